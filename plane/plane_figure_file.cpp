@@ -40,17 +40,7 @@ void SanitiseSettings(PlaneFigureFile& file) {
     std::uint16_t& grid = file.header[static_cast<std::size_t>(word)];
     if (grid < 1 || grid > kLargestGridSetting) grid = 1;
   }
-  if (file.header[kHeaderFillMix] < kFillMixOpaque) file.header[kHeaderFillMix] = kFillMixOpaque;
-  kernel::Real& zoom = file.reals[kRealZoom];
-  if (!(zoom >= kSmallestZoom)) zoom = kDefaultZoom;
-  for (int r : {kRealFirstCount, kRealSecondCount}) {
-    kernel::Real& count = file.reals[static_cast<std::size_t>(r)];
-    count = std::isfinite(count) ? std::trunc(count) : 0;
-  }
-  if (file.reals[kRealFirstCount] < 3 || file.reals[kRealSecondCount] < 2) {
-    file.reals[kRealFirstCount] = 100;
-    file.reals[kRealSecondCount] = 10;
-  }
+  RepairSharedSettings(file.header, file.reals);
 }
 
 bool ReadTokens(kernel::ByteReader& in, PlaneFigureFile& file) {
@@ -144,6 +134,20 @@ bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, PlaneFigureFile& file)
 }
 
 }  // namespace
+
+void RepairSharedSettings(std::array<std::uint16_t, kHeaderWords>& header, std::array<kernel::Real, kFileReals>& reals) {
+  if (header[kHeaderFillMix] < kFillMixOpaque) header[kHeaderFillMix] = kFillMixOpaque;
+  kernel::Real& zoom = reals[kRealZoom];
+  if (!(zoom >= kSmallestZoom)) zoom = kDefaultZoom;
+  for (int r : {kRealFirstCount, kRealSecondCount}) {
+    kernel::Real& count = reals[static_cast<std::size_t>(r)];
+    count = std::isfinite(count) ? std::trunc(count) : 0;
+  }
+  if (reals[kRealFirstCount] < 3 || reals[kRealSecondCount] < 2) {
+    reals[kRealFirstCount] = 100;
+    reals[kRealSecondCount] = 10;
+  }
+}
 
 bool WritePlaneFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const PlaneFigureFile& file) {
   if (!std::all_of(file.equations.begin(), file.equations.end(), EquationFits)) return false;

@@ -160,6 +160,12 @@ inline bool HasAuthorPiece(const PlaneFigureFile& file) {
   return static_cast<std::int16_t>(file.header[kHeaderProtection]) > 0;
 }
 
+// The settings the 2-D figure file shares with the spherical one (same words and reals), set
+// right: a fill mix below 901 becomes 901 (opaque); a zoom factor below 1e-13, or no number,
+// 1.01; the scroll-bar calibration numbers are made whole, and (100, 10) when the first is below
+// 3 or the second below 2.
+void RepairSharedSettings(std::array<std::uint16_t, kHeaderWords>& header, std::array<kernel::Real, kFileReals>& reals);
+
 // Writes the file for the window kind (625 or 441) at version 63; the words and flags that say
 // which pieces follow are set to match. False, with nothing usable written, when an equation's
 // joined texts do not fit their field.

@@ -9,6 +9,7 @@
 
 #include "kernel/ball_horizon.h"
 #include "solidview/geom_q_win.h"
+#include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
 
 namespace sphere {
@@ -45,6 +46,19 @@ class TGeomSWin : public solidview::TGeomQWin {
   SphereSettings CollectSettings() const;
   void ApplySettings(const SphereSettings& settings);
 
+  // --- The spherical figure file (sphere_figure_io.cpp) -------------------------------------
+  // Writes the figure as a ".kvs" file; reads one whole before the figure is replaced by it, then
+  // replays its history (which builds the lines and circles) and shows the ball from the file's
+  // observer in the view it was saved in.
+  bool WriteData() override;
+  int ReadData() override;
+  // Clearing the figure keeps the file's settings of the layers that keep none of their own.
+  void ClearFigure() override;
+  SphereFigureFile CollectFigureFile();
+  void TakeFigureFile(SphereFigureFile& file);
+  // What the last file read carried beyond the window's own state, written back as it was.
+  SphereFigureFile fileData;
+
   // Kind 121 on the ball: a free point at the position waiting after the last point.
   int DoMovablePoint(std::string* out) override;
 
@@ -73,6 +87,11 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
 
  private:
+  bool SliderPanelShown(int k);
+  bool RestoreSavedView();
+  // The panels, the toolbar and the macro's points the file asks for, once its figure has run.
+  void AfterFileLoaded(const SphereFigureFile& file);
+
   // The settings of a window as it was constructed.
   SphereSettings fresh_;
 };

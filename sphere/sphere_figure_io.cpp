@@ -1,0 +1,329 @@
+// The spherical figure file of the spherical window: the window's state into a SphereFigureFile
+// and back.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/view_update.h"
+#include "engine/windows/slide_dlg.h"
+#include "engine/windows/tool_dlg.h"
+#include "platform/text_editor.h"
+#include "shell/message_numbers.h"
+#include "shell/note_win.h"
+#include "sphere/geom_s_win.h"
+
+namespace sphere {
+
+namespace {
+
+constexpr int kEvalCodeBase = 5000;
+constexpr int kTraceBufferFloor = 1000;
+constexpr int kLongestTrace = 32767;
+constexpr int kSlidersPerFlagGroup = 3;
+constexpr int kLargestDecimals = 18;
+constexpr int kContrastRole = 13;
+constexpr std::int32_t kFirstCheckedTextVersion = 50;
+constexpr std::int32_t kLastCheckedTextVersion = 55;
+// A stored view narrower than this is no view (a damaged file).
+constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
+constexpr kernel::Real kLargestScrollSteps = 2147483647;
+
+std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
+
+bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+kernel::Real SliderReal(const SliderRecord& record, int field) {
+  return kernel::RealFromBytes(record.data() + static_cast<std::size_t>(field) * kernel::kRealBytes);
+}
+
+void SetSliderReal(SliderRecord& record, int field, kernel::Real value) {
+  kernel::RealToBytes(value, record.data() + static_cast<std::size_t>(field) * kernel::kRealBytes);
+}
+
+// The existing points of a stored list.
+std::vector<std::uint16_t> ExistingPoints(const PointList& list, const engine::FigureTables& t) {
+  std::vector<std::uint16_t> points;
+  for (const std::int16_t p : PointListEntries(list))
+    if (t.PointExists(p)) points.push_back(static_cast<std::uint16_t>(p));
+  return points;
+}
+
+}  // namespace
+
+bool TGeomSWin::SliderPanelShown(int k) {
+  engine::TSlideDlg* panel = sliderDialog(k);
+  return panel != nullptr && panel->IsCreated() && panel->IsVisible() && !panel->closed;
+}
+
+SphereFigureFile TGeomSWin::CollectFigureFile() {
+  SphereFigureFile file = fileData;
+  file.common = MakeCommonBlock(qelWin.fileKind);
+  auto& h = file.header;
+  h[kWordDecimals] = Word(numberFormat.decimals);
+  h[kWordMouseMode] = qelWin.currentTool;
+  h[kWordBulletSize] = Word(labelDisplay.markerSize);
+  h[kWordOpaqueLabels] = axes.opaqueLabels != 0 ? 1 : 0;
+  h[kWordDisplayMode] = display.displayMode;
+  h[kWordLabelOffset] = defaultLabelOffset;
+  h[kWordMacroFirst] = Word(macroRange.first);
+  h[kWordMacroLast] = Word(macroRange.last);
+  h[kWordFillMix] = Word(fillMixMode);
+  h[kWordProtection] = authorData.permissions;
+  h[kWordPrintThickening] = Word(device.printerExtraWidth);
+
+  auto& f = file.flags;
+  f[kFlagShowUnits] = compiler.settings.show_units ? 1 : 0;
+  f[kFlagSaveLabels] = history().save_labels;
+  f[kFlagAxes] = axes.axesShown;
+  f[kFlagAxisArrows] = display.axisArrowsOn;
+  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
+    f[static_cast<std::size_t>(kFlagFirstSliderShown + k)] = SliderPanelShown(k) ? 1 : 0;
+    f[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] = SliderPanelShown(k + kSlidersPerFlagGroup) ? 0 : 1;
+  }
+  f[kFlagToolbarShown] = toolbar() != nullptr && toolbar()->IsCreated() && toolbar()->IsVisible() ? 1 : 0;
+  f[kFlagAttributeCopy] = transform.attributeCopy;
+  f[kFlagFillCopy] = transform.fillCopy;
+  f[kFlagNoRedrawDeletion] = deletionByRedrawing != 0 ? 0 : 1;
+  f[kFlagNoNotebook] = notebookWindow() == nullptr ? 1 : 0;
+
+  auto& r = file.view;
+  r[kRealViewCentreX] = mapping.centre.x;
+  r[kRealViewCentreY] = mapping.centre.y;
+  r[kRealViewHalfWidth] = mapping.halfWidth;
+  r[kRealZoom] = wing.zoomFactor;
+  r[kRealSmallSteps] = sliders.steps;
+  r[kRealMediumSteps] = sliders.steps / std::max(sliders.stepRatio, 1);
+
+  const engine::SliderValues& values = sliderValues();
+  for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k) {
+    SetSliderReal(file.sliders[k], 0, values[k].low);
+    SetSliderReal(file.sliders[k], 1, values[k].value);
+    SetSliderReal(file.sliders[k], 2, values[k].high);
+  }
+  file.axisLengths = axisLengths;
+  file.observer = observer;
+  file.macroInput = PointListOf(macroInputs);
+  file.macroOutput = PointListOf(macroOutputs);
+
+  const engine::FigureTables& t = tables();
+  const auto count = static_cast<std::ptrdiff_t>(t.last_point + 1);
+  file.points.assign(t.xyz.begin(), t.xyz.begin() + count);
+  file.names.assign(t.names.begin(), t.names.begin() + count);
+  file.attrs.assign(t.attrs.begin(), t.attrs.begin() + count);
+  file.author = authorData;
+  file.history = history().steps;
+  file.frameTexts = textItems.measurements;
+  file.traces = traces;
+  file.fills = fills;
+  file.figureTexts = textItems.plain;
+  file.evalTexts.clear();
+  for (const view::TextItem& item : textItems.evaluated) {
+    engine::EvalTextPieceItem piece{item, {}};
+    const int entry = item.evalCode - kEvalCodeBase;
+    if (entry >= 0 && static_cast<std::size_t>(entry) < textItems.evalTable.size())
+      piece.entry = textItems.evalTable[static_cast<std::size_t>(entry)];
+    file.evalTexts.push_back(piece);
+  }
+  file.userFunctions = engine::UserFunctionImages(compiler.settings.user_functions, fileData.userFunctions);
+  file.pictures = pictures;
+  // A window with a graph window writes its state; one without writes none.
+  f[kFlagNoGraphWindow] = graphWindow() != nullptr ? 0 : 1;
+  if (graphWindow() != nullptr) CollectGraphBlock(file.plot);
+  if (notebookWindow()) file.notebook = notebookWindow()->editor().Text().substr(0, shell::kTextLimit);
+  return file;
+}
+
+bool TGeomSWin::WriteData() {
+  kernel::ByteWriter* out = OutFile();
+  if (!out) return false;
+  WriteSphereFigureFile(*out, CollectFigureFile());
+  if (notebookWindow()) notebookWindow()->editor().SetModified(false);
+  fileMsg.version = kSphereFileVersion;
+  RetitleGraphWindow();
+  return true;
+}
+
+void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
+  // Files before version 35 keep no decimals of the companion window: the window's stay.
+  const std::uint16_t companionDecimals = fileData.header[kWordCompanionDecimals];
+  ClearFigure();
+  ApplyCommonBlock(file.common);
+  if (file.version < kCompanionDecimalsVersion) file.header[kWordCompanionDecimals] = companionDecimals;
+  const auto& h = file.header;
+  const auto& f = file.flags;
+  numberFormat.decimals = static_cast<std::int16_t>(std::min<int>(h[kWordDecimals], kLargestDecimals));
+  numberFormat.fieldWidth = static_cast<std::int16_t>(numberFormat.decimals + 2);
+  qelWin.currentTool = h[kWordMouseMode];
+  labelDisplay.markerSize = static_cast<std::int16_t>(h[kWordBulletSize]);
+  axes.opaqueLabels = h[kWordOpaqueLabels] != 0 ? 1 : 0;
+  display.displayMode = h[kWordDisplayMode];
+  defaultLabelOffset = h[kWordLabelOffset];
+  macroRange.first = static_cast<std::int16_t>(h[kWordMacroFirst]);
+  macroRange.last = static_cast<std::int16_t>(h[kWordMacroLast]);
+  fillMixMode = h[kWordFillMix] <= engine::kCmdFillXor ? h[kWordFillMix] : engine::kCmdFillOpaque;
+  device.printerExtraWidth = static_cast<std::int16_t>(h[kWordPrintThickening]);
+
+  compiler.settings.show_units = f[kFlagShowUnits] != 0;
+  history().save_labels = f[kFlagSaveLabels];
+  axes.axesShown = f[kFlagAxes] != 0 ? 1 : 0;
+  display.axisArrowsOn = f[kFlagAxisArrows];
+  transform.attributeCopy = f[kFlagAttributeCopy];
+  transform.fillCopy = f[kFlagFillCopy];
+  deletionByRedrawing = f[kFlagNoRedrawDeletion] == 0 ? 1 : 0;
+
+  const auto& r = file.view;
+  wing.zoomFactor = r[kRealZoom];
+  // The calibration numbers are whole and at least 3 and 2 (the reader saw to it); the scroll bar
+  // takes at most what a signed count holds.
+  const kernel::Real small = std::min<kernel::Real>(r[kRealSmallSteps], kLargestScrollSteps);
+  const kernel::Real medium = std::min(r[kRealMediumSteps], small);
+  sliders.steps = static_cast<std::int32_t>(small);
+  sliders.stepRatio = static_cast<std::int32_t>(small / medium);
+  // A record that holds no numbers leaves its slider as it is.
+  engine::SliderValues& values = sliderValues();
+  for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k) {
+    const kernel::Real low = SliderReal(file.sliders[k], 0);
+    const kernel::Real value = SliderReal(file.sliders[k], 1);
+    const kernel::Real high = SliderReal(file.sliders[k], 2);
+    if (!std::isfinite(low) || !std::isfinite(value) || !std::isfinite(high) || (low == 0 && value == 0 && high == 0))
+      continue;
+    values[k].low = low;
+    values[k].value = value;
+    values[k].high = high;
+  }
+  if (Finite(file.axisLengths)) axisLengths = file.axisLengths;
+  if (Finite(file.observer)) observer = file.observer;
+
+  engine::FigureTables& t = tables();
+  std::fill(t.label_map.begin(), t.label_map.end(), std::int16_t{-1});
+  for (std::size_t i = 0; i < file.points.size(); ++i) {
+    t.xyz[i] = file.points[i];
+    t.names[i] = file.names[i];
+    t.attrs[i] = file.attrs[i];
+    const std::uint16_t label = file.names[i].label;
+    if (label < t.label_map.size()) t.label_map[label] = static_cast<std::int16_t>(i);
+  }
+  t.last_point = static_cast<std::int16_t>(static_cast<int>(file.points.size()) - 1);
+  history().steps = std::move(file.history);
+  authorData = file.author;
+  textItems.measurements = std::move(file.frameTexts);
+  traces = std::move(file.traces);
+  SetTraceCapacity(std::max(kTraceBufferFloor, std::min(file.largestTrace, kLongestTrace)));
+  fills = std::move(file.fills);
+  textItems.plain = std::move(file.figureTexts);
+  SetEvalTableSize(view::kEvalTableInitialHighest);
+  textItems.evaluated.clear();
+  for (engine::EvalTextPieceItem& piece : file.evalTexts) {
+    const int entry = piece.item.evalCode - kEvalCodeBase;
+    while (static_cast<std::size_t>(entry) >= textItems.evalTable.size()) GrowEvalTable();
+    textItems.evalTable[static_cast<std::size_t>(entry)] = piece.entry;
+    textItems.lastEvalEntry = static_cast<std::int16_t>(entry);
+    textItems.evaluated.push_back(piece.item);
+  }
+  compiler.settings.user_functions.clear();
+  for (const engine::UserFunctionImage& image : file.userFunctions)
+    compiler.settings.user_functions.push_back(engine::UserFunctionOfImage(image));
+  pictures = std::move(file.pictures);
+  if (f[kFlagNoGraphWindow] == 0) TakeGraphBlock(file.plot);
+  if (notebookWindow() && f[kFlagNoNotebook] == 0) {
+    notebookWindow()->SetText(file.notebook);
+    notebookWindow()->SetTitle();
+  }
+
+  file.evalTexts.clear();
+  file.notebook.clear();
+  file.points.clear();
+  file.names.clear();
+  file.attrs.clear();
+  fileData = std::move(file);
+  RefreshFunctionDialog();
+  UpdateDataCaption();
+}
+
+int TGeomSWin::ReadData() {
+  kernel::ByteReader* in = InFile();
+  if (!in) return shell::kCannotOpenFile;
+  // The whole file is read into fresh data first: a file that cannot be read changes nothing,
+  // not even the colours.
+  SphereFigureFile file;
+  const int result = ReadSphereFigureFile(*in, 0, file);
+  if (result != 0) return result;
+  HideToolDialogs();
+  TakeFigureFile(file);
+  // The lines and circles are built again; a step that fails keeps its placeholders and the
+  // figure shows what was built.
+  stepEngine.fileVersion = fileData.version;
+  ReplayConstruction(true);
+  stepEngine.fileVersion = kSphereFileVersion;
+  fileMsg.version = kSphereFileVersion;
+  ViewStack(0);
+  // The ball seen from the file's observer in the view it was saved in.
+  ComputeViewFromObserver();
+  if (!RestoreSavedView()) FitViewToModel();
+  Redraw(0);
+  UpdateContrastColor();
+  AvoidBackgroundColor(kContrastRole);
+  RefreshDialogLists();
+  AfterFileLoaded(fileData);
+  SetupMenuChecks(true);
+  return 0;
+}
+
+bool TGeomSWin::RestoreSavedView() {
+  const auto& r = fileData.view;
+  const kernel::Real cx = r[kRealViewCentreX];
+  const kernel::Real cy = r[kRealViewCentreY];
+  const kernel::Real hw = r[kRealViewHalfWidth];
+  if (!engine::WithinViewLimit({cx, cy}) || !engine::WithinViewLimit({hw, 0}) || !(hw > kSmallestViewHalfWidth))
+    return false;
+  SetView(cx, cy, hw, 0, false);
+  return true;
+}
+
+void TGeomSWin::AfterFileLoaded(const SphereFigureFile& file) {
+  if (file.version >= kFirstCheckedTextVersion && file.version <= kLastCheckedTextVersion) {
+    CheckTextItems();
+  } else {
+    RefreshTextItemStates();
+  }
+  for (int slider = 0; slider < engine::kSliderCount; ++slider) {
+    engine::TSlideDlg* panel = sliderDialog(slider);
+    if (panel != nullptr && panel->IsCreated()) panel->Hide();
+  }
+  if (qelWin.printing == 0) {
+    for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
+      for (const int slider : {k, k + kSlidersPerFlagGroup}) {
+        const bool open = slider < kSlidersPerFlagGroup
+                              ? file.flags[static_cast<std::size_t>(kFlagFirstSliderShown + k)] != 0
+                              : file.flags[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] == 0;
+        if (!open) continue;
+        ShowSliderDialog(slider);
+        if (engine::TSlideDlg* panel = sliderDialog(slider)) panel->ShowValue();
+      }
+    }
+    if (file.flags[kFlagToolbarShown] != 0) ShowToolbar();
+  }
+  macroInputs = ExistingPoints(file.macroInput, tables());
+  macroOutputs = ExistingPoints(file.macroOutput, tables());
+  RebuildMacroCaption();
+}
+
+void TGeomSWin::ClearFigure() {
+  TGeomQWin::ClearFigure();
+  // The settings the file carried for layers that keep none of their own stay with the window.
+  SphereFigureFile kept = std::move(fileData);
+  fileData = SphereFigureFile{};
+  fileData.header = kept.header;
+  fileData.flags = kept.flags;
+  fileData.view = kept.view;
+  fileData.characters = kept.characters;
+  fileData.windowState = kept.windowState;
+  fileData.sliders = kept.sliders;
+  fileData.figureList = kept.figureList;
+  fileData.title = kept.title;
+  fileData.plot = std::move(kept.plot);
+  traces.clear();
+  fills.clear();
+  compiler.settings.user_functions.clear();
+}
+
+}  // namespace sphere

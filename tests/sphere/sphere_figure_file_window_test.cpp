@@ -1,0 +1,248 @@
+// The spherical window saves its figure and opens it again from the same observer; the lines and
+// circles come back by replaying the history; a damaged or newer file is refused and leaves the
+// open figure and its colours; a failed save keeps the old file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kernel/file_bytes.h"
+#include "kernel/vector3.h"
+#include "platform/application.h"
+#include "platform/scripted_responder.h"
+#include "shell/child_windows.h"
+#include "sphere/geom_sm_win.h"
+#include "support/isolated_folders.h"
+
+namespace {
+
+using kernel::Point3;
+
+struct ClosingFileBall {
+  void operator()(sphere::TGeomSWin* w) const {
+    w->Destroy();
+    platform::Application::ProcessPendingEvents();
+  }
+};
+using FileBall = std::unique_ptr<sphere::TGeomSWin, ClosingFileBall>;
+
+FileBall EmptyBall() {
+  FileBall w(new sphere::TGeomSMWin(nullptr, "noname.kvs"));
+  w->qelWin.writeSettings = 0;
+  w->Create();
+  w->Show();
+  return w;
+}
+
+class SphereFileWindow : public IsolatedFolders {
+ protected:
+  void SetUp() override {
+    IsolatedFolders::SetUp();
+    shell::ChildWindows().fill(0);
+  }
+  void TearDown() override {
+    shell::ChildWindows().fill(0);
+    IsolatedFolders::TearDown();
+  }
+  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+};
+
+int StepOnTheBall(sphere::TGeomSWin& w, int kind, int a, int b) {
+  w.history().BeginStep(static_cast<kernel::StepKind>(kind), static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+  w.SetStepAttributes(3);
+  return w.RunNewStep();
+}
+
+int PointOnTheBall(sphere::TGeomSWin& w, Point3 p) {
+  kernel::Normalize3(p);
+  engine::FigureTables& t = w.tables();
+  t.xyz[static_cast<std::size_t>(t.last_point + 1)] = p;
+  w.history().BeginStep(121);
+  return w.RunNewStep();
+}
+
+// Four points, a segment, a great circle and a small circle.
+FileBall BallFigure() {
+  FileBall w = EmptyBall();
+  for (const Point3 p : {Point3{6, 8, 5}, Point3{8, 6, 5}, Point3{-1, 2, 7}, Point3{3, -1, 0.5L}})
+    EXPECT_EQ(PointOnTheBall(*w, p), 0);
+  EXPECT_EQ(StepOnTheBall(*w, 111, 0, 1), 0);  // segment AB
+  EXPECT_EQ(StepOnTheBall(*w, 116, 1, 2), 0);  // line BC
+  EXPECT_EQ(StepOnTheBall(*w, 91, 2, 3), 0);   // the circle about C through D
+  return w;
+}
+
+void SaveBallAs(sphere::TGeomSWin& w, const std::string& path) {
+  w.fileMsg.fileName = path;
+  w.fileMsg.named = 1;
+  platform::ScriptedResponder script;
+  ASSERT_TRUE(w.Save());
+}
+
+int OpenBall(sphere::TGeomSWin& w, const std::string& path) {
+  w.fileMsg.fileName = path;
+  return w.LoadFile();
+}
+
+bool SameBits(kernel::Real a, kernel::Real b) {
+  std::uint8_t x[kernel::kRealBytes];
+  std::uint8_t y[kernel::kRealBytes];
+  kernel::RealToBytes(a, x);
+  kernel::RealToBytes(b, y);
+  return std::memcmp(x, y, sizeof x) == 0;
+}
+
+TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes) {
+  const std::string path = PathOf("figure.kvs");
+  FileBall figure = BallFigure();
+  figure->observer = {-3, 7, 4};
+  figure->ComputeViewFromObserver();
+  figure->display.displayMode = solidview::kDotHiddenLines;
+  figure->Update(true);
+  SaveBallAs(*figure, path);
+
+  FileBall opened = EmptyBall();
+  ASSERT_EQ(OpenBall(*opened, path), 0);
+  const engine::FigureTables& a = figure->tables();
+  const engine::FigureTables& b = opened->tables();
+  ASSERT_EQ(b.last_point, a.last_point);
+  for (int i = 0; i <= a.last_point; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(SameBits(b.xyz[i].x, a.xyz[i].x) && SameBits(b.xyz[i].y, a.xyz[i].y) && SameBits(b.xyz[i].z, a.xyz[i].z));
+    EXPECT_EQ(b.names[i].label, a.names[i].label);
+    EXPECT_EQ(b.label_map[b.names[i].label], i);
+  }
+  ASSERT_EQ(b.last_line, a.last_line);
+  ASSERT_EQ(b.last_line, 1);
+  for (int i = 0; i <= a.last_line; ++i) {
+    EXPECT_EQ(b.lines[i].points.entries[0], a.lines[i].points.entries[0]);
+    EXPECT_EQ(b.lines[i].points.entries[1], a.lines[i].points.entries[1]);
+    EXPECT_EQ(b.lines[i].extends_first, a.lines[i].extends_first);
+  }
+  ASSERT_EQ(b.last_circle, 0);
+  EXPECT_EQ(b.circles[0].centre, a.circles[0].centre);
+  EXPECT_EQ(opened->observer.x, -3);
+  EXPECT_EQ(opened->observer.z, 4);
+  EXPECT_TRUE(SameBits(opened->horizon.u.x, figure->horizon.u.x));
+  EXPECT_EQ(opened->display.displayMode, solidview::kDotHiddenLines);
+  EXPECT_EQ(opened->mapping.halfWidth, figure->mapping.halfWidth);
+  EXPECT_EQ(opened->fileMsg.fileName, path);
+
+  const kernel::Bytes saved = *kernel::ReadFileBytes(path);
+  SaveBallAs(*opened, path);
+  const kernel::Bytes again = *kernel::ReadFileBytes(path);
+  ASSERT_EQ(again.size(), saved.size());
+  const auto differ = std::mismatch(saved.begin(), saved.end(), again.begin());
+  EXPECT_EQ(differ.first, saved.end()) << "first difference at byte " << differ.first - saved.begin();
+}
+
+TEST_F(SphereFileWindow, WithoutNotebookAndGraphWindowNeitherTrailingPieceIsWritten) {
+  FileBall w = EmptyBall();
+  ASSERT_EQ(w->notebookWindow(), nullptr);
+  const sphere::SphereFigureFile file = w->CollectFigureFile();
+  EXPECT_EQ(file.flags[sphere::kFlagNoNotebook], 1);
+  EXPECT_EQ(file.flags[sphere::kFlagNoGraphWindow], 1);
+  const std::string path = PathOf("bare.kvs");
+  SaveBallAs(*w, path);
+  // An empty ball: the common block, the fixed part and eight empty pieces, nothing after.
+  EXPECT_EQ(kernel::ReadFileBytes(path)->size(), view::kCommonBlockBytes + 884 + 16);
+}
+
+TEST_F(SphereFileWindow, ADamagedOrNewerFileLeavesTheFigureAndItsColours) {
+  const std::string good = PathOf("figure.kvs");
+  const std::string bad = PathOf("bad.kvs");
+  SaveBallAs(*BallFigure(), good);
+  const kernel::Bytes bytes = *kernel::ReadFileBytes(good);
+
+  FileBall w = BallFigure();
+  w->display.displayMode = solidview::kShowHiddenLines;
+  w->preWin.roles[0] = 9;
+  w->preWin.colors[3] = 0x123456;
+  w->tables().xyz[0].x = 0.5L;
+  const kernel::ColorArray colours = w->preWin.colors;
+  const std::size_t steps = w->history().steps.size();
+  auto unchanged = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(w->history().steps.size(), steps);
+    EXPECT_EQ(w->tables().last_point, 3);
+    EXPECT_EQ(w->tables().last_line, 1);
+    EXPECT_EQ(w->tables().xyz[0].x, 0.5L);
+    EXPECT_EQ(w->display.displayMode, solidview::kShowHiddenLines);
+    EXPECT_EQ(w->preWin.roles[0], 9);
+    EXPECT_EQ(w->preWin.colors, colours);
+  };
+  // Every cut is refused by the reader (its own test); here a cut in each stretch of the file.
+  std::vector<std::size_t> cuts;
+  for (std::size_t size = 0; size < bytes.size(); size += 97) cuts.push_back(size);
+  cuts.push_back(bytes.size() - 1);
+  for (const std::size_t size : cuts) {
+    ASSERT_TRUE(kernel::WriteFileAtomically(bad, kernel::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))));
+    ASSERT_EQ(OpenBall(*w, bad), 11) << "cut at " << size;
+    unchanged("cut at " + std::to_string(size));
+  }
+  kernel::Bytes newer = bytes;
+  newer[4] = 64;  // the common block's format version
+  ASSERT_TRUE(kernel::WriteFileAtomically(bad, newer));
+  EXPECT_EQ(OpenBall(*w, bad), 8);
+  unchanged("version 64");
+  EXPECT_EQ(OpenBall(*w, PathOf("missing.kvs")), 11);
+  unchanged("a missing file");
+}
+
+TEST_F(SphereFileWindow, FilesBeforeVersion35KeepTheCompanionDecimals) {
+  FileBall figure = BallFigure();
+  sphere::SphereFigureFile saved = figure->CollectFigureFile();
+  saved.header[sphere::kWordCompanionDecimals] = 9;
+  for (const std::int32_t version : {34, 35}) {
+    SCOPED_TRACE(version);
+    FileBall w = EmptyBall();
+    w->fileData.header[sphere::kWordCompanionDecimals] = 4;
+    sphere::SphereFigureFile file = saved;
+    file.version = version;
+    w->TakeFigureFile(file);
+    EXPECT_EQ(w->fileData.header[sphere::kWordCompanionDecimals], version < 35 ? 4 : 9);
+  }
+}
+
+TEST_F(SphereFileWindow, AFigureWhoseStepsFailStillOpens) {
+  // The segment's step names a point the figure does not have: it fails on replay, keeps its
+  // place, and the line and circle after it are built all the same.
+  FileBall figure = BallFigure();
+  sphere::SphereFigureFile file = figure->CollectFigureFile();
+  file.history[4].operands[1] = 40;
+  const std::string path = PathOf("failing.kvs");
+  kernel::ByteWriter out;
+  sphere::WriteSphereFigureFile(out, file);
+  ASSERT_TRUE(kernel::WriteFileAtomically(path, out.bytes()));
+  FileBall w = EmptyBall();
+  ASSERT_EQ(OpenBall(*w, path), 0);
+  const engine::FigureTables& t = w->tables();
+  EXPECT_EQ(t.last_point, 3);
+  ASSERT_EQ(t.last_line, 1);
+  EXPECT_FALSE(t.lines[0].exists);
+  EXPECT_TRUE(t.lines[1].exists);
+  EXPECT_EQ(t.last_circle, 0);
+  EXPECT_EQ(w->history().steps.size(), file.history.size());
+}
+
+TEST_F(SphereFileWindow, AFailedSaveKeepsTheOldFile) {
+  const std::string path = PathOf("figure.kvs");
+  FileBall w = BallFigure();
+  SaveBallAs(*w, path);
+  const kernel::Bytes before = *kernel::ReadFileBytes(path);
+  // The temporary file cannot be made where a folder of its name stands.
+  std::filesystem::create_directory(path + ".kvtmp");
+  w->display.displayMode = solidview::kShowHiddenLines;
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  EXPECT_FALSE(w->Save());
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0], "cannot save file");
+  EXPECT_EQ(*kernel::ReadFileBytes(path), before);
+}
+
+}  // namespace
