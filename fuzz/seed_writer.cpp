@@ -16,6 +16,7 @@
 #include "platform/bitmap.h"
 #include "platform/metafile_dc.h"
 #include "solid/solid_figure_file.h"
+#include "sphere/sphere_figure_file.h"
 #include "view/metafile_export.h"
 #include "view/settings_files.h"
 
@@ -93,6 +94,47 @@ void SolidFileSeeds() {
   Seed("solid_file", "triangle.kv3", SolidFileBytes(file));
 }
 
+kernel::Bytes SphereFileBytes(const sphere::SphereFigureFile& file) {
+  kernel::ByteWriter out;
+  sphere::WriteSphereFigureFile(out, file);
+  return out.Take();
+}
+
+// An empty ball, and four points with two great circles and their intersection, notes and a
+// graph's settings.
+void SphereFileSeeds() {
+  sphere::SphereFigureFile file;
+  Seed("sphere_file", "empty.kvs", SphereFileBytes(file));
+  const kernel::Point3 points[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6L, 0, 0.8L}};
+  for (std::uint16_t i = 0; i < 4; ++i) {
+    file.points.push_back(points[i]);
+    engine::PointNameRecord name;
+    name.label = i;
+    name.shown = 1;
+    file.names.push_back(name);
+    file.attrs.emplace_back();
+  }
+  kernel::ConstructionRecord line;
+  line.kind = 116;
+  line.operands[0] = 0;
+  line.operands[1] = 1;
+  file.history.push_back(line);
+  line.operands[0] = 2;
+  line.operands[1] = 3;
+  file.history.push_back(line);
+  kernel::ConstructionRecord meet;
+  meet.kind = 103;
+  for (std::uint16_t k = 0; k < 4; ++k) meet.operands[k] = k;
+  meet.operands[4] = 0;
+  meet.operands[5] = 1;
+  file.history.push_back(meet);
+  for (std::size_t i = 0; i < file.history.size(); ++i) file.history[i].sequence = static_cast<std::int16_t>(i);
+  file.flags[sphere::kFlagNoNotebook] = 0;
+  file.notebook = "notes";
+  file.flags[sphere::kFlagNoGraphWindow] = 0;
+  Seed("sphere_file", "great-circles.kvs", SphereFileBytes(file));
+}
+
 void SettingsSeeds() {
   plane::TGeom2Win& w = kvfuzz::PlaneWindowOf(0);
   w.qelWin.writeSettings = 1;
@@ -154,6 +196,7 @@ int main(int argc, char** argv) {
   kvfuzz::StartApplication();
   FigureSeeds();
   SolidFileSeeds();
+  SphereFileSeeds();
   SettingsSeeds();
   PictureSeeds();
   TextSeeds();
