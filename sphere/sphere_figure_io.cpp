@@ -259,6 +259,8 @@ int TGeomSWin::ReadData() {
   // The ball seen from the file's observer in the view it was saved in.
   ComputeViewFromObserver();
   if (!RestoreSavedView()) FitViewToModel();
+  const platform::Color background = platform::Color::FromColorRef(Color(preWin.roles[0]));
+  SetBackgroundColor(background.r, background.g, background.b);
   Redraw(0);
   UpdateContrastColor();
   AvoidBackgroundColor(kContrastRole);

@@ -193,6 +193,34 @@ TEST_F(SphereFileWindow, ADamagedOrNewerFileLeavesTheFigureAndItsColours) {
   unchanged("a missing file");
 }
 
+TEST_F(SphereFileWindow, FileOpenReadsASphericalFileAndAMissingOneChangesNothing) {
+  const std::string path = PathOf("figure.kvs");
+  SaveBallAs(*BallFigure(), path);
+  FileBall w = EmptyBall();
+  const std::string name = w->fileMsg.fileName;
+  {
+    platform::ScriptedResponder script;
+    script.ChooseFile(PathOf("missing.kvs")).AnswerMessage(platform::IDOK);
+    w->DispatchCommand(shell::kCmdFileOpen);
+    ASSERT_FALSE(script.shown().empty());
+    EXPECT_EQ(script.shown().front().caption, "Spherical files (*.KVS)|*.kvs");
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot open file"});
+  }
+  EXPECT_EQ(w->fileMsg.fileName, name);
+  EXPECT_EQ(w->tables().last_point, -1);
+  {
+    platform::ScriptedResponder script;
+    script.ChooseFile(path);
+    w->DispatchCommand(shell::kCmdFileOpen);
+    EXPECT_TRUE(script.Messages().empty());
+  }
+  EXPECT_EQ(w->fileMsg.fileName, path);
+  EXPECT_EQ(w->tables().last_point, 3);
+  EXPECT_EQ(w->tables().last_circle, 0);
+  // Open last opens it in the next spherical window.
+  EXPECT_EQ(w->fileMsg.names[0], path);
+}
+
 TEST_F(SphereFileWindow, FilesBeforeVersion35KeepTheCompanionDecimals) {
   FileBall figure = BallFigure();
   sphere::SphereFigureFile saved = figure->CollectFigureFile();
