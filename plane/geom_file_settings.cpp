@@ -24,8 +24,6 @@ constexpr int kSlidersPerFlagGroup = 3;
 // Header words of the macro's first and last step.
 constexpr int kHeaderMacroFirst = 9;
 constexpr int kHeaderMacroLast = 10;
-// A slider record in a token: minimum, value, maximum and stop value.
-constexpr std::size_t kSliderFields = 4;
 // Macro label lists: at most 20 points, ended by -1.
 constexpr std::size_t kMacroListWords = kLabelListBytes / 2;
 constexpr std::int16_t kListEnd = -1;
@@ -35,27 +33,6 @@ constexpr int kLabelFontSlot = 0;
 // Files of these versions are marked changed once their measurement texts are checked.
 constexpr std::int32_t kFirstCheckedTextVersion = 50;
 constexpr std::int32_t kLastCheckedTextVersion = 55;
-
-void WriteSliderToken(const engine::AnimationParameter& slider, kernel::Real stop, TokenRecord& token) {
-  const kernel::Real fields[kSliderFields] = {slider.low, slider.value, slider.high, stop};
-  for (std::size_t k = 0; k < kSliderFields; ++k) kernel::RealToBytes(fields[k], token.data() + k * kernel::kRealBytes);
-}
-
-// A token that holds no slider (all zero, as files that kept no sliders wrote it) or one whose
-// numbers are no numbers leaves the slider as it is.
-bool ReadSliderToken(const TokenRecord& token, engine::AnimationParameter& slider, kernel::Real& stop) {
-  if (std::all_of(token.begin(), token.end(), [](std::uint8_t b) { return b == 0; })) return false;
-  kernel::Real fields[kSliderFields];
-  for (std::size_t k = 0; k < kSliderFields; ++k) {
-    fields[k] = kernel::RealFromBytes(token.data() + k * kernel::kRealBytes);
-    if (!std::isfinite(fields[k])) return false;
-  }
-  slider.low = fields[0];
-  slider.value = fields[1];
-  slider.high = fields[2];
-  stop = fields[3];
-  return true;
-}
 
 void WritePointList(const std::vector<std::uint16_t>& points, std::array<std::uint8_t, kLabelListBytes>& bytes) {
   bytes.fill(0);
@@ -92,7 +69,7 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
   engine::SliderValues& values = sliderValues();
   file.tokens.resize(kTokenRecords);
   for (int k = 0; k < kTokenRecords; ++k) {
-    WriteSliderToken(values[static_cast<std::size_t>(k)], sliders.stopValue[static_cast<std::size_t>(k)],
+    WriteSliderRecord(values[static_cast<std::size_t>(k)], sliders.stopValue[static_cast<std::size_t>(k)],
                      file.tokens[static_cast<std::size_t>(k)]);
   }
   for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
@@ -119,7 +96,7 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
 void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   engine::SliderValues& values = sliderValues();
   for (std::size_t k = 0; k < file.tokens.size() && k < values.size(); ++k) {
-    ReadSliderToken(file.tokens[k], values[k], sliders.stopValue[k]);
+    ReadSliderRecord(file.tokens[k], values[k], sliders.stopValue[k]);
   }
 }
 

@@ -24,6 +24,8 @@ constexpr kernel::Real kSmallestZoom = 1e-13L;
 constexpr kernel::Real kDefaultZoom = 1.01L;
 constexpr std::uint16_t kFillMixOpaque = 901;
 constexpr int kLargestGridSetting = 20;
+// A slider record: low end, value, high end and stop value.
+constexpr std::size_t kSliderFields = 4;
 
 template <std::size_t N>
 void WriteArray(kernel::ByteWriter& out, const std::array<std::uint8_t, N>& bytes) {
@@ -147,6 +149,25 @@ void RepairSharedSettings(std::array<std::uint16_t, kHeaderWords>& header, std::
     reals[kRealFirstCount] = 100;
     reals[kRealSecondCount] = 10;
   }
+}
+
+void WriteSliderRecord(const engine::AnimationParameter& slider, kernel::Real stop, TokenRecord& record) {
+  const kernel::Real fields[kSliderFields] = {slider.low, slider.value, slider.high, stop};
+  for (std::size_t k = 0; k < kSliderFields; ++k) kernel::RealToBytes(fields[k], record.data() + k * kernel::kRealBytes);
+}
+
+bool ReadSliderRecord(const TokenRecord& record, engine::AnimationParameter& slider, kernel::Real& stop) {
+  if (std::all_of(record.begin(), record.end(), [](std::uint8_t b) { return b == 0; })) return false;
+  kernel::Real fields[kSliderFields];
+  for (std::size_t k = 0; k < kSliderFields; ++k) {
+    fields[k] = kernel::RealFromBytes(record.data() + k * kernel::kRealBytes);
+    if (!std::isfinite(fields[k])) return false;
+  }
+  slider.low = fields[0];
+  slider.value = fields[1];
+  slider.high = fields[2];
+  stop = fields[3];
+  return true;
 }
 
 bool WritePlaneFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const PlaneFigureFile& file) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/expr_compiler.h"
 #include "engine/figure_tables.h"
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
@@ -165,6 +166,13 @@ inline bool HasAuthorPiece(const PlaneFigureFile& file) {
 // 1.01; the scroll-bar calibration numbers are made whole, and (100, 10) when the first is below
 // 3 or the second below 2.
 void RepairSharedSettings(std::array<std::uint16_t, kHeaderWords>& header, std::array<kernel::Real, kFileReals>& reals);
+
+// A slider in a 40-byte record, as the 2-D and the spherical figure files keep it: its low end,
+// value, high end and stop value as four reals.
+void WriteSliderRecord(const engine::AnimationParameter& slider, kernel::Real stop, TokenRecord& record);
+// A record that holds no slider (all zero, as files that kept no sliders wrote it) or whose numbers
+// are no numbers leaves the slider as it is and gives false.
+bool ReadSliderRecord(const TokenRecord& record, engine::AnimationParameter& slider, kernel::Real& stop);
 
 // Writes the file for the window kind (625 or 441) at version 63; the words and flags that say
 // which pieces follow are set to match. False, with nothing usable written, when an equation's

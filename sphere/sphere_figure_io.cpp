@@ -6,6 +6,7 @@
 #include "engine/view_update.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "plane/plane_figure_file.h"
 #include "platform/text_editor.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
@@ -30,14 +31,6 @@ constexpr kernel::Real kLargestScrollSteps = 2147483647;
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
 bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-kernel::Real SliderReal(const SliderRecord& record, int field) {
-  return kernel::RealFromBytes(record.data() + static_cast<std::size_t>(field) * kernel::kRealBytes);
-}
-
-void SetSliderReal(SliderRecord& record, int field, kernel::Real value) {
-  kernel::RealToBytes(value, record.data() + static_cast<std::size_t>(field) * kernel::kRealBytes);
-}
 
 // The existing points of a stored list.
 std::vector<std::uint16_t> ExistingPoints(const PointList& list, const engine::FigureTables& t) {
@@ -94,11 +87,8 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
   r[kRealMediumSteps] = sliders.steps / std::max(sliders.stepRatio, 1);
 
   const engine::SliderValues& values = sliderValues();
-  for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k) {
-    SetSliderReal(file.sliders[k], 0, values[k].low);
-    SetSliderReal(file.sliders[k], 1, values[k].value);
-    SetSliderReal(file.sliders[k], 2, values[k].high);
-  }
+  for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k)
+    plane::WriteSliderRecord(values[k], sliders.stopValue[k], file.sliders[k]);
   file.axisLengths = axisLengths;
   file.observer = observer;
   file.macroInput = PointListOf(macroInputs);
@@ -178,18 +168,9 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   const kernel::Real medium = std::min(r[kRealMediumSteps], small);
   sliders.steps = static_cast<std::int32_t>(small);
   sliders.stepRatio = static_cast<std::int32_t>(small / medium);
-  // A record that holds no numbers leaves its slider as it is.
   engine::SliderValues& values = sliderValues();
-  for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k) {
-    const kernel::Real low = SliderReal(file.sliders[k], 0);
-    const kernel::Real value = SliderReal(file.sliders[k], 1);
-    const kernel::Real high = SliderReal(file.sliders[k], 2);
-    if (!std::isfinite(low) || !std::isfinite(value) || !std::isfinite(high) || (low == 0 && value == 0 && high == 0))
-      continue;
-    values[k].low = low;
-    values[k].value = value;
-    values[k].high = high;
-  }
+  for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k)
+    plane::ReadSliderRecord(file.sliders[k], values[k], sliders.stopValue[k]);
   if (Finite(file.axisLengths)) axisLengths = file.axisLengths;
   if (Finite(file.observer)) observer = file.observer;
 

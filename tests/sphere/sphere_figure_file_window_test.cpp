@@ -102,6 +102,10 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   figure->observer = {-3, 7, 4};
   figure->ComputeViewFromObserver();
   figure->display.displayMode = solidview::kDotHiddenLines;
+  engine::AnimationParameter& slider = figure->sliderValues()[2];
+  slider.low = -1;
+  slider.value = 0.5L;
+  slider.high = 3;
   figure->Update(true);
   SaveBallAs(*figure, path);
 
@@ -129,6 +133,9 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   EXPECT_EQ(opened->observer.z, 4);
   EXPECT_TRUE(SameBits(opened->horizon.u.x, figure->horizon.u.x));
   EXPECT_EQ(opened->display.displayMode, solidview::kDotHiddenLines);
+  EXPECT_EQ(opened->sliderValues()[2].low, -1);
+  EXPECT_EQ(opened->sliderValues()[2].value, 0.5L);
+  EXPECT_EQ(opened->sliderValues()[2].high, 3);
   EXPECT_EQ(opened->mapping.halfWidth, figure->mapping.halfWidth);
   EXPECT_EQ(opened->fileMsg.fileName, path);
 
