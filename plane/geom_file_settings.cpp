@@ -24,37 +24,12 @@ constexpr int kSlidersPerFlagGroup = 3;
 // Header words of the macro's first and last step.
 constexpr int kHeaderMacroFirst = 9;
 constexpr int kHeaderMacroLast = 10;
-// Macro label lists: at most 20 points, ended by -1.
-constexpr std::size_t kMacroListWords = kLabelListBytes / 2;
-constexpr std::int16_t kListEnd = -1;
 // Texts stored before this version take the window's text colour and font.
 constexpr std::int32_t kTextStyleVersion = 62;
 constexpr int kLabelFontSlot = 0;
 // Files of these versions are marked changed once their measurement texts are checked.
 constexpr std::int32_t kFirstCheckedTextVersion = 50;
 constexpr std::int32_t kLastCheckedTextVersion = 55;
-
-void WritePointList(const std::vector<std::uint16_t>& points, std::array<std::uint8_t, kLabelListBytes>& bytes) {
-  bytes.fill(0);
-  kernel::ByteWriter out;
-  std::size_t k = 0;
-  for (; k < points.size() && k + 1 < kMacroListWords; ++k) out.I16(static_cast<std::int16_t>(points[k]));
-  for (; k < kMacroListWords; ++k) out.I16(kListEnd);
-  std::copy_n(out.bytes().begin(), std::min(out.bytes().size(), bytes.size()), bytes.begin());
-}
-
-// The existing points of a stored list, up to its first negative entry.
-std::vector<std::uint16_t> ReadPointList(const std::array<std::uint8_t, kLabelListBytes>& bytes,
-                                         const engine::FigureTables& t) {
-  std::vector<std::uint16_t> points;
-  kernel::ByteReader in(bytes.data(), bytes.size());
-  for (std::size_t k = 0; k + 1 < kMacroListWords; ++k) {
-    const std::int16_t p = in.I16();
-    if (p < 0) break;
-    if (t.PointExists(p)) points.push_back(static_cast<std::uint16_t>(p));
-  }
-  return points;
-}
 
 }  // namespace
 
@@ -87,8 +62,8 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
   }
   if (file.backgroundName.size() >= kBackgroundNameBytes) file.backgroundName.clear();
 
-  WritePointList(macroInputs, file.macroInput);
-  WritePointList(macroOutputs, file.macroOutput);
+  file.macroInput = MacroListOf(macroInputs);
+  file.macroOutput = MacroListOf(macroOutputs);
   file.header[kHeaderMacroFirst] = static_cast<std::uint16_t>(macroRange.first);
   file.header[kHeaderMacroLast] = static_cast<std::uint16_t>(macroRange.last);
 }
@@ -102,8 +77,8 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
 
 void TGeomEWin::AfterFileLoaded(const PlaneFigureFile& file) {
   // The macro's points, among the points the figure now has.
-  macroInputs = ReadPointList(file.macroInput, tables());
-  macroOutputs = ReadPointList(file.macroOutput, tables());
+  macroInputs = PointsOfMacroList(file.macroInput, tables());
+  macroOutputs = PointsOfMacroList(file.macroOutput, tables());
   macroRange.first = static_cast<std::int16_t>(file.header[kHeaderMacroFirst]);
   macroRange.last = static_cast<std::int16_t>(file.header[kHeaderMacroLast]);
   RebuildMacroCaption();

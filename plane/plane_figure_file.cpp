@@ -24,6 +24,9 @@ constexpr kernel::Real kSmallestZoom = 1e-13L;
 constexpr kernel::Real kDefaultZoom = 1.01L;
 constexpr std::uint16_t kFillMixOpaque = 901;
 constexpr int kLargestGridSetting = 20;
+// Macro point lists: at most 20 points, ended by -1.
+constexpr std::size_t kMacroListWords = kLabelListBytes / 2;
+constexpr std::int16_t kListEnd = -1;
 // A slider record: low end, value, high end and stop value.
 constexpr std::size_t kSliderFields = 4;
 
@@ -149,6 +152,27 @@ void RepairSharedSettings(std::array<std::uint16_t, kHeaderWords>& header, std::
     reals[kRealFirstCount] = 100;
     reals[kRealSecondCount] = 10;
   }
+}
+
+MacroList MacroListOf(const std::vector<std::uint16_t>& points) {
+  kernel::ByteWriter out;
+  std::size_t k = 0;
+  for (; k < points.size() && k + 1 < kMacroListWords; ++k) out.I16(static_cast<std::int16_t>(points[k]));
+  for (; k < kMacroListWords; ++k) out.I16(kListEnd);
+  MacroList list{};
+  std::copy_n(out.bytes().begin(), list.size(), list.begin());
+  return list;
+}
+
+std::vector<std::uint16_t> PointsOfMacroList(const MacroList& list, const engine::FigureTables& tables) {
+  std::vector<std::uint16_t> points;
+  kernel::ByteReader in(list.data(), list.size());
+  for (std::size_t k = 0; k + 1 < kMacroListWords; ++k) {
+    const std::int16_t p = in.I16();
+    if (p < 0) break;
+    if (tables.PointExists(p)) points.push_back(static_cast<std::uint16_t>(p));
+  }
+  return points;
 }
 
 void WriteSliderRecord(const engine::AnimationParameter& slider, kernel::Real stop, TokenRecord& record) {

@@ -95,6 +95,8 @@ inline constexpr int kRealFirstCount = 9;
 inline constexpr int kRealSecondCount = 10;
 
 using TokenRecord = std::array<std::uint8_t, kTokenBytes>;
+// A macro's point list: at most 20 point indices ended by -1, the rest -1.
+using MacroList = std::array<std::uint8_t, kLabelListBytes>;
 
 // What a figure that never read a file writes: the values a reader would set right otherwise.
 inline std::array<std::uint16_t, kHeaderWords> DefaultHeader() {
@@ -123,8 +125,8 @@ struct PlaneFigureFile {
   std::array<std::uint16_t, kDisplayWords> display{};
   std::vector<TokenRecord> tokens = std::vector<TokenRecord>(kTokenRecords);
   std::array<std::uint8_t, kSharedBlockBytes> sharedBlock{};
-  std::array<std::uint8_t, kLabelListBytes> macroInput{};
-  std::array<std::uint8_t, kLabelListBytes> macroOutput{};
+  MacroList macroInput{};
+  MacroList macroOutput{};
   std::array<std::uint8_t, kTableBlockBytes> tableBlock{};
   std::string backgroundName;
   // Points 0 to the last point index (header word 6).
@@ -173,6 +175,11 @@ void WriteSliderRecord(const engine::AnimationParameter& slider, kernel::Real st
 // A record that holds no slider (all zero, as files that kept no sliders wrote it) or whose numbers
 // are no numbers leaves the slider as it is and gives false.
 bool ReadSliderRecord(const TokenRecord& record, engine::AnimationParameter& slider, kernel::Real& stop);
+
+// The first 20 of the points as a stored list, and back: the existing points of a list up to its
+// first negative entry, never read beyond its field.
+MacroList MacroListOf(const std::vector<std::uint16_t>& points);
+std::vector<std::uint16_t> PointsOfMacroList(const MacroList& list, const engine::FigureTables& tables);
 
 // Writes the file for the window kind (625 or 441) at version 63; the words and flags that say
 // which pieces follow are set to match. False, with nothing usable written, when an equation's

@@ -5,7 +5,6 @@
 
 #include "engine/equation_text.h"
 #include "engine/history_piece.h"
-#include "plane/plane_figure_file.h"
 #include "resources/resource_library.h"
 #include "shell/counted_text.h"
 #include "shell/message_numbers.h"
@@ -22,7 +21,6 @@ constexpr std::uint16_t kFillMixOpaque = 901;
 constexpr std::uint16_t kHighestDisplayMode = 2;
 // Word 26 + 4 slider records fill the seven sliders.
 constexpr std::uint16_t kLargestSliderWord = kSliderRecords - 4;
-constexpr std::size_t kPointListWords = kPointListBytes / 2;
 constexpr int kEvalTextCapacity = view::kEvalCodeLimit - 5000;
 constexpr int kFirstOldSlider = 1;
 // A flag of the figure layer, set in a new window.
@@ -167,27 +165,6 @@ std::array<std::uint8_t, kTitleBytes> DefaultTitle() {
   const std::string text = resources::LoadString(kStringUntitled, kTitleBytes - 1);
   std::copy(text.begin(), text.end(), title.begin());
   return title;
-}
-
-std::vector<std::int16_t> PointListEntries(const PointList& list) {
-  std::vector<std::int16_t> entries;
-  kernel::ByteReader in(list.data(), list.size());
-  for (std::size_t k = 0; k + 1 < kPointListWords; ++k) {
-    const std::int16_t p = in.I16();
-    if (p < 0) break;
-    entries.push_back(p);
-  }
-  return entries;
-}
-
-PointList PointListOf(const std::vector<std::uint16_t>& points) {
-  kernel::ByteWriter out;
-  std::size_t k = 0;
-  for (; k < points.size() && k + 1 < kPointListWords; ++k) out.I16(static_cast<std::int16_t>(points[k]));
-  for (; k < kPointListWords; ++k) out.I16(-1);
-  PointList list{};
-  std::copy_n(out.bytes().begin(), list.size(), list.begin());
-  return list;
 }
 
 std::string TitleText(const std::array<std::uint8_t, kTitleBytes>& title) {

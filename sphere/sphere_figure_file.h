@@ -24,6 +24,7 @@
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
+#include "plane/plane_figure_file.h"
 #include "shell/author_data.h"
 #include "view/common_block.h"
 #include "view/picture_item.h"
@@ -40,7 +41,6 @@ inline constexpr std::size_t kWindowStateBytes = 8;
 inline constexpr int kSliderRecords = 7;
 inline constexpr std::size_t kSliderRecordBytes = 40;
 inline constexpr std::size_t kOldSliderRecordBytes = 30;
-inline constexpr std::size_t kPointListBytes = 42;
 inline constexpr std::size_t kTitleBytes = 60;
 
 enum SphereHeaderWord {
@@ -100,9 +100,9 @@ inline constexpr std::int32_t kEvalTextVersion = 50;
 // Start, current and end value of a slider (80-bit reals at bytes 0, 10 and 20), and ten bytes
 // of the slider layer carried as they lie.
 using SliderRecord = std::array<std::uint8_t, kSliderRecordBytes>;
-// A list of at most 20 point indices ended by -1, kept as it lies: a list without its end is
-// read no further than its field.
-using PointList = std::array<std::uint8_t, kPointListBytes>;
+// A list of at most 20 point indices ended by -1, kept as it lies (the plane file's macro list:
+// plane::MacroListOf and plane::PointsOfMacroList write and read it within its field).
+using PointList = plane::MacroList;
 
 // What a window that never read a file writes.
 std::array<std::uint16_t, kSphereHeaderWords> DefaultSphereHeader();
@@ -150,10 +150,6 @@ inline bool HasAuthorPiece(const SphereFigureFile& file) {
   return static_cast<std::int16_t>(file.header[kWordProtection]) > 0;
 }
 
-// The point indices of a stored list up to its end (-1 or any negative entry), at most 20.
-std::vector<std::int16_t> PointListEntries(const PointList& list);
-// A list of the first 20 points given, ended by -1 and filled with -1.
-PointList PointListOf(const std::vector<std::uint16_t>& points);
 // The title up to its first NUL, never beyond its field.
 std::string TitleText(const std::array<std::uint8_t, kTitleBytes>& title);
 

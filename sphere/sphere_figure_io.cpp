@@ -32,14 +32,6 @@ std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
 bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// The existing points of a stored list.
-std::vector<std::uint16_t> ExistingPoints(const PointList& list, const engine::FigureTables& t) {
-  std::vector<std::uint16_t> points;
-  for (const std::int16_t p : PointListEntries(list))
-    if (t.PointExists(p)) points.push_back(static_cast<std::uint16_t>(p));
-  return points;
-}
-
 }  // namespace
 
 bool TGeomSWin::SliderPanelShown(int k) {
@@ -91,8 +83,8 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
     plane::WriteSliderRecord(values[k], sliders.stopValue[k], file.sliders[k]);
   file.axisLengths = axisLengths;
   file.observer = observer;
-  file.macroInput = PointListOf(macroInputs);
-  file.macroOutput = PointListOf(macroOutputs);
+  file.macroInput = plane::MacroListOf(macroInputs);
+  file.macroOutput = plane::MacroListOf(macroOutputs);
 
   const engine::FigureTables& t = tables();
   const auto count = static_cast<std::ptrdiff_t>(t.last_point + 1);
@@ -285,8 +277,8 @@ void TGeomSWin::AfterFileLoaded(const SphereFigureFile& file) {
     }
     if (file.flags[kFlagToolbarShown] != 0) ShowToolbar();
   }
-  macroInputs = ExistingPoints(file.macroInput, tables());
-  macroOutputs = ExistingPoints(file.macroOutput, tables());
+  macroInputs = plane::PointsOfMacroList(file.macroInput, tables());
+  macroOutputs = plane::PointsOfMacroList(file.macroOutput, tables());
   RebuildMacroCaption();
 }
 

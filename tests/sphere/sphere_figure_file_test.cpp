@@ -3,6 +3,7 @@
 // absurd and newer files refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "kernel/byte_io.h"
@@ -133,7 +134,8 @@ TEST(SphereFigureFile, AHandMadeEmptyBallReadsAndIsWrittenBackByteForByte) {
   EXPECT_EQ(SliderField(file.sliders[6], 2), 8);
   EXPECT_EQ(SliderField(file.sliders[6], 3), 0.75L);
   EXPECT_EQ(file.observer.y, 8);
-  EXPECT_EQ(sphere::PointListEntries(file.macroInput), std::vector<std::int16_t>{0});
+  EXPECT_EQ(file.macroInput[0], 0);
+  EXPECT_EQ(file.macroInput[2], 0xFF);
   EXPECT_EQ(sphere::TitleText(file.title), "untitled");
   EXPECT_EQ(Written(file), bytes);
 }
@@ -261,7 +263,10 @@ TEST(SphereFigureFile, ListsAndTitleWithoutTheirEndStayInTheirFields) {
     full[k] = static_cast<std::uint8_t>(k);
     full[k + 1] = 0;
   }
-  EXPECT_EQ(sphere::PointListEntries(full).size(), 20u);
+  engine::FigureTables tables;
+  tables.last_point = 50;
+  std::fill(tables.exists.begin(), tables.exists.begin() + 51, std::uint8_t{1});
+  EXPECT_EQ(plane::PointsOfMacroList(full, tables).size(), 20u);
   std::array<std::uint8_t, sphere::kTitleBytes> title;
   title.fill('x');
   EXPECT_EQ(sphere::TitleText(title), std::string(60, 'x'));
