@@ -34,10 +34,12 @@ int ParseBoxTexts(engine::StepEngine& engine, const kernel::ConstructionRecord& 
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string& text = record.text[k];
     const std::size_t semicolon = text.find(';');
-    if (const int code = EvaluateLength(engine, text.substr(0, semicolon), box.lengths[k]); code != 0) return code;
+    if (const int code = EvaluateLength(engine, text.substr(0, semicolon), box.lengths[k]); code != 0)
+      return code;
     if (semicolon == std::string::npos) continue;
     box.hasCorner = true;
-    if (const int code = EvaluateLength(engine, text.substr(semicolon + 1), corner[k]); code != 0) return code;
+    if (const int code = EvaluateLength(engine, text.substr(semicolon + 1), corner[k]); code != 0)
+      return code;
   }
   box.corner = {corner[0], corner[1], corner[2]};
   return 0;
@@ -68,11 +70,12 @@ int DoBox(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& plac
   const std::uint16_t tag = step.NewSolidTag();
   const Point3 far{a, b, c};
   const Point3 origin{0, 0, 0};
-  const int first = box.hasCorner ? step.AddPoint(box.corner, tag)
-                                  : step.AddAnchor(step.building() ? place(kernel::Min3(origin, far),
-                                                                           kernel::Max3(origin, far))
-                                                                   : Point3{},
-                                                   tag);
+  const int first =
+      box.hasCorner
+          ? step.AddPoint(box.corner, tag)
+          : step.AddAnchor(
+                step.building() ? place(kernel::Min3(origin, far), kernel::Max3(origin, far)) : Point3{},
+                tag);
   if (first < 0) return step.Fail(engine::kMsgNoMoreRoom);
   const Point3 p = step.tables().xyz[first];
   const std::array<Point3, 7> rest{{{p.x + a, p.y, p.z},
@@ -139,7 +142,8 @@ int DoTetrahedron(engine::StepEngine& engine, ModelTables& model, const PlaceSol
   const int a = step.AddAnchor(step.building() ? place({0, 0, 0}, {e[0], y3, z4}) : Point3{}, tag);
   if (a < 0) return step.Fail(engine::kMsgNoMoreRoom);
   const Point3 p = step.tables().xyz[a];
-  const std::array<Point3, 3> rest{{{p.x + e[0], p.y, p.z}, {p.x + e[1] * c1, p.y + y3, p.z}, {p.x + x4, p.y + y4, p.z + z4}}};
+  const std::array<Point3, 3> rest{
+      {{p.x + e[0], p.y, p.z}, {p.x + e[1] * c1, p.y + y3, p.z}, {p.x + x4, p.y + y4, p.z + z4}}};
   if (!AddPointRun(step, rest, tag)) return step.Fail(engine::kMsgNoMoreRoom);
 
   const std::uint16_t colour = FaceColourOperand(record, kColourOperand);
@@ -149,7 +153,13 @@ int DoTetrahedron(engine::StepEngine& engine, ModelTables& model, const PlaceSol
   AddListFace(step, {a + 1, a + 2, a + 3}, colour);
 
   DescriptionItems items;
-  items.Names(4).Chars(" = ").Word(kWordTetrahedron).Chars("; ").Word(kWordLength).Chars(" ").Item(kJoinedTextsItem);
+  items.Names(4)
+      .Chars(" = ")
+      .Word(kWordTetrahedron)
+      .Chars("; ")
+      .Word(kWordLength)
+      .Chars(" ")
+      .Item(kJoinedTextsItem);
   step.Describe(out, items.Ended());
   return 0;
 }

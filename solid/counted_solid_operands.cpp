@@ -83,14 +83,18 @@ DescriptionItems& DescriptionItems::Names(int count) {
   return *this;
 }
 
-DescriptionItems& DescriptionItems::Word(int id) { return Item(kWordItem, static_cast<std::int16_t>(id)); }
+DescriptionItems& DescriptionItems::Word(int id) {
+  return Item(kWordItem, static_cast<std::int16_t>(id));
+}
 
 DescriptionItems& DescriptionItems::Chars(std::string_view text) {
   for (const char c : text) items_.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(c)));
   return *this;
 }
 
-DescriptionItems& DescriptionItems::Number(int n) { return Item(kNumberItem, static_cast<std::int16_t>(n)); }
+DescriptionItems& DescriptionItems::Number(int n) {
+  return Item(kNumberItem, static_cast<std::int16_t>(n));
+}
 
 DescriptionItems& DescriptionItems::Item(std::int16_t code) {
   items_.push_back(code);

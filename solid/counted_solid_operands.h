@@ -57,11 +57,11 @@ void AddListFace(SolidStep& step, std::initializer_list<int> vertices, std::uint
 // A description being put together item by item (see StepEngine::ExpandTemplate).
 class DescriptionItems {
  public:
-  DescriptionItems& Names(int count);                 // the names of the newest points, at most 12
-  DescriptionItems& Word(int id);                     // a word of the string table
-  DescriptionItems& Chars(std::string_view text);     // punctuation and blanks
-  DescriptionItems& Number(int n);                    // n written as a whole number
-  DescriptionItems& Item(std::int16_t code);          // any other item without arguments
+  DescriptionItems& Names(int count);              // the names of the newest points, at most 12
+  DescriptionItems& Word(int id);                  // a word of the string table
+  DescriptionItems& Chars(std::string_view text);  // punctuation and blanks
+  DescriptionItems& Number(int n);                 // n written as a whole number
+  DescriptionItems& Item(std::int16_t code);       // any other item without arguments
   DescriptionItems& Item(std::int16_t code, std::int16_t argument);
   std::span<const std::int16_t> Ended();
 

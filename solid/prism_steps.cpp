@@ -37,7 +37,9 @@ int ReadLengths(engine::StepEngine& engine, const kernel::ConstructionRecord& re
   return withHeight ? EvaluateLength(engine, texts[1], lengths[1]) : 0;
 }
 
-bool TooShort(Real length) { return !(length >= kShortestLength); }
+bool TooShort(Real length) {
+  return !(length >= kShortestLength);
+}
 
 // The point at angle a on the circle of radius r through first (at angle 0), parallel to the
 // x-y plane, raised by dz.
@@ -118,7 +120,14 @@ int DoPrism(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& pl
   AddRangeFace(step, top, n, colour);
 
   DescriptionItems items;
-  items.Names(2 * n).Chars(" = ").Number(n).Chars("-").Word(kWordPrism).Chars("; ").Word(kWordEdgeLength).Chars(" ");
+  items.Names(2 * n)
+      .Chars(" = ")
+      .Number(n)
+      .Chars("-")
+      .Word(kWordPrism)
+      .Chars("; ")
+      .Word(kWordEdgeLength)
+      .Chars(" ");
   LengthItem(items, record, 0);
   if (SignedOperand(record, kFormOperand) > 0) {
     items.Chars(" (").Word(kWordArchimedean).Chars(")");
@@ -149,7 +158,8 @@ int DoPyramid(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& 
   const Real inradius = e * static_cast<Real>(0.5) / std::tan(kernel::Pi / n);
   const Real across = given == Given::kHeight ? 0 : given == Given::kLateralEdge ? r : inradius;
   if (!(std::fabs(second) >= across + kShortestLength)) return step.Fail(engine::kMsgInconsistentData);
-  const Real height = given == Given::kHeight ? second : std::copysign(std::sqrt(second * second - across * across), second);
+  const Real height =
+      given == Given::kHeight ? second : std::copysign(std::sqrt(second * second - across * across), second);
 
   const std::uint16_t tag = step.NewSolidTag();
   const int base = AddFirstVertex(step, place, -1, r, height, tag);
@@ -163,7 +173,14 @@ int DoPyramid(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& 
   AddRangeFace(step, base, n, colour);
 
   DescriptionItems items;
-  items.Names(n + 1).Chars(" = ").Number(n).Chars("-").Word(kWordPyramid).Chars("; ").Word(kWordEdgeLength).Chars(" ");
+  items.Names(n + 1)
+      .Chars(" = ")
+      .Number(n)
+      .Chars("-")
+      .Word(kWordPyramid)
+      .Chars("; ")
+      .Word(kWordEdgeLength)
+      .Chars(" ");
   LengthItem(items, record, 0);
   items.Chars("; ");
   if (given != Given::kHeight) items.Word(kWordSlant).Chars(" ");
@@ -209,7 +226,14 @@ int DoAntiprism(engine::StepEngine& engine, ModelTables& model, const PlaceSolid
   AddRangeFace(step, top, n, colour);
 
   DescriptionItems items;
-  items.Names(2 * n).Chars(" = ").Number(n).Chars("-").Word(kWordAntiprism).Chars("; ").Word(kWordEdgeLength).Chars(" ");
+  items.Names(2 * n)
+      .Chars(" = ")
+      .Number(n)
+      .Chars("-")
+      .Word(kWordAntiprism)
+      .Chars("; ")
+      .Word(kWordEdgeLength)
+      .Chars(" ");
   LengthItem(items, record, 0);
   if (equalEdges) {
     items.Chars(" (").Word(kWordArchimedean).Chars(")");

@@ -51,7 +51,8 @@ int DoRandomPrism(engine::StepEngine& engine, ModelTables& model, const PlaceSol
     const Point3 centre{anchor.x + s, anchor.y, anchor.z};
     for (int i = 0; i < n; ++i) {
       Real phi = i * turn;
-      if (shape > kRegularBase) phi += turn * kernel::RandomBetween(static_cast<Real>(-0.2), static_cast<Real>(0.2));
+      if (shape > kRegularBase)
+        phi += turn * kernel::RandomBetween(static_cast<Real>(-0.2), static_cast<Real>(0.2));
       Point3 offset{s * std::cos(phi), s * std::sin(phi), 0};
       if (shape == kStretchedBase) {
         offset.x *= stretchX;
@@ -66,11 +67,13 @@ int DoRandomPrism(engine::StepEngine& engine, ModelTables& model, const PlaceSol
   const std::uint16_t baseTag = step.NewSolidTag();
   const int base = step.first_point();
   for (int i = 0; i < n; ++i) {
-    if (step.AddAnchor(placed[static_cast<std::size_t>(i)], baseTag) < 0) return step.Fail(engine::kMsgNoMoreRoom);
+    if (step.AddAnchor(placed[static_cast<std::size_t>(i)], baseTag) < 0)
+      return step.Fail(engine::kMsgNoMoreRoom);
   }
   const std::uint16_t topTag = setting.animating ? baseTag : step.NewSolidTag();
   for (int i = n; i < points; ++i) {
-    if (step.AddAnchor(placed[static_cast<std::size_t>(i)], topTag) < 0) return step.Fail(engine::kMsgNoMoreRoom);
+    if (step.AddAnchor(placed[static_cast<std::size_t>(i)], topTag) < 0)
+      return step.Fail(engine::kMsgNoMoreRoom);
   }
 
   const std::uint16_t colour = FaceColourOperand(record, kColourOperand);

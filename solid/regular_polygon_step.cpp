@@ -23,7 +23,8 @@ constexpr Real kPlacementPerEdge = static_cast<Real>(0.6);
 
 }  // namespace
 
-int DoRegularPolygon3D(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place, std::string* out) {
+int DoRegularPolygon3D(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place,
+                       std::string* out) {
   const kernel::ConstructionRecord& record = *engine.current();
   const int n = record.operands[kCountOperand];
   SolidStep step(engine, model, {n, 1, 0});
@@ -59,7 +60,14 @@ int DoRegularPolygon3D(engine::StepEngine& engine, ModelTables& model, const Pla
   AddRangeFace(step, first, n, FaceColourOperand(record, kColourOperand));
 
   DescriptionItems items;
-  items.Names(n).Chars(" = ").Word(kWordRegularPolygon).Chars("(").Number(n).Chars("; ").Word(kWordLength).Chars(" ");
+  items.Names(n)
+      .Chars(" = ")
+      .Word(kWordRegularPolygon)
+      .Chars("(")
+      .Number(n)
+      .Chars("; ")
+      .Word(kWordLength)
+      .Chars(" ");
   step.Describe(out, items.Item(kFirstTextItem).Chars(")").Ended());
   return 0;
 }

@@ -16,6 +16,7 @@
 
 namespace solid {
 
-int DoRegularPolygon3D(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place, std::string* out);
+int DoRegularPolygon3D(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place,
+                       std::string* out);
 
 }  // namespace solid

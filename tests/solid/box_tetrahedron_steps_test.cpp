@@ -23,13 +23,18 @@ TEST_F(CountedSolidFixture, ABoxSpansItsThreeLengthsFromItsFirstCorner) {
   std::string text;
   ASSERT_EQ(Run({kBoxStep, {}, {"3", "2", "6"}}, &text), 0);
   ASSERT_EQ(engine.tables.last_point, 7);
-  const std::array<Point3, 8> corners{{{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}, {0, 0, 6}, {3, 0, 6}, {3, 2, 6}, {0, 2, 6}}};
+  const std::array<Point3, 8> corners{
+      {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}, {0, 0, 6}, {3, 0, 6}, {3, 2, 6}, {0, 2, 6}}};
   for (int i = 0; i < 8; ++i) ExpectPointNear(At(i), corners[static_cast<std::size_t>(i)], 0);
   ASSERT_EQ(engine.solid.last_face, 5);
-  const std::array<std::array<int, 4>, 6> faces{{{3, 2, 1, 0}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {0, 4, 7, 3}, {4, 5, 6, 7}}};
+  const std::array<std::array<int, 4>, 6> faces{
+      {{3, 2, 1, 0}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {0, 4, 7, 3}, {4, 5, 6, 7}}};
   for (int k = 0; k < 6; ++k) {
     ASSERT_EQ(Face(k).count, 4) << k;
-    for (int v = 0; v < 4; ++v) EXPECT_EQ(Face(k).vertices[static_cast<std::size_t>(v)], faces[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)]) << k;
+    for (int v = 0; v < 4; ++v)
+      EXPECT_EQ(Face(k).vertices[static_cast<std::size_t>(v)],
+                faces[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)])
+          << k;
     EXPECT_EQ(Face(k).colour, 1) << k;
   }
   EXPECT_EQ(text, "ABCDEFGH = box[3,2,6]");
@@ -75,7 +80,8 @@ TEST_F(CountedSolidFixture, ABoxRefusesAZeroOrUnreadableLengthAndBuildsANegative
       {{"1;", "1", "1"}, engine::kMsgCannotUnderstand},  // a corner coordinate left out
       {{"1", "1;2", "1;y+"}, engine::kMsgCannotUnderstand},
   };
-  for (const auto& c : cases) EXPECT_EQ(Run({kBoxStep, {}, c.texts}), c.code) << c.texts[0] << c.texts[1] << c.texts[2];
+  for (const auto& c : cases)
+    EXPECT_EQ(Run({kBoxStep, {}, c.texts}), c.code) << c.texts[0] << c.texts[1] << c.texts[2];
   EXPECT_EQ(engine.tables.last_point, -1);
 
   ASSERT_EQ(Run({kBoxStep, {}, {"1", "-2", "1"}}), 0);
@@ -85,7 +91,8 @@ TEST_F(CountedSolidFixture, ABoxRefusesAZeroOrUnreadableLengthAndBuildsANegative
 }
 
 TEST_F(CountedSolidFixture, FaceColoursComeFromTheStepNegativeAsOneAndAtMostSixty) {
-  const std::vector<std::pair<int, int>> cases{{0xFFFF, 1}, {0xFFF0, 1}, {0, 0}, {7, 7}, {60, 60}, {61, 60}, {500, 60}};
+  const std::vector<std::pair<int, int>> cases{{0xFFFF, 1}, {0xFFF0, 1}, {0, 0},   {7, 7},
+                                               {60, 60},    {61, 60},    {500, 60}};
   for (const auto& [operand, colour] : cases) {
     ASSERT_EQ(Run({kBoxStep, {{3, operand}}, {"1", "1", "1"}}), 0);
     EXPECT_EQ(Face(engine.solid.last_face).colour, colour) << operand;
@@ -123,7 +130,7 @@ TEST_F(CountedSolidFixture, ATetrahedronWhoseEdgesCloseNothingLeavesItsFourPlace
       {"1,1,1,2,1,1,", engine::kMsgInconsistentData},  // D cannot reach C
       {"1,1,1,1,1,1", emptyFieldCode},                 // the sixth field has no comma: it is empty
       {"0,1,1,1,1,1,", engine::kMsgPositiveValue},
-      {"0,1,1,1,1,,", emptyFieldCode},                 // a field that is no number wins
+      {"0,1,1,1,1,,", emptyFieldCode},  // a field that is no number wins
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run({kTetrahedronStep, {}, {c.texts}}), c.code) << c.texts;

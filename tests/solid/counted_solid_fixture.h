@@ -33,12 +33,18 @@ class CountedSolidExecutors : public engine::StepExecutors {
  public:
   explicit CountedSolidExecutors(solid::ModelTables& model) : model_(model) {}
 
-  int DoPrismPyramidFrom2D(std::string* out) override { return solid::PrismPyramidFromPlane(*engine(), model_, out); }
+  int DoPrismPyramidFrom2D(std::string* out) override {
+    return solid::PrismPyramidFromPlane(*engine(), model_, out);
+  }
   int DoBox(std::string* out) override { return solid::DoBox(*engine(), model_, Place(), out); }
-  int DoTetrahedron(std::string* out) override { return solid::DoTetrahedron(*engine(), model_, Place(), out); }
+  int DoTetrahedron(std::string* out) override {
+    return solid::DoTetrahedron(*engine(), model_, Place(), out);
+  }
   int DoPrism(std::string* out) override { return solid::DoPrism(*engine(), model_, Place(), out); }
   int DoPyramid(std::string* out) override { return solid::DoPyramid(*engine(), model_, Place(), out); }
-  int DoArchimedeanPrism(std::string* out) override { return solid::DoAntiprism(*engine(), model_, Place(), out); }
+  int DoArchimedeanPrism(std::string* out) override {
+    return solid::DoAntiprism(*engine(), model_, Place(), out);
+  }
   int DoPrismAntiprism(std::string* out) override {
     return solid::DoRandomPrism(*engine(), model_, Place(), random, out);
   }
@@ -50,7 +56,9 @@ class CountedSolidExecutors : public engine::StepExecutors {
     solid::SolidStep step(*engine(), model_, {1, 0, 0});
     if (const int code = step.Begin(); code != 0) return code;
     const kernel::ConstructionRecord& r = step.record();
-    return step.AddPoint({r.parameters[0], r.parameters[1], r.parameters[2]}, 0) >= 0 ? 0 : engine::kMsgNoMoreRoom;
+    return step.AddPoint({r.parameters[0], r.parameters[1], r.parameters[2]}, 0) >= 0
+               ? 0
+               : engine::kMsgNoMoreRoom;
   }
 
   solid::RandomSolidSetting random{5, false};
@@ -68,8 +76,8 @@ class CountedSolidExecutors : public engine::StepExecutors {
 
 // A step as a test writes it: operands by slot (the others none), texts, parameters, flag byte.
 struct StepSpec {
-  StepSpec(int k, std::vector<std::pair<int, int>> o = {}, std::vector<std::string> t = {}, std::vector<Real> p = {},
-           int f = 0)
+  StepSpec(int k, std::vector<std::pair<int, int>> o = {}, std::vector<std::string> t = {},
+           std::vector<Real> p = {}, int f = 0)
       : kind(k), operands(std::move(o)), texts(std::move(t)), parameters(std::move(p)), flag(f) {}
   int kind;
   std::vector<std::pair<int, int>> operands;
@@ -91,7 +99,8 @@ class CountedSolidFixture : public ::testing::Test {
 
   int Run(const StepSpec& spec, std::string* out = nullptr) {
     kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(spec.kind));
-    for (const auto& [slot, value] : spec.operands) step.operands[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(value);
+    for (const auto& [slot, value] : spec.operands)
+      step.operands[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(value);
     for (std::size_t k = 0; k < spec.texts.size(); ++k) step.text[k] = spec.texts[k];
     for (std::size_t k = 0; k < spec.parameters.size(); ++k) step.parameters[k] = spec.parameters[k];
     step.flag = static_cast<std::uint8_t>(spec.flag);
@@ -123,7 +132,8 @@ class CountedSolidFixture : public ::testing::Test {
     for (int k = first; k <= engine.solid.last_face; ++k) {
       const kernel::FaceRecord& f = Face(k);
       for (int v = 0; v < f.count; ++v) {
-        const Real d = Dist(f.vertices[static_cast<std::size_t>(v)], f.vertices[static_cast<std::size_t>(v + 1)]);
+        const Real d =
+            Dist(f.vertices[static_cast<std::size_t>(v)], f.vertices[static_cast<std::size_t>(v + 1)]);
         shortest = std::min(shortest, d);
         longest = std::max(longest, d);
       }

@@ -27,7 +27,9 @@ constexpr int kAntiprismStep = 306;
 constexpr int kRandomPrismStep = 307;
 constexpr int kPolygonStep = 308;
 
-Real Circumradius(int n, Real e) { return e / (2 * std::sin(kernel::Pi / n)); }
+Real Circumradius(int n, Real e) {
+  return e / (2 * std::sin(kernel::Pi / n));
+}
 
 // The ratio of height to edge of the antiprism of equal edges, as the library dialog writes it.
 Real EqualEdgeRatio(int n) {
@@ -163,11 +165,12 @@ TEST_F(CountedSolidFixture, TheAntiprismRefusesLengthsAndAMissingCentreWithItsPl
       {{"-1", "1"}, 1, 0xFFFF, engine::kMsgPositiveValue},
       {{"1", "h?"}, 0xFFFF, 0xFFFF, engine::kMsgCannotUnderstand},
       {{"1", "1"}, 0xFFFF, 40, engine::kMsgCouldNotFind},
-      {{"1", "0"}, 0xFFFF, 40, engine::kMsgCouldNotFind},    // a missing centre wins over a short height
+      {{"1", "0"}, 0xFFFF, 40, engine::kMsgCouldNotFind},       // a missing centre wins over a short height
       {{"e?", "1"}, 0xFFFF, 40, engine::kMsgCannotUnderstand},  // an unreadable text wins over both
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Counted(kAntiprismStep, 5, c.texts, {{1, c.form}, {2, c.centre}}, nullptr, 0, 1), c.code) << c.texts[0] << c.texts[1];
+    EXPECT_EQ(Counted(kAntiprismStep, 5, c.texts, {{1, c.form}, {2, c.centre}}, nullptr, 0, 1), c.code)
+        << c.texts[0] << c.texts[1];
   }
   EXPECT_EQ(engine.tables.last_point, 7);
 
@@ -222,13 +225,21 @@ TEST_F(CountedSolidFixture, SideCountsOutsideThreeToTwentyFourAreOutOfBounds) {
     int kind;
     std::vector<std::string> texts;
     int form;
-  } kinds[] = {{kPrismStep, {"1", "1"}, 0xFFFF},   {kPyramidStep, {"1", "1"}, 0xFFFF}, {kAntiprismStep, {"1", "1"}, 0xFFFF},
-               {kRandomPrismStep, {}, 0},                {kPolygonStep, {"1"}, 0xFFFF}};
+  } kinds[] = {{kPrismStep, {"1", "1"}, 0xFFFF},
+               {kPyramidStep, {"1", "1"}, 0xFFFF},
+               {kAntiprismStep, {"1", "1"}, 0xFFFF},
+               {kRandomPrismStep, {}, 0},
+               {kPolygonStep, {"1"}, 0xFFFF}};
   for (const auto& k : kinds) {
     for (const int n : {0, 2, 25, 0xFFFF}) {
-      EXPECT_EQ(Run({k.kind, {{0, n}, {1, k.form}}, k.texts, {0.5L, 0.8L, 1}}), engine::kMsgOutOfBounds) << k.kind << " " << n;
+      EXPECT_EQ(Run({k.kind, {{0, n}, {1, k.form}}, k.texts, {0.5L, 0.8L, 1}}), engine::kMsgOutOfBounds)
+          << k.kind << " " << n;
     }
-    ASSERT_EQ(Run({k.kind, {{0, 24}, {1, k.form}}, k.texts, {std::cos(kernel::TwoPi / 24), std::sin(kernel::TwoPi / 24), 1}}), 0)
+    ASSERT_EQ(Run({k.kind,
+                   {{0, 24}, {1, k.form}},
+                   k.texts,
+                   {std::cos(kernel::TwoPi / 24), std::sin(kernel::TwoPi / 24), 1}}),
+              0)
         << k.kind;
   }
 }
@@ -258,7 +269,8 @@ TEST_F(CountedSolidFixture, AHandedOverPolygonOfTooManyOrTooFewSidesBuildsNothin
     EXPECT_EQ(engine.solid.last_face, -1);
   }
   // The top takes the primed label only when it is a label at all: Z'' primed is past the last.
-  for (int i = 0; i < 3; ++i) engine.tables.xyz[static_cast<std::size_t>(i)] = {static_cast<Real>(i), static_cast<Real>(i * i), 0};
+  for (int i = 0; i < 3; ++i)
+    engine.tables.xyz[static_cast<std::size_t>(i)] = {static_cast<Real>(i), static_cast<Real>(i * i), 0};
   kernel::ConstructionRecord& step = engine.history.BeginStep(kFromPlane);
   step.operands[0] = 3;
   step.operands[1] = 0;
@@ -267,10 +279,11 @@ TEST_F(CountedSolidFixture, AHandedOverPolygonOfTooManyOrTooFewSidesBuildsNothin
   step.flag = 1;
   step.parameters[2] = 1;
   ASSERT_EQ(engine.ExecuteNewStep(nullptr), 0);
-  EXPECT_EQ(engine.tables.names[3].label, 2626);
   EXPECT_EQ(engine.tables.names[1].label, 7877);
-  EXPECT_NE(engine.tables.names[4].label, 7877 + 2626);
-  EXPECT_GE(engine.tables.label_map[engine.tables.names[4].label], 0);
+  EXPECT_EQ(engine.tables.names[3].label, 2626);      // A'
+  EXPECT_EQ(engine.tables.names[4].label, 1);         // the first free label
+  EXPECT_EQ(engine.tables.names[5].label, 2 + 2626);  // C'
+  EXPECT_EQ(engine.tables.label_map[1], 4);
 }
 
 TEST_F(CountedSolidFixture, FreeSolidsFollowTheirFirstVertexWhenItIsDragged) {

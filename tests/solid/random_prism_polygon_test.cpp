@@ -129,7 +129,8 @@ TEST_F(RandomSolidFixture, ARegularPolygonTurnsAboutItsFirstPointAndTiltsWithIts
   ExpectPointNear(ExpectRegularPolygon(0, 5, 2), {0, 0, 1});
   // The second point was moved onto the polygon along its first direction.
   const Point3 firstSide = At(1) - At(0);
-  ExpectPointNear((static_cast<Real>(1) / 2) * firstSide, {-1 / std::sqrt(static_cast<Real>(2)), 1 / std::sqrt(static_cast<Real>(2)), 0});
+  ExpectPointNear((static_cast<Real>(1) / 2) * firstSide,
+                  {-1 / std::sqrt(static_cast<Real>(2)), 1 / std::sqrt(static_cast<Real>(2)), 0});
   EXPECT_EQ(engine.solid.last_face, 0);
   EXPECT_EQ(Face(0).count, 5);
   EXPECT_EQ(text, "ABCDE = regular polygon(5; length 2)");

@@ -218,13 +218,13 @@ TEST_F(PolyhedralLibrary, TheSevenPrismAndSevenAntiprismHaveEveryEdgeOne) {
       for (int v = 0; v < f.count; ++v) {
         const kernel::Point3 a = w->tables().xyz[f.vertices[static_cast<std::size_t>(v)]];
         const kernel::Point3 b = w->tables().xyz[f.vertices[static_cast<std::size_t>(v + 1)]];
-        EXPECT_NEAR(std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)), 1, 1e-14L)
-            << k << " " << v;
+        const kernel::Real length = std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+        EXPECT_NEAR(length, 1, 1e-14L) << k << " " << v;
       }
     }
     const std::vector<std::string> lines = w->stepEngine.StepDescriptions();
-    EXPECT_NE(lines.back().find(std::string("= ") + c.solid + "; edge length 1 (Archimedean)"), std::string::npos)
-        << lines.back();
+    const std::string expected = std::string("= ") + c.solid + "; edge length 1 (Archimedean)";
+    EXPECT_NE(lines.back().find(expected), std::string::npos) << lines.back();
   }
 }
 
