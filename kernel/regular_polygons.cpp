@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/frames3.h"
 #include "kernel/vector2.h"
 #include "kernel/vector3.h"
 
@@ -46,10 +47,15 @@ void CompleteRegularPolygonSphere(std::span<Point3> v, Real phi) {
 
 void RegularPolygonFrame3(std::span<Point3> v, Real sideLength, Real cosTurn, Real sinTurn) {
   if (v.size() < 3) return;
-  Point3 normal = Cross3(v[1] - v[0], v[2] - v[1]);
-  Normalize3(normal);
+  // Collinear points take the substitute normal, at right angles to the first side.
+  Point3 normal;
+  PlaneNormal3(v[0], v[1], v[2], normal, true);
   Point3 e = v[1] - v[0];
-  ScaleTo3(e, sideLength);
+  if (!ScaleTo3(e, sideLength)) {
+    Point3 across;
+    OrthoBasis3(normal, e, across, false);
+    ScaleTo3(e, sideLength);
+  }
   Point3 f = Cross3(normal, e);
   for (std::size_t i = 1; i < v.size(); ++i) {
     v[i] = v[i - 1] + e;

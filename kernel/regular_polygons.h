@@ -25,8 +25,9 @@ void CompleteRegularPolygonSphere(std::span<Point3> v, Real phi);
 
 // Fills v[1..] in the plane of v[0], v[1], v[2]: the first side has length sideLength along v[0]
 // to v[1], and each side is the one before turned about the plane normal by the angle whose
-// cosine and sine are given. v[1] and v[2] are overwritten. Fewer than three vertices: nothing
-// is done.
+// cosine and sine are given. v[1] and v[2] are overwritten. Collinear points still give a
+// polygon, in a plane through the first side; coinciding first points, one with some first side.
+// Fewer than three vertices: nothing is done.
 void RegularPolygonFrame3(std::span<Point3> v, Real sideLength, Real cosTurn, Real sinTurn);
 
 // The polygon {n/k} with n = v.size(): n vertices on a circle, each joined to the one k places

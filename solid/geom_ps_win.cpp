@@ -1,9 +1,12 @@
 #include "solid/geom_ps_win.h"
 
-#include "engine/step_contract.h"
+#include "solid/box_tetrahedron_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
 #include "solid/prism_pyramid_from_plane.h"
+#include "solid/prism_steps.h"
+#include "solid/random_prism_step.h"
+#include "solid/regular_polygon_step.h"
 #include "solid/shared_kind_executors.h"
 #include "solid/sphere_curve_steps.h"
 #include "solid/sphere_steps.h"
@@ -14,6 +17,23 @@ namespace solid {
 TGeomPSWin::TGeomPSWin(platform::FrameWindow* parent, std::string_view title) : TGeomPWin(parent, title) {}
 
 int TGeomPSWin::DoPrismPyramidFrom2D(std::string* out) { return PrismPyramidFromPlane(stepEngine, modelTables, out); }
+
+int TGeomPSWin::DoBox(std::string* out) { return solid::DoBox(stepEngine, modelTables, Placement(), out); }
+int TGeomPSWin::DoTetrahedron(std::string* out) {
+  return solid::DoTetrahedron(stepEngine, modelTables, Placement(), out);
+}
+int TGeomPSWin::DoPrism(std::string* out) { return solid::DoPrism(stepEngine, modelTables, Placement(), out); }
+int TGeomPSWin::DoPyramid(std::string* out) { return solid::DoPyramid(stepEngine, modelTables, Placement(), out); }
+int TGeomPSWin::DoArchimedeanPrism(std::string* out) {
+  return solid::DoAntiprism(stepEngine, modelTables, Placement(), out);
+}
+int TGeomPSWin::DoPrismAntiprism(std::string* out) {
+  const RandomSolidSetting setting{boxMax.x - boxMin.x, sliders.animating != 0};
+  return solid::DoRandomPrism(stepEngine, modelTables, Placement(), setting, out);
+}
+int TGeomPSWin::DoRegularPolygon3D(std::string* out) {
+  return solid::DoRegularPolygon3D(stepEngine, modelTables, Placement(), out);
+}
 
 int TGeomPSWin::DoMovablePoint(std::string* out) { return MovablePoint3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoPerpendicular(std::string* out) { return CommonPerpendicular3D(stepEngine, modelTables, out); }
@@ -67,13 +87,6 @@ std::string TGeomPSWin::DescribeSurface(int i, std::size_t maxLen) {
 
 int TGeomPSWin::DoLibraryPolyhedron(int code, std::string* out) {
   return LibraryPolyhedronStep(stepEngine, modelTables, code, {boxMin, boxMax, viewCentre, observer}, out);
-}
-
-int TGeomPSWin::Unexecuted(int kind, std::string* out) {
-  constexpr int kNPrism = 303;
-  constexpr int kNAntiprism = 306;
-  if (kind != kNPrism && kind != kNAntiprism) return TGeomPWin::Unexecuted(kind, out);
-  return engine::FailStep(stepEngine, engine::CreatesOfCurrentStep(stepEngine), engine::kMsgCannotUnderstand);
 }
 
 }  // namespace solid

@@ -20,6 +20,16 @@ class TGeomPSWin : public TGeomPWin {
   // Kind 300: the prism or pyramid over a polygon handed over by a plane window.
   int DoPrismPyramidFrom2D(std::string* out) override;
 
+  // Boxes, tetrahedra, prisms, pyramids, antiprisms, random prisms and pyramids, and regular
+  // polygons in space.
+  int DoBox(std::string* out) override;
+  int DoTetrahedron(std::string* out) override;
+  int DoPrism(std::string* out) override;
+  int DoPyramid(std::string* out) override;
+  int DoArchimedeanPrism(std::string* out) override;
+  int DoPrismAntiprism(std::string* out) override;
+  int DoRegularPolygon3D(std::string* out) override;
+
   // --- points in space --------------------------------------------------------------------
   // The kinds the plane has too: movable point, common perpendicular, point deletion, deletion of
   // every face and segment, vector sum; and the feet of perpendiculars to a line or a plane.
@@ -55,9 +65,6 @@ class TGeomPSWin : public TGeomPWin {
 
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
-  // The n-prism (303) and n-antiprism (306) are not built here yet: message 1, with the
-  // placeholders their step makes.
-  int Unexecuted(int kind, std::string* out) override;
 
  private:
   PlaceSolid Placement() const;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kernel/labels.h"
+#include "solid/counted_solid_operands.h"
 #include "solid/solid_step.h"
 
 namespace solid {
@@ -29,14 +30,13 @@ constexpr std::size_t kSolidWordItem = 5;
 
 int PrismPyramidFromPlane(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   const kernel::ConstructionRecord& record = *engine.current();
-  const int n = std::min<int>(record.operands[0], kernel::kFaceVertexCapacity);
+  const int n = record.operands[0];
   const bool prism = record.flag != 0;
   const Point3 v{record.parameters[0], record.parameters[1], record.parameters[2]};
   const SolidStepNeeds needs{prism ? 2 * n : n + 1, prism ? n + 2 : n + 1, 0};
 
   SolidStep step(engine, model, needs);
-  if (const int code = step.Begin(); code != 0) return code;
-  if (n < 3) return step.Fail(engine::kMsgInconsistentData);
+  if (const int code = BeginWithSideCount(step, n); code != 0) return code;
   engine::FigureTables& t = step.tables();
   const std::uint16_t tag = step.NewSolidTag();
 

@@ -108,6 +108,23 @@ TEST(RegularPolygons, RegularPolygonFrameInATiltedPlane) {
   EXPECT_POINT3_NEAR(tooFew[1], (Point3{0, 1, 0}), 0);
 }
 
+TEST(RegularPolygons, RegularPolygonFrameOnCollinearOrCoincidingPoints) {
+  // Three points on one line: a square on the first side, in a plane through it.
+  std::array<Point3, 4> line{{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}};
+  RegularPolygonFrame3(line, 2, 0, 1);
+  // The first point on the second: a square all the same, of the given side.
+  std::array<Point3, 4> stacked{{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}};
+  RegularPolygonFrame3(stacked, 2, 0, 1);
+  for (const auto* v : {&line, &stacked}) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_REAL_NEAR(Dist3((*v)[i], (*v)[(i + 1) % 4]), 2, 1e-15L);
+    }
+    EXPECT_REAL_NEAR(Dist3((*v)[0], (*v)[2]), 2 * std::sqrt(2.0L), 1e-15L);
+  }
+  EXPECT_POINT3_NEAR(line[1], (Point3{std::sqrt(2.0L), std::sqrt(2.0L), 0}), 1e-15L);
+}
+
 TEST(RegularPolygons, StarPolygonSquareFromAGivenSide) {
   std::array<Point2, 4> v{{{0, 0}, {3, 0}}};
   ASSERT_TRUE(RegularStarPolygon2(v, 1, 1, false));

@@ -26,9 +26,9 @@ constexpr int kClassics = 859;
 class LibraryWindow : public solidview::TGeom3Win {
  public:
   LibraryWindow() : TGeom3Win(nullptr, "library") {}
-  int DoArchimedeanPrism(std::string* /*out*/) override {
+  int DoArchimedeanPrism(std::string* out) override {
     if (recordPrisms) prisms.push_back(*stepEngine.current());
-    return recordPrisms ? 0 : TGeom3Win::DoArchimedeanPrism(nullptr);
+    return recordPrisms ? 0 : TGeom3Win::DoArchimedeanPrism(out);
   }
   bool recordPrisms = false;
   std::vector<kernel::ConstructionRecord> prisms;
@@ -161,8 +161,8 @@ TEST_F(PolyhedralLibrary, RefusedBuildsShowTheirMessageAndAddNothing) {
       {0, 1, "1", "", "7", "could not find"},
       {1, 13, "1", nullptr, "2", "out of bounds"},
       {1, 14, "1", nullptr, "25", "out of bounds"},
-      // The n-antiprism's own builder is not part of the window yet.
-      {1, 14, "1", nullptr, "7", "cannot understand"},
+      {1, 13, "0", nullptr, "7", "positive value?"},
+      {1, 14, "x", nullptr, "7", "cannot understand"},
   };
   for (const auto& c : cases) {
     dlg->PressButton(251 + c.family);
@@ -195,6 +195,37 @@ TEST_F(PolyhedralLibrary, RefusedBuildsShowTheirMessageAndAddNothing) {
   dlg->PressButton(solid::kPolyLibBuild);
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"no more room"}));
   EXPECT_EQ(Steps(), 2u);
+}
+
+TEST_F(PolyhedralLibrary, TheSevenPrismAndSevenAntiprismHaveEveryEdgeOne) {
+  dlg->PressButton(252);
+  const struct {
+    int position;
+    int faces;
+    const char* solid;
+  } cases[] = {{13, 9, "7-prism"}, {14, 16, "7-antiprism"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solid);
+    const int firstPoint = w->tables().last_point + 1;
+    const int firstFace = w->solid().last_face + 1;
+    dlg->SelectSolid(c.position);
+    dlg->SetItemText(solid::kPolyLibEdge, "1");
+    dlg->PressButton(solid::kPolyLibBuild);
+    ASSERT_EQ(w->tables().last_point - firstPoint + 1, 14);
+    ASSERT_EQ(w->solid().last_face - firstFace + 1, c.faces);
+    for (int k = firstFace; k <= w->solid().last_face; ++k) {
+      const kernel::FaceRecord& f = w->solid().faces[static_cast<std::size_t>(k)];
+      for (int v = 0; v < f.count; ++v) {
+        const kernel::Point3 a = w->tables().xyz[f.vertices[static_cast<std::size_t>(v)]];
+        const kernel::Point3 b = w->tables().xyz[f.vertices[static_cast<std::size_t>(v + 1)]];
+        const kernel::Real length = std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+        EXPECT_NEAR(length, 1, 1e-14L) << k << " " << v;
+      }
+    }
+    const std::vector<std::string> lines = w->stepEngine.StepDescriptions();
+    const std::string expected = std::string("= ") + c.solid + "; edge length 1 (Archimedean)";
+    EXPECT_NE(lines.back().find(expected), std::string::npos) << lines.back();
+  }
 }
 
 TEST_F(PolyhedralLibrary, TheNAntiprismAndTheMirrorImageGoIntoTheStep) {

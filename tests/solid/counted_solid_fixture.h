@@ -1,0 +1,163 @@
+#pragma once
+// A figure in space as plain data whose executors build boxes, tetrahedra, prisms, pyramids,
+// antiprisms, random prisms and regular polygons, and free points at the coordinates of a step.
+// A free solid is placed at the origin in an empty figure and at (10, 0, 0) beside any other.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/expr_compiler.h"
+#include "engine/step_engine.h"
+#include "kernel/vector3.h"
+#include "solid/box_tetrahedron_steps.h"
+#include "solid/model_tables.h"
+#include "solid/prism_pyramid_from_plane.h"
+#include "solid/prism_steps.h"
+#include "solid/random_prism_step.h"
+#include "solid/regular_polygon_step.h"
+#include "solid/solid_step.h"
+#include "support/fake_expression_context.h"
+
+namespace counted_solid_test {
+
+using kernel::Point3;
+using kernel::Real;
+
+inline constexpr Point3 kBesideModel{10, 0, 0};
+
+class CountedSolidExecutors : public engine::StepExecutors {
+ public:
+  explicit CountedSolidExecutors(solid::ModelTables& model) : model_(model) {}
+
+  int DoPrismPyramidFrom2D(std::string* out) override {
+    return solid::PrismPyramidFromPlane(*engine(), model_, out);
+  }
+  int DoBox(std::string* out) override { return solid::DoBox(*engine(), model_, Place(), out); }
+  int DoTetrahedron(std::string* out) override {
+    return solid::DoTetrahedron(*engine(), model_, Place(), out);
+  }
+  int DoPrism(std::string* out) override { return solid::DoPrism(*engine(), model_, Place(), out); }
+  int DoPyramid(std::string* out) override { return solid::DoPyramid(*engine(), model_, Place(), out); }
+  int DoArchimedeanPrism(std::string* out) override {
+    return solid::DoAntiprism(*engine(), model_, Place(), out);
+  }
+  int DoPrismAntiprism(std::string* out) override {
+    return solid::DoRandomPrism(*engine(), model_, Place(), random, out);
+  }
+  int DoRegularPolygon3D(std::string* out) override {
+    return solid::DoRegularPolygon3D(*engine(), model_, Place(), out);
+  }
+  // A free point at parameters 1 to 3 (tag 0).
+  int DoPointXYZ(std::string* /*out*/) override {
+    solid::SolidStep step(*engine(), model_, {1, 0, 0});
+    if (const int code = step.Begin(); code != 0) return code;
+    const kernel::ConstructionRecord& r = step.record();
+    return step.AddPoint({r.parameters[0], r.parameters[1], r.parameters[2]}, 0) >= 0
+               ? 0
+               : engine::kMsgNoMoreRoom;
+  }
+
+  solid::RandomSolidSetting random{5, false};
+  std::vector<std::pair<Point3, Point3>> placed;  // the extents of the free solids placed
+
+ private:
+  solid::PlaceSolid Place() {
+    return [this](const Point3& low, const Point3& high) {
+      placed.emplace_back(low, high);
+      return engine()->tables.last_point < 0 ? Point3{0, 0, 0} : kBesideModel;
+    };
+  }
+  solid::ModelTables& model_;
+};
+
+// A step as a test writes it: operands by slot (the others none), texts, parameters, flag byte.
+struct StepSpec {
+  StepSpec(int k, std::vector<std::pair<int, int>> o = {}, std::vector<std::string> t = {},
+           std::vector<Real> p = {}, int f = 0)
+      : kind(k), operands(std::move(o)), texts(std::move(t)), parameters(std::move(p)), flag(f) {}
+  int kind;
+  std::vector<std::pair<int, int>> operands;
+  std::vector<std::string> texts;
+  std::vector<Real> parameters;
+  int flag;
+};
+
+class CountedSolidFixture : public ::testing::Test {
+ protected:
+  CountedSolidFixture() {
+    engine.SetExecutors(&executors);
+    engine.compiler = &compiler;
+    engine.solid.Allocate();
+    engine.number_width = 0;
+    engine.number_decimals = 2;
+    model.Allocate();
+  }
+
+  int Run(const StepSpec& spec, std::string* out = nullptr) {
+    kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(spec.kind));
+    for (const auto& [slot, value] : spec.operands)
+      step.operands[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(value);
+    for (std::size_t k = 0; k < spec.texts.size(); ++k) step.text[k] = spec.texts[k];
+    for (std::size_t k = 0; k < spec.parameters.size(); ++k) step.parameters[k] = spec.parameters[k];
+    step.flag = static_cast<std::uint8_t>(spec.flag);
+    return engine.ExecuteNewStep(out);
+  }
+
+  // A free point at p; its index.
+  int Point(const Point3& p) {
+    constexpr int kPointXYZ = 422;
+    EXPECT_EQ(Run({kPointXYZ, {}, {}, {p.x, p.y, p.z}}), 0);
+    return engine.tables.last_point;
+  }
+
+  // The prism (303), pyramid (304) or antiprism (306) of n sides with the texts.
+  int Counted(int kind, int n, std::vector<std::string> texts, std::vector<std::pair<int, int>> more = {},
+              std::string* out = nullptr, int flag = 0, Real ratio = 0) {
+    more.emplace_back(0, n);
+    return Run({kind, more, std::move(texts), {ratio}, flag}, out);
+  }
+
+  const Point3& At(int i) const { return engine.tables.xyz[static_cast<std::size_t>(i)]; }
+  const kernel::FaceRecord& Face(int k) const { return engine.solid.faces[static_cast<std::size_t>(k)]; }
+  Real Dist(int i, int j) const { return kernel::Dist3(At(i), At(j)); }
+
+  // The shortest and the longest edge of the faces from first to the last face.
+  std::pair<Real, Real> EdgeRange(int first) const {
+    Real shortest = 1e300L;
+    Real longest = 0;
+    for (int k = first; k <= engine.solid.last_face; ++k) {
+      const kernel::FaceRecord& f = Face(k);
+      for (int v = 0; v < f.count; ++v) {
+        const Real d =
+            Dist(f.vertices[static_cast<std::size_t>(v)], f.vertices[static_cast<std::size_t>(v + 1)]);
+        shortest = std::min(shortest, d);
+        longest = std::max(longest, d);
+      }
+    }
+    return {shortest, longest};
+  }
+
+  std::string Name(int i) const {
+    std::string name;
+    engine.tables.GetPointName(i, name);
+    return name;
+  }
+
+  engine_test::FakeExpressionContext context;
+  engine::ExpressionCompiler compiler{context};
+  engine::StepEngine engine;
+  solid::ModelTables model;
+  CountedSolidExecutors executors{model};
+};
+
+inline void ExpectPointNear(const Point3& p, const Point3& q, Real tolerance = 1e-15L) {
+  EXPECT_NEAR(p.x, q.x, tolerance);
+  EXPECT_NEAR(p.y, q.y, tolerance);
+  EXPECT_NEAR(p.z, q.z, tolerance);
+}
+
+}  // namespace counted_solid_test
