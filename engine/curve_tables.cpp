@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/sphere_primitives.h"
 #include "kernel/vector2.h"
 
 namespace engine {
@@ -88,7 +89,17 @@ bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, 
   const int n = list.count;
   if (!line.exists || n >= kCurvePointLimit || n < 1) return false;
   int position = n;
-  if (dimension > 2) {
+  if (model.Spherical) {
+    // Along the great circle from the first point; the line's two ends stay first and last.
+    const Real key = AngleAlongSide(t, i, t.xyz[p]);
+    position = n < 2 ? n : n - 1;
+    for (int k = 1; k < n - 1; ++k) {
+      if (AngleAlongSide(t, i, t.xyz[list.entries[k]]) > key) {
+        position = k;
+        break;
+      }
+    }
+  } else if (dimension > 2) {
     position = 1;
   } else if (model.Hyperbolic && t.line_sides[i].shape == 0) {
     // Along the arc: the side of each listed point, seen from the arc's centre, against the new one.

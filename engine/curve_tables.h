@@ -32,7 +32,8 @@ int FindEqualCircle(const FigureTables& t, const GeometryModel& model, const Poi
 int FindHypercycleThrough(const FigureTables& t, int l, int p);
 int FindHorocycleThrough(const FigureTables& t, int l, int p);
 
-// Lists p on line i at its place along the line (in a 3-D window right after the first point);
+// Lists p on line i at its place along the line (in a 3-D window right after the first point; on
+// the sphere in order round the great circle from the first point, before the line's last point);
 // false when the line does not exist or lists 50 points.
 bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, int p, int i);
 // Appends p to the list of circle (hypercycle, horocycle) i; false when i is outside the table,

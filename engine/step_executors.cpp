@@ -42,6 +42,18 @@ kernel::Point2 StepExecutors::PlacePointOnCircle(const kernel::Point2& centre, c
   return centre + v;
 }
 
+int StepExecutors::PlacePointOnSegment(int a, int b, int /*line*/, kernel::Real t, std::uint16_t tag) {
+  FigureTables& tables = engine_->tables;
+  const kernel::Point2 p = PlacePointOnSegment(tables.xy[a], tables.xy[b], t);
+  return engine_->AddPoint(p, tag, -1) < 0 ? kMsgNoMoreRoom : 0;
+}
+
+int StepExecutors::PlacePointOnCircle(int centre, int b, int /*circle*/, kernel::Real radians, std::uint16_t tag) {
+  FigureTables& tables = engine_->tables;
+  const kernel::Point2 p = PlacePointOnCircle(tables.xy[centre], tables.xy[b], radians);
+  return engine_->AddPoint(p, tag, -1) < 0 ? kMsgNoMoreRoom : 0;
+}
+
 int StepExecutors::EvaluateText(std::string& text, kernel::Real& value) {
   if (engine_ == nullptr || engine_->compiler == nullptr) return kMsgCannotUnderstand;
   ExprValue result;

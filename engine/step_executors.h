@@ -53,6 +53,14 @@ class StepExecutors {
   virtual kernel::Point2 PlacePointOnSegment(const kernel::Point2& a, const kernel::Point2& b, kernel::Real t);
   virtual kernel::Point2 PlacePointOnCircle(const kernel::Point2& centre, const kernel::Point2& on_circle,
                                             kernel::Real radians);
+  // The new point of a division point or a point on a segment (kinds 101 and 201): at the ratio t
+  // from point a to point b, added as the newest point. The new point of a point on a circle
+  // (kinds 102 and 202): point b turned about the centre by the angle. The plane windows place it
+  // with the hooks above, give it `tag` and list it on no line or circle; the spherical window
+  // places it on the ball and lists it on `line` or `circle`. 0; 4 when the point table is full
+  // (nothing added); 9 when the line or circle lists no more points (the point stays).
+  virtual int PlacePointOnSegment(int a, int b, int line, kernel::Real t, std::uint16_t tag);
+  virtual int PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag);
 
   // Whether the polygon of a point list (at most 24 point indices, ended by the first entry with
   // the high bit set) may carry a sliding point: 0, or 144 ("polygon too concave"). The plane

@@ -252,10 +252,10 @@ int StepEngine::DoDivisionPoint(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const Point2 p = executors().PlacePointOnSegment(tables.xy[a], tables.xy[b], t);
-  if (AddPoint(p, 0, -1) < 0) return kMsgNoMoreRoom;
+  const int code = executors().PlacePointOnSegment(a, b, Op(step, 2), t, 0);
+  if (code == kMsgNoMoreRoom) return code;
   Expand(*this, out, {9, ' ', 5, 202, ' ', 5, 189, ' ', 10, 11, ' ', 5, 179, ' ', 1});
-  return 0;
+  return code;
 }
 
 int StepEngine::DoPointOnCircleAtAngle(std::string* out) {
@@ -271,10 +271,10 @@ int StepEngine::DoPointOnCircleAtAngle(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const Point2 p = executors().PlacePointOnCircle(tables.xy[a], tables.xy[b], angle * kDegree);
-  if (AddPoint(p, 0, -1) < 0) return kMsgNoMoreRoom;
+  const int code = executors().PlacePointOnCircle(a, b, Op(step, 2), angle * kDegree, 0);
+  if (code == kMsgNoMoreRoom) return code;
   Expand(*this, out, {9, ' ', 5, 202, ' ', 5, 201, ' ', 10, 11, ' ', 5, 179, ' ', 1, ' ', 5, 199});
-  return 0;
+  return code;
 }
 
 int StepEngine::DoSegmentLineRay(std::string* out) {
@@ -468,12 +468,12 @@ int StepEngine::DoPointOnSegment(std::string* out) {
     return kMsgCouldNotFind;
   }
   const Real t = tables.attrs[tables.last_point + 1].value;
-  const Point2 p = executors().PlacePointOnSegment(tables.xy[a], tables.xy[b], t);
-  AddPoint(p, 0xFFFF, -1);
+  const int code = executors().PlacePointOnSegment(a, b, line, t, 0xFFFF);
+  if (code == kMsgNoMoreRoom) return code;
   tables.attrs[tables.last_point].words = {static_cast<std::int16_t>(line), -1, static_cast<std::int16_t>(a),
                                            static_cast<std::int16_t>(b)};
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 189, ' ', 10, 11});
-  return 0;
+  return code;
 }
 
 int StepEngine::DoPointOnCircle(std::string* out) {
@@ -488,12 +488,12 @@ int StepEngine::DoPointOnCircle(std::string* out) {
   }
   const Real t = tables.attrs[tables.last_point + 1].value;
   const Real angle = (kernel::Pi / 180) * tables.circles[c].arc_angle * t;
-  const Point2 p = executors().PlacePointOnCircle(tables.xy[a], tables.xy[b], angle);
-  AddPoint(p, 0xFFFF, -1);
+  const int code = executors().PlacePointOnCircle(a, b, c, angle, 0xFFFF);
+  if (code == kMsgNoMoreRoom) return code;
   tables.attrs[tables.last_point].words = {-1, static_cast<std::int16_t>(c), static_cast<std::int16_t>(a),
                                            static_cast<std::int16_t>(b)};
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 201, ' ', 10, 11});
-  return 0;
+  return code;
 }
 
 int StepEngine::DoPointOnPolygonStep(std::string* out) {

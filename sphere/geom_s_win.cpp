@@ -25,9 +25,9 @@ constexpr std::int16_t kWordMovable = 211;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
-    734,  794,  778,  780,  781,  782,  730,  731,  717,  723,  767,  765,  766,  837,  772,  773,  774,
-    776,  736,  670,  803,  797,  761,  762,  769,  763,  1134, 1135, 741,  758,  742,  121,  122,  123,
-    124,  125,  126,  127,  128,  129,  750,  712,  706,  714,  713,  722,  875,  873,  705,  707,  1149};
+    734,  780,  781,  782,  730,  731,  717,  723,  767,  765,  766,  837,  772,  773,  774,  776,  736,
+    670,  803,  797,  761,  762,  769,  763,  1134, 1135, 758,  742,  121,  122,  123,  124,  125,  126,
+    127,  128,  129,  750,  712,  706,  714,  713,  722,  875,  873,  705,  707,  1149};
 
 }  // namespace
 
@@ -141,10 +141,9 @@ int TGeomSWin::DoMovablePoint(std::string* out) {
   const int next = e.tables.last_point + 1;
   // A label that another point holds already (a history read from a file) gives way to a free one.
   const bool taken = id >= 0 && e.tables.label_map[id] >= 0 && e.tables.label_map[id] != next;
-  if (e.AddPoint3D(e.tables.xyz[static_cast<std::size_t>(next)], 0, taken ? std::int16_t{-1} : id) < 0) {
+  if (AddPoint3D(e.tables.xyz[static_cast<std::size_t>(next)], 0, taken ? std::int16_t{-1} : id) < 0) {
     return engine::kMsgNoMoreRoom;
   }
-  e.tables.projected[static_cast<std::size_t>(next)] = PointToScreen(e.tables.xyz[static_cast<std::size_t>(next)]);
   if (out == nullptr) return 0;
   static constexpr std::array<std::int16_t, 5> kMovable{5, kWordMovable, ' ', 9, engine::kTemplateEnd};
   e.ExpandTemplate(out, kMovable);

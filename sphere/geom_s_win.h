@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "engine/sphere_primitives.h"
 #include "kernel/ball_horizon.h"
 #include "solidview/geom_q_win.h"
 #include "sphere/sphere_figure_file.h"
@@ -19,6 +20,8 @@ inline constexpr int kBallColorRole = 11;
 inline constexpr int kBallOutlineRole = 14;
 // View > Restore (Ctrl+W).
 inline constexpr int kCmdRestoreView = 764;
+// NewPointAtMouse answers a point already under the mouse with its index plus this.
+inline constexpr int kPointUnderMouse = 1000;
 
 class TGeomSWin : public solidview::TGeomQWin {
  public:
@@ -62,6 +65,44 @@ class TGeomSWin : public solidview::TGeomQWin {
   // Kind 121 on the ball: a free point at the position waiting after the last point.
   int DoMovablePoint(std::string* out) override;
 
+  // --- Points on the ball (ball_points.cpp) -----------------------------------------------------
+  // The taxicab distance within which the mouse finds a point, line or circle.
+  kernel::Real pickDistance = engine::kSpherePickDistance;
+  // Adds a point through the step engine and keeps its pixel for the mouse's hit tests: every
+  // construction adds its points here. The engine's result (-1 when the point table is full).
+  int AddPoint3D(const kernel::Point3& p, std::uint16_t tag, std::int16_t label);
+  // The new points of kinds 101 and 201: at the fraction t of the great-circle arc from A to B (at
+  // A when the arc has no pole); of kinds 102 and 202: B turned about the pole by the angle. Each
+  // gets the tag A and B share (or none) and is listed on its segment (in order along it) or its
+  // circle. 0; 4 when the point table is full; 9 when the segment or circle refuses the point.
+  using engine::StepExecutors::PlacePointOnCircle;
+  using engine::StepExecutors::PlacePointOnSegment;
+  int PlacePointOnSegment(int a, int b, int segment, kernel::Real t, std::uint16_t planeTag) override;
+  int PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t planeTag) override;
+  // A bound point dragged towards q: put on the nearest point of its segment (circle) and given
+  // the parameter its step places it by (the fraction of the arc length, of the arc angle).
+  // Nothing when enable is false, or when the nearest point is off the drawn part or there is none.
+  void SnapPointToSide(int point, int segment, const kernel::Point3& q, bool enable);
+  void SnapPointToCircle(int point, int circle, const kernel::Point3& q, bool enable);
+  // The first point within the taxicab tolerance of the ball point under the mouse; -1 when none
+  // or when the mouse misses the ball.
+  int PointAtMouse(platform::PointI mouse, kernel::Real tolerance) const override;
+  // The right button's new point: kPointUnderMouse + the index of a point already under the mouse
+  // (within the pick distance); 116 when no label is free, 4 when the point table is full; else a
+  // point on the lines and circles there (PlaceClickedPoint) or a free point (kind 121) and 0, or
+  // the code of a step that could not be made and was not yet shown. 0 when the mouse misses.
+  int NewPointAtMouse(platform::PointI mouse);
+  // A point where the ball was clicked at q, tied to what passes near: the intersection of two
+  // lines, else of two circles, else of a line and a circle, else a movable point on the one line
+  // (kind 201) or circle (kind 202) at the clicked place. The creator's or step's code (shown is
+  // set when the creator showed it already); -1 when nothing passes near.
+  int PlaceClickedPoint(const kernel::Point3& q, bool* shown = nullptr);
+  // Line > Segments: segments (kind 111) between neighbours of a typed list; no lines or rays.
+  int NewSegments() override;
+  // Point > on Segment: division points (kind 101) of segments of the ball.
+  int DoRelativePoint(int which, std::string& points, std::string& ratio, std::string& second,
+                      std::string& third) override;
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
@@ -94,6 +135,10 @@ class TGeomSWin : public solidview::TGeomQWin {
 
   // The settings of a window as it was constructed.
   SphereSettings fresh_;
+  // Adds p with the tag points a and b share and lists it through list(new index): 0, 4 when the
+  // point table is full, 9 when the list refuses it.
+  template <class ListFn>
+  int AddListedPoint(const kernel::Point3& p, int a, int b, ListFn list);
 };
 
 }  // namespace sphere

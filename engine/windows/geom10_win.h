@@ -208,6 +208,10 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int NewSegmentLineRay(int kind);
   // The same with the list given: no question is asked and nothing is shown.
   int SegmentsLinesRays(int kind, std::string text);
+  // Point > on Segment: a division point (kind 101) at the typed ratio of each segment typed as
+  // its two points ("AB/CD"), its label shown. 0, or the code of the first pair that fails: 1, 2,
+  // 122 (the same point twice), 135 (no segment through the two) or the step's.
+  int NewDivisionPoints(std::string& points, const std::string& ratio);
   // Point > Special > centroids: mode 2 of the polygon, 0 of its vertices.
   int NewCentroidStep(int mode);
   int CentroidStep(int mode, std::string text);

@@ -114,7 +114,7 @@ class TGeomWin : public TFuncWin {
   // order (textItems.objectMap gets each row's point), the row of point `tie` selected.
   void ObjectName(platform::Dialog& dialog, int listId, int tie) override;
   // The point within tolerance (world units) of the mouse; -1 when none.
-  int PointAtMouse(platform::PointI mouse, Real tolerance) const;
+  virtual int PointAtMouse(platform::PointI mouse, Real tolerance) const;
   // A direction drawn uniformly from the sphere.
   static Point3 RandomUnitVector3D();
 

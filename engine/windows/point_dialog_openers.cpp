@@ -79,7 +79,7 @@ void TGeom10Win::ShowRelativePointDialog(int n) {
     if (points.empty()) return;
     const std::string share = "1/" + std::to_string(n + 1);
     int undo = kSpaceRelativeKind;
-    if (dimension() == 2) undo = n == 1 ? kDivisionPointKind : kPointInTriangleKind;
+    if (dimension() == 2 || model().Spherical) undo = n == 1 ? kDivisionPointKind : kPointInTriangleKind;
     dialog = std::make_unique<TDoUndoDlg>(this, "RELCOO" + std::to_string(n), kRelativePointFirstAction + n, undo,
                                           kDoUndoTextLimit, DialogTexts{points, share, share, share, ""});
   }
