@@ -153,13 +153,6 @@ def prism(n, phase, z0, z1):
 
 # ---------------------------------------------------------------- the solids built by layers
 
-def solid_layers(parts):
-    pts = []
-    for part in parts:
-        pts.extend(part)
-    return pts
-
-
 def cap(kind, n, z, up, gyro=False):
     if kind == 'pyramid':
         return apex(n, z, up)
@@ -190,13 +183,13 @@ def elongated(kind, n, bottom=None, gyro=False):
 
 
 def gyroelongated(kind, n, bottom=None):
+    """An antiprism about z = 0 with a cap on top, and on the bottom when asked; the bottom cap
+    stands on the antiprism's lower polygon, turned with it."""
     m, phase = base_polygon(kind, n)
     h = antiprism_height(m) / 2
     pts = polygon(m, h, phase) + polygon(m, -h, phase + 180 / m) + cap(kind, n, h, True)
     if bottom:
-        # the bottom cap is turned with its polygon
-        b = cap(bottom, n, -h, False)
-        pts += [rotate(p, (0, 0, 1), pi / m) for p in b]
+        pts += [rotate(p, (0, 0, 1), pi / m) for p in cap(bottom, n, -h, False)]
     return pts
 
 
@@ -206,11 +199,6 @@ def bicapped(top, bottom, n, gyro):
 
 
 # ---------------------------------------------------------------- augmentation and diminishing
-
-def face_planes(points):
-    """The faces of the hull of the points as (vertex index lists, outward unit normal)."""
-    return [(f, normal_of(points, f)) for f in hull_faces(points)]
-
 
 def normal_of(points, face):
     c = centroid([points[i] for i in face])
