@@ -16,6 +16,7 @@ It rewrites the Johnson block of library_constants.cpp and the whole library_joh
 """
 import re
 import sys
+import textwrap
 from itertools import combinations
 
 import mpmath as mp
@@ -784,7 +785,7 @@ def emit(solids, own):
         words = table_words(points, user)
         radius = max(norm(p) for p in points)
         place = consts.placement(radius, user)
-        out.append(f'// {title}')
+        out.extend(textwrap.wrap(title, 110, initial_indent='// ', subsequent_indent='// '))
         out.append(f'constexpr std::int16_t k{cname}Vertices[] = {{')
         out.append(f'    {place},  // placement radius')
         out.extend(vertex_lines(words, len(points)))
@@ -829,10 +830,7 @@ def emit(solids, own):
         out.append('')
         record = (f'{{{1021 + s["j"]}, {kind_of(s["j"])}, {vexpr}, k{cname}Faces, k{cname}Colors, '
                   f'{"true" if s["chiral"] else "false"}}},')
-        if len(record) > 104:
-            cut = record.index(f'k{cname}Faces')
-            record = record[:cut].rstrip() + '\n       ' + record[cut:]
-        records.append(record)
+        records.append('\n'.join(textwrap.wrap(record, 104, subsequent_indent=' ' * 7, break_on_hyphens=False)))
 
     cpp = [
         '// The 92 solids of the catalogue, codes 1022 to 1113 (J01 to J92): their tables at unit edge,',

@@ -18,6 +18,7 @@
 
 #include "engine/expr_compiler.h"
 #include "engine/step_engine.h"
+#include "engine/step_kinds.h"
 #include "kernel/convex_hull3.h"
 #include "kernel/vector3.h"
 #include "resources/resource_library.h"
@@ -191,6 +192,7 @@ TEST_P(CatalogueTables, HoldTheListedConvexSolidAtUnitEdge) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->code, code);
   EXPECT_EQ(s->stepKind, e.kind);
+  EXPECT_EQ(engine::LibrarySolidCode(e.kind, 0), code) << "the step kind runs another solid";
   EXPECT_EQ(resources::LoadString(code, 255), e.name);
   EXPECT_EQ(s->chiral, e.j >= 44 && e.j <= 48);
   const CatalogueSolid poly = ReadCatalogueSolid(*s);
