@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -300,6 +301,72 @@ TEST(CatalogueTables, RelatedSolidsReadTheFirstVerticesOfOneTable) {
   const auto dodecahedron = solid::FindLibrarySolid(1003)->vertexTable;
   const auto augmented = solid::FindLibrarySolid(1082)->vertexTable;
   EXPECT_TRUE(std::equal(dodecahedron.begin() + 1, dodecahedron.end(), augmented.begin() + 1));
+}
+
+// The directions, seen from above, of the triangles standing on the solid's middle: of the
+// horizontal triangle edges whose third corner lies above them, those at the highest such height
+// (above = true), or of those whose third corner lies below, those at the lowest height. The upper
+// and lower halves of an ortho solid put their triangles in the same directions, a gyro solid's
+// halves are turned apart.
+std::set<long> TriangleFeet(const CatalogueSolid& poly, bool above) {
+  std::map<long, std::set<long>> byHeight;
+  for (const auto& face : poly.faces) {
+    if (face.size() != 3) continue;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const Point3& a = poly.points[face[i]];
+      const Point3& b = poly.points[face[(i + 1) % 3]];
+      const Point3& c = poly.points[face[(i + 2) % 3]];
+      if (std::fabs(a.z - b.z) > 1e-12L || std::fabs(c.z - a.z) < 1e-12L || (c.z > a.z) != above) continue;
+      const long angle = std::lround(std::atan2(a.y + b.y, a.x + b.x) * 180000 / kernel::Pi);
+      byHeight[std::lround(a.z * 1e6L)].insert(angle < 0 ? angle + 360000 : angle);
+    }
+  }
+  if (byHeight.empty()) return {};
+  return above ? byHeight.rbegin()->second : byHeight.begin()->second;
+}
+
+// Whether the vertices are their own images through their centroid.
+bool CentrallySymmetric(const std::vector<Point3>& points) {
+  Point3 sum;
+  for (const Point3& p : points) sum = sum + p;
+  const Point3 twice = (static_cast<Real>(2) / points.size()) * sum;
+  return std::all_of(points.begin(), points.end(), [&](const Point3& p) {
+    return std::any_of(points.begin(), points.end(),
+                       [&](const Point3& q) { return kernel::Dist3(p + q, twice) < 1e-12L; });
+  });
+}
+
+// Solids of equal counts told apart: the ortho and gyro forms by how their halves stand, the para
+// and meta forms by the symmetry through the centre that only the para forms keep.
+TEST(CatalogueTables, OrthoAndGyroParaAndMetaFormsAreNotSwapped) {
+  const struct {
+    int j;
+    bool ortho;
+  } halves[] = {{27, true},  {28, true},  {29, false}, {30, true},  {31, false}, {32, true},  {33, false},
+                {34, true},  {35, true},  {36, false}, {37, false}, {38, true},  {39, false}, {40, true},
+                {41, false}, {42, true},  {43, false}};
+  for (const auto& h : halves) {
+    const CatalogueSolid poly = ReadCatalogueSolid(*solid::FindLibrarySolid(1021 + h.j));
+    const std::set<long> up = TriangleFeet(poly, true);
+    const std::set<long> down = TriangleFeet(poly, false);
+    ASSERT_FALSE(up.empty()) << "J" << h.j;
+    std::vector<long> shared;
+    std::set_intersection(up.begin(), up.end(), down.begin(), down.end(), std::back_inserter(shared));
+    if (h.ortho) {
+      EXPECT_EQ(up, down) << "J" << h.j;
+    } else {
+      EXPECT_TRUE(shared.empty()) << "J" << h.j;
+    }
+  }
+  const struct {
+    int j;
+    bool para;
+  } pairs[] = {{55, true}, {56, false}, {59, true}, {60, false}, {69, true},
+               {70, false}, {73, true}, {74, false}, {80, true}, {81, false}};
+  for (const auto& p : pairs) {
+    EXPECT_EQ(CentrallySymmetric(ReadCatalogueSolid(*solid::FindLibrarySolid(1021 + p.j)).points), p.para)
+        << "J" << p.j;
+  }
 }
 
 class CatalogueExecutors : public engine::StepExecutors {
