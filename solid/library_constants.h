@@ -47,6 +47,13 @@
 // digits. The colour runs give each kind of face one colour of the window's table, the same for
 // every solid: triangles 3, squares 6, pentagons 4, hexagons 1, octagons 5, decagons 8; the
 // Platonic solids have none.
+//
+// The catalogue's solids (J01 to J92) take their values from entries 61 to 144, made the same way
+// by tools/johnson_tables.py from their constructions at edge 1, with the axis of a pyramid,
+// cupola or rotunda on z so that values repeat from solid to solid; most of these tables are not
+// centred, so a placement radius is the farthest vertex's distance from the table's origin: that
+// distance when it is an entry, else the smallest entry up to 5% above it, else the distance
+// rounded up at the fourth decimal.
 
 #include <array>
 #include <cstdint>

@@ -10,5 +10,6 @@ namespace solid {
 
 std::span<const LibrarySolid> PlatonicLibrarySolids();     // 1000 to 1004
 std::span<const LibrarySolid> ArchimedeanLibrarySolids();  // 1005 to 1017
+std::span<const LibrarySolid> JohnsonLibrarySolids();      // 1022 to 1113, J01 to J92
 
 }  // namespace solid

@@ -5,7 +5,7 @@
 namespace solid {
 
 const LibrarySolid* FindLibrarySolid(int code) {
-  for (const auto family : {PlatonicLibrarySolids(), ArchimedeanLibrarySolids()}) {
+  for (const auto family : {PlatonicLibrarySolids(), ArchimedeanLibrarySolids(), JohnsonLibrarySolids()}) {
     if (family.empty()) continue;
     const int offset = code - family.front().code;
     if (offset >= 0 && offset < static_cast<int>(family.size()))

@@ -74,8 +74,8 @@ TEST_F(PolyhedralLibrary, TheFamiliesListTheirSolidsAndTheFieldsFollowTheSelecti
   ASSERT_EQ(dlg->ListCount(solid::kPolyLibList), 5);
   EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 0), "regular tetrahedron");
   // The families whose tables the library does not hold yet cannot be chosen.
-  EXPECT_TRUE(dlg->IsItemEnabled(252));
-  for (int id : {253, 254, 255}) EXPECT_FALSE(dlg->IsItemEnabled(id)) << id;
+  for (int id : {252, 254}) EXPECT_TRUE(dlg->IsItemEnabled(id)) << id;
+  for (int id : {253, 255}) EXPECT_FALSE(dlg->IsItemEnabled(id)) << id;
 
   dlg->PressButton(252);
   EXPECT_EQ(dlg->family(), solid::kArchimedean);
@@ -250,6 +250,41 @@ TEST_F(PolyhedralLibrary, TheNAntiprismAndTheMirrorImageGoIntoTheStep) {
   ASSERT_EQ(Steps(), 2u);
   EXPECT_EQ(w->history().steps[1].kind, 326);
   EXPECT_EQ(w->history().steps[1].flag, 1);
+}
+
+TEST_F(PolyhedralLibrary, TheCatalogueListsJ01ToJ92AndOffersTheMirrorOfItsChiralSolids) {
+  platform::ScriptedResponder script;
+  dlg->PressButton(254);
+  EXPECT_EQ(dlg->family(), solid::kJohnson);
+  ASSERT_EQ(dlg->ListCount(solid::kPolyLibList), 92);
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 0), "J01 square pyramid");
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 9), "J10 gyroelongated square pyramid");
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 91), "J92 triangular hebesphenorotunda");
+  for (int p = 42; p <= 48; ++p) {
+    dlg->SelectSolid(p);
+    EXPECT_EQ(dlg->IsItemShown(solid::kPolyLibMirror), p >= 43 && p <= 47) << "J" << p + 1;
+  }
+
+  dlg->SelectSolid(0);
+  dlg->PressButton(solid::kPolyLibBuild);
+  ASSERT_EQ(Steps(), 1u);
+  EXPECT_EQ(w->history().steps[0].kind, 501);
+  EXPECT_EQ(w->tables().last_point + 1, 5);
+
+  dlg->SelectSolid(45);  // J46 gyroelongated pentagonal bicupola, mirrored
+  dlg->CheckItem(solid::kPolyLibMirror, true);
+  dlg->PressButton(solid::kPolyLibBuild);
+  ASSERT_EQ(Steps(), 2u);
+  EXPECT_EQ(w->history().steps[1].kind, 546);
+  EXPECT_EQ(w->history().steps[1].flag, 1);
+
+  dlg->SelectSolid(91);  // J92: a ticked mirror box is ignored
+  dlg->PressButton(solid::kPolyLibBuild);
+  ASSERT_EQ(Steps(), 3u);
+  EXPECT_EQ(w->history().steps[2].kind, 592);
+  EXPECT_EQ(w->history().steps[2].flag, 0);
+  EXPECT_EQ(w->tables().last_point + 1, 5 + 30 + 18);
+  EXPECT_TRUE(script.Messages().empty());
 }
 
 }  // namespace
