@@ -47,6 +47,9 @@
 // digits. The colour runs give each kind of face one colour of the window's table, the same for
 // every solid: triangles 3, squares 6, pentagons 4, hexagons 1, octagons 5, decagons 8; the
 // Platonic solids have none.
+// Entries 260 and up belong to the regular star solids, the compounds and the miscellany; the
+// program tools/library_solids/make_star_tables.py made them and their tables, and its comment
+// says how.
 
 #include <array>
 #include <cstdint>
