@@ -243,7 +243,7 @@ def convex_hull2(pts):
     return lower[:-1] + upper[:-1]
 
 
-def ray_hits(origin, direction, face2, frame, plane, skip_plane):
+def ray_hits(origin, direction, face2, frame, plane):
     """Whether the ray meets the face (given in its own frame)."""
     den = dot(plane.nf, direction)
     if abs(den) < 1e-12:
@@ -293,7 +293,7 @@ def visible_surface(faces):
             blocked = 0
             for jitter in ((1e-4, 2e-4, -3e-4), (-2e-4, 1e-4, 3e-4), (3e-4, -1e-4, 1e-4)):
                 d = unit(add(unit(q), list(jitter)))
-                if any(ray_hits(q, d, faces2[j], frames[j], planes[j], i) for j in range(len(faces)) if j != i):
+                if any(ray_hits(q, d, faces2[j], frames[j], planes[j]) for j in range(len(faces)) if j != i):
                     blocked += 1
             if blocked >= 2:
                 continue
@@ -338,7 +338,7 @@ def join_cells(cells, frame, face):
         cycle = [start]
         k = nxt[start].pop()
         prev = start
-        while k != start or False:
+        while k != start:
             cycle.append(k)
             options = nxt[k]
             c = max(options, key=lambda c: turn(prev, k, c))
@@ -400,12 +400,11 @@ def solve3(planes, p):
 # ----------------------------------------------------------------------------- the solids
 class Solid:
     def __init__(self, code, kind, ident, name, points, faces, colours, placement=None, chiral=False,
-                 closed=True, first=None, centre_last=False):
+                 closed=True, first=None):
         self.code, self.kind, self.ident, self.name = code, kind, ident, name
         self.points, self.faces, self.colours = points, faces, colours
         self.placement, self.chiral, self.closed = placement, chiral, closed
         self.first = first or []      # vertices that come first, in this order
-        self.centre_last = centre_last
         self.keep = 0                 # the first points already stand in their final order
 
 
@@ -545,7 +544,7 @@ def build_solids():
         if n[0] * n[1] * n[2] > 0:
             fcs.append((f, 3))
     solids.append(Solid(1118, 348, 'Heptahedron', 'heptahedron', pts, fcs, [(4, 1), (4, 5), (4, 6), (4, 3)],
-                        closed=False, centre_last=True))
+                        closed=False))
 
     # octahemioctahedron and cubohemioctahedron: the cuboctahedron and its centre; four hexagons
     pts = co + [[mpf(0)] * 3]
@@ -558,7 +557,7 @@ def build_solids():
     tri = [(f, 4) for f in cof if len(f) == 3]
     sq = [(f, 4) for f in cof if len(f) == 4]
     solids.append(Solid(1119, 349, 'Octahemioctahedron', 'octahemioctahedron', pts, hexfans + tri,
-                        [(6, 1), (6, 5), (6, 6), (6, 8), (8, 3)], closed=False, centre_last=True))
+                        [(6, 1), (6, 5), (6, 6), (6, 8), (8, 3)], closed=False))
 
     # small cubicuboctahedron and small rhombihexahedron
     rco, _ = table_points('Rhombicuboctahedron')
@@ -616,8 +615,7 @@ def build_solids():
 
     # cubohemioctahedron
     solids.append(Solid(1122, 594, 'Cubohemioctahedron', 'cubohemioctahedron', co + [[mpf(0)] * 3],
-                        hexfans + sq, [(6, 1), (6, 5), (6, 6), (6, 8), (6, 6)], closed=False,
-                        centre_last=True))
+                        hexfans + sq, [(6, 1), (6, 5), (6, 6), (6, 8), (6, 6)], closed=False))
 
     # five-octahedron compound on the icosidodecahedron's table
     idd, idd_words = table_points('Icosidodecahedron')
@@ -982,7 +980,6 @@ def main():
          'MiscellanyLibrarySolids')
     for k, v, origin in EMIT_CONSTANTS.new:
         form = closed_form(v)
-        text = mpmath.nstr(v, 30, strip_zeros=False) if not isinstance(v, mpf) or 'placement' not in origin else mpmath.nstr(v, 6)
         if 'placement' in origin:
             print('  t[%d] = %sL;  // %s' % (k, mpmath.nstr(v, 8), origin))
         else:
