@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/expr_compiler.h"
@@ -131,14 +132,19 @@ TEST_F(LibraryStepFigure, TheMirrorOfAChiralSolidNegatesItsTable) {
   EXPECT_EQ(text, "ABCD = -[regular tetrahedron]; edge length 1");
 }
 
-TEST_F(LibraryStepFigure, TheSnubCuboctahedronsFlagBuildsItsMirrorImage) {
-  ASSERT_EQ(Build(kSnubCuboctahedron, "1", -1, 0), 0);
-  std::vector<Point3> plain(24);
-  for (int i = 0; i < 24; ++i) plain[static_cast<std::size_t>(i)] = P(i);
-  Empty();
-  ASSERT_EQ(Build(kSnubCuboctahedron, "1", -1, 1), 0);
-  // Both in an empty figure: placed at the origin, so the mirror is the plain image negated.
-  for (int i = 0; i < 24; ++i) ExpectAt(P(i), -plain[static_cast<std::size_t>(i)]);
+TEST_F(LibraryStepFigure, TheFlagOfAChiralSolidBuildsItsMirrorImage) {
+  // The snub cuboctahedron and the five-tetrahedron compound.
+  for (const auto& [kind, n] : {std::pair{kSnubCuboctahedron, 24}, std::pair{599, 92}}) {
+    Empty();
+    ASSERT_EQ(Build(kind, "1", -1, 0), 0);
+    std::vector<Point3> plain(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) plain[static_cast<std::size_t>(i)] = P(i);
+    Empty();
+    ASSERT_EQ(Build(kind, "1", -1, 1), 0);
+    // Both in an empty figure: placed at the origin, so the mirror is the plain image negated.
+    ASSERT_EQ(engine.tables.last_point, n - 1);
+    for (int i = 0; i < n; ++i) ExpectAt(P(i), -plain[static_cast<std::size_t>(i)]);
+  }
 }
 
 TEST_F(LibraryStepFigure, WithACentreTheCentroidLandsOnItAndTheSolidJoinsItsObject) {
