@@ -37,7 +37,9 @@ class BuildBenchExecutors : public engine::StepExecutors {
   solid::NewSolidView view_{{-1, -1, -1}, {1, 1, 1}, {0, 0, 0}, {250, 320, 180}};
 };
 
-std::string NoBuildWord(int /*id*/) { return {}; }
+std::string NoBuildWord(int /*id*/) {
+  return {};
+}
 
 struct LibraryModel {
   LibraryModel() {
@@ -113,8 +115,9 @@ void BM_FloorWriteEveryLibrarySolid(benchmark::State& state) {
   std::vector<Written> written;
   for (const solid::LibrarySolid* s : m.solids) {
     m.Build(*s);
-    written.push_back({{m.engine.tables.xyz.begin(), m.engine.tables.xyz.begin() + m.engine.tables.last_point + 1},
-                       {m.engine.solid.faces.begin(), m.engine.solid.faces.begin() + m.engine.solid.last_face + 1}});
+    written.push_back(
+        {{m.engine.tables.xyz.begin(), m.engine.tables.xyz.begin() + m.engine.tables.last_point + 1},
+         {m.engine.solid.faces.begin(), m.engine.solid.faces.begin() + m.engine.solid.last_face + 1}});
   }
   engine::FigureTables& t = m.engine.tables;
   for (auto _ : state) {

@@ -306,7 +306,8 @@ TEST_F(LibraryStepFigure, TheStarSolidsAndTheMiscellanyAreBuiltFromTheirKinds) {
         const kernel::PlaneRecord& plane = model.face_planes[static_cast<std::size_t>(j)];
         for (int v = 0; v < face.count; ++v) {
           const Point3& a = P(face.vertices[static_cast<std::size_t>(v)]);
-          EXPECT_NEAR(plane.a * a.x + plane.b * a.y + plane.c * a.z, plane.d, 1e-13L) << code << " face " << j;
+          EXPECT_NEAR(plane.a * a.x + plane.b * a.y + plane.c * a.z, plane.d, 1e-13L)
+              << code << " face " << j;
         }
       }
     }

@@ -44,7 +44,9 @@ struct StarSolidCase {
   StarSurface surface;
 };
 
-void PrintTo(const StarSolidCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StarSolidCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 struct StarPolyhedron {
   std::vector<Point3> points;
@@ -125,7 +127,8 @@ TEST_P(StarSolidTables, HoldTheListedSolid) {
     ASSERT_TRUE(kernel::Normalize3(normal)) << "face " << j;
     const Real offset = kernel::Dot3(normal, p.points[static_cast<std::size_t>(face[0])]);
     for (const int v : face) {
-      EXPECT_NEAR(kernel::Dot3(normal, p.points[static_cast<std::size_t>(v)]), offset, 1e-13L) << "face " << j;
+      EXPECT_NEAR(kernel::Dot3(normal, p.points[static_cast<std::size_t>(v)]), offset, 1e-13L)
+          << "face " << j;
     }
     const Point3& a = p.points[static_cast<std::size_t>(face[0])];
     const Point3& b = p.points[static_cast<std::size_t>(face[1])];
@@ -164,7 +167,8 @@ TEST_P(StarSolidTables, HoldTheListedSolid) {
   const kernel::ConvexHull3 hull = kernel::ConvexHull3D(p.points);
   ASSERT_EQ(hull.status, kernel::HullStatus::kComplete);
   std::set<std::set<int>> hullFaces;
-  for (const kernel::HullFace& face : hull.faces) hullFaces.insert({face.vertices.begin(), face.vertices.end()});
+  for (const kernel::HullFace& face : hull.faces)
+    hullFaces.insert({face.vertices.begin(), face.vertices.end()});
   EXPECT_EQ(hullFaces.size(), p.faces.size());
   for (const auto& face : p.faces) EXPECT_TRUE(hullFaces.count({face.begin(), face.end()}));
   Real farthest = 0;
