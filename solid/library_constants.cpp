@@ -155,6 +155,44 @@ constexpr std::array<kernel::Real, kLibraryConstantCount> MakeLibraryConstantTab
   t[142] = 0.178411044886544965970984921522L;  // triangular hebesphenorotunda
   t[143] = 1.2228474935575285787056930138L;  // triangular hebesphenorotunda
   t[144] = 0.755761314076170730480133702029L;  // triangular hebesphenorotunda
+  t[260] = 0.190983005625052575897706582817L;  // ((3/4) + (-1/4)*sqrt(5)); great dodecahedron
+  t[261] = 0.309016994374947424102293417183L;  // ((-1/4) + (1/4)*sqrt(5)); great dodecahedron
+  t[262] = 0.118033988749894848204586834366L;  // ((-1) + (1/2)*sqrt(5)); great icosahedron
+  t[263] = 0.0326237921249263937432107840559L;  // ((-3/4) + (7/20)*sqrt(5)); great icosahedron
+  t[264] = 0.223606797749978969640917366873L;  // ((1/10)*sqrt(5)); great icosahedron
+  t[265] = 0.0854101966249684544613760503097L;  // ((-1/4) + (3/20)*sqrt(5)); great icosahedron
+  t[266] = 0.138196601125010515179541316563L;  // ((1/4) + (-1/20)*sqrt(5)); great icosahedron
+  t[267] = 0.0527864045000420607181652662537L;  // ((1/2) + (-1/5)*sqrt(5)); great icosahedron
+  t[268] = 0.170820393249936908922752100619L;  // ((-1/2) + (3/10)*sqrt(5)); great icosahedron
+  t[269] = 0.5878L;  // placement of the great icosahedron
+  t[270] = 0.5353L;  // placement of the great stellated dodecahedron
+  t[271] = 1.154700538379251529018297561L;  // (sqrt(48)/6); rhombic dodecahedron
+  t[272] = 0.577350269189625764509148780502L;  // (sqrt(12)/6); rhombic dodecahedron
+  t[273] = 1.46875986667354401286829265623L;  // triakis icosahedron
+  t[274] = 0.561016347757529855233631942432L;  // triakis icosahedron
+  t[275] = 0.907743518916014157634660713798L;  // triakis icosahedron
+  t[276] = 1.5723L;  // placement of the triakis icosahedron
+  t[277] = 0.942809041582063365867792482807L;  // stellated cuboctahedron
+  t[278] = 1.633L;  // placement of the stellated cuboctahedron
+  t[279] = 0.292893218813452475599155637895L;  // ((4-sqrt(8))/4); great cubicuboctahedron
+  t[280] = 0.207106781186547524400844362105L;  // ((-4+sqrt(32))/8); great cubicuboctahedron
+  t[281] = 0.378679656440357426797466913685L;  // ((20-sqrt(288))/8); great cubicuboctahedron
+  t[282] = 0.7369L;  // placement of the great cubicuboctahedron
+  t[283] = 1.17557050458494625833741190928L;  // five-octahedron compound
+  t[284] = 0.447213595499957939281834733747L;  // five-octahedron compound
+  t[285] = 0.615536707435050680514058115207L;  // five-octahedron compound
+  t[286] = 0.995959313953112109360633848559L;  // five-octahedron compound
+  t[287] = 0.723606797749978969640917366873L;  // five-octahedron compound
+  t[288] = 0.235114100916989251667482381857L;  // five-octahedron compound
+  t[289] = 0.760845213036122857693151466703L;  // five-octahedron compound
+  t[290] = 0.324919696232906326155871412215L;  // five-octahedron compound
+  t[291] = 0.525731112119133606025669084851L;  // five-octahedron compound
+  t[292] = 1.0514622242382672120513381697L;  // five-octahedron compound
+  t[293] = 0.618033988749894848204586834366L;  // five-octahedron compound
+  t[294] = 1.17082039324993690892275210062L;  // five-octahedron compound
+  t[295] = 0.380422606518061428846575733352L;  // five-octahedron compound
+  t[296] = 1.23107341487010136102811623041L;  // five-octahedron compound
+  t[297] = 0.690983005625052575897706582817L;  // ((5/4) + (-1/4)*sqrt(5)); small ditrigonal icosidodecahedron
   // clang-format on
   return t;
 }

@@ -54,6 +54,10 @@
 // centred, so a placement radius is the farthest vertex's distance from the table's origin: that
 // distance when it is an entry, else the smallest entry up to 5% above it, else the distance
 // rounded up at the fourth decimal.
+//
+// Entries 260 and up belong to the regular star solids, the compounds and the miscellany; the
+// program tools/library_solids/make_star_tables.py made them and their tables, and its comment
+// says how.
 
 #include <array>
 #include <cstdint>

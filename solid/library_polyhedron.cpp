@@ -1,6 +1,7 @@
 // A solid of the polyhedron library built from its unit-edge tables.
 #include "solid/library_polyhedron.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -70,6 +71,13 @@ int UniformColour(Real parameter) {
   const Real g = std::trunc(parameter - 1);
   return g >= 0 && g <= 59 ? static_cast<int>(g) : -1;
 }
+
+// The two hemipolyhedra read the five-octahedron compound's table: its first 30 vertices (the
+// icosidodecahedron's) and, for the 31st, the centre of the solid, where the compound has a vertex
+// on its axis.
+constexpr int kHemipolyhedronCentre = 30;
+
+bool IsHemipolyhedron(int code) { return code == 1125 || code == 1126; }
 
 bool TablesHold(const LibrarySolid& solid, int n, int f) {
   return n >= 1 && n <= kMostLibraryVertices && f >= 0 && solid.vertexTable.size() >= 1 + 3 * static_cast<std::size_t>(n);
@@ -168,6 +176,15 @@ int LibraryPolyhedronStep(engine::StepEngine& engine, ModelTables& model, int co
                           std::string* out) {
   const LibrarySolid* solid = FindLibrarySolid(code);
   if (solid == nullptr) return engine::kMsgNothingToDo;
+  if (IsHemipolyhedron(code)) {
+    // A copy of the shared table with the 31st vertex moved to the centre; the table stays as it is.
+    std::array<std::int16_t, 1 + 3 * (kHemipolyhedronCentre + 1)> centred{};
+    if (solid->vertexTable.size() < centred.size()) return engine::kMsgInconsistentData;
+    std::copy_n(solid->vertexTable.begin(), centred.size() - 3, centred.begin());
+    LibrarySolid hemipolyhedron = *solid;
+    hemipolyhedron.vertexTable = centred;
+    return BuildLibrarySolid(engine, model, hemipolyhedron, view, out);
+  }
   return BuildLibrarySolid(engine, model, *solid, view, out);
 }
 

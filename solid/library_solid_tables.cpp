@@ -5,7 +5,8 @@
 namespace solid {
 
 const LibrarySolid* FindLibrarySolid(int code) {
-  for (const auto family : {PlatonicLibrarySolids(), ArchimedeanLibrarySolids(), JohnsonLibrarySolids()}) {
+  for (const auto family : {PlatonicLibrarySolids(), ArchimedeanLibrarySolids(), KeplerPoinsotLibrarySolids(),
+                            JohnsonLibrarySolids(), MiscellanyLibrarySolids()}) {
     if (family.empty()) continue;
     const int offset = code - family.front().code;
     if (offset >= 0 && offset < static_cast<int>(family.size()))

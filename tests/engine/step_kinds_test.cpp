@@ -82,6 +82,44 @@ TEST(StepKinds, LibraryCodes) {
   EXPECT_EQ(engine::LibrarySolidCode(597, 0), 1126);
 }
 
+// The library's list of solids: the step kind of each code from 1000 to 1128, every library kind
+// mapped back to its code (597 to 1125 or 1126 by the flag byte), and the six kinds between 501
+// and 592 that have no solid of their own.
+TEST(StepKinds, EveryLibrarySolidHasItsListedKind) {
+  // clang-format off
+  constexpr int kKindOfCode[129] = {
+      316, 317, 318, 319, 320, 321, 323, 324, 325, 326, 327, 328,  // 1000-1011
+      329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 501, 502,  // 1012-1023
+      503, 504, 505, 506, 507, 508, 509, 510, 511, 342, 343, 514,  // 1024-1035
+      515, 516, 344, 518, 519, 520, 521, 522, 523, 524, 525, 526,  // 1036-1047
+      527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 538,  // 1048-1059
+      539, 540, 541, 542, 543, 544, 545, 546, 547, 548, 549, 550,  // 1060-1071
+      341, 552, 553, 554, 555, 556, 557, 558, 559, 560, 561, 562,  // 1072-1083
+      345, 564, 565, 566, 567, 568, 569, 570, 571, 572, 573, 574,  // 1084-1095
+      575, 576, 577, 578, 579, 580, 581, 582, 583, 340, 585, 586,  // 1096-1107
+      587, 588, 589, 590, 591, 592, 339, 322, 346, 347, 348, 349,  // 1108-1119
+      350, 593, 594, 595, 596, 597, 597, 598, 599,                 // 1120-1128
+  };
+  // clang-format on
+  std::set<int> kinds;
+  for (int code = 1000; code <= 1128; ++code) {
+    const int kind = kKindOfCode[code - 1000];
+    kinds.insert(kind);
+    const std::uint8_t flag = code == 1125 ? 1 : 0;
+    EXPECT_EQ(engine::LibrarySolidCode(kind, flag), code) << kind;
+    EXPECT_EQ(StepKindEntry(kind).dispatch, StepDispatch::kLibrary) << kind;
+  }
+  std::set<int> unused;
+  for (int kind = 316; kind <= 599; kind = kind == 350 ? 501 : kind + 1) {
+    if (!kinds.count(kind)) unused.insert(kind);
+  }
+  EXPECT_EQ(unused, (std::set<int>{512, 513, 517, 551, 563, 584}));
+  for (const int kind : unused) {
+    EXPECT_EQ(StepKindEntry(kind).dispatch, StepDispatch::kNone) << kind;
+    EXPECT_EQ(engine::LibrarySolidCode(kind, 0), 0) << kind;
+  }
+}
+
 using StepDispatchTest = engine_test::StepFixture;
 
 TEST_F(StepDispatchTest, LibraryKindsBuildTheirSolidAndUnusedKindsNothing) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/expr_compiler.h"
@@ -131,14 +132,19 @@ TEST_F(LibraryStepFigure, TheMirrorOfAChiralSolidNegatesItsTable) {
   EXPECT_EQ(text, "ABCD = -[regular tetrahedron]; edge length 1");
 }
 
-TEST_F(LibraryStepFigure, TheSnubCuboctahedronsFlagBuildsItsMirrorImage) {
-  ASSERT_EQ(Build(kSnubCuboctahedron, "1", -1, 0), 0);
-  std::vector<Point3> plain(24);
-  for (int i = 0; i < 24; ++i) plain[static_cast<std::size_t>(i)] = P(i);
-  Empty();
-  ASSERT_EQ(Build(kSnubCuboctahedron, "1", -1, 1), 0);
-  // Both in an empty figure: placed at the origin, so the mirror is the plain image negated.
-  for (int i = 0; i < 24; ++i) ExpectAt(P(i), -plain[static_cast<std::size_t>(i)]);
+TEST_F(LibraryStepFigure, TheFlagOfAChiralSolidBuildsItsMirrorImage) {
+  // The snub cuboctahedron and the five-tetrahedron compound.
+  for (const auto& [kind, n] : {std::pair{kSnubCuboctahedron, 24}, std::pair{599, 92}}) {
+    Empty();
+    ASSERT_EQ(Build(kind, "1", -1, 0), 0);
+    std::vector<Point3> plain(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) plain[static_cast<std::size_t>(i)] = P(i);
+    Empty();
+    ASSERT_EQ(Build(kind, "1", -1, 1), 0);
+    // Both in an empty figure: placed at the origin, so the mirror is the plain image negated.
+    ASSERT_EQ(engine.tables.last_point, n - 1);
+    for (int i = 0; i < n; ++i) ExpectAt(P(i), -plain[static_cast<std::size_t>(i)]);
+  }
 }
 
 TEST_F(LibraryStepFigure, WithACentreTheCentroidLandsOnItAndTheSolidJoinsItsObject) {
@@ -279,9 +285,92 @@ TEST_F(LibraryStepFigure, EveryListedSolidIsBuiltFromItsKindAtTheTypedEdge) {
   }
 }
 
+// The star solids, the miscellany's items and the hemipolyhedron entry reached from the dialog's
+// kinds: each builds its table's points and faces, every face in its plane.
+TEST_F(LibraryStepFigure, TheStarSolidsAndTheMiscellanyAreBuiltFromTheirKinds) {
+  for (int family : {solid::kKeplerPoinsot, solid::kMiscellany}) {
+    const int count = solid::kLibraryFamilies[static_cast<std::size_t>(family)].count;
+    for (int p = 0; p < count; ++p) {
+      const int g = solid::LibraryGlobalIndex(family, p);
+      const int kind = solid::LibraryKindTable[static_cast<std::size_t>(g)];
+      const int code = solid::LibraryItemCode(family, p);
+      const solid::LibrarySolid* s = solid::FindLibrarySolid(code);
+      ASSERT_NE(s, nullptr) << code;
+      EXPECT_EQ(kind, s->stepKind) << code;
+      Empty();
+      ASSERT_EQ(Build(kind, "2", -1, g == solid::kIcosihemidodecahedronIndex ? 1 : 0), 0) << code;
+      EXPECT_EQ(engine.tables.last_point, s->faceTable[0] - 1) << code;
+      ASSERT_EQ(engine.solid.last_face, s->faceTable[1] - 1) << code;
+      for (int j = 0; j < s->faceTable[1]; ++j) {
+        const kernel::FaceRecord& face = engine.solid.faces[static_cast<std::size_t>(j)];
+        const kernel::PlaneRecord& plane = model.face_planes[static_cast<std::size_t>(j)];
+        for (int v = 0; v < face.count; ++v) {
+          const Point3& a = P(face.vertices[static_cast<std::size_t>(v)]);
+          EXPECT_NEAR(plane.a * a.x + plane.b * a.y + plane.c * a.z, plane.d, 1e-13L)
+              << code << " face " << j;
+        }
+      }
+    }
+  }
+}
+
+// Kind 597 builds one of two hemipolyhedra by the flag byte, from the five-octahedron compound's
+// vertices with the centre for the 31st; the compound keeps its own 31st vertex.
+TEST_F(LibraryStepFigure, TheHemipolyhedronKindBuildsOnTheCentreAndLeavesTheSharedTable) {
+  const struct {
+    int flag;
+    int faces;
+    const char* name;
+  } cases[] = {{1, 80, "-[small icosihemidodecahedron]"}, {0, 72, "small dodecahemidodecahedron"}};
+  for (const auto& c : cases) {
+    Empty();
+    std::string text;
+    ASSERT_EQ(Build(597, "1", -1, c.flag, 0, &text), 0);
+    ASSERT_EQ(engine.tables.last_point, 30);
+    ASSERT_EQ(engine.solid.last_face, c.faces - 1);
+    EXPECT_NE(text.find(c.name), std::string::npos) << text;
+    // The 31st point is the centre of the other thirty, which lie at the unit icosidodecahedron's
+    // circumradius from it.
+    Point3 sum{0, 0, 0};
+    for (int i = 0; i < 30; ++i) sum = sum + P(i);
+    ExpectAt(P(30), (1.0L / 30) * sum);
+    for (int i = 0; i < 30; ++i) EXPECT_NEAR(kernel::Dist3(P(i), P(30)), 1.618033988749895L, 1e-15L);
+    // The first 60 faces fan six decagons from it, ten triangles in each plane through the centre.
+    for (int j = 0; j < 60; ++j) {
+      const kernel::FaceRecord& face = engine.solid.faces[static_cast<std::size_t>(j)];
+      ASSERT_EQ(face.count, 3);
+      EXPECT_EQ(face.vertices[0], 30);
+      const kernel::PlaneRecord& plane = model.face_planes[static_cast<std::size_t>(j)];
+      const kernel::PlaneRecord& first = model.face_planes[static_cast<std::size_t>(j - j % 10)];
+      EXPECT_NEAR(std::fabs(plane.a * first.a + plane.b * first.b + plane.c * first.c), 1.0L, 1e-15L) << j;
+    }
+    // Colour runs: the decagons apart, the rest colour 7, up to the solid's last face.
+    EXPECT_EQ(engine.solid.faces[0].colour, 1);
+    EXPECT_EQ(engine.solid.faces[59].colour, 24);
+    EXPECT_EQ(engine.solid.faces[static_cast<std::size_t>(c.faces - 1)].colour, 7);
+  }
+  // The five-octahedron compound, built after them, still has its 31st vertex on the axis.
+  Empty();
+  ASSERT_EQ(Build(595, "2"), 0);
+  ASSERT_EQ(engine.tables.last_point, 61);
+  ExpectAt(P(30), {0, 0, 2 * 1.1755705045849463L});
+}
+
+// The kinds whose solids are reached through other kinds build nothing.
+TEST_F(LibraryStepFigure, TheUnusedLibraryKindsAddNothing) {
+  for (const int kind : {512, 513, 517, 551, 563, 584}) {
+    Empty();
+    EXPECT_EQ(Build(kind, "1"), 0) << kind;
+    EXPECT_EQ(engine.tables.last_point, -1) << kind;
+    EXPECT_EQ(engine.solid.last_face, -1) << kind;
+  }
+}
+
 TEST(LibraryConvexity, TheStarSolidsCompoundsAndHemipolyhedraAreNotConvex) {
-  for (int kind : {316, 334, 340, 345, 501, 592}) EXPECT_TRUE(solid::IsConvexLibraryCode(kind)) << kind;
-  for (int kind : {335, 338, 339, 346, 350, 593, 597, 599}) EXPECT_FALSE(solid::IsConvexLibraryCode(kind)) << kind;
+  for (int kind = 316; kind <= 599; kind = kind == 350 ? 501 : kind + 1) {
+    const bool notConvex = (kind >= 335 && kind <= 339) || (kind >= 346 && kind <= 350) || kind >= 593;
+    EXPECT_EQ(solid::IsConvexLibraryCode(kind), !notConvex) << kind;
+  }
 }
 
 }  // namespace

@@ -315,7 +315,7 @@ TEST(LibrarySolidTables, RelatedSolidsFindTheirVerticesFirst) {
 
 TEST(LibrarySolidTables, OnlyTheCodesWithTablesAreFound) {
   EXPECT_EQ(FindLibrarySolid(999), nullptr);
-  EXPECT_EQ(FindLibrarySolid(1018), nullptr);
+  EXPECT_EQ(FindLibrarySolid(1129), nullptr);
   EXPECT_EQ(FindLibrarySolid(-1), nullptr);
   const std::vector<std::int16_t> runs(FindLibrarySolid(1005)->colorRuns.begin(),
                                        FindLibrarySolid(1005)->colorRuns.end());

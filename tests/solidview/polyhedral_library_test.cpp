@@ -73,9 +73,8 @@ TEST_F(PolyhedralLibrary, TheFamiliesListTheirSolidsAndTheFieldsFollowTheSelecti
   EXPECT_EQ(dlg->GetItemText(solid::kPolyLibN), "7");
   ASSERT_EQ(dlg->ListCount(solid::kPolyLibList), 5);
   EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 0), "regular tetrahedron");
-  // The families whose tables the library does not hold yet cannot be chosen.
-  for (int id : {252, 254}) EXPECT_TRUE(dlg->IsItemEnabled(id)) << id;
-  for (int id : {253, 255}) EXPECT_FALSE(dlg->IsItemEnabled(id)) << id;
+  // Every family can be chosen.
+  for (int id : {252, 253, 254, 255}) EXPECT_TRUE(dlg->IsItemEnabled(id)) << id;
 
   dlg->PressButton(252);
   EXPECT_EQ(dlg->family(), solid::kArchimedean);
@@ -285,6 +284,53 @@ TEST_F(PolyhedralLibrary, TheCatalogueListsJ01ToJ92AndOffersTheMirrorOfItsChiral
   EXPECT_EQ(w->history().steps[2].flag, 0);
   EXPECT_EQ(w->tables().last_point + 1, 5 + 30 + 18);
   EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(PolyhedralLibrary, TheStarSolidsAndTheMiscellanyBuildTheirKinds) {
+  dlg->PressButton(253);
+  ASSERT_EQ(dlg->ListCount(solid::kPolyLibList), 4);
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 0), "great dodecahedron");
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 3), "small stellated dodecahedron");
+  // A solid that is not convex turns "Convexity assumed" off.
+  ASSERT_EQ(w->convexityAssumed, 1);
+  dlg->PressButton(solid::kPolyLibBuild);
+  ASSERT_EQ(Steps(), 1u);
+  EXPECT_EQ(w->history().steps[0].kind, 335);
+  EXPECT_EQ(w->tables().last_point, 31);
+  EXPECT_EQ(w->solid().last_face, 59);
+  EXPECT_EQ(w->convexityAssumed, 0);
+
+  dlg->PressButton(255);
+  ASSERT_EQ(dlg->ListCount(solid::kPolyLibList), 15);
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 0), "stella octangula");
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 11), "small icosihemidodecahedron");
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 12), "small dodecahemidodecahedron");
+  EXPECT_EQ(dlg->ListText(solid::kPolyLibList, 14), "five-tetrahedron compound");
+  // Items 12 and 13 are both the hemipolyhedron kind, told apart by the flag byte; "mirror image"
+  // is not theirs, and a ticked box does not reach their steps.
+  dlg->CheckItem(solid::kPolyLibMirror, true);
+  const struct {
+    int position;
+    int flag;
+    int faces;
+  } hemipolyhedra[] = {{11, 1, 80}, {12, 0, 72}};
+  for (const auto& h : hemipolyhedra) {
+    dlg->SelectSolid(h.position);
+    EXPECT_FALSE(dlg->IsItemShown(solid::kPolyLibMirror));
+    const int lastFace = w->solid().last_face;
+    dlg->PressButton(solid::kPolyLibBuild);
+    const kernel::ConstructionRecord& step = w->history().steps.back();
+    EXPECT_EQ(step.kind, 597);
+    EXPECT_EQ(step.flag, h.flag);
+    EXPECT_EQ(w->solid().last_face - lastFace, h.faces);
+  }
+  // The five-tetrahedron compound comes in two mirror images.
+  dlg->SelectSolid(14);
+  EXPECT_TRUE(dlg->IsItemShown(solid::kPolyLibMirror));
+  dlg->PressButton(solid::kPolyLibBuild);
+  EXPECT_EQ(w->history().steps.back().kind, 599);
+  EXPECT_EQ(w->history().steps.back().flag, 1);
+  EXPECT_EQ(Steps(), 4u);
 }
 
 }  // namespace
