@@ -125,7 +125,7 @@ int DoCylinderConeFrustum(engine::StepEngine& engine, ModelTables& model, const 
   // With the flag a free frustum or cone is given by its slant height.
   const bool slant = free && type != kCylinder && record.flag != 0;
   if (code == 0) {
-    if (r1 < kernel::SnapTolerance || r2 < 0 || std::fabs(h) < kernel::SnapTolerance) {
+    if (!(r1 >= kernel::SnapTolerance) || !(r2 >= 0) || !(std::fabs(h) >= kernel::SnapTolerance)) {
       code = engine::kMsgPositiveValue;
     } else if (slant && std::fabs(h) < std::fabs(r1 - r2) + kernel::SnapTolerance) {
       code = engine::kMsgInconsistentData;
