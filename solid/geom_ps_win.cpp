@@ -1,6 +1,8 @@
 #include "solid/geom_ps_win.h"
 
+#include "engine/step_contract.h"
 #include "solid/box_tetrahedron_steps.h"
+#include "solid/cone_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
 #include "solid/prism_pyramid_from_plane.h"
@@ -8,9 +10,11 @@
 #include "solid/random_prism_step.h"
 #include "solid/regular_polygon_step.h"
 #include "solid/shared_kind_executors.h"
+#include "solid/sphere_array_steps.h"
 #include "solid/sphere_curve_steps.h"
 #include "solid/sphere_steps.h"
 #include "solid/surface_from_record.h"
+#include "solid/tangent_cone_steps.h"
 
 namespace solid {
 
@@ -79,6 +83,25 @@ int TGeomPSWin::DoInsphere(std::string* out) {
 }
 int TGeomPSWin::DoLatLongPoint(std::string* out) {
   return solid::DoLatLongPoint(stepEngine, modelTables, out);
+}
+
+int TGeomPSWin::DoCylinderConeFrustum(std::string* out) {
+  return solid::DoCylinderConeFrustum(stepEngine, modelTables, Placement(), out);
+}
+int TGeomPSWin::DoSphereInCone(std::string* out) { return solid::DoSphereInCone(stepEngine, modelTables, out); }
+int TGeomPSWin::DoDandelinSpheres(std::string* out) {
+  return solid::DoDandelinSpheres(stepEngine, modelTables, out);
+}
+int TGeomPSWin::DoKind310(std::string* out) { return DoTangentConeCircle(stepEngine, modelTables, out); }
+int TGeomPSWin::DoKind311(std::string* out) { return DoCommonConeCircles(stepEngine, modelTables, out); }
+int TGeomPSWin::DoSquarePyramidOfSpheres(std::string* out) {
+  return DoSphereArray(stepEngine, modelTables, Placement(), kernel::SphereArrayShape::kSquarePyramid, out);
+}
+int TGeomPSWin::DoTriangularPyramidOfSpheres(std::string* out) {
+  return DoSphereArray(stepEngine, modelTables, Placement(), kernel::SphereArrayShape::kTriangularPyramid, out);
+}
+int TGeomPSWin::DoCubeOfSpheres(std::string* out) {
+  return DoSphereArray(stepEngine, modelTables, Placement(), kernel::SphereArrayShape::kCube, out);
 }
 
 std::string TGeomPSWin::DescribeSurface(int i, std::size_t maxLen) {

@@ -60,6 +60,17 @@ class TGeomPSWin : public TGeomPWin {
   int DoInsphere(std::string* out) override;
   int DoLatLongPoint(std::string* out) override;
 
+  // Cylinders, frustums and cones, spheres inside a cone, circles of contact of tangent cones, and
+  // arrays of equal spheres.
+  int DoCylinderConeFrustum(std::string* out) override;
+  int DoSphereInCone(std::string* out) override;
+  int DoDandelinSpheres(std::string* out) override;
+  int DoKind310(std::string* out) override;
+  int DoKind311(std::string* out) override;
+  int DoSquarePyramidOfSpheres(std::string* out) override;
+  int DoTriangularPyramidOfSpheres(std::string* out) override;
+  int DoCubeOfSpheres(std::string* out) override;
+
   // The one-line text of surface record i.
   std::string DescribeSurface(int i, std::size_t maxLen = kSurfaceLineLength);
 
