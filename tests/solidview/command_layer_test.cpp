@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,9 @@
 #include "solidview/solid_window_opening.h"
 #include "solidview/view_commands.h"
 #include "support/isolated_folders.h"
+#include "view/figure_painter.h"
 #include "view/qel_printout.h"
+#include "view/qel_wing.h"
 #include "view/view_mapping.h"
 
 namespace {
@@ -316,6 +321,68 @@ TEST_F(CommandLayer, WithTheWindowTableFullMessageFourAndNoWindow) {
     EXPECT_EQ(script.Messages(), std::vector<std::string>{"no more room"});
     EXPECT_EQ(w->linkedWindows.size(), linked);
   }
+}
+
+// --- The metafile and the highlighted face --------------------------------------------------------
+
+// Counts what reaches a target: segments and filled regions.
+class ModelRecorder : public view::FigurePainter {
+ public:
+  explicit ModelRecorder(const view::ViewMapping& m) : FigurePainter(m) {}
+  int segments = 0;
+  int regions = 0;
+  std::vector<view::LinePen> regionPens;
+
+ protected:
+  bool DoSegment(const kernel::Point2&, const kernel::Point2&, bool) override {
+    ++segments;
+    return true;
+  }
+  void DoRegion(std::span<const kernel::Point2>, std::string_view, bool) override {
+    ++regions;
+    regionPens.push_back(state().pen);
+  }
+  bool DoClipsToView() const override { return false; }
+  void DoText(platform::PointI, std::string_view, int, int, std::optional<kernel::ColorRef>) override {}
+  platform::SizeI DoTextExtent(std::string_view) override { return {}; }
+};
+
+TEST_F(CommandLayer, AMetafileOfTheRayTracedPictureKeepsNoModelAndTheOtherModesDrawIt) {
+  LayerWindow w = Cube();
+  const auto metafile = [&w](int mode) {
+    w->display.displayMode = static_cast<std::uint16_t>(mode);
+    auto r = std::make_unique<ModelRecorder>(w->mapping);
+    static_cast<view::TQELWing&>(*w).ExportPicture(*r, {view::ExportKind::Metafile, 0, 1});
+    return r;
+  };
+  // The painted modes fill the faces; the hidden-line modes draw the edges.
+  EXPECT_GT(metafile(solidview::kPainted)->regions, 0);
+  EXPECT_GT(metafile(solidview::kPaintedAndDotted)->regions, 0);
+  const int edgeLines = metafile(solidview::kShowHiddenLines)->segments;
+  EXPECT_GT(edgeLines, metafile(solidview::kPainted)->segments);
+  // The ray-traced picture: no face and no edge, only what lies around the model.
+  const std::unique_ptr<ModelRecorder> rayTraced = metafile(solidview::kRayTraced);
+  EXPECT_EQ(rayTraced->regions, 0);
+  EXPECT_LT(rayTraced->segments, metafile(solidview::kPainted)->segments);
+}
+
+TEST_F(CommandLayer, AHighlightedFaceIsDrawnHollowWithAWidePenAndKeepsItsStyle) {
+  LayerWindow w = Cube();
+  kernel::FaceRecord& face = w->solid().faces[2];
+  face.style = {1, 0, 0};
+  face.transparent = 0;
+  w->DrawAllFaces();
+  ModelRecorder r(w->mapping);
+  w->DrawHighlightedFace(r, 2);
+  ASSERT_EQ(r.regionPens.size(), 1u);
+  EXPECT_EQ(r.regionPens[0].width, 4);
+  EXPECT_EQ(face.style.a, 1);
+  EXPECT_EQ(face.style.b, 0);
+  EXPECT_EQ(face.transparent, 0);
+  // No face, nothing drawn.
+  w->DrawHighlightedFace(r, 99);
+  w->DrawHighlightedFace(r, -1);
+  EXPECT_EQ(r.regionPens.size(), 1u);
 }
 
 // --- The printed page ----------------------------------------------------------------------------
