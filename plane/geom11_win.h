@@ -99,7 +99,7 @@ class TGeom11Win : public engine::TGeom10Win {
   // modified.
   void ClearFigure() override;
   // Hides the window's modeless construction dialogs.
-  void HideToolDialogs();
+  virtual void HideToolDialogs();
   // File > New (after the save question): a figure with points is cleared and the window takes
   // the name it was opened with, unsaved.
   void NewFigure() override;

@@ -6,9 +6,20 @@
 
 #include "engine/figure_tables.h"
 #include "plane/conic_inventories.h"
+#include "resources/resource_library.h"
 #include "shell/author_data.h"
+#include "shell/child_windows.h"
 
 namespace plane {
+
+namespace {
+
+constexpr int kStringNoname = 29;
+constexpr int kStringMacro = 141;
+constexpr int kStringAttach = 229;
+constexpr std::size_t kTitleWordChars = 50;
+
+}  // namespace
 
 TMacWin::TMacWin(platform::FrameWindow* parent, std::string_view title)
     : TGeom11Win(parent, title), pointMap(engine::kPointCapacity, -1) {}
@@ -21,6 +32,22 @@ TMacWin::~TMacWin() {
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {
   window.linkedParent = this;
   linkedWindows.push_back(&window);
+}
+
+std::string TMacWin::LinkedWindowTitle(bool macro) {
+  return resources::LoadString(kStringNoname, kTitleWordChars) + "[" +
+         resources::LoadString(macro ? kStringMacro : kStringAttach, kTitleWordChars) + "]";
+}
+
+void TMacWin::StartLinkedWindow(TMacWin& window, int slot, bool macro) {
+  shell::ChildWindows()[static_cast<std::size_t>(slot)] = 1;
+  window.slotIndex = slot;
+  window.macroWindow = macro ? 1 : 0;
+  window.sourceWindow = macro ? 0 : 1;
+  AdoptLinkedWindow(window);
+  window.Create();
+  window.fileMsg.version = fileMsg.version;
+  window.Show();
 }
 
 void TMacWin::ClearFigure() {
@@ -96,17 +123,16 @@ bool TMacWin::OnCommand(int id) {
 }
 
 void TMacWin::EnableCommand(platform::CommandState& state) {
-  const bool hasSteps = !history().steps.empty();
   const bool targetHasSteps = linkedParent != nullptr && !linkedParent->history().steps.empty();
   switch (state.id) {
-    case kCmdOpenMacroWindow: state.enabled = !macroWindow && hasSteps; return;
+    case kCmdOpenMacroWindow: state.enabled = !macroWindow && HasStepsA(); return;
     case kCmdApplyMacro:
-    case kCmdApplyMacroMouse: state.enabled = macroWindow && hasSteps && targetHasSteps; return;
+    case kCmdApplyMacroMouse: state.enabled = macroWindow && HasStepsC() && targetHasSteps; return;
     case kCmdUndoMacro: state.enabled = macroWindow && !applyMarks.empty(); return;
     case kCmdReapplyMacro: state.enabled = macroWindow && CanReapply(); return;
-    case kCmdOpenSourceWindow: state.enabled = !sourceWindow && hasSteps; return;
+    case kCmdOpenSourceWindow: state.enabled = !sourceWindow && HasStepsB(); return;
     case kCmdAttach:
-    case kCmdAttachMouse: state.enabled = sourceWindow && hasSteps && targetHasSteps; return;
+    case kCmdAttachMouse: state.enabled = sourceWindow && HasStepsC() && targetHasSteps; return;
     case kCmdUndoAttach:
       state.enabled = sourceWindow && linkedParent != nullptr && !linkedParent->importMarks.steps.empty();
       return;

@@ -80,7 +80,19 @@ class TMacWin : public TGeom11Win {
   int firstOffset = 0;
   int secondOffset = 0;
 
+  // Whether there are steps for Open macro window (A), Open source window (B), and Apply or
+  // Attach in a macro or source window (C): here, whenever the history holds a step.
+  virtual bool HasStepsA() const { return !history().steps.empty(); }
+  virtual bool HasStepsB() const { return !history().steps.empty(); }
+  virtual bool HasStepsC() const { return !history().steps.empty(); }
+
   // --- Macros (plane/macro_apply.cpp) ---------------------------------------------------------
+  // The title of a macro window ("noname[macro]") or of a source window ("noname[attach]").
+  static std::string LinkedWindowTitle(bool macro);
+  // Opens `window`, just made, as a macro or source window of this one in the free entry `slot`
+  // of the window table: the entry taken, the window linked, created with this window's file
+  // version and shown.
+  void StartLinkedWindow(TMacWin& window, int slot, bool macro);
   // Opens a macro window on this window (nothing here; the window classes make their own).
   virtual TMacWin* OpenMacroWindow() { return nullptr; }
   // Opens a source window to attach figures from (nothing here).

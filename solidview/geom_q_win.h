@@ -178,9 +178,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The figure and the labels of its points over the picture of the lower layers.
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
 
- private:
+ public:
   // The highest solid number among the points (0 when every point is free).
   int HighestPointTag() const;
+
+ private:
   // The export running, if any.
   bool Exporting(view::ExportKind kind) const { return exports.running == kind; }
 

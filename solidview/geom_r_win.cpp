@@ -13,12 +13,11 @@ namespace solidview {
 namespace {
 constexpr int kPrismPyramidFromPlaneKind = 300;
 constexpr int kNPrismKind = 303;
-constexpr int kCmdClassics = 859;
-constexpr int kCmdPerpendicularToLine = 670;
-constexpr int kCmdPerpendicularToPlane = 671;
 }  // namespace
 
-TGeomRWin::TGeomRWin(platform::FrameWindow* parent, std::string_view title) : TGeomQWin(parent, title, false) {}
+TGeomRWin::TGeomRWin(platform::FrameWindow* parent, std::string_view title) : TGeomQWin(parent, title, false) {
+  fresh_ = CollectSettings();
+}
 
 TGeomRWin::~TGeomRWin() = default;
 
@@ -37,22 +36,6 @@ int TGeomRWin::BuildSolidFromPolygon(const plane::SolidHandOver& handOver) {
   const int code = RunNewStep();
   SetModified();
   return code;
-}
-
-bool TGeomRWin::OnCommand(int id) {
-  switch (id) {
-    case kCmdClassics: CmClassics(); return true;
-    case kCmdPerpendicularToLine: CmPerpendicularToLine(); return true;
-    case kCmdPerpendicularToPlane: CmPerpendicularToPlane(); return true;
-    default: return TGeomQWin::OnCommand(id);
-  }
-}
-
-void TGeomRWin::OnDestroy() {
-  polyLibDialog_.reset();
-  lineAltitudeDialog_.reset();
-  planeAltitudeDialog_.reset();
-  TGeomQWin::OnDestroy();
 }
 
 solid::TPolyLibDlg* TGeomRWin::CmClassics() {

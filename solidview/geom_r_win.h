@@ -1,6 +1,7 @@
 #pragma once
-// The 3-D command layer: the element editors, coordinate sliders, the cutting-plane,
-// intersection, sphere and volume dialogs, the 3-D figure file and the 3-D unit commands.
+// The 3-D command layer: the window's menus and their enablers, its settings, caption and printed
+// picture, the element editors, coordinate sliders, the cutting-plane, intersection, sphere and
+// volume dialogs, the 3-D figure file and the 3-D unit commands.
 
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include "engine/windows/do_undo_dlg.h"
 #include "plane/solid_window_opener.h"
 #include "solid/solid_figure_file.h"
+#include "solidview/command_table.h"
 #include "solidview/geom_q_win.h"
+#include "solidview/solid_settings.h"
 
 namespace solid {
 class TPolyLibDlg;
@@ -21,6 +24,49 @@ class TGeomRWin : public TGeomQWin {
  public:
   TGeomRWin(platform::FrameWindow* parent, std::string_view title);
   ~TGeomRWin() override;
+
+  // --- Menus, settings, caption (solidview/command_layer.cpp) ---------------------------------
+  // What the model holds, as the command enablers read it.
+  ModelCounts Counts() const;
+  // View > Convexity assumed: the painter may leave out faces turned away from the observer.
+  void ToggleConvexityAssumed();
+  // The settings this window keeps, from its state, and back.
+  SolidSettings CollectSettings() const;
+  void ApplySettings(const SolidSettings& settings);
+  // A macro window shows the caption of its macro once it has one; any other window (or a macro
+  // window without a macro yet) its file name. Nothing changes while a page prints.
+  void UpdateCaption(bool saving, std::string_view extraText = {}) override;
+  // The macro and attach commands are offered only with steps to take, and not in the
+  // ray-traced picture.
+  bool HasStepsA() const override;
+  bool HasStepsB() const override;
+  bool HasStepsC() const override;
+  // Colour changes made while the face or curved-elements dialog is open (roles 4 to 6) belong
+  // to those dialogs; others go to the figure's colours.
+  void ColorChanged(int roleKind) override;
+  // The client area again: the view, every point projected, the face outlines, the picture stale.
+  void UpdateClientArea() override;
+  // View > Last window: the view before the last zoom, with every point projected again.
+  void LastView() override;
+  // The lists of the dialogs that choose curved elements, after the model changed; the counts of
+  // visible spheres and of circles, disks and circles of the sphere on the way.
+  void RefreshDialogLists() override;
+  int sphereCount = 0;
+  int circleCount = 0;
+  // The tool dialogs hidden (the figure goes on without them).
+  void HideToolDialogs() override;
+
+  // --- The picture on a page, the clipboard and in a metafile (solidview/solid_picture.cpp) ---
+  // The whole picture on the device, every display mode as the screen draws it, at the page's
+  // scale while printing.
+  bool PaintPicture(platform::DC& dc) override;
+  // The labels, texts and pictures over the figure, and the face chosen in the face dialog drawn
+  // once more, highlighted.
+  void PaintAll(view::FigurePainter& painter) override;
+  // The face the face dialog has chosen, or -1 (also while there is no face dialog).
+  int HighlightedFace() const { return -1; }
+  // Face i drawn once more with a pen four pixels wide and no fill; the face keeps its own style.
+  void DrawHighlightedFace(view::FigurePainter& painter, int face);
 
   // The polygon handed over by a plane window as the first step of the figure (kind 300): its
   // points at height 0 with their labels, then the prism or pyramid over it; the figure is brought
@@ -65,8 +111,14 @@ class TGeomRWin : public TGeomQWin {
   solid::SolidFigureFile fileData;
 
  protected:
+  void SetupWindow() override;
   bool OnCommand(int id) override;
+  void EnableCommand(platform::CommandState& state) override;
+  // The dialogs are closed before the settings are stored for the next window.
   void OnDestroy() override;
+  // A metafile (and the clipboard picture) from the observer as it stands; the ray-traced mode
+  // puts no model into a metafile.
+  bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
 
  private:
   std::unique_ptr<engine::TDoUndoDlg> lineAltitudeDialog_;
@@ -77,6 +129,10 @@ class TGeomRWin : public TGeomQWin {
   int RunLibraryStep();
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
+  // The settings of a window as it was constructed.
+  SolidSettings fresh_;
+  // A macro window's place: right of the windows that open at the left, a little lower each time.
+  void PlaceMacroWindow();
 
   // After the figure of a file was run: the measurements evaluated, the slider panels and the
   // toolbar that were open shown, the macro's points and caption.

@@ -252,6 +252,8 @@ TEST_F(ViewingLayer, TheDisplayModesAndOptionsCheckTheirItemsAndMarkTheFigureOnl
 TEST_F(ViewingLayer, AxisLengthsFreezeOnlyValidLengthsAndCancelReleasesThem) {
   WindowPtr<solidview::TGeom3Win> w = Cube();
   ASSERT_TRUE(w);
+  // Fix lengths is offered while the axes show.
+  w->axes.axesShown = 1;
   {
     platform::ScriptedResponder script;
     script.FillAndPress("AXLEN", {{211, "3"}, {212, "0"}, {213, "5"}}, 1).AnswerMessage(platform::IDOK);

@@ -1,0 +1,214 @@
+// The 3-D window's menus: the response table of its own commands, the enablers of the commands
+// by what the model holds, View > Convexity assumed; the settings kept for the next window, the
+// set-up, the caption, and what the window does when its view or the model changes.
+#include <algorithm>
+#include <random>
+
+#include "solid/poly_lib_dlg.h"
+#include "solidview/geom_r_win.h"
+
+namespace solidview {
+
+namespace {
+
+// The colour roles that the face and curved-elements dialogs follow.
+constexpr int kFirstDialogColourRole = 4;
+constexpr int kLastDialogColourRole = 6;
+// Curved-element kinds: spheres; circles, disks, circles of latitude and great circles.
+constexpr int kSphereKind = 3;
+constexpr int kCircleKinds[] = {5, 6, 7, 9};
+// A macro window opens this far lower than the last, in steps of 20 pixels.
+constexpr int kMacroWindowSteps = 5;
+constexpr int kMacroWindowStep = 20;
+
+struct CommandResponse {
+  int command;
+  void (*run)(TGeomRWin& window);
+};
+
+// The commands this layer carries out. A command of the 3-D menus that is in neither this table
+// nor a lower layer's is still to come (CommandsToCome) and shows greyed.
+constexpr CommandResponse kResponses[] = {
+    {kCmdClassics, [](TGeomRWin& w) { w.CmClassics(); }},
+    {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
+    {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
+    {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
+};
+
+const CommandResponse* FindResponse(int command) {
+  const auto* found = std::find_if(std::begin(kResponses), std::end(kResponses),
+                                   [command](const CommandResponse& r) { return r.command == command; });
+  return found == std::end(kResponses) ? nullptr : found;
+}
+
+}  // namespace
+
+bool TGeomRWin::OnCommand(int id) {
+  if (const CommandResponse* response = FindResponse(id)) {
+    response->run(*this);
+    return true;
+  }
+  // A key of a command still to come does nothing.
+  if (IsCommandToCome(id)) return true;
+  return TGeomQWin::OnCommand(id);
+}
+
+void TGeomRWin::EnableCommand(platform::CommandState& state) {
+  if (IsCommandToCome(state.id)) {
+    state.enabled = false;
+    return;
+  }
+  if (const CommandEnabler* row = FindCommandEnabler(state.id)) {
+    state.enabled = EnablerHolds(*row, Counts());
+    return;
+  }
+  TGeomQWin::EnableCommand(state);
+}
+
+ModelCounts TGeomRWin::Counts() const {
+  return {.points = tables().last_point + 1,
+          .faces = solid().last_face + 1,
+          .curvedElements = solid().last_surface + 1,
+          .axesShown = axes.axesShown != 0,
+          .lastPointTag = HighestPointTag()};
+}
+
+void TGeomRWin::ToggleConvexityAssumed() {
+  convexityAssumed = convexityAssumed != 0 ? 0 : 1;
+  SetupMenuChecks(false);
+  wing.pictureValid = 0;
+  Invalidate(false);
+}
+
+bool TGeomRWin::HasStepsA() const { return display.displayMode != kRayTraced && TGeomQWin::HasStepsA(); }
+bool TGeomRWin::HasStepsB() const { return display.displayMode != kRayTraced && TGeomQWin::HasStepsB(); }
+bool TGeomRWin::HasStepsC() const { return display.displayMode != kRayTraced && TGeomQWin::HasStepsC(); }
+
+// --- Settings and set-up ---------------------------------------------------------------------
+
+SolidSettings TGeomRWin::CollectSettings() const {
+  SolidSettings s = fresh_;
+  s.mouseMode = qelWin.currentTool;
+  s.opaqueLabels = axes.opaqueLabels;
+  s.displayMode = display.displayMode;
+  s.decimals = numberFormat.decimals;
+  s.showUnits = compiler.settings.show_units ? 1 : 0;
+  s.toolbarShown = const_cast<TGeomRWin*>(this)->toolbar() != nullptr ? 1 : 0;
+  s.axesKind = axes.axesKind;
+  s.gridKind = axes.gridKind;
+  s.labelsInDottedMode = display.labelsInDottedMode;
+  s.highResolution = highResolution;
+  s.observer = observer;
+  s.zoomFactor = wing.zoomFactor;
+  s.rotationStep = rotationStep;
+  return s;
+}
+
+void TGeomRWin::ApplySettings(const SolidSettings& s) {
+  // The line thickness and the label placement have no control in this window: they are kept
+  // as they came, for the next window.
+  fresh_.lineThickness = s.lineThickness;
+  fresh_.labelPlacement = s.labelPlacement;
+  qelWin.currentTool = static_cast<std::uint16_t>(s.mouseMode);
+  axes.opaqueLabels = static_cast<std::uint8_t>(s.opaqueLabels);
+  display.displayMode = static_cast<std::uint16_t>(s.displayMode);
+  numberFormat.decimals = static_cast<std::int16_t>(s.decimals);
+  numberFormat.fieldWidth = static_cast<std::int16_t>(s.decimals + 2);
+  compiler.settings.show_units = s.showUnits != 0;
+  axes.axesKind = static_cast<std::uint16_t>(s.axesKind);
+  axes.gridKind = static_cast<std::uint16_t>(s.gridKind);
+  display.labelsInDottedMode = static_cast<std::uint8_t>(s.labelsInDottedMode);
+  highResolution = static_cast<std::uint8_t>(s.highResolution);
+  observer = s.observer;
+  wing.zoomFactor = s.zoomFactor;
+  rotationStep = s.rotationStep;
+}
+
+void TGeomRWin::SetupWindow() {
+  TGeomQWin::SetupWindow();
+  const bool restored = qelWin.settingsRead != 0;
+  const SolidSettings stored = restored ? RestoreSolidSettings(qelWin.settings, fresh_) : fresh_;
+  if (restored) ApplySettings(stored);
+  ClearFigure();
+  ComputeModelBox();
+  FitViewToModel();
+  if (macroWindow) {
+    PlaceMacroWindow();
+    UpdateCaption(false);
+  }
+  SetupMenuChecks(false);
+  if (restored && stored.toolbarShown) ShowToolbar();
+}
+
+void TGeomRWin::PlaceMacroWindow() {
+  static std::minstd_rand lowering{std::random_device{}()};
+  const int w = fileMsg.defaultSize;
+  const int y = fileMsg.defaultTop + kMacroWindowStep * static_cast<int>(lowering() % kMacroWindowSteps);
+  MoveTo({w, y, 3 * w / 4, 3 * w / 4});
+}
+
+void TGeomRWin::OnDestroy() {
+  // Every dialog goes before the settings are stored and the file written.
+  polyLibDialog_.reset();
+  lineAltitudeDialog_.reset();
+  planeAltitudeDialog_.reset();
+  StoreSolidSettings(CollectSettings(), qelWin.settings);
+  ClearSolidSettingsTexts(qelWin.settings);
+  TGeomQWin::OnDestroy();
+}
+
+void TGeomRWin::UpdateCaption(bool saving, std::string_view extraText) {
+  if (qelWin.printing != 0) return;
+  if (macroWindow && !saving && !macroCaption.empty()) {
+    SetCaption(macroCaption);
+    return;
+  }
+  TGeomQWin::UpdateCaption(saving, extraText);
+}
+
+// --- Changes of the view and the model -------------------------------------------------------
+
+void TGeomRWin::ColorChanged(int roleKind) {
+  // These roles are the colours the face and curved-elements dialogs are editing; their steps are
+  // made by those dialogs.
+  if (roleKind >= kFirstDialogColourRole && roleKind <= kLastDialogColourRole) return;
+  TGeomQWin::ColorChanged(roleKind);
+}
+
+void TGeomRWin::UpdateClientArea() {
+  TGeomQWin::UpdateClientArea();
+  UpdateProjection(-1);
+  DrawAllFaces();
+  wing.pictureValid = 0;
+}
+
+void TGeomRWin::LastView() {
+  if (wing.viewStack.empty()) return;
+  ViewStack(-1);
+  UpdateView();
+  UpdateProjection(-1);
+  wing.pictureValid = 0;
+  Invalidate(false);
+}
+
+void TGeomRWin::RefreshDialogLists() {
+  const engine::SolidTables& s = solid();
+  sphereCount = 0;
+  circleCount = 0;
+  for (int i = 0; i <= s.last_surface; ++i) {
+    const kernel::SurfaceRecord& r = s.surfaces[static_cast<std::size_t>(i)];
+    if (r.active == 0) continue;
+    if (r.kind == kSphereKind) ++sphereCount;
+    if (std::find(std::begin(kCircleKinds), std::end(kCircleKinds), r.kind) != std::end(kCircleKinds)) ++circleCount;
+  }
+  TGeomQWin::RefreshDialogLists();
+}
+
+void TGeomRWin::HideToolDialogs() {
+  TGeomQWin::HideToolDialogs();
+  if (polyLibDialog_) polyLibDialog_->Hide();
+  if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
+  if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
+}
+
+}  // namespace solidview

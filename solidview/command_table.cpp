@@ -1,0 +1,45 @@
+#include "solidview/command_table.h"
+
+#include <algorithm>
+
+namespace solidview {
+
+namespace {
+
+// Commands of the 3-D menus whose handlers are still to come. The last ten belong to the shared
+// menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
+// Last repeat; Linear > Segment or face; Units > Regular polygon; Point > Intersection of Line
+// and > Plane; Curved > Sphere > Radius-center; View > Axes > Axes.
+constexpr std::array kCommandsToCome{
+    kCmdAntiprism, kCmdBox, kCmdPyramid, kCmdPrism, kCmdTetrahedron, kCmdVertexType, kCmdSphericalPolyhedron,
+    kCmdPyramidOfCubes, kCmdRandomPrism, kCmdRandomPyramid, kCmdRandomTetrahedron, kCmdUnitDisk, kCmdUnitCone,
+    kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum, kCmdSquarePyramidOfSpheres,
+    kCmdTriangularPyramidOfSpheres, kCmdCubeOfSpheres, kCmdAttachCopy, kCmdLatitudeLongitude,
+    kCmdLineSurfaceIntersection, kCmdConvexHull, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
+    kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
+    kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
+    kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
+    kCmdNormalTranslate, kCmdProject, kCmdUnitRotations, kCmdTransparentFacesAll, kCmdAllFacesColour, kCmdVolume,
+    kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
+    751, 752, 753, 754, 352, 771, 707, 780, 763, 109};
+
+}  // namespace
+
+const CommandEnabler* FindCommandEnabler(int command) {
+  const auto* row = std::find_if(kCommandEnablers.begin(), kCommandEnablers.end(),
+                                 [command](const CommandEnabler& r) { return r.command == command; });
+  return row == kCommandEnablers.end() ? nullptr : row;
+}
+
+bool EnablerHolds(const CommandEnabler& row, const ModelCounts& counts) {
+  return counts.points >= row.points && counts.faces >= row.faces && counts.curvedElements >= row.curvedElements &&
+         (!row.axesShown || counts.axesShown) && (!row.unit || counts.lastPointTag >= 1);
+}
+
+std::span<const int> CommandsToCome() { return kCommandsToCome; }
+
+bool IsCommandToCome(int command) {
+  return std::find(kCommandsToCome.begin(), kCommandsToCome.end(), command) != kCommandsToCome.end();
+}
+
+}  // namespace solidview
