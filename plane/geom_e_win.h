@@ -147,8 +147,6 @@ class TGeomEWin : public TGeomDWin {
   // their states; the panels that were open open again; the background bitmap is loaded.
   void AfterFileLoaded(const PlaneFigureFile& file);
   // Whether slider k's panel (the toolbar) is open and shown.
-  bool SliderPanelShown(int k);
-  bool ToolbarShown();
   // The attached-point lists live with what the file carries.
   std::vector<AttachedPointList>* attachedLists() override { return &fileData.pointLists; }
 

@@ -17,28 +17,15 @@ namespace {
 
 // Flag bytes of the open panels: sliders 1 to 3 shown; the toolbar shown; sliders 4 to 6 hidden
 // or absent.
-constexpr int kFlagFirstSliderShown = 10;
-constexpr int kFlagToolbarShown = 13;
-constexpr int kFlagFirstSliderHidden = 18;
-constexpr int kSlidersPerFlagGroup = 3;
+constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{10, 18, 13};
 // Header words of the macro's first and last step.
 constexpr int kHeaderMacroFirst = 9;
 constexpr int kHeaderMacroLast = 10;
 // Texts stored before this version take the window's text colour and font.
 constexpr std::int32_t kTextStyleVersion = 62;
 constexpr int kLabelFontSlot = 0;
-// Files of these versions are marked changed once their measurement texts are checked.
-constexpr std::int32_t kFirstCheckedTextVersion = 50;
-constexpr std::int32_t kLastCheckedTextVersion = 55;
 
 }  // namespace
-
-bool TGeomEWin::SliderPanelShown(int k) {
-  engine::TSlideDlg* panel = sliderDialog(k);
-  return panel != nullptr && panel->IsCreated() && panel->IsVisible() && !panel->closed;
-}
-
-bool TGeomEWin::ToolbarShown() { return toolbar() != nullptr && toolbar()->IsCreated() && toolbar()->IsVisible(); }
 
 void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
   engine::SliderValues& values = sliderValues();
@@ -47,11 +34,7 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
     WriteSliderRecord(values[static_cast<std::size_t>(k)], sliders.stopValue[static_cast<std::size_t>(k)],
                      file.tokens[static_cast<std::size_t>(k)]);
   }
-  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
-    file.flags[static_cast<std::size_t>(kFlagFirstSliderShown + k)] = SliderPanelShown(k) ? 1 : 0;
-    file.flags[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] = SliderPanelShown(k + kSlidersPerFlagGroup) ? 0 : 1;
-  }
-  file.flags[kFlagToolbarShown] = ToolbarShown() ? 1 : 0;
+  StorePanelFlags(file.flags, kPanelFlags);
 
   // A bitmap loaded from a file keeps its name; any other is saved beside the figure.
   file.flags[kFlagNoBackground] = preWin.backBitmap ? 0 : 1;
@@ -97,30 +80,8 @@ void TGeomEWin::AfterFileLoaded(const PlaneFigureFile& file) {
       }
     }
   }
-  // The file keeps no measurement states: each measurement is evaluated again for its own. Files
-  // of the versions that stored stale states count as changed once they are checked.
-  if (file.version >= kFirstCheckedTextVersion && file.version <= kLastCheckedTextVersion) {
-    CheckTextItems();
-  } else {
-    RefreshTextItemStates();
-  }
-
-  // The panels of the figure before close; the file says which of its own are open.
-  for (int slider = 0; slider < engine::kSliderCount; ++slider) {
-    engine::TSlideDlg* panel = sliderDialog(slider);
-    if (panel != nullptr && panel->IsCreated()) panel->Hide();
-  }
-  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
-    for (const int slider : {k, k + kSlidersPerFlagGroup}) {
-      const bool open = slider < kSlidersPerFlagGroup
-                            ? file.flags[static_cast<std::size_t>(kFlagFirstSliderShown + k)] != 0
-                            : file.flags[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] == 0;
-      if (!open) continue;
-      ShowSliderDialog(slider);
-      if (engine::TSlideDlg* panel = sliderDialog(slider)) panel->ShowValue();
-    }
-  }
-  if (file.flags[kFlagToolbarShown] != 0) ShowToolbar();
+  // The file keeps no measurement states: each measurement is evaluated again for its own.
+  RestoreFilePanels(file.version, file.flags, kPanelFlags, true);
 
   if (file.flags[kFlagNoBackground] == 0 && !file.backgroundName.empty()) {
     preWin.backBitmapName = file.backgroundName;

@@ -137,7 +137,6 @@ class TGeomRWin : public TGeomQWin {
   // After the figure of a file was run: the measurements evaluated, the slider panels and the
   // toolbar that were open shown, the macro's points and caption.
   void AfterFileLoaded(const solid::SolidFigureFile& file);
-  bool SliderPanelShown(int k);
   // The view the file was saved in (its centre and half width; the scales equal); false, nothing
   // changed, when the file holds no usable view.
   bool RestoreSavedView();

@@ -20,13 +20,12 @@ using solid::SolidFigureFile;
 constexpr int kEvalCodeBase = 5000;
 constexpr int kTraceBufferFloor = 1000;
 constexpr int kLongestTrace = 32767;
-constexpr int kSlidersPerFlagGroup = 3;
 constexpr int kLargestDecimals = 18;
 constexpr int kHighestDisplayMode = kPaintedAndDotted;
 constexpr std::size_t kMacroListWords = solid::kMacroListBytes / 2;
 constexpr std::int16_t kListEnd = -1;
-constexpr std::int32_t kFirstCheckedTextVersion = 50;
-constexpr std::int32_t kLastCheckedTextVersion = 55;
+constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{solid::kFlagFirstSliderShown, solid::kFlagFirstSliderHidden,
+                                                          solid::kFlagToolbarShown};
 constexpr kernel::Real kSmallestZoom = 1e-13L;
 // A stored view narrower than this is no view (a damaged file).
 constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
@@ -60,11 +59,6 @@ bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinit
 
 }  // namespace
 
-bool TGeomRWin::SliderPanelShown(int k) {
-  engine::TSlideDlg* panel = sliderDialog(k);
-  return panel != nullptr && panel->IsCreated() && panel->IsVisible() && !panel->closed;
-}
-
 SolidFigureFile TGeomRWin::CollectFigureFile() {
   SolidFigureFile file = fileData;
   file.common = MakeCommonBlock(qelWin.fileKind);
@@ -87,11 +81,7 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   f[solid::kFlagAxes] = axes.axesShown;
   f[solid::kFlagAxisLengthsFixed] = axisLengthsFixed;
   f[solid::kFlagLabelsInDottedMode] = display.labelsInDottedMode;
-  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
-    f[static_cast<std::size_t>(solid::kFlagFirstSliderShown + k)] = SliderPanelShown(k) ? 1 : 0;
-    f[static_cast<std::size_t>(solid::kFlagFirstSliderHidden + k)] = SliderPanelShown(k + kSlidersPerFlagGroup) ? 0 : 1;
-  }
-  f[solid::kFlagToolbarShown] = toolbar() != nullptr && toolbar()->IsCreated() && toolbar()->IsVisible() ? 1 : 0;
+  StorePanelFlags(f, kPanelFlags);
   f[solid::kFlagAttributeCopy] = transform.attributeCopy;
   f[solid::kFlagFillCopy] = transform.fillCopy;
   f[solid::kFlagNoNotebook] = notebookWindow() == nullptr ? 1 : 0;
@@ -312,28 +302,7 @@ bool TGeomRWin::RestoreSavedView() {
 }
 
 void TGeomRWin::AfterFileLoaded(const SolidFigureFile& file) {
-  if (file.version >= kFirstCheckedTextVersion && file.version <= kLastCheckedTextVersion) {
-    CheckTextItems();
-  } else {
-    RefreshTextItemStates();
-  }
-  for (int slider = 0; slider < engine::kSliderCount; ++slider) {
-    engine::TSlideDlg* panel = sliderDialog(slider);
-    if (panel != nullptr && panel->IsCreated()) panel->Hide();
-  }
-  if (qelWin.printing == 0) {
-    for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
-      for (const int slider : {k, k + kSlidersPerFlagGroup}) {
-        const bool open = slider < kSlidersPerFlagGroup
-                              ? file.flags[static_cast<std::size_t>(solid::kFlagFirstSliderShown + k)] != 0
-                              : file.flags[static_cast<std::size_t>(solid::kFlagFirstSliderHidden + k)] == 0;
-        if (!open) continue;
-        ShowSliderDialog(slider);
-        if (engine::TSlideDlg* panel = sliderDialog(slider)) panel->ShowValue();
-      }
-    }
-    if (file.flags[solid::kFlagToolbarShown] != 0) ShowToolbar();
-  }
+  RestoreFilePanels(file.version, file.flags, kPanelFlags, qelWin.printing == 0);
   macroInputs = PointsOfMacroList(file.macroInput, tables());
   macroOutputs = PointsOfMacroList(file.macroOutput, tables());
   RebuildMacroCaption();

@@ -128,7 +128,6 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
 
  private:
-  bool SliderPanelShown(int k);
   bool RestoreSavedView();
   // The panels, the toolbar and the macro's points the file asks for, once its figure has run.
   void AfterFileLoaded(const SphereFigureFile& file);

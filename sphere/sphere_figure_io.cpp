@@ -19,11 +19,10 @@ namespace {
 constexpr int kEvalCodeBase = 5000;
 constexpr int kTraceBufferFloor = 1000;
 constexpr int kLongestTrace = 32767;
-constexpr int kSlidersPerFlagGroup = 3;
 constexpr int kLargestDecimals = 18;
 constexpr int kContrastRole = 13;
-constexpr std::int32_t kFirstCheckedTextVersion = 50;
-constexpr std::int32_t kLastCheckedTextVersion = 55;
+constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{kFlagFirstSliderShown, kFlagFirstSliderHidden,
+                                                          kFlagToolbarShown};
 // A stored view narrower than this is no view (a damaged file).
 constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
 constexpr kernel::Real kLargestScrollSteps = 2147483647;
@@ -33,11 +32,6 @@ std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 }  // namespace
-
-bool TGeomSWin::SliderPanelShown(int k) {
-  engine::TSlideDlg* panel = sliderDialog(k);
-  return panel != nullptr && panel->IsCreated() && panel->IsVisible() && !panel->closed;
-}
 
 SphereFigureFile TGeomSWin::CollectFigureFile() {
   SphereFigureFile file = fileData;
@@ -60,11 +54,7 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
   f[kFlagSaveLabels] = history().save_labels;
   f[kFlagAxes] = axes.axesShown;
   f[kFlagAxisArrows] = display.axisArrowsOn;
-  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
-    f[static_cast<std::size_t>(kFlagFirstSliderShown + k)] = SliderPanelShown(k) ? 1 : 0;
-    f[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] = SliderPanelShown(k + kSlidersPerFlagGroup) ? 0 : 1;
-  }
-  f[kFlagToolbarShown] = toolbar() != nullptr && toolbar()->IsCreated() && toolbar()->IsVisible() ? 1 : 0;
+  StorePanelFlags(f, kPanelFlags);
   f[kFlagAttributeCopy] = transform.attributeCopy;
   f[kFlagFillCopy] = transform.fillCopy;
   f[kFlagNoRedrawDeletion] = deletionByRedrawing != 0 ? 0 : 1;
@@ -255,28 +245,7 @@ bool TGeomSWin::RestoreSavedView() {
 }
 
 void TGeomSWin::AfterFileLoaded(const SphereFigureFile& file) {
-  if (file.version >= kFirstCheckedTextVersion && file.version <= kLastCheckedTextVersion) {
-    CheckTextItems();
-  } else {
-    RefreshTextItemStates();
-  }
-  for (int slider = 0; slider < engine::kSliderCount; ++slider) {
-    engine::TSlideDlg* panel = sliderDialog(slider);
-    if (panel != nullptr && panel->IsCreated()) panel->Hide();
-  }
-  if (qelWin.printing == 0) {
-    for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
-      for (const int slider : {k, k + kSlidersPerFlagGroup}) {
-        const bool open = slider < kSlidersPerFlagGroup
-                              ? file.flags[static_cast<std::size_t>(kFlagFirstSliderShown + k)] != 0
-                              : file.flags[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] == 0;
-        if (!open) continue;
-        ShowSliderDialog(slider);
-        if (engine::TSlideDlg* panel = sliderDialog(slider)) panel->ShowValue();
-      }
-    }
-    if (file.flags[kFlagToolbarShown] != 0) ShowToolbar();
-  }
+  RestoreFilePanels(file.version, file.flags, kPanelFlags, qelWin.printing == 0);
   macroInputs = plane::PointsOfMacroList(file.macroInput, tables());
   macroOutputs = plane::PointsOfMacroList(file.macroOutput, tables());
   RebuildMacroCaption();

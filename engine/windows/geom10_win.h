@@ -419,6 +419,24 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // a window of space, the plane one ("TOOLS2") in the plane and sphere windows.
   void ShowToolbar();
   TToolDlg* toolbar() { return toolbar_.get(); }
+  // --- Panels in the figure files (file_panels.cpp) ---------------------------------------------
+  // Where a figure file's flag bytes keep the open panels: one byte per slider panel 0 to 2 (1 for
+  // shown) from firstSliderShown, one per panel 3 to 5 (1 for hidden) from firstSliderHidden, and
+  // the toolbar's (1 for shown) at toolbarShown.
+  struct PanelFlagPlaces {
+    int firstSliderShown = 0;
+    int firstSliderHidden = 0;
+    int toolbarShown = 0;
+  };
+  bool SliderPanelShown(int k);
+  bool ToolbarShown();
+  // Writes which panels are open now into a file's flag bytes.
+  void StorePanelFlags(std::span<std::uint8_t> flags, const PanelFlagPlaces& at);
+  // After a figure file is read: evaluates its measurement texts again (files of versions 50 to 55
+  // kept stale states and count as changed once checked), closes the slider panels of the figure
+  // before and, with openPanels, opens the panels and the toolbar the file's flags name.
+  void RestoreFilePanels(std::int32_t fileVersion, std::span<const std::uint8_t> flags, const PanelFlagPlaces& at,
+                         bool openPanels);
   // --- Point, common-perpendicular and angle dialogs (point_dialog_openers.cpp) ------------------
   // Point > on Segment, in Triangle (n = 1, 2; 3 in space), on Polygon, Line > Perpendiculars >
   // Common, Line > Angles > New angles: each dialog made on first use with texts from the figure

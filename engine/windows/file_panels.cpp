@@ -1,0 +1,61 @@
+// Which panels a figure file records as open, written and read the same way by every window.
+#include "engine/windows/geom10_win.h"
+#include "engine/windows/slide_dlg.h"
+#include "engine/windows/tool_dlg.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSlidersPerFlagGroup = 3;
+// Files of these versions stored measurement states that may be stale.
+constexpr std::int32_t kFirstCheckedTextVersion = 50;
+constexpr std::int32_t kLastCheckedTextVersion = 55;
+
+}  // namespace
+
+bool TGeom10Win::SliderPanelShown(int k) {
+  TSlideDlg* panel = sliderDialog(k);
+  return panel != nullptr && panel->IsCreated() && panel->IsVisible() && !panel->closed;
+}
+
+bool TGeom10Win::ToolbarShown() {
+  return toolbar() != nullptr && toolbar()->IsCreated() && toolbar()->IsVisible();
+}
+
+void TGeom10Win::StorePanelFlags(std::span<std::uint8_t> flags, const PanelFlagPlaces& at) {
+  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
+    flags[static_cast<std::size_t>(at.firstSliderShown + k)] = SliderPanelShown(k) ? 1 : 0;
+    flags[static_cast<std::size_t>(at.firstSliderHidden + k)] =
+        SliderPanelShown(k + kSlidersPerFlagGroup) ? 0 : 1;
+  }
+  flags[static_cast<std::size_t>(at.toolbarShown)] = ToolbarShown() ? 1 : 0;
+}
+
+void TGeom10Win::RestoreFilePanels(std::int32_t fileVersion, std::span<const std::uint8_t> flags,
+                                   const PanelFlagPlaces& at, bool openPanels) {
+  if (fileVersion >= kFirstCheckedTextVersion && fileVersion <= kLastCheckedTextVersion) {
+    CheckTextItems();
+  } else {
+    RefreshTextItemStates();
+  }
+  // The panels of the figure before close; the file says which of its own are open.
+  for (int slider = 0; slider < kSliderCount; ++slider) {
+    TSlideDlg* panel = sliderDialog(slider);
+    if (panel != nullptr && panel->IsCreated()) panel->Hide();
+  }
+  if (!openPanels) return;
+  for (int k = 0; k < kSlidersPerFlagGroup; ++k) {
+    for (const int slider : {k, k + kSlidersPerFlagGroup}) {
+      const bool open = slider < kSlidersPerFlagGroup
+                            ? flags[static_cast<std::size_t>(at.firstSliderShown + k)] != 0
+                            : flags[static_cast<std::size_t>(at.firstSliderHidden + k)] == 0;
+      if (!open) continue;
+      ShowSliderDialog(slider);
+      if (TSlideDlg* panel = sliderDialog(slider)) panel->ShowValue();
+    }
+  }
+  if (flags[static_cast<std::size_t>(at.toolbarShown)] != 0) ShowToolbar();
+}
+
+}  // namespace engine
