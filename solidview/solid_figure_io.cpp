@@ -5,6 +5,7 @@
 #include "engine/view_update.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "plane/plane_figure_file.h"
 #include "platform/text_editor.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
@@ -22,8 +23,6 @@ constexpr int kTraceBufferFloor = 1000;
 constexpr int kLongestTrace = 32767;
 constexpr int kLargestDecimals = 18;
 constexpr int kHighestDisplayMode = kPaintedAndDotted;
-constexpr std::size_t kMacroListWords = solid::kMacroListBytes / 2;
-constexpr std::int16_t kListEnd = -1;
 constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{solid::kFlagFirstSliderShown, solid::kFlagFirstSliderHidden,
                                                           solid::kFlagToolbarShown};
 constexpr kernel::Real kSmallestZoom = 1e-13L;
@@ -32,28 +31,6 @@ constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 std::int16_t Signed(std::uint16_t w) { return static_cast<std::int16_t>(w); }
-
-solid::MacroList MacroListOf(const std::vector<std::uint16_t>& points) {
-  kernel::ByteWriter out;
-  std::size_t k = 0;
-  for (; k < points.size() && k + 1 < kMacroListWords; ++k) out.I16(static_cast<std::int16_t>(points[k]));
-  for (; k < kMacroListWords; ++k) out.I16(kListEnd);
-  solid::MacroList list{};
-  std::copy_n(out.bytes().begin(), list.size(), list.begin());
-  return list;
-}
-
-// The existing points of a stored list, up to its first negative entry.
-std::vector<std::uint16_t> PointsOfMacroList(const solid::MacroList& list, const engine::FigureTables& t) {
-  std::vector<std::uint16_t> points;
-  kernel::ByteReader in(list.data(), list.size());
-  for (std::size_t k = 0; k + 1 < kMacroListWords; ++k) {
-    const std::int16_t p = in.I16();
-    if (p < 0) break;
-    if (t.PointExists(p)) points.push_back(static_cast<std::uint16_t>(p));
-  }
-  return points;
-}
 
 bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -104,8 +81,8 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   }
   file.axisLengths = axisLengths;
   file.observer = observer;
-  file.macroInput = MacroListOf(macroInputs);
-  file.macroOutput = MacroListOf(macroOutputs);
+  file.macroInput = plane::MacroListOf(macroInputs);
+  file.macroOutput = plane::MacroListOf(macroOutputs);
   for (std::size_t i = 0; i < preWin.roles.size() && i < file.colourIndices.size(); ++i)
     file.colourIndices[i] = preWin.roles[i];
   // The file being written is the one Open last opens from now on.
@@ -303,8 +280,8 @@ bool TGeomRWin::RestoreSavedView() {
 
 void TGeomRWin::AfterFileLoaded(const SolidFigureFile& file) {
   RestoreFilePanels(file.version, file.flags, kPanelFlags, qelWin.printing == 0);
-  macroInputs = PointsOfMacroList(file.macroInput, tables());
-  macroOutputs = PointsOfMacroList(file.macroOutput, tables());
+  macroInputs = plane::PointsOfMacroList(file.macroInput, tables());
+  macroOutputs = plane::PointsOfMacroList(file.macroOutput, tables());
   RebuildMacroCaption();
 }
 
