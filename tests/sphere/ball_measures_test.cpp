@@ -260,6 +260,18 @@ TEST_F(BallMeasures, TrianglesFromAnglesAndSidesHaveTheirMeasures) {
     EXPECT_NEAR(static_cast<double>(again[k]), static_cast<double>(angles[k]), 1e-14);
   }
 
+  // A kite: the fourth vertex is the second mirrored in the great circle of the first and third.
+  const int kite = w->tables().last_point + 1;
+  ASSERT_EQ(w->NewTriangleUnitStep(58, {"0.5", "70", "0.8"}), 0);
+  ASSERT_EQ(w->tables().last_point, kite + 3);
+  const Point3 K1 = PointAt(*w, kite);
+  const Point3 K2 = PointAt(*w, kite + 1);
+  const Point3 K3 = PointAt(*w, kite + 2);
+  const Point3 K4 = PointAt(*w, kite + 3);
+  EXPECT_NEAR(static_cast<double>(ArcOf(K1, K4)), static_cast<double>(ArcOf(K1, K2)), 1e-15);
+  EXPECT_NEAR(static_cast<double>(ArcOf(K3, K4)), static_cast<double>(ArcOf(K3, K2)), 1e-15);
+  EXPECT_GT(ArcOf(K2, K4), 0.1);
+
   // A replay keeps every triangle where it stands.
   std::vector<Point3> before(w->tables().xyz.begin(), w->tables().xyz.begin() + w->tables().last_point + 1);
   w->ReplayConstruction(true);
