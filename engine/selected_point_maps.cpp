@@ -5,8 +5,12 @@
 
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/constants.h"
+#include "kernel/frames3.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/sphere_kernels.h"
+#include "kernel/spherical_triangles.h"
 #include "kernel/vector2.h"
+#include "kernel/vector3.h"
 
 namespace engine {
 
@@ -20,8 +24,8 @@ constexpr Real kShortestMirror = static_cast<Real>(1e-16);
 // Points closer than this (taxicab) are one point for a hyperbolic translation.
 constexpr Real kSameHyperbolicPoint = static_cast<Real>(1e-13);
 
-template <typename Map>
-void ForEachTreated(PointRange range, Map map) {
+template <typename Range, typename Map>
+void ForEachTreated(Range range, Map map) {
   const int end = std::min(range.last, static_cast<int>(range.points.size()) - 1);
   for (int i = std::max(range.first, 0); i <= end; ++i) {
     if (!range.selected.empty() && (static_cast<std::size_t>(i) >= range.selected.size() || range.selected[i] == 0)) {
@@ -130,6 +134,25 @@ void ReflectInModelLine(const GeometryModel& model, const Point2& a, const Point
   } else {
     DiskReflect(a, b, range);
   }
+}
+
+void RotateDilateOnBall(const kernel::Point3& c, Real factor, Real angle, BallPointRange range) {
+  const Real cosA = std::cos(angle);
+  const Real sinA = std::sin(angle);
+  const bool dilate = std::fabs(factor - 1) > kShortestMirror;
+  ForEachTreated(range, [&](kernel::Point3& z) {
+    if (dilate) {
+      kernel::SphereCirclePoint3(c, cosA, sinA, factor, z);
+    } else {
+      z = kernel::RotateAboutAxis3(c, cosA, sinA, z);
+    }
+  });
+}
+
+void ReflectInGreatCircle(const kernel::Point3& p, const kernel::Point3& q, BallPointRange range) {
+  kernel::Point3 n = kernel::Cross3(p, q);
+  if (!kernel::Normalize3(n)) return;
+  ForEachTreated(range, [&](kernel::Point3& z) { kernel::ReflectInGreatCircle3(p, q, z); });
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// The maps the plane transformations apply to a chosen set of points, in the Euclidean plane and
-// in both hyperbolic models: rotation with dilation, reflection in a line, translation along a
-// line. Each moves, in place, the entries first to last of a point array whose selection flag is
+// The maps the plane transformations apply to a chosen set of points, in the Euclidean plane, in
+// both hyperbolic models and on the unit ball: rotation with dilation, reflection in a line,
+// translation along a line. Each moves, in place, the entries first to last of a point array whose selection flag is
 // set (every entry when no flags are given).
 
 #include <cstdint>
@@ -18,6 +18,14 @@ struct PointRange {
   std::span<const std::uint8_t> selected;
   int first = 0;
   int last = -1;  // a negative last moves nothing
+};
+
+// The same for the unit vectors of a spherical figure.
+struct BallPointRange {
+  std::span<kernel::Point3> points;
+  std::span<const std::uint8_t> selected;
+  int first = 0;
+  int last = -1;
 };
 
 // Z reflected in the line through A with unit normal n: Z - 2 ((Z - A) . n) n.
@@ -47,5 +55,13 @@ void HalfPlaneReflect(const kernel::Point2& a, const kernel::Point2& b, PointRan
 // The reflection in the line AB of the window's geometry.
 void ReflectInModelLine(const GeometryModel& model, const kernel::Point2& a, const kernel::Point2& b,
                         PointRange range);
+
+// On the ball: the rotation by angle (radians, counter-clockwise seen from outside) about the unit
+// point C; with a factor that differs from 1 by more than 1e-16 each angular distance from C is
+// also multiplied by it (an entry on C's axis, or one carried to pi or beyond, stays).
+void RotateDilateOnBall(const kernel::Point3& c, kernel::Real factor, kernel::Real angle, BallPointRange range);
+// The reflection in the great circle through P and Q; nothing moves when P and Q are equal or
+// antipodal.
+void ReflectInGreatCircle(const kernel::Point3& p, const kernel::Point3& q, BallPointRange range);
 
 }  // namespace engine

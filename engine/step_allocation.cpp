@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/sphere_frames.h"
 #include "engine/step_engine.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
@@ -61,6 +62,9 @@ int StepEngine::AddPolygon(int n, std::uint16_t tag, int step) {
     kernel::InitSegmentRecord(tables.lines[line], static_cast<std::uint16_t>(cur), static_cast<std::uint16_t>(next),
                               line_style.colour, line_style.width, line_style.style);
     if (model.Hyperbolic) FillSideRecord2D(line, cur, next);
+    if (model.Spherical && tables.sphere_frames.allocated()) {
+      FillLineFrame(tables.xyz[cur], tables.xyz[next], tables.sphere_frames.lines[line]);
+    }
     const int label = tables.LabelForNewPoint(cur);
     tables.label_map[label] = static_cast<std::int16_t>(cur);
     tables.names[cur].label = static_cast<std::uint16_t>(label);

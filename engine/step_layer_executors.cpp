@@ -198,7 +198,7 @@ int StepEngine::DoSpecialQuadrilateral(std::string* out) {
   if (model.Hyperbolic) {
     executors().SolveTriangleSASHyperbolic(true);
   } else if (model.Spherical) {
-    executors().SolveTriangleSASSpherical(true);
+    if (const int solved = executors().SolveTriangleSASSpherical(true); solved > 0) return reserve(solved);
   } else {
     executors().RandomFigureHook(static_cast<std::uint16_t>(kind));
   }

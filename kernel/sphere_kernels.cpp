@@ -28,7 +28,9 @@ Real SphericalAngleAt3(const Point3& A, const Point3& B, const Point3& C, bool t
   Point3 away = Cross3(Cross3(A, B), B);
   Point3 towards = Cross3(Cross3(B, C), B);
   if (!Normalize3(away) || !Normalize3(towards)) return 0;
-  Real r = std::fabs(ClampedAcos(Dot3(away, towards)));
+  // By the arc tangent, which keeps its precision for nearly straight and nearly reversed paths.
+  const Point3 normal = Cross3(away, towards);
+  Real r = std::atan2(std::sqrt(Dot3(normal, normal)), Dot3(away, towards));
   if (!turning) r = r - Pi;
   if (Dot3(Cross3(away, towards), B) < 0) r = -r;
   return r;

@@ -9,6 +9,7 @@
 #include "engine/polygon_areas.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/point_in_polygon.h"
+#include "kernel/sphere_kernels.h"
 #include "kernel/vector2.h"
 
 namespace plane {
@@ -18,6 +19,7 @@ namespace {
 using engine::ExprTokenArray;
 using engine::ValueKind;
 using kernel::Point2;
+using kernel::Point3;
 using kernel::Real;
 namespace code = engine::code;
 
@@ -31,6 +33,8 @@ const Real kTolerance = static_cast<Real>(1e-13);
 
 // The points one term names, with room for the polygon routines to close the polygon.
 constexpr std::size_t kScratchPoints = kMaxTermPoints + 3;
+// On the ball a term measures its first points only; any further ones are counted, not used.
+constexpr int kSphereTermPoints = 61;
 
 constexpr int kMalformed = 1;
 constexpr int kBadRange = 6;
@@ -38,7 +42,8 @@ constexpr int kTooManyPoints = 17;
 
 bool IsLabel(std::uint16_t c) { return c >= code::kLabelBase; }
 
-bool IsKeyword(std::uint16_t c, bool hyperbolic) {
+bool IsKeyword(std::uint16_t c, const engine::GeometryModel& model) {
+  if (model.Spherical) return c == '<' || c == code::kSector || c == code::kCircle || c == code::kArc;
   switch (c) {
     case code::kFirstCoord:
     case code::kSecondCoord:
@@ -53,7 +58,7 @@ bool IsKeyword(std::uint16_t c, bool hyperbolic) {
       return true;
     case code::kAngleAtPoint:
     case code::kAngleAtPointRad:
-      return hyperbolic;
+      return model.Hyperbolic;
     default:
       return false;
   }
@@ -83,6 +88,7 @@ bool CountFits(std::uint16_t keyword, int n, bool twoLines) {
 // The operands of one term as they are collected.
 struct Term {
   std::array<Point2, kScratchPoints> points{};
+  std::array<Point3, kScratchPoints> ballPoints{};  // the points on the ball, for a spherical figure
   int count = 0;  // points named, also beyond the room
   bool twoLines = false;
 };
@@ -98,8 +104,12 @@ class Measurer {
                           ? tables_.label_map[static_cast<std::size_t>(label)]
                           : -1;
     if (index < 0 || !tables_.PointExists(index)) return kMsgNoSuchPoint;
-    if (term.count < kMaxTermPoints)
-      term.points[static_cast<std::size_t>(term.count)] = tables_.xy[static_cast<std::size_t>(index)];
+    const auto k = static_cast<std::size_t>(term.count);
+    if (model_.Spherical) {
+      if (term.count < kSphereTermPoints) term.ballPoints[k] = tables_.xyz[static_cast<std::size_t>(index)];
+    } else if (term.count < kMaxTermPoints) {
+      term.points[k] = tables_.xy[static_cast<std::size_t>(index)];
+    }
     ++term.count;
     return 0;
   }
@@ -115,8 +125,56 @@ class Measurer {
     return angle;
   }
 
+  // The value and kind of a term of a spherical figure, on the unit ball: great-circle distances,
+  // areas by the spherical excess, signed angles at the middle point. Circles and arcs are those
+  // of the ball, their radius the great-circle distance d: a circumference is 2 pi sin d.
+  void MeasureOnBall(std::uint16_t keyword, Term& term, engine::ExprValue& value, ValueKind& kind) const {
+    auto& p = term.ballPoints;
+    const int n = std::min(term.count, kSphereTermPoints);
+    // The angle ABC, radians, made non-negative as the options ask.
+    const auto phi = [&] { return Shown(kernel::SphericalAngleAt3(p[0], p[1], p[2], false), kTwoPi); };
+    switch (keyword) {
+      case '<':
+        value.x = Shown(kDegreesPerRadian * kernel::SphericalAngleAt3(p[0], p[1], p[2], false), 360);
+        kind = ValueKind::kAngle;
+        return;
+      case code::kSector: {
+        const Real cap = kTwoPi * (1 - std::cos(kernel::SphericalDistance3(p[0], p[1])));
+        value.x = n == 2 ? cap : cap * std::fabs(phi()) / kTwoPi;
+        kind = ValueKind::kArea;
+        return;
+      }
+      case code::kCircle:
+        value.x = kTwoPi * std::sin(kernel::SphericalDistance3(p[0], p[1]));
+        kind = ValueKind::kLength;
+        return;
+      case code::kArc:
+        value.x = std::fabs(phi()) * std::sin(kernel::SphericalDistance3(p[0], p[1]));
+        kind = ValueKind::kLength;
+        return;
+      default:
+        break;
+    }
+    if (n == 1) {
+      value = {p[0].x, p[0].y, p[0].z};
+      kind = ValueKind::kPoint;
+    } else if (n == 2) {
+      value.x = value.y = kernel::SphericalDistance3(p[0], p[1]);
+      kind = ValueKind::kLength;
+    } else {
+      const kernel::AreaPerimeter polygon = engine::SphericalPolygonArea3(std::span<Point3>(p), n - 1);
+      value.x = polygon.area;
+      value.y = polygon.perimeter;
+      kind = ValueKind::kArea;
+    }
+  }
+
   // The value and kind of a term whose operand count fits; false when it cannot be measured.
   bool Measure(std::uint16_t keyword, Term& term, engine::ExprValue& value, ValueKind& kind) const {
+    if (model_.Spherical) {
+      MeasureOnBall(keyword, term, value, kind);
+      return true;
+    }
     auto& p = term.points;
     const int n = term.count;
     const bool hyperbolic = model_.Hyperbolic;
@@ -239,7 +297,7 @@ int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& ta
   Term term;
   for (int k = 0; k < tokens.size(); ++k) {
     const std::uint16_t keyword = tokens[k].code;
-    const bool hasKeyword = IsKeyword(keyword, model.Hyperbolic);
+    const bool hasKeyword = IsKeyword(keyword, model);
     if (!hasKeyword && !IsLabel(keyword)) continue;
 
     // Collect the operands from after the keyword, or from the first point.
@@ -261,7 +319,7 @@ int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& ta
         }
         const int from = tokens[q - 1].code - code::kLabelBase;
         const int to = tokens[q + 1].code - code::kLabelBase;
-        if (term.count + std::max(to - from, 0) > kMaxTermPoints) {
+        if (!model.Spherical && term.count + std::max(to - from, 0) > kMaxTermPoints) {
           e = kTooManyPoints;
           continue;
         }
@@ -274,13 +332,13 @@ int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& ta
         break;
       }
     }
-    if (term.count > kMaxTermPoints) e = kTooManyPoints;
+    if (!model.Spherical && term.count > kMaxTermPoints) e = kTooManyPoints;
     // The operands go; the keyword, or the first point of a term without one, carries the value.
     if (q > k + 1) tokens.Erase(k + 1, q);
     if (e != 0) continue;
 
     // A number in place of the points: the radius of [PIE](, [SEG]( and [CIR](.
-    const bool radiusForm = keyword == code::kSector || keyword == code::kSegment || keyword == code::kCircle;
+    const bool radiusForm = hasKeyword && (keyword == code::kSector || keyword == code::kSegment || keyword == code::kCircle);
     if (radiusForm && term.count == 0 && tokens.CodeAt(k + 1) == code::kValue) {
       const Real r = tokens[k + 1].value.x;
       if (r < 0) {
@@ -315,6 +373,17 @@ int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& ta
     tokens.Erase(0, 1);
   }
   return 0;
+}
+
+void ToggleNegativeAngles(AngleOptions& angles) {
+  angles.anglesNonNegative = !angles.anglesNonNegative;
+  // Negative angles off: they are folded, by a full turn unless the absolute value is asked.
+  if (angles.anglesNonNegative) angles.anglesCounterclockwise = true;
+}
+
+void ToggleCounterclockwiseAngles(AngleOptions& angles) {
+  angles.anglesCounterclockwise = !angles.anglesCounterclockwise;
+  if (!angles.anglesCounterclockwise) angles.anglesNonNegative = false;
 }
 
 }  // namespace plane

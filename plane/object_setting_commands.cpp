@@ -126,19 +126,14 @@ void TGeomEWin::CheckObjectSettingMenus() {
 // --- Angles -------------------------------------------------------------------------------------
 
 void TGeomEWin::ToggleNegativeAngles() {
-  AngleOptions& a = angleOptions;
-  a.anglesNonNegative = !a.anglesNonNegative;
-  // Negative angles off: they are folded, by a full turn unless the absolute value is asked.
-  if (a.anglesNonNegative) a.anglesCounterclockwise = true;
+  plane::ToggleNegativeAngles(angleOptions);
   wing.pictureValid = 0;
   Invalidate(false);
   SetupMenuChecks(false);
 }
 
 void TGeomEWin::ToggleCounterclockwiseAngles() {
-  AngleOptions& a = angleOptions;
-  a.anglesCounterclockwise = !a.anglesCounterclockwise;
-  if (!a.anglesCounterclockwise) a.anglesNonNegative = false;
+  plane::ToggleCounterclockwiseAngles(angleOptions);
   wing.pictureValid = 0;
   Invalidate(false);
   SetupMenuChecks(false);

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/sphere_frames.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
 #include "plane/step_operands.h"
@@ -103,12 +105,23 @@ class PointsByX {
   std::multimap<kernel::Real, int> byX_;
 };
 
-// Records `image` as the image of source, or a new point at p when it is -1.
-bool RecordImage(engine::StepEngine& e, int source, const Point2& p, int label, int tag, int image,
+// Records `image` as the image of source, or a new point at p (in the plane or on the ball) when
+// it is -1.
+template <typename Position>
+bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label, int tag, int image,
                  TransformImages& images) {
   engine::FigureTables& t = e.tables;
   if (image < 0) {
-    if (e.AddPoint(p, static_cast<std::uint16_t>(tag), static_cast<std::int16_t>(label)) < 0) return false;
+    const auto tag16 = static_cast<std::uint16_t>(tag);
+    const auto label16 = static_cast<std::int16_t>(label);
+    const int added = [&] {
+      if constexpr (std::is_same_v<Position, kernel::Point3>) {
+        return e.AddPoint3D(p, tag16, label16);
+      } else {
+        return e.AddPoint(p, tag16, label16);
+      }
+    }();
+    if (added < 0) return false;
     image = t.last_point;
   }
   images.image_of[source] = image;
@@ -162,6 +175,28 @@ bool AddImagePoint(engine::StepEngine& e, int source, const Point2& p, int label
   return RecordImage(e, source, p, label, tag, existing, images);
 }
 
+bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, int label, int tag, bool searchExisting,
+                   TransformImages& images) {
+  const int existing = searchExisting ? e.tables.FindPoint3DNear(p, kCoincidenceTolerance) : -1;
+  return RecordImage(e, source, p, label, tag, existing, images);
+}
+
+bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
+                    TransformImages& out) {
+  engine::FigureTables& t = e.tables;
+  const std::vector<int> sources = SelectedPoints(t);
+  out.image_of.assign(engine::kPointCapacity, -1);
+  out.images.clear();
+  std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
+  for (const int source : sources) {
+    if (!AddImagePoint(e, source, moved[static_cast<std::size_t>(source)], ImageLabel(t, t.names[source].label), tag,
+                       merge, out)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void AddImageLines(engine::StepEngine& e, const TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   LinesThroughImages through(t, images);
@@ -182,6 +217,9 @@ void AddImageLines(engine::StepEngine& e, const TransformImages& images, int las
     made.extends_first = source.extends_first;
     made.extends_second = source.extends_second;
     if (e.model.Hyperbolic) e.FillSideRecord2D(t.last_line, listed[0], listed[1]);
+    if (e.model.Spherical && t.sphere_frames.allocated()) {
+      engine::FillLineFrame(t.xyz[listed[0]], t.xyz[listed[1]], t.sphere_frames.lines[t.last_line]);
+    }
     through.Add(t.last_line);
   }
 }

@@ -31,10 +31,15 @@ int ImageLabel(const engine::FigureTables& t, int source);
 // images and marks it as one of the "previous images". False when the point table is full.
 bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point2& p, int label, int tag,
                    bool searchExisting, TransformImages& images);
+// The same for a figure on the ball, p a unit vector.
+bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, int label, int tag,
+                   bool searchExisting, TransformImages& images);
 // Adds an image point (AddImagePoint) for every selected point at moved[index], named by
 // ImageLabel. The images become the "previous images" an empty selection stands for. False when
 // the point table is full.
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point2>& moved, bool merge, int tag,
+                    TransformImages& out);
+bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out);
 
 // Adds the image of every line (circle) made before the step that lists at least two (a centre

@@ -20,6 +20,9 @@ constexpr kernel::Point3 kFirstObserver{6, 8, 5};
 constexpr kernel::Real kAxisLength = static_cast<kernel::Real>(1.35);
 // Point > Triangle: the popup at position 7 of the second popup of the menu bar.
 const std::vector<int> kTrianglePopupPath{1, 7};
+// Other > Negative angles and CCL angles.
+constexpr int kCmdNegativeAngles = 618;
+constexpr int kCmdCounterclockwiseAngles = 619;
 // The description word of a movable point.
 constexpr std::int16_t kWordMovable = 211;
 
@@ -165,11 +168,28 @@ bool TGeomSWin::OnCommand(int id) {
     RestoreView();
     return true;
   }
+  if (id == kCmdNegativeAngles || id == kCmdCounterclockwiseAngles) {
+    if (id == kCmdNegativeAngles) {
+      plane::ToggleNegativeAngles(angleOptions);
+    } else {
+      plane::ToggleCounterclockwiseAngles(angleOptions);
+    }
+    wing.pictureValid = 0;
+    Invalidate(false);
+    SetupMenuChecks(false);
+    return true;
+  }
   return TGeomQWin::OnCommand(id);
 }
 
+void TGeomSWin::SetupMenuChecks(bool redraw) {
+  CheckMenu(kCmdNegativeAngles, !angleOptions.anglesNonNegative);
+  CheckMenu(kCmdCounterclockwiseAngles, angleOptions.anglesCounterclockwise);
+  TGeomQWin::SetupMenuChecks(redraw);
+}
+
 void TGeomSWin::EnableCommand(platform::CommandState& state) {
-  if (state.id == kCmdRestoreView) {
+  if (state.id == kCmdRestoreView || state.id == kCmdNegativeAngles || state.id == kCmdCounterclockwiseAngles) {
     state.enabled = true;
     return;
   }

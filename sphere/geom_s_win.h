@@ -6,9 +6,11 @@
 // as the display mode says.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/sphere_primitives.h"
 #include "kernel/ball_horizon.h"
+#include "plane/measuring_terms.h"
 #include "solidview/geom_q_win.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
@@ -103,6 +105,28 @@ class TGeomSWin : public solidview::TGeomQWin {
   int DoRelativePoint(int which, std::string& points, std::string& ratio, std::string& second,
                       std::string& third) override;
 
+  // --- Measurements on the ball (ball_measures.cpp) --------------------------------------------
+  // Other > Negative angles and CCL angles.
+  plane::AngleOptions angleOptions;
+  // The measuring terms of an expression measured on the ball, then unary minus marked; 0 or the
+  // code of the term that failed.
+  int CompileHook116(engine::ExprTokenArray& tokens) override;
+
+  // --- Triangles from data (ball_triangles.cpp) -------------------------------------------------
+  // Units > Triangle on the ball: the vertices after the last point, from the current step's three
+  // numbers (AAA degrees; SAS side, angle, side and SSS sides in radians). A new triangle starts
+  // about the observer's direction, a replayed one keeps its second vertex and the direction to its
+  // first. 0; 4 when the point table has no room; 6 when no such triangle exists.
+  int SolveTriangleAAASpherical() override;
+  int SolveTriangleSASSpherical(bool quadrilateral) override;
+  int SolveTriangleSSSSpherical() override;
+
+  // --- Transformations on the ball (ball_transforms.cpp) ---------------------------------------
+  // Transf > Rotate and Dilate (kind 146): about a point, angular distances multiplied by the
+  // factor; Transf > Mirror (kind 147): the reflection in the great circle through two points.
+  int DoTransform146(std::string* out) override;
+  int DoTransform147(std::string* out) override;
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
@@ -115,6 +139,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   void OnDestroy() override;
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
+  void SetupMenuChecks(bool redraw) override;
 
   // The ball is the background level (kept while observer, view and colours stay), the lines and
   // circles the figure level, the texts and labels the whole picture.
@@ -131,6 +156,10 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool RestoreSavedView();
   // The panels, the toolbar and the macro's points the file asks for, once its figure has run.
   void AfterFileLoaded(const SphereFigureFile& file);
+
+  // The images of a transformation's moved coordinates: points (merged with existing ones as the
+  // step asks), the lines and circles through them; the step's table ends kept. 0 or 4.
+  int MakeBallImages(const std::vector<kernel::Point3>& moved, bool reverses);
 
   // The settings of a window as it was constructed.
   SphereSettings fresh_;

@@ -1,0 +1,104 @@
+// Transformations of a spherical figure: rotation about a point with the angular distances from it
+// multiplied (kind 146) and reflection in the great circle through two points (kind 147). They
+// move the chosen points' coordinates on the ball, and the image points, lines and circles are
+// made as in the plane.
+#include <string>
+#include <vector>
+
+#include "engine/selected_point_maps.h"
+#include "engine/step_engine.h"
+#include "plane/step_operands.h"
+#include "plane/transform_images.h"
+#include "sphere/geom_s_win.h"
+
+namespace sphere {
+
+namespace {
+
+using kernel::Point3;
+using kernel::Real;
+
+constexpr std::int16_t kWordAxis = 122;
+constexpr std::int16_t kWordPreviousImages = 222;
+constexpr std::int16_t kWordRotateDilate = 224;
+constexpr std::int16_t kWordReflect = 225;
+constexpr std::size_t kNamesShown = 5;
+
+// "<images> = <word> <selection>", the selection as typed or "previous images".
+std::string Head(engine::StepEngine& e, const plane::TransformImages& images, std::int16_t word, bool previous,
+                 const std::string& objects) {
+  return plane::ImageNames(e.tables, images, kNamesShown) + " = " + e.words(word) + " " +
+         (previous ? e.words(kWordPreviousImages) : " " + objects);
+}
+
+std::string PointName(const engine::FigureTables& t, int i) {
+  std::string name;
+  t.GetPointName(i, name);
+  return name;
+}
+
+}  // namespace
+
+int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, bool reverses) {
+  engine::StepEngine& e = stepEngine;
+  engine::FigureTables& t = e.tables;
+  // Image lines and circles keep their source's pen under Transf > Attribute copy, else take the
+  // current one.
+  const kernel::LinePen current{lineAttributes.colour, lineAttributes.thickness, lineAttributes.style};
+  const kernel::LinePen* pen = transform.attributeCopy ? nullptr : &current;
+  const int lines = t.last_line;
+  const int circles = t.last_circle;
+  const int pointsBefore = t.last_point;
+  if (!plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages)) {
+    return plane::FailTransform(e, engine::kMsgNoMoreRoom);
+  }
+  for (int i = pointsBefore + 1; i <= t.last_point; ++i) {
+    t.projected[static_cast<std::size_t>(i)] = PointToScreen(t.xyz[static_cast<std::size_t>(i)]);
+  }
+  plane::AddImageLines(e, transformImages, lines, pen);
+  plane::AddImageCircles(e, transformImages, circles, reverses, pen);
+  plane::RecordStepCounts(e);
+  return 0;
+}
+
+int TGeomSWin::DoTransform146(std::string* out) {
+  engine::StepEngine& e = stepEngine;
+  const kernel::ConstructionRecord& step = *e.current();
+  const int centre = plane::Op(step, 0);
+  const bool previous = step.flag == 1;
+  if (!e.tables.PointExists(centre)) return plane::FailTransform(e, engine::kMsgCouldNotFind);
+  Real degrees = 0;
+  Real factor = 1;
+  if (e.Evaluate(step.text[0], degrees) != 0 || e.Evaluate(step.text[1], factor) != 0) {
+    return plane::FailTransform(e, engine::kMsgCannotUnderstand);
+  }
+  e.tables.SelectPoints(previous ? std::string_view{} : std::string_view{step.text[2]});
+  std::vector<Point3> moved(e.tables.xyz.begin(), e.tables.xyz.end());
+  engine::RotateDilateOnBall(e.tables.xyz[static_cast<std::size_t>(centre)], factor, degrees * plane::kRadiansPerDegree,
+                             {moved, e.tables.selected, 0, e.tables.last_point});
+  if (const int code = MakeBallImages(moved, false); code != 0) return code;
+  if (out == nullptr) return 0;
+  *out = Head(e, transformImages, kWordRotateDilate, previous, step.text[2]) + "; " + PointName(e.tables, centre) +
+         ", " + step.text[0] + ", " + step.text[1];
+  return 0;
+}
+
+int TGeomSWin::DoTransform147(std::string* out) {
+  engine::StepEngine& e = stepEngine;
+  const kernel::ConstructionRecord& step = *e.current();
+  const int a = plane::Op(step, 0);
+  const int b = plane::Op(step, 1);
+  const bool previous = step.flag == 1;
+  if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return plane::FailTransform(e, engine::kMsgCouldNotFind);
+  e.tables.SelectPoints(previous ? std::string_view{} : std::string_view{step.text[1]});
+  std::vector<Point3> moved(e.tables.xyz.begin(), e.tables.xyz.end());
+  engine::ReflectInGreatCircle(e.tables.xyz[static_cast<std::size_t>(a)], e.tables.xyz[static_cast<std::size_t>(b)],
+                               {moved, e.tables.selected, 0, e.tables.last_point});
+  if (const int code = MakeBallImages(moved, true); code != 0) return code;
+  if (out == nullptr) return 0;
+  *out = Head(e, transformImages, kWordReflect, previous, step.text[1]) + "; " + e.words(kWordAxis) + " " +
+         PointName(e.tables, a) + PointName(e.tables, b);
+  return 0;
+}
+
+}  // namespace sphere
