@@ -9,12 +9,22 @@ namespace kernel {
 namespace {
 
 // The first point of layer j: the layers above hold 4i + 8(i + 1) points each.
-int LayerStart(int j) { return 6 * j * j + 2 * j; }
-int RingSize(int j) { return 4 * (j + 1); }
-int TopRing(int j) { return LayerStart(j) + 4 * j; }
-int BottomRing(int j) { return TopRing(j) + RingSize(j); }
+int LayerStart(int j) {
+  return 6 * j * j + 2 * j;
+}
+int RingSize(int j) {
+  return 4 * (j + 1);
+}
+int TopRing(int j) {
+  return LayerStart(j) + 4 * j;
+}
+int BottomRing(int j) {
+  return TopRing(j) + RingSize(j);
+}
 // Index i of a ring of size points starting at first, taken cyclically.
-int OnRing(int first, int size, int i) { return first + ((i % size) + size) % size; }
+int OnRing(int first, int size, int i) {
+  return first + ((i % size) + size) % size;
+}
 
 // The corner (r, c) of the base grid (0 <= r, c <= n; c along u, r along v from the base corner):
 // an interior point, or one of the last layer's bottom ring.
@@ -49,7 +59,9 @@ void AddRing(std::vector<Point3>& points, int j, const Point3& start, const std:
 
 }  // namespace
 
-int CubePyramidPointCount(int n) { return LayerStart(n) + (n - 1) * (n - 1); }
+int CubePyramidPointCount(int n) {
+  return LayerStart(n) + (n - 1) * (n - 1);
+}
 
 int CubePyramidFaceCount(int n) {
   // The top, 4j + 4(j + 1) faces per layer j, n^2 base squares.

@@ -12,7 +12,9 @@ constexpr Real kClosingTolerance = static_cast<Real>(1e-9);
 
 }  // namespace
 
-Real VertexChordRatio(int p, Real rho) { return std::cos(Pi / p) / rho; }
+Real VertexChordRatio(int p, Real rho) {
+  return std::cos(Pi / p) / rho;
+}
 
 bool VertexFigureAngles(std::span<const int> sizes, Real rho, std::span<Real> angles) {
   if (sizes.empty() || angles.size() < sizes.size() || !(rho > 0)) return false;

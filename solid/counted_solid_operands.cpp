@@ -32,7 +32,9 @@ int BeginWithStoredCounts(SolidStep& step, const MadeCounts& made, int stored) {
   const int before = step.first_point() - 1;
   const bool fits = made.points >= 0 && made.faces >= 0 && before + made.points <= engine::kLastPointLimit &&
                     step.solid().last_face + made.faces <= engine::kFaceCapacity - 1;
-  if (!made.inBounds || !fits) return code == 0 ? step.Fail(engine::kMsgOutOfBounds) : engine::kMsgOutOfBounds;
+  if (!made.inBounds || !fits) {
+    return code == 0 ? step.Fail(engine::kMsgOutOfBounds) : engine::kMsgOutOfBounds;
+  }
   if (code == 0 && stored == made.points) return 0;
   return code == 0 ? step.Fail(engine::kMsgInconsistentData) : engine::kMsgInconsistentData;
 }
@@ -88,7 +90,8 @@ void AddListFace(SolidStep& step, std::initializer_list<int> vertices, std::uint
 }
 
 DescriptionItems& DescriptionItems::Names(int count, int shown) {
-  items_.insert(items_.end(), {kNamesItem, static_cast<std::int16_t>(count), static_cast<std::int16_t>(shown)});
+  items_.insert(items_.end(),
+                {kNamesItem, static_cast<std::int16_t>(count), static_cast<std::int16_t>(shown)});
   return *this;
 }
 

@@ -69,7 +69,8 @@ void AddListFace(SolidStep& step, std::initializer_list<int> vertices, std::uint
 // A description being put together item by item (see StepEngine::ExpandTemplate).
 class DescriptionItems {
  public:
-  DescriptionItems& Names(int count, int shown = 12);  // the names of the newest points, at most shown
+  // The names of the count newest points, at most shown of them, then "..." when there are more.
+  DescriptionItems& Names(int count, int shown = 12);
   DescriptionItems& Word(int id);                  // a word of the string table
   DescriptionItems& Chars(std::string_view text);  // punctuation and blanks
   DescriptionItems& Number(int n);                 // n written as a whole number

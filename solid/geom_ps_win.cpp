@@ -48,7 +48,9 @@ int TGeomPSWin::DoVertexType(std::string* out) {
 int TGeomPSWin::DoPolarTessellation(std::string* out) {
   return solid::DoPolarTessellation(stepEngine, modelTables, Placement(), out);
 }
-int TGeomPSWin::DoParallelepiped(std::string* out) { return solid::DoParallelepiped(stepEngine, modelTables, out); }
+int TGeomPSWin::DoParallelepiped(std::string* out) {
+  return solid::DoParallelepiped(stepEngine, modelTables, out);
+}
 int TGeomPSWin::DoPyramidOfCubes(std::string* out) {
   return solid::DoPyramidOfCubes(stepEngine, modelTables, Placement(), out);
 }

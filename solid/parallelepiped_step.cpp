@@ -35,7 +35,8 @@ int DoParallelepiped(engine::StepEngine& engine, ModelTables& model, std::string
   }
   std::array<Real, 3> factors{};
   for (int k = 0; k < 3; ++k) {
-    if (EvaluateLength(engine, record.text[static_cast<std::size_t>(k)], factors[static_cast<std::size_t>(k)]) != 0) {
+    if (EvaluateLength(engine, record.text[static_cast<std::size_t>(k)],
+                       factors[static_cast<std::size_t>(k)]) != 0) {
       code = engine::kMsgCannotUnderstand;
     }
   }

@@ -1,6 +1,8 @@
 // The sphere faceted by latitude and longitude.
 #include "solid/polar_tessellation_step.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +48,8 @@ MadeCounts MadeByGrid(int mode, int k, int m) {
 
 }  // namespace
 
-int DoPolarTessellation(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place, std::string* out) {
+int DoPolarTessellation(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place,
+                        std::string* out) {
   const kernel::ConstructionRecord& record = *engine.current();
   const int mode = SignedOperand(record, kModeOperand);
   const int k = SignedOperand(record, kBandsOperand);
@@ -69,7 +72,10 @@ int DoPolarTessellation(engine::StepEngine& engine, ModelTables& model, const Pl
   Point3 centre{0, 0, 0};
   int north = pole;
   if (mode == kOwnPole) {
-    const Point3 placed = step.building() ? place({-r, -r, -r}, {r, r, r}) + Point3{0, 0, r} : Point3{};
+    const Real extent = std::fabs(r);
+    const Point3 placed = step.building()
+                              ? place({-extent, -extent, -extent}, {extent, extent, extent}) + Point3{0, 0, r}
+                              : Point3{};
     north = step.AddAnchor(placed, tag);
     if (north < 0) return step.Fail(engine::kMsgNoMoreRoom);
     centre = step.tables().xyz[north] - Point3{0, 0, r};
@@ -87,7 +93,8 @@ int DoPolarTessellation(engine::StepEngine& engine, ModelTables& model, const Pl
   for (int i = 0; i < m; ++i) AddListFace(step, {north, ring + i, ring + next(i)}, colour);
   for (int band = 0; band + 2 < k; ++band) {
     const int base = ring + band * m;
-    for (int i = 0; i < m; ++i) AddListFace(step, {base + i, base + next(i), base + next(i) + m, base + i + m}, colour);
+    for (int i = 0; i < m; ++i)
+      AddListFace(step, {base + i, base + next(i), base + next(i) + m, base + i + m}, colour);
   }
   const int last = south - m;
   for (int i = 0; i < m; ++i) AddListFace(step, {south, last + i, last + next(i)}, colour);

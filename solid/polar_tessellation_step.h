@@ -23,6 +23,7 @@
 
 namespace solid {
 
-int DoPolarTessellation(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place, std::string* out);
+int DoPolarTessellation(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place,
+                        std::string* out);
 
 }  // namespace solid

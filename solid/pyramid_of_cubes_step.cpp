@@ -1,6 +1,7 @@
 // The stepped pyramid of cubes.
 #include "solid/pyramid_of_cubes_step.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -38,7 +39,8 @@ MadeCounts MadeByLayers(int n) {
 
 }  // namespace
 
-int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place, std::string* out) {
+int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place,
+                     std::string* out) {
   const kernel::ConstructionRecord& record = *engine.current();
   const int n = SignedOperand(record, kLayersOperand);
   const MadeCounts made = MadeByLayers(n);
@@ -87,7 +89,12 @@ int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const Place
         .Item(kSecondNewestItem)
         .Item(kNewestItem);
   }
-  items.Chars(" = ").Word(kWordPyramidOfCubes).Chars("; ").Word(kWordEdgeLength).Chars(" ").Item(kFirstTextItem);
+  items.Chars(" = ")
+      .Word(kWordPyramidOfCubes)
+      .Chars("; ")
+      .Word(kWordEdgeLength)
+      .Chars(" ")
+      .Item(kFirstTextItem);
   step.Describe(out, items.Ended());
   return 0;
 }

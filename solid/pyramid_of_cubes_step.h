@@ -21,6 +21,7 @@
 
 namespace solid {
 
-int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place, std::string* out);
+int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& place,
+                     std::string* out);
 
 }  // namespace solid

@@ -1,6 +1,7 @@
 // The corner of regular polygons at a vertex.
 #include "solid/vertex_type_step.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,7 @@ constexpr int kMostPolygons = 5;
 constexpr int kWordVertexType = 743;
 constexpr std::int16_t kPointNameItem = 6;
 
-// The polygon sizes of the step and the points they make; sizes empty when out of bounds.
+// The polygon sizes of the step and what they make (not in bounds: no sizes when the count is out).
 struct Corner {
   std::array<int, kMostPolygons> sizes{};
   int count = 0;

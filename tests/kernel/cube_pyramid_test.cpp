@@ -36,7 +36,8 @@ TEST(CubePyramid, IsAClosedOutwardSurfaceOfTheVolumeOfItsCubes) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     const Real inset = static_cast<Real>(0.5) * e * (n - 1);
-    const CubePyramid solid = kernel::BuildCubePyramid(n, {inset, inset, n * e}, {e, 0, 0}, {0, e, 0}, {0, 0, -e});
+    const CubePyramid solid =
+        kernel::BuildCubePyramid(n, {inset, inset, n * e}, {e, 0, 0}, {0, e, 0}, {0, 0, -e});
     ASSERT_EQ(static_cast<int>(solid.points.size()), kernel::CubePyramidPointCount(n));
     ASSERT_EQ(static_cast<int>(solid.faces.size()), kernel::CubePyramidFaceCount(n));
 

@@ -28,7 +28,10 @@ TEST(VertexFigure, TheLargestPolygonTakesTheRestOfTheTurn) {
   } cases[] = {
       {{3, 3, 5}, rho335, true, {triangleTurn, triangleTurn, pentagonTurn}},
       {{5, 3, 3}, rho335, true, {pentagonTurn, triangleTurn, triangleTurn}},
-      {{4, 4, 4}, std::sqrt(static_cast<Real>(2) / 3), true, {kernel::TwoPi / 3, kernel::TwoPi / 3, kernel::TwoPi / 3}},
+      {{4, 4, 4},
+       std::sqrt(static_cast<Real>(2) / 3),
+       true,
+       {kernel::TwoPi / 3, kernel::TwoPi / 3, kernel::TwoPi / 3}},
       {{3, 4, 3, 4}, std::sqrt(static_cast<Real>(3)) / 2, true, {}},
       {{3, 3, 3}, static_cast<Real>(0.5), false, {}},  // cos(pi/3) / rho is 1, but the turns overshoot
       {{3, 3, 3}, static_cast<Real>(0.4), false, {}},  // a chord longer than the figure's diameter

@@ -1,7 +1,7 @@
 // The sphere faceted by latitude and longitude: the octahedron of two bands and four meridians,
 // the rings of three bands, the modes on an existing pole, the free pole dragged, the counts
-// refused with their placeholders; the parallelepiped on a corner and three scaled directions: the unit cube, a turned
-// edge, a moved direction point, the missing points and unreadable factors.
+// refused with their placeholders; the parallelepiped on a corner and three scaled directions: the unit cube,
+// a turned edge, a moved direction point, the missing points and unreadable factors.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,8 +23,8 @@ constexpr int kParallelepipedStep = 312;
 class PolarParallelepipedTest : public CountedSolidFixture {
  protected:
   // The faceted sphere of k bands and m meridians with the counts it makes stored.
-  int Faceted(int mode, int k, int m, const std::string& radius, int pole = 0xFFFF, std::string* out = nullptr,
-              int pointsDelta = 0, int facesDelta = 0) {
+  int Faceted(int mode, int k, int m, const std::string& radius, int pole = 0xFFFF,
+              std::string* out = nullptr, int pointsDelta = 0, int facesDelta = 0) {
     const int points = (k - 1) * m + (mode == 2 ? 1 : 2) + pointsDelta;
     return Run({kPolarStep,
                 {{0, mode}, {1, k}, {2, m}, {4, pole}, {5, points}, {6, k * m + facesDelta}, {7, 0xFFFF}},
@@ -51,7 +51,8 @@ TEST_F(PolarParallelepipedTest, TwoBandsOfFourMeridiansMakeARegularOctahedron) {
     EXPECT_NEAR(kernel::Dist3(At(i), {0, 0, 0}), 1, 1e-15L) << i;
     for (int j = i + 1; j < 6; ++j) {
       const Real d = Dist(i, j);
-      EXPECT_TRUE(std::fabs(d - std::sqrt(static_cast<Real>(2))) < 1e-15L || std::fabs(d - 2) < 1e-15L) << i << j;
+      EXPECT_TRUE(std::fabs(d - std::sqrt(static_cast<Real>(2))) < 1e-15L || std::fabs(d - 2) < 1e-15L)
+          << i << j;
     }
   }
   for (int f = 0; f < 8; ++f) {
@@ -106,7 +107,8 @@ TEST_F(PolarParallelepipedTest, TheDraggedPoleCarriesTheSphere) {
   engine.tables.xyz[1] = engine.tables.xyz[1] + shift;
   engine.ReplayConstruction(true);
   ASSERT_EQ(engine.tables.last_point, last);
-  for (int i = 1; i <= last; ++i) ExpectPointNear(At(i), before[static_cast<std::size_t>(i - 1)] + shift, 1e-14L);
+  for (int i = 1; i <= last; ++i)
+    ExpectPointNear(At(i), before[static_cast<std::size_t>(i - 1)] + shift, 1e-14L);
 }
 
 TEST_F(PolarParallelepipedTest, FacetedSpheresRefuseCountsAndUnreadableRadii) {
@@ -126,7 +128,8 @@ TEST_F(PolarParallelepipedTest, FacetedSpheresRefuseCountsAndUnreadableRadii) {
       {200, 200, "1", 0, 0, engine::kMsgOutOfBounds},  // more than the tables hold
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Faceted(1, c.k, c.m, c.radius, 0xFFFF, nullptr, c.pointsDelta, c.facesDelta), c.code) << c.k << " " << c.m;
+    EXPECT_EQ(Faceted(1, c.k, c.m, c.radius, 0xFFFF, nullptr, c.pointsDelta, c.facesDelta), c.code)
+        << c.k << " " << c.m;
   }
   EXPECT_EQ(engine.tables.last_point, -1);
 
@@ -153,7 +156,7 @@ TEST_F(PolarParallelepipedTest, TheUnitDirectionsSpanTheUnitCube) {
   const Point3 expected[] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
   for (int i = 0; i < 7; ++i) ExpectPointNear(At(4 + i), expected[i]);
   ASSERT_EQ(engine.solid.last_face, 5);
-  const std::vector<std::vector<int>> faces{{0, 6, 5, 4}, {0, 4, 8, 7}, {0, 7, 10, 6},
+  const std::vector<std::vector<int>> faces{{0, 6, 5, 4}, {0, 4, 8, 7},  {0, 7, 10, 6},
                                             {4, 5, 9, 8}, {6, 10, 9, 5}, {7, 8, 9, 10}};
   for (int f = 0; f < 6; ++f) {
     for (int v = 0; v < 4; ++v) EXPECT_EQ(Face(f).vertices[static_cast<std::size_t>(v)], faces[f][v]) << f;

@@ -26,7 +26,9 @@ class PyramidOfCubesTest : public CountedSolidFixture {
             int facesDelta = 0) {
     const int points = n >= 1 ? kernel::CubePyramidPointCount(n) : 8;
     const int faces = n >= 1 ? kernel::CubePyramidFaceCount(n) : 6;
-    return Run({kPyramidOfCubesStep, {{0, n}, {1, points + pointsDelta}, {2, faces + facesDelta}, {3, colour}}, {edge}},
+    return Run({kPyramidOfCubesStep,
+                {{0, n}, {1, points + pointsDelta}, {2, faces + facesDelta}, {3, colour}},
+                {edge}},
                out);
   }
 
@@ -50,7 +52,8 @@ TEST_F(PyramidOfCubesTest, OneLayerIsACubeOfTheEdgeInTheColour) {
   ASSERT_EQ(engine.tables.last_point, 7);
   ASSERT_EQ(engine.solid.last_face, 5);
   // Standing on the placement point of the empty figure.
-  const Point3 corners[] = {{2, 0, 2}, {2, 2, 2}, {0, 2, 2}, {0, 0, 2}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}};
+  const Point3 corners[] = {{2, 0, 2}, {2, 2, 2}, {0, 2, 2}, {0, 0, 2},
+                            {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}};
   for (int i = 0; i < 8; ++i) ExpectPointNear(At(i), corners[i]);
   for (int f = 0; f <= 5; ++f) {
     EXPECT_EQ(Face(f).count, 4) << f;
@@ -106,9 +109,9 @@ TEST_F(PyramidOfCubesTest, PyramidsAreRefusedForTheirCountsAndEdges) {
     int facesDelta;
     int code;
   } cases[] = {
-      {1, "0", 0, 0, engine::kMsgPositiveValue},   {2, "-1", 0, 0, engine::kMsgPositiveValue},
+      {1, "0", 0, 0, engine::kMsgPositiveValue},     {2, "-1", 0, 0, engine::kMsgPositiveValue},
       {2, "q?", 0, 0, engine::kMsgCannotUnderstand}, {0, "1", 0, 0, engine::kMsgOutOfBounds},
-      {60, "1", 0, 0, engine::kMsgOutOfBounds},    {2, "1", -1, 0, engine::kMsgInconsistentData},
+      {60, "1", 0, 0, engine::kMsgOutOfBounds},      {2, "1", -1, 0, engine::kMsgInconsistentData},
       {2, "1", 0, 1, engine::kMsgInconsistentData},
   };
   for (const auto& c : cases) {

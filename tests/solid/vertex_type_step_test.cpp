@@ -45,11 +45,10 @@ int CornerPoints(const std::vector<int>& sizes) {
 
 class VertexTypeTest : public CountedSolidFixture {
  protected:
-  int Corner(const std::vector<int>& sizes, const std::string& edge, Real rho, int stored, std::string* out = nullptr,
-             int count = -1) {
-    std::vector<std::pair<int, int>> operands{{0, count < 0 ? static_cast<int>(sizes.size()) : count},
-                                              {10, stored},
-                                              {11, 4}};
+  int Corner(const std::vector<int>& sizes, const std::string& edge, Real rho, int stored,
+             std::string* out = nullptr, int count = -1) {
+    std::vector<std::pair<int, int>> operands{
+        {0, count < 0 ? static_cast<int>(sizes.size()) : count}, {10, stored}, {11, 4}};
     for (std::size_t k = 0; k < sizes.size(); ++k) operands.emplace_back(static_cast<int>(k) + 1, sizes[k]);
     return Run({kVertexTypeStep, operands, {edge}, {rho}}, out);
   }
@@ -74,13 +73,13 @@ TEST_F(VertexTypeTest, RegularFacesOfTheEdgeMeetAtTheApex) {
     std::vector<int> sizes;
     Real neighbourDistance;  // between the first two neighbours of the apex
   } cases[] = {
-      {{3, 3, 3}, e},                       // a regular tetrahedron's corner
+      {{3, 3, 3}, e},                                    // a regular tetrahedron's corner
       {{4, 4, 4}, e * std::sqrt(static_cast<Real>(2))},  // a cube's
-      {{5, 5, 5}, e * kPhi},                // a dodecahedron's
-      {{3, 3, 5}, e},                       // a pentagonal pyramid's base corner
+      {{5, 5, 5}, e * kPhi},                             // a dodecahedron's
+      {{3, 3, 5}, e},                                    // a pentagonal pyramid's base corner
       {{5, 3, 3}, e * kPhi},
-      {{3, 4, 3, 4}, e},                    // a cuboctahedron's
-      {{3, 3, 3, 3, 3}, e},                 // an icosahedron's
+      {{3, 4, 3, 4}, e},     // a cuboctahedron's
+      {{3, 3, 3, 3, 3}, e},  // an icosahedron's
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.sizes));
@@ -146,10 +145,10 @@ TEST_F(VertexTypeTest, CornersAreRefusedForTheirCountsEdgesAndCircumradii) {
       {cube, 3, "0", rho, 7, engine::kMsgPositiveValue},
       {cube, 3, "-1", rho, 7, engine::kMsgPositiveValue},
       {cube, 3, "q?", rho, 7, engine::kMsgCannotUnderstand},
-      {cube, 3, "1", 1, 7, engine::kMsgPositiveValue},              // no height above the apex
-      {cube, 3, "1", 0.5L, 7, engine::kMsgInconsistentData},        // a chord beyond the figure
-      {cube, 3, "1", 0.9L, 7, engine::kMsgInconsistentData},        // turns that do not close
-      {cube, 3, "1", rho, 6, engine::kMsgInconsistentData},         // not the count the sizes make
+      {cube, 3, "1", 1, 7, engine::kMsgPositiveValue},        // no height above the apex
+      {cube, 3, "1", 0.5L, 7, engine::kMsgInconsistentData},  // a chord beyond the figure
+      {cube, 3, "1", 0.9L, 7, engine::kMsgInconsistentData},  // turns that do not close
+      {cube, 3, "1", rho, 6, engine::kMsgInconsistentData},   // not the count the sizes make
       {{4, 4}, 2, "1", rho, 5, engine::kMsgOutOfBounds},
       {{3, 3, 3, 3, 3, 3}, 6, "1", rho, 7, engine::kMsgOutOfBounds},
       {{4, 25, 4}, 3, "1", rho, 29, engine::kMsgOutOfBounds},
