@@ -14,7 +14,6 @@ constexpr int kMostColour = 60;
 constexpr std::int16_t kNamesItem = 25;
 constexpr std::int16_t kWordItem = 5;
 constexpr std::int16_t kNumberItem = 23;
-constexpr std::int16_t kNamesShown = 12;
 
 }  // namespace
 
@@ -26,6 +25,18 @@ int BeginWithSideCount(SolidStep& step, int n) {
   const int code = step.Begin();
   if (n >= kFewestSides && n <= kMostSides) return code;
   return code == 0 ? step.Fail(engine::kMsgOutOfBounds) : engine::kMsgOutOfBounds;
+}
+
+int BeginWithStoredCounts(SolidStep& step, const MadeCounts& made, int stored) {
+  const int code = step.Begin();
+  const int before = step.first_point() - 1;
+  const bool fits = made.points >= 0 && made.faces >= 0 && before + made.points <= engine::kLastPointLimit &&
+                    step.solid().last_face + made.faces <= engine::kFaceCapacity - 1;
+  if (!made.inBounds || !fits) {
+    return code == 0 ? step.Fail(engine::kMsgOutOfBounds) : engine::kMsgOutOfBounds;
+  }
+  if (code == 0 && stored == made.points) return 0;
+  return code == 0 ? step.Fail(engine::kMsgInconsistentData) : engine::kMsgInconsistentData;
 }
 
 std::uint16_t FaceColourOperand(const kernel::ConstructionRecord& record, int k) {
@@ -78,8 +89,9 @@ void AddListFace(SolidStep& step, std::initializer_list<int> vertices, std::uint
   step.AddFace(std::span(list).first(n), colour);
 }
 
-DescriptionItems& DescriptionItems::Names(int count) {
-  items_.insert(items_.end(), {kNamesItem, static_cast<std::int16_t>(count), kNamesShown});
+DescriptionItems& DescriptionItems::Names(int count, int shown) {
+  items_.insert(items_.end(),
+                {kNamesItem, static_cast<std::int16_t>(count), static_cast<std::int16_t>(shown)});
   return *this;
 }
 

@@ -31,6 +31,18 @@ int SignedOperand(const kernel::ConstructionRecord& record, int k);
 // placeholders of the step, as far as they fit, when n is outside 3 to 24.
 int BeginWithSideCount(SolidStep& step, int n);
 
+// Begin() of a step whose point count the command stored (operand value stored) and whose counts
+// make made.points points and made.faces faces: 17 ("out of bounds") when the counts are outside
+// their bounds or what they make does not fit the room left, 6 ("inconsistent data") when the
+// stored count is not the one they make; either with the stored count's placeholders, as far as
+// they fit. The step must have been made with the needs {stored, made.faces, 0}.
+struct MadeCounts {
+  bool inBounds = false;
+  int points = 0;
+  int faces = 0;
+};
+int BeginWithStoredCounts(SolidStep& step, const MadeCounts& made, int stored);
+
 // The face colour in operand k: a negative value means colour 1, one above 60 is taken as 60.
 std::uint16_t FaceColourOperand(const kernel::ConstructionRecord& record, int k);
 
@@ -57,7 +69,8 @@ void AddListFace(SolidStep& step, std::initializer_list<int> vertices, std::uint
 // A description being put together item by item (see StepEngine::ExpandTemplate).
 class DescriptionItems {
  public:
-  DescriptionItems& Names(int count);              // the names of the newest points, at most 12
+  // The names of the count newest points, at most shown of them, then "..." when there are more.
+  DescriptionItems& Names(int count, int shown = 12);
   DescriptionItems& Word(int id);                  // a word of the string table
   DescriptionItems& Chars(std::string_view text);  // punctuation and blanks
   DescriptionItems& Number(int n);                 // n written as a whole number

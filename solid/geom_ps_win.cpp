@@ -5,8 +5,11 @@
 #include "solid/cone_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
+#include "solid/parallelepiped_step.h"
+#include "solid/polar_tessellation_step.h"
 #include "solid/prism_pyramid_from_plane.h"
 #include "solid/prism_steps.h"
+#include "solid/pyramid_of_cubes_step.h"
 #include "solid/random_prism_step.h"
 #include "solid/regular_polygon_step.h"
 #include "solid/shared_kind_executors.h"
@@ -15,6 +18,7 @@
 #include "solid/sphere_steps.h"
 #include "solid/surface_from_record.h"
 #include "solid/tangent_cone_steps.h"
+#include "solid/vertex_type_step.h"
 
 namespace solid {
 
@@ -37,6 +41,18 @@ int TGeomPSWin::DoPrismAntiprism(std::string* out) {
 }
 int TGeomPSWin::DoRegularPolygon3D(std::string* out) {
   return solid::DoRegularPolygon3D(stepEngine, modelTables, Placement(), out);
+}
+int TGeomPSWin::DoVertexType(std::string* out) {
+  return solid::DoVertexType(stepEngine, modelTables, Placement(), out);
+}
+int TGeomPSWin::DoPolarTessellation(std::string* out) {
+  return solid::DoPolarTessellation(stepEngine, modelTables, Placement(), out);
+}
+int TGeomPSWin::DoParallelepiped(std::string* out) {
+  return solid::DoParallelepiped(stepEngine, modelTables, out);
+}
+int TGeomPSWin::DoPyramidOfCubes(std::string* out) {
+  return solid::DoPyramidOfCubes(stepEngine, modelTables, Placement(), out);
 }
 
 int TGeomPSWin::DoMovablePoint(std::string* out) { return MovablePoint3D(stepEngine, modelTables, out); }

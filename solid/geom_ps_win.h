@@ -29,6 +29,12 @@ class TGeomPSWin : public TGeomPWin {
   int DoArchimedeanPrism(std::string* out) override;
   int DoPrismAntiprism(std::string* out) override;
   int DoRegularPolygon3D(std::string* out) override;
+  // The corner of regular polygons at a vertex, the sphere faceted by latitude and longitude, the
+  // parallelepiped on a corner and three scaled directions, the stepped pyramid of cubes.
+  int DoVertexType(std::string* out) override;
+  int DoPolarTessellation(std::string* out) override;
+  int DoParallelepiped(std::string* out) override;
+  int DoPyramidOfCubes(std::string* out) override;
 
   // --- points in space --------------------------------------------------------------------
   // The kinds the plane has too: movable point, common perpendicular, point deletion, deletion of

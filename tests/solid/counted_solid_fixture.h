@@ -1,6 +1,7 @@
 #pragma once
 // A figure in space as plain data whose executors build boxes, tetrahedra, prisms, pyramids,
-// antiprisms, random prisms and regular polygons, and free points at the coordinates of a step.
+// antiprisms, random prisms, regular polygons, vertex corners, faceted spheres, parallelepipeds
+// and pyramids of cubes, and free points at the coordinates of a step.
 // A free solid is placed at the origin in an empty figure and at (10, 0, 0) beside any other.
 
 #include <gtest/gtest.h>
@@ -15,11 +16,15 @@
 #include "kernel/vector3.h"
 #include "solid/box_tetrahedron_steps.h"
 #include "solid/model_tables.h"
+#include "solid/parallelepiped_step.h"
+#include "solid/polar_tessellation_step.h"
 #include "solid/prism_pyramid_from_plane.h"
 #include "solid/prism_steps.h"
+#include "solid/pyramid_of_cubes_step.h"
 #include "solid/random_prism_step.h"
 #include "solid/regular_polygon_step.h"
 #include "solid/solid_step.h"
+#include "solid/vertex_type_step.h"
 #include "support/fake_expression_context.h"
 
 namespace counted_solid_test {
@@ -50,6 +55,14 @@ class CountedSolidExecutors : public engine::StepExecutors {
   }
   int DoRegularPolygon3D(std::string* out) override {
     return solid::DoRegularPolygon3D(*engine(), model_, Place(), out);
+  }
+  int DoVertexType(std::string* out) override { return solid::DoVertexType(*engine(), model_, Place(), out); }
+  int DoPolarTessellation(std::string* out) override {
+    return solid::DoPolarTessellation(*engine(), model_, Place(), out);
+  }
+  int DoParallelepiped(std::string* out) override { return solid::DoParallelepiped(*engine(), model_, out); }
+  int DoPyramidOfCubes(std::string* out) override {
+    return solid::DoPyramidOfCubes(*engine(), model_, Place(), out);
   }
   // A free point at parameters 1 to 3 (tag 0).
   int DoPointXYZ(std::string* /*out*/) override {
