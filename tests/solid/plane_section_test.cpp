@@ -146,6 +146,35 @@ TEST_F(PlaneSectionTest, FacesWithAnUnselectedVertexAreNeitherCutNorClosed) {
   EXPECT_EQ(ShownFrom(8).size(), 3u);
 }
 
+TEST_F(PlaneSectionTest, SideTestsSeeSelectedVerticesOnTheSide) {
+  Cube();
+  Plane(0, 0, 1, 0.5);
+  solid::ClassifyPoints(engine.tables, model);
+  const auto onSide = [&](int f, int side) { return solid::FaceHasPointOnSide(engine.tables, engine.solid, model, f, side); };
+  EXPECT_TRUE(onSide(1, 1));
+  EXPECT_FALSE(onSide(1, -1));
+  EXPECT_TRUE(onSide(2, -1));
+  for (const int v : {4, 5, 6, 7}) engine.tables.selected[v] = 0;
+  EXPECT_FALSE(onSide(1, 1));  // its vertices are not selected
+  engine.solid.faces[1].visible = 0;
+  EXPECT_TRUE(onSide(1, -1));  // a hidden face counts as on either side
+
+  Points({{0, 0, 0}, {0, 0, 2}});
+  engine.tables.selected[8] = 1;
+  engine.tables.selected[9] = 1;
+  solid::ClassifyPoints(engine.tables, model);
+  engine::SolidTables& s = engine.solid;
+  kernel::InitSurfaceRecord(s.surfaces[static_cast<std::size_t>(++s.last_surface)], kernel::kSurfaceSphere, 8, 9, 2, -1,
+                            0, 0, -1, -1);
+  EXPECT_TRUE(solid::CurveHasPointOnSide(engine.tables, engine.solid, model, 0, 1));
+  engine.tables.selected[9] = 0;
+  EXPECT_FALSE(solid::CurveHasPointOnSide(engine.tables, engine.solid, model, 0, 1));
+
+  // Point 8 stands on A.
+  EXPECT_FALSE(solid::PointDistinctFromSelection(engine.tables, "AB", 8));
+  EXPECT_TRUE(solid::PointDistinctFromSelection(engine.tables, "BC", 8));
+}
+
 TEST_F(PlaneSectionTest, SegmentsAreSplitAtTheirCrossing) {
   Points({{0, 0, 0}, {0, 0, 2}});
   AddFace({0, 1});

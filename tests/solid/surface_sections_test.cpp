@@ -229,7 +229,8 @@ TEST_F(RevolutionSectionTest, RandomPlanesGiveSectionsOnTheSurfaceBetweenItsEnds
     Real r1;
   };
   const Shape shapes[] = {{0, 1.5L, 3, 1.5L}, {1, 2, 2, 0.5L}, {1, 0.5L, 3, 2}, {2, 1, 2.5L, 0}};
-  int conics = 0;
+  std::array<int, 3> kinds{};  // ellipses, hyperbolas, parabolas
+  int mirrored = 0;
   for (const Shape& shape : shapes) {
     for (int trial = 0; trial < 40; ++trial) {
       Reset();
@@ -240,11 +241,14 @@ TEST_F(RevolutionSectionTest, RandomPlanesGiveSectionsOnTheSurfaceBetweenItsEnds
       const int result = Cut(n.x, n.y, n.z, kernel::Dot3(n, through));
       ASSERT_EQ(result, 0);
       if (LastSurface() == surfaces || !kernel::IsConicKind(Conic())) continue;
-      ++conics;
+      ++kinds[static_cast<std::size_t>(Conic().kind - kernel::kSurfaceEllipse)];
+      if (solid::ConicWrapDirection(Conic()) == 2) ++mirrored;
       ExpectOnSolid(Surface(record), "shape " + std::to_string(shape.type) + " trial " + std::to_string(trial));
     }
   }
-  EXPECT_GT(conics, 100);
+  EXPECT_GT(kinds[0], 20);
+  EXPECT_GT(kinds[1], 20);
+  EXPECT_GT(mirrored, 5);
 }
 
 }  // namespace
