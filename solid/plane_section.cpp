@@ -144,6 +144,13 @@ struct FacePart {
   }
 };
 
+// A reserved point to be placed where the plane crosses an edge.
+struct Crossing {
+  int point = 0;
+  Point3 at;
+  std::int16_t tag = -1;
+};
+
 }  // namespace
 
 bool IsNormalFormSliceKind(int kind) { return kind == 441 || (kind >= 450 && kind <= 452); }
@@ -291,6 +298,9 @@ FaceCut PlaneSection::CutFaces(bool testOnly, bool reuse) {
     FacePart above;
     FacePart below;
     int onPlane = 0;
+    bool crossed = false;
+    std::array<Crossing, kernel::kFaceVertexCapacity> placed{};
+    int placing = 0;
     for (int k = 0; k < face.count; ++k) {
       const int v = face.vertices[static_cast<std::size_t>(k)];
       const int w = face.vertices[static_cast<std::size_t>(k + 1)];
@@ -307,37 +317,47 @@ FaceCut PlaneSection::CutFaces(bool testOnly, bool reuse) {
                                          param) != kernel::kMeetsInside) {
         continue;
       }
-      result.cut = true;
-      if (testOnly) continue;
+      crossed = true;
+      if (testOnly) {  // the parts are only counted
+        above.Add(v);
+        below.Add(v);
+        continue;
+      }
       const int edge = FindEdge(v, w);
       int c = edge < 0 ? kNoImage : model_.edges[static_cast<std::size_t>(edge)].section_point;
       const int near = reuse ? t.FindPoint3DNear(x, model_.point_tolerance) : -1;
       if (near >= 0) {
         c = near;
       } else if (c != kNoImage) {
-        t.xyz[c] = x;
-        t.exists[c] = 1;
-        t.attrs[static_cast<std::size_t>(c)].tag =
-            t.attrs[static_cast<std::size_t>(v)].tag == t.attrs[static_cast<std::size_t>(w)].tag
-                ? t.attrs[static_cast<std::size_t>(v)].tag
-                : static_cast<std::int16_t>(-1);
-        SideOf(model_, c) = kOnPlane;
+        const std::int16_t tagV = t.attrs[static_cast<std::size_t>(v)].tag;
+        const std::int16_t tagW = t.attrs[static_cast<std::size_t>(w)].tag;
+        placed[static_cast<std::size_t>(placing++)] = {c, x, tagV == tagW ? tagV : static_cast<std::int16_t>(-1)};
       } else {
         continue;  // an edge of no reserved point: left uncut
       }
       above.Add(c);
       below.Add(c);
     }
+    // A part too long for a face leaves the face as it was, its crossings unplaced.
+    if (above.overflow || below.overflow) continue;
+    result.cut = result.cut || crossed;
     const bool segment = face.count == 2;
     const bool split = segment ? above.count == 2 && below.count == 2
                                : above.count > 2 && below.count > 2 && onPlane < 3;
-    if (!split || above.overflow || below.overflow) continue;
-    result.cut = true;
+    if (split) result.cut = true;
     if (testOnly) continue;
-    if (solid.last_face >= engine::kFaceCapacity - 1) {
+    if (split && solid.last_face >= engine::kFaceCapacity - 1) {
       result.code = engine::kMsgNoMoreRoom;
       return result;
     }
+    for (int k = 0; k < placing; ++k) {
+      const Crossing& p = placed[static_cast<std::size_t>(k)];
+      t.xyz[p.point] = p.at;
+      t.exists[p.point] = 1;
+      t.attrs[static_cast<std::size_t>(p.point)].tag = p.tag;
+      SideOf(model_, p.point) = kOnPlane;
+    }
+    if (!split) continue;
     kernel::FaceRecord upper = face;
     kernel::FaceRecord lower = face;
     kernel::InitFaceListFrom(upper, above.count, above.vertices);

@@ -203,6 +203,29 @@ TEST_F(PlaneSectionTest, WhatDoesNotFitLeavesTheModelOrStopsThePass) {
   EXPECT_EQ(LowestZ(Face(3)), 0.0L);
 }
 
+TEST_F(PlaneSectionTest, APartLongerThanAFaceHoldsLeavesTheFaceUncut) {
+  // A 24-gon in the plane z = 0 with one corner cut off by x = 0.99: its other part would have 25
+  // vertices.
+  std::vector<Point3> corners;
+  std::vector<std::uint16_t> polygon;
+  for (int k = 0; k < 24; ++k) {
+    corners.push_back({std::cos(kernel::TwoPi * k / 24), std::sin(kernel::TwoPi * k / 24), 0});
+    polygon.push_back(static_cast<std::uint16_t>(k));
+  }
+  Points(corners);
+  AddFace(polygon);
+  SelectAll();
+  Plane(1, 0, 0, 0.99L);
+  EXPECT_EQ(Cut(), engine::kMsgNothingToDo);
+  EXPECT_EQ(LastFace(), 0);
+  EXPECT_EQ(Face(0).count, 24);
+  EXPECT_TRUE(ShownFrom(24).empty());
+  // A plane that leaves two corners on one side splits it.
+  Plane(1, 0, 0, 0.9L);
+  EXPECT_EQ(Cut(), 0);
+  EXPECT_EQ(LastFace(), 1);
+}
+
 TEST_F(PlaneSectionTest, TooManyEdgesOrReservedPointsChangeNothing) {
   // 1001 separate triangles: 3003 edges.
   ASSERT_TRUE(engine.tables.AddPoints(3003, 0, true, 0, 0));
