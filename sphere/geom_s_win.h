@@ -103,6 +103,22 @@ class TGeomSWin : public solidview::TGeomQWin {
   int DoRelativePoint(int which, std::string& points, std::string& ratio, std::string& second,
                       std::string& third) override;
 
+  // --- Rays, perpendiculars and triangle centres on the ball (ball_rays.cpp, ball_centres.cpp) --
+  // The whole great circle from P turned from the direction of Q by radians (counter-clockwise
+  // about P seen from outside), through a new point at arccos 0.352 from P with the tag, drawn with
+  // the pen. False, nothing added, when P and Q are equal or antipodal.
+  bool AddGreatCircleAtAngle(int p, int q, kernel::Real radians, int tag, const kernel::LinePen& pen);
+  int DoAngleBisector(std::string* out) override;
+  int DoAngle(std::string* out) override;
+  int DoPerpendicularParallel(std::string* out) override;
+  int DoIncenter(std::string* out) override;
+  int DoCentroid(std::string* out) override;
+  int DoCircumcenter(std::string* out) override;
+  int DoCircumcenter131(std::string* out) override;
+  int DoOrthocenter(std::string* out) override;
+  int DoIncenter132(std::string* out) override;
+  int DoExcenter(std::string* out) override;
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
