@@ -30,6 +30,7 @@ struct ClosingCentresBall {
   void operator()(sphere::TGeomSMWin* w) const {
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using CentresBallPtr = std::unique_ptr<sphere::TGeomSMWin, ClosingCentresBall>;
@@ -377,6 +378,32 @@ TEST_F(BallCentres, AStepThatFailsAfterADragKeepsTheIndicesOfLaterSteps) {
   w->ReplayConstruction(true);
   EXPECT_EQ(w->stepEngine.CurrentEnds(), ends);
   for (int i = 0; i <= t.last_point; ++i) EXPECT_TRUE(t.PointExists(i)) << i;
+}
+
+TEST_F(BallCentres, AFigureOfCentresOpensAgainFromItsFile) {
+  CentresBallPtr w = OpenCentresBall();
+  const int a = AddFreePoint(*w, {1, 0.1L, 0.2L});
+  const int b = AddFreePoint(*w, {0.1L, 1, 0.3L});
+  const int c = AddFreePoint(*w, {0.2L, 0.3L, 1});
+  const std::array sides{AddSegment(*w, a, b), AddSegment(*w, b, c), AddSegment(*w, c, a)};
+  ASSERT_EQ(RunStep(*w, 113, {a, b, c, 0, 0, 0}), 0);
+  ASSERT_EQ(RunStep(*w, 115, {a, b, c, sides[1], 4, 0, 0, 0}), 0);
+  ASSERT_EQ(RunStep(*w, 131, {a, b, c, 0, 0, 0, 0}), 0);
+  ASSERT_EQ(RunStep(*w, 132, {a, b, c, sides[0], sides[1], sides[2]}), 0);
+  const std::string path = (folder_ / "centres.kvs").string();
+  w->fileMsg.fileName = path;
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+
+  CentresBallPtr opened = OpenCentresBall();
+  opened->fileMsg.fileName = path;
+  ASSERT_EQ(opened->LoadFile(), 0);
+  const engine::FigureTables& t = w->tables();
+  const engine::FigureTables& u = opened->tables();
+  ASSERT_EQ(opened->stepEngine.CurrentEnds(), w->stepEngine.CurrentEnds());
+  for (int i = 0; i <= t.last_point; ++i) EXPECT_POINT3_NEAR(At(*opened, i), At(*w, i), 0) << i;
+  EXPECT_EQ(u.lines[static_cast<std::size_t>(sides[1])].points.count, 4);  // B, the foot, the contact, C
+  EXPECT_EQ(u.circles[static_cast<std::size_t>(u.last_circle)].count, 3);
 }
 
 TEST_F(BallCentres, TheMenusBuildTheCentresAndTheirCircles) {
