@@ -22,6 +22,8 @@ constexpr kernel::Real kAxisLength = static_cast<kernel::Real>(1.35);
 const std::vector<int> kTrianglePopupPath{1, 7};
 // The description word of a movable point.
 constexpr std::int16_t kWordMovable = 211;
+// Line > Angles > Bisect old.
+constexpr int kCmdBisectAngles = 773;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
@@ -163,6 +165,10 @@ void TGeomSWin::UpdateMenu() {
 bool TGeomSWin::OnCommand(int id) {
   if (id == kCmdRestoreView) {
     RestoreView();
+    return true;
+  }
+  if (id == kCmdBisectAngles) {
+    CmBisectAngles();
     return true;
   }
   return TGeomQWin::OnCommand(id);

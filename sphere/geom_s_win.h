@@ -118,6 +118,10 @@ class TGeomSWin : public solidview::TGeomQWin {
   int DoOrthocenter(std::string* out) override;
   int DoIncenter132(std::string* out) override;
   int DoExcenter(std::string* out) override;
+  // Line > Angles > Bisect old: the bisectors of the angles of a typed list, three points each
+  // (ball_angle_commands.cpp). 0, or the code of the first that fails; -1 when cancelled.
+  int CmBisectAngles();
+  int BisectAngles(std::string text);
 
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);

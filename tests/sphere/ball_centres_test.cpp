@@ -415,13 +415,14 @@ TEST_F(BallCentres, TheMenusBuildTheCentresAndTheirCircles) {
   platform::ScriptedResponder script;
   script.FillAndPress("ONEINPUT", {{211, "ABCA"}}, platform::IDOK);
   w->DispatchCommand(771);
-  for (const int id : {761, 762, 769, 766}) {
+  for (const int id : {773, 761, 762, 769, 766}) {
     script.FillAndPress("ONEINPUT", {{211, "ABC"}}, platform::IDOK);
     w->DispatchCommand(id);
   }
   EXPECT_TRUE(script.Finished());
   const auto& steps = w->history().steps;
-  ASSERT_GE(steps.size(), 4u);
+  ASSERT_GE(steps.size(), 5u);
+  EXPECT_EQ(steps[steps.size() - 5].kind, 113);
   EXPECT_EQ(steps[steps.size() - 4].kind, 131);
   EXPECT_EQ(steps[steps.size() - 3].kind, 132);
   EXPECT_EQ(steps[steps.size() - 2].kind, 134);
