@@ -1,5 +1,7 @@
 #include "kernel/side_tests.h"
 
+#include <cmath>
+
 #include "kernel/vector3.h"
 
 namespace kernel {
@@ -21,6 +23,14 @@ bool SameSide2(const Point2& A, const Point2& B, const Point2& P, const Point2& 
 bool SameSide3(const Point3& P1, const Point3& P2, const Point3& P3, const Point3& Q) {
   const Point3 n = Cross3(P2 - P1, P3 - P2);
   return Dot3(n, P1) * Dot3(n, Q) > 0;
+}
+
+Point3 OnVerticesSide3(const Point3& P1, const Point3& P2, const Point3& P3, const Point3& X) {
+  constexpr Real kOnGreatCircle = static_cast<Real>(1e-13);
+  const Point3 n = Cross3(P2 - P1, P3 - P2);
+  const Real side = Dot3(n, P1);
+  const Real reference = std::fabs(side) < kOnGreatCircle ? 1 : side;
+  return reference * Dot3(n, X) > 0 ? X : -X;
 }
 
 bool SphereCircumcentre3(const Point3& P1, const Point3& P2, const Point3& P3, Point3& out) {

@@ -25,12 +25,14 @@ constexpr int kCmdNegativeAngles = 618;
 constexpr int kCmdCounterclockwiseAngles = 619;
 // The description word of a movable point.
 constexpr std::int16_t kWordMovable = 211;
+// Line > Angles > Bisect old.
+constexpr int kCmdBisectAngles = 773;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
-    734,  780,  781,  782,  730,  731,  717,  723,  767,  765,  766,  837,  772,  773,  774,  776,  736,
-    670,  803,  797,  761,  762,  769,  763,  1134, 1135, 758,  742,  121,  122,  123,  124,  125,  126,
-    127,  128,  129,  750,  712,  706,  714,  713,  722,  875,  873,  705,  707,  1149};
+    734,  780,  781,  782,  730,  731,  765,  837,  772,  803,  797,  763,  1134, 1135, 758,  742,  121,
+    122,  123,  124,  125,  126,  127,  128,  129,  750,  712,  706,  714,  713,  722,  875,  873,  705,
+    707,  1149};
 
 }  // namespace
 
@@ -177,6 +179,10 @@ bool TGeomSWin::OnCommand(int id) {
     wing.pictureValid = 0;
     Invalidate(false);
     SetupMenuChecks(false);
+    return true;
+  }
+  if (id == kCmdBisectAngles) {
+    CmBisectAngles();
     return true;
   }
   return TGeomQWin::OnCommand(id);

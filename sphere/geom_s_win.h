@@ -127,6 +127,26 @@ class TGeomSWin : public solidview::TGeomQWin {
   int DoTransform146(std::string* out) override;
   int DoTransform147(std::string* out) override;
 
+  // --- Rays, perpendiculars and triangle centres on the ball (ball_rays.cpp, ball_centres.cpp) --
+  // The whole great circle from P turned from the direction of Q by radians (counter-clockwise
+  // about P seen from outside), through a new point at arccos 0.352 from P with the tag, drawn with
+  // the pen. False, nothing added, when P and Q are equal or antipodal.
+  bool AddGreatCircleAtAngle(int p, int q, kernel::Real radians, int tag, const kernel::LinePen& pen);
+  int DoAngleBisector(std::string* out) override;
+  int DoAngle(std::string* out) override;
+  int DoPerpendicularParallel(std::string* out) override;
+  int DoIncenter(std::string* out) override;
+  int DoCentroid(std::string* out) override;
+  int DoCircumcenter(std::string* out) override;
+  int DoCircumcenter131(std::string* out) override;
+  int DoOrthocenter(std::string* out) override;
+  int DoIncenter132(std::string* out) override;
+  int DoExcenter(std::string* out) override;
+  // Line > Angles > Bisect old: the bisectors of the angles of a typed list, three points each
+  // (ball_angle_commands.cpp). 0, or the code of the first that fails; -1 when cancelled.
+  int CmBisectAngles();
+  int BisectAngles(std::string text);
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);

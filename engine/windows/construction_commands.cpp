@@ -214,7 +214,8 @@ int TGeom10Win::NewCentroidStep(int mode) {
 int TGeom10Win::CentroidStep(int mode, std::string text) {
   UpperCase(text);
   kernel::ConstructionRecord& step = history().BeginStep(kCentroidKind, Op(mode));
-  step.text[0] = text.substr(0, kStepTextChars);
+  // The listed points go into the step's second text, where the executors read them.
+  step.text[1] = text.substr(0, kStepTextChars);
   const int code = RunBuiltStep();
   if (code == 0) wing.pictureValid = 0;
   return code;

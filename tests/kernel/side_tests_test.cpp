@@ -90,4 +90,22 @@ TEST(SideTests, SphereCircumcentreOfAGreatCircleAndDegenerateInput) {
   EXPECT_FALSE(SphereCircumcentre3(p, -p, Point3{0, 1, 0}, out));
 }
 
+TEST(SideTests, TheVerticesSideOfACentre) {
+  // A small circle above the equator: the upper pole stays, the lower one turns over.
+  const Point3 a{0.6L, 0, 0.8L};
+  const Point3 b{0, 0.6L, 0.8L};
+  const Point3 c{-0.6L, 0, 0.8L};
+  EXPECT_POINT3_NEAR(OnVerticesSide3(a, b, c, Point3{0, 0, 1}), (Point3{0, 0, 1}), 0);
+  EXPECT_POINT3_NEAR(OnVerticesSide3(a, b, c, Point3{0, 0, -1}), (Point3{0, 0, 1}), 0);
+  EXPECT_POINT3_NEAR(OnVerticesSide3(c, b, a, Point3{0, 0, -1}), (Point3{0, 0, 1}), 0);
+  // On the equator: the side of (B - A) x (C - B), which the order of the vertices turns.
+  const Point3 e1{1, 0, 0};
+  const Point3 e2{0, 1, 0};
+  const Point3 e3{-1, 0, 0};
+  for (const Point3 x : {Point3{0, 0, 1}, Point3{0, 0, -1}}) {
+    EXPECT_POINT3_NEAR(OnVerticesSide3(e1, e2, e3, x), (Point3{0, 0, 1}), 0);
+    EXPECT_POINT3_NEAR(OnVerticesSide3(e3, e2, e1, x), (Point3{0, 0, -1}), 0);
+  }
+}
+
 }  // namespace
