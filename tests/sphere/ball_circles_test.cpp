@@ -554,5 +554,60 @@ TEST_F(BallCircles, AnIntersectionThatLosesAPointKeepsTheIndicesOfLaterPoints) {
   }
 }
 
+// The arc dialog's and the intersection commands' steps, and a click where a line crosses a
+// circle; the figure saved and opened again replays to the same points.
+TEST_F(BallCircles, TheMenusMakeTheStepsAndTheFigureOpensFromItsFile) {
+  Ball w = NewBall();
+  for (const int id : {763, 780, 781, 782}) EXPECT_TRUE(w->QueryCommand(id).enabled) << id;
+  FreePoint(*w, LatLong(20, 30));
+  FreePoint(*w, LatLong(0, 10));
+  FreePoint(*w, LatLong(0, 60));
+  engine::ArcDialogTexts texts;
+  texts.centre = "A";
+  texts.radius = "0.6";
+  ASSERT_EQ(w->CmArcDialogOk(2, texts, false), 1);
+  EXPECT_EQ(w->history().steps.back().kind, 92);
+  const int line = LineStep(*w, 116, 1, 2);
+
+  // The right button where the equator crosses the circle about A: a line-circle step.
+  engine::FigureTables& t = w->tables();
+  const Point3 A = At(*w, 0);
+  const Real s = std::acos(std::cos(0.6L) / std::cos(20 * kDegree));
+  const Point3 crossing = std::cos(s) * LatLong(0, 30) + std::sin(s) * LatLong(0, 120);
+  ASSERT_EQ(w->PlaceClickedPoint(UnitOf(crossing + Point3{0.004L, 0, 0.003L})), 0);
+  EXPECT_EQ(w->history().steps.back().kind, 104);
+  EXPECT_EQ(w->history().steps.back().operands[4], line);
+  EXPECT_TRUE(SamePoints(*w, MadePoints(*w, t.last_point - 2), {crossing, std::cos(s) * LatLong(0, 30) -
+                                                                               std::sin(s) * LatLong(0, 120)},
+                         1e-14L));
+  EXPECT_REAL_NEAR(Distance(At(*w, t.last_point), A), 0.6L, 1e-15L);
+  texts.first = "D";
+  texts.angle = "-100";
+  ASSERT_EQ(w->CmArcDialogOk(4, texts, false), 1);
+  EXPECT_EQ(w->history().steps.back().kind, 94);
+  texts.second = "E";
+  ASSERT_EQ(w->CmArcDialogOk(3, texts, true), 1);
+  EXPECT_EQ(w->history().steps.back().flag, 1);
+  EXPECT_GT(CircleAt(*w, 2).arc_angle, 0);
+
+  const std::string path = (folder_ / "circles.kvs").string();
+  w->fileMsg.fileName = path;
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+  Ball opened = NewBall();
+  opened->fileMsg.fileName = path;
+  ASSERT_EQ(opened->LoadFile(), 0);
+  const engine::FigureTables& u = opened->tables();
+  ASSERT_EQ(u.last_point, t.last_point);
+  ASSERT_EQ(u.last_circle, t.last_circle);
+  for (int i = 0; i <= t.last_point; ++i) {
+    EXPECT_EQ(u.PointExists(i), t.PointExists(i)) << i;
+    if (t.PointExists(i)) {
+      EXPECT_POINT3_NEAR(At(*opened, i), At(*w, i), 0);
+    }
+  }
+  for (int i = 0; i <= t.last_circle; ++i) EXPECT_EQ(CircleAt(*opened, i).arc_angle, CircleAt(*w, i).arc_angle);
+}
+
 }  // namespace ball_circles
 }  // namespace
