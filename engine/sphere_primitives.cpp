@@ -67,7 +67,11 @@ bool PointOnCircleArc(const FigureTables& t, int i, const Point3& X, Real& posit
   position = kernel::AngleBetween3(U, radius);
   // A point at the circle's first point stays at 0, not a full turn on.
   if (position > 0 && kernel::Dot3(radius, V) < 0) position = kTwoPi - position;
-  return position < t.circles[static_cast<std::size_t>(i)].arc_angle * kDegree;
+  const Real sweep = t.circles[static_cast<std::size_t>(i)].arc_angle * kDegree;
+  if (sweep >= 0) return position < sweep;
+  // An arc of negative angle runs clockwise from its first point: positions count back from it.
+  if (position > 0) position -= kTwoPi;
+  return position > sweep;
 }
 
 bool FootOnSide(const FigureTables& t, const Point3& X, int i, Point3& foot, Real& position) {

@@ -21,7 +21,9 @@ inline constexpr Real kSpherePickDistance = static_cast<Real>(0.05);
 // one end is extended, as the line is drawn.
 bool PointOnSideArc(const FigureTables& t, int i, const Point3& X, Real& position);
 // The angle at the circle's centre from U to X in the sense of V, in [0, 2 pi); whether it is
-// below the circle's arc angle (every position of a whole circle).
+// below the circle's arc angle (every position of a whole circle). On an arc of negative angle,
+// which runs clockwise from its first point, the position is that angle less a full turn, in
+// (-2 pi, 0], and the point lies on the arc when it is above the arc angle.
 bool PointOnCircleArc(const FigureTables& t, int i, const Point3& X, Real& position);
 
 // The point of line i's great circle nearest to X and its position; false when X is a pole of

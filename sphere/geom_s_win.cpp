@@ -30,9 +30,8 @@ constexpr int kCmdBisectAngles = 773;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
-    734,  780,  781,  782,  730,  731,  765,  837,  772,  803,  797,  763,  1134, 1135, 758,  742,  121,
-    122,  123,  124,  125,  126,  127,  128,  129,  750,  712,  706,  714,  713,  722,  875,  873,  705,
-    707,  1149};
+    734, 730, 731, 765, 837, 772, 803, 797, 1134, 1135, 758, 742, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+    750, 712, 706, 714, 713, 722, 875, 873, 705, 707, 1149};
 
 }  // namespace
 

@@ -147,6 +147,22 @@ class TGeomSWin : public solidview::TGeomQWin {
   int CmBisectAngles();
   int BisectAngles(std::string text);
 
+  // --- Circles, arcs and their intersections (ball_circle_steps.cpp, ball_intersections.cpp) ---
+  // Kind 92: the circle about a centre at a typed spherical radius (radians) and its defining point
+  // at the step's angle k / 10000 of a turn from the centre's reference direction. Kind 93: the
+  // arc about a centre from a first point to a second at the same distance, turning the signed
+  // angle between them (counter-clockwise when the step's flag says so). Kind 94: the arc about a
+  // centre from a point through a typed angle (degrees) and its end point.
+  int DoCircleCenterRadius(std::string* out) override;
+  int DoArcCenter(std::string* out) override;
+  int DoArcCenter2(std::string* out) override;
+  // Kinds 103 to 105: where two lines, a line and a circle, or two circles meet. Each step accounts
+  // for two points: a point where both drawn parts pass, other than the point the step names as
+  // already common, is added and listed on both objects; any other a placeholder.
+  int DoIntersection103(std::string* out) override;
+  int DoLineCircleIntersection(std::string* out) override;
+  int DoCircleCircleIntersection(std::string* out) override;
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
