@@ -14,6 +14,7 @@
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
+#include "ball_trig.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
 
@@ -42,12 +43,8 @@ CentresBallPtr OpenCentresBall() {
   return w;
 }
 
-Point3 UnitOf(Point3 p) {
-  kernel::Normalize3(p);
-  return p;
-}
-
-Real ArcOf(const Point3& a, const Point3& b) { return std::acos(std::clamp<Real>(kernel::Dot3(a, b), -1, 1)); }
+using ball_trig::UnitOf;
+using ball_trig::ArcOf;
 
 // The angle at B between the great circles to A and to C.
 Real AngleAtVertex(const Point3& A, const Point3& B, const Point3& C) {

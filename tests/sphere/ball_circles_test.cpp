@@ -19,6 +19,7 @@
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
+#include "ball_trig.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
 
@@ -53,10 +54,7 @@ Point3 LatLong(Real lat, Real lon) {
           std::sin(lat * kDegree)};
 }
 
-Point3 UnitOf(Point3 p) {
-  kernel::Normalize3(p);
-  return p;
-}
+using ball_trig::UnitOf;
 
 // The third side of a spherical triangle from two sides and the angle between them.
 Real LawOfCosines(Real a, Real b, Real C) {

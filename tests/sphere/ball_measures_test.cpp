@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
+#include "ball_trig.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -41,10 +42,8 @@ MeasuredBallPtr OpenMeasuredBall() {
   return w;
 }
 
-Point3 UnitOf(Point3 p) {
-  kernel::Normalize3(p);
-  return p;
-}
+using ball_trig::UnitOf;
+using ball_trig::ArcOf;
 
 // A free point of the ball (kind 121): its index.
 int FreeBallPoint(sphere::TGeomSWin& w, const Point3& p) {
@@ -71,8 +70,6 @@ Measured MeasureText(sphere::TGeomSWin& w, std::string text) {
   m.code = w.CompileExpression(text, m.value);
   return m;
 }
-
-Real ArcOf(const Point3& a, const Point3& b) { return std::acos(std::clamp<Real>(kernel::Dot3(a, b), -1, 1)); }
 
 // The angle at the vertex opposite side a of the triangle with sides a, b, c (cosine rule).
 Real AngleOpposite(Real a, Real b, Real c) {
