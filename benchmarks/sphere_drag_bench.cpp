@@ -28,6 +28,7 @@ class BenchBall : public sphere::TGeomSMWin {
  public:
   BenchBall() : TGeomSMWin(nullptr, "bench") {}
   using TGeomSMWin::PaintPicture;
+  using TGeomSMWin::PrepareStepEngine;
 };
 
 std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }

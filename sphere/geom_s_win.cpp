@@ -23,6 +23,12 @@ const std::vector<int> kTrianglePopupPath{1, 7};
 // The description word of a movable point.
 constexpr std::int16_t kWordMovable = 211;
 
+// The Btns modes the ball answers with its own mouse code, the last mode, and Btns > Enable
+// deletion by redrawing.
+constexpr std::array kBallMouseModes{120, 121, 122, 125, 126, 128};
+constexpr int kLastMode = 129;
+constexpr int kCmdDeletionByRedrawing = 750;
+
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
     734,  780,  781,  782,  730,  731,  717,  723,  767,  765,  766,  837,  772,  773,  774,  776,  736,
@@ -165,12 +171,29 @@ bool TGeomSWin::OnCommand(int id) {
     RestoreView();
     return true;
   }
+  // The mouse modes of the ball; the text modes are the lower layers'.
+  for (const int mode : kBallMouseModes) {
+    if (id != mode) continue;
+    SetCurrentTool(static_cast<std::uint16_t>(id));
+    SetupMenuChecks(false);
+    return true;
+  }
+  if (id == kCmdDeletionByRedrawing) {
+    deletionByRedrawing = deletionByRedrawing ? 0 : 1;
+    SetupMenuChecks(false);
+    return true;
+  }
   return TGeomQWin::OnCommand(id);
 }
 
 void TGeomSWin::EnableCommand(platform::CommandState& state) {
   if (state.id == kCmdRestoreView) {
     state.enabled = true;
+    return;
+  }
+  if (state.id == kCmdDeletionByRedrawing) {
+    state.enabled = true;
+    state.checked = deletionByRedrawing != 0;
     return;
   }
   for (const int id : kNotYetOnTheBall) {
@@ -180,6 +203,7 @@ void TGeomSWin::EnableCommand(platform::CommandState& state) {
     }
   }
   TGeomQWin::EnableCommand(state);
+  if (state.id >= kSegmentsMode && state.id <= kLastMode) state.checked = qelWin.currentTool == state.id;
 }
 
 }  // namespace sphere
