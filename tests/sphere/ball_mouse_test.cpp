@@ -252,10 +252,11 @@ TEST_F(BallMouse, SegmentsAndCirclesAreDrawnFromPointToPoint) {
     EXPECT_EQ(steps(), 3u);
   }
   // Drawn again with deletion by redrawing: the segment goes.
-  w->deletionByRedrawing = 1;
+  w->DispatchCommand(750);
   w->Drag(pa, {pb});
   EXPECT_EQ(w->FindLineThrough(a, b), -1);
-  w->deletionByRedrawing = 0;
+  w->DispatchCommand(750);
+  EXPECT_EQ(w->deletionByRedrawing, 0);
 
   // Released on the bare ball, a circle gets a new movable point there.
   w->Mode(121);
@@ -275,7 +276,9 @@ TEST_F(BallMouse, RightClicksCycleTheLabelAndRaysIgnoreTheLeftButton) {
   engine::PointNameRecord& name = w->tables().names[a];
   name.shown = 1;
   const std::uint16_t start = name.marker;
-  w->Mode(122);
+  // Btns > Drag vertices chooses the mode.
+  w->DispatchCommand(122);
+  ASSERT_EQ(w->qelWin.currentTool, 122);
   const PointI pa = w->Pixel(w->tables().xyz[a]);
   for (int show = 1; show <= 5; ++show) {
     w->Click(pa, platform::MouseButton::Right);
