@@ -146,4 +146,25 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
   }
 }
 
+std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
+                                     std::span<const std::uint16_t> moved) {
+  constexpr int kFreePointKind = 121;
+  std::vector<int> makers;
+  if (ends.size() == history.steps.size()) {
+    for (const std::uint16_t p : moved) {
+      // The step whose points end at or after p and whose predecessor's end before it.
+      const auto it = std::lower_bound(ends.begin(), ends.end(), static_cast<int>(p),
+                                       [](const StepEnds& e, int point) { return e.points < point; });
+      if (it == ends.end()) continue;
+      const auto pos = static_cast<std::size_t>(it - ends.begin());
+      const int before = pos == 0 ? -1 : ends[pos - 1].points;
+      if (before < p && history.steps[pos].kind != kFreePointKind) makers.push_back(static_cast<int>(pos));
+    }
+  }
+  std::sort(makers.begin(), makers.end());
+  makers.erase(std::unique(makers.begin(), makers.end()), makers.end());
+  DownstreamFinder finder;
+  return finder.Find(history, ends, moved, makers);
+}
+
 }  // namespace engine

@@ -38,6 +38,12 @@ class DownstreamFinder {
   std::vector<int> steps_;
 };
 
+// The history positions a drag of the points `moved` runs again at every mouse move: the steps
+// downstream of them, and the steps that made the moved points that are not free (a bound point
+// is placed again from its parameter, and so is everything its step made).
+std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
+                                     std::span<const std::uint16_t> moved);
+
 // True when a step's texts may name points, sliders or functions (anything but a plain number).
 bool StepTextsNameFigure(const kernel::ConstructionRecord& step);
 

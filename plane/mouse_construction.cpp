@@ -24,7 +24,6 @@ using platform::PointI;
 
 constexpr Real kModelEdge = 1e-16L;
 constexpr Real kSquareFloor = 1e-31L;
-constexpr int kDragDone = 1;
 // The rubber band's pen: colour 0, width 1, solid.
 constexpr kernel::LinePen kRubberBandPen{0, 1, 0};
 
@@ -284,25 +283,15 @@ void TGeomDWin::DragLineOrCircle(PointI pixel) {
     PaintInto(*dc);
   }
   Point2 q = tables().xy[s];
-  platform::ModalLoop loop(*this);
-  auto follow = [&](const platform::MouseEvent& e) {
+  const bool released = platform::RunLeftButtonDrag(*this, [&](const platform::MouseEvent& e) {
     q = WorldOf({e.x, e.y});
     const std::unique_ptr<platform::DC> dc = GetDC();
     if (!dc) return;
     dc->DrawBitmap({0, 0, still.width(), still.height()}, still, {0, 0}, platform::RasterOp::Copy);
     if (!IsOutsideDomain(q)) DrawRubberBand(*dc, s, q, mode);
-  };
-  loop.onMouseMove = follow;
-  loop.onMouseUp = [&](const platform::MouseEvent& e) {
-    if (e.button != platform::MouseButton::Left) return;
-    follow(e);
-    loop.End(kDragDone);
-  };
-  CaptureMouse();
-  const int result = loop.Run();
-  ReleaseMouse();
+  });
   if (IsDestroyed()) return;
-  if (result == kDragDone) {
+  if (released) {
     const int e = tables().FindPointNear(q.x, q.y, PixelTolerance(kPressPixels));
     if (mode == kModeCircles) {
       if (e != s && !IsOutsideDomain(q)) CircleDragSteps(s, e, q);

@@ -26,8 +26,6 @@ using kernel::Point2;
 using kernel::Real;
 using platform::PointI;
 
-constexpr int kDragDone = 1;
-constexpr int kFreePointKind = 121;
 constexpr int kHypercycleLinks = 10000;
 constexpr int kHorocycleLinks = 20000;
 constexpr Real kDegreesPerRadian = 57.29577951308232L;
@@ -181,19 +179,7 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   // place bound points from their parameters.
   std::vector<int> positions;
   if (!everything) {
-    // A moved point that is not free is placed again by its own step (from its parameter, or
-    // where its construction puts it), and so is everything that step made.
-    std::vector<int> makers;
-    if (stepEngine.ends.size() == history().steps.size()) {
-      for (const std::uint16_t p : moved) {
-        const int pos = StepOfPoint(stepEngine.ends, p);
-        if (pos >= 0 && history().steps[pos].kind != kFreePointKind) makers.push_back(pos);
-      }
-    }
-    std::sort(makers.begin(), makers.end());
-    makers.erase(std::unique(makers.begin(), makers.end()), makers.end());
-    engine::DownstreamFinder finder;
-    positions = finder.Find(history(), stepEngine.ends, moved, makers);
+    positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
     MarkMovingObjects(positions, moved);
     if (PictureFollowsEveryPoint()) moving.MarkAll();
   } else {
@@ -227,16 +213,7 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
     DrawGraphs();
   };
 
-  platform::ModalLoop loop(*this);
-  loop.onMouseMove = [&](const platform::MouseEvent& e) { step({e.x, e.y}); };
-  loop.onMouseUp = [&](const platform::MouseEvent& e) {
-    if (e.button != platform::MouseButton::Left) return;
-    step({e.x, e.y});
-    loop.End(kDragDone);
-  };
-  CaptureMouse();
-  loop.Run();
-  ReleaseMouse();
+  platform::RunLeftButtonDrag(*this, [&](const platform::MouseEvent& e) { step({e.x, e.y}); });
 }
 
 int TGeomDWin::ReplayDragSteps(std::span<const int> positions, bool everything) {

@@ -172,4 +172,19 @@ void ModalLoop::FeedTimer(int id) {
   if (running_ && !result_ && onTimer) onTimer(id);
 }
 
+bool RunLeftButtonDrag(FrameWindow& window, const std::function<void(const MouseEvent&)>& follow) {
+  constexpr int kReleased = 1;
+  ModalLoop loop(window);
+  loop.onMouseMove = follow;
+  loop.onMouseUp = [&](const MouseEvent& e) {
+    if (e.button != MouseButton::Left) return;
+    follow(e);
+    loop.End(kReleased);
+  };
+  window.CaptureMouse();
+  const int result = loop.Run();
+  window.ReleaseMouse();
+  return result == kReleased;
+}
+
 }  // namespace platform

@@ -96,4 +96,8 @@ class ModalLoop {
   Impl* impl_ = nullptr;
 };
 
+// A drag with the left button: the mouse is grabbed and `follow` sees every mouse move and, last,
+// the release. True when the button was released; false when the window was closed meanwhile.
+bool RunLeftButtonDrag(FrameWindow& window, const std::function<void(const MouseEvent&)>& follow);
+
 }  // namespace platform

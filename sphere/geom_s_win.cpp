@@ -28,10 +28,16 @@ constexpr std::int16_t kWordMovable = 211;
 // Line > Angles > Bisect old.
 constexpr int kCmdBisectAngles = 773;
 
+// The Btns modes the ball answers with its own mouse code, the last mode, and Btns > Enable
+// deletion by redrawing.
+constexpr std::array kBallMouseModes{120, 121, 122, 125, 126, 128};
+constexpr int kLastMode = 129;
+constexpr int kCmdDeletionByRedrawing = 750;
+
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
-    734, 730, 731, 765, 837, 772, 803, 797, 1134, 1135, 758, 742, 121, 122, 123, 124, 125, 126, 127, 128, 129,
-    750, 712, 706, 714, 713, 722, 875, 873, 705, 707, 1149};
+    734, 730, 731, 765, 837, 772, 803, 797, 1134, 1135, 758, 742, 127, 712, 706, 714, 713, 722, 875, 873, 705,
+    707, 1149};
 
 }  // namespace
 
@@ -184,6 +190,18 @@ bool TGeomSWin::OnCommand(int id) {
     CmBisectAngles();
     return true;
   }
+  // The mouse modes of the ball; the text modes are the lower layers'.
+  for (const int mode : kBallMouseModes) {
+    if (id != mode) continue;
+    SetCurrentTool(static_cast<std::uint16_t>(id));
+    SetupMenuChecks(false);
+    return true;
+  }
+  if (id == kCmdDeletionByRedrawing) {
+    deletionByRedrawing = deletionByRedrawing ? 0 : 1;
+    SetupMenuChecks(false);
+    return true;
+  }
   return TGeomQWin::OnCommand(id);
 }
 
@@ -198,6 +216,11 @@ void TGeomSWin::EnableCommand(platform::CommandState& state) {
     state.enabled = true;
     return;
   }
+  if (state.id == kCmdDeletionByRedrawing) {
+    state.enabled = true;
+    state.checked = deletionByRedrawing != 0;
+    return;
+  }
   for (const int id : kNotYetOnTheBall) {
     if (state.id == id) {
       state.enabled = false;
@@ -205,6 +228,7 @@ void TGeomSWin::EnableCommand(platform::CommandState& state) {
     }
   }
   TGeomQWin::EnableCommand(state);
+  if (state.id >= kSegmentsMode && state.id <= kLastMode) state.checked = qelWin.currentTool == state.id;
 }
 
 }  // namespace sphere

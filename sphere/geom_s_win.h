@@ -5,6 +5,9 @@
 // outlined by its horizon; the parts of lines and circles behind it are left out, dotted or drawn
 // as the display mode says.
 
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -163,6 +166,32 @@ class TGeomSWin : public solidview::TGeomQWin {
   int DoLineCircleIntersection(std::string* out) override;
   int DoCircleCircleIntersection(std::string* out) override;
 
+  // --- The mouse on the ball (ball_mouse.cpp) ---------------------------------------------------
+  // The axis rotation mode turns about; the origin (nothing turns) until the right button chooses.
+  kernel::Point3 rotationCenter{0, 0, 0};
+  // Set for the whole of a vertex drag: the construction dialogs do not refresh their lists.
+  std::uint8_t dragging = 0;
+  // Set by windows whose figure moves as one: a vertex drag turns every point.
+  std::uint8_t wholeFigure = 0;
+  // The dragged point's label shows while it is dragged.
+  std::uint8_t dragLabel = 1;
+  // Segments, Lines and Circles: a rubber band from the point pressed; on release over another point
+  // a segment (kind 111), line (116) or circle (91) step, or the deletion of the one already there
+  // when deletion by redrawing is on. A circle released on the bare ball first makes a point there.
+  void DragSegmentOrCircle(platform::PointI mouse);
+  // Drag vertices: a free point follows the mouse over the ball, a bound point slides on its arc or
+  // circle, a member of a rigid figure turns the figure by the great-circle rotation carrying the
+  // point pressed to the mouse; everything built on them follows.
+  void DragVertices(platform::PointI mouse);
+  // Rotation: the point pressed (with its rigid figure) turns about the rotation centre.
+  void DragRotation(platform::PointI mouse);
+  // The rotation centre: the point under the mouse, else the ball point there.
+  void SetRotationCenter(platform::PointI mouse);
+  // The point under the mouse (on the ball, not by pixel) hides its shown label, or shows its hidden
+  // one at the next of the five positions. False when no point is there.
+  bool CycleLabelPosition(platform::PointI mouse);
+  void RefreshDialogLists() override;
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
@@ -187,6 +216,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool PaintToBitmap(platform::DC& dc) override;
   bool PaintPicture(platform::DC& dc) override;
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
+  void OnMouseDown(const platform::MouseEvent& e) override;
 
  private:
   bool RestoreSavedView();
@@ -196,6 +226,14 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The images of a transformation's moved coordinates: points (merged with existing ones as the
   // step asks), the lines and circles through them; the step's table ends kept. 0 or 4.
   int MakeBallImages(const std::vector<kernel::Point3>& moved, bool reverses);
+
+  // The drag loop of vertex drags and rotations: `move` sees every mouse message's ball point and
+  // whether the mouse left the press pixel, and answers whether points moved; then the steps
+  // downstream of `moved` run again (every step when everything is set) and the picture follows.
+  void RunBallDrag(platform::PointI press, int point, std::span<const std::uint16_t> moved, bool everything,
+                   const std::function<bool(const kernel::Point3&, bool)>& move);
+  // The points of rigid figure `tag` (positive).
+  std::vector<std::uint16_t> PointsTagged(int tag) const;
 
   // The settings of a window as it was constructed.
   SphereSettings fresh_;

@@ -1,0 +1,117 @@
+// One mouse move of a point dragged on the ball: the steps downstream of it run again, the points
+// are projected, and the picture is painted off-screen. A figure of 500 objects (201 points, 100
+// segments, 100 circles, 100 points on the segments) where half the figure hangs on point 0 and
+// nothing on the last point; against a floor that copies a picture of the same size, and against
+// the whole replay a drag would run without the choice of steps.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "bench_application.h"
+#include "engine/step_dependencies.h"
+#include "kernel/vector3.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+#include "sphere/geom_sm_win.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kPoints = 201;
+constexpr int kHalf = 50;
+
+class BenchBall : public sphere::TGeomSMWin {
+ public:
+  BenchBall() : TGeomSMWin(nullptr, "bench") {}
+  using TGeomSMWin::PaintPicture;
+  using TGeomSMWin::PrepareStepEngine;
+};
+
+std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
+
+BenchBall& Ball() {
+  static BenchBall* ball = [] {
+    bench::EnsureApplication();
+    auto* w = new BenchBall;
+    w->Create();
+    w->SetClientSize(kWidth, kHeight);
+    w->Show();
+    engine::FigureTables& t = w->tables();
+    for (int i = 0; i < kPoints; ++i) {
+      const kernel::Real a = 0.7L * i;
+      const kernel::Real z = -1 + 2 * (i + 0.5L) / kPoints;
+      t.xyz[static_cast<std::size_t>(t.last_point + 1)] = {std::cos(a) * std::sqrt(1 - z * z),
+                                                           std::sin(a) * std::sqrt(1 - z * z), z};
+      w->history().BeginStep(121);
+      w->RunNewStep();
+    }
+    for (int k = 0; k < 100; ++k) {
+      w->history().BeginStep(111, Op(k < kHalf ? 0 : k), Op(k + 100), -1);
+      w->SetStepAttributes(3);
+      w->RunNewStep();
+      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = 0.5L;
+      w->history().BeginStep(201, Op(k < kHalf ? 0 : k), Op(k + 100), Op(t.last_line));
+      w->RunNewStep();
+    }
+    for (int k = 0; k < 100; ++k) {
+      w->history().BeginStep(91, Op(k < kHalf ? 0 : k + 1), Op(k + 100), -1);
+      w->SetStepAttributes(3);
+      w->RunNewStep();
+    }
+    return w;
+  }();
+  return *ball;
+}
+
+// The point moves a little back and forth; each move runs what a drag runs.
+void DragUpdate(benchmark::State& state, int point, bool whole) {
+  BenchBall& w = Ball();
+  engine::FigureTables& t = w.tables();
+  const std::uint16_t moved[] = {static_cast<std::uint16_t>(point)};
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  state.counters["steps"] = static_cast<double>(whole ? w.history().steps.size() : positions.size());
+  const kernel::Point3 start = t.xyz[static_cast<std::size_t>(point)];
+  platform::Bitmap target(kWidth, kHeight);
+  int n = 0;
+  for (auto _ : state) {
+    kernel::Point3 p = start + kernel::Point3{0.01L * (n++ % 2), 0, 0};
+    kernel::Normalize3(p);
+    t.xyz[static_cast<std::size_t>(point)] = p;
+    w.PrepareStepEngine();
+    if (whole) {
+      w.ReplayConstruction(true);
+    } else {
+      w.stepEngine.ReplaySteps(positions);
+      w.UpdateProjection(-1);
+    }
+    const std::unique_ptr<platform::DC> dc = target.CreateDC();
+    w.PaintPicture(*dc);
+  }
+  t.xyz[static_cast<std::size_t>(point)] = start;
+}
+
+void BM_DragPointHalfTheFigureHangsOn(benchmark::State& state) { DragUpdate(state, 0, false); }
+BENCHMARK(BM_DragPointHalfTheFigureHangsOn)->Unit(benchmark::kMillisecond);
+
+void BM_DragPointNothingHangsOn(benchmark::State& state) { DragUpdate(state, kPoints - 1, false); }
+BENCHMARK(BM_DragPointNothingHangsOn)->Unit(benchmark::kMillisecond);
+
+void BM_DragWithWholeReplay(benchmark::State& state) { DragUpdate(state, 0, true); }
+BENCHMARK(BM_DragWithWholeReplay)->Unit(benchmark::kMillisecond);
+
+void BM_BlitFloor(benchmark::State& state) {
+  bench::EnsureApplication();
+  platform::Bitmap target(kWidth, kHeight);
+  platform::Bitmap picture(kWidth, kHeight, platform::Color{0, 0, 255});
+  for (auto _ : state) {
+    const std::unique_ptr<platform::DC> dc = target.CreateDC();
+    dc->DrawBitmap({0, 0, kWidth, kHeight}, picture, {0, 0}, platform::RasterOp::Copy);
+  }
+}
+BENCHMARK(BM_BlitFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,392 @@
+// The mouse on the ball, driven by synthetic mouse events on the window's fixed first view: points
+// dragged free, along their arc or circle and with their rigid figure, rotation about a centre,
+// segments and circles dragged from point to point, label positions under the right button; and
+// random figures dragged at random, where the steps run again after each move must leave the
+// tables a whole replay gives, bit for bit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kernel/random.h"
+#include "kernel/sphere_kernels.h"
+#include "kernel/vector3.h"
+#include "platform/application.h"
+#include "platform/modal_loop.h"
+#include "platform/scripted_responder.h"
+#include "shell/child_windows.h"
+#include "sphere/geom_sm_win.h"
+#include "support/isolated_folders.h"
+
+namespace {
+
+using kernel::Point3;
+using kernel::Real;
+using platform::PointI;
+
+// Faces the first observer of a new window: every point near it is on the visible side.
+const Point3 kFront{0.537L, 0.716L, 0.447L};
+
+Point3 UnitOf(Point3 p) {
+  kernel::Normalize3(p);
+  return p;
+}
+
+// kFront moved by small steps along two directions across it.
+Point3 Near(Real u, Real v) { return UnitOf(kFront + u * Point3{0.8L, -0.6L, 0} + v * Point3{-0.27L, -0.36L, 0.89L}); }
+
+bool Same(const Point3& a, const Point3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+Real ArcBetween(const Point3& a, const Point3& b) {
+  return std::acos(std::clamp<Real>(kernel::Dot3(a, b), -1, 1));
+}
+
+struct MouseBall : sphere::TGeomSMWin {
+  MouseBall() : TGeomSMWin(nullptr, "ball") {}
+
+  PointI Pixel(const Point3& p) const {
+    const engine::PixelPoint q = PointToScreen(p);
+    return {q.x, q.y};
+  }
+  Point3 HitAt(PointI pixel) const {
+    Point3 q;
+    EXPECT_TRUE(SightLineHit(pixel, q));
+    return q;
+  }
+  int Point(const Point3& p) {
+    tables().xyz[static_cast<std::size_t>(tables().last_point + 1)] = p;
+    history().BeginStep(121);
+    EXPECT_EQ(RunNewStep(), 0);
+    return tables().last_point;
+  }
+  int Object(int kind, int a, int b) {
+    history().BeginStep(static_cast<kernel::StepKind>(kind), static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), -1);
+    SetStepAttributes(3);
+    EXPECT_EQ(RunNewStep(), 0);
+    return kind == 91 ? tables().last_circle : tables().last_line;
+  }
+  // A point of `kind` 201 (on segment `object` from a to b) or 202 (on circle `object` about a through b)
+  // at parameter u.
+  int BoundPoint(int kind, int a, int b, int object, Real u) {
+    tables().attrs[static_cast<std::size_t>(tables().last_point + 1)].value = u;
+    history().BeginStep(static_cast<kernel::StepKind>(kind), static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                        static_cast<std::int16_t>(object));
+    EXPECT_EQ(RunNewStep(), 0);
+    return tables().last_point;
+  }
+  void Mode(int mode) { qelWin.currentTool = static_cast<std::uint16_t>(mode); }
+  void Click(PointI at, platform::MouseButton button) {
+    platform::MouseEvent e;
+    e.x = at.x;
+    e.y = at.y;
+    e.button = button;
+    DeliverMouseDown(e);
+  }
+  // Presses the left button at `from`, moves through `through` and lets go at the last of them;
+  // `during` runs inside the drag after the moves.
+  void Drag(PointI from, const std::vector<PointI>& through, const std::function<void()>& during = {}) {
+    platform::ScriptedResponder script;
+    script.OnLoop([&](platform::ModalLoop& loop) {
+      platform::MouseEvent e;
+      e.leftDown = true;
+      for (std::size_t k = 0; k + 1 < through.size(); ++k) {
+        e.x = through[k].x;
+        e.y = through[k].y;
+        loop.FeedMouseMove(e);
+      }
+      if (during) during();
+      if (!loop.running()) return;
+      e.x = through.back().x;
+      e.y = through.back().y;
+      e.leftDown = false;
+      e.button = platform::MouseButton::Left;
+      loop.FeedMouseUp(e);
+    });
+    Click(from, platform::MouseButton::Left);
+  }
+};
+
+struct MouseBallClosing {
+  void operator()(MouseBall* w) const {
+    w->fileMsg.modified = 0;
+    w->Destroy();
+    platform::Application::ProcessPendingEvents();
+  }
+};
+using MouseBallPtr = std::unique_ptr<MouseBall, MouseBallClosing>;
+
+MouseBallPtr OpenMouseBall() {
+  MouseBallPtr w(new MouseBall);
+  w->Create();
+  w->Show();
+  return w;
+}
+
+class BallMouse : public IsolatedFolders {
+ protected:
+  void SetUp() override {
+    IsolatedFolders::SetUp();
+    shell::ChildWindows().fill(0);
+  }
+};
+
+TEST_F(BallMouse, AFreePointEndsUnderTheReleasePixelAndWhatIsBuiltOnItFollows) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(122);
+  const int a = w->Point(Near(0, 0));
+  const int b = w->Point(Near(0.3L, 0));
+  const int c = w->Point(Near(0, 0.3L));
+  const int side = w->Object(111, a, b);
+  const Point3 bBefore = w->tables().xyz[b];
+  const PointI release = w->Pixel(Near(-0.1L, 0.15L));
+  w->Drag(w->Pixel(w->tables().xyz[a]), {w->Pixel(Near(-0.05L, 0.05L)), release});
+  const engine::FigureTables& t = w->tables();
+  EXPECT_TRUE(Same(t.xyz[a], w->HitAt(release)));
+  EXPECT_TRUE(Same(t.xyz[b], bBefore));
+  EXPECT_TRUE(Same(t.xyz[c], Near(0, 0.3L)));
+  EXPECT_NEAR(static_cast<double>(t.sphere_frames.lines[side].angle), static_cast<double>(ArcBetween(t.xyz[a], t.xyz[b])),
+              1e-15);
+  EXPECT_TRUE(w->fileMsg.modified);
+  EXPECT_FALSE(w->dragging);
+  // A press away from every point moves nothing.
+  const Point3 aAfter = t.xyz[a];
+  w->Drag(w->Pixel(Near(0.15L, -0.2L)), {release});
+  EXPECT_TRUE(Same(t.xyz[a], aAfter));
+}
+
+TEST_F(BallMouse, BoundPointsSlideOnTheirArcAndCircleAndReplayThere) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(122);
+  const int a = w->Point(Near(-0.3L, 0));
+  const int b = w->Point(Near(0.3L, 0));
+  const int pole = w->Point(Near(0, -0.1L));
+  const int through = w->Point(Near(0.2L, -0.1L));
+  const int side = w->Object(111, a, b);
+  const int circle = w->Object(91, pole, through);
+  const int onSide = w->BoundPoint(201, a, b, side, 0.5L);
+  const int onCircle = w->BoundPoint(202, pole, through, circle, 0.25L);
+  engine::FigureTables& t = w->tables();
+
+  w->Drag(w->Pixel(t.xyz[onSide]), {w->Pixel(Near(0.1L, 0.05L)), w->Pixel(Near(0.15L, 0.06L))});
+  const Point3 slid = t.xyz[onSide];
+  EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[a], slid) + ArcBetween(slid, t.xyz[b])),
+              static_cast<double>(ArcBetween(t.xyz[a], t.xyz[b])), 1e-15);
+  EXPECT_GT(static_cast<double>(t.attrs[onSide].value), 0.6);
+
+  w->Drag(w->Pixel(t.xyz[onCircle]), {w->Pixel(Near(0, 0.15L))});
+  const Point3 turned = t.xyz[onCircle];
+  EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[pole], turned)),
+              static_cast<double>(ArcBetween(t.xyz[pole], t.xyz[through])), 1e-15);
+  EXPECT_GT(static_cast<double>(ArcBetween(turned, Near(0.2L, -0.1L))), 0.05);
+
+  // Their parameters place them where the drags left them.
+  w->ReplayConstruction(true);
+  for (const auto& [point, place] : {std::pair{onSide, slid}, std::pair{onCircle, turned}}) {
+    EXPECT_NEAR(static_cast<double>(kernel::Dist3(t.xyz[point], place)), 0, 1e-15);
+  }
+}
+
+TEST_F(BallMouse, ARigidTriangleTurnsAsOneAndKeepsItsSidesOver200Moves) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(122);
+  const int v[3] = {w->Point(Near(0, 0)), w->Point(Near(0.25L, 0)), w->Point(Near(0, 0.2L))};
+  engine::FigureTables& t = w->tables();
+  for (const int k : v) t.attrs[k].tag = 7;
+  const int free = w->Point(Near(-0.2L, -0.2L));
+  Real sides[3];
+  for (int k = 0; k < 3; ++k) sides[k] = ArcBetween(t.xyz[v[k]], t.xyz[v[(k + 1) % 3]]);
+  std::vector<PointI> path;
+  for (int m = 0; m < 200; ++m) path.push_back(w->Pixel(Near(0.1L * std::sin(m * 0.1L), 0.1L * std::cos(m * 0.07L))));
+  w->Drag(w->Pixel(t.xyz[v[0]]), path);
+  EXPECT_NEAR(static_cast<double>(kernel::Dist3(t.xyz[v[0]], w->HitAt(path.back()))), 0, 1e-15);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[v[k]], t.xyz[v[(k + 1) % 3]]) - sides[k]), 0, 1e-15) << k;
+  }
+  EXPECT_TRUE(Same(t.xyz[free], Near(-0.2L, -0.2L)));
+}
+
+TEST_F(BallMouse, RotationTurnsAboutTheChosenCentreAndNotAboutTheOrigin) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(126);
+  const int centre = w->Point(Near(0, 0));
+  const int p = w->Point(Near(0.2L, 0));
+  engine::FigureTables& t = w->tables();
+  // Before any choice the centre is the origin: nothing turns.
+  w->Drag(w->Pixel(t.xyz[p]), {w->Pixel(Near(0.1L, 0.15L))});
+  EXPECT_TRUE(Same(t.xyz[p], Near(0.2L, 0)));
+
+  w->Click(w->Pixel(t.xyz[centre]), platform::MouseButton::Right);
+  EXPECT_TRUE(Same(w->rotationCenter, t.xyz[centre]));
+  const Real radius = ArcBetween(t.xyz[centre], t.xyz[p]);
+  const PointI mouse = w->Pixel(Near(0.05L, 0.25L));
+  w->Drag(w->Pixel(t.xyz[p]), {w->Pixel(Near(0.15L, 0.1L)), mouse});
+  EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[centre], t.xyz[p]) - radius), 0, 1e-15);
+  // The point stands on the great circle from the centre towards the mouse.
+  EXPECT_NEAR(static_cast<double>(kernel::SphericalAngleAt3(t.xyz[p], t.xyz[centre], w->HitAt(mouse), false)), 0, 1e-12);
+  // The centre itself does not turn.
+  const Point3 before = t.xyz[centre];
+  w->Drag(w->Pixel(t.xyz[centre]), {mouse});
+  EXPECT_TRUE(Same(t.xyz[centre], before));
+}
+
+TEST_F(BallMouse, SegmentsAndCirclesAreDrawnFromPointToPoint) {
+  MouseBallPtr w = OpenMouseBall();
+  const int a = w->Point(Near(0, 0));
+  const int b = w->Point(Near(0.3L, 0));
+  engine::FigureTables& t = w->tables();
+  const PointI pa = w->Pixel(t.xyz[a]);
+  const PointI pb = w->Pixel(t.xyz[b]);
+  const PointI bare = w->Pixel(Near(0.1L, 0.25L));
+  const auto steps = [&] { return w->history().steps.size(); };
+
+  w->Mode(120);
+  w->Drag(pa, {bare, pb});
+  ASSERT_EQ(steps(), 3u);
+  EXPECT_EQ(w->history().steps.back().kind, 111);
+  for (const PointI end : {pb, pa, bare}) {
+    w->Drag(pa, {end});
+    EXPECT_EQ(steps(), 3u);
+  }
+  // Drawn again with deletion by redrawing: the segment goes.
+  w->DispatchCommand(750);
+  w->Drag(pa, {pb});
+  EXPECT_EQ(w->FindLineThrough(a, b), -1);
+  w->DispatchCommand(750);
+  EXPECT_EQ(w->deletionByRedrawing, 0);
+
+  // Released on the bare ball, a circle gets a new movable point there.
+  w->Mode(121);
+  const std::size_t before = steps();
+  w->Drag(pa, {bare});
+  ASSERT_EQ(steps(), before + 2);
+  EXPECT_EQ(w->history().steps[before].kind, 121);
+  EXPECT_EQ(w->history().steps[before + 1].kind, 91);
+  EXPECT_NEAR(static_cast<double>(kernel::Dist3(t.xyz[t.last_point], w->HitAt(bare))), 0, 1e-18);
+  w->Drag(pa, {pa});
+  EXPECT_EQ(steps(), before + 2);
+}
+
+TEST_F(BallMouse, RightClicksCycleTheLabelAndRaysIgnoreTheLeftButton) {
+  MouseBallPtr w = OpenMouseBall();
+  const int a = w->Point(Near(0, 0));
+  engine::PointNameRecord& name = w->tables().names[a];
+  name.shown = 1;
+  const std::uint16_t start = name.marker;
+  // Btns > Drag vertices chooses the mode.
+  w->DispatchCommand(122);
+  ASSERT_EQ(w->qelWin.currentTool, 122);
+  const PointI pa = w->Pixel(w->tables().xyz[a]);
+  for (int show = 1; show <= 5; ++show) {
+    w->Click(pa, platform::MouseButton::Right);
+    EXPECT_EQ(name.shown, 0);
+    w->Click(pa, platform::MouseButton::Right);
+    EXPECT_EQ(name.shown, 1);
+    EXPECT_EQ(name.marker, (start + show) % 5);
+  }
+  w->Mode(127);
+  w->Drag(pa, {w->Pixel(Near(0.2L, 0))});
+  EXPECT_TRUE(Same(w->tables().xyz[a], Near(0, 0)));
+}
+
+TEST_F(BallMouse, ClosingTheWindowEndsTheDragCleanly) {
+  auto* w = new MouseBall;
+  w->Create();
+  w->Show();
+  w->Mode(122);
+  const int a = w->Point(Near(0, 0));
+  w->Drag(w->Pixel(w->tables().xyz[a]), {w->Pixel(Near(0.1L, 0)), w->Pixel(Near(0.2L, 0))}, [w] { w->RequestClose(); });
+  EXPECT_FALSE(w->dragging);
+  w->fileMsg.modified = 0;
+  platform::Application::ProcessPendingEvents();
+  if (!w->IsDestroyed()) w->Destroy();
+  delete w;
+}
+
+// --- Partial and whole replay --------------------------------------------------------------
+
+std::vector<std::uint8_t> TableBytes(const engine::FigureTables& t) {
+  std::vector<std::uint8_t> out;
+  auto put = [&](const void* p, std::size_t n) {
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    out.insert(out.end(), b, b + n);
+  };
+  auto real = [&](Real r) { put(&r, 10); };
+  for (const int v : {t.last_point, t.last_line, t.last_circle}) put(&v, sizeof v);
+  for (int i = 0; i <= t.last_point; ++i) {
+    out.push_back(t.exists[i]);
+    for (const Real r : {t.xyz[i].x, t.xyz[i].y, t.xyz[i].z, t.attrs[i].value}) real(r);
+    put(&t.attrs[i].tag, sizeof t.attrs[i].tag);
+    put(t.attrs[i].words.data(), sizeof t.attrs[i].words);
+    put(&t.names[i].label, sizeof t.names[i].label);
+    out.push_back(t.names[i].shown);
+    put(&t.label_map[t.names[i].label], sizeof t.label_map[0]);
+  }
+  for (int l = 0; l <= t.last_line; ++l) {
+    out.push_back(t.lines[l].exists);
+    put(t.lines[l].points.entries.data(), sizeof(std::uint16_t) * static_cast<std::size_t>(t.lines[l].points.count));
+    const auto& f = t.sphere_frames.lines[l];
+    real(f.angle);
+    for (const Point3& p : f.vectors) {
+      for (const Real r : {p.x, p.y, p.z}) real(r);
+    }
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    out.push_back(t.circles[c].exists);
+    put(&t.circles[c].centre, sizeof t.circles[c].centre);
+    real(t.circles[c].arc_angle);
+    put(t.circles[c].points.data(), sizeof t.circles[c].points);
+  }
+  return out;
+}
+
+TEST_F(BallMouse, DragsLeaveTheTablesAWholeReplayGives) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(122);
+  kernel::SeedRandom(98);
+  auto uniform = [](Real lo, Real hi) { return kernel::RandomBetween(lo, hi); };
+  auto below = [](int n) { return static_cast<int>(kernel::Rand31() % n); };
+  engine::FigureTables& t = w->tables();
+  std::vector<int> points;
+  for (int k = 0; k < 40; ++k) points.push_back(w->Point(Near(uniform(-0.4L, 0.4L), uniform(-0.4L, 0.4L))));
+  auto any = [&] { return points[below(static_cast<int>(points.size()))]; };
+  for (int k = 0; k < 200 && t.last_point < 7000; ++k) {
+    const int a = any();
+    int b = any();
+    if (a == b) continue;
+    switch (below(4)) {
+      case 0:
+      case 1: {
+        const int side = w->Object(below(2) ? 111 : 116, a, b);
+        if (below(2)) points.push_back(w->BoundPoint(201, a, b, side, uniform(0, 1)));
+        break;
+      }
+      case 2: {
+        const int circle = w->Object(91, a, b);
+        if (below(2)) points.push_back(w->BoundPoint(202, a, b, circle, uniform(0, 1)));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  int movedDrags = 0;
+  for (int drag = 0; drag < 12; ++drag) {
+    const int p = any();
+    if (!w->IsVisible(t.xyz[p])) continue;
+    const std::vector<std::uint8_t> before = TableBytes(t);
+    std::vector<PointI> path;
+    for (int m = 0; m < 3; ++m) path.push_back(w->Pixel(Near(uniform(-0.4L, 0.4L), uniform(-0.4L, 0.4L))));
+    w->Drag(w->Pixel(t.xyz[p]), path);
+    const std::vector<std::uint8_t> dragged = TableBytes(t);
+    movedDrags += dragged != before;
+    w->ReplayConstruction(true);
+    EXPECT_EQ(dragged, TableBytes(t)) << "drag " << drag;
+  }
+  EXPECT_GE(movedDrags, 6);
+}
+
+}  // namespace
