@@ -20,6 +20,7 @@
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
+#include "ball_trig.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -31,19 +32,14 @@ using platform::PointI;
 // Faces the first observer of a new window: every point near it is on the visible side.
 const Point3 kFront{0.537L, 0.716L, 0.447L};
 
-Point3 UnitOf(Point3 p) {
-  kernel::Normalize3(p);
-  return p;
-}
+using ball_trig::ArcOf;
+using ball_trig::UnitOf;
 
 // kFront moved by small steps along two directions across it.
 Point3 Near(Real u, Real v) { return UnitOf(kFront + u * Point3{0.8L, -0.6L, 0} + v * Point3{-0.27L, -0.36L, 0.89L}); }
 
 bool Same(const Point3& a, const Point3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-Real ArcBetween(const Point3& a, const Point3& b) {
-  return std::acos(std::clamp<Real>(kernel::Dot3(a, b), -1, 1));
-}
 
 struct MouseBall : sphere::TGeomSMWin {
   MouseBall() : TGeomSMWin(nullptr, "ball") {}
@@ -148,7 +144,7 @@ TEST_F(BallMouse, AFreePointEndsUnderTheReleasePixelAndWhatIsBuiltOnItFollows) {
   EXPECT_TRUE(Same(t.xyz[a], w->HitAt(release)));
   EXPECT_TRUE(Same(t.xyz[b], bBefore));
   EXPECT_TRUE(Same(t.xyz[c], Near(0, 0.3L)));
-  EXPECT_NEAR(static_cast<double>(t.sphere_frames.lines[side].angle), static_cast<double>(ArcBetween(t.xyz[a], t.xyz[b])),
+  EXPECT_NEAR(static_cast<double>(t.sphere_frames.lines[side].angle), static_cast<double>(ArcOf(t.xyz[a], t.xyz[b])),
               1e-15);
   EXPECT_TRUE(w->fileMsg.modified);
   EXPECT_FALSE(w->dragging);
@@ -173,15 +169,15 @@ TEST_F(BallMouse, BoundPointsSlideOnTheirArcAndCircleAndReplayThere) {
 
   w->Drag(w->Pixel(t.xyz[onSide]), {w->Pixel(Near(0.1L, 0.05L)), w->Pixel(Near(0.15L, 0.06L))});
   const Point3 slid = t.xyz[onSide];
-  EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[a], slid) + ArcBetween(slid, t.xyz[b])),
-              static_cast<double>(ArcBetween(t.xyz[a], t.xyz[b])), 1e-15);
+  EXPECT_NEAR(static_cast<double>(ArcOf(t.xyz[a], slid) + ArcOf(slid, t.xyz[b])),
+              static_cast<double>(ArcOf(t.xyz[a], t.xyz[b])), 1e-15);
   EXPECT_GT(static_cast<double>(t.attrs[onSide].value), 0.6);
 
   w->Drag(w->Pixel(t.xyz[onCircle]), {w->Pixel(Near(0, 0.15L))});
   const Point3 turned = t.xyz[onCircle];
-  EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[pole], turned)),
-              static_cast<double>(ArcBetween(t.xyz[pole], t.xyz[through])), 1e-15);
-  EXPECT_GT(static_cast<double>(ArcBetween(turned, Near(0.2L, -0.1L))), 0.05);
+  EXPECT_NEAR(static_cast<double>(ArcOf(t.xyz[pole], turned)),
+              static_cast<double>(ArcOf(t.xyz[pole], t.xyz[through])), 1e-15);
+  EXPECT_GT(static_cast<double>(ArcOf(turned, Near(0.2L, -0.1L))), 0.05);
 
   // Their parameters place them where the drags left them.
   w->ReplayConstruction(true);
@@ -198,13 +194,13 @@ TEST_F(BallMouse, ARigidTriangleTurnsAsOneAndKeepsItsSidesOver200Moves) {
   for (const int k : v) t.attrs[k].tag = 7;
   const int free = w->Point(Near(-0.2L, -0.2L));
   Real sides[3];
-  for (int k = 0; k < 3; ++k) sides[k] = ArcBetween(t.xyz[v[k]], t.xyz[v[(k + 1) % 3]]);
+  for (int k = 0; k < 3; ++k) sides[k] = ArcOf(t.xyz[v[k]], t.xyz[v[(k + 1) % 3]]);
   std::vector<PointI> path;
   for (int m = 0; m < 200; ++m) path.push_back(w->Pixel(Near(0.1L * std::sin(m * 0.1L), 0.1L * std::cos(m * 0.07L))));
   w->Drag(w->Pixel(t.xyz[v[0]]), path);
   EXPECT_NEAR(static_cast<double>(kernel::Dist3(t.xyz[v[0]], w->HitAt(path.back()))), 0, 1e-15);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[v[k]], t.xyz[v[(k + 1) % 3]]) - sides[k]), 0, 1e-15) << k;
+    EXPECT_NEAR(static_cast<double>(ArcOf(t.xyz[v[k]], t.xyz[v[(k + 1) % 3]]) - sides[k]), 0, 1e-15) << k;
   }
   EXPECT_TRUE(Same(t.xyz[free], Near(-0.2L, -0.2L)));
 }
@@ -221,10 +217,10 @@ TEST_F(BallMouse, RotationTurnsAboutTheChosenCentreAndNotAboutTheOrigin) {
 
   w->Click(w->Pixel(t.xyz[centre]), platform::MouseButton::Right);
   EXPECT_TRUE(Same(w->rotationCenter, t.xyz[centre]));
-  const Real radius = ArcBetween(t.xyz[centre], t.xyz[p]);
+  const Real radius = ArcOf(t.xyz[centre], t.xyz[p]);
   const PointI mouse = w->Pixel(Near(0.05L, 0.25L));
   w->Drag(w->Pixel(t.xyz[p]), {w->Pixel(Near(0.15L, 0.1L)), mouse});
-  EXPECT_NEAR(static_cast<double>(ArcBetween(t.xyz[centre], t.xyz[p]) - radius), 0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(ArcOf(t.xyz[centre], t.xyz[p]) - radius), 0, 1e-15);
   // The point stands on the great circle from the centre towards the mouse.
   EXPECT_NEAR(static_cast<double>(kernel::SphericalAngleAt3(t.xyz[p], t.xyz[centre], w->HitAt(mouse), false)), 0, 1e-12);
   // The centre itself does not turn.
