@@ -264,6 +264,12 @@ TEST_F(BallMouse, SegmentsAndCirclesAreDrawnFromPointToPoint) {
   EXPECT_NEAR(static_cast<double>(kernel::Dist3(t.xyz[t.last_point], w->HitAt(bare))), 0, 1e-18);
   w->Drag(pa, {pa});
   EXPECT_EQ(steps(), before + 2);
+
+  // With every point taken, a circle released on the bare ball makes nothing.
+  ASSERT_TRUE(t.AddPoints(engine::kLastPointLimit - t.last_point, 0, false, 0, 0));
+  w->Drag(pa, {w->Pixel(Near(-0.2L, 0.3L))});
+  EXPECT_EQ(steps(), before + 2);
+  EXPECT_EQ(t.last_point, engine::kLastPointLimit);
 }
 
 TEST_F(BallMouse, RightClicksCycleTheLabelAndRaysIgnoreTheLeftButton) {
