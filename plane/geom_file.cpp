@@ -31,8 +31,6 @@ constexpr int kRealArrow = 5;
 constexpr int kEvalCodeBase = 5000;
 constexpr int kTraceBufferFloor = 1000;
 constexpr int kLongestTrace = 32767;
-// A stored view narrower than this is no view (a damaged file).
-constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
@@ -264,14 +262,8 @@ int TGeomEWin::ReadData() {
 
 bool TGeomEWin::RestoreSavedView() {
   const auto& r = fileData.reals;
-  const kernel::Real cx = r[kRealViewCentreX];
-  const kernel::Real cy = r[kRealViewCentreY];
-  const kernel::Real hw = r[kRealViewHalfWidth];
-  const kernel::Real hh = r[kRealViewHalfHeight];
-  const bool usable = engine::WithinViewLimit({cx, cy}) && engine::WithinViewLimit({hw, hh}) &&
-                      hw > kSmallestViewHalfWidth && hh >= 0 && (hh == 0 || hh > kSmallestViewHalfWidth);
-  if (!usable) return false;
-  SetView(cx, cy, hw, hh, hh > 0);
+  if (!RestoreStoredView(r[kRealViewCentreX], r[kRealViewCentreY], r[kRealViewHalfWidth], r[kRealViewHalfHeight]))
+    return false;
   wing.pictureValid = 0;
   Invalidate(false);
   return true;

@@ -26,8 +26,6 @@ constexpr int kHighestDisplayMode = kPaintedAndDotted;
 constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{solid::kFlagFirstSliderShown, solid::kFlagFirstSliderHidden,
                                                           solid::kFlagToolbarShown};
 constexpr kernel::Real kSmallestZoom = 1e-13L;
-// A stored view narrower than this is no view (a damaged file).
-constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 std::int16_t Signed(std::uint16_t w) { return static_cast<std::int16_t>(w); }
@@ -269,13 +267,7 @@ int TGeomRWin::ReadData() {
 
 bool TGeomRWin::RestoreSavedView() {
   const auto& r = fileData.reals;
-  const kernel::Real cx = r[solid::kRealViewCentreX];
-  const kernel::Real cy = r[solid::kRealViewCentreY];
-  const kernel::Real hw = r[solid::kRealViewHalfWidth];
-  if (!engine::WithinViewLimit({cx, cy}) || !engine::WithinViewLimit({hw, 0}) || !(hw > kSmallestViewHalfWidth))
-    return false;
-  SetView(cx, cy, hw, 0, false);
-  return true;
+  return RestoreStoredView(r[solid::kRealViewCentreX], r[solid::kRealViewCentreY], r[solid::kRealViewHalfWidth], 0);
 }
 
 void TGeomRWin::AfterFileLoaded(const SolidFigureFile& file) {

@@ -23,8 +23,6 @@ constexpr int kLargestDecimals = 18;
 constexpr int kContrastRole = 13;
 constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{kFlagFirstSliderShown, kFlagFirstSliderHidden,
                                                           kFlagToolbarShown};
-// A stored view narrower than this is no view (a damaged file).
-constexpr kernel::Real kSmallestViewHalfWidth = 1e-12L;
 constexpr kernel::Real kLargestScrollSteps = 2147483647;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
@@ -235,13 +233,7 @@ int TGeomSWin::ReadData() {
 
 bool TGeomSWin::RestoreSavedView() {
   const auto& r = fileData.view;
-  const kernel::Real cx = r[kRealViewCentreX];
-  const kernel::Real cy = r[kRealViewCentreY];
-  const kernel::Real hw = r[kRealViewHalfWidth];
-  if (!engine::WithinViewLimit({cx, cy}) || !engine::WithinViewLimit({hw, 0}) || !(hw > kSmallestViewHalfWidth))
-    return false;
-  SetView(cx, cy, hw, 0, false);
-  return true;
+  return RestoreStoredView(r[kRealViewCentreX], r[kRealViewCentreY], r[kRealViewHalfWidth], 0);
 }
 
 void TGeomSWin::AfterFileLoaded(const SphereFigureFile& file) {

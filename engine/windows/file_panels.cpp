@@ -1,4 +1,6 @@
-// Which panels a figure file records as open, written and read the same way by every window.
+// Which panels a figure file records as open, and the view it stored, written and read the same way
+// by every window.
+#include "engine/view_update.h"
 #include "engine/windows/geom10_win.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
@@ -11,6 +13,8 @@ constexpr int kSlidersPerFlagGroup = 3;
 // Files of these versions stored measurement states that may be stale.
 constexpr std::int32_t kFirstCheckedTextVersion = 50;
 constexpr std::int32_t kLastCheckedTextVersion = 55;
+// A stored view narrower than this is no view (a damaged file).
+constexpr Real kSmallestViewHalfWidth = 1e-12L;
 
 }  // namespace
 
@@ -56,6 +60,14 @@ void TGeom10Win::RestoreFilePanels(std::int32_t fileVersion, std::span<const std
     }
   }
   if (flags[static_cast<std::size_t>(at.toolbarShown)] != 0) ShowToolbar();
+}
+
+bool TGeom10Win::RestoreStoredView(Real cx, Real cy, Real hw, Real hh) {
+  const bool usable = WithinViewLimit({cx, cy}) && WithinViewLimit({hw, hh}) && hw > kSmallestViewHalfWidth &&
+                      hh >= 0 && (hh == 0 || hh > kSmallestViewHalfWidth);
+  if (!usable) return false;
+  SetView(cx, cy, hw, hh, hh > 0);
+  return true;
 }
 
 }  // namespace engine

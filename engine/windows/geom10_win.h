@@ -419,7 +419,7 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // a window of space, the plane one ("TOOLS2") in the plane and sphere windows.
   void ShowToolbar();
   TToolDlg* toolbar() { return toolbar_.get(); }
-  // --- Panels in the figure files (file_panels.cpp) ---------------------------------------------
+  // --- Panels and view in the figure files (file_panels.cpp) -------------------------------------
   // Where a figure file's flag bytes keep the open panels: one byte per slider panel 0 to 2 (1 for
   // shown) from firstSliderShown, one per panel 3 to 5 (1 for hidden) from firstSliderHidden, and
   // the toolbar's (1 for shown) at toolbarShown.
@@ -437,6 +437,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // before and, with openPanels, opens the panels and the toolbar the file's flags name.
   void RestoreFilePanels(std::int32_t fileVersion, std::span<const std::uint8_t> flags, const PanelFlagPlaces& at,
                          bool openPanels);
+  // Shows the view a figure file stored (centre, half-width, half-height; 0 for a square view) when it
+  // is a usable one: within the view limit and wider than 1e-12. False, nothing changed, otherwise.
+  bool RestoreStoredView(Real cx, Real cy, Real hw, Real hh);
   // --- Point, common-perpendicular and angle dialogs (point_dialog_openers.cpp) ------------------
   // Point > on Segment, in Triangle (n = 1, 2; 3 in space), on Polygon, Line > Perpendiculars >
   // Common, Line > Angles > New angles: each dialog made on first use with texts from the figure
