@@ -25,6 +25,7 @@ enum class ValueKind : std::int16_t {
   kAngle = 3,
   kPoint = 4,
   kDihedralAngle = 5,
+  kVolume = 6,
   kLine = 7,             // y = m x + q
   kVerticalLine = 8,     // x = a
   kGeneral = 9,          // mixed kinds, squares and roots, operators no rule gives a kind

@@ -98,20 +98,20 @@ class Measurer {
   Measurer(const engine::FigureTables& tables, const engine::GeometryModel& model, const AngleOptions& angles)
       : tables_(tables), model_(model), angles_(angles) {}
 
-  // Adds the point of a label; 0 or 54.
-  int AddLabel(Term& term, int label) const {
-    const int index = label >= 0 && static_cast<std::size_t>(label) < tables_.label_map.size()
-                          ? tables_.label_map[static_cast<std::size_t>(label)]
-                          : -1;
-    if (index < 0 || !tables_.PointExists(index)) return kMsgNoSuchPoint;
-    const auto k = static_cast<std::size_t>(term.count);
-    if (model_.Spherical) {
-      if (term.count < kSphereTermPoints) term.ballPoints[k] = tables_.xyz[static_cast<std::size_t>(index)];
-    } else if (term.count < kMaxTermPoints) {
-      term.points[k] = tables_.xy[static_cast<std::size_t>(index)];
+  // The coordinates of the points the group names: in the plane, or on the ball for a spherical
+  // figure, where only the first kSphereTermPoints are measured.
+  void TakePoints(const MeasuringGroup& group, Term& term) const {
+    term.count = group.count;
+    term.twoLines = group.bars == 1;
+    const int stored = std::min(group.count, model_.Spherical ? kSphereTermPoints : kMaxTermPoints);
+    for (int k = 0; k < stored; ++k) {
+      const auto i = static_cast<std::size_t>(group.points[static_cast<std::size_t>(k)]);
+      if (model_.Spherical) {
+        term.ballPoints[static_cast<std::size_t>(k)] = tables_.xyz[i];
+      } else {
+        term.points[static_cast<std::size_t>(k)] = tables_.xy[i];
+      }
     }
-    ++term.count;
-    return 0;
   }
 
   // The signed angle at b from a to c in the window's geometry, radians.
@@ -290,6 +290,48 @@ class Measurer {
 
 }  // namespace
 
+MeasuringGroup CollectMeasuringGroup(const ExprTokenArray& tokens, int first, const engine::FigureTables& tables,
+                                     bool limitPoints) {
+  MeasuringGroup group;
+  const auto add = [&](int label) {
+    const int index = label >= 0 && static_cast<std::size_t>(label) < tables.label_map.size()
+                          ? tables.label_map[static_cast<std::size_t>(label)]
+                          : -1;
+    if (index < 0 || !tables.PointExists(index)) {
+      group.error = kMsgNoSuchPoint;
+      return;
+    }
+    if (group.count < kMaxTermPoints) group.points[static_cast<std::size_t>(group.count)] = index;
+    ++group.count;
+  };
+  int q = first;
+  for (; q < tokens.size(); ++q) {
+    const std::uint16_t c = tokens[q].code;
+    if (c == '|') {
+      if (group.bars++ == 0) group.barAfter = group.count;
+    } else if (c == code::kArrow) {
+      if (group.count == 0 || !IsLabel(tokens.CodeAt(q - 1)) || !IsLabel(tokens.CodeAt(q + 1))) {
+        group.error = kBadRange;
+        continue;
+      }
+      const int from = tokens[q - 1].code - code::kLabelBase;
+      const int to = tokens[q + 1].code - code::kLabelBase;
+      if (limitPoints && group.count + std::max(to - from, 0) > kMaxTermPoints) {
+        group.error = kTooManyPoints;
+        continue;
+      }
+      for (int label = from + 1; label < to; ++label) add(label);
+    } else if (IsLabel(c)) {
+      add(c - code::kLabelBase);
+    } else {
+      break;
+    }
+  }
+  if (limitPoints && group.count > kMaxTermPoints) group.error = kTooManyPoints;
+  group.end = q;
+  return group;
+}
+
 int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& tables,
                           const engine::GeometryModel& model, const AngleOptions& angles) {
   const Measurer measurer(tables, model, angles);
@@ -300,41 +342,17 @@ int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& ta
     const bool hasKeyword = IsKeyword(keyword, model);
     if (!hasKeyword && !IsLabel(keyword)) continue;
 
-    // Collect the operands from after the keyword, or from the first point.
-    term.count = 0;
-    term.twoLines = false;
-    int q = hasKeyword ? k + 1 : k;
-    for (; q < tokens.size(); ++q) {
-      const std::uint16_t c = tokens[q].code;
-      if (c == '|') {
-        if (!hasKeyword && term.count == 2 && !term.twoLines) {
-          term.twoLines = true;
-        } else {
-          e = kMalformed;
-        }
-      } else if (c == code::kArrow) {
-        if (term.count == 0 || !IsLabel(tokens.CodeAt(q - 1)) || !IsLabel(tokens.CodeAt(q + 1))) {
-          e = kBadRange;
-          continue;
-        }
-        const int from = tokens[q - 1].code - code::kLabelBase;
-        const int to = tokens[q + 1].code - code::kLabelBase;
-        if (!model.Spherical && term.count + std::max(to - from, 0) > kMaxTermPoints) {
-          e = kTooManyPoints;
-          continue;
-        }
-        for (int label = from + 1; label < to; ++label) {
-          if (const int r = measurer.AddLabel(term, label)) e = r;
-        }
-      } else if (IsLabel(c)) {
-        if (const int r = measurer.AddLabel(term, c - code::kLabelBase)) e = r;
-      } else {
-        break;
-      }
+    // Collect the operands from after the keyword, or from the first point. A bar may only split
+    // four points of a term without keyword in two lines.
+    const MeasuringGroup group = CollectMeasuringGroup(tokens, hasKeyword ? k + 1 : k, tables, !model.Spherical);
+    if (group.error != 0) {
+      e = group.error;
+    } else if (group.bars > 0 && (hasKeyword || group.bars > 1 || group.barAfter != 2)) {
+      e = kMalformed;
     }
-    if (!model.Spherical && term.count > kMaxTermPoints) e = kTooManyPoints;
+    measurer.TakePoints(group, term);
     // The operands go; the keyword, or the first point of a term without one, carries the value.
-    if (q > k + 1) tokens.Erase(k + 1, q);
+    if (group.end > k + 1) tokens.Erase(k + 1, group.end);
     if (e != 0) continue;
 
     // A number in place of the points: the radius of [PIE](, [SEG]( and [CIR](.

@@ -3,6 +3,8 @@
 // other keywords measure the current figure, Euclidean, hyperbolic or on the unit ball, and each
 // term becomes one value token, so that the evaluator sees only numbers.
 
+#include <array>
+
 #include "engine/expr_tokens.h"
 #include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
@@ -21,6 +23,24 @@ struct AngleOptions {
 inline constexpr int kMsgNoSuchPoint = 54;
 // The most points one term may name.
 inline constexpr int kMaxTermPoints = 100;
+
+// The points one measuring term names, as its operands are read: labels, ranges "A->D" and the
+// bars "|" between two groups of points. The windows decide what a bar means.
+struct MeasuringGroup {
+  std::array<int, kMaxTermPoints> points{};  // the point indices of the first kMaxTermPoints named
+  int count = 0;        // points named, also beyond the room
+  int bars = 0;         // "|" signs met
+  int barAfter = -1;    // points named before the first "|"
+  int end = 0;          // the first token after the group
+  int error = 0;        // 0, or the code of the last operand that failed: 6, 17 or 54
+};
+
+// Reads the operands of a term from token first on, up to the first token that is no label, range
+// or bar. A label must name an existing point (else 54); a range "->" between two labels adds every
+// label strictly between them (6 without a label on either side). With limitPoints a group of more
+// than kMaxTermPoints points gives 17, and a range that would pass it adds nothing.
+MeasuringGroup CollectMeasuringGroup(const engine::ExprTokenArray& tokens, int first,
+                                     const engine::FigureTables& tables, bool limitPoints);
 
 // Replaces every measuring term of the token array by one value token measured on the figure in
 // the window's model; the 3-D keywords are left alone. On the ball only "<", [PIE](, [CIR]( and

@@ -87,6 +87,14 @@ class TGeomPWin : public plane::TMacWin {
   void WritePointLists(kernel::ByteWriter& out) const;
   bool ReadPointLists(kernel::ByteReader& in);
 
+  // --- Expressions (geom_p_win_measures.cpp) ---------------------------------------------
+  // The compiler's two measuring passes: every SLICE, then every measuring term, measured on the
+  // positions in space. 0 or the code of the term that failed.
+  int CompileHook117(engine::ExprTokenArray& tokens) override { return SliceTerms(tokens); }
+  int CompileHook116(engine::ExprTokenArray& tokens) override { return MeasureTerms3D(tokens); }
+  virtual int SliceTerms(engine::ExprTokenArray& tokens);
+  virtual int MeasureTerms3D(engine::ExprTokenArray& tokens);
+
   // --- The observer dialog ----------------------------------------------------------------
   // Opens the modeless "observer coordinates" dialog (made on first use) with the observer in it.
   TObsDlg* ShowObserverDialog();
