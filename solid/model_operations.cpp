@@ -108,9 +108,9 @@ std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables
   }
   kernel::SurfaceRecord copy = solid.surfaces[static_cast<std::size_t>(surface)];
   if (!copy.active) return std::nullopt;
-  const int count = std::clamp<int>(copy.point_count, 0, 4);
-  for (int k = 0; k < count; ++k) {
-    std::int16_t& p = copy.points[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < copy.points.size(); ++k) {
+    std::int16_t& p = copy.points[k];
+    if (p < 0) continue;  // no point in this place (a great circle has no second point)
     const bool selected = IsPoint(p) && tables.selected[p] != 0;
     if (!selected) {
       if (k == 1 && !all) continue;
