@@ -19,6 +19,8 @@ Matrix3 AxisRotationMatrix3(Point3 axis, Real angle) {
           Point3{x * z * k - y * s, y * z * k + x * s, c + z * z * k}};
 }
 
-Point3 ApplyMatrix3(const Matrix3& m, const Point3& p) { return {Dot3(m[0], p), Dot3(m[1], p), Dot3(m[2], p)}; }
+Point3 ApplyMatrix3(const Matrix3& m, const Point3& p) {
+  return {Dot3(m[0], p), Dot3(m[1], p), Dot3(m[2], p)};
+}
 
 }  // namespace kernel

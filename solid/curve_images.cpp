@@ -48,7 +48,9 @@ bool Projected(int kind) {
   }
 }
 
-bool IsCircleKind(int kind) { return kind != kernel::kSurfaceSphere && kind < kernel::kSurfaceEllipse; }
+bool IsCircleKind(int kind) {
+  return kind != kernel::kSurfaceSphere && kind < kernel::kSurfaceEllipse;
+}
 
 // The normal of a circle's plane: its frame's w, except for a great circle, whose w is fixed and
 // whose plane is spanned by u and v.
@@ -152,7 +154,8 @@ int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int
   return copies;
 }
 
-int ProjectCurvesToPlane(engine::StepEngine& engine, const ModelTables& model, int codeBase, std::uint16_t tag) {
+int ProjectCurvesToPlane(engine::StepEngine& engine, const ModelTables& model, int codeBase,
+                         std::uint16_t tag) {
   engine::SolidTables& solid = engine.solid;
   const PlaneDirections d = Directions(model.cutting_plane);
   const int last = solid.last_surface;
@@ -179,7 +182,8 @@ int FindObjectOfPoint(const engine::SolidTables& solid, int p) {
     }
   }
   for (const kernel::FaceRecord& f : solid.Faces()) {
-    if (f.visible && kernel::FaceListFind(f, static_cast<std::uint16_t>(p)) != -1) return kMsgNeededForSegment;
+    if (!f.visible) continue;
+    if (kernel::FaceListFind(f, static_cast<std::uint16_t>(p)) != -1) return kMsgNeededForSegment;
   }
   return 0;
 }

@@ -30,7 +30,8 @@ int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int
 // the tag; the copies the object numbers codeBase + 1, + 2, ... Stops, leaving nothing half made,
 // when the surface table or the point table is full. When anything was appended the frames of all
 // curves and surfaces are computed again. The number of projections.
-int ProjectCurvesToPlane(engine::StepEngine& engine, const ModelTables& model, int codeBase, std::uint16_t tag);
+int ProjectCurvesToPlane(engine::StepEngine& engine, const ModelTables& model, int codeBase,
+                         std::uint16_t tag);
 
 // Why point p may not be deleted: 134 when an active curve or surface has it among its defining
 // points (the first (code mod 100) + 1 of them, at most four), 133 when it is a vertex of a

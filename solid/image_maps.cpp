@@ -25,10 +25,12 @@ void SetAxisRotation(ModelTables& model, const Point3& axis, Real angle) {
   model.rotation_rows = kernel::AxisRotationMatrix3(axis, angle);
 }
 
-void ApplyRotation(const ModelTables& model, Point3& p) { p = kernel::ApplyMatrix3(model.rotation_rows, p); }
+void ApplyRotation(const ModelTables& model, Point3& p) {
+  p = kernel::ApplyMatrix3(model.rotation_rows, p);
+}
 
-void DilateMarkedPoints(const engine::FigureTables& tables, ModelTables& model, const Point3& centre, Real factor,
-                        int last) {
+void DilateMarkedPoints(const engine::FigureTables& tables, ModelTables& model, const Point3& centre,
+                        Real factor, int last) {
   engine::ForEachTreated(SelectedImages(tables, model, last),
                          [&](Point3& p) { p = centre + factor * (p - centre); });
 }

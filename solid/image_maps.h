@@ -15,8 +15,8 @@ void SetAxisRotation(ModelTables& model, const Point3& axis, Real angle);
 void ApplyRotation(const ModelTables& model, Point3& p);
 
 // The image of every selected point from 0 to last becomes centre + factor (image - centre).
-void DilateMarkedPoints(const engine::FigureTables& tables, ModelTables& model, const Point3& centre, Real factor,
-                        int last);
+void DilateMarkedPoints(const engine::FigureTables& tables, ModelTables& model, const Point3& centre,
+                        Real factor, int last);
 // The image of every selected point from 0 to last turned by angle about the axis through the
 // centre (the rotation rows are set to that rotation).
 void RotateMarkedPoints(const engine::FigureTables& tables, ModelTables& model, const Point3& centre,

@@ -1,5 +1,6 @@
 #include "solid/image_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/selected_point_maps.h"
@@ -17,7 +18,8 @@ constexpr Real kTiny = static_cast<Real>(1e-13);
 // Applies a map to the images of the selected points 0..n and to the moving triangle.
 class SimilarityImages {
  public:
-  SimilarityImages(const engine::FigureTables& tables, ModelTables& model, int n, const std::array<Point3, 3>& abc)
+  SimilarityImages(const engine::FigureTables& tables, ModelTables& model, int n,
+                   const std::array<Point3, 3>& abc)
       : range_{std::span(model.images), tables.selected, 0, n}, triangle_(abc) {}
 
   template <typename Map>
@@ -43,8 +45,10 @@ class SimilarityImages {
 int MapPointsBySimilarity3D(const engine::FigureTables& tables, ModelTables& model,
                             const std::array<Point3, 3>& abc, const std::array<Point3, 3>& target, int n,
                             std::span<const Point3> points) {
-  if (n >= static_cast<int>(model.images.size()) || n >= static_cast<int>(points.size())) return kMsgMismatch;
-  for (int i = 0; i <= n; ++i) model.images[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(i)];
+  if (n < -1 || n >= static_cast<int>(model.images.size()) || n >= static_cast<int>(points.size())) {
+    return kMsgMismatch;
+  }
+  std::copy(points.begin(), points.begin() + n + 1, model.images.begin());
   const auto& [a, b, c] = abc;
   const auto& [a1, b1, c1] = target;
   const Real ab = kernel::Dist3(a, b);
@@ -87,15 +91,15 @@ int ImagePointPlan(const engine::FigureTables& tables, const ModelTables& model,
   };
   int next = tables.last_point;
   int free = nextFree(0);
-  for (int i = 0; i <= m && static_cast<std::size_t>(i) < index.size() && static_cast<std::size_t>(i) < label.size();
-       ++i) {
+  const int through = std::min<int>(m, static_cast<int>(std::min(index.size(), label.size())) - 1);
+  for (int i = 0; i <= through; ++i) {
     auto& at = index[static_cast<std::size_t>(i)];
     auto& name = label[static_cast<std::size_t>(i)];
     at = -1;
     name = -1;
     if (saveLabels && static_cast<std::size_t>(i) < model.images.size()) {
-      at = static_cast<std::int16_t>(tables.FindPoint3DNear(model.images[static_cast<std::size_t>(i)],
-                                                            model.point_tolerance));
+      at = static_cast<std::int16_t>(
+          tables.FindPoint3DNear(model.images[static_cast<std::size_t>(i)], model.point_tolerance));
     }
     if (at >= 0) continue;
     if (next >= engine::kLastPointLimit || free >= engine::kPointCapacity) return kPlanOutOfRoom;

@@ -25,7 +25,9 @@ using kernel::Real;
 
 constexpr Real kClose = static_cast<Real>(1e-15);
 
-std::int16_t Op(int i) { return static_cast<std::int16_t>(i); }
+std::int16_t Op(int i) {
+  return static_cast<std::int16_t>(i);
+}
 
 class PointImages : public solid_test::SolidStepFixture {
  protected:
@@ -41,7 +43,9 @@ class PointImages : public solid_test::SolidStepFixture {
     kernel::UpdateSurfaceFrame(r, engine.tables.xyz);
     return s.last_surface;
   }
-  const kernel::SurfaceRecord& Record(int i) const { return engine.solid.surfaces[static_cast<std::size_t>(i)]; }
+  const kernel::SurfaceRecord& Record(int i) const {
+    return engine.solid.surfaces[static_cast<std::size_t>(i)];
+  }
   const Point3& Xyz(int i) const { return engine.tables.xyz[static_cast<std::size_t>(i)]; }
   // Every point selected, its image where it stands, copied as new points.
   void CopyAllWhereTheyStand() {
@@ -63,10 +67,10 @@ TEST_F(PointImages, TheAxisRotationTurnsCounterClockwiseAboutItsNormalisedAxis) 
   };
   const Case cases[] = {
       {{0, 0, 1}, kernel::Pi / 2, {1, 0, 0}, {0, 1, 0}},
-      {{0, 0, 5}, kernel::Pi / 2, {1, 0, 0}, {0, 1, 0}},   // the axis need not be a unit
+      {{0, 0, 5}, kernel::Pi / 2, {1, 0, 0}, {0, 1, 0}},  // the axis need not be a unit
       {{1, 0, 0}, kernel::Pi / 2, {0, 1, 0}, {0, 0, 1}},
       {{1, 1, 1}, 2 * kernel::Pi / 3, {1, 0, 0}, {0, 1, 0}},
-      {{0, 0, 0}, 1, {1, 2, 3}, {1, 2, 3}},               // a null axis: the identity
+      {{0, 0, 0}, 1, {1, 2, 3}, {1, 2, 3}},  // a null axis: the identity
   };
   for (const Case& c : cases) {
     solid::SetAxisRotation(model, c.axis, c.angle);
@@ -169,13 +173,17 @@ TEST_F(PointImages, ASimilarityCarriesTheTriangleOntoItsImageAndThePointsWithIt)
   // The point above the triangle stays on the side its corners' order gives.
   const Point3 sourceNormal = kernel::Cross3(abc[1] - abc[0], abc[2] - abc[0]);
   const Point3 targetNormal = kernel::Cross3(target[1] - target[0], target[2] - target[0]);
-  EXPECT_GT(kernel::Dot3(model.images[3] - target[0], targetNormal) * kernel::Dot3(points[3] - abc[0], sourceNormal), 0);
+  EXPECT_GT(kernel::Dot3(model.images[3] - target[0], targetNormal) *
+                kernel::Dot3(points[3] - abc[0], sourceNormal),
+            0);
 
   // Sides in another ratio, and a source triangle whose first two corners meet.
   target = {{{0, 0, 0}, {2, 0, 0}, {0, 3, 0}}};
-  EXPECT_EQ(solid::MapPointsBySimilarity3D(engine.tables, model, abc, target, 4, points), engine::kMsgInconsistentData);
+  EXPECT_EQ(solid::MapPointsBySimilarity3D(engine.tables, model, abc, target, 4, points),
+            engine::kMsgInconsistentData);
   const std::array<Point3, 3> degenerate{{{1, 1, 1}, {1, 1, 1}, {0, 1, 0}}};
-  EXPECT_EQ(solid::MapPointsBySimilarity3D(engine.tables, model, degenerate, target, 4, points), solid::kMsgMismatch);
+  EXPECT_EQ(solid::MapPointsBySimilarity3D(engine.tables, model, degenerate, target, 4, points),
+            solid::kMsgMismatch);
   // The triangles are kept apart: the images past n are not written.
   model.images[5] = {9, 9, 9};
   solid::MapPointsBySimilarity3D(engine.tables, model, abc, abc, 4, points);
@@ -184,9 +192,9 @@ TEST_F(PointImages, ASimilarityCarriesTheTriangleOntoItsImageAndThePointsWithIt)
 }
 
 TEST_F(PointImages, ThePlanReusesPointsUnderSaveLabelsAndStopsWhenTheTableIsFull) {
-  At({0, 0, 0});  // A
-  At({1, 0, 0});  // B
-  engine.tables.FreeLabel(0);  // A's label is free again: the first new point takes it
+  At({0, 0, 0});                    // A
+  At({1, 0, 0});                    // B
+  engine.tables.FreeLabel(0);       // A's label is free again: the first new point takes it
   model.images[0] = {1, 0, 1e-9L};  // on B
   model.images[1] = {5, 5, 5};
   model.images[2] = {6, 6, 6};
@@ -340,8 +348,8 @@ TEST_F(PointImages, APointNeededByACurveOrAFaceIsFound) {
   EXPECT_EQ(solid::FindObjectOfPoint(s, top), solid::kMsgNeededForCircle);
   EXPECT_EQ(solid::FindObjectOfPoint(s, rim2), solid::kMsgNeededForCircle);
 
-  const std::array<std::uint16_t, 3> triangle{static_cast<std::uint16_t>(rim), static_cast<std::uint16_t>(loose),
-                                              static_cast<std::uint16_t>(top)};
+  const std::array<std::uint16_t, 3> triangle{
+      static_cast<std::uint16_t>(rim), static_cast<std::uint16_t>(loose), static_cast<std::uint16_t>(top)};
   kernel::InitFaceListFrom(engine.solid.faces[0], 3, triangle);
   engine.solid.last_face = 0;
   EXPECT_EQ(solid::FindObjectOfPoint(s, rim), solid::kMsgNeededForSegment);
