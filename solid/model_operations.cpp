@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/selected_point_maps.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
 #include "solid/model_projection.h"
@@ -79,12 +80,8 @@ int FindSurfaceByPoints(const engine::SolidTables& solid, int kind, std::span<co
 }
 
 void TranslateImages(const engine::FigureTables& tables, ModelTables& model, const Point3& d, int last) {
-  const int through = std::min(last, engine::kLastPointLimit);
-  for (int i = 0; i <= through; ++i) {
-    if (!tables.selected[i]) continue;
-    Point3& p = model.images[i];
-    p = {p.x + d.x, p.y + d.y, p.z + d.z};
-  }
+  engine::ForEachTreated(engine::BallPointRange{std::span(model.images), tables.selected, 0, last},
+                         [&d](Point3& p) { p = {p.x + d.x, p.y + d.y, p.z + d.z}; });
 }
 
 std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tables, const engine::SolidTables& solid,
