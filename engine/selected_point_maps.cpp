@@ -24,17 +24,6 @@ constexpr Real kShortestMirror = static_cast<Real>(1e-16);
 // Points closer than this (taxicab) are one point for a hyperbolic translation.
 constexpr Real kSameHyperbolicPoint = static_cast<Real>(1e-13);
 
-template <typename Range, typename Map>
-void ForEachTreated(Range range, Map map) {
-  const int end = std::min(range.last, static_cast<int>(range.points.size()) - 1);
-  for (int i = std::max(range.first, 0); i <= end; ++i) {
-    if (!range.selected.empty() && (static_cast<std::size_t>(i) >= range.selected.size() || range.selected[i] == 0)) {
-      continue;
-    }
-    map(range.points[static_cast<std::size_t>(i)]);
-  }
-}
-
 // The disk isometry taking A to the centre (z - A) / (1 - conj(A) z), and its inverse.
 Point2 ToOrigin(const Point2& a, Point2 z) {
   TranslateToOrigin(kPoincareDisk, a, z, true);

@@ -4,6 +4,7 @@
 // translation along a line. Each moves, in place, the entries first to last of a point array whose selection flag is
 // set (every entry when no flags are given).
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -20,13 +21,27 @@ struct PointRange {
   int last = -1;  // a negative last moves nothing
 };
 
-// The same for the unit vectors of a spherical figure.
+// The same for the unit vectors of a spherical figure, and for the images of the points of a
+// figure in space.
 struct BallPointRange {
   std::span<kernel::Point3> points;
   std::span<const std::uint8_t> selected;
   int first = 0;
   int last = -1;
 };
+
+// Calls map on every entry of the range that is treated: first to last (within the array) and
+// flagged, or every one of them when the range has no flags.
+template <typename Range, typename Map>
+void ForEachTreated(Range range, Map map) {
+  const int end = std::min(range.last, static_cast<int>(range.points.size()) - 1);
+  for (int i = std::max(range.first, 0); i <= end; ++i) {
+    if (!range.selected.empty() && (static_cast<std::size_t>(i) >= range.selected.size() || range.selected[i] == 0)) {
+      continue;
+    }
+    map(range.points[static_cast<std::size_t>(i)]);
+  }
+}
 
 // Z reflected in the line through A with unit normal n: Z - 2 ((Z - A) . n) n.
 kernel::Point2 ReflectAcross(const kernel::Point2& a, const kernel::Point2& n, const kernel::Point2& z);

@@ -232,8 +232,8 @@ class TGeom11Win : public engine::TGeom10Win {
   void CmDeletePoints();
   int DeletePoints(std::string text);
   // Why point p may not be deleted: 134 when it is a circle's centre or its only point, 133 when it
-  // is one of the two points of a line; 0 when it may.
-  int PointDeletionRefusal(int p) const;
+  // is one of the two points of a line; 0 when it may. The windows in space add their own objects.
+  virtual int PointDeletionRefusal(int p) const;
   // The Soddy circles of three touching circles, or of two touching circles and a line touching
   // both (typed as two points, or "XX"/"YY"); the executor's result.
   int NewSoddyStep(const std::array<int, 3>& circles);

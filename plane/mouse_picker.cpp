@@ -3,7 +3,6 @@
 // point or a line from a click.
 #include <string>
 
-#include "engine/mouse_hits.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "plane/geom11_win.h"
 #include "platform/modal_loop.h"
@@ -97,7 +96,7 @@ void TGeom11Win::PickPointIntoDialog(platform::PointI pixel) {
 
 int TGeom11Win::DeletePointStep(int i) {
   if (!deletionByRedrawing) return -1;
-  if (const int code = engine::FindObjectOfPoint(tables(), i); code != 0) return code;
+  if (const int code = PointDeletionRefusal(i); code != 0) return code;
   kernel::ConstructionRecord& step = history().BeginStep(kPointDeletionKind, static_cast<std::int16_t>(i));
   for (int k = 1; k <= 5; ++k) step.operands[k] = kernel::kNoOperand;
   std::string name;

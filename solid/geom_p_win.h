@@ -2,7 +2,9 @@
 // The 3-D model layer: the tables of the solid model, projection and observer, the 3-D terms of
 // expressions, point picking, plane sections, sections of curved surfaces and curve copies.
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -82,6 +84,32 @@ class TGeomPWin : public plane::TMacWin {
   // Copies the selected points to their images with the faces among them; the window's "Attribute
   // copy" toggle and face colour decide the colour of the copied faces.
   void CopySelection(int kind, bool merge, std::uint16_t pointKind, int hideFace);
+  // --- Images of points and curves (point_images_win.cpp) ---------------------------------
+  // The point under the mouse: the first existing point whose view position lies within the
+  // tolerance of the pixel's, or -1.
+  int PointAtMouse(platform::PointI mouse, Real tolerance) const override;
+  // The attached points carried by the similarity of two triangles into the images 0..n: 0, 6 or
+  // 123 (MapPointsBySimilarity3D in solid/image_placement.h).
+  int MapPointsBySimilarity3D(const std::array<kernel::Point3, 3>& abc, const std::array<kernel::Point3, 3>& target,
+                              int n, std::span<const kernel::Point3> points);
+  // The plan of the image points 0..m under "Save labels": the number of new points, or
+  // kPlanOutOfRoom (ImagePointPlan).
+  int FindPointAt(int m, std::span<std::int16_t> index, std::span<std::int16_t> label) const;
+  void ProjectImagesCentral(const kernel::Point3& e);
+  void ProjectImagesOnPlane(bool reflect);
+  void SetAxisRotation(const kernel::Point3& axis, Real angle);
+  void ApplyRotation(kernel::Point3& p) const;
+  void DilateMarkedPoints(const kernel::Point3& centre, Real factor, int last);
+  void RotateMarkedPoints(const kernel::Point3& centre, const kernel::Point3& axis, Real angle, int last);
+  // The curves and surfaces of the selected points copied onto their images, or projected onto the
+  // cutting plane (solid/curve_images.h); the number of records appended.
+  int CopyCurvesToImages(int codeBase);
+  int ProjectCurvesToPlane(int codeBase, std::uint16_t tag);
+  // 134 when a curve or surface needs point p, 133 when a visible face does, else 0.
+  int FindObjectOfPoint(int p) const;
+  // A point deletion is refused for the objects in space first, then for the lines and circles.
+  int PointDeletionRefusal(int p) const override;
+
   // The imported point-list block of the 3-D figure file. A damaged block is refused (false) and
   // the window's lists stay.
   void WritePointLists(kernel::ByteWriter& out) const;

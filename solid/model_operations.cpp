@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/selected_point_maps.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
 #include "solid/model_projection.h"
@@ -79,12 +80,8 @@ int FindSurfaceByPoints(const engine::SolidTables& solid, int kind, std::span<co
 }
 
 void TranslateImages(const engine::FigureTables& tables, ModelTables& model, const Point3& d, int last) {
-  const int through = std::min(last, engine::kLastPointLimit);
-  for (int i = 0; i <= through; ++i) {
-    if (!tables.selected[i]) continue;
-    Point3& p = model.images[i];
-    p = {p.x + d.x, p.y + d.y, p.z + d.z};
-  }
+  engine::ForEachTreated(engine::BallPointRange{std::span(model.images), tables.selected, 0, last},
+                         [&d](Point3& p) { p = {p.x + d.x, p.y + d.y, p.z + d.z}; });
 }
 
 std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tables, const engine::SolidTables& solid,
@@ -108,9 +105,9 @@ std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables
   }
   kernel::SurfaceRecord copy = solid.surfaces[static_cast<std::size_t>(surface)];
   if (!copy.active) return std::nullopt;
-  const int count = std::clamp<int>(copy.point_count, 0, 4);
-  for (int k = 0; k < count; ++k) {
-    std::int16_t& p = copy.points[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < copy.points.size(); ++k) {
+    std::int16_t& p = copy.points[k];
+    if (p < 0) continue;  // no point in this place (a great circle has no second point)
     const bool selected = IsPoint(p) && tables.selected[p] != 0;
     if (!selected) {
       if (k == 1 && !all) continue;

@@ -32,8 +32,9 @@ void TranslateImages(const engine::FigureTables& tables, ModelTables& model, con
 // vertex is not selected or has no image.
 std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tables, const engine::SolidTables& solid,
                                                 const ModelTables& model, int face);
-// An active curve or surface with each point replaced by its image; nullopt when it is hidden or a
-// point is not selected, except its second point when `all` is false, which then stays.
+// An active curve or surface with each point replaced by its image (a negative index, no point,
+// stays); nullopt when it is hidden or a point is not selected, except its second point when `all`
+// is false, which then stays.
 std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables, const engine::SolidTables& solid,
                                               const ModelTables& model, int surface, bool all);
 
