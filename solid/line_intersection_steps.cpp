@@ -190,7 +190,7 @@ int DoLineSurfaceIntersections(engine::StepEngine& engine, ModelTables& model, c
                                std::string* out) {
   SurfaceStep step(engine, model, {2, 0, 0});
   if (const int code = step.Begin(); code != 0) return code;
-  const int surface = VisibleRecord(step, {2, 2, 2, 5, 9},
+  const int surface = VisibleRecord(step, {2, 2, 3, 5, 9},
                                     {kernel::kSurfaceCylinder, kernel::kSurfaceFrustum, kernel::kSurfaceCone});
   const std::optional<LineOperand> line = ResolveLine(step, &box);
   if (!line || surface < 0 || !PointsExist(step, 2, 3)) return step.Fail(engine::kMsgCouldNotFind);

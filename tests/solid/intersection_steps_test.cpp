@@ -327,6 +327,16 @@ TEST_F(MeetSteps, AnOlderFigureNamesItsSurfacesByIndexAndIsConvertedOnce) {
   ExpectNear3(At(9), {std::sqrt(3.75L), 0, 0.5L});
   ExpectNear3(At(11), {1.5L, 0, 0});
 
+  // A figure of versions 14 to 22 names its surfaces by their points: the numbers are found again.
+  engine.history.steps[11].operands[9] = kNone;
+  engine.history.steps[13].operands[6] = kNone;
+  engine.history.steps[13].operands[7] = kNone;
+  engine.fileVersion = 16;
+  engine.ReplayConstruction(true);
+  engine.fileVersion = engine::kOwnFileVersion;
+  EXPECT_EQ(engine.history.steps[11].operands[9], 1);
+  EXPECT_EQ(operands(13, 8), (std::vector<int>{2, 3, 6, 7, 8, kernel::kSurfaceDisk, 1, 3}));
+
   // Saved now, the figure replays as the program's own version, to the same tables.
   const std::vector<Point3> points(engine.tables.xyz.begin(), engine.tables.xyz.begin() + 16);
   std::vector<kernel::SurfaceRecord> surfaces(engine.solid.surfaces.begin(), engine.solid.surfaces.begin() + 5);
