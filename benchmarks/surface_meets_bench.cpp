@@ -11,7 +11,6 @@
 #include <random>
 #include <vector>
 
-#include "kernel/constants.h"
 #include "kernel/line_surface3.h"
 #include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
@@ -61,7 +60,8 @@ void BM_IntersectLineSurfacesCone(benchmark::State& state) {
   kernel::RootPoints roots{};
   kernel::RootInfo info{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kernel::IntersectLineSurfaces(s.cone, s.points, s.from[k], s.to[k], &mask, &roots, &info));
+    benchmark::DoNotOptimize(
+        kernel::IntersectLineSurfaces(s.cone, s.points, s.from[k], s.to[k], &mask, &roots, &info));
     k = (k + 1) % kRays;
   }
   benchmark::DoNotOptimize(roots);

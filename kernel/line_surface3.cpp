@@ -25,7 +25,9 @@ Real Incidence(const Point3& x, const Point3& centre, const Point3& axis, Real z
 }
 
 // The chord x = 1 / cos t of a hyperbola's parameter.
-Real HyperbolaChord(Real t) { return 1 / std::cos(t); }
+Real HyperbolaChord(Real t) {
+  return 1 / std::cos(t);
+}
 // The chord x = 2 cos t / (1 + cos t) of a parabola's parameter.
 Real ParabolaChord(Real t) {
   const Real c = std::cos(t);

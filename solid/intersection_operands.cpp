@@ -17,14 +17,21 @@ constexpr std::int16_t kWordPlane = 749;
 constexpr std::int16_t kWordAxis = 763;
 constexpr std::size_t kMostRecordPoints = 4;
 
-Real& Coordinate(Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
-Real CoordinateOf(const Point3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
+Real& Coordinate(Point3& p, int axis) {
+  return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
+}
+Real CoordinateOf(const Point3& p, int axis) {
+  return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
+}
 
-std::uint16_t& Operand(SurfaceStep& step, int k) { return step.step().operands[static_cast<std::size_t>(k)]; }
+std::uint16_t& Operand(SurfaceStep& step, int k) {
+  return step.step().operands[static_cast<std::size_t>(k)];
+}
 
 // The record's kind as the operands name it.
 int KindOf(SurfaceStep& step, const RecordOperands& r) {
-  return r.kind < 0 ? static_cast<int>(kernel::kSurfaceSphere) : static_cast<std::int16_t>(Operand(step, r.kind));
+  return r.kind < 0 ? static_cast<int>(kernel::kSurfaceSphere)
+                    : static_cast<std::int16_t>(Operand(step, r.kind));
 }
 
 }  // namespace
@@ -75,12 +82,14 @@ void NameLineInText3(SurfaceStep& step, const LineOperand& line) {
   step.tables().AppendPointName(text, line.b);
 }
 
-void FindIntersectionRecords(SurfaceStep& step, std::span<const RecordOperands> records, std::span<int> found) {
+void FindIntersectionRecords(SurfaceStep& step, std::span<const RecordOperands> records,
+                             std::span<int> found) {
   const engine::SolidTables& solid = step.solid();
   const int version = step.engine().fileVersion;
   if (version >= kObjectNumberFileVersion) {
     for (std::size_t k = 0; k < records.size(); ++k) {
-      found[k] = records[k].number < 0 ? -1 : engine::FindSurfaceById(solid, Operand(step, records[k].number));
+      found[k] =
+          records[k].number < 0 ? -1 : engine::FindSurfaceById(solid, Operand(step, records[k].number));
     }
     return;
   }
@@ -92,13 +101,13 @@ void FindIntersectionRecords(SurfaceStep& step, std::span<const RecordOperands> 
     }
     for (std::size_t k = 0; k < records.size(); ++k) {
       const RecordOperands& r = records[k];
+      const kernel::SurfaceRecord* s =
+          found[k] < 0 ? nullptr : &solid.surfaces[static_cast<std::size_t>(found[k])];
       for (int n = 0; n < r.count; ++n) {
-        const int p = found[k] < 0 ? -1 : solid.surfaces[static_cast<std::size_t>(found[k])].points[static_cast<std::size_t>(n)];
+        const int p = s == nullptr ? -1 : s->points[static_cast<std::size_t>(n)];
         Operand(step, r.points + n) = static_cast<std::uint16_t>(p);
       }
-      if (r.kind >= 0 && found[k] >= 0) {
-        Operand(step, r.kind) = static_cast<std::uint16_t>(solid.surfaces[static_cast<std::size_t>(found[k])].kind);
-      }
+      if (r.kind >= 0 && s != nullptr) Operand(step, r.kind) = static_cast<std::uint16_t>(s->kind);
     }
   } else {
     for (std::size_t k = 0; k < records.size(); ++k) {

@@ -64,6 +64,7 @@ struct RecordOperands {
 // A step of an older figure is converted on the way, so the figure saved again names its records
 // as the program does now: below version 14 each record's points (and kind) go into the operands,
 // below 23 each record's object number; the step keeps the new operands.
-void FindIntersectionRecords(SurfaceStep& step, std::span<const RecordOperands> records, std::span<int> found);
+void FindIntersectionRecords(SurfaceStep& step, std::span<const RecordOperands> records,
+                             std::span<int> found);
 
 }  // namespace solid

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "kernel/kernel_result.h"
@@ -30,9 +31,12 @@ constexpr int kLastMeetingCode = 10;
 // The three points of a coordinate plane (0: x = 0, 1: y = 0, 2: z = 0).
 std::array<Point3, 3> CoordinatePlanePoints(int coordinate) {
   switch (coordinate) {
-    case 0: return {Point3{0, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}};
-    case 1: return {Point3{1, 0, 0}, Point3{0, 0, 0}, Point3{0, 0, 1}};
-    default: return {Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 0}};
+    case 0:
+      return {Point3{0, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}};
+    case 1:
+      return {Point3{1, 0, 0}, Point3{0, 0, 0}, Point3{0, 0, 1}};
+    default:
+      return {Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 0}};
   }
 }
 
@@ -101,15 +105,17 @@ int DoLinePlaneIntersection(engine::StepEngine& engine, ModelTables& model, kern
   Point3 x;
   Real t = 0;
   // The line is unbounded: a meeting before P or beyond Q counts as well.
-  if (kernel::IntersectSegmentPlane3(plane, line->p, line->q, kIntersectionTolerance, x, t) > kLastMeetingCode) {
+  if (kernel::IntersectSegmentPlane3(plane, line->p, line->q, kIntersectionTolerance, x, t) >
+      kLastMeetingCode) {
     return step.Fail(kMsgNoIntersection);
   }
   if (step.AddPoint(x, kNoTag) < 0) return step.Fail(engine::kMsgNoMoreRoom);
 
   if (line->axis >= 0) step.step().text[2] = AxisOrPlaneName(engine, line->axis, true);
   // "P = AB intersect plane CDE", "P = x axis intersect plane yz plane"
-  const auto items = std::to_array<std::int16_t>({kNewest, ' ', '=', ' ', line->axis >= 0 ? kThirdText : kFirstText,
-                                                  ' ', kWord, kWordIntersect, engine::kTemplateEnd});
+  const auto items =
+      std::to_array<std::int16_t>({kNewest, ' ', '=', ' ', line->axis >= 0 ? kThirdText : kFirstText, ' ',
+                                   kWord, kWordIntersect, engine::kTemplateEnd});
   step.Describe(out, items);
   if (out != nullptr) {
     *out += ' ' + engine.words(kWordPlane) + ' ';
@@ -132,8 +138,8 @@ int DoLineSphereIntersection(engine::StepEngine& engine, ModelTables& model, std
   if (c < 0 || d < 0) return step.Fail(engine::kMsgCouldNotFind);
   const engine::FigureTables& t = step.tables();
   Point3 first, second;
-  kernel::KernelResult code =
-      kernel::SegmentSphereIntersect3(line->p, line->q, t.xyz[c], kernel::Dist3(t.xyz[c], t.xyz[d]), first, second);
+  kernel::KernelResult code = kernel::SegmentSphereIntersect3(
+      line->p, line->q, t.xyz[c], kernel::Dist3(t.xyz[c], t.xyz[d]), first, second);
   if (code == kernel::kNoPoint) return step.Fail(kernel::kNoPoint);
   const bool touching =
       code == kernel::kTouchBeforeA || code == kernel::kTouchOnSegment || code == kernel::kTouchBeyondB;
@@ -142,8 +148,10 @@ int DoLineSphereIntersection(engine::StepEngine& engine, ModelTables& model, std
   const bool keepFirst = touching || code == kernel::kFirstBeforeSecondOn || code == kernel::kTwoOnSegment;
   const bool keepSecond = code == kernel::kFirstOnSecondBeyond || code == kernel::kTwoOnSegment;
   const std::uint16_t tag = LineTag(step, *line, c, d);
-  if (const int added = AddPointOrPlaceholder(step, keepFirst, first, tag); added != 0) return step.Fail(added);
-  if (const int added = AddPointOrPlaceholder(step, keepSecond, second, tag); added != 0) return step.Fail(added);
+  if (const int added = AddPointOrPlaceholder(step, keepFirst, first, tag); added != 0)
+    return step.Fail(added);
+  if (const int added = AddPointOrPlaceholder(step, keepSecond, second, tag); added != 0)
+    return step.Fail(added);
 
   NameLineInText3(step, *line);
   if (touching) {
@@ -153,8 +161,8 @@ int DoLineSphereIntersection(engine::StepEngine& engine, ModelTables& model, std
     step.Describe(out, items);
   } else {
     // "F,E = AB intersect sphere CD"
-    const auto items = std::to_array<std::int16_t>({kNewest, ',', kSecondNewest, ' ', '=', ' ', kThirdText, ' ', kWord,
-                                                    kWordIntersect, engine::kTemplateEnd});
+    const auto items = std::to_array<std::int16_t>({kNewest, ',', kSecondNewest, ' ', '=', ' ', kThirdText,
+                                                    ' ', kWord, kWordIntersect, engine::kTemplateEnd});
     step.Describe(out, items);
   }
   AppendSurface(step, sphere, out);
@@ -165,9 +173,9 @@ int DoLineSurfaceIntersection(engine::StepEngine& engine, ModelTables& model, co
                               std::string* out) {
   SurfaceStep step(engine, model, {1, 0, 0});
   if (const int code = step.Begin(); code != 0) return code;
-  const int region = VisibleRecord(step, {2, 2, 3, 5, 9},
-                                   {kernel::kSurfaceDisk, kernel::kSurfaceEllipse, kernel::kSurfaceHyperbola,
-                                    kernel::kSurfaceParabola});
+  const int region = VisibleRecord(
+      step, {2, 2, 3, 5, 9},
+      {kernel::kSurfaceDisk, kernel::kSurfaceEllipse, kernel::kSurfaceHyperbola, kernel::kSurfaceParabola});
   const std::optional<LineOperand> line = ResolveLine(step, &box);
   if (!line || region < 0 || !PointsExist(step, 2, 4)) return step.Fail(engine::kMsgCouldNotFind);
   const kernel::SurfaceRecord& s = step.solid().surfaces[static_cast<std::size_t>(region)];
@@ -175,12 +183,13 @@ int DoLineSurfaceIntersection(engine::StepEngine& engine, ModelTables& model, co
   if (!kernel::IntersectLineSurface(s, step.tables().xyz, line->p, line->q, &x)) {
     return step.Fail(engine::kMsgCouldNotFind);
   }
-  if (step.AddPoint(x, LineTag(step, *line, step.PointOperand(2))) < 0) return step.Fail(engine::kMsgNoMoreRoom);
+  if (step.AddPoint(x, LineTag(step, *line, step.PointOperand(2))) < 0)
+    return step.Fail(engine::kMsgNoMoreRoom);
 
   NameLineInText3(step, *line);
   // "E = AB intersect disk (radius ...)"
-  const auto items =
-      std::to_array<std::int16_t>({kNewest, ' ', '=', ' ', kThirdText, ' ', kWord, kWordIntersect, engine::kTemplateEnd});
+  const auto items = std::to_array<std::int16_t>(
+      {kNewest, ' ', '=', ' ', kThirdText, ' ', kWord, kWordIntersect, engine::kTemplateEnd});
   step.Describe(out, items);
   AppendSurface(step, region, out);
   return 0;
@@ -190,8 +199,8 @@ int DoLineSurfaceIntersections(engine::StepEngine& engine, ModelTables& model, c
                                std::string* out) {
   SurfaceStep step(engine, model, {2, 0, 0});
   if (const int code = step.Begin(); code != 0) return code;
-  const int surface = VisibleRecord(step, {2, 2, 3, 5, 9},
-                                    {kernel::kSurfaceCylinder, kernel::kSurfaceFrustum, kernel::kSurfaceCone});
+  const int surface = VisibleRecord(
+      step, {2, 2, 3, 5, 9}, {kernel::kSurfaceCylinder, kernel::kSurfaceFrustum, kernel::kSurfaceCone});
   const std::optional<LineOperand> line = ResolveLine(step, &box);
   if (!line || surface < 0 || !PointsExist(step, 2, 3)) return step.Fail(engine::kMsgCouldNotFind);
   const kernel::SurfaceRecord& s = step.solid().surfaces[static_cast<std::size_t>(surface)];

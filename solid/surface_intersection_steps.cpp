@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "kernel/frames3.h"
@@ -33,7 +34,9 @@ constexpr int kMsgCoincidentPoints = 127;
 // Operand 6 of kind 376: the kind of the cylinder, frustum or cone.
 constexpr std::size_t kSolidKindOperand = 6;
 
-std::int16_t Index(int i) { return static_cast<std::int16_t>(i); }
+std::int16_t Index(int i) {
+  return static_cast<std::int16_t>(i);
+}
 
 bool PointsExist(SurfaceStep& step, std::initializer_list<int> operands) {
   return std::all_of(operands.begin(), operands.end(), [&](int k) { return step.PointOperand(k) >= 0; });
@@ -54,7 +57,8 @@ int DoSphereSphereIntersection(engine::StepEngine& engine, ModelTables& model, s
   if (const int code = step.Begin(); code != 0) return code;
   if (engine.fileVersion < kSurfacesByPointsFileVersion) {
     // Older figures named the two spheres by their records.
-    const std::array<RecordOperands, 2> spheres{RecordOperands{0, 0, 2, -1, -1}, RecordOperands{1, 2, 2, -1, -1}};
+    const std::array<RecordOperands, 2> spheres{RecordOperands{0, 0, 2, -1, -1},
+                                                RecordOperands{1, 2, 2, -1, -1}};
     std::array<int, 2> found{};
     FindIntersectionRecords(step, spheres, found);
   }
@@ -89,9 +93,17 @@ int DoSphereSphereIntersection(engine::StepEngine& engine, ModelTables& model, s
                             Index(onCircle), -1);
   step.AddSurface(circle, 0);
   // "MN = (sphere AB) intersect (sphere CD)"
-  const auto items = std::to_array<std::int16_t>({kSecondNewest, kNewest, ' ', '=', ' ', '(', kWord, kWordSphere, ' ',
-                                                  kFirstText, ')', ' ', kWord, kWordIntersect, ' ', '(', kWord,
-                                                  kWordSphere, ' ', kSecondText, ')', engine::kTemplateEnd});
+  const auto items = std::to_array<std::int16_t>({kSecondNewest, kNewest,
+                                                  ' ',           '=',
+                                                  ' ',           '(',
+                                                  kWord,         kWordSphere,
+                                                  ' ',           kFirstText,
+                                                  ')',           ' ',
+                                                  kWord,         kWordIntersect,
+                                                  ' ',           '(',
+                                                  kWord,         kWordSphere,
+                                                  ' ',           kSecondText,
+                                                  ')',           engine::kTemplateEnd});
   step.Describe(out, items);
   return 0;
 }
@@ -103,8 +115,10 @@ int DoSphereCylinderIntersection(engine::StepEngine& engine, ModelTables& model,
   const std::array<RecordOperands, 2> operands{RecordOperands{0, 0, 2, -1, 7}, RecordOperands{1, 2, 4, 6, 8}};
   std::array<int, 2> found{};
   FindIntersectionRecords(step, operands, found);
-  const kernel::SurfaceRecord* sphere = RecordOfKind(step, found[0], kernel::kSurfaceSphere, kernel::kSurfaceSphere);
-  const kernel::SurfaceRecord* solid = RecordOfKind(step, found[1], kernel::kSurfaceCylinder, kernel::kSurfaceCone);
+  const kernel::SurfaceRecord* sphere =
+      RecordOfKind(step, found[0], kernel::kSurfaceSphere, kernel::kSurfaceSphere);
+  const kernel::SurfaceRecord* solid =
+      RecordOfKind(step, found[1], kernel::kSurfaceCylinder, kernel::kSurfaceCone);
   // Each check in turn; the last that fails decides.
   int code = 0;
   if (sphere == nullptr || solid == nullptr) code = engine::kMsgCouldNotFind;
@@ -129,17 +143,17 @@ int DoSphereCylinderIntersection(engine::StepEngine& engine, ModelTables& model,
   if (onAxis < 0) return step.Fail(engine::kMsgNoMoreRoom);
   kernel::SurfaceRecord curve;
   kernel::InitSurfaceRecord(curve, kernel::kSurfaceCylinderSphereCurve, Index(c), Index(onAxis),
-                            kernel::Dist3(t.xyz[c], t.xyz[step.PointOperand(1)]), solid->param0, solid->param1,
-                            solid->param2, Index(base), Index(top));
+                            kernel::Dist3(t.xyz[c], t.xyz[step.PointOperand(1)]), solid->param0,
+                            solid->param1, solid->param2, Index(base), Index(top));
   step.AddSurface(curve, 0);
   const int solidKind = static_cast<std::int16_t>(step.record().operands[kSolidKindOperand]);
   const std::int16_t word = solidKind == kernel::kSurfaceFrustum ? kWordFrustum
                             : solidKind == kernel::kSurfaceCone  ? kWordCone
                                                                  : kWordCylinder;
   // "(sphere AB) intersect (cylinder CD)"
-  const auto items = std::to_array<std::int16_t>({'(', kWord, kWordSphere, ' ', kFirstText, ')', ' ', kWord,
-                                                  kWordIntersect, ' ', '(', kWord, word, ' ', kSecondText, ')',
-                                                  engine::kTemplateEnd});
+  const auto items =
+      std::to_array<std::int16_t>({'(', kWord, kWordSphere, ' ', kFirstText, ')', ' ', kWord, kWordIntersect,
+                                   ' ', '(', kWord, word, ' ', kSecondText, ')', engine::kTemplateEnd});
   step.Describe(out, items);
   return 0;
 }
@@ -152,8 +166,10 @@ int DoSphereDiskIntersection(engine::StepEngine& engine, ModelTables& model, std
   const std::array<RecordOperands, 2> operands{RecordOperands{0, 0, 2, -1, 6}, RecordOperands{1, 2, 3, 5, 7}};
   std::array<int, 2> found{};
   FindIntersectionRecords(step, operands, found);
-  const kernel::SurfaceRecord* sphere = RecordOfKind(step, found[0], kernel::kSurfaceSphere, kernel::kSurfaceSphere);
-  const kernel::SurfaceRecord* disk = RecordOfKind(step, found[1], kernel::kSurfaceDisk, kernel::kSurfaceDisk);
+  const kernel::SurfaceRecord* sphere =
+      RecordOfKind(step, found[0], kernel::kSurfaceSphere, kernel::kSurfaceSphere);
+  const kernel::SurfaceRecord* disk =
+      RecordOfKind(step, found[1], kernel::kSurfaceDisk, kernel::kSurfaceDisk);
   if (byIndex) {
     // The records named by index had to be shown; the step keeps the sphere's cut level.
     if (sphere != nullptr && !sphere->active) sphere = nullptr;
@@ -173,7 +189,8 @@ int DoSphereDiskIntersection(engine::StepEngine& engine, ModelTables& model, std
   // F, the foot of the sphere's centre on the disk's plane, at the signed height h above C.
   Point3 f;
   Real h = 0;
-  if (!kernel::ProjectOnLine3(diskCentre, c, c + normal, f, h)) return step.Fail(engine::kMsgInconsistentData);
+  if (!kernel::ProjectOnLine3(diskCentre, c, c + normal, f, h))
+    return step.Fail(engine::kMsgInconsistentData);
   if (std::fabs(h) > r) return step.Fail(kMsgNothingToShow);
   Real rho2 = r * r - h * h;
   if (rho2 < kernel::NullTolerance) rho2 = 0;
@@ -209,9 +226,28 @@ int DoSphereDiskIntersection(engine::StepEngine& engine, ModelTables& model, std
                             Index(first), Index(step.PointOperand(3)));
   step.AddSurface(arc, 0);
   // "(sphere AB) intersect (disk (...)) = FGH"
-  const auto items = std::to_array<std::int16_t>({'(', kWord, kWordSphere, ' ', kFirstText, ')', ' ', kWord,
-                                                  kWordIntersect, ' ', '(', kWord, kWordDisk, ' ', kSecondText, ')',
-                                                  ' ', '=', ' ', kNewestNames, 3, engine::kTemplateEnd});
+  const auto items = std::to_array<std::int16_t>({'(',
+                                                  kWord,
+                                                  kWordSphere,
+                                                  ' ',
+                                                  kFirstText,
+                                                  ')',
+                                                  ' ',
+                                                  kWord,
+                                                  kWordIntersect,
+                                                  ' ',
+                                                  '(',
+                                                  kWord,
+                                                  kWordDisk,
+                                                  ' ',
+                                                  kSecondText,
+                                                  ')',
+                                                  ' ',
+                                                  '=',
+                                                  ' ',
+                                                  kNewestNames,
+                                                  3,
+                                                  engine::kTemplateEnd});
   step.Describe(out, items);
   return 0;
 }

@@ -29,9 +29,13 @@ SurfaceRecord Record(int kind, std::int16_t p1, Real a, Real b, Real c, Real d, 
 }
 
 // Radius 1 about the axis from point 0 to point 1, height 2.
-SurfaceRecord Cylinder() { return Record(kernel::kSurfaceCylinder, 1, 1, 1, 2, 2 * kernel::HugeReal); }
+SurfaceRecord Cylinder() {
+  return Record(kernel::kSurfaceCylinder, 1, 1, 1, 2, 2 * kernel::HugeReal);
+}
 // Base radius 1, apex at height 2.
-SurfaceRecord Cone() { return Record(kernel::kSurfaceCone, 1, 1, 0, 2, 2); }
+SurfaceRecord Cone() {
+  return Record(kernel::kSurfaceCone, 1, 1, 0, 2, 2);
+}
 
 void ExpectNear3(const Point3& p, const Point3& q) {
   EXPECT_NEAR(p.x, q.x, 1e-15L);
@@ -58,10 +62,12 @@ TEST(LineSurfaces, RaysAgainstTheSideOfACylinderAndACone) {
       {"through the far nappe", Cone(), {-5, 0, 3}, {5, 0, 3}, false, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(kernel::IntersectLineSurfaces(c.surface, kPoints, c.p, c.q, nullptr, nullptr, nullptr), c.hit) << c.what;
+    EXPECT_EQ(kernel::IntersectLineSurfaces(c.surface, kPoints, c.p, c.q, nullptr, nullptr, nullptr), c.hit)
+        << c.what;
     std::int16_t mask = -7;  // a degenerate equation leaves it as it was
     kernel::RootPoints points{};
-    EXPECT_EQ(kernel::IntersectLineSurfaces(c.surface, kPoints, c.p, c.q, &mask, &points, nullptr), c.hit) << c.what;
+    EXPECT_EQ(kernel::IntersectLineSurfaces(c.surface, kPoints, c.p, c.q, &mask, &points, nullptr), c.hit)
+        << c.what;
     EXPECT_EQ(mask, c.mask) << c.what;
   }
 }
@@ -72,7 +78,8 @@ TEST(LineSurfaces, ARootGivesItsPointParameterAndIncidence) {
   kernel::RootPoints points{untouched, untouched};
   kernel::RootInfo info{-1, -1, -1, -1};
   // From the axis outwards: only the second root lies ahead, met head on.
-  ASSERT_TRUE(kernel::IntersectLineSurfaces(Cylinder(), kPoints, {0, 0, 1}, {2, 0, 1}, &mask, &points, &info));
+  ASSERT_TRUE(
+      kernel::IntersectLineSurfaces(Cylinder(), kPoints, {0, 0, 1}, {2, 0, 1}, &mask, &points, &info));
   EXPECT_EQ(mask, 2);
   ExpectNear3(points[0], untouched);
   ExpectNear3(points[1], {1, 0, 1});
@@ -123,11 +130,15 @@ TEST(FlatRegions, ConicRegionsAreBoundedByTheirCurveAndTheChordsOfTheirCut) {
       {"ellipse beyond its second chord", kernel::kSurfaceEllipse, 0, 2 * third, 0, 2, -0.4L, 0, true},
       {"ellipse cut off by its second chord", kernel::kSurfaceEllipse, 0, 2 * third, 0, 2, -0.6L, 0, false},
       {"ellipse cut off by its first chord", kernel::kSurfaceEllipse, third, 2 * third, 2, 2, 0.6L, 0, false},
-      {"right hyperbola between its chords", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 1.7L, 0, true},
-      {"right hyperbola short of the chord", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 1.2L, 0, false},
-      {"right hyperbola beyond its chord", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 2.5L, 0, false},
+      {"right hyperbola between its chords", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 1.7L, 0,
+       true},
+      {"right hyperbola short of the chord", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 1.2L, 0,
+       false},
+      {"right hyperbola beyond its chord", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 2.5L, 0,
+       false},
       {"between the branches", kernel::kSurfaceHyperbola, third, -kernel::Pi / 4, 2, 0, 0.5L, 0, false},
-      {"left hyperbola up to its vertex", kernel::kSurfaceHyperbola, 2 * third, kernel::Pi, 0, 2, -1.5L, 0, true},
+      {"left hyperbola up to its vertex", kernel::kSurfaceHyperbola, 2 * third, kernel::Pi, 0, 2, -1.5L, 0,
+       true},
       {"whole parabola", kernel::kSurfaceParabola, 0, kernel::TwoPi, 0, 0, -3, 0, true},
       {"outside the parabola", kernel::kSurfaceParabola, 0, kernel::TwoPi, 0, 0, 0, 2.5L, false},
       {"parabola before its chord", kernel::kSurfaceParabola, 0, 2 * third, 0, 2, 0, 0, true},
@@ -149,19 +160,24 @@ TEST(BoundedSphere, OnlyTheKeptPartOfASphereIsMet) {
   const SurfaceRecord hemisphere = Record(kernel::kSurfaceSphere, 4, 1, 0, 1, 0);
   std::int16_t mask = -1;
   kernel::RootPoints points{};
-  EXPECT_TRUE(kernel::IntersectLineSurfaceBounded(hemisphere, kPoints, {0, 0, -2}, {0, 0, 2}, &mask, &points));
+  EXPECT_TRUE(
+      kernel::IntersectLineSurfaceBounded(hemisphere, kPoints, {0, 0, -2}, {0, 0, 2}, &mask, &points));
   EXPECT_EQ(mask, 1);
   ExpectNear3(points[0], {0, 0, 1});
   ExpectNear3(points[1], {0, 0, -1});
   // Below the equator, or in its plane (projection exactly 0): nothing, though the points are written.
-  EXPECT_FALSE(kernel::IntersectLineSurfaceBounded(hemisphere, kPoints, {-2, 0, -0.5L}, {2, 0, -0.5L}, &mask, &points));
+  EXPECT_FALSE(kernel::IntersectLineSurfaceBounded(hemisphere, kPoints, {-2, 0, -0.5L}, {2, 0, -0.5L}, &mask,
+                                                   &points));
   EXPECT_EQ(mask, 0);
   EXPECT_NEAR(points[0].z, -0.5L, 1e-15L);
-  EXPECT_FALSE(kernel::IntersectLineSurfaceBounded(hemisphere, kPoints, {-2, 0, 0}, {2, 0, 0}, nullptr, nullptr));
+  EXPECT_FALSE(
+      kernel::IntersectLineSurfaceBounded(hemisphere, kPoints, {-2, 0, 0}, {2, 0, 0}, nullptr, nullptr));
   // A cap above the level 0.5 of the radius.
   const SurfaceRecord cap = Record(kernel::kSurfaceSphere, 4, 1, 0.5L, 0.5L, 0);
-  EXPECT_FALSE(kernel::IntersectLineSurfaceBounded(cap, kPoints, {-2, 0, 0.4L}, {2, 0, 0.4L}, nullptr, nullptr));
-  EXPECT_TRUE(kernel::IntersectLineSurfaceBounded(cap, kPoints, {-2, 0, 0.6L}, {2, 0, 0.6L}, nullptr, nullptr));
+  EXPECT_FALSE(
+      kernel::IntersectLineSurfaceBounded(cap, kPoints, {-2, 0, 0.4L}, {2, 0, 0.4L}, nullptr, nullptr));
+  EXPECT_TRUE(
+      kernel::IntersectLineSurfaceBounded(cap, kPoints, {-2, 0, 0.6L}, {2, 0, 0.6L}, nullptr, nullptr));
 
   // The whole sphere: with points asked for, both points and the mask are written.
   const SurfaceRecord whole = Record(kernel::kSurfaceSphere, 4, 1, -1, 2, 0);

@@ -40,7 +40,9 @@ class MeetExecutors : public sphere_test::SphereExecutors {
   int DoIntersection(std::string* out) override {
     return solid::DoLinePlaneIntersection(*engine(), model_, plane, out);
   }
-  int DoIntersection2(std::string* out) override { return solid::DoLineSphereIntersection(*engine(), model_, out); }
+  int DoIntersection2(std::string* out) override {
+    return solid::DoLineSphereIntersection(*engine(), model_, out);
+  }
   int DoSphereSphereIntersection(std::string* out) override {
     return solid::DoSphereSphereIntersection(*engine(), model_, out);
   }
@@ -71,7 +73,8 @@ class MeetSteps : public sphere_test::SphereStepFixture {
   // A step of a figure read from a file: appended as it is and the figure replayed.
   void Kept(int kind, const std::vector<int>& operands) {
     kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(kind));
-    for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(operands[k]);
     step.extra_words[0] = static_cast<std::uint16_t>(engine.tables.last_point);  // as a file keeps it
     engine.history.AppendStep();
     engine.ReplayConstruction(true);
@@ -107,7 +110,8 @@ TEST_F(MeetSteps, ALineMeetsAPlane) {
     std::vector<int> operands;
     int message;
   };
-  const Case refused[] = {{{3, 4, 0, 1, 2}, 138}, {{0, 1, 0, 3, 3}, 129}, {{0, 99, 0, 1, 2}, 2}, {{3, 4, 0, 1, 50}, 2}};
+  const Case refused[] = {
+      {{3, 4, 0, 1, 2}, 138}, {{0, 1, 0, 3, 3}, 129}, {{0, 99, 0, 1, 2}, 2}, {{3, 4, 0, 1, 50}, 2}};
   int next = 8;
   for (const Case& c : refused) {
     EXPECT_EQ(Step(kLinePlane, c.operands), c.message);
@@ -126,7 +130,9 @@ TEST_F(MeetSteps, ALineMeetsASphere) {
   // Sphere AB of radius 1 (number 1); the lines CD (ending inside), EF (touching), GH (missing).
   Points({{0, 0, 0}, {0, 0, 1}, {-2, 0, 0}, {0.5L, 0, 0}, {-2, 1, 0}, {2, 1, 0}, {-2, 5, 0}, {2, 5, 0}});
   ASSERT_EQ(Step(kSphere, {0, 1, 0}), 0);
-  const auto line = [](int a, int b) { return std::vector<int>{a, b, 0, 1, kNone, kNone, kNone, kNone, kNone, 1}; };
+  const auto line = [](int a, int b) {
+    return std::vector<int>{a, b, 0, 1, kNone, kNone, kNone, kNone, kNone, 1};
+  };
   // The segment keeps only its crossing between its ends: the other is a placeholder.
   ASSERT_EQ(Step(kLineSphere, line(2, 3)), 0);
   EXPECT_FALSE(Exists(8));
@@ -237,7 +243,9 @@ TEST_F(MeetSteps, ALineMeetsADiskAndACylinder) {
   ASSERT_EQ(Step(kRevolution, {kernel::kSurfaceCylinder, 0, 5, 2}, "1", nullptr, 2), 0);
 
   // The z axis spans the model box and crosses the disk at its centre.
-  const auto region = [](int a, int b) { return std::vector<int>{a, b, 0, 1, 4, kernel::kSurfaceDisk, 0, 0, 0, 1}; };
+  const auto region = [](int a, int b) {
+    return std::vector<int>{a, b, 0, 1, 4, kernel::kSurfaceDisk, 0, 0, 0, 1};
+  };
   ASSERT_EQ(Step(kLineRegion, region(kAxisZ, kNone)), 0);
   ExpectNear3(At(11), {0, 0, 0});
   EXPECT_EQ(LastText(), "L = z axis intersect disk (radius AE, perp to AB)");
@@ -295,17 +303,18 @@ TEST_F(MeetSteps, AnOlderFigureNamesItsSurfacesByIndexAndIsConvertedOnce) {
   // The steps as a version-13 file holds them: surfaces by their index in the table.
   const auto raw = [&](int kind, std::vector<int> operands, const std::string& text, int lastBefore) {
     kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(kind));
-    for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(operands[k]);
     step.text[0] = text;
     step.extra_words[0] = static_cast<std::uint16_t>(lastBefore);
     engine.history.AppendStep();
   };
-  raw(kSphere, {2, 3, 0}, {}, 7);             // surface 0
-  raw(kSphere, {4, 5, 0}, {}, 7);             // surface 1
-  raw(kDisk, {6, 7, 1}, "3", 7);              // surface 2, rim 8
-  raw(kLineSphere, {0, 1, 0}, {}, 8);         // sphere 0: points 9, 10
-  raw(kSphereSphere, {0, 1}, {}, 10);         // spheres 0 and 1: points 11, 12, surface 3
-  raw(kSphereDisk, {0, 2}, {}, 12);           // sphere 0, disk 2: points 13 to 15, surface 4
+  raw(kSphere, {2, 3, 0}, {}, 7);      // surface 0
+  raw(kSphere, {4, 5, 0}, {}, 7);      // surface 1
+  raw(kDisk, {6, 7, 1}, "3", 7);       // surface 2, rim 8
+  raw(kLineSphere, {0, 1, 0}, {}, 8);  // sphere 0: points 9, 10
+  raw(kSphereSphere, {0, 1}, {}, 10);  // spheres 0 and 1: points 11, 12, surface 3
+  raw(kSphereDisk, {0, 2}, {}, 12);    // sphere 0, disk 2: points 13 to 15, surface 4
   engine.fileVersion = 13;
   engine.ReplayConstruction(true);
   engine.fileVersion = engine::kOwnFileVersion;
@@ -339,7 +348,8 @@ TEST_F(MeetSteps, AnOlderFigureNamesItsSurfacesByIndexAndIsConvertedOnce) {
 
   // Saved now, the figure replays as the program's own version, to the same tables.
   const std::vector<Point3> points(engine.tables.xyz.begin(), engine.tables.xyz.begin() + 16);
-  std::vector<kernel::SurfaceRecord> surfaces(engine.solid.surfaces.begin(), engine.solid.surfaces.begin() + 5);
+  std::vector<kernel::SurfaceRecord> surfaces(engine.solid.surfaces.begin(),
+                                              engine.solid.surfaces.begin() + 5);
   engine.ReplayConstruction(true);
   EXPECT_EQ(Last(), 15);
   for (int i = 0; i <= 15; ++i) ExpectNear3(At(i), points[static_cast<std::size_t>(i)]);

@@ -51,7 +51,8 @@ class SurfaceMeetsWindow : public IsolatedFolders {
                  const std::string& t2 = {}) {
     engine::StepEngine& e = w.stepEngine;
     kernel::ConstructionRecord& step = e.history.BeginStep(static_cast<kernel::StepKind>(kind));
-    for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(operands[k]);
     step.text[0] = t1;
     step.text[1] = t2;
     step.operands[38] = ++e.solid.object_counter;
