@@ -5,6 +5,7 @@
 #include "solid/cone_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
+#include "solid/line_intersection_steps.h"
 #include "solid/parallelepiped_step.h"
 #include "solid/polar_tessellation_step.h"
 #include "solid/prism_pyramid_from_plane.h"
@@ -16,6 +17,7 @@
 #include "solid/sphere_array_steps.h"
 #include "solid/sphere_curve_steps.h"
 #include "solid/sphere_steps.h"
+#include "solid/surface_intersection_steps.h"
 #include "solid/surface_from_record.h"
 #include "solid/tangent_cone_steps.h"
 #include "solid/vertex_type_step.h"
@@ -118,6 +120,26 @@ int TGeomPSWin::DoTriangularPyramidOfSpheres(std::string* out) {
 }
 int TGeomPSWin::DoCubeOfSpheres(std::string* out) {
   return DoSphereArray(stepEngine, modelTables, Placement(), kernel::SphereArrayShape::kCube, out);
+}
+
+int TGeomPSWin::DoIntersection(std::string* out) {
+  return DoLinePlaneIntersection(stepEngine, modelTables, wing.plane, out);
+}
+int TGeomPSWin::DoIntersection2(std::string* out) { return DoLineSphereIntersection(stepEngine, modelTables, out); }
+int TGeomPSWin::DoSphereSphereIntersection(std::string* out) {
+  return solid::DoSphereSphereIntersection(stepEngine, modelTables, out);
+}
+int TGeomPSWin::DoSphereCylinderIntersection(std::string* out) {
+  return solid::DoSphereCylinderIntersection(stepEngine, modelTables, out);
+}
+int TGeomPSWin::DoLineSurfaceIntersection(std::string* out) {
+  return solid::DoLineSurfaceIntersection(stepEngine, modelTables, {boxMin, boxMax}, out);
+}
+int TGeomPSWin::DoLineSurfaceIntersections(std::string* out) {
+  return solid::DoLineSurfaceIntersections(stepEngine, modelTables, {boxMin, boxMax}, out);
+}
+int TGeomPSWin::DoSphereDiskIntersection(std::string* out) {
+  return solid::DoSphereDiskIntersection(stepEngine, modelTables, out);
 }
 
 std::string TGeomPSWin::DescribeSurface(int i, std::size_t maxLen) {

@@ -77,6 +77,15 @@ class TGeomPSWin : public TGeomPWin {
   int DoTriangularPyramidOfSpheres(std::string* out) override;
   int DoCubeOfSpheres(std::string* out) override;
 
+  // Where lines, planes, spheres, cylinders, cones, frusta, disks and conic regions meet.
+  int DoIntersection(std::string* out) override;
+  int DoIntersection2(std::string* out) override;
+  int DoSphereSphereIntersection(std::string* out) override;
+  int DoSphereCylinderIntersection(std::string* out) override;
+  int DoLineSurfaceIntersection(std::string* out) override;
+  int DoLineSurfaceIntersections(std::string* out) override;
+  int DoSphereDiskIntersection(std::string* out) override;
+
   // The one-line text of surface record i.
   std::string DescribeSurface(int i, std::size_t maxLen = kSurfaceLineLength);
 

@@ -2,7 +2,9 @@
 // parts told apart.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "kernel/line_surface3.h"
 #include "kernel/segment_clip.h"
 #include "kernel/vector3.h"
 #include "solid/model_projection.h"
@@ -78,13 +80,23 @@ bool TGeomQWin::FaceHidesPoint(int i, const Point3& q, int px, int py) const {
                                        faceOutlines.counts[static_cast<std::size_t>(i)]);
 }
 
-bool TGeomQWin::SurfaceHidesPoint(int i, const Point3& /*q*/) const {
+bool TGeomQWin::SurfaceHidesPoint(int i, const Point3& q) const {
   const kernel::SurfaceRecord& s = solid().surfaces[static_cast<std::size_t>(i)];
   if (s.transparent || !s.active || !kernel::IsFillableKind(s)) return false;
-  // Whether the sight line from q to the observer meets the surface (the lateral surface of a
-  // cylinder, frustum or cone, a sphere, a disk or a conic region; a circle never hides) is asked
-  // of the line-surface queries of the model layer. Until they are there, curved elements hide
-  // nothing.
+  // The sight line from q to the observer against the element; a circle never hides.
+  const std::span<const Point3> xyz = tables().xyz;
+  if (s.kind <= kernel::kSurfaceCone) {
+    // The side of a cylinder, frustum or cone, met before the sight line reaches the observer.
+    std::int16_t mask = 0;
+    kernel::RootPoints roots;
+    kernel::RootInfo info{};
+    if (!kernel::IntersectLineSurfaces(s, xyz, q, observer, &mask, &roots, &info)) return false;
+    return ((mask & 1) != 0 && info[0] < 1) || ((mask & 2) != 0 && info[1] < 1);
+  }
+  if (s.kind == kernel::kSurfaceSphere) return kernel::IntersectLineSurfaceBounded(s, xyz, q, observer, nullptr, nullptr);
+  if (s.kind == kernel::kSurfaceDisk || kernel::IsConicKind(s)) {
+    return kernel::IntersectLineSurface(s, xyz, q, observer, nullptr);
+  }
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/key_poll.h"
@@ -133,6 +134,37 @@ TEST_F(PaintedSolids, TheObserverSeesTheNearCornerAndOnlyOpaqueFacesHideTheFarOn
     if (change == 2) fresh->display.displayMode = solidview::kShowHiddenLines;
     EXPECT_TRUE(fresh->IsPointVisible(far)) << change;
   }
+}
+
+TEST_F(PaintedSolids, AnOpaqueSphereOrDiskOnTheSightLineHidesAPoint) {
+  for (kernel::FaceRecord& face : Faces().faces) face.transparent = 1;
+  ASSERT_TRUE(w->IsPointVisible(far));
+  // Half way to the observer: a ball of radius 0.2, and a disk of that radius across the sight line.
+  engine::FigureTables& t = w->tables();
+  const int centre = t.last_point + 1;
+  Point3 sight = w->observer - far;
+  kernel::Normalize3(sight);
+  t.xyz[static_cast<std::size_t>(centre)] = kernel::Midpoint3(far, w->observer);
+  t.xyz[static_cast<std::size_t>(centre + 1)] = t.xyz[static_cast<std::size_t>(centre)] + sight;
+  const auto alone = [&](int kind, Real level) {
+    kernel::SurfaceRecord& s = Faces().surfaces[0];
+    kernel::InitSurfaceRecord(s, static_cast<std::int16_t>(kind), static_cast<std::int16_t>(centre),
+                              static_cast<std::int16_t>(centre + 1), 0.2L, level, 0, 0, -1, -1);
+    kernel::UpdateSurfaceFrame(s, t.xyz);
+    Faces().last_surface = 0;
+    return &s;
+  };
+  alone(kernel::kSurfaceSphere, -1);
+  EXPECT_FALSE(w->IsPointVisible(far));
+  alone(kernel::kSurfaceSphere, -1)->transparent = 1;
+  EXPECT_TRUE(w->IsPointVisible(far));
+  alone(kernel::kSurfaceDisk, 1);
+  EXPECT_FALSE(w->IsPointVisible(far));
+  // Moved aside, the disk no longer covers the point.
+  t.xyz[static_cast<std::size_t>(centre)] = t.xyz[static_cast<std::size_t>(centre)] + Point3{0, 0, 1};
+  t.xyz[static_cast<std::size_t>(centre + 1)] = t.xyz[static_cast<std::size_t>(centre + 1)] + Point3{0, 0, 1};
+  alone(kernel::kSurfaceDisk, 1);
+  EXPECT_TRUE(w->IsPointVisible(far));
 }
 
 TEST_F(PaintedSolids, AFaceHidesAPixelOnlyWithinTheClientArea) {
