@@ -4,6 +4,7 @@
 // polygons, the convex hull and the layered arrays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -258,6 +259,42 @@ TEST_F(PolyhedralUnits, APyramidOfCubesTakesUpToSeventeenLayers) {
   EXPECT_TRUE(Ask(kCubePyramidCmd, "CUBEPYR", {{211, "17"}}).empty());
   EXPECT_EQ(LastFace(), 1445);
   EXPECT_EQ(LastPoint(), 7 * 17 * 17);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PolyhedralUnits, AHullFaceOfMoreThanTwentyFourCornersIsRefusedBeforeAnyFaceStep) {
+  // 25 points round a circle and an apex above: the base of the hull has 25 corners.
+  for (int k = 0; k < 25; ++k) {
+    const kernel::Real a = 2 * kernel::Pi * k / 25;
+    w->stepEngine.AddPoint3D({std::cos(a), std::sin(a), 0}, 0, -1);
+  }
+  w->stepEngine.AddPoint3D({0, 0, 1}, 0, -1);
+  std::string all;
+  for (int i = 0; i <= LastPoint(); ++i) w->AppendPointName(all, i);
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, all}}, platform::IDOK).AnswerMessage(platform::IDOK);
+  w->DispatchCommand(kConvexHullCmd);
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"out of bounds"}));
+  EXPECT_EQ(LastFace(), -1);
+  EXPECT_EQ(Steps(), 0u);
+}
+
+TEST_F(PolyhedralUnits, AFaceStepHidesTheFaceOfTheListedVerticesOnce) {
+  ASSERT_TRUE(w->DispatchCommand(kRandomTetrahedronCmd));
+  const kernel::FaceRecord& face = w->solid().faces[0];
+  std::string names;
+  for (int k = 0; k < face.count; ++k) w->AppendPointName(names, face.vertices[static_cast<std::size_t>(k)]);
+  for (int expected : {0, 9}) {
+    kernel::ConstructionRecord& step = w->history().BeginStep(380);
+    step.flag = 0;
+    step.text[0] = names;
+    EXPECT_EQ(w->RunNewStep(), expected);
+  }
+  EXPECT_EQ(w->solid().faces[0].visible, 0);
+  EXPECT_EQ(Steps(), 2u);
 }
 
 }  // namespace
