@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/windows/dialog_actions.h"
+#include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
@@ -295,6 +296,31 @@ TEST_F(PolyhedralUnits, AFaceStepHidesTheFaceOfTheListedVerticesOnce) {
   }
   EXPECT_EQ(w->solid().faces[0].visible, 0);
   EXPECT_EQ(Steps(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PolyhedralUnits, APointIsPlacedAlongAFacesPerimeterAndRemembersTheFace) {
+  EXPECT_TRUE(Ask(kBoxCmd, "BLOCK", {}).empty());
+  const kernel::FaceRecord& face = w->solid().faces[2];
+  const kernel::Point3 a = w->tables().xyz[face.vertices[0]];
+  const kernel::Point3 b = w->tables().xyz[face.vertices[1]];
+  const kernel::Point3 c = w->tables().xyz[face.vertices[2]];
+  const kernel::Real first = kernel::Dist3(a, b);
+  const kernel::Real perimeter = 2 * (first + kernel::Dist3(b, c));
+  struct Case {
+    kernel::Real t;
+    kernel::Point3 expected;
+  };
+  const kernel::Real half = first / 2 / perimeter;
+  for (const Case& p : {Case{0, a}, Case{2 + half, a + 0.5 * (b - a)}, Case{-half, a - 0.5 * (b - a)}}) {
+    ASSERT_EQ(w->PlaceFacePoint(2, -1, p.t), 0);
+    const int i = LastPoint();
+    EXPECT_NEAR(kernel::Dist3(w->tables().xyz[static_cast<std::size_t>(i)], p.expected), 0, 1e-12) << p.t;
+    EXPECT_EQ(w->tables().attrs[static_cast<std::size_t>(i)].words[2], 2);
+  }
 }
 
 }  // namespace
