@@ -44,6 +44,12 @@ class UnitsWindow : public solidview::TGeom3Win {
     return 0;
   }
   std::vector<kernel::ConstructionRecord> coordinateSteps;
+  // A translation that makes one point a unit further along x than the last.
+  int DoTranslate3D(std::string* /*out*/) override {
+    const kernel::Point3 last = tables().xyz[static_cast<std::size_t>(tables().last_point)];
+    stepEngine.AddPoint3D({last.x + 1, last.y, last.z}, 0, -1);
+    return 0;
+  }
 };
 
 struct CloseUnitsWindow {
@@ -321,6 +327,51 @@ TEST_F(PolyhedralUnits, APointIsPlacedAlongAFacesPerimeterAndRemembersTheFace) {
     EXPECT_NEAR(kernel::Dist3(w->tables().xyz[static_cast<std::size_t>(i)], p.expected), 0, 1e-12) << p.t;
     EXPECT_EQ(w->tables().attrs[static_cast<std::size_t>(i)].words[2], 2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PolyhedralUnits, SphereCurvesAndPointsOnSpheresTakeTheirSerialsAndGiveThemBackOnFailure) {
+  for (const kernel::Point3& p : {kernel::Point3{0, 0, 0}, {0, 0, 2}, {2, 0, 0}, {0, 2, 0}}) {
+    w->stepEngine.AddPoint3D(p, 0, -1);
+  }
+  std::string a = "A", b = "B", c = "C", d = "D", latitude = "30", missing = "Q9";
+  const std::uint16_t serial = w->solid().object_counter;
+  ASSERT_EQ(w->DoLatitude(a, b, latitude), 0);
+  ASSERT_EQ(w->DoGreatCircleThrough(a, c, d, 1), 0);
+  engine::DialogTexts meridian{"A", "B", "C", "45", ""};
+  ASSERT_EQ(w->DoMeridianThrough(meridian), 0);
+  EXPECT_EQ(w->solid().last_surface, 2);
+  EXPECT_EQ(w->solid().object_counter, serial + 3);
+  EXPECT_EQ(LastPoint(), 5);  // a point each of the circle of latitude and the meridian
+
+  engine::DialogTexts latLong{"A", "B", "C", "0", "90"};
+  ASSERT_EQ(w->DoPointAtLatLong(latLong), 0);
+  EXPECT_NEAR(kernel::Dist3(w->tables().xyz[static_cast<std::size_t>(LastPoint())], {0, 2, 0}), 0, 1e-12);
+  EXPECT_EQ(w->tables().names[static_cast<std::size_t>(LastPoint())].shown, 1);
+
+  const std::size_t steps = Steps();
+  EXPECT_EQ(w->DoGreatCircleThrough(a, c, missing, 1), 2);
+  EXPECT_EQ(w->solid().object_counter, serial + 3);
+  EXPECT_EQ(w->solid().last_surface, 2);
+  EXPECT_EQ(Steps(), steps);
+}
+
+TEST_F(PolyhedralUnits, LastRepeatRunsTheLastTransformationOnceMore) {
+  w->stepEngine.AddPoint3D({0, 0, 0}, 0, -1);
+  w->history().BeginStep(445);
+  ASSERT_EQ(w->RunNewStep(), 0);
+  w->LastRepeat();
+  ASSERT_EQ(Steps(), 2u);
+  EXPECT_EQ(w->history().steps.back().kind, 445);
+  EXPECT_EQ(w->history().steps.back().flag, 1);
+  EXPECT_NEAR(w->tables().xyz[static_cast<std::size_t>(LastPoint())].x, 2, 1e-15);
+  // After any other step there is nothing to repeat.
+  EXPECT_TRUE(Ask(kBoxCmd, "BLOCK", {}).empty());
+  w->LastRepeat();
+  EXPECT_EQ(Steps(), 3u);
 }
 
 }  // namespace
