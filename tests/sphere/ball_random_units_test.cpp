@@ -86,18 +86,21 @@ struct Figure {
   int flag;
   int vertices;
   bool freshTag;
+  // Every vertex is drawn about the observer's direction; the solver's figures and the right
+  // triangle's third vertex reach from there by their sides and may pass the horizon.
+  bool facing;
 };
 
 constexpr Figure kFigures[] = {
-    {"triangle", 60, -1, 0, 3, false},         {"right triangle", 61, -1, 0, 3, true},
-    {"convex polygon", 62, 6, 1, 6, false},    {"inscribed polygon", 62, 7, 0, 7, true},
-    {"kite", 65, -1, 0, 4, true},              {"isosceles triangle", 73, -1, 0, 3, true},
-    {"rhombus", 75, -1, 0, 4, true},
+    {"triangle", 60, -1, 0, 3, false, true},         {"right triangle", 61, -1, 0, 3, true, false},
+    {"convex polygon", 62, 6, 1, 6, false, true},    {"inscribed polygon", 62, 7, 0, 7, true, true},
+    {"kite", 65, -1, 0, 4, true, false},             {"isosceles triangle", 73, -1, 0, 3, true, false},
+    {"rhombus", 75, -1, 0, 4, true, false},
 };
 
-// Every polygon figure: its vertices on the observer's half, joined in a closed chain of arcs, with
+// Every polygon figure: its vertices on the ball (on the observer's half when drawn about it), joined in a closed chain of arcs, with
 // tag 0 or a tag of its own; a replay keeps every vertex and a second figure draws new ones.
-TEST_F(BallRandomUnits, PolygonFiguresFaceTheObserverCarryTheirTagsAndStayOnReplay) {
+TEST_F(BallRandomUnits, PolygonFiguresCarryTheirTagsAndStayOnReplay) {
   Ball w = NewBall();
   const engine::FigureTables& t = w->tables();
   std::set<int> tags;
@@ -111,7 +114,9 @@ TEST_F(BallRandomUnits, PolygonFiguresFaceTheObserverCarryTheirTagsAndStayOnRepl
     for (int k = 0; k < f.vertices; ++k) {
       const Point3& p = At(*w, first + k);
       EXPECT_REAL_NEAR(kernel::Dot3(p, p), 1, 1e-15L);
-      EXPECT_GT(kernel::Dot3(p, w->observer), 0) << k;
+      if (f.facing) {
+        EXPECT_GT(kernel::Dot3(p, w->observer), 0) << k;
+      }
       const kernel::SegmentRecord& side = t.lines[static_cast<std::size_t>(firstLine + k)];
       EXPECT_EQ(side.points.entries[0], first + k);
       EXPECT_EQ(side.points.entries[1], first + (k + 1) % f.vertices);
@@ -276,6 +281,94 @@ TEST_F(BallRandomUnits, TheMenuMakesARandomTriangleAndRandomizeMovesIt) {
     EXPECT_GT(kernel::Dot3(At(*w, i), w->observer), 0);
   }
   EXPECT_TRUE(script_.Unexpected().empty());
+}
+
+// A full table refuses the figure with its message and keeps nothing.
+TEST_F(BallRandomUnits, FullTablesRefuseTheFigures) {
+  Ball w = NewBall();
+  engine::FigureTables& t = w->tables();
+  struct Case {
+    int kind;
+    int n;
+    int points;  // last indices the tables are filled to
+    int lines;
+    int circles;
+    int code;
+  };
+  for (const Case& c : {Case{60, -1, engine::kLastPointLimit - 2, -1, -1, 4}, Case{62, 5, -1, engine::kLastLineLimit - 4, -1, 117},
+                        Case{54, -1, -1, -1, engine::kLastCircleLimit, 147}, Case{64, -1, engine::kLastPointLimit - 1, -1, -1, 4},
+                        Case{75, -1, -1, engine::kLastLineLimit - 3, -1, 117}, Case{169, 3, -1, -1, engine::kLastCircleLimit - 3, 147}}) {
+    SCOPED_TRACE(c.kind);
+    t.last_point = static_cast<std::int16_t>(c.points);
+    t.last_line = static_cast<std::int16_t>(c.lines);
+    t.last_circle = static_cast<std::int16_t>(c.circles);
+    kernel::ConstructionRecord& step = w->history().BeginStep(static_cast<kernel::StepKind>(c.kind));
+    if (c.n >= 0) step.operands[0] = static_cast<std::uint16_t>(c.n);
+    if (c.kind == 169) {
+      step.operands[1] = 1;
+      step.operands[2] = 10;
+      step.text[0] = "0.3";
+    }
+    step.text[0] = c.kind == 64 ? "1" : step.text[0];
+    EXPECT_EQ(w->RunNewStep(), c.code);
+    EXPECT_EQ(t.last_point, c.points);
+    EXPECT_EQ(t.last_line, c.lines);
+    EXPECT_EQ(t.last_circle, c.circles);
+  }
+}
+
+// One figure of each kind saved and opened again: the opened figure replays to the same points,
+// lines and circles.
+TEST_F(BallRandomUnits, TheFiguresOpenFromTheirFileWhereTheyWere) {
+  Ball w = NewBall();
+  const engine::FigureTables& t = w->tables();
+  for (const Figure& f : kFigures) ASSERT_EQ(UnitStep(*w, f.kind, f.n, f.flag), 0) << f.name;
+  ASSERT_EQ(UnitStep(*w, 54), 0);
+  ASSERT_EQ(UnitStep(*w, 64, -1, 0, "0.8"), 0);
+  kernel::ConstructionRecord& polygon = w->history().BeginStep(55);
+  polygon.operands[0] = 5;
+  polygon.operands[1] = 2;
+  polygon.text[1] = "117";
+  ASSERT_EQ(w->RunNewStep(), 0);
+  kernel::ConstructionRecord& onSide = w->history().BeginStep(149);
+  onSide.operands[0] = 5;
+  onSide.operands[1] = static_cast<std::uint16_t>(t.last_point - 1);
+  onSide.operands[2] = static_cast<std::uint16_t>(t.last_point);
+  onSide.operands[3] = static_cast<std::uint16_t>(t.last_line);
+  ASSERT_EQ(w->RunNewStep(), 0);
+  kernel::ConstructionRecord& ring = w->history().BeginStep(169);
+  ring.operands[0] = 4;
+  ring.operands[1] = 2;
+  ring.operands[2] = 13;
+  ring.operands[3] = 5;
+  ASSERT_EQ(w->RunNewStep(), 0);
+  kernel::ConstructionRecord& polar = w->history().BeginStep(170);
+  polar.operands[0] = 0;
+  polar.operands[1] = 1;
+  polar.operands[2] = 2;
+  ASSERT_EQ(w->RunNewStep(), 0);
+
+  const std::string path = (folder_ / "units.kvs").string();
+  w->fileMsg.fileName = path;
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+  Ball opened = NewBall();
+  opened->fileMsg.fileName = path;
+  ASSERT_EQ(opened->LoadFile(), 0);
+  const engine::FigureTables& u = opened->tables();
+  ASSERT_EQ(u.last_point, t.last_point);
+  ASSERT_EQ(u.last_line, t.last_line);
+  ASSERT_EQ(u.last_circle, t.last_circle);
+  for (int i = 0; i <= t.last_point; ++i) {
+    EXPECT_EQ(u.PointExists(i), t.PointExists(i)) << i;
+    EXPECT_POINT3_NEAR(At(*opened, i), At(*w, i), 1e-15L);
+    EXPECT_EQ(TagOf(*opened, i), TagOf(*w, i)) << i;
+  }
+  for (int i = 0; i <= t.last_line; ++i) {
+    EXPECT_EQ(u.lines[static_cast<std::size_t>(i)].points.entries[0], t.lines[static_cast<std::size_t>(i)].points.entries[0]);
+    EXPECT_EQ(u.lines[static_cast<std::size_t>(i)].points.entries[1], t.lines[static_cast<std::size_t>(i)].points.entries[1]);
+  }
+  EXPECT_TRUE(opened->QueryCommand(720).enabled);
 }
 
 }  // namespace ball_random_units
