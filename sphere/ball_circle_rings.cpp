@@ -63,7 +63,8 @@ void ShowCongruentRadius(kernel::ConstructionRecord& step, Real radius) {
 
 // The central and ring radii of the step and the distance from the centre to the points where
 // neighbouring ring circles touch; 0, or the code of a value that fixes no figure.
-int RingRadii(engine::StepEngine& e, kernel::ConstructionRecord& step, int n, int mode, std::array<Real, 3>& radii) {
+int RingRadii(engine::StepEngine& e, kernel::ConstructionRecord& step, int n, int mode,
+              std::array<Real, 3>& radii) {
   Real& R = radii[0];
   Real& r = radii[1];
   if (mode == kModeCongruent) {
@@ -101,7 +102,9 @@ int TGeomSWin::DoKind169(std::string* out) {
   const int mode = plane::Op(step, 1);
   const int m = plane::Op(step, 2);
   // The counts come from a file too: a point count that does not fit the figure is not trusted.
-  if (mode < kModeChain || mode > kModeCongruent || m != FigurePoints(n, mode)) return engine::kMsgCannotUnderstand;
+  if (mode < kModeChain || mode > kModeCongruent || m != FigurePoints(n, mode)) {
+    return engine::kMsgCannotUnderstand;
+  }
   if (n < 1) return engine::kMsgInconsistentData;
   const bool ring = mode != kModeChain;
   const engine::StepCreates creates{static_cast<std::int16_t>(m), 0, static_cast<std::int16_t>(n + 1)};
@@ -116,8 +119,9 @@ int TGeomSWin::DoKind169(std::string* out) {
   Point3 centre = t.xyz[static_cast<std::size_t>(F)];
   Point3 direction = t.xyz[static_cast<std::size_t>(F + 1)];
   if (e.building) {
-    kernel::RandomUnitVector3(static_cast<Real>(0.1), static_cast<Real>(0.2), 0, kernel::TwoPi, observer, centre);
-    kernel::RandomUnitVector3(static_cast<Real>(0.3), static_cast<Real>(0.4), 0, kernel::TwoPi, observer, direction);
+    const Real full = kernel::TwoPi;
+    kernel::RandomUnitVector3(static_cast<Real>(0.1), static_cast<Real>(0.2), 0, full, observer, centre);
+    kernel::RandomUnitVector3(static_cast<Real>(0.3), static_cast<Real>(0.4), 0, full, observer, direction);
   }
   // Built about the north pole, then turned back to the centre.
   std::array<Point3, 3 * kMostChainCircles + 1> v{};
@@ -135,7 +139,10 @@ int TGeomSWin::DoKind169(std::string* out) {
     return engine::FailStep(e, {static_cast<std::int16_t>(F + m - 1 - t.last_point), 0, creates.circles},
                             engine::kMsgNoMoreRoom);
   }
-  for (int k = F; k < F + m; ++k) t.projected[static_cast<std::size_t>(k)] = PointToScreen(t.xyz[static_cast<std::size_t>(k)]);
+  for (int k = F; k < F + m; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    t.projected[i] = PointToScreen(t.xyz[i]);
+  }
 
   const kernel::LinePen pen = plane::PenFromOperands(step, 4);
   // The central circle through the points where the ring circles touch it.
@@ -165,8 +172,8 @@ int TGeomSWin::DoKind169(std::string* out) {
 
   if (out != nullptr) {
     const auto at = [&](int k) { return static_cast<std::int16_t>(F + k); };
-    std::vector<std::int16_t> items{6, at(0), 6, at(1), '(', 6, at(n + 1), 6, at(2 * n + 1), ',', '.', '.', '.', ',',
-                                    6, at(2 * n), 6, at(m - 1), ')', ' ', '=', ' ', 5,
+    std::vector<std::int16_t> items{6, at(0), 6, at(1), '(', 6, at(n + 1), 6, at(2 * n + 1), ',', '.', '.', '.',
+                                    ',', 6, at(2 * n), 6, at(m - 1), ')', ' ', '=', ' ', 5,
                                     static_cast<std::int16_t>(kWordChainOfCircles + mode), ' ', '(', 23,
                                     static_cast<std::int16_t>(n), ',', 1};
     if (ring) {

@@ -18,12 +18,14 @@ TEST(RegularSpherePolygon, SideAndAngleGiveEachOtherBack) {
   for (int n = 3; n <= 12; ++n) {
     const Real plane = (n - 2) * kPiSphere / n;
     // A vanishing side has the plane polygon's angle; the longest side, 2 pi / n, a half turn.
-    EXPECT_NEAR(static_cast<double>(kernel::RegularSpherePolygonAngle(n, 1e-12L)), static_cast<double>(plane), 1e-15);
-    EXPECT_NEAR(static_cast<double>(kernel::RegularSpherePolygonAngle(n, 2 * kPiSphere / n)), static_cast<double>(kPiSphere),
-                1e-9);
+    const Real smallest = kernel::RegularSpherePolygonAngle(n, 1e-12L);
+    const Real longest = kernel::RegularSpherePolygonAngle(n, 2 * kPiSphere / n);
+    EXPECT_NEAR(static_cast<double>(smallest), static_cast<double>(plane), 1e-15);
+    EXPECT_NEAR(static_cast<double>(longest), static_cast<double>(kPiSphere), 1e-9);
     for (const Real side : {Real{1e-4}, Real{0.01}, Real{0.3}, 2 * kPiSphere / n - Real{1e-6}}) {
       const Real angle = kernel::RegularSpherePolygonAngle(n, side);
-      EXPECT_NEAR(static_cast<double>(kernel::RegularSpherePolygonSide(n, angle) / side), 1, 1e-6) << n << " " << static_cast<double>(side);
+      const Real back = kernel::RegularSpherePolygonSide(n, angle);
+      EXPECT_NEAR(static_cast<double>(back / side), 1, 1e-6) << n << " " << static_cast<double>(side);
     }
   }
 }
@@ -33,7 +35,8 @@ TEST(SphereRingRadii, RingsCloseAndCongruentRingsEndAtSix) {
     for (const Real R : {Real{0.05}, Real{0.5}, Real{1.4}, Real{2.5}}) {
       const Real r = kernel::RingCircleRadius(n, R);
       EXPECT_GT(r, 0);
-      EXPECT_NEAR(static_cast<double>(std::sin(r)), static_cast<double>(std::sin(R + r) * std::sin(kPiSphere / n)), 1e-15) << n;
+      const Real closing = std::sin(R + r) * std::sin(kPiSphere / n);
+      EXPECT_NEAR(static_cast<double>(std::sin(r)), static_cast<double>(closing), 1e-15) << n;
     }
   }
   for (int n = 2; n <= 5; ++n) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "kernel/random.h"
 #include "kernel/vector3.h"
@@ -146,7 +147,9 @@ TEST_F(BallCircleRings, ARingClosesAboutItsTypedCentralCircleAndAChainTakesBothR
   // A replay keeps both where they are; a ring whose centre alone was moved is built again about it.
   const std::vector<Point3> before(t.xyz.begin(), t.xyz.begin() + t.last_point + 1);
   w->ReplayConstruction(true);
-  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_POINT3_NEAR(At(*w, static_cast<int>(i)), before[i], 1e-15L);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_POINT3_NEAR(At(*w, static_cast<int>(i)), before[i], 1e-15L);
+  }
   t.xyz[0] = ball_trig::UnitOf({0.3L, 0.2L, 1});
   w->ReplayConstruction(true);
   ExpectTouching(*w, 0, 0, 4, true, 0.5L, r);
@@ -163,10 +166,17 @@ TEST_F(BallCircleRings, RadiiAndCountsThatFixNoFigureAreRefused) {
     int points;
     int code;
   };
-  for (const Case& c : {Case{3, 0, "0", "0.3", -1, 14}, Case{3, 0, "0.4", "0", -1, 14}, Case{3, 0, "2*(", "0.3", -1, 123},
-                        Case{3, 0, "0.4", ball_trig::NumberText(kernel::Pi / 2), -1, 6}, Case{3, 0, "3", "1.2", -1, 6}, Case{3, 0, ball_trig::NumberText(kernel::Pi), "0.1", -1, 6},
-                        Case{0, 0, "0.4", "0.3", -1, 6}, Case{51, 0, "0.1", "0.01", -1, 6},
-                        Case{3, 0, "0.4", "0.3", 10, 1}, Case{3, 3, "0.4", "0.3", 10, 1}}) {
+  const std::vector<Case> cases{{3, 0, "0", "0.3", -1, 14},
+                                {3, 0, "0.4", "0", -1, 14},
+                                {3, 0, "2*(", "0.3", -1, 123},
+                                {3, 0, "0.4", ball_trig::NumberText(kernel::Pi / 2), -1, 6},
+                                {3, 0, "3", "1.2", -1, 6},
+                                {3, 0, ball_trig::NumberText(kernel::Pi), "0.1", -1, 6},
+                                {0, 0, "0.4", "0.3", -1, 6},
+                                {51, 0, "0.1", "0.01", -1, 6},
+                                {3, 0, "0.4", "0.3", 10, 1},
+                                {3, 3, "0.4", "0.3", 10, 1}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + " " + c.central + " " + c.around);
     EXPECT_EQ(Ring(*w, c.n, c.mode, c.central, c.around, c.points), c.code);
     EXPECT_EQ(t.last_point, -1);

@@ -98,8 +98,9 @@ constexpr Figure kFigures[] = {
     {"rhombus", 75, -1, 0, 4, true, false},
 };
 
-// Every polygon figure: its vertices on the ball (on the observer's half when drawn about it), joined in a closed chain of arcs, with
-// tag 0 or a tag of its own; a replay keeps every vertex and a second figure draws new ones.
+// Every polygon figure: its vertices on the ball (on the observer's half when drawn about it),
+// joined in a closed chain of arcs, with tag 0 or a tag of its own; a replay keeps every vertex
+// and a second figure draws new ones.
 TEST_F(BallRandomUnits, PolygonFiguresCarryTheirTagsAndStayOnReplay) {
   Ball w = NewBall();
   const engine::FigureTables& t = w->tables();
@@ -136,7 +137,9 @@ TEST_F(BallRandomUnits, PolygonFiguresCarryTheirTagsAndStayOnReplay) {
   const std::vector<Point3> before = PointsFrom(*w, 0, t.last_point + 1);
   w->ReplayConstruction(true);
   ASSERT_EQ(t.last_point + 1, static_cast<int>(before.size()));
-  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_POINT3_NEAR(At(*w, static_cast<int>(i)), before[i], 1e-15L);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_POINT3_NEAR(At(*w, static_cast<int>(i)), before[i], 1e-15L);
+  }
 
   for (const Figure& f : kFigures) {
     SCOPED_TRACE(f.name);
@@ -295,9 +298,13 @@ TEST_F(BallRandomUnits, FullTablesRefuseTheFigures) {
     int circles;
     int code;
   };
-  for (const Case& c : {Case{60, -1, engine::kLastPointLimit - 2, -1, -1, 4}, Case{62, 5, -1, engine::kLastLineLimit - 4, -1, 117},
-                        Case{54, -1, -1, -1, engine::kLastCircleLimit, 147}, Case{64, -1, engine::kLastPointLimit - 1, -1, -1, 4},
-                        Case{75, -1, -1, engine::kLastLineLimit - 3, -1, 117}, Case{169, 3, -1, -1, engine::kLastCircleLimit - 3, 147}}) {
+  const std::vector<Case> cases{{60, -1, engine::kLastPointLimit - 2, -1, -1, 4},
+                                {62, 5, -1, engine::kLastLineLimit - 4, -1, 117},
+                                {54, -1, -1, -1, engine::kLastCircleLimit, 147},
+                                {64, -1, engine::kLastPointLimit - 1, -1, -1, 4},
+                                {75, -1, -1, engine::kLastLineLimit - 3, -1, 117},
+                                {169, 3, -1, -1, engine::kLastCircleLimit - 3, 147}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     t.last_point = static_cast<std::int16_t>(c.points);
     t.last_line = static_cast<std::int16_t>(c.lines);
@@ -365,8 +372,9 @@ TEST_F(BallRandomUnits, TheFiguresOpenFromTheirFileWhereTheyWere) {
     EXPECT_EQ(TagOf(*opened, i), TagOf(*w, i)) << i;
   }
   for (int i = 0; i <= t.last_line; ++i) {
-    EXPECT_EQ(u.lines[static_cast<std::size_t>(i)].points.entries[0], t.lines[static_cast<std::size_t>(i)].points.entries[0]);
-    EXPECT_EQ(u.lines[static_cast<std::size_t>(i)].points.entries[1], t.lines[static_cast<std::size_t>(i)].points.entries[1]);
+    const auto k = static_cast<std::size_t>(i);
+    EXPECT_EQ(u.lines[k].points.entries[0], t.lines[k].points.entries[0]);
+    EXPECT_EQ(u.lines[k].points.entries[1], t.lines[k].points.entries[1]);
   }
   EXPECT_TRUE(opened->QueryCommand(720).enabled);
 }

@@ -87,7 +87,9 @@ int PolarTriangle(sphere::TGeomSWin& w, int a, int b, int c) {
 // The vertices of the polygon the sides from firstLine on go round, in order.
 std::vector<Point3> Round(const sphere::TGeomSWin& w, int firstLine, int n) {
   std::vector<Point3> v;
-  for (int k = 0; k < n; ++k) v.push_back(At(w, w.tables().lines[static_cast<std::size_t>(firstLine + k)].points.entries[0]));
+  for (int k = 0; k < n; ++k) {
+    v.push_back(At(w, w.tables().lines[static_cast<std::size_t>(firstLine + k)].points.entries[0]));
+  }
   return v;
 }
 
@@ -118,7 +120,8 @@ TEST_F(BallRegularPolygons, AnAngleGivesItsSideAndASideItsAngle) {
     Real degrees;
     Real sideDegrees;  // to four decimals
   };
-  for (const Case& c : {Case{3, 120, 109.4712L}, Case{4, 120, 70.5288L}, Case{5, 120, 41.8103L}, Case{3, 72, 63.4349L}}) {
+  for (const Case& c :
+       {Case{3, 120, 109.4712L}, Case{4, 120, 70.5288L}, Case{5, 120, 41.8103L}, Case{3, 72, 63.4349L}}) {
     SCOPED_TRACE(c.n);
     const int firstLine = t.last_line + 1;
     ASSERT_EQ(RegularPolygon(*w, c.n, 2, std::to_string(static_cast<int>(c.degrees))), 0);
@@ -161,9 +164,18 @@ TEST_F(BallRegularPolygons, SidesAndAnglesThatFixNoPolygonAreRefused) {
     std::string value;
     int code;
   };
-  for (const Case& c : {Case{4, 1, ball_trig::NumberText(kernel::Pi / 2), 6}, Case{3, 1, "2.0944", 6}, Case{4, 2, "90", 6}, Case{5, 2, "108", 6},
-                        Case{3, 2, "180", 6}, Case{3, 2, "200", 6}, Case{3, 1, "0", 14}, Case{3, 2, "-10", 14},
-                        Case{3, 1, "2*(", 1}, Case{2, 1, "0.3", 17}, Case{7879, 1, "0.001", 17}}) {
+  const std::vector<Case> cases{{4, 1, ball_trig::NumberText(kernel::Pi / 2), 6},
+                                {3, 1, "2.0944", 6},
+                                {4, 2, "90", 6},
+                                {5, 2, "108", 6},
+                                {3, 2, "180", 6},
+                                {3, 2, "200", 6},
+                                {3, 1, "0", 14},
+                                {3, 2, "-10", 14},
+                                {3, 1, "2*(", 1},
+                                {2, 1, "0.3", 17},
+                                {7879, 1, "0.001", 17}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.value + " n " + std::to_string(c.n));
     EXPECT_EQ(RegularPolygon(*w, c.n, c.mode, c.value), c.code);
     EXPECT_EQ(t.last_point, -1);
