@@ -268,21 +268,58 @@ TEST_F(BallRandomUnits, ARandomCircleIsAWholeCircleAboutItsCentre) {
   }
 }
 
-// Through the menu: Units > Random > Triangle, then Edit > Randomize draws it anew.
-TEST_F(BallRandomUnits, TheMenuMakesARandomTriangleAndRandomizeMovesIt) {
+// Through the menu: Units > Random > Triangle, then Edit > Randomize draws it anew; the dialogs of
+// Units > Segment, Random > Inscribed polygon, Polygon > Regular (by its angle) and Point > Polar
+// triangle make their figures on the ball.
+TEST_F(BallRandomUnits, TheMenusMakeTheFiguresAndRandomizeMovesThem) {
   Ball w = NewBall();
+  const engine::FigureTables& t = w->tables();
   for (const int id : {712, 706, 714, 715, 873, 713, 722, 875, 705, 876, 667}) {
     EXPECT_TRUE(w->QueryCommand(id).enabled) << id;
   }
+  EXPECT_FALSE(w->QueryCommand(720).enabled);
   ASSERT_TRUE(w->DispatchCommand(712));
-  ASSERT_EQ(w->tables().last_point, 2);
+  ASSERT_EQ(t.last_point, 2);
   const std::vector<Point3> drawn = PointsFrom(*w, 0, 3);
   ASSERT_TRUE(w->DispatchCommand(720));
-  ASSERT_EQ(w->tables().last_point, 2);
+  ASSERT_EQ(t.last_point, 2);
   for (int i = 0; i < 3; ++i) {
     EXPECT_GT(kernel::TaxiDist3(At(*w, i), drawn[static_cast<std::size_t>(i)]), 1e-6L) << i;
     EXPECT_GT(kernel::Dot3(At(*w, i), w->observer), 0);
   }
+
+  script_.FillAndPress("ONEINPUT", {{211, "0.9"}}, platform::IDOK);
+  ASSERT_TRUE(w->DispatchCommand(705));
+  ASSERT_EQ(t.last_point, 4);
+  EXPECT_REAL_NEAR(ArcOf(At(*w, 3), At(*w, 4)), 0.9L, 1e-15L);
+
+  script_.FillAndPress("ONEINPUT", {{211, "9"}}, platform::IDOK);
+  ASSERT_TRUE(w->DispatchCommand(714));
+  ASSERT_EQ(t.last_point, 13);
+
+  script_.OnDialog("HREGPOLY", [](platform::Dialog& d) {
+    d.SetItemText(211, "5");
+    d.SetItemText(213, "120");
+    d.CheckItem(251, false);
+    d.CheckItem(252, true);
+    d.PressButton(platform::IDOK);
+  });
+  const int firstLine = t.last_line + 1;
+  ASSERT_TRUE(w->DispatchCommand(876));
+  ASSERT_EQ(t.last_point, 18);
+  for (int k = 0; k < 5; ++k) {
+    const auto vertex = [&](int j) {
+      return At(*w, t.lines[static_cast<std::size_t>(firstLine + (k + j) % 5)].points.entries[0]);
+    };
+    EXPECT_REAL_NEAR(AngleAt(vertex(4), vertex(0), vertex(1)), 120 * kDegree, 1e-13L) << k;
+  }
+
+  EXPECT_TRUE(w->QueryCommand(837).enabled);
+  script_.FillAndPress("ONEINPUT", {{211, "ABC"}}, platform::IDOK);
+  ASSERT_TRUE(w->DispatchCommand(837));
+  ASSERT_EQ(t.last_point, 21);
+  for (int k = 0; k < 3; ++k) EXPECT_REAL_NEAR(ArcOf(At(*w, 19 + k), At(*w, (k + 1) % 3)), kPi / 2, 1e-14L) << k;
+  EXPECT_TRUE(script_.Finished());
   EXPECT_TRUE(script_.Unexpected().empty());
 }
 
