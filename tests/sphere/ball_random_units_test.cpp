@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/frames3.h"
 #include "kernel/random.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
@@ -193,7 +194,14 @@ TEST_F(BallRandomUnits, NinetyVerticesStandFourDegreesApartAndOddCountsAreRefuse
   ASSERT_EQ(UnitStep(*w, 62, 90, 0), 0);
   const Point3 axis = UnitOf(w->observer);
   const auto across = [&](int i) { return At(*w, i) - kernel::Dot3(At(*w, i), axis) * axis; };
+  // Measured from the frame the polygon is drawn in, vertex i + 1 stands at 4 (i + 1) + 2 degrees.
+  Point3 u;
+  Point3 v;
+  kernel::OrthoBasis3(axis, u, v, true);
   for (int i = 0; i < 90; ++i) {
+    Real azimuth = std::atan2(kernel::Dot3(At(*w, i), v), kernel::Dot3(At(*w, i), u)) / kDegree;
+    if (azimuth < 0) azimuth += 360;
+    EXPECT_REAL_NEAR(azimuth, 4 * (i + 1) + 2 - (i == 89 ? 360 : 0), 1e-12L) << i;
     const Point3 a = across(i);
     const Point3 b = across((i + 1) % 90);
     const Real turn = std::atan2(kernel::Dot3(kernel::Cross3(a, b), axis), kernel::Dot3(a, b));
