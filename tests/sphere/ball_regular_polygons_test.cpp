@@ -267,6 +267,14 @@ TEST_F(BallRegularPolygons, ReusedVerticesAreDecidedOnceAndLaterIndicesStay) {
   for (int k = 2; k < 5; ++k) {
     EXPECT_EQ(t.lines[static_cast<std::size_t>(firstLine + k)].points.entries[0], b + k - 1) << k;
   }
+  // B dragged too far from A for a pentagon: both polygons fail and leave placeholders for their
+  // three vertices; the points after them keep their indices.
+  t.xyz[static_cast<std::size_t>(b)] = UnitOf({1, 0, -0.2L});
+  w->ReplayConstruction(true);
+  EXPECT_EQ(t.last_point, later);
+  for (int i = b + 1; i <= b + 3; ++i) EXPECT_FALSE(t.PointExists(i)) << i;
+  EXPECT_TRUE(t.PointExists(c) && t.PointExists(x) && t.PointExists(later));
+  EXPECT_POINT3_NEAR(At(*w, later), south, 0);
 }
 
 TEST_F(BallRegularPolygons, ThePolarTriangleStandsAQuarterTurnFromTheSidesAndGoesBack) {
