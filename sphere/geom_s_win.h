@@ -130,6 +130,26 @@ class TGeomSWin : public solidview::TGeomQWin {
   int DoTransform146(std::string* out) override;
   int DoTransform147(std::string* out) override;
 
+  // --- Random figures, regular polygons and rings of circles (ball_random_figures.cpp,
+  // ball_regular_polygons.cpp, ball_circle_rings.cpp) -------------------------------------------
+  // The Units figures drawn about the observer's direction: random values only while the step is
+  // new, the points kept where they stand on every later execution.
+  int DoRandomCircle(std::string* out) override;
+  int DoRandomTriangle(std::string* out) override;
+  int DoRandomRightTriangle(std::string* out) override;
+  int DoKind62(std::string* out) override;
+  int DoUnitSegment(std::string* out) override;
+  int DoRandomKite(std::string* out) override;
+  int DoRandomIsoscelesTriangle(std::string* out) override;
+  int DoRandomRhombus(std::string* out) override;
+  // Kind 55: the regular polygon of a typed side or interior angle at a random place; kind 149:
+  // the regular polygon erected on a side AB; kind 170: the polar triangle of a triangle.
+  int DoRegularPolygon(std::string* out) override;
+  int DoKind149(std::string* out) override;
+  int DoPolarTriangle(std::string* out) override;
+  // Kind 169: a chain, ring or ring of congruent circles about a central circle.
+  int DoKind169(std::string* out) override;
+
   // --- Rays, perpendiculars and triangle centres on the ball (ball_rays.cpp, ball_centres.cpp) --
   // The whole great circle from P turned from the direction of Q by radians (counter-clockwise
   // about P seen from outside), through a new point at arccos 0.352 from P with the tag, drawn with
