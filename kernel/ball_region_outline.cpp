@@ -201,7 +201,7 @@ void BallOutlineTracer::Trace(const Point3& observer, const HorizonFrame& horizo
   if (vertices_.empty()) {
     // The boundary is all behind the ball: the seen disc is wholly inside the region or outside.
     if (!region.Contains(horizon.u)) return;
-    const int n = std::max(2, static_cast<int>(std::ceil(2 * kPointsPerHalfTurn)));
+    const int n = static_cast<int>(2 * kPointsPerHalfTurn);
     for (int k = 0; k <= n; ++k) {
       const Real t = TwoPi * k / n;
       out.push_back(horizon.centre + std::cos(t) * horizon.e1 + std::sin(t) * horizon.e2);
@@ -231,15 +231,16 @@ void BallOutlineTracer::Trace(const Point3& observer, const HorizonFrame& horizo
 
 void BallOutlineTracer::AppendHorizon(const HorizonFrame& horizon, const BallRegion& region, const Point3& a,
                                       const Point3& b, std::vector<Point3>& out) const {
-  const Point3& n = horizon.u;
-  const Point3 x = a - horizon.centre;
-  const Point3 w = Cross3(n, x);
-  Real turn = std::atan2(Dot3(n, Cross3(x, b - horizon.centre)), Dot3(x, b - horizon.centre));
-  if (turn < 0) turn += TwoPi;
   if (TaxiDist3(a, b) < kSamePoint) {
     out.push_back(b);
     return;
   }
+  const Point3& n = horizon.u;
+  const Point3 x = a - horizon.centre;
+  const Point3 y = b - horizon.centre;
+  const Point3 w = Cross3(n, x);
+  Real turn = std::atan2(Dot3(n, Cross3(x, y)), Dot3(x, y));
+  if (turn < 0) turn += TwoPi;
   // Counter-clockwise about the observer's direction when the middle of that way lies in the
   // region, else the other way round.
   const Point3 middle = horizon.centre + std::cos(turn / 2) * x + std::sin(turn / 2) * w;

@@ -151,8 +151,7 @@ bool TGeomSWin::PaintPicture(platform::DC& dc) {
 
 bool TGeomSWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
   DrawBall(painter, exportFrame.kind == view::ExportKind::PiCTeX);
-  PaintFigure(painter);
-  ComputePointVisibility();
+  // The figure and its labels once over the ball.
   return TGeomQWin::ExportPicture(painter, exportFrame);
 }
 

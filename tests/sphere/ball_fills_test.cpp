@@ -385,6 +385,12 @@ std::string ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
+int Count(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
 TEST_F(BallFills, TheExportsCarryTheFills) {
   FillBallPtr w = OpenFillBall();
   const std::vector<int> points{w->Point(w->At(60, 0)), w->Point(w->At(60, 120)), w->Point(w->At(125, 240))};
@@ -404,11 +410,13 @@ TEST_F(BallFills, TheExportsCarryTheFills) {
     ASSERT_TRUE(w->DispatchCommand(e.command)) << e.file;
     EXPECT_TRUE(script.Unexpected().empty()) << e.file;
   }
+  // Each fill once, over the ball.
   const std::string eps = ReadText(folder_ / "ball.eps");
-  EXPECT_NE(eps.find("% begin polygon fill"), std::string::npos);
-  EXPECT_NE(eps.find("% begin sector fill"), std::string::npos);
+  EXPECT_EQ(Count(eps, "% begin polygon fill"), 1);
+  EXPECT_EQ(Count(eps, "% begin sector fill"), 1);
+  EXPECT_LT(eps.find("% begin ball fill"), eps.find("% begin polygon fill"));
   const std::string svg = ReadText(folder_ / "ball.svg");
-  EXPECT_NE(svg.find("<polygon"), std::string::npos);
+  EXPECT_EQ(Count(svg, "<polygon"), 3);  // the ball and each fill
 }
 
 }  // namespace
