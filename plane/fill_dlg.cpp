@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plane/conic_inventories.h"
-#include "plane/geom_e_win.h"
+#include "plane/mac_win.h"
 #include "platform/modal_responder.h"
 #include "resources/resource_library.h"
 
@@ -34,9 +34,16 @@ constexpr std::uint16_t kFirstFillColor = 25;
 
 std::string Word(int id) { return resources::LoadString(id); }
 
+// The window's conic lists; none in a window that keeps no conics (the spherical window).
+const ConicInventories& ConicsOf(TMacWin& window) {
+  static const ConicInventories kNoConics;
+  const ConicInventories* lists = window.conicLists();
+  return lists != nullptr ? *lists : kNoConics;
+}
+
 }  // namespace
 
-TFillDlg::TFillDlg(TGeomEWin* window) : TDlg(window, "FILLDLG"), window_(window) {}
+TFillDlg::TFillDlg(TMacWin* window) : TDlg(window, "FILLDLG"), window_(window) {}
 
 void TFillDlg::SetupWindow() {
   TDlg::SetupWindow();
@@ -98,7 +105,7 @@ void TFillDlg::FillCurveList() {
     if (!t.circles[c].exists) text += " [" + Word(kStringNotUsed) + "]";
     ListAdd(kFillCurves, text);
   }
-  const ConicInventories& lists = window_->conics;
+  const ConicInventories& lists = ConicsOf(*window_);
   for (const auto* list : {&lists.twoFoci, &lists.threePoint}) {
     for (const ConicDefinition& node : *list) {
       const ConicDefinitionFields f = ReadDefinition(node);
@@ -172,7 +179,7 @@ int TFillDlg::TakeCurve(kernel::FillRecord& record) const {
     record.circle = static_cast<std::int16_t>(chosen);
     return 0;
   }
-  const ConicInventories& lists = window_->conics;
+  const ConicInventories& lists = ConicsOf(*window_);
   const ConicInventories::Entry entry = lists.EntryAt(chosen - t.last_circle - 1);
   if (!entry.Found()) return kMsgCouldNotFind;
   const CurveListPlace& place = entry.place;

@@ -4,6 +4,7 @@
 // the drop-down list 294 (252); "fill" (91) inserts it before or after the fill selected in list
 // 293 (at the head or the end when none is selected); "delete one" and "delete all" remove fills.
 // "color" opens the colour window on the fill colour; "pattern" steps through the seven patterns.
+// The plane and the spherical windows share it; a window without conic lists offers its circles.
 
 #include <string>
 
@@ -12,7 +13,7 @@
 
 namespace plane {
 
-class TGeomEWin;
+class TMacWin;
 
 inline constexpr int kFillColor = 205;
 inline constexpr int kFillPattern = 701;
@@ -34,7 +35,7 @@ inline constexpr int kFillPatterns = 7;
 
 class TFillDlg : public shell::TDlg {
  public:
-  explicit TFillDlg(TGeomEWin* window);
+  explicit TFillDlg(TMacWin* window);
 
   // The pattern of new fills, 0 (solid) to 6.
   int pattern = 0;
@@ -65,7 +66,7 @@ class TFillDlg : public shell::TDlg {
   int TakeCurve(kernel::FillRecord& record) const;
   void FillsChanged();
 
-  TGeomEWin* window_;
+  TMacWin* window_;
 };
 
 }  // namespace plane

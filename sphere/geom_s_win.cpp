@@ -33,6 +33,8 @@ constexpr int kCmdBisectAngles = 773;
 constexpr std::array kBallMouseModes{120, 121, 122, 125, 126, 128};
 constexpr int kLastMode = 129;
 constexpr int kCmdDeletionByRedrawing = 750;
+// Edit > Highlights > Fill regions.
+constexpr int kCmdFillRegions = 788;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
@@ -201,6 +203,10 @@ bool TGeomSWin::OnCommand(int id) {
     SetupMenuChecks(false);
     return true;
   }
+  if (id == kCmdFillRegions) {
+    ShowFillDialog();
+    return true;
+  }
   return TGeomQWin::OnCommand(id);
 }
 
@@ -218,6 +224,11 @@ void TGeomSWin::EnableCommand(platform::CommandState& state) {
   if (state.id == kCmdDeletionByRedrawing) {
     state.enabled = true;
     state.checked = deletionByRedrawing != 0;
+    return;
+  }
+  if (state.id == kCmdFillRegions) {
+    // Something to fill: three lines (a polygon's sides) or a circle.
+    state.enabled = tables().last_line >= 2 || tables().last_circle >= 0;
     return;
   }
   for (const int id : kNotYetOnTheBall) {

@@ -7,14 +7,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/sphere_primitives.h"
 #include "kernel/ball_horizon.h"
+#include "plane/fill_dlg.h"
 #include "plane/measuring_terms.h"
 #include "solidview/geom_q_win.h"
+#include "sphere/ball_fill_work.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
 
@@ -212,6 +215,11 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool CycleLabelPosition(platform::PointI mouse);
   void RefreshDialogLists() override;
 
+  // --- Filled regions on the ball (ball_fills.cpp) ---------------------------------------------
+  // Edit > Highlights > Fill regions: the fill dialog, made on first use, its lists rebuilt.
+  void ShowFillDialog();
+  plane::TFillDlg* fillDialog() { return fillDialog_.get(); }
+
   // The ball, the lines and the circles.
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
@@ -238,7 +246,17 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
   void OnMouseDown(const platform::MouseEvent& e) override;
 
+  // The part of a fill's spherical polygon, or of its circle's sector or cap, that faces the
+  // observer, closed along the horizon where the boundary passes behind the ball, in the fill's
+  // colour and pattern. False when a point or the circle does not exist or nothing is seen.
+  bool FillFaceSphere(view::FigurePainter& painter, const kernel::FillRecord& face) override;
+  bool FillCircleRegion(view::FigurePainter& painter, const kernel::FillRecord& fill) override;
+
  private:
+  bool FillBallRegion(view::FigurePainter& painter, const kernel::BallRegion& region, const kernel::FillRecord& fill);
+  std::unique_ptr<plane::TFillDlg> fillDialog_;
+  BallFillWork fillWork_;
+
   bool RestoreSavedView();
   // The panels, the toolbar and the macro's points the file asks for, once its figure has run.
   void AfterFileLoaded(const SphereFigureFile& file);

@@ -196,6 +196,7 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   file.names.clear();
   file.attrs.clear();
   fileData = std::move(file);
+  if (fillDialog_) fillDialog_->Refresh();
   RefreshFunctionDialog();
   UpdateDataCaption();
 }
@@ -259,6 +260,7 @@ void TGeomSWin::ClearFigure() {
   fileData.plot = std::move(kept.plot);
   traces.clear();
   fills.clear();
+  if (fillDialog_) fillDialog_->Refresh();
   compiler.settings.user_functions.clear();
 }
 

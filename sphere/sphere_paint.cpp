@@ -101,7 +101,15 @@ void TGeomSWin::PaintBackgroundPicture(platform::DC& dc) {
 
 void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
   ComputePointVisibility();
-  if (display.displayMode == solidview::kPainted) DrawFillsXor(painter);
+  // The fills in the modes that hide the back of the ball or dot it; during a slow replay only
+  // the fill its fill phase shows.
+  if (display.displayMode < solidview::kShowHiddenLines) {
+    if (!slowReplay) {
+      DrawFillsXor(painter);
+    } else if (slowReplayFill >= 0 && static_cast<std::size_t>(slowReplayFill) < fills.size()) {
+      DrawFill(painter, fills[static_cast<std::size_t>(slowReplayFill)]);
+    }
+  }
   DrawLines(painter);
   DrawCircles(painter);
 }
@@ -143,8 +151,7 @@ bool TGeomSWin::PaintPicture(platform::DC& dc) {
 
 bool TGeomSWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
   DrawBall(painter, exportFrame.kind == view::ExportKind::PiCTeX);
-  PaintFigure(painter);
-  ComputePointVisibility();
+  // The figure and its labels once over the ball.
   return TGeomQWin::ExportPicture(painter, exportFrame);
 }
 

@@ -60,6 +60,10 @@ void TGeom10Win::FillOutline(view::FigurePainter& painter, const kernel::FillRec
 }
 
 void TGeom10Win::DrawGeometryModel(view::FigurePainter& painter, const kernel::FillRecord& record) {
+  if (model().Spherical) {
+    FillCircleRegion(painter, record);
+    return;
+  }
   const FigureTables& t = tables();
   const int i = record.circle;
   if (i < 0 || i > t.last_circle || !t.circles[i].exists) return;

@@ -94,6 +94,9 @@ class TFillWin : public TPreGeomWin {
   virtual bool FacePoint(int /*index*/, kernel::Point2& /*p*/) const { return false; }
   // A face on the sphere (the spherical window); false here.
   virtual bool FillFaceSphere(view::FigurePainter& /*painter*/, const kernel::FillRecord& /*face*/) { return false; }
+  // The inside of the fill's circle on the sphere, its sector for an arc (the spherical window);
+  // false here.
+  virtual bool FillCircleRegion(view::FigurePainter& /*painter*/, const kernel::FillRecord& /*fill*/) { return false; }
 
  private:
   void CmThickenPrint();
