@@ -183,6 +183,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   plane::MovingObjects moving;
   bool FillInPass(const kernel::FillRecord& record) const override;
   bool TextInPass(const view::TextList& list, const view::TextItem& item) const override;
+  // What a drag of the points `moved` moves: the points, what the steps at `positions` make, and
+  // the whole figure when a fill moves (the fills lie under every line and circle).
+  void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);
   // Segments, Lines and Circles: a rubber band from the point pressed; on release over another point
   // a segment (kind 111), line (116) or circle (91) step, or the deletion of the one already there
   // when deletion by redrawing is on. A circle released on the bare ball first makes a point there.
@@ -247,9 +250,6 @@ class TGeomSWin : public solidview::TGeomQWin {
                    const std::function<bool(const kernel::Point3&, bool)>& move);
   // The points of rigid figure `tag` (positive).
   std::vector<std::uint16_t> PointsTagged(int tag) const;
-  // What a drag of the points `moved` moves: the points, what the steps at `positions` make, and
-  // the whole figure when a fill moves (the fills lie under every line and circle).
-  void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);
 
   // The settings of a window as it was constructed.
   SphereSettings fresh_;
