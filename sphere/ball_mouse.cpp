@@ -1,8 +1,9 @@
 // The mouse buttons of the spherical window by toolbar mode: segments, lines and circles dragged
 // from point to point over a rubber band, new points and their deletion under the right button,
 // points dragged over the ball (free, bound to their arc or circle, or turning their rigid figure)
-// and turned about the rotation centre, and the labels' positions. Every mouse move of a drag runs
-// again the steps downstream of what moved.
+// and turned about the rotation centre, and the labels' positions; while the fill dialog picks
+// with the mouse, a left press names its point in the dialog instead. Every mouse move of a drag
+// runs again the steps downstream of what moved and repaints only what moved.
 #include <array>
 #include <cmath>
 #include <memory>
