@@ -19,7 +19,7 @@
 #include "kernel/random.h"
 #include "kernel/vector2.h"
 #include "engine/step_dependencies.h"
-#include "plane/drag_repaint.h"
+#include "plane/drag_repaint_window.h"
 #include "plane/geom2_win.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -209,7 +209,8 @@ void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
   w.moving.Mark(w.stepEngine.ends, positions, moved);
   platform::Bitmap bitmap(kWidth, kHeight);
   std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
-  plane::DragRepaint picture(w, -1);
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
   picture.Begin(*dc);
   Real step = static_cast<Real>(0.001);
   int n = 0;

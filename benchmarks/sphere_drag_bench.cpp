@@ -1,8 +1,9 @@
 // One mouse move of a point dragged on the ball: the steps downstream of it run again, the points
-// are projected, and the picture is painted off-screen. A figure of 500 objects (201 points, 100
-// segments, 100 circles, 100 points on the segments) where half the figure hangs on point 0 and
-// nothing on the last point; against a floor that copies a picture of the same size, and against
-// the whole replay a drag would run without the choice of steps.
+// are projected, and what moves is painted again off-screen over the still picture. A figure of 500
+// objects (201 points, 100 segments, 100 circles, 100 points on the segments) where half the figure
+// hangs on point 0 and nothing on the last point; against a floor that copies a picture of the same
+// size, and against the whole replay and whole paint a drag would cost without the choice of steps
+// and the still picture.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "bench_application.h"
 #include "engine/step_dependencies.h"
 #include "kernel/vector3.h"
+#include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "sphere/geom_sm_win.h"
@@ -67,41 +69,62 @@ BenchBall& Ball() {
   return *ball;
 }
 
-// The point moves a little back and forth; each move runs what a drag runs.
-void DragUpdate(benchmark::State& state, int point, bool whole) {
+// The point moves a little back and forth; each move runs what a drag runs: the steps downstream
+// of the point again, the points projected, and the picture of what moves painted again over the
+// still part.
+void DragUpdate(benchmark::State& state, int point) {
   BenchBall& w = Ball();
   engine::FigureTables& t = w.tables();
   const std::uint16_t moved[] = {static_cast<std::uint16_t>(point)};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
-  state.counters["steps"] = static_cast<double>(whole ? w.history().steps.size() : positions.size());
+  state.counters["steps"] = static_cast<double>(positions.size());
+  w.MarkMovingObjects(positions, moved);
   const kernel::Point3 start = t.xyz[static_cast<std::size_t>(point)];
   platform::Bitmap target(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = target.CreateDC();
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
+  picture.Begin(*dc);
   int n = 0;
   for (auto _ : state) {
     kernel::Point3 p = start + kernel::Point3{0.01L * (n++ % 2), 0, 0};
     kernel::Normalize3(p);
     t.xyz[static_cast<std::size_t>(point)] = p;
     w.PrepareStepEngine();
-    if (whole) {
-      w.ReplayConstruction(true);
-    } else {
-      w.stepEngine.ReplaySteps(positions);
-      w.UpdateProjection(-1);
-    }
-    const std::unique_ptr<platform::DC> dc = target.CreateDC();
-    w.PaintPicture(*dc);
+    w.stepEngine.ReplaySteps(positions);
+    w.UpdateProjection(-1);
+    benchmark::DoNotOptimize(picture.Frame(*dc));
   }
+  w.moving = {};
   t.xyz[static_cast<std::size_t>(point)] = start;
 }
 
-void BM_DragPointHalfTheFigureHangsOn(benchmark::State& state) { DragUpdate(state, 0, false); }
+void BM_DragPointHalfTheFigureHangsOn(benchmark::State& state) { DragUpdate(state, 0); }
 BENCHMARK(BM_DragPointHalfTheFigureHangsOn)->Unit(benchmark::kMillisecond);
 
-void BM_DragPointNothingHangsOn(benchmark::State& state) { DragUpdate(state, kPoints - 1, false); }
+void BM_DragPointNothingHangsOn(benchmark::State& state) { DragUpdate(state, kPoints - 1); }
 BENCHMARK(BM_DragPointNothingHangsOn)->Unit(benchmark::kMillisecond);
 
-void BM_DragWithWholeReplay(benchmark::State& state) { DragUpdate(state, 0, true); }
-BENCHMARK(BM_DragWithWholeReplay)->Unit(benchmark::kMillisecond);
+// What a drag would cost without the choice of steps and the still picture: every step run again
+// and the whole picture painted.
+void BM_DragWithWholeReplayAndPaint(benchmark::State& state) {
+  BenchBall& w = Ball();
+  engine::FigureTables& t = w.tables();
+  state.counters["steps"] = static_cast<double>(w.history().steps.size());
+  const kernel::Point3 start = t.xyz[0];
+  platform::Bitmap target(kWidth, kHeight);
+  int n = 0;
+  for (auto _ : state) {
+    kernel::Point3 p = start + kernel::Point3{0.01L * (n++ % 2), 0, 0};
+    kernel::Normalize3(p);
+    t.xyz[0] = p;
+    w.ReplayConstruction(true);
+    const std::unique_ptr<platform::DC> dc = target.CreateDC();
+    w.PaintPicture(*dc);
+  }
+  t.xyz[0] = start;
+}
+BENCHMARK(BM_DragWithWholeReplayAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_BlitFloor(benchmark::State& state) {
   bench::EnsureApplication();

@@ -3,16 +3,12 @@
 #include <array>
 #include <memory>
 
-#include "plane/geom_d_win.h"
 #include "platform/region.h"
-#include "view/dc_figure_painter.h"
 
 namespace plane {
 
 namespace {
 
-// Entries of the label filter (DrawLabels leaves out the points whose entry is the skip value).
-constexpr std::uint8_t kStillFlag = 0;
 constexpr std::uint8_t kLeftOut = 0;
 constexpr std::uint8_t kDrawn = 1;
 
@@ -25,30 +21,26 @@ bool Meets(const platform::Rect& box, std::span<const platform::Rect> boxes) {
 
 }  // namespace
 
-DragRepaint::DragRepaint(TGeomDWin& window, int emphasised) : window_(window), emphasised_(emphasised) {}
+DragRepaint::DragRepaint(DragLayers& layers, int emphasised) : layers_(layers), emphasised_(emphasised) {}
 
 void DragRepaint::Begin(platform::DC& dc) {
-  const int width = window_.mapping.width;
-  const int height = window_.mapping.height;
+  const int width = layers_.PictureWidth();
+  const int height = layers_.PictureHeight();
   still_ = platform::Bitmap(width, height);
-  {
-    const std::unique_ptr<platform::DC> stillDC = still_.CreateDC();
-    stillDC->DrawBitmap({0, 0, width, height}, window_.BackgroundPicture(), {0, 0}, platform::RasterOp::Copy);
-    view::DcFigurePainter painter(*stillDC, window_.mapping, window_.DcRules());
-    window_.drawLayer = DrawLayer::kStill;
-    window_.PaintFigure(painter);
-    window_.drawLayer = DrawLayer::kAll;
+  layers_.PaintStill(*still_.CreateDC());
+  movingLabels_.assign(static_cast<std::size_t>(layers_.LastPoint() + 1), kLeftOut);
+  for (std::size_t i = 0; i < movingLabels_.size(); ++i) {
+    if (layers_.PointMoves(static_cast<int>(i))) movingLabels_[i] = kDrawn;
   }
   last_ = Measure(dc);
   const platform::Rect whole[] = {{0, 0, width, height}};
   Compose(dc, whole, true);
   // The markers and labels of the still points stay where this paint put them.
   stillLabels_.clear();
-  const engine::FigureTables& t = window_.tables();
-  for (int i = 0; i <= t.last_point; ++i) {
-    if (static_cast<std::size_t>(i) < window_.moving.points.size() && window_.moving.points[i] != kStillFlag) continue;
-    const platform::Rect box = window_.LabelBox(i);
-    if (!box.IsEmpty()) stillLabels_.emplace_back(i, box);
+  for (std::size_t i = 0; i < movingLabels_.size(); ++i) {
+    if (movingLabels_[i] != kLeftOut) continue;
+    const platform::Rect box = layers_.MarkerBox(static_cast<int>(i));
+    if (!box.IsEmpty()) stillLabels_.emplace_back(static_cast<int>(i), box);
   }
 }
 
@@ -62,24 +54,18 @@ platform::Rect DragRepaint::Frame(platform::DC& dc) {
 
 DragRepaint::MovingBoxes DragRepaint::Measure(platform::DC& dc) {
   MovingBoxes boxes;
-  view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
   dc.HoldDrawing(true);
-  window_.drawLayer = DrawLayer::kMoving;
   dc.TrackDrawnBox(true);
-  window_.DrawTexts(painter);
+  layers_.PaintMovingTexts(dc);
   boxes.texts = dc.DrawnBox();
   dc.TrackDrawnBox(false);
 
   dc.TrackDrawnBox(true);
-  window_.PaintFigure(painter);
-  window_.labelLayer = window_.moving.points;
-  window_.labelLayerSkip = kStillFlag;
-  window_.DrawLabels(painter, -1, false);
-  window_.labelLayer = {};
-  if (emphasised_ >= 0) window_.DrawLabels(painter, emphasised_, true);
+  layers_.PaintMoving(dc);
+  if (!movingLabels_.empty()) layers_.PaintMarkers(dc, movingLabels_);
+  if (emphasised_ >= 0) layers_.PaintEmphasisedMarker(dc, emphasised_);
   boxes.objects = dc.DrawnBox();
   dc.TrackDrawnBox(false);
-  window_.drawLayer = DrawLayer::kAll;
   dc.HoldDrawing(false);
   return boxes;
 }
@@ -96,29 +82,23 @@ void DragRepaint::Compose(platform::DC& dc, std::span<const platform::Rect> boxe
   const std::span<const platform::Rect> shown(kept.data(), count);
   // The labels drawn: every one, or those of the moving points and of the still points reaching
   // into the boxes.
-  const engine::FigureTables& t = window_.tables();
-  drawnLabels_.assign(static_cast<std::size_t>(t.last_point + 1), everyLabel ? kDrawn : kLeftOut);
-  for (std::size_t i = 0; !everyLabel && i < drawnLabels_.size() && i < window_.moving.points.size(); ++i) {
-    if (window_.moving.points[i] != kStillFlag) drawnLabels_[i] = kDrawn;
-  }
-  for (const auto& [i, box] : stillLabels_) {
-    if (!everyLabel && static_cast<std::size_t>(i) < drawnLabels_.size() && Meets(box, shown)) drawnLabels_[i] = kDrawn;
+  if (everyLabel) {
+    drawnLabels_.assign(movingLabels_.size(), kDrawn);
+  } else {
+    drawnLabels_ = movingLabels_;
+    for (const auto& [i, box] : stillLabels_) {
+      if (Meets(box, shown)) drawnLabels_[static_cast<std::size_t>(i)] = kDrawn;
+    }
   }
   // The emphasised label is drawn on its own, over everything.
   if (emphasised_ >= 0 && static_cast<std::size_t>(emphasised_) < drawnLabels_.size()) drawnLabels_[emphasised_] = kLeftOut;
 
   const platform::DC::SavedState saved(dc);
   dc.SelectClipRegion(platform::Region::FromRects(shown));
-  view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
-  window_.drawLayer = DrawLayer::kMoving;
-  window_.PaintFigure(painter);
-  window_.drawLayer = DrawLayer::kAll;
-  // Over the figure as in a whole paint: the texts, the markers and labels, the Pick's dots.
-  window_.labelLayer = drawnLabels_;
-  window_.labelLayerSkip = kLeftOut;
-  window_.PaintAll(painter);
-  window_.labelLayer = {};
-  if (emphasised_ >= 0) window_.DrawLabels(painter, emphasised_, true);
+  layers_.PaintMoving(dc);
+  // Over the figure as in a whole paint: the texts, the markers and labels, and what else lies on top.
+  layers_.PaintOverObjects(dc, drawnLabels_);
+  if (emphasised_ >= 0) layers_.PaintEmphasisedMarker(dc, emphasised_);
 }
 
 }  // namespace plane

@@ -5,6 +5,9 @@
 // again: put back from the still picture, the moving objects drawn over it, then every text,
 // marker and label reaching into the box, clipped to it, so the box shows what a whole repaint
 // shows there (the markers and labels of still points stay on top of the lines that move).
+//
+// The picture asks the window for its figure through DragLayers, so the plane and the ball paint
+// their drags with the same code.
 
 #include <cstdint>
 #include <span>
@@ -17,13 +20,40 @@
 
 namespace plane {
 
-class TGeomDWin;
+// What the picture of a drag needs of a window: its figure split into what the drag moves and
+// what stays, each part painted as a whole paint paints it.
+class DragLayers {
+ public:
+  // The size of the window's picture in pixels.
+  virtual int PictureWidth() const = 0;
+  virtual int PictureHeight() const = 0;
+  // The background and every object the drag does not move.
+  virtual void PaintStill(platform::DC& dc) = 0;
+  // The objects the drag moves, as a whole paint draws them under the texts and labels.
+  virtual void PaintMoving(platform::DC& dc) = 0;
+  // The texts that move with them.
+  virtual void PaintMovingTexts(platform::DC& dc) = 0;
+  // What a whole paint draws over the objects (texts, markers, labels), with the markers and
+  // labels of only the points whose entry of `drawn` is not 0 (one entry for every point).
+  virtual void PaintOverObjects(platform::DC& dc, std::span<const std::uint8_t> drawn) = 0;
+  // The markers and labels of the points whose entry of `drawn` is not 0.
+  virtual void PaintMarkers(platform::DC& dc, std::span<const std::uint8_t> drawn) = 0;
+  // The marker and label of `point` in the emphasised label font.
+  virtual void PaintEmphasisedMarker(platform::DC& dc, int point) = 0;
+  // The points: the last index, whether point i moves, and the pixels its marker and label cover
+  // on the screen (empty when neither is drawn).
+  virtual int LastPoint() const = 0;
+  virtual bool PointMoves(int i) const = 0;
+  virtual platform::Rect MarkerBox(int i) const = 0;
+
+ protected:
+  ~DragLayers() = default;
+};
 
 class DragRepaint {
  public:
-  // The window's moving flags say what moves; emphasised: the point whose label is drawn in the
-  // second label font (-1: none).
-  DragRepaint(TGeomDWin& window, int emphasised);
+  // emphasised: the point whose label is drawn in the second label font (-1: none).
+  DragRepaint(DragLayers& layers, int emphasised);
 
   // Paints the still part into the off-screen picture and shows the whole picture on dc.
   void Begin(platform::DC& dc);
@@ -44,13 +74,15 @@ class DragRepaint {
   // boxes.
   void Compose(platform::DC& dc, std::span<const platform::Rect> boxes, bool everyLabel);
 
-  TGeomDWin& window_;
+  DragLayers& layers_;
   int emphasised_;
   platform::Bitmap still_;
   MovingBoxes last_;
   // The still points whose marker or label shows, with the box they cover.
   std::vector<std::pair<int, platform::Rect>> stillLabels_;
-  // Per point, while the boxes are composed: whether its marker and label are drawn.
+  // Per point: whether it moves; and, while the boxes are composed, whether its marker and label
+  // are drawn.
+  std::vector<std::uint8_t> movingLabels_;
   std::vector<std::uint8_t> drawnLabels_;
 };
 

@@ -14,6 +14,13 @@ void MarkRange(std::vector<std::uint8_t>& flags, int from, int through) {
 
 void Reset(std::vector<std::uint8_t>& flags, std::size_t size) { flags.assign(size, 0); }
 
+bool Flagged(const std::vector<std::uint8_t>& flags, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < flags.size() && flags[static_cast<std::size_t>(i)] != 0;
+}
+
+// A fill's vertex list ends at the first entry of this value or above.
+constexpr std::uint16_t kFillVertexEnd = 0x8000;
+
 }  // namespace
 
 void MovingObjects::Mark(std::span<const engine::StepEnds> ends, std::span<const int> positions,
@@ -44,6 +51,17 @@ void MovingObjects::MarkAll() {
   circles.assign(engine::kLastCircleLimit + 1, 1);
   hypercycles.assign(engine::kLastHypCurveLimit + 1, 1);
   horocycles.assign(engine::kLastHypCurveLimit + 1, 1);
+}
+
+bool MovingObjects::MovesPoint(int i) const { return Flagged(points, i); }
+
+bool MovingObjects::MovesFill(const kernel::FillRecord& record) const {
+  if (record.mode == kernel::kFillInsideCircle && Flagged(circles, record.circle)) return true;
+  for (const std::uint16_t index : record.vertices) {
+    if (index >= kFillVertexEnd) break;
+    if (Flagged(points, index)) return true;
+  }
+  return false;
 }
 
 int StepOfPoint(std::span<const engine::StepEnds> ends, int i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/step_engine.h"
+#include "kernel/fill_trace_records.h"
 
 namespace plane {
 
@@ -24,6 +25,10 @@ struct MovingObjects {
             std::span<const std::uint16_t> moved);
   // Every object moves.
   void MarkAll();
+
+  // Whether point i moves; whether a fill does: with a point it lists or the circle it fills.
+  bool MovesPoint(int i) const;
+  bool MovesFill(const kernel::FillRecord& record) const;
 };
 
 // Which layer a paint pass draws.

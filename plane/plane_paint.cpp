@@ -17,8 +17,6 @@ using kernel::Real;
 
 // How far a line that goes on past its points is drawn: its defining length this many times.
 constexpr Real kLineReach = 100000;
-// A fill's vertex list ends at the first entry of this value or above.
-constexpr std::uint16_t kFillVertexEnd = 0x8000;
 // Ends of hyperbolic lines at infinity are held at the far value; they are drawn from here.
 constexpr Real kFarCoordinate = 1e9L;
 
@@ -46,14 +44,7 @@ view::LinePen PenOfRecord(const kernel::LinePen& pen) {
   return {view::InkColor::Index(pen.colour), std::max<int>(pen.width, 1), pen.style};
 }
 
-bool TGeomCWin::FillMoves(const kernel::FillRecord& record) const {
-  if (record.mode == kernel::kFillInsideCircle && Flagged(moving.circles, record.circle)) return true;
-  for (const std::uint16_t index : record.vertices) {
-    if (index >= kFillVertexEnd) break;
-    if (Flagged(moving.points, index)) return true;
-  }
-  return false;
-}
+bool TGeomCWin::FillMoves(const kernel::FillRecord& record) const { return moving.MovesFill(record); }
 
 bool TGeomCWin::TextMoves(const view::TextList& list, const view::TextItem& item) const {
   if (&list != &textItems.plain) return true;

@@ -14,7 +14,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/polygon_side2.h"
 #include "kernel/vector2.h"
-#include "plane/drag_repaint.h"
+#include "plane/drag_repaint_window.h"
 #include "plane/geom_d_win.h"
 #include "platform/modal_loop.h"
 
@@ -185,7 +185,8 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   } else {
     moving.MarkAll();
   }
-  DragRepaint picture(*this, dragHighlight ? point : -1);
+  WindowDragLayers layers(*this, drawLayer, moving);
+  DragRepaint picture(layers, dragHighlight ? point : -1);
   if (std::unique_ptr<platform::DC> dc = GetDC()) picture.Begin(*dc);
 
   auto step = [&](PointI pixel) {

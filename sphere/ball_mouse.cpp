@@ -1,11 +1,14 @@
 // The mouse buttons of the spherical window by toolbar mode: segments, lines and circles dragged
 // from point to point over a rubber band, new points and their deletion under the right button,
 // points dragged over the ball (free, bound to their arc or circle, or turning their rigid figure)
-// and turned about the rotation centre, and the labels' positions. Every mouse move of a drag runs
-// again the steps downstream of what moved.
+// and turned about the rotation centre, and the labels' positions; while the fill dialog picks
+// with the mouse, a left press names its point in the dialog instead. Every mouse move of a drag
+// runs again the steps downstream of what moved and repaints only what moved.
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/spherical_kernels.h"
@@ -14,9 +17,13 @@
 #include "kernel/frames3.h"
 #include "kernel/sphere_kernels.h"
 #include "kernel/vector3.h"
+#include "plane/drag_repaint_window.h"
+#include "plane/fill_dlg.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/modal_loop.h"
+#include "platform/modeless_dialogs.h"
 #include "sphere/geom_s_win.h"
 #include "view/dc_figure_painter.h"
 
@@ -48,6 +55,9 @@ constexpr int kLabelPositions = 5;
 constexpr int kBandSteps = 101;
 const view::LinePen kBandPen{view::InkColor::Index(0), 1, view::kLineSolid};
 constexpr Real kNullAxis = 1e-16L;
+// The fill dialog's template, and the characters of its polygon field the mouse fills.
+constexpr std::string_view kFillDialog = "FILLDLG";
+constexpr std::size_t kFillFieldChars = 250;
 constexpr Point3 kOrigin{0, 0, 0};
 
 std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }
@@ -59,6 +69,10 @@ void TGeomSWin::OnMouseDown(const platform::MouseEvent& e) {
   const bool left = e.button == platform::MouseButton::Left;
   if (!left && e.button != platform::MouseButton::Right) return;
   const PointI mouse{e.x, e.y};
+  if (left && FillDialogPicks()) {
+    PickPointIntoDialog(mouse);
+    return;
+  }
   switch (qelWin.currentTool) {
     case kModeSegments:
     case kModeCircles:
@@ -198,28 +212,48 @@ std::vector<std::uint16_t> TGeomSWin::PointsTagged(int tag) const {
 void TGeomSWin::RunBallDrag(PointI press, int point, std::span<const std::uint16_t> moved, bool everything,
                             const std::function<bool(const Point3&, bool)>& move) {
   engine::FigureTables& t = tables();
+  // The steps to run at every move: those downstream of the moved points, and the steps that
+  // place bound points from their parameters.
   std::vector<int> positions;
-  if (!everything) positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+  if (everything) {
+    moving.MarkAll();
+  } else {
+    positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+    MarkMovingObjects(positions, moved);
+  }
   engine::PointNameRecord& name = t.names[static_cast<std::size_t>(point)];
   const std::uint8_t labelShown = name.shown;
   name.shown = dragLabel;
   FreeTrail();
   RecordTrailSample();
   dragging = 1;
+  UpdateProjection(-1);
+  // Only what moves is painted again at every move, over the picture of what stays.
+  plane::WindowDragLayers layers(*this, drawLayer, moving);
+  plane::DragRepaint picture(layers, dragLabel ? point : -1);
+  if (const std::unique_ptr<platform::DC> dc = GetDC()) picture.Begin(*dc);
   platform::RunLeftButtonDrag(*this, [&](const platform::MouseEvent& e) {
     Point3 q;
     if (!SightLineHit({e.x, e.y}, q)) return;
     if (!move(q, e.x != press.x || e.y != press.y)) return;
     PrepareStepEngine();
     const int ran = everything ? ReplayConstruction(true) : stepEngine.ReplaySteps(positions);
-    // A step that made more or fewer objects than before: the whole figure ran, and runs from now.
-    if (!everything && ran != static_cast<int>(positions.size())) everything = true;
     UpdateProjection(-1);
     RecordTrailSample();
+    const std::unique_ptr<platform::DC> dc = GetDC();
+    if (!everything && ran != static_cast<int>(positions.size())) {
+      // A step made more or fewer objects than before: the whole figure runs, and is painted as
+      // moving, from now on.
+      everything = true;
+      moving.MarkAll();
+      if (dc) picture.Begin(*dc);
+    } else if (dc) {
+      picture.Frame(*dc);
+    }
     DrawGraphs();
-    wing.pictureValid = 0;
-    Invalidate(false);
   });
+  moving = {};
+  drawLayer = plane::DrawLayer::kAll;
   dragging = 0;
   if (IsDestroyed()) return;
   if (point <= t.last_point) t.names[static_cast<std::size_t>(point)].shown = labelShown;
@@ -317,6 +351,21 @@ bool TGeomSWin::CycleLabelPosition(PointI mouse) {
   wing.pictureValid = 0;
   Invalidate(false);
   return true;
+}
+
+bool TGeomSWin::FillDialogPicks() {
+  const platform::Dialog* dialog = platform::FindModelessDialog(*this, kFillDialog);
+  return dialog != nullptr && dialog->IsVisible() && dialog->IsChecked(plane::kFillMouse);
+}
+
+void TGeomSWin::PickPointIntoDialog(PointI mouse) {
+  platform::Dialog* dialog = platform::FindModelessDialog(*this, kFillDialog);
+  if (dialog == nullptr) return;
+  const int p = PointAtMouse(mouse, pickDistance);
+  if (p < 0) return;
+  std::string text = dialog->GetItemText(plane::kFillVertices);
+  AppendPointName(text, p);
+  if (text.size() <= kFillFieldChars) dialog->SetItemText(plane::kFillVertices, text);
 }
 
 void TGeomSWin::RefreshDialogLists() {

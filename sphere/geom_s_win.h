@@ -16,6 +16,7 @@
 #include "kernel/ball_horizon.h"
 #include "plane/fill_dlg.h"
 #include "plane/measuring_terms.h"
+#include "plane/moving_objects.h"
 #include "solidview/geom_q_win.h"
 #include "sphere/ball_fill_work.h"
 #include "sphere/sphere_figure_file.h"
@@ -198,6 +199,16 @@ class TGeomSWin : public solidview::TGeomQWin {
   std::uint8_t wholeFigure = 0;
   // The dragged point's label shows while it is dragged.
   std::uint8_t dragLabel = 1;
+  // While a drag paints its picture in two layers: the layer the paint passes draw, and what moves
+  // (ball_drag_layers.cpp). A fill moves with a point it lists, a text with its point, and the
+  // measured and evaluated texts with anything.
+  plane::DrawLayer drawLayer = plane::DrawLayer::kAll;
+  plane::MovingObjects moving;
+  bool FillInPass(const kernel::FillRecord& record) const override;
+  bool TextInPass(const view::TextList& list, const view::TextItem& item) const override;
+  // What a drag of the points `moved` moves: the points, what the steps at `positions` make, and
+  // the whole figure when a fill moves (the fills lie under every line and circle).
+  void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);
   // Segments, Lines and Circles: a rubber band from the point pressed; on release over another point
   // a segment (kind 111), line (116) or circle (91) step, or the deletion of the one already there
   // when deletion by redrawing is on. A circle released on the bare ball first makes a point there.
@@ -213,6 +224,11 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The point under the mouse (on the ball, not by pixel) hides its shown label, or shows its hidden
   // one at the next of the five positions. False when no point is there.
   bool CycleLabelPosition(platform::PointI mouse);
+  // While the fill dialog is shown with its "mouse" box ticked, a left press appends the label of
+  // the point under the mouse to the dialog's polygon field (when the field's 250 characters hold
+  // it) and starts no drag.
+  bool FillDialogPicks();
+  void PickPointIntoDialog(platform::PointI mouse) override;
   void RefreshDialogLists() override;
 
   // --- Filled regions on the ball (ball_fills.cpp) ---------------------------------------------

@@ -54,6 +54,7 @@ void TGeomSWin::DrawLines(view::FigurePainter& painter) {
     const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
     const engine::SphereSideRecord& side = frames[static_cast<std::size_t>(i)];
     if (!line.exists || line.pen.style == kNullPenStyle || !side.framed) continue;
+    if (!plane::LayerDraws(drawLayer, moving.lines, i)) continue;
     // A segment runs from its first point to its second, a line all round; a line with one end
     // extended from its second point on round to its first.
     kernel::Real t0 = 0;
@@ -76,6 +77,7 @@ void TGeomSWin::DrawCircles(view::FigurePainter& painter) {
   for (int i = 0; i <= t.last_circle && static_cast<std::size_t>(i) < frames.size(); ++i) {
     const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(i)];
     if (!circle.exists || circle.pen.style == kNullPenStyle || circle.count < 1) continue;
+    if (!plane::LayerDraws(drawLayer, moving.circles, i)) continue;
     const int pole = circle.centre;
     const int first = circle.points[0];
     if (!t.PointExists(pole) || !t.PointExists(first)) continue;

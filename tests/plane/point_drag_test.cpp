@@ -14,7 +14,7 @@
 #include "engine/step_dependencies.h"
 #include "engine/windows/markings.h"
 #include "kernel/vector2.h"
-#include "plane/drag_repaint.h"
+#include "plane/drag_repaint_window.h"
 #include "plane_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
@@ -80,7 +80,8 @@ struct DragWindow : PlaneWindow {
     const std::uint16_t moved[] = {static_cast<std::uint16_t>(d)};
     platform::Bitmap screen(ClientWidth(), ClientHeight());
     const std::unique_ptr<platform::DC> dc = screen.CreateDC();
-    plane::DragRepaint picture(*this, -1);
+    plane::WindowDragLayers layers(*this, drawLayer, moving);
+    plane::DragRepaint picture(layers, -1);
     picture.Begin(*dc);
     for (const Point2& to : {Point2{2.5L, 2.2L}, Point2{3.5L, 2}, Point2{3.4L, 2.6L}}) {
       tables().xy[d] = to;

@@ -12,13 +12,19 @@
 #include <memory>
 #include <vector>
 
+#include "engine/step_dependencies.h"
 #include "kernel/random.h"
 #include "kernel/sphere_kernels.h"
 #include "kernel/vector3.h"
+#include "plane/drag_repaint_window.h"
+#include "plane/fill_dlg.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
 #include "platform/application.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "shell/dlg.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
 #include "support/isolated_folders.h"
@@ -81,6 +87,35 @@ struct MouseBall : sphere::TGeomSMWin {
     e.y = at.y;
     e.button = button;
     DeliverMouseDown(e);
+  }
+  // Paints a drag of point d through `places` in the two layers a drag paints and counts the
+  // pixels where the last frame differs from a whole repaint; `onFrame` sees each box repainted.
+  int LayeredDragDifference(int d, const std::vector<Point3>& places,
+                            const std::function<void(const platform::Rect&)>& onFrame) {
+    const std::uint16_t moved[] = {static_cast<std::uint16_t>(d)};
+    const std::vector<int> positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+    MarkMovingObjects(positions, moved);
+    platform::Bitmap screen(ClientWidth(), ClientHeight());
+    const std::unique_ptr<platform::DC> dc = screen.CreateDC();
+    plane::WindowDragLayers layers(*this, drawLayer, moving);
+    plane::DragRepaint picture(layers, -1);
+    picture.Begin(*dc);
+    for (const Point3& to : places) {
+      tables().xyz[static_cast<std::size_t>(d)] = to;
+      PrepareStepEngine();
+      stepEngine.ReplaySteps(positions);
+      UpdateProjection(-1);
+      onFrame(picture.Frame(*dc));
+    }
+    moving = {};
+    platform::Bitmap whole(ClientWidth(), ClientHeight());
+    wing.pictureValid = 0;
+    PaintInto(*whole.CreateDC());
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) differing += screen.GetPixel(x, y) != whole.GetPixel(x, y);
+    }
+    return differing;
   }
   // Presses the left button at `from`, moves through `through` and lets go at the last of them;
   // `during` runs inside the drag after the moves.
@@ -308,6 +343,82 @@ TEST_F(BallMouse, ClosingTheWindowEndsTheDragCleanly) {
   delete w;
 }
 
+// The picture a drag paints in two layers is the picture a whole repaint gives: the old places of
+// the moving segment and circle put back from the still part, the labels of the still points and
+// a still text they pass under drawn over them again; only the box of what moved is repainted.
+TEST_F(BallMouse, TheDragPictureIsTheWholePicture) {
+  MouseBallPtr w = OpenMouseBall();
+  const int a = w->Point(Near(-0.45L, -0.35L));
+  const int b = w->Point(Near(-0.3L, -0.4L));
+  w->Object(111, a, b);  // still, away from what moves
+  const int c = w->Point(Near(0.1L, 0.05L));
+  const int d = w->Point(Near(0.25L, 0.15L));
+  w->Object(111, c, d);
+  w->Object(91, c, d);
+  engine::FigureTables& t = w->tables();
+  for (int i = 0; i <= t.last_point; ++i) t.names[static_cast<std::size_t>(i)].shown = 1;
+  const PointI middle = w->Pixel(Near(0.17L, 0.1L));
+  view::TextItem over;
+  over.text = "over CD";
+  over.tie = view::kTieFigure;
+  over.x = w->XToWorld(middle.x);
+  over.y = w->YToWorld(middle.y);
+  w->textItems.plain.push_back(over);
+  w->PaintInto(*platform::Bitmap(w->ClientWidth(), w->ClientHeight()).CreateDC());
+  const int width = w->ClientWidth();
+  EXPECT_EQ(w->LayeredDragDifference(d, {Near(0.3L, 0.2L), Near(0.35L, 0.1L), Near(0.3L, 0.25L)},
+                                     [width](const platform::Rect& box) {
+                                       EXPECT_FALSE(box.IsEmpty());
+                                       EXPECT_LT(box.Width(), width / 2);  // only what moved
+                                     }),
+            0);
+  EXPECT_EQ(w->drawLayer, plane::DrawLayer::kAll);
+}
+
+// With the fill dialog shown and its "mouse" box ticked, a left click on a point appends its label
+// to the polygon field in any mode and starts no drag; the field keeps to its 250 characters.
+TEST_F(BallMouse, WithTheFillDialogPickingAClickAppendsTheLabelAndStartsNoDrag) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(122);
+  w->Point(Near(-0.2L, 0));
+  w->Point(Near(0.2L, 0));
+  const int c = w->Point(Near(0, 0.2L));
+  const PointI pc = w->Pixel(w->tables().xyz[c]);
+  shell::TDlg fill(w.get(), "FILLDLG");
+  fill.Create();
+  fill.Show();
+  fill.SetItemText(plane::kFillVertices, "AB");
+  fill.CheckItem(plane::kFillMouse, true);
+  w->fileMsg.modified = 0;
+  {
+    platform::ScriptedResponder script;  // a drag would run a modal loop
+    w->Click(pc, platform::MouseButton::Left);
+    EXPECT_TRUE(script.shown().empty());
+  }
+  EXPECT_EQ(fill.GetItemText(plane::kFillVertices), "ABC");
+  EXPECT_TRUE(Same(w->tables().xyz[c], Near(0, 0.2L)));
+  EXPECT_FALSE(w->fileMsg.modified);
+  // Off every point nothing is appended; a full field is left as it was.
+  w->Click(w->Pixel(Near(-0.1L, -0.3L)), platform::MouseButton::Left);
+  EXPECT_EQ(fill.GetItemText(plane::kFillVertices), "ABC");
+  for (const auto& [before, after] : {std::pair{std::string(249, 'A'), std::string(249, 'A') + "C"},
+                                      std::pair{std::string(250, 'A'), std::string(250, 'A')}}) {
+    fill.SetItemText(plane::kFillVertices, before);
+    w->Click(pc, platform::MouseButton::Left);
+    EXPECT_EQ(fill.GetItemText(plane::kFillVertices), after);
+  }
+  // Unticked, or hidden, the dialog takes nothing: the press drags the point.
+  for (const bool hide : {false, true}) {
+    fill.SetItemText(plane::kFillVertices, "AB");
+    fill.CheckItem(plane::kFillMouse, hide);
+    if (hide) fill.Hide();
+    const Point3 before = w->tables().xyz[c];
+    w->Drag(w->Pixel(before), {w->Pixel(Near(0.05L, 0.2L + (hide ? 0.05L : 0)))});
+    EXPECT_EQ(fill.GetItemText(plane::kFillVertices), "AB");
+    EXPECT_FALSE(Same(w->tables().xyz[c], before)) << hide;
+  }
+}
+
 // --- Partial and whole replay --------------------------------------------------------------
 
 std::vector<std::uint8_t> TableBytes(const engine::FigureTables& t) {
@@ -341,54 +452,84 @@ std::vector<std::uint8_t> TableBytes(const engine::FigureTables& t) {
     put(&t.circles[c].centre, sizeof t.circles[c].centre);
     real(t.circles[c].arc_angle);
     put(t.circles[c].points.data(), sizeof t.circles[c].points);
+    const auto& f = t.sphere_frames.circles[c];
+    real(f.angle);
+    for (const Point3& p : f.vectors) {
+      for (const Real r : {p.x, p.y, p.z}) real(r);
+    }
   }
   return out;
 }
 
-TEST_F(BallMouse, DragsLeaveTheTablesAWholeReplayGives) {
-  MouseBallPtr w = OpenMouseBall();
-  w->Mode(122);
-  kernel::SeedRandom(98);
+// A random figure of free points with segments, lines and circles through them and points bound
+// to some of them; its free points in `points`.
+void BuildRandomBallFigure(MouseBall& w, std::vector<int>& points) {
   auto uniform = [](Real lo, Real hi) { return kernel::RandomBetween(lo, hi); };
   auto below = [](int n) { return static_cast<int>(kernel::Rand31() % n); };
-  engine::FigureTables& t = w->tables();
-  std::vector<int> points;
-  for (int k = 0; k < 40; ++k) points.push_back(w->Point(Near(uniform(-0.4L, 0.4L), uniform(-0.4L, 0.4L))));
+  for (int k = 0; k < 40; ++k) points.push_back(w.Point(Near(uniform(-0.4L, 0.4L), uniform(-0.4L, 0.4L))));
   auto any = [&] { return points[below(static_cast<int>(points.size()))]; };
-  for (int k = 0; k < 200 && t.last_point < 7000; ++k) {
+  for (int k = 0; k < 200 && w.tables().last_point < 7000; ++k) {
     const int a = any();
-    int b = any();
+    const int b = any();
     if (a == b) continue;
     switch (below(4)) {
       case 0:
       case 1: {
-        const int side = w->Object(below(2) ? 111 : 116, a, b);
-        if (below(2)) points.push_back(w->BoundPoint(201, a, b, side, uniform(0, 1)));
+        const int side = w.Object(below(2) ? 111 : 116, a, b);
+        if (below(2)) points.push_back(w.BoundPoint(201, a, b, side, uniform(0, 1)));
         break;
       }
       case 2: {
-        const int circle = w->Object(91, a, b);
-        if (below(2)) points.push_back(w->BoundPoint(202, a, b, circle, uniform(0, 1)));
+        const int circle = w.Object(91, a, b);
+        if (below(2)) points.push_back(w.BoundPoint(202, a, b, circle, uniform(0, 1)));
         break;
       }
       default:
         break;
     }
   }
-  int movedDrags = 0;
-  for (int drag = 0; drag < 12; ++drag) {
-    const int p = any();
-    if (!w->IsVisible(t.xyz[p])) continue;
-    const std::vector<std::uint8_t> before = TableBytes(t);
-    std::vector<PointI> path;
-    for (int m = 0; m < 3; ++m) path.push_back(w->Pixel(Near(uniform(-0.4L, 0.4L), uniform(-0.4L, 0.4L))));
-    w->Drag(w->Pixel(t.xyz[p]), path);
-    const std::vector<std::uint8_t> dragged = TableBytes(t);
-    movedDrags += dragged != before;
-    w->ReplayConstruction(true);
-    EXPECT_EQ(dragged, TableBytes(t)) << "drag " << drag;
+}
+
+// Random drags of random figures: free and bound points moved alone (only the steps downstream run
+// again), then, in a window whose figure moves as one, the whole figure turned (every step runs
+// again); the tables, the frames of the lines and circles included, are those a whole replay gives.
+TEST_F(BallMouse, DragsLeaveTheTablesAWholeReplayGives) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(122);
+  kernel::SeedRandom(98);
+  engine::FigureTables& t = w->tables();
+  std::vector<int> points;
+  BuildRandomBallFigure(*w, points);
+  for (const bool whole : {false, true}) {
+    w->wholeFigure = whole ? 1 : 0;
+    int movedDrags = 0;
+    int turnedAll = 0;
+    for (int drag = 0; drag < 12; ++drag) {
+      // The whole figure turns under its free points (a bound point slides on its object).
+      const std::size_t free = 40;
+      const int p = points[kernel::Rand31() % (whole ? free : points.size())];
+      if (!w->IsVisible(t.xyz[p])) continue;
+      const std::vector<std::uint8_t> before = TableBytes(t);
+      const Point3 other = t.xyz[static_cast<std::size_t>(points[0] == p ? points[1] : points[0])];
+      std::vector<PointI> path;
+      for (int m = 0; m < 3; ++m) {
+        path.push_back(w->Pixel(Near(kernel::RandomBetween(-0.4L, 0.4L), kernel::RandomBetween(-0.4L, 0.4L))));
+      }
+      w->Drag(w->Pixel(t.xyz[p]), path);
+      const std::vector<std::uint8_t> dragged = TableBytes(t);
+      movedDrags += dragged != before;
+      turnedAll += !Same(t.xyz[static_cast<std::size_t>(points[0] == p ? points[1] : points[0])], other);
+      w->ReplayConstruction(true);
+      EXPECT_EQ(dragged, TableBytes(t)) << "drag " << drag << (whole ? " turning the whole figure" : "");
+    }
+    EXPECT_GE(movedDrags, 6) << whole;
+    // A free point's drag moves no other free point; a whole-figure drag of a free point turns them all.
+    if (whole) {
+      EXPECT_GE(turnedAll, 3);
+    } else {
+      EXPECT_EQ(turnedAll, 0);
+    }
   }
-  EXPECT_GE(movedDrags, 6);
 }
 
 }  // namespace
