@@ -36,8 +36,7 @@ constexpr int kCmdDeletionByRedrawing = 750;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
-    734, 730, 731, 765, 837, 772, 803, 797, 1134, 1135, 758, 742, 127, 712, 706, 714, 713, 722, 875, 873, 705,
-    707, 1149};
+    734, 730, 731, 765, 837, 772, 758, 742, 127, 712, 706, 714, 713, 722, 875, 873, 705, 707, 1149};
 
 }  // namespace
 
