@@ -13,6 +13,7 @@
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
+#include "plane/candidate_dialogs.h"
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
@@ -418,8 +419,13 @@ TEST_F(BallTouchingCircles, TheMenusMakeTangentCirclesAndTheirTouchingCircles) {
   script.FillAndPress("ONEINPUT", {{211, "ABC"}}, platform::IDOK);
   ASSERT_TRUE(w->DispatchCommand(1134));
   ASSERT_EQ(w->tables().last_circle, 2);
-  // The action of the Soddy dialog on the three circles picked.
-  ASSERT_EQ(w->NewSoddyStep({0, 1, 2}), 0);
+  ASSERT_TRUE(w->DispatchCommand(1135));
+  plane::TSoddyDlg* soddy = w->soddyDialog();
+  ASSERT_NE(soddy, nullptr);
+  for (int i = 0; i < 3; ++i) soddy->ListSetSelected(plane::kCandidateList, i, true);
+  soddy->RefreshButtons();
+  ASSERT_TRUE(soddy->IsItemEnabled(plane::kCandidateAction));
+  soddy->PressButton(plane::kCandidateAction);
   EXPECT_TRUE(script.Finished());
   EXPECT_TRUE(script.Messages().empty());
   EXPECT_EQ(w->history().steps.back().kind, 127);
