@@ -284,6 +284,18 @@ bool InRange(OperandKind kind, std::uint16_t v) {
   return false;
 }
 
+// What a touching-circle step (kinds 127 and 133) records at its first execution: operand 10 the
+// circles it adds (0 to 2), operand 11 four points for each, operand 12 the circle already drawn or
+// none. Tangent circles without the touching ones may record nothing.
+bool TouchingCountsFit(const kernel::ConstructionRecord& record) {
+  const auto& op = record.operands;
+  if (record.kind == 133 && static_cast<std::int16_t>(op[3]) <= 0 && op[10] == kNoOperand && op[11] == kNoOperand &&
+      op[12] == kNoOperand) {
+    return true;
+  }
+  return op[10] <= 2 && op[11] == 4 * op[10] && (op[12] == kNoOperand || op[12] <= kLastCircleLimit);
+}
+
 }  // namespace
 
 bool StepKindInfo::AlwaysReplayed() const {
@@ -362,6 +374,7 @@ int CheckStepOperands(const kernel::ConstructionRecord& record) {
       break;
     }
   }
+  if ((record.kind == 127 || record.kind == 133) && !TouchingCountsFit(record)) return kMsgCannotUnderstand;
   if (info.Has(kExactLayout) && info.form == OperandForm::kFixed) {
     for (int i = 0; i < n_ops; ++i) {
       if (used[i]) continue;

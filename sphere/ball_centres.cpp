@@ -64,12 +64,6 @@ bool Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
   return true;
 }
 
-// A centre on the vertices' side, its points of contact turned with it.
-void TurnToVerticesSide(const std::array<Point3, 3>& p, std::array<Point3, 4>& circle) {
-  if (kernel::Dot3(kernel::OnVerticesSide3(p[0], p[1], p[2], circle[0]), circle[0]) >= 0) return;
-  for (Point3& q : circle) q = -q;
-}
-
 // The side lines AB, BC, CA of operands 3 to 5; 135 when one does not exist.
 int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step, std::array<int, 3>& lines) {
   for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "engine/curve_tables.h"
 #include "engine/sphere_frames.h"
 #include "engine/step_contract.h"
+#include "kernel/side_tests.h"
 #include "kernel/vector3.h"
 
 namespace sphere {
@@ -28,6 +29,11 @@ int BeginBallTriangle(TGeomSWin& w, const engine::StepCreates& creates, std::arr
 std::array<kernel::Point3, 3> BallTriangle(const engine::FigureTables& t, const std::array<int, 3>& v) {
   return {t.xyz[static_cast<std::size_t>(v[0])], t.xyz[static_cast<std::size_t>(v[1])],
           t.xyz[static_cast<std::size_t>(v[2])]};
+}
+
+void TurnToVerticesSide(const std::array<kernel::Point3, 3>& p, std::array<kernel::Point3, 4>& circle) {
+  if (kernel::Dot3(kernel::OnVerticesSide3(p[0], p[1], p[2], circle[0]), circle[0]) >= 0) return;
+  for (kernel::Point3& q : circle) q = -q;
 }
 
 int AddBallPoint(TGeomSWin& w, const kernel::Point3& p, int tag) {

@@ -28,6 +28,10 @@ int BeginBallTriangle(TGeomSWin& w, const engine::StepCreates& creates, std::arr
 // The coordinates of three points.
 std::array<kernel::Point3, 3> BallTriangle(const engine::FigureTables& t, const std::array<int, 3>& v);
 
+// A centre of the triangle p (entry 0) turned to the vertices' side, its points of contact
+// (entries 1 to 3) turned with it.
+void TurnToVerticesSide(const std::array<kernel::Point3, 3>& p, std::array<kernel::Point3, 4>& circle);
+
 // A new point at p with the tag (-1 for none); its index.
 int AddBallPoint(TGeomSWin& w, const kernel::Point3& p, int tag);
 

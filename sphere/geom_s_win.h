@@ -174,6 +174,21 @@ class TGeomSWin : public solidview::TGeomQWin {
   int CmBisectAngles();
   int BisectAngles(std::string text);
 
+  // --- Tangents and touching circles (ball_tangents.cpp, ball_touching_circles.cpp) ------------
+  // Kind 135: the tangent arcs from a point outside a circle to their points of contact; kind 136:
+  // the tangent great circle at a point listed on a circle; kind 137: two common tangent arcs of two
+  // circles, which ones the step's flag says. The points of contact are listed on their circles.
+  int DoTangentToCircle(std::string* out) override;
+  int DoTangentToCircle2(std::string* out) override;
+  int DoCommonTangents(std::string* out) override;
+  // Kind 133: the circles about the vertices of a triangle, each touching the other two where the
+  // incircle touches the sides, and with operand 3 above 0 the circles touching all three (kind
+  // 127 on the same step). Kind 127: the two circles touching three pairwise touching circles, each
+  // as its centre and three points of contact; a circle already drawn is left out at the first
+  // execution, and every later one adds as many points and circles as the first did.
+  int DoTangentCircles(std::string* out) override;
+  int DoKind127(std::string* out) override;
+
   // --- Circles, arcs and their intersections (ball_circle_steps.cpp, ball_intersections.cpp) ---
   // Kind 92: the circle about a centre at a typed spherical radius (radians) and its defining point
   // at the step's angle k / 10000 of a turn from the centre's reference direction. Kind 93: the

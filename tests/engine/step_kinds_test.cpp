@@ -185,6 +185,16 @@ TEST(StepKinds, RecordsThatDoNotFitTheirKindAreRefused) {
       {300, {1, 2, 3, 4, 5, 6, 7, 8}, 0},    // opaque
       {342, {-1, 2010}, 0},                  // a library solid without a centre
       {342, {9000, 2010}, 1},
+      // The counts a touching-circle step records: circles 0 to 2, four points each, a circle.
+      {127, {0, 1, 2, -1, 0, 0, 0, 3, 4, 5, 2, 8, -1}, 0},
+      {127, {0, 1, 2, -1, 0, 0, 0, 3, 4, 5, 1, 4, 7}, 0},
+      {127, {0, 1, 2, -1, 0, 0, 0, 3, 4, 5, 3, 12, -1}, 1},
+      {127, {0, 1, 2, -1, 0, 0, 0, 3, 4, 5, 2, 4, -1}, 1},
+      {127, {0, 1, 2, -1, 0, 0, 0, 3, 4, 5, 1, 4, 1001}, 1},
+      {127, {0, 1, 2, -1, 0, 0, 0, 3, 4, 5}, 1},           // never executed
+      {133, {0, 1, 2, 0, 0, 0, 0, 3, 4, 5}, 0},            // without touching circles
+      {133, {0, 1, 2, 1, 0, 0, 0, 3, 4, 5, 0, 0, -1}, 0},  // whose touching circles failed
+      {133, {0, 1, 2, 1, 0, 0, 0, 3, 4, 5}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::CheckStepOperands(Record(c.kind, c.ops)), c.result) << "kind " << c.kind;

@@ -31,6 +31,7 @@ struct ClosingMeasuredBall {
   void operator()(sphere::TGeomSWin* w) const {
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using MeasuredBallPtr = std::unique_ptr<sphere::TGeomSWin, ClosingMeasuredBall>;

@@ -146,6 +146,7 @@ struct MouseBallClosing {
     w->fileMsg.modified = 0;
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using MouseBallPtr = std::unique_ptr<MouseBall, MouseBallClosing>;

@@ -44,6 +44,7 @@ struct ClosingWindow {
   void operator()(QuarterArcBall* w) const {
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using WindowPtr = std::unique_ptr<QuarterArcBall, ClosingWindow>;

@@ -38,4 +38,17 @@ inline std::string NumberText(kernel::Real x) {
   return text;
 }
 
+// The point at the arc r from C on the great circle towards D.
+inline kernel::Point3 Toward(const kernel::Point3& C, const kernel::Point3& D, kernel::Real r) {
+  const kernel::Point3 along = UnitOf(D - kernel::Dot3(D, C) * C);
+  return std::cos(r) * C + std::sin(r) * along;
+}
+
+// How far two circles (centre and angular radius) are from touching, outside or inside: the least
+// of |d - (r1 + r2)| and |d - |r1 - r2|| for the distance d of their centres.
+inline kernel::Real TouchError(const kernel::Point3& c1, kernel::Real r1, const kernel::Point3& c2, kernel::Real r2) {
+  const kernel::Real d = ArcOf(c1, c2);
+  return std::min(std::fabs(d - (r1 + r2)), std::fabs(d - std::fabs(r1 - r2)));
+}
+
 }  // namespace ball_trig
