@@ -15,6 +15,7 @@
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
+#include "ball_window.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
 
@@ -27,21 +28,9 @@ constexpr Real kDegree = std::numbers::pi_v<Real> / 180;
 const Real kRayDistance = std::acos(static_cast<Real>(0.352L));        // 69.3903 degrees
 const Real kPerpendicularDistance = std::acos(static_cast<Real>(0.8L));  // 36.8699 degrees
 
-struct ClosingCentresBall {
-  void operator()(sphere::TGeomSMWin* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using CentresBallPtr = std::unique_ptr<sphere::TGeomSMWin, ClosingCentresBall>;
+using CentresBallPtr = ball_window::Ball;
 
-CentresBallPtr OpenCentresBall() {
-  CentresBallPtr w(new sphere::TGeomSMWin(nullptr, "ball"));
-  w->Create();
-  w->Show();
-  return w;
-}
+CentresBallPtr OpenCentresBall() { return ball_window::NewBall("ball"); }
 
 using ball_trig::UnitOf;
 using ball_trig::ArcOf;
@@ -54,7 +43,7 @@ Real AngleAtVertex(const Point3& A, const Point3& B, const Point3& C) {
 // The unit pole of the great circle through a and b.
 Point3 PoleOf(const Point3& a, const Point3& b) { return UnitOf(kernel::Cross3(a, b)); }
 
-Point3 At(const sphere::TGeomSMWin& w, int i) { return w.tables().xyz[static_cast<std::size_t>(i)]; }
+using ball_window::At;
 
 int AddFreePoint(sphere::TGeomSMWin& w, const Point3& p) {
   engine::FigureTables& t = w.tables();

@@ -18,6 +18,7 @@
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
+#include "ball_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -27,21 +28,9 @@ using kernel::Real;
 
 constexpr Real kPiR = std::numbers::pi_v<Real>;
 
-struct ClosingMeasuredBall {
-  void operator()(sphere::TGeomSWin* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using MeasuredBallPtr = std::unique_ptr<sphere::TGeomSWin, ClosingMeasuredBall>;
+using MeasuredBallPtr = ball_window::Ball;
 
-MeasuredBallPtr OpenMeasuredBall() {
-  MeasuredBallPtr w(new sphere::TGeomSMWin(nullptr, "ball"));
-  w->Create();
-  w->Show();
-  return w;
-}
+MeasuredBallPtr OpenMeasuredBall() { return ball_window::NewBall("ball"); }
 
 using ball_trig::UnitOf;
 using ball_trig::ArcOf;

@@ -20,6 +20,7 @@
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
+#include "ball_window.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
 
@@ -35,24 +36,11 @@ using kernel::Real;
 constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr Real kDegree = kPi / 180;
 
-struct Closing {
-  void operator()(sphere::TGeomSWin* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using Ball = std::unique_ptr<sphere::TGeomSWin, Closing>;
+using Ball = ball_window::Ball;
 
-Ball NewBall() {
-  Ball w(new sphere::TGeomSMWin(nullptr, "units.kvs"));
-  w->qelWin.writeSettings = 0;
-  w->Create();
-  w->Show();
-  return w;
-}
+Ball NewBall() { return ball_window::NewBall("units.kvs"); }
 
-const Point3& At(const sphere::TGeomSWin& w, int i) { return w.tables().xyz[static_cast<std::size_t>(i)]; }
+using ball_window::At;
 int TagOf(const sphere::TGeomSWin& w, int i) { return w.tables().attrs[static_cast<std::size_t>(i)].tag; }
 
 // Runs a new step of the kind: n in operand 0 and the flag byte for the random polygons, the

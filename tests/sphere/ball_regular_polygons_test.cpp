@@ -16,6 +16,7 @@
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
+#include "ball_window.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
 
@@ -31,24 +32,11 @@ using kernel::Real;
 constexpr Real kPi = std::numbers::pi_v<Real>;
 constexpr Real kDegree = kPi / 180;
 
-struct Closing {
-  void operator()(sphere::TGeomSWin* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using Ball = std::unique_ptr<sphere::TGeomSWin, Closing>;
+using Ball = ball_window::Ball;
 
-Ball NewBall() {
-  Ball w(new sphere::TGeomSMWin(nullptr, "polygons.kvs"));
-  w->qelWin.writeSettings = 0;
-  w->Create();
-  w->Show();
-  return w;
-}
+Ball NewBall() { return ball_window::NewBall("polygons.kvs"); }
 
-const Point3& At(const sphere::TGeomSWin& w, int i) { return w.tables().xyz[static_cast<std::size_t>(i)]; }
+using ball_window::At;
 
 int FreePoint(sphere::TGeomSWin& w, const Point3& p) {
   engine::FigureTables& t = w.tables();

@@ -13,6 +13,7 @@
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
+#include "ball_window.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
 
@@ -28,23 +29,11 @@ using kernel::Real;
 
 constexpr Real kRightAngle = std::numbers::pi_v<Real> / 2;
 
-struct ClosingBall {
-  void operator()(sphere::TGeomSMWin* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;
-  }
-};
-using Ball = std::unique_ptr<sphere::TGeomSMWin, ClosingBall>;
+using Ball = ball_window::Ball;
 
-Ball OpenBall() {
-  Ball w(new sphere::TGeomSMWin(nullptr, "ball"));
-  w->Create();
-  w->Show();
-  return w;
-}
+Ball OpenBall() { return ball_window::NewBall("ball"); }
 
-Point3 At(const sphere::TGeomSMWin& w, int i) { return w.tables().xyz[static_cast<std::size_t>(i)]; }
+using ball_window::At;
 
 int Free(sphere::TGeomSMWin& w, const Point3& p) {
   engine::FigureTables& t = w.tables();
