@@ -3,6 +3,7 @@
 #include "engine/step_contract.h"
 #include "solid/box_tetrahedron_steps.h"
 #include "solid/cone_steps.h"
+#include "solid/face_step.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
 #include "solid/line_intersection_steps.h"
@@ -56,6 +57,8 @@ int TGeomPSWin::DoParallelepiped(std::string* out) {
 int TGeomPSWin::DoPyramidOfCubes(std::string* out) {
   return solid::DoPyramidOfCubes(stepEngine, modelTables, Placement(), out);
 }
+
+int TGeomPSWin::DoAddDeleteFace(std::string* out) { return solid::DoAddDeleteFace(stepEngine, modelTables, out); }
 
 int TGeomPSWin::DoMovablePoint(std::string* out) { return MovablePoint3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoPerpendicular(std::string* out) { return CommonPerpendicular3D(stepEngine, modelTables, out); }

@@ -89,6 +89,9 @@ class TGeomPSWin : public TGeomPWin {
   // The one-line text of surface record i.
   std::string DescribeSurface(int i, std::size_t maxLen = kSurfaceLineLength);
 
+  // Kind 380: a face added from its vertex list, or the face of the listed vertices hidden.
+  int DoAddDeleteFace(std::string* out) override;
+
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
 

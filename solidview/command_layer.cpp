@@ -30,6 +30,21 @@ struct CommandResponse {
 // nor a lower layer's is still to come (CommandsToCome) and shows greyed.
 constexpr CommandResponse kResponses[] = {
     {kCmdClassics, [](TGeomRWin& w) { w.CmClassics(); }},
+    {kCmdBox, [](TGeomRWin& w) { w.CmBox(); }},
+    {kCmdTetrahedron, [](TGeomRWin& w) { w.CmTetrahedron(); }},
+    {kCmdVertexType, [](TGeomRWin& w) { w.CmVertexType(); }},
+    {kCmdPrism, [](TGeomRWin& w) { w.ShowUnitDialog(TGeomRWin::UnitDialog::kPrism); }},
+    {kCmdPyramid, [](TGeomRWin& w) { w.ShowUnitDialog(TGeomRWin::UnitDialog::kPyramid); }},
+    {kCmdAntiprism, [](TGeomRWin& w) { w.ShowUnitDialog(TGeomRWin::UnitDialog::kAntiprism); }},
+    {kCmdRandomPrism, [](TGeomRWin& w) { w.ShowUnitDialog(TGeomRWin::UnitDialog::kRandomPrism); }},
+    {kCmdRandomPyramid, [](TGeomRWin& w) { w.ShowUnitDialog(TGeomRWin::UnitDialog::kRandomPyramid); }},
+    {kCmdRandomTetrahedron, [](TGeomRWin& w) { w.CmRandomTetrahedron(); }},
+    {kCmdSphericalPolyhedron, [](TGeomRWin& w) { w.ShowUnitDialog(TGeomRWin::UnitDialog::kSpherical); }},
+    {kCmdPyramidOfCubes, [](TGeomRWin& w) { w.CmCubePyramid(); }},
+    {kCmdSquarePyramidOfSpheres, [](TGeomRWin& w) { w.BuildSphereArray(0); }},
+    {kCmdTriangularPyramidOfSpheres, [](TGeomRWin& w) { w.BuildSphereArray(1); }},
+    {kCmdCubeOfSpheres, [](TGeomRWin& w) { w.BuildSphereArray(2); }},
+    {kCmdConvexHull, [](TGeomRWin& w) { w.CmConvexHull(); }},
     {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
     {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
@@ -150,6 +165,7 @@ void TGeomRWin::PlaceMacroWindow() {
 void TGeomRWin::OnDestroy() {
   // Every dialog goes before the settings are stored and the file written.
   polyLibDialog_.reset();
+  for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
@@ -207,6 +223,9 @@ void TGeomRWin::RefreshDialogLists() {
 void TGeomRWin::HideToolDialogs() {
   TGeomQWin::HideToolDialogs();
   if (polyLibDialog_) polyLibDialog_->Hide();
+  for (auto& dialog : unitDialogs_) {
+    if (dialog) dialog->Hide();
+  }
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
 }

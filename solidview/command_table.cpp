@@ -11,11 +11,8 @@ namespace {
 // Last repeat; Linear > Segment or face; Units > Regular polygon; Point > Intersection of Line
 // and > Plane; Curved > Sphere > Radius-center; View > Axes > Axes.
 constexpr std::array kCommandsToCome{
-    kCmdAntiprism, kCmdBox, kCmdPyramid, kCmdPrism, kCmdTetrahedron, kCmdVertexType, kCmdSphericalPolyhedron,
-    kCmdPyramidOfCubes, kCmdRandomPrism, kCmdRandomPyramid, kCmdRandomTetrahedron, kCmdUnitDisk, kCmdUnitCone,
-    kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum, kCmdSquarePyramidOfSpheres,
-    kCmdTriangularPyramidOfSpheres, kCmdCubeOfSpheres, kCmdAttachCopy, kCmdLatitudeLongitude,
-    kCmdLineSurfaceIntersection, kCmdConvexHull, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
+    kCmdUnitDisk, kCmdUnitCone, kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum,
+    kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
     kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
     kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,

@@ -34,6 +34,7 @@ int TGeomRWin::BuildSolidFromPolygon(const plane::SolidHandOver& handOver) {
   step.parameters[1] = handOver.dy;
   step.parameters[2] = handOver.altitude;
   const int code = RunNewStep();
+  if (code <= 0) RefreshFaceDialog();
   SetModified();
   return code;
 }

@@ -3,6 +3,8 @@
 // picture, the element editors, coordinate sliders, the cutting-plane, intersection, sphere and
 // volume dialogs, the 3-D figure file and the 3-D unit commands.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +93,45 @@ class TGeomRWin : public TGeomQWin {
   solid::TPolyLibDlg* CmClassics();
   solid::TPolyLibDlg* polyLibDialog() const { return polyLibDialog_.get(); }
 
+  // --- Polyhedral units (solidview/polyhedral_unit_commands.cpp) -----------------------------
+  // Units > Polyhedral > Box, Tetrahedron and Vertex type: their dialogs, then the step.
+  void CmBox();
+  void CmTetrahedron();
+  void CmVertexType();
+  // Units > Polyhedral > Random > Tetrahedron: a random pyramid over a triangle.
+  void CmRandomTetrahedron();
+  // Linear > Convex hull: a face step for every face of the hull of the listed points that the
+  // model does not have yet.
+  void CmConvexHull();
+  // Units > Surface > Array of spheres (variant 0 square pyramid, 1 triangular pyramid, 2 cube)
+  // and Units > Polyhedral > Pyramid of cubes.
+  void BuildSphereArray(int variant);
+  void CmCubePyramid();
+  // The modeless unit dialogs: prism, pyramid, random prism and pyramid, antiprism, spherical
+  // polyhedron; made on first use, kept and shown.
+  enum class UnitDialog { kPrism, kPyramid, kRandomPrism, kRandomPyramid, kAntiprism, kSpherical, kCount };
+  engine::TDoUndoDlg* ShowUnitDialog(UnitDialog which);
+  engine::TDoUndoDlg* unitDialog(UnitDialog which) const {
+    return unitDialogs_[static_cast<std::size_t>(which)].get();
+  }
+  // Transf > Last repeat: the last translation, dilation or rotation once more.
+  void LastRepeat() override;
+  // A point on face `face` at fraction t of its perimeter, remembering the face; 0, or 4.
+  int PlaceFacePoint(int face, std::int16_t label, kernel::Real t);
+
+  // --- The construction dialogs' steps (solidview/construction_builders.cpp) -----------------
+  int DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) override;
+  int DoGreatCircleThrough(std::string& centre, std::string& first, std::string& second, int choice) override;
+  int DoMeridianThrough(engine::DialogTexts& texts) override;
+  int DoLatitude(std::string& centre, std::string& pole, std::string& latitude) override;
+  int DoPointAtLatLong(engine::DialogTexts& texts) override;
+  int DoPrismPyramid(std::string& sides, std::string& length, std::string& height, int pyramid, int choice) override;
+  int DoRandomPrismPyramid(std::string& sides, int choice, int pyramid) override;
+  int DoAntiprism(std::string& sides, std::string& length, std::string& height) override;
+  int DoPolarPolyhedron(std::string& levels, std::string& sectors, std::string& radius, int choice) override;
+  // The colour index new solids take (colour role 11).
+  std::uint16_t FaceColour() const;
+
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
   bool WriteData() override;
@@ -129,6 +170,12 @@ class TGeomRWin : public TGeomQWin {
   int RunLibraryStep();
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
+  std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
+  // Runs the begun step of a unit command: the face dialog follows on success; the result.
+  int RunUnitStep();
+  // Runs the begun step of a curved element, numbered from the serial counter; the counter is
+  // taken back when the step fails.
+  int RunCurvedElementStep();
   // The settings of a window as it was constructed.
   SolidSettings fresh_;
   // A macro window's place: right of the windows that open at the left, a little lower each time.

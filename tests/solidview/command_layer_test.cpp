@@ -152,13 +152,13 @@ TEST_F(CommandLayer, TheWindowAsksItsEnablersAndGreysTheCommandsStillToCome) {
   w->display.displayMode = solidview::kPainted;
 
   for (const int command : solidview::CommandsToCome()) EXPECT_FALSE(Enabled(*w, command)) << command;
-  for (const int command : {solidview::kCmdClassics, solidview::kCmdPerpendicularToLine,
+  for (const int command : {solidview::kCmdClassics, solidview::kCmdBox, solidview::kCmdPerpendicularToLine,
                             solidview::kCmdPerpendicularToPlane, solidview::kCmdConvexityAssumed}) {
     EXPECT_TRUE(Enabled(*w, command)) << command;
   }
   // A command still to come does nothing when its key reaches the window.
   const std::size_t steps = w->history().steps.size();
-  w->DispatchCommand(solidview::kCmdBox);
+  w->DispatchCommand(solidview::kCmdUnitSphere);
   w->DispatchCommand(751);
   EXPECT_EQ(w->history().steps.size(), steps);
 
