@@ -287,13 +287,13 @@ TEST_F(SurfaceAttributeSteps, TransparentTwiceRestoresASurfaceOrAFace) {
 TEST_F(AttributeSteps, ALongSurfaceLineStaysWithinTheTextButWholeInTheDescription) {
   Points({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}});
   kernel::SurfaceRecord& s = SurfaceAt(++engine.solid.last_surface);
-  kernel::InitSurfaceRecord(s, kernel::kSurfaceCylinderSphereCurve, 0, 1, 2000000000, 1000000000, 0, 0, 2, 3);
+  kernel::InitSurfaceRecord(s, kernel::kSurfaceCylinderSphereCurve, 0, 1, 20000000000, 10000000000, 0, 0, 2, 3);
   kernel::SetCodeHundreds(s, 4);
   std::vector<int> operands(10, kNone);
   operands[9] = 4;
   std::string text;
   ASSERT_EQ(Run(kOpaque, operands, 1, "", &text), 0);
-  const std::string line = "cylinder (CD, radius 1000000000.00) intersect sphere (A, radius 2000000000.00)";
+  const std::string line = "cylinder (CD, radius 10000000000.00) intersect sphere (A, radius 20000000000.00)";
   EXPECT_EQ(text, "transparent " + line);
   EXPECT_EQ(LastStep().text[0], line.substr(0, 40));
 }
