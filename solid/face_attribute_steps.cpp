@@ -38,7 +38,9 @@ constexpr int kWordAllFacesTransparent = 757;
 constexpr int kWordTransparent = 759;
 constexpr int kWordOpaque = 760;
 
-std::uint16_t& Operand(kernel::ConstructionRecord& step, int k) { return step.operands[static_cast<std::size_t>(k)]; }
+std::uint16_t& Operand(kernel::ConstructionRecord& step, int k) {
+  return step.operands[static_cast<std::size_t>(k)];
+}
 
 // The hidden face with exactly these vertices; -1 when none.
 int FindHiddenFace(const engine::SolidTables& s, std::span<const std::uint16_t> vertices) {
@@ -73,14 +75,16 @@ std::vector<std::uint16_t> OperandVertices(const kernel::ConstructionRecord& ste
   return {step.operands.begin() + first, step.operands.begin() + first + n};
 }
 
-void StoreVertices(kernel::ConstructionRecord& step, int first, int k, std::span<const std::uint16_t> vertices) {
+void StoreVertices(kernel::ConstructionRecord& step, int first, int k,
+                   std::span<const std::uint16_t> vertices) {
   for (std::size_t j = 0; j < vertices.size(); ++j) Operand(step, first + static_cast<int>(j)) = vertices[j];
   Operand(step, k) = static_cast<std::uint16_t>(vertices.size());
 }
 
 }  // namespace
 
-int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_t nextFaceColour, std::string* out) {
+int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_t nextFaceColour,
+                    std::string* out) {
   kernel::ConstructionRecord& record = *engine.current();
   const bool adding = record.flag != 0;
   SolidStep step(engine, model, {0, adding ? 1 : 0, 0});
@@ -137,7 +141,8 @@ int DoFaceColor(engine::StepEngine& engine, ModelTables& model, std::string* out
   s.faces[static_cast<std::size_t>(face)].colour = colour;
   const std::string rgb = engine.RgbText(colour);
   record.text[1] = FieldText(rgb);
-  if (out != nullptr) *out = engine.words(kWordFace) + " " + names + " " + engine.words(kWordColour) + " " + rgb;
+  if (out != nullptr)
+    *out = engine.words(kWordFace) + " " + names + " " + engine.words(kWordColour) + " " + rgb;
   return 0;
 }
 
@@ -204,8 +209,9 @@ int DoOpaque(engine::StepEngine& engine, ModelTables& model, std::string* out) {
     named = VertexNames(t, vertices);
     record.text[0] = FieldText(named);
   }
-  Operand(record, kToggledIndexOperand) = static_cast<std::uint16_t>(found);
+  // A step that finds nothing keeps its index: a segment is named by it.
   if (target == nullptr) return step.Fail(engine::kMsgCouldNotFind);
+  Operand(record, kToggledIndexOperand) = static_cast<std::uint16_t>(found);
   *target = *target == 0 ? 1 : 0;
   if (out != nullptr) *out = engine.words(*target != 0 ? kWordTransparent : kWordOpaque) + " " + named;
   return 0;

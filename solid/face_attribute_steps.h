@@ -24,7 +24,8 @@ int DoDeleteSurface(engine::StepEngine& engine, ModelTables& model, std::string*
 // whose vertices text 1 lists hidden (flag clear). Text 1 is rewritten to the face's vertex names.
 // Messages: 17 for a count outside 2 to 24, 2 when a listed vertex does not exist or no face has
 // the listed vertices, 9 when that face is hidden already, 4 when the face table is full.
-int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_t nextFaceColour, std::string* out);
+int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_t nextFaceColour,
+                    std::string* out);
 
 // Kind 381: the visible face whose vertices text 1 lists ("ABC", or closed "ABCA") takes the colour
 // of operand 1. The list goes into operands 2 onward with its count in operand 39, the face's index
@@ -43,7 +44,8 @@ int DoAllFacesWhite(engine::StepEngine& engine, ModelTables& model, std::string*
 int DoAllFacesTransparent(engine::StepEngine& engine, ModelTables& model, std::string* out);
 
 // Kind 384: the transparency of one curve or surface (flag set: its object number in operand 9) or
-// of one face (flag clear: its vertices in operands 1 onward, their count in operand 39) toggled;
+// of one face (flag clear: its vertices in operands 1 onward, their count in operand 39; a segment
+// by its index in operand 0) toggled;
 // operand 0 receives its index. Message 2, with nothing toggled, when there is none.
 int DoOpaque(engine::StepEngine& engine, ModelTables& model, std::string* out);
 

@@ -12,7 +12,9 @@
 namespace solid {
 
 // The text cut to what a text field of a step holds.
-inline std::string FieldText(const std::string& text) { return text.substr(0, kernel::kConstructionTextFieldChars); }
+inline std::string FieldText(const std::string& text) {
+  return text.substr(0, kernel::kConstructionTextFieldChars);
+}
 
 // The names of the points joined: "ABC".
 inline std::string VertexNames(const engine::FigureTables& t, std::span<const std::uint16_t> vertices) {

@@ -36,7 +36,8 @@ int NamedFace(const engine::StepEngine& engine, kernel::ConstructionRecord& step
     if (face < 0 || face > s.last_face || !s.faces[static_cast<std::size_t>(face)].visible) return -1;
     const kernel::FaceRecord& f = s.faces[static_cast<std::size_t>(face)];
     for (int k = 0; k < f.count; ++k) {
-      step.operands[static_cast<std::size_t>(kFirstVertexOperand + k)] = f.vertices[static_cast<std::size_t>(k)];
+      step.operands[static_cast<std::size_t>(kFirstVertexOperand + k)] =
+          f.vertices[static_cast<std::size_t>(k)];
     }
     step.operands[kCountOperand] = static_cast<std::uint16_t>(f.count);
     return face;
@@ -84,7 +85,8 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
   if (n < 3) return step.Fail(engine::kMsgCouldNotFind);
   const int newPoints = aboutCentre ? 1 : n;
   const int newFaces = aboutCentre ? n : n + 1;
-  if (t.last_point + newPoints > engine::kLastPointLimit || s.last_face + newFaces > engine::kFaceCapacity - 1) {
+  if (t.last_point + newPoints > engine::kLastPointLimit ||
+      s.last_face + newFaces > engine::kFaceCapacity - 1) {
     return step.Fail(engine::kMsgNoMoreRoom);
   }
   kernel::FaceRecord& hidden = s.faces[static_cast<std::size_t>(f)];
@@ -92,7 +94,8 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
   const kernel::FaceRecord old = hidden;
   const auto corner = [&](int k) { return old.vertices[static_cast<std::size_t>(k % n)]; };
   const auto at = [&](int k) { return t.xyz[corner(k)]; };
-  PointPlacer placer(step, model, static_cast<std::uint16_t>(t.attrs[corner(0)].tag), SignedOperand(record, kReuseOperand) < 0);
+  PointPlacer placer(step, model, static_cast<std::uint16_t>(t.attrs[corner(0)].tag),
+                     SignedOperand(record, kReuseOperand) < 0);
   // Every piece keeps the look of the face it replaces.
   const auto addPiece = [&](std::array<std::uint16_t, 3> vertices) {
     const int k = step.AddFace(vertices, old.colour);
@@ -106,14 +109,15 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
   } else {
     const int middle = ++s.last_face;
     kernel::FaceRecord inner = old;
-    for (int k = 0; k < n; ++k) inner.vertices[static_cast<std::size_t>(k)] = placer.Place(kernel::Midpoint3(at(k), at(k + 1)));
+    for (int k = 0; k < n; ++k)
+      inner.vertices[static_cast<std::size_t>(k)] = placer.Place(kernel::Midpoint3(at(k), at(k + 1)));
     inner.vertices[static_cast<std::size_t>(n)] = inner.vertices[0];
     inner.visible = 1;
     s.faces[static_cast<std::size_t>(middle)] = inner;
     FacePlane(t, s, model, middle);
     for (int k = 0; k < n; ++k) {
-      addPiece({inner.vertices[static_cast<std::size_t>(k)], inner.vertices[static_cast<std::size_t>((k + 1) % n)],
-                corner(k + 1)});
+      addPiece({inner.vertices[static_cast<std::size_t>(k)],
+                inner.vertices[static_cast<std::size_t>((k + 1) % n)], corner(k + 1)});
     }
   }
   const std::string faceNames = VertexNames(t, std::span(old.vertices).first(static_cast<std::size_t>(n)));

@@ -4,7 +4,8 @@
 
 namespace solid {
 
-int FindNamedSurface(const engine::StepEngine& engine, kernel::ConstructionRecord& step, const SurfaceNaming& naming) {
+int FindNamedSurface(const engine::StepEngine& engine, kernel::ConstructionRecord& step,
+                     const SurfaceNaming& naming) {
   const engine::SolidTables& solid = engine.solid;
   const int version = engine.fileVersion;
   std::uint16_t& number = step.operands[static_cast<std::size_t>(naming.number)];
@@ -17,7 +18,8 @@ int FindNamedSurface(const engine::StepEngine& engine, kernel::ConstructionRecor
     found = engine::FindSurfaceOfStep(solid, step, naming.kind);
     if (found < 0 && naming.numberFallback) return engine::FindSurfaceById(solid, number);
   }
-  if (found >= 0) number = static_cast<std::uint16_t>(solid.surfaces[static_cast<std::size_t>(found)].code / 100);
+  if (found >= 0)
+    number = static_cast<std::uint16_t>(solid.surfaces[static_cast<std::size_t>(found)].code / 100);
   return found;
 }
 

@@ -18,7 +18,11 @@ constexpr int kWordTracing = 125;
 // Fill and tracing name their record alike: by index below version 16, then by kind (operand 2) and
 // points, and by object number (operand 2) from the version given.
 SurfaceNaming ColouredRecord(int byNumberFrom, bool numberFallback) {
-  return {.index = 0, .kind = 2, .number = 2, .byPointsFrom = 16, .byNumberFrom = byNumberFrom,
+  return {.index = 0,
+          .kind = 2,
+          .number = 2,
+          .byPointsFrom = 16,
+          .byNumberFrom = byNumberFrom,
           .numberFallback = numberFallback};
 }
 

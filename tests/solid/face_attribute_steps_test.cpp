@@ -58,7 +58,8 @@ class AttributeSteps : public sphere_test::SphereStepFixture {
   int Run(int kind, const std::vector<int>& operands, int flag = 0, const std::string& text = {},
           std::string* out = nullptr) {
     kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(kind));
-    for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(operands[k]);
     step.flag = static_cast<std::uint8_t>(flag);
     step.text[0] = text;
     return engine.ExecuteNewStep(out);
@@ -73,10 +74,12 @@ class AttributeSteps : public sphere_test::SphereStepFixture {
   }
   // A step of a figure of the given version read from a file: appended as it is and the figure
   // replayed as that version, then as the program's own. The step as it stands then.
-  const kernel::ConstructionRecord& Kept(int version, int kind, const std::vector<int>& operands, int flag = 0) {
+  const kernel::ConstructionRecord& Kept(int version, int kind, const std::vector<int>& operands,
+                                         int flag = 0) {
     kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(kind));
     step.parameters[1] = kWholeSphere;  // tells a sphere named by its points from a hemisphere
-    for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(operands[k]);
     step.flag = static_cast<std::uint8_t>(flag);
     step.extra_words[0] = static_cast<std::uint16_t>(engine.tables.last_point);
     engine.history.AppendStep();
@@ -164,7 +167,8 @@ TEST_F(AttributeSteps, AFaceIsColouredByItsClosedLabelList) {
   engine.ReplayConstruction(true);
   EXPECT_EQ(FaceAt(1).colour, 12);
 
-  for (const char* list : {"ABE", "ABC", "A", ""}) EXPECT_EQ(Run(kFaceColour, {kNone, 5}, 0, list), 2) << list;
+  for (const char* list : {"ABE", "ABC", "A", ""})
+    EXPECT_EQ(Run(kFaceColour, {kNone, 5}, 0, list), 2) << list;
 }
 
 TEST_F(AttributeSteps, AllFacesWhiteAndAllFacesTransparentReachHiddenFaces) {
@@ -282,12 +286,20 @@ TEST_F(SurfaceAttributeSteps, TransparentTwiceRestoresASurfaceOrAFace) {
   byFace[3] = 3;
   EXPECT_EQ(Run(kOpaque, byFace, 0), engine::kMsgCouldNotFind);
   EXPECT_EQ(FaceAt(0).transparent, 1);
+  // A segment is named by its index.
+  Face({0, 3});
+  std::vector<int> bySegment(40, kNone);
+  bySegment[0] = 1, bySegment[1] = 0, bySegment[2] = 3, bySegment[39] = 2;
+  ASSERT_EQ(Run(kOpaque, bySegment, 0, "", &text), 0);
+  EXPECT_EQ(text, "transparent AD");
+  EXPECT_EQ(FaceAt(1).transparent, 1);
 }
 
 TEST_F(AttributeSteps, ALongSurfaceLineStaysWithinTheTextButWholeInTheDescription) {
   Points({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}});
   kernel::SurfaceRecord& s = SurfaceAt(++engine.solid.last_surface);
-  kernel::InitSurfaceRecord(s, kernel::kSurfaceCylinderSphereCurve, 0, 1, 20000000000, 10000000000, 0, 0, 2, 3);
+  kernel::InitSurfaceRecord(s, kernel::kSurfaceCylinderSphereCurve, 0, 1, 20000000000, 10000000000, 0, 0, 2,
+                            3);
   kernel::SetCodeHundreds(s, 4);
   std::vector<int> operands(10, kNone);
   operands[9] = 4;
@@ -374,7 +386,8 @@ TEST_F(SubdivisionSteps, AnOlderStepNamesTheFaceByItsIndex) {
   TwoSquares();
   const kernel::ConstructionRecord& step = Kept(15, kSubdivide, {1, kNone, kNone, kNone, kNone}, 1);
   EXPECT_EQ(step.operands[38], 4);
-  EXPECT_EQ((std::vector<int>(step.operands.begin() + 1, step.operands.begin() + 5)), (std::vector<int>{1, 4, 5, 2}));
+  EXPECT_EQ((std::vector<int>(step.operands.begin() + 1, step.operands.begin() + 5)),
+            (std::vector<int>{1, 4, 5, 2}));
   EXPECT_EQ(FaceAt(1).visible, 0);
   EXPECT_EQ(LastFace(), 5);
   ExpectNear3(At(6), {1.5L, 0.5L, 0});

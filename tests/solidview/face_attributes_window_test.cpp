@@ -52,7 +52,8 @@ class FaceAttributesWindow : public IsolatedFolders {
   static int Run(solidview::TGeom3Win& w, int kind, const std::vector<int>& operands, int flag = 0,
                  const std::string& text = {}) {
     kernel::ConstructionRecord& step = w.stepEngine.history.BeginStep(static_cast<kernel::StepKind>(kind));
-    for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(operands[k]);
     step.flag = static_cast<std::uint8_t>(flag);
     step.text[0] = text;
     return w.stepEngine.ExecuteNewStep(nullptr);
@@ -82,7 +83,10 @@ TEST_F(FaceAttributesWindow, AFigureOfFaceAndSurfaceAttributesOpensAgainFromItsF
   const int sphere = w->solid().object_counter;
   ASSERT_EQ(Run(*w, 382, {kNone, 14, sphere}), 0);
   ASSERT_EQ(Run(*w, 385, {kNone, 15, sphere}), 0);
-  ASSERT_EQ(Run(*w, 384, Listed({kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, sphere}, kNone, kNone), 1), 0);
+  ASSERT_EQ(
+      Run(*w, 384,
+          Listed({kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, sphere}, kNone, kNone), 1),
+      0);
   ASSERT_EQ(Run(*w, 386, {}), 0);
   const std::vector<std::string> texts = w->stepEngine.StepDescriptions();
   ASSERT_EQ(texts.size(), 10u);  // the cube's step first
