@@ -82,7 +82,10 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
   engine::SolidTables& s = step.solid();
   const int f = NamedFace(engine, record);
   const int n = f < 0 ? 0 : s.faces[static_cast<std::size_t>(f)].count;
-  if (n < 3) return step.Fail(engine::kMsgCouldNotFind);
+  // A face whose corner was deleted since has nothing to place its pieces from.
+  if (n < 3 || !t.AllPointsExist(n, s.faces[static_cast<std::size_t>(f)].vertices)) {
+    return step.Fail(engine::kMsgCouldNotFind);
+  }
   const int newPoints = aboutCentre ? 1 : n;
   const int newFaces = aboutCentre ? n : n + 1;
   if (t.last_point + newPoints > engine::kLastPointLimit ||

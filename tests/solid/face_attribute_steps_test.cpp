@@ -378,6 +378,10 @@ TEST_F(SubdivisionSteps, APentagonAboutItsCentreAndAFaceThatIsNotThere) {
   // The pentagon is hidden now: nothing to subdivide, nothing changes.
   EXPECT_EQ(Subdivide({0, 1, 2, 3, 4}, true, false), engine::kMsgCouldNotFind);
   EXPECT_EQ(Subdivide({0, 2, 5}, false, false), engine::kMsgCouldNotFind);
+  // A triangle of the fan whose corner B is gone.
+  engine.tables.exists[1] = 0;
+  EXPECT_EQ(Subdivide({5, 0, 1}, false, false), engine::kMsgCouldNotFind);
+  engine.tables.exists[1] = 1;
   EXPECT_EQ(LastPoint(), 5);
   EXPECT_EQ(LastFace(), 5);
 }
