@@ -3,7 +3,7 @@
 #include "engine/step_contract.h"
 #include "solid/box_tetrahedron_steps.h"
 #include "solid/cone_steps.h"
-#include "solid/face_step.h"
+#include "solid/face_attribute_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
 #include "solid/line_intersection_steps.h"
@@ -58,7 +58,19 @@ int TGeomPSWin::DoPyramidOfCubes(std::string* out) {
   return solid::DoPyramidOfCubes(stepEngine, modelTables, Placement(), out);
 }
 
-int TGeomPSWin::DoAddDeleteFace(std::string* out) { return solid::DoAddDeleteFace(stepEngine, modelTables, out); }
+int TGeomPSWin::DoDeleteSurface(std::string* out) { return solid::DoDeleteSurface(stepEngine, modelTables, out); }
+int TGeomPSWin::DoAddDeleteFace(std::string* out) {
+  return solid::DoAddDeleteFace(stepEngine, modelTables, preWin.roles[kNextFaceColourRole], out);
+}
+int TGeomPSWin::DoFaceColor(std::string* out) { return solid::DoFaceColor(stepEngine, modelTables, out); }
+int TGeomPSWin::DoFill(std::string* out) { return solid::DoFill(stepEngine, modelTables, out); }
+int TGeomPSWin::DoAllFacesWhite(std::string* out) { return solid::DoAllFacesWhite(stepEngine, modelTables, out); }
+int TGeomPSWin::DoOpaque(std::string* out) { return solid::DoOpaque(stepEngine, modelTables, out); }
+int TGeomPSWin::DoTracing(std::string* out) { return solid::DoTracing(stepEngine, modelTables, out); }
+int TGeomPSWin::DoAllFacesTransparent(std::string* out) {
+  return solid::DoAllFacesTransparent(stepEngine, modelTables, out);
+}
+int TGeomPSWin::DoSubdivideFace(std::string* out) { return solid::DoSubdivideFace(stepEngine, modelTables, out); }
 
 int TGeomPSWin::DoMovablePoint(std::string* out) { return MovablePoint3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoPerpendicular(std::string* out) { return CommonPerpendicular3D(stepEngine, modelTables, out); }

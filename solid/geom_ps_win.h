@@ -89,8 +89,19 @@ class TGeomPSWin : public TGeomPWin {
   // The one-line text of surface record i.
   std::string DescribeSurface(int i, std::size_t maxLen = kSurfaceLineLength);
 
-  // Kind 380: a face added from its vertex list, or the face of the listed vertices hidden.
+  // Hiding curves, surfaces and faces, adding faces, their colours, fills, tracing and
+  // transparency, and faces cut into pieces. A face added without a colour takes the colour of
+  // role 11, the one new faces take.
+  static constexpr int kNextFaceColourRole = 11;
+  int DoDeleteSurface(std::string* out) override;
   int DoAddDeleteFace(std::string* out) override;
+  int DoFaceColor(std::string* out) override;
+  int DoFill(std::string* out) override;
+  int DoAllFacesWhite(std::string* out) override;
+  int DoOpaque(std::string* out) override;
+  int DoTracing(std::string* out) override;
+  int DoAllFacesTransparent(std::string* out) override;
+  int DoSubdivideFace(std::string* out) override;
 
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
