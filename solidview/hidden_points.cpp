@@ -50,7 +50,7 @@ Real FractionAlong(const Point2& p, const Point2& r, const Point2& q) {
 
 }  // namespace
 
-bool TGeomQWin::IsPointVisible(const Point3& p) {
+bool TGeomQWin::IsPointVisible(const Point3& p) const {
   if (display.displayMode == kShowHiddenLines) return true;
   Point3 lift = observer - p;
   kernel::ScaleTo3(lift, kTestPointLift * modelEpsilon);
