@@ -17,6 +17,7 @@
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 #include "view/eps_painter.h"
 #include "view/export_output.h"
 
@@ -457,3 +458,28 @@ TEST_F(CurvedElements, AnEpsFrameOfACylinderNamesItsFills) {
 }
 
 }  // namespace
+
+TEST_F(CurvedElements, TheCurvedSolidsFigureOpensAndPaintsFillsOnlyInThePaintedMode) {
+  w->fileMsg.fileName = test_support::SourceRoot() + "/tests/solidview/data/curved_solids.kv3";
+  ASSERT_EQ(w->LoadFile(), 0);
+  // A cylinder and a cone with their disks, a sphere, a hemisphere with its base.
+  ASSERT_EQ(w->solid().last_surface, 7);
+  const auto paint = [&](int mode) {
+    w->display.displayMode = static_cast<std::uint16_t>(mode);
+    CurveRecorder painter(w->mapping);
+    w->PaintFigure(painter);
+    return painter.drawn;
+  };
+  const Drawn painted = paint(solidview::kPainted);
+  std::vector<std::string> kinds;
+  for (const Drawn::Fill& f : painted.fills) kinds.push_back(f.kind);
+  for (const char* kind : {"cylinder", "cone", "sphere", "circle"}) {
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind;
+  }
+  for (const int mode : {solidview::kDotHiddenLines, solidview::kShowHiddenLines}) {
+    const Drawn lines = paint(mode);
+    EXPECT_TRUE(lines.fills.empty()) << mode;
+    ASSERT_FALSE(lines.polylines.empty()) << mode;
+    for (const Drawn::Polyline& l : lines.polylines) EXPECT_EQ(l.mode, mode == solidview::kDotHiddenLines ? 1 : 0);
+  }
+}
