@@ -14,6 +14,7 @@
 #include "solid/geom_ps_win.h"
 #include "solidview/arc_samples.h"
 #include "solidview/face_outlines.h"
+#include "solidview/occluder_grid.h"
 #include "solidview/solid_display_options.h"
 
 namespace solidview {
@@ -47,6 +48,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   // when there is none), mark sizes, every point projected again, the picture repainted.
   void Redraw(int flag) override;
   int ReplayConstruction(bool replaying) override;
+  // Every projection drops the occluder grid until the faces are drawn again.
+  void UpdateProjection(int i) override;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
   // Observer In, Out, Far out and Isometric; Turn (sign 1) and Back (-1); Up and Down.
   void ObserverIn();
@@ -111,7 +114,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   void PaintFigure(view::FigurePainter& painter) override;
   // The labels over the figure level.
   void PaintAll(view::FigurePainter& painter) override;
-  // The pixel outline of every face.
+  // The pixel outline of every face, and which faces and opaque curved elements may cover each
+  // part of the client area (read by the hidden-point test while the view stays).
   void DrawAllFaces();
   // Which points are seen: every point in Show hidden lines, and with labels in the dotted modes.
   void ComputePointVisibility();
@@ -138,6 +142,7 @@ class TGeomQWin : public solid::TGeomPSWin {
   // mode passes, and highlighted.
   virtual void DrawSurface(view::FigurePainter& painter, int surface);
 
+  OccluderGrid occluders;
   // Per point: 1 when it is drawn as seen (ComputePointVisibility).
   std::vector<std::uint8_t> pointVisible;
   // The pixel outline of each face (DrawAllFaces).

@@ -58,10 +58,16 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   DrawLabels(painter, -1, false);
 }
 
+void TGeomQWin::UpdateProjection(int i) {
+  TGeomPSWin::UpdateProjection(i);
+  occluders.built = false;
+}
+
 void TGeomQWin::DrawAllFaces() {
   const engine::SolidTables& s = solid();
   faceOutlines.Reserve(static_cast<std::size_t>(s.last_face + 1));
   for (int face = 0; face <= s.last_face; ++face) ProjectFacePolygon(tables(), s, frame, mapping, face, faceOutlines);
+  BuildOccluderGrid(tables(), s, faceOutlines, frame, mapping, occluders);
 }
 
 void TGeomQWin::ComputePointVisibility() {

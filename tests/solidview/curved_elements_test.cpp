@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/constants.h"
 #include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
@@ -158,7 +159,7 @@ class CurvedElements : public IsolatedFolders {
   int AddSolidOfRevolution(int kind, Real r1, Real r2) {
     const int a = AddPoint({0, 0, 0});
     const int b = AddPoint({0, 0, 2});
-    const Real apex = r1 == r2 ? 1 : 2 * r1 / (r1 - r2);
+    const Real apex = r1 == r2 ? 2 * kernel::HugeReal : 2 * r1 / (r1 - r2);
     AddSurface(kind, a, b, r1, r2, 2, apex);
     return w->solid().last_surface;
   }
@@ -482,4 +483,40 @@ TEST_F(CurvedElements, TheCurvedSolidsFigureOpensAndPaintsFillsOnlyInThePaintedM
     ASSERT_FALSE(lines.polylines.empty()) << mode;
     for (const Drawn::Polyline& l : lines.polylines) EXPECT_EQ(l.mode, mode == solidview::kDotHiddenLines ? 1 : 0);
   }
+}
+
+TEST_F(CurvedElements, TheOccluderGridSeesAsTestingEveryFaceAndElementDoes) {
+  w->solid().last_face = 5;
+  const int c = AddPoint({0.5, 0.5, 1.6});
+  const int pole = AddPoint({0.5, 0.5, 2.6});
+  AddSurface(kernel::kSurfaceSphere, c, pole, 0.5, -1);
+  AddSolidOfRevolution(kernel::kSurfaceCylinder, 0.4, 0.4);
+  const int d = AddPoint({1.8, 0.2, 0.5});
+  const int normal = AddPoint({2.8, 0.2, 0.5});
+  const int rim = AddPoint({1.8, 0.8, 0.5});
+  AddSurface(kernel::kSurfaceDisk, d, normal, 0.6, 1, 0, 0, rim);
+  Look({5, 3.5, 2.5});
+  w->DrawAllFaces();
+  ASSERT_TRUE(w->occluders.built);
+  int hidden = 0;
+  int differ = 0;
+  for (int i = 0; i < 14; ++i) {
+    for (int j = 0; j < 14; ++j) {
+      for (int k = 0; k < 14; ++k) {
+        const Point3 p{-1 + 0.3L * i, -1 + 0.3L * j, -0.5L + 0.25L * k};
+        w->occluders.built = true;
+        const bool withGrid = w->IsPointVisible(p);
+        w->occluders.built = false;
+        differ += withGrid != w->IsPointVisible(p) ? 1 : 0;
+        hidden += withGrid ? 0 : 1;
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(hidden, 100);
+  EXPECT_LT(hidden, 14 * 14 * 14 - 100);
+  // A new projection drops the grid until the faces are drawn again.
+  w->occluders.built = true;
+  w->UpdateProjection(-1);
+  EXPECT_FALSE(w->occluders.built);
 }
