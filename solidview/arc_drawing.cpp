@@ -1,10 +1,15 @@
-// Arcs of the figure in space: sampled by rotation, projected through the view, flagged visible or
-// hidden point by point and drawn through the figure painter, on the screen and in every export.
+// Curves of the figure in space: arcs, conics and straight segments sampled point by point,
+// projected through the view, flagged visible or hidden and drawn through the figure painter, on
+// the screen and in every export.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
+#include "engine/windows/fill_win.h"
+#include "kernel/conics3.h"
 #include "kernel/export_polygon_clip.h"
+#include "kernel/segment_clip.h"
 #include "kernel/vector3.h"
 #include "solidview/geom_q_win.h"
 
@@ -12,16 +17,41 @@ namespace solidview {
 
 namespace {
 
-constexpr kernel::Real kTwoPi = 2 * std::numbers::pi_v<kernel::Real>;
-constexpr kernel::Real kFullTurnTolerance = static_cast<kernel::Real>(1e-13);
+using kernel::Point2;
+using kernel::Point3;
+using kernel::Real;
+
+constexpr Real kTwoPi = 2 * std::numbers::pi_v<Real>;
+constexpr Real kFullTurnTolerance = static_cast<Real>(1e-13);
+constexpr Real kNullLength = static_cast<Real>(1e-16);
+// Stands for 1 / cos t where a hyperbola's cosine vanishes: far out along the asymptote.
+constexpr Real kFarOut = static_cast<Real>(1e12);
+constexpr int kHyperbolaFamily = 12;
+constexpr int kParabolaFamily = 13;
+// Steps of a segment in view: at least this many, and never more than the cap.
+constexpr int kFewestSegmentSteps = 5;
+constexpr int kMostSegmentSteps = 20000;
 // How the flagged polylines draw: only segments between visible points, hidden parts dotted, all.
 constexpr int kVisibleOnly = -1;
 constexpr int kAllSegments = 0;
 constexpr int kDotted = 1;
 
+// The point of the family's curve for the angle with cosine c and sine s; false for the
+// parabola's point at infinity.
+bool CurvePoint(int family, const Point3& C, const Point3& U, const Point3& V, Real c, Real s, Point3& out) {
+  if (family == kHyperbolaFamily) {
+    const Real k = std::fabs(c) < kNullLength ? (c < 0 ? -kFarOut : kFarOut) : 1 / c;
+    out = C + k * U + (k * s) * V;
+    return true;
+  }
+  if (family >= kParabolaFamily) return kernel::ParabolaPointInFrame3(C, U, V, c, s, out);
+  out = C + c * U + s * V;
+  return true;
+}
+
 }  // namespace
 
-bool TGeomQWin::IsVisible(const kernel::Point3& /*p*/) const { return true; }
+bool TGeomQWin::IsVisible(const Point3& p) const { return IsPointVisible(p); }
 
 int TGeomQWin::HiddenLineRule() const {
   switch (display.displayMode) {
@@ -32,63 +62,135 @@ int TGeomQWin::HiddenLineRule() const {
   }
 }
 
-void TGeomQWin::DrawArc(view::FigurePainter& painter, const kernel::Point3& C, const kernel::Point3& U,
-                        const kernel::Point3& V, kernel::Real t0, kernel::Real t1, int n, const view::LinePen& pen,
-                        view::InkColor fillColour) {
+bool TGeomQWin::ArcPolyline(int family, const Point3& C, const Point3& U, const Point3& V, Real t0, Real t1, int n,
+                            std::vector<Point2>& points, std::vector<std::uint8_t>& flags) {
   const int steps = std::abs(n);
-  if (steps < 1) return;
-  const std::size_t count = static_cast<std::size_t>(steps) + 1;
-  if (arcPoints_.size() < count) {
-    arcPoints_.resize(count);
-    arcFlags_.resize(count);
-  }
   // The walk turns (c, s) by dt at each step and ends on the exact end value.
-  const kernel::Real dt = (t1 - t0) / steps;
-  const kernel::Real first = n > 0 ? t0 : t1;
-  const kernel::Real last = n > 0 ? t1 : t0;
-  const kernel::Real step = n > 0 ? dt : -dt;
-  const kernel::Real cosStep = std::cos(step);
-  const kernel::Real sinStep = std::sin(step);
-  kernel::Real c = std::cos(first);
-  kernel::Real s = std::sin(first);
-  bool allInView = true;
+  const Real dt = steps == 0 ? 0 : (t1 - t0) / steps;
+  const Real first = n > 0 ? t0 : t1;
+  const Real last = n > 0 ? t1 : t0;
+  const Real step = n > 0 ? dt : -dt;
+  const Real cosStep = std::cos(step);
+  const Real sinStep = std::sin(step);
+  Real c = std::cos(first);
+  Real s = std::sin(first);
+  bool outside = false;
   for (int i = 0; i <= steps; ++i) {
     if (i == steps) {
       c = std::cos(last);
       s = std::sin(last);
     }
-    const kernel::Point3 p = C + c * U + s * V;
-    const kernel::Point2 q = ProjectToView(p);
+    Point3 p;
+    const bool exists = CurvePoint(family, C, U, V, c, s, p);
+    // The parabola's point at infinity stays on the point before, unseen.
+    const Point2 q = exists ? ProjectToView(p) : (points.empty() ? ProjectToView(C) : points.back());
     const bool inside = InView(q);
-    allInView = allInView && inside;
-    arcPoints_[static_cast<std::size_t>(i)] = q;
-    arcFlags_[static_cast<std::size_t>(i)] = forceVisible != 0 || (inside && IsVisible(p)) ? 1 : 0;
-    const kernel::Real next = c * cosStep - s * sinStep;
+    outside = outside || !inside;
+    points.push_back(q);
+    const bool seen = forceVisible != 0 || (exists && inside && (fillPass != 0 || IsVisible(p)));
+    flags.push_back(seen ? 1 : 0);
+    const Real next = c * cosStep - s * sinStep;
     s = c * sinStep + s * cosStep;
     c = next;
   }
-  arcInView = allInView ? 1 : 0;
+  return outside;
+}
 
-  const std::span<const kernel::Point2> points(arcPoints_.data(), count);
+bool TGeomQWin::SegmentPolyline(const Point3& A, const Point3& B, int& count, std::vector<Point2>& points,
+                                std::vector<std::uint8_t>& flags) {
+  Point2 p = ProjectToView(A);
+  Point2 q = ProjectToView(B);
+  const Real ux = mapping.unitsPerPixelX;
+  const Real uy = mapping.unitsPerPixelY;
+  const Real diagonalSquared = static_cast<Real>(mapping.width) * mapping.width +
+                               static_cast<Real>(mapping.height) * mapping.height;
+  const Real diagonal = diagonalSquared < 1e-31L ? 0 : std::sqrt(diagonalSquared);
+  // Only the part within a diagonal of the view counts, so a segment reaching far out of the view
+  // is not sampled for its whole length.
+  const kernel::Box2& box = mapping.box;
+  Real length = 0;
+  if (diagonal > 0 &&
+      kernel::ClipSegment(box.xmin - diagonal * ux, box.xmax + diagonal * ux, box.ymin - diagonal * uy,
+                          box.ymax + diagonal * uy, p, q, false)) {
+    const Real dx = ux > 0 ? (q.x - p.x) / ux : 0;
+    const Real dy = uy > 0 ? (q.y - p.y) / uy : 0;
+    const Real squared = dx * dx + dy * dy;
+    length = squared < 1e-31L ? 0 : std::sqrt(squared);
+  }
+  const Real wanted = diagonal > 0 ? std::trunc(length * count / diagonal) : 0;
+  count = static_cast<int>(std::clamp<Real>(wanted, kFewestSegmentSteps, kMostSegmentSteps));
+  points.clear();
+  flags.clear();
+  bool outside = false;
+  const Point3 step = (static_cast<Real>(1) / count) * (B - A);
+  for (int i = 0; i <= count; ++i) {
+    const Point3 at = i == count ? B : A + static_cast<Real>(i) * step;
+    const Point2 v = ProjectToView(at);
+    const bool inside = InView(v);
+    outside = outside || !inside;
+    points.push_back(v);
+    flags.push_back(forceVisible != 0 || (inside && IsVisible(at)) ? 1 : 0);
+  }
+  return outside;
+}
+
+void TGeomQWin::DrawPolyline(view::FigurePainter& painter, std::span<const Point2> points,
+                             std::span<const std::uint8_t> flags, const view::LinePen& pen) {
+  view::LinePen drawn = pen;
+  drawn.width = std::max(drawn.width, 1);
+  painter.SetPen(drawn);
+  painter.FlaggedPolyline(points, flags, HiddenLineRule());
+}
+
+void TGeomQWin::FillArcPolygon(view::FigurePainter& painter, std::span<const Point2> points, bool clip,
+                               view::InkColor fillColour) {
+  // Outside an element a whole turn is the ball of the spherical window, behind the figure.
+  const bool ball = fillShapeCode < 0;
+  const std::string_view kind = ball ? "ball" : engine::FillShapeWord(static_cast<std::uint32_t>(fillShapeCode));
+  painter.SetPen({fillColour, 1, view::kLineNone});
+  painter.SetBrush({true, fillColour, 0});
+  if (!clip || painter.ClipsToView()) {
+    if (points.size() >= 3) painter.Region(points, kind, ball);
+    return;
+  }
+  kernel::ClipPolygonToBox(points, mapping.box, arcClipped_);
+  if (arcClipped_.size() >= 3) painter.Region(arcClipped_, kind, ball);
+}
+
+void TGeomQWin::DrawArc(view::FigurePainter& painter, const Point3& C, const Point3& U, const Point3& V, Real t0,
+                        Real t1, int n, const view::LinePen& pen, view::InkColor fillColour) {
+  if (n == 0) return;
+  arcPoints_.clear();
+  arcFlags_.clear();
+  const bool outside = ArcPolyline(6, C, U, V, t0, t1, n, arcPoints_, arcFlags_);
+  arcInView = outside ? 0 : 1;
   painter.Save();
   if (fillPass) {
-    const bool full = std::fabs(std::fabs(t1 - t0) - kTwoPi) < kFullTurnTolerance;
-    if (full) {
-      painter.SetPen({fillColour, 1, view::kLineNone});
-      painter.SetBrush({true, fillColour, 0});
-      // The last point repeats the first: the region is the n distinct points.
-      const std::span<const kernel::Point2> region = points.first(count - 1);
-      if (painter.ClipsToView() || allInView) {
-        painter.Region(region, "ball", true);
-      } else {
-        kernel::ClipPolygonToBox(region, painter.mapping().box, arcClipped_);
-        if (arcClipped_.size() >= 3) painter.Region(arcClipped_, "ball", true);
-      }
+    // Only a whole turn is filled; the last point repeats the first.
+    if (std::fabs(std::fabs(t1 - t0) - kTwoPi) < kFullTurnTolerance) {
+      FillArcPolygon(painter, std::span<const Point2>(arcPoints_).first(arcPoints_.size() - 1), outside, fillColour);
     }
   } else {
-    painter.SetPen(pen);
-    painter.FlaggedPolyline(points, std::span<const std::uint8_t>(arcFlags_.data(), count), HiddenLineRule());
+    DrawPolyline(painter, arcPoints_, arcFlags_, pen);
   }
+  painter.Restore();
+}
+
+void TGeomQWin::DrawConic(view::FigurePainter& painter, int kind, const Point3& C, const Point3& U, const Point3& V,
+                          Real t0, Real t1, int n, int branches, const view::LinePen& pen, view::InkColor fillColour) {
+  std::vector<Point2>& points = curveOutline_.points;
+  std::vector<std::uint8_t>& flags = curveOutline_.flags;
+  points.clear();
+  flags.clear();
+  bool outside = ArcPolyline(kind, C, U, V, t0, t1, n, points, flags);
+  if (branches != 1) outside = ArcPolyline(kind, C, U, V, kTwoPi - t1, kTwoPi - t0, n, points, flags) || outside;
+  if (branches > 1 || std::fabs((t1 - t0) - kTwoPi) > kFullTurnTolerance) {
+    points.push_back(points.front());
+    flags.push_back(flags.front());
+  }
+  painter.Save();
+  if (fillPass) FillArcPolygon(painter, points, outside, fillColour);
+  else DrawPolyline(painter, points, flags, pen);
   painter.Restore();
 }
 

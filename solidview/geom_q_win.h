@@ -2,7 +2,9 @@
 // The 3-D viewing layer: observer, rotation and display commands, hidden lines, the scene passes
 // and faces in painter's order, the ray-traced display, the model box, and the 3-D figure update.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "kernel/index_heap_sort.h"
 #include "solid/edge_list.h"
 #include "solid/geom_ps_win.h"
+#include "solidview/arc_samples.h"
 #include "solidview/face_outlines.h"
+#include "solidview/occluder_grid.h"
 #include "solidview/solid_display_options.h"
 
 namespace solidview {
@@ -44,6 +48,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   // when there is none), mark sizes, every point projected again, the picture repainted.
   void Redraw(int flag) override;
   int ReplayConstruction(bool replaying) override;
+  // Every projection drops the occluder grid until the faces are drawn again.
+  void UpdateProjection(int i) override;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
   // Observer In, Out, Far out and Isometric; Turn (sign 1) and Back (-1); Up and Down.
   void ObserverIn();
@@ -83,7 +89,7 @@ class TGeomQWin : public solid::TGeomPSWin {
   // point is first moved a thousandth of the model's size towards the observer, so the faces it
   // lies on do not hide it. In Show hidden lines every point is seen. Reads the face outlines of
   // the last DrawAllFaces.
-  virtual bool IsPointVisible(const kernel::Point3& p);
+  virtual bool IsPointVisible(const kernel::Point3& p) const;
   // Whether face i hides the test point q, whose pixel is (px, py): an opaque face of three or
   // more vertices whose plane separates q from the observer and whose outline covers the pixel
   // within the client area.
@@ -108,7 +114,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   void PaintFigure(view::FigurePainter& painter) override;
   // The labels over the figure level.
   void PaintAll(view::FigurePainter& painter) override;
-  // The pixel outline of every face.
+  // The pixel outline of every face, and which faces and opaque curved elements may cover each
+  // part of the client area (read by the hidden-point test while the view stays).
   void DrawAllFaces();
   // Which points are seen: every point in Show hidden lines, and with labels in the dotted modes.
   void ComputePointVisibility();
@@ -131,9 +138,11 @@ class TGeomQWin : public solid::TGeomPSWin {
                     const view::LinePen& edgePen);
   // A PiCTeX file's shading of the opaque coloured faces whose vertices are all seen and in view.
   void TeXShadeFaces(view::FigurePainter& painter);
-  // A curved element in the painter's order; the curved-element drawers fill this in.
-  virtual void DrawSurface(view::FigurePainter& /*painter*/, int /*surface*/) {}
+  // Curved element i by its kind (nothing when it is hidden): in the painter's order, after the
+  // mode passes, and highlighted.
+  virtual void DrawSurface(view::FigurePainter& painter, int surface);
 
+  OccluderGrid occluders;
   // Per point: 1 when it is drawn as seen (ComputePointVisibility).
   std::vector<std::uint8_t> pointVisible;
   // The pixel outline of each face (DrawAllFaces).
@@ -142,24 +151,73 @@ class TGeomQWin : public solid::TGeomPSWin {
   std::int16_t haloWidth = 4;
 
   // --- Arcs in space (arc_drawing.cpp) ------------------------------------------------------
-  // While fillPass is set, DrawArc fills a whole turn as a region without outline instead of
-  // drawing its line; while forceVisible is set, every point of an arc counts as visible. After
-  // each arc, arcInView tells whether all of its points lay in the view.
+  // While fillPass is set the curved elements fill their closed outlines instead of drawing their
+  // lines; while forceVisible is set, every point of an arc counts as visible; while
+  // highlightPass is set, an element is drawn in one pen with no hidden test. After each arc,
+  // arcInView tells whether all of its points lay in the view.
   std::uint8_t fillPass = 0;
   std::uint8_t forceVisible = 0;
+  std::uint8_t highlightPass = 0;
   std::uint8_t arcInView = 0;
+  // The shape kind of the curved element being drawn, which names its fills ("begin cylinder
+  // fill"); -1 outside an element, where a whole-turn arc fills the ball behind the figure.
+  int fillShapeCode = -1;
+  // Appends to points and flags the |n| + 1 points of the curve of the family (6 circle, 11
+  // ellipse, 12 hyperbola, 13 parabola) in the frame C, U, V for the angles t0 to t1 in |n| steps
+  // (n <= 0 walks from t1 back to t0; the last point is the exact end), projected through the
+  // view; a flag is 1 for a point seen and in the view. True when some point lies outside the
+  // view. The fill pass leaves the hidden-point test out.
+  bool ArcPolyline(int family, const kernel::Point3& C, const kernel::Point3& U, const kernel::Point3& V,
+                   kernel::Real t0, kernel::Real t1, int n, std::vector<kernel::Point2>& points,
+                   std::vector<std::uint8_t>& flags);
+  // The points and flags of the segment AB (replacing those given): count comes in as the steps of
+  // a segment as long as the client area's diagonal and goes out as the steps used, from the part
+  // of the segment within the view widened by one diagonal, at least 5 and at most 20 000. True
+  // when some point lies outside the view.
+  bool SegmentPolyline(const kernel::Point3& A, const kernel::Point3& B, int& count,
+                       std::vector<kernel::Point2>& points, std::vector<std::uint8_t>& flags);
+  // A flagged polyline in the pen (a width below 1 draws 1 wide), its hidden parts as the display
+  // mode shows them; the same call for the screen and every export.
+  void DrawPolyline(view::FigurePainter& painter, std::span<const kernel::Point2> points,
+                    std::span<const std::uint8_t> flags, const view::LinePen& pen);
+  // The closed outline filled in the fill colour without outline, named by fillShapeCode; cut to
+  // the view first when clip is set and the target does not clip by itself.
+  void FillArcPolygon(view::FigurePainter& painter, std::span<const kernel::Point2> points, bool clip,
+                      view::InkColor fillColour);
   // The arc C + U cos t + V sin t for t from t0 to t1 in |n| steps (n <= 0 walks from t1 back to
-  // t0), projected through the view and drawn with the pen: solid between visible points, the
-  // hidden parts as the display mode shows hidden lines; in the fill pass a whole turn is filled
-  // in the fill colour and a part of one draws nothing. The same pass for every target.
+  // t0), drawn with the pen: solid between visible points, the hidden parts as the display mode
+  // shows hidden lines; in the fill pass a whole turn is filled in the fill colour and a part of
+  // one draws nothing. The same pass for every target.
   void DrawArc(view::FigurePainter& painter, const kernel::Point3& C, const kernel::Point3& U,
                const kernel::Point3& V, kernel::Real t0, kernel::Real t1, int n, const view::LinePen& pen,
                view::InkColor fillColour);
-  // Whether a point of the model is drawn as visible: every point here.
+  // An ellipse, hyperbola or parabola (kind 11 to 13) for the angles t0 to t1 in n steps; with a
+  // branch count other than 1 the mirrored branch (2 pi - t1 to 2 pi - t0) follows. Two branches
+  // or a partial arc close on the first point. Filled in the fill pass, else drawn.
+  void DrawConic(view::FigurePainter& painter, int kind, const kernel::Point3& C, const kernel::Point3& U,
+                 const kernel::Point3& V, kernel::Real t0, kernel::Real t1, int n, int branches,
+                 const view::LinePen& pen, view::InkColor fillColour);
+  // Whether a point of the model is drawn as visible: the hidden-point test here.
   virtual bool IsVisible(const kernel::Point3& p) const;
   // How the flagged polylines of the display mode show hidden parts (kernel/flag_runs.h): only
   // the visible segments (-1), dotted (1) or all (0).
   int HiddenLineRule() const;
+
+  // --- Curved elements (curved_elements.cpp, curved_solids.cpp) ----------------------------
+  // Every curved element, except the filled kinds that the Painted and Ray-traced passes painted
+  // already when Outlines is off.
+  void DrawAllSurfaces(view::FigurePainter& painter);
+  // The element's pen (its colour, width and style) and its fill colour.
+  view::LinePen SurfacePen(int surface) const;
+  view::InkColor SurfaceFill(int surface) const;
+  // A cylinder, frustum or cone: its end circles (where no visible disk closes the end) and its
+  // silhouette lines with their hidden parts dash-dot; in the fill pass its outlines.
+  void DrawCylinderConeFrustum(view::FigurePainter& painter, int surface);
+  // A sphere, cut or whole: its silhouette and cut circle; in the fill pass its outline.
+  void DrawSphere(view::FigurePainter& painter, int surface);
+  // The curve where a cylinder or cone meets a sphere: both strands over the angles where the
+  // generators reach the sphere, hidden parts as the display mode shows them.
+  void DrawCylinderSphereCurve(view::FigurePainter& painter, int surface);
 
  protected:
   void SetupWindow() override;
@@ -198,6 +256,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   std::vector<kernel::Point2> arcPoints_;
   std::vector<std::uint8_t> arcFlags_;
   std::vector<kernel::Point2> arcClipped_;
+  // The arcs of the curved solid being drawn (two ends of three arcs each), and its outline.
+  std::array<ArcSample, 6> solidArcs_;
+  ArcSample curveOutline_;
 };
 
 }  // namespace solidview

@@ -50,17 +50,36 @@ Real FractionAlong(const Point2& p, const Point2& r, const Point2& q) {
 
 }  // namespace
 
-bool TGeomQWin::IsPointVisible(const Point3& p) {
+bool TGeomQWin::IsPointVisible(const Point3& p) const {
   if (display.displayMode == kShowHiddenLines) return true;
   Point3 lift = observer - p;
   kernel::ScaleTo3(lift, kTestPointLift * modelEpsilon);
   const Point3 q = p + lift;
   const engine::SolidTables& s = solid();
-  if (s.last_face >= 0) {
-    const engine::PixelPoint pixel = PointToScreen(q);
-    for (int i = 0; i <= s.last_face; ++i) {
+  const engine::PixelPoint pixel = PointToScreen(q);
+  const int cell = OccluderCell(occluders, observer, mapping, pixel.x, pixel.y);
+  if (cell >= 0) {
+    // Only what covers the pixel's part of the view, and what came after the grid was made.
+    const auto c = static_cast<std::size_t>(cell);
+    for (const std::int16_t i : occluders.faces[c]) {
+      if (i <= s.last_face && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
+    }
+    for (int i = occluders.faceCount; i <= s.last_face; ++i) {
       if (FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
     }
+    for (const std::int16_t i : occluders.surfaces[c]) {
+      if (i <= s.last_surface && SightMayMeet(occluders, i, q, observer) && SurfaceHidesPoint(i, q)) return false;
+    }
+    for (const std::int16_t i : occluders.everywhere) {
+      if (i <= s.last_surface && SurfaceHidesPoint(i, q)) return false;
+    }
+    for (int i = occluders.surfaceCount; i <= s.last_surface; ++i) {
+      if (SurfaceHidesPoint(i, q)) return false;
+    }
+    return true;
+  }
+  for (int i = 0; i <= s.last_face; ++i) {
+    if (FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
   }
   for (int i = 0; i <= s.last_surface; ++i) {
     if (SurfaceHidesPoint(i, q)) return false;

@@ -39,8 +39,7 @@ int TGeomQWin::HighestPointTag() const {
 }
 
 void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
-  // The space axes, the curved elements, the markings and the tracings join this pass with their
-  // own drawers.
+  // The space axes, the markings and the tracings join this pass with their own drawers.
   if (history().steps.empty()) return;
   DrawAllFaces();
   ComputePointVisibility();
@@ -51,6 +50,7 @@ void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
   if (mode == kPaintedAndDotted || (display.outlinesOn && (mode == kPainted || mode == kRayTraced))) {
     DrawEdgesHiddenDotted(painter);
   }
+  DrawAllSurfaces(painter);
 }
 
 void TGeomQWin::PaintAll(view::FigurePainter& painter) {
@@ -58,10 +58,16 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   DrawLabels(painter, -1, false);
 }
 
+void TGeomQWin::UpdateProjection(int i) {
+  TGeomPSWin::UpdateProjection(i);
+  occluders.built = false;
+}
+
 void TGeomQWin::DrawAllFaces() {
   const engine::SolidTables& s = solid();
   faceOutlines.Reserve(static_cast<std::size_t>(s.last_face + 1));
   for (int face = 0; face <= s.last_face; ++face) ProjectFacePolygon(tables(), s, frame, mapping, face, faceOutlines);
+  BuildOccluderGrid(tables(), s, faceOutlines, frame, mapping, occluders);
 }
 
 void TGeomQWin::ComputePointVisibility() {
@@ -117,6 +123,8 @@ void TGeomQWin::PaintDepthSorted(view::FigurePainter& painter) {
   // One solid and nothing curved: a face whose centroid is hidden is a back face of a convex
   // solid and is not drawn at all.
   const bool backFacesHidden = convexityAssumed && s.last_surface < 0 && HighestPointTag() <= 1;
+  // The curved elements fill their outlines here; their lines come after the mode passes.
+  fillPass = 1;
   for (const std::uint32_t k : order_) {
     if (!(keys_[k] > kKeyTolerance)) continue;
     if (static_cast<int>(k) >= faces) {
@@ -126,6 +134,7 @@ void TGeomQWin::PaintDepthSorted(view::FigurePainter& painter) {
       DrawFace(painter, static_cast<int>(k));
     }
   }
+  fillPass = 0;
   painter.Restore();
 }
 

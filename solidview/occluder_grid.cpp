@@ -1,0 +1,178 @@
+#include "solidview/occluder_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/face_surface_records.h"
+#include "kernel/vector3.h"
+
+namespace solidview {
+
+namespace {
+
+using kernel::Point3;
+using kernel::Real;
+
+// Pixels on a side of a cell, and the margin around a box for the rounding of pixels.
+constexpr int kCellPixels = 16;
+constexpr int kMarginPixels = 2;
+
+struct PixelBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+};
+
+// A sphere around every point of an opaque element that can hide; false for the unbounded ones.
+bool BoundingSphere(const engine::FigureTables& t, const kernel::SurfaceRecord& s, Point3& centre, Real& radius) {
+  const auto point = [&](int i, Point3& p) {
+    if (!t.PointExists(i)) return false;
+    p = t.xyz[static_cast<std::size_t>(i)];
+    return true;
+  };
+  const auto length = [](const Point3& v) { return std::sqrt(kernel::Dot3(v, v)); };
+  Point3 a;
+  if (!point(s.points[0], a)) return false;
+  switch (s.kind) {
+    case kernel::kSurfaceCylinder:
+    case kernel::kSurfaceFrustum:
+    case kernel::kSurfaceCone: {
+      Point3 b;
+      if (!point(s.points[1], b)) return false;
+      centre = kernel::Midpoint3(a, b);
+      radius = length(b - a) / 2 + std::max(std::fabs(s.param0), std::fabs(s.param1));
+      return true;
+    }
+    case kernel::kSurfaceSphere:
+      centre = a;
+      radius = std::fabs(s.param0);
+      return true;
+    case kernel::kSurfaceDisk:
+    case kernel::kSurfaceEllipse:
+      centre = a;
+      radius = length(s.u) + length(s.v) + std::fabs(s.param0);
+      return true;
+    default: return false;
+  }
+}
+
+// The pixel box of the sphere's bounding cube; false when a corner is not in front of the
+// observer.
+bool SpherePixelBox(const kernel::ViewFrame& frame, const view::ViewMapping& mapping, const Point3& centre,
+                    Real radius, PixelBox& box) {
+  Real left = mapping.width, right = -1, top = mapping.height, bottom = -1;
+  for (const Real i : {-1, 1}) {
+    for (const Real j : {-1, 1}) {
+      for (const Real k : {-1, 1}) {
+        const Point3 corner = centre + radius * Point3{i, j, k};
+        if (!(kernel::Dot3(frame.sight, frame.observer - corner) > 0)) return false;
+        const kernel::Point2 p = kernel::ProjectToView(frame, corner);
+        const Real x = view::XToScreenLD(mapping, p.x);
+        const Real y = view::YToScreenLD(mapping, p.y);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  // Clamped to just outside the client area before the pixels are taken.
+  const auto clampX = [&](Real x) { return static_cast<int>(std::clamp<Real>(std::floor(x), -1, mapping.width + 1)); };
+  const auto clampY = [&](Real y) { return static_cast<int>(std::clamp<Real>(std::floor(y), -1, mapping.height + 1)); };
+  box = {clampX(left), clampY(top), clampX(right) + 1, clampY(bottom) + 1};
+  return true;
+}
+
+void AddToCells(OccluderGrid& grid, std::vector<std::vector<std::int16_t>>& cells, PixelBox box, int index) {
+  const int c0 = std::max(0, (box.left - kMarginPixels) / kCellPixels);
+  const int c1 = std::min(grid.columns - 1, (box.right + kMarginPixels) / kCellPixels);
+  const int r0 = std::max(0, (box.top - kMarginPixels) / kCellPixels);
+  const int r1 = std::min(grid.rows - 1, (box.bottom + kMarginPixels) / kCellPixels);
+  for (int r = r0; r <= r1; ++r) {
+    for (int c = c0; c <= c1; ++c) cells[static_cast<std::size_t>(r * grid.columns + c)].push_back(static_cast<std::int16_t>(index));
+  }
+}
+
+}  // namespace
+
+void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTables& solid,
+                       const FaceOutlines& outlines, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
+                       OccluderGrid& grid) {
+  grid.built = mapping.width > 0 && mapping.height > 0;
+  if (!grid.built) return;
+  grid.observer = frame.observer;
+  grid.box = mapping.box;
+  grid.width = mapping.width;
+  grid.height = mapping.height;
+  grid.columns = (mapping.width + kCellPixels - 1) / kCellPixels;
+  grid.rows = (mapping.height + kCellPixels - 1) / kCellPixels;
+  const auto cells = static_cast<std::size_t>(grid.columns * grid.rows);
+  grid.faces.resize(cells);
+  grid.surfaces.resize(cells);
+  for (std::size_t i = 0; i < cells; ++i) {
+    grid.faces[i].clear();
+    grid.surfaces[i].clear();
+  }
+  grid.everywhere.clear();
+
+  grid.faceCount = std::min<int>(solid.last_face + 1, static_cast<int>(outlines.counts.size()));
+  for (int f = 0; f < grid.faceCount; ++f) {
+    const int n = outlines.counts[static_cast<std::size_t>(f)];
+    if (n < 3) continue;
+    PixelBox box{mapping.width, mapping.height, -1, -1};
+    for (int k = 0; k < n; ++k) {
+      const kernel::IntPoint2& p = outlines.pixels[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
+      box.left = std::min(box.left, p.x);
+      box.right = std::max(box.right, p.x);
+      box.top = std::min(box.top, p.y);
+      box.bottom = std::max(box.bottom, p.y);
+    }
+    AddToCells(grid, grid.faces, box, f);
+  }
+
+  grid.surfaceCount = solid.last_surface + 1;
+  grid.boundCentres.assign(static_cast<std::size_t>(grid.surfaceCount), Point3{});
+  grid.boundRadii.assign(static_cast<std::size_t>(grid.surfaceCount), -1);
+  for (int i = 0; i < grid.surfaceCount; ++i) {
+    const kernel::SurfaceRecord& s = solid.surfaces[static_cast<std::size_t>(i)];
+    if (s.transparent || !s.active || !kernel::IsFillableKind(s)) continue;
+    Point3 centre;
+    Real radius = 0;
+    PixelBox box;
+    if (!BoundingSphere(tables, s, centre, radius) || !SpherePixelBox(frame, mapping, centre, radius, box)) {
+      grid.everywhere.push_back(static_cast<std::int16_t>(i));
+      continue;
+    }
+    grid.boundCentres[static_cast<std::size_t>(i)] = centre;
+    // A little more, for the rounding of the test.
+    grid.boundRadii[static_cast<std::size_t>(i)] = radius * (1 + 1e-6L) + 1e-9L;
+    AddToCells(grid, grid.surfaces, box, i);
+  }
+}
+
+bool SightMayMeet(const OccluderGrid& grid, int i, const Point3& q, const Point3& observer) {
+  const auto k = static_cast<std::size_t>(i);
+  if (k >= grid.boundRadii.size() || grid.boundRadii[k] < 0) return true;
+  // The point of the segment nearest the sphere's centre, in double precision: the sphere's
+  // margin is far wider than its rounding.
+  const Point3& c = grid.boundCentres[k];
+  const double dx = static_cast<double>(observer.x - q.x), dy = static_cast<double>(observer.y - q.y),
+               dz = static_cast<double>(observer.z - q.z);
+  const double cx = static_cast<double>(c.x - q.x), cy = static_cast<double>(c.y - q.y),
+               cz = static_cast<double>(c.z - q.z);
+  const double dd = dx * dx + dy * dy + dz * dz;
+  const double t = dd > 0 ? std::clamp((cx * dx + cy * dy + cz * dz) / dd, 0.0, 1.0) : 0.0;
+  const double ox = cx - t * dx, oy = cy - t * dy, oz = cz - t * dz;
+  const double r = static_cast<double>(grid.boundRadii[k]);
+  return ox * ox + oy * oy + oz * oz <= r * r;
+}
+
+int OccluderCell(const OccluderGrid& grid, const Point3& observer, const view::ViewMapping& mapping, int px, int py) {
+  if (!grid.built || grid.width != mapping.width || grid.height != mapping.height) return -1;
+  if (grid.observer.x != observer.x || grid.observer.y != observer.y || grid.observer.z != observer.z) return -1;
+  const kernel::Box2& b = mapping.box;
+  if (grid.box.xmin != b.xmin || grid.box.xmax != b.xmax || grid.box.ymin != b.ymin || grid.box.ymax != b.ymax) return -1;
+  if (px < 0 || py < 0 || px >= grid.width || py >= grid.height) return -1;
+  return (py / kCellPixels) * grid.columns + px / kCellPixels;
+}
+
+}  // namespace solidview
