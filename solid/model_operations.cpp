@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace solid {
 namespace {
 
 constexpr int kMagnifiedCopyKind = 390;
-constexpr Real kParameterTolerance = static_cast<Real>(1e-13);
 
 bool IsPoint(int i) { return i >= 0 && i < engine::kPointCapacity; }
 
@@ -54,29 +52,6 @@ int ParseVertexList(const engine::FigureTables& tables, std::string_view typed, 
   if (n < 1 || !tables.AllPointsExist(n, vertices)) return 0;
   kernel::InitFaceListFrom(face, n, vertices);
   return n;
-}
-
-int FindSurfaceById(const engine::SolidTables& solid, int number) {
-  const auto surfaces = solid.Surfaces();
-  for (std::size_t i = 0; i < surfaces.size(); ++i) {
-    if (surfaces[i].code / 100 == number) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-int FindSurfaceByPoints(const engine::SolidTables& solid, int kind, std::span<const std::int16_t> points,
-                        std::optional<Real> parameter) {
-  const auto surfaces = solid.Surfaces();
-  const std::size_t count = std::min<std::size_t>(points.size(), 4);
-  for (std::size_t i = 0; i < surfaces.size(); ++i) {
-    const kernel::SurfaceRecord& s = surfaces[i];
-    if (s.kind != kind || !std::equal(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count), s.points.begin())) {
-      continue;
-    }
-    if (parameter && !(std::fabs(s.param1 - *parameter) <= kParameterTolerance)) continue;
-    return static_cast<int>(i);
-  }
-  return -1;
 }
 
 void TranslateImages(const engine::FigureTables& tables, ModelTables& model, const Point3& d, int last) {

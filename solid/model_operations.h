@@ -17,14 +17,6 @@ namespace solid {
 // first vertex is dropped (ABCA is ABC), but a list of two names stays as it is (AA).
 int ParseVertexList(const engine::FigureTables& tables, std::string_view text, kernel::FaceRecord& face);
 
-// The first curve or surface (0 to the last) whose object number (its code / 100) is `number`;
-// -1 when none.
-int FindSurfaceById(const engine::SolidTables& solid, int number);
-// The first curve or surface of the kind whose first points are `points`, in order, and, when a
-// parameter is given, whose second parameter lies within 1e-13 of it; -1 when none.
-int FindSurfaceByPoints(const engine::SolidTables& solid, int kind, std::span<const std::int16_t> points,
-                        std::optional<Real> parameter = std::nullopt);
-
 // Adds d to the image of every selected point from 0 to last.
 void TranslateImages(const engine::FigureTables& tables, ModelTables& model, const Point3& d, int last);
 

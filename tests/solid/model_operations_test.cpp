@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/solid_tables.h"
 #include "kernel/labels.h"
 #include "solid_step_fixture.h"
 
@@ -63,13 +64,13 @@ TEST_F(ModelOperations, CurvesAndSurfacesAreFoundByNumberOrByPoints) {
   kernel::InitSurfaceRecord(s.surfaces[1], kernel::kSurfaceCone, 2, 3, 1, 0.5L, 0, 0, -1, -1);
   kernel::SetCodeHundreds(s.surfaces[1], 5);
   s.last_surface = 1;
-  EXPECT_EQ(solid::FindSurfaceById(s, 5), 1);
-  EXPECT_EQ(solid::FindSurfaceById(s, 6), -1);
+  EXPECT_EQ(engine::FindSurfaceById(s, 5), 1);
+  EXPECT_EQ(engine::FindSurfaceById(s, 6), -1);
   const std::int16_t cone[] = {2, 3};
-  EXPECT_EQ(solid::FindSurfaceByPoints(s, kernel::kSurfaceCone, cone), 1);
-  EXPECT_EQ(solid::FindSurfaceByPoints(s, kernel::kSurfaceCone, cone, 0.5L + 1e-14L), 1);
-  EXPECT_EQ(solid::FindSurfaceByPoints(s, kernel::kSurfaceCone, cone, 0.5L + 1e-12L), -1);
-  EXPECT_EQ(solid::FindSurfaceByPoints(s, kernel::kSurfaceSphere, cone), -1);
+  EXPECT_EQ(engine::FindSurfaceByPoints(s, kernel::kSurfaceCone, cone), 1);
+  EXPECT_EQ(engine::FindSurfaceByPoints(s, kernel::kSurfaceCone, cone, 0.5L + 1e-14L), 1);
+  EXPECT_EQ(engine::FindSurfaceByPoints(s, kernel::kSurfaceCone, cone, 0.5L + 1e-12L), -1);
+  EXPECT_EQ(engine::FindSurfaceByPoints(s, kernel::kSurfaceSphere, cone), -1);
 
   // A copy of a surface takes the images of its points; its second point may stay when it was
   // not selected.
