@@ -63,6 +63,20 @@ Point3 RandomTriangleVertex(const Point3& observer, int i) {
                        kSpacing * i + kHalfWindow);
 }
 
+// Turns the vertices about the centre of the ball so that their mean direction becomes the
+// observer's: a figure placed by its sides and angles then lies on the face turned to the observer.
+void TurnTowardObserver(std::span<Point3> v, const Point3& observer) {
+  Point3 mean{0, 0, 0};
+  for (const Point3& p : v) mean = mean + p;
+  Point3 toward = observer;
+  if (!kernel::Normalize3(mean) || !kernel::Normalize3(toward)) return;
+  Point3 axis = kernel::Cross3(mean, toward);
+  const Real sine = std::sqrt(kernel::Dot3(axis, axis));
+  if (!kernel::Normalize3(axis)) return;
+  const Real cosine = kernel::Dot3(mean, toward);
+  for (Point3& p : v) p = kernel::RotateAboutAxis3(axis, cosine, sine, p);
+}
+
 // A polygon figure of n vertices: the room check, the vertices (place answers 0 or the code of a
 // figure it cannot place), then the points with a fresh tag (unitTag) or tag 0 and the sides.
 template <class Place>
@@ -100,6 +114,7 @@ int TGeomSWin::DoRandomRightTriangle(std::string* out) {
     if (!kernel::Normalize3(across)) return engine::kMsgInconsistentData;
     const Real c = RandomBetween(static_cast<Real>(0.4), static_cast<Real>(0.7));
     v[2] = c * v[0] + std::sqrt(1 - c * c) * across;
+    TurnTowardObserver(v, observer);
     return 0;
   });
 }
@@ -205,40 +220,47 @@ int TGeomSWin::DoUnitSegment(std::string* out) {
 
 // The kite, isosceles triangle and rhombus: two sides and the angle between them drawn at random
 // while the step is new, then placed by the side-angle-side solver of the ball, which keeps a
-// replayed figure's second vertex and the direction to its first.
+// replayed figure's second vertex and the direction to its first; a new figure is turned to face
+// the observer.
 int TGeomSWin::DoRandomKite(std::string* out) {
   kernel::ConstructionRecord& step = *stepEngine.current();
-  return RandomBallPolygon(*this, 4, true, kWordKite, out, [&](std::span<Point3>, bool building) {
+  return RandomBallPolygon(*this, 4, true, kWordKite, out, [&](std::span<Point3> v, bool building) {
     if (building) {
       step.parameters[0] = RandomBetween(static_cast<Real>(0.4), static_cast<Real>(1.2));
       step.parameters[1] = RandomBetween(static_cast<Real>(0.4), static_cast<Real>(2.7));
       step.parameters[2] = RandomBetween(static_cast<Real>(0.4), static_cast<Real>(1.2));
     }
-    return SolveTriangleSASSpherical(true);
+    const int code = SolveTriangleSASSpherical(true);
+    if (code == 0 && building) TurnTowardObserver(v, observer);
+    return code;
   });
 }
 
 int TGeomSWin::DoRandomIsoscelesTriangle(std::string* out) {
   kernel::ConstructionRecord& step = *stepEngine.current();
-  return RandomBallPolygon(*this, 3, true, kWordIsoscelesTriangle, out, [&](std::span<Point3>, bool building) {
+  return RandomBallPolygon(*this, 3, true, kWordIsoscelesTriangle, out, [&](std::span<Point3> v, bool building) {
     if (building) {
       step.parameters[0] = RandomBetween(static_cast<Real>(0.4), static_cast<Real>(1.3));
       step.parameters[1] = RandomBetween(static_cast<Real>(0.5), static_cast<Real>(2.6));
       step.parameters[2] = step.parameters[0];
     }
-    return SolveTriangleSASSpherical(false);
+    const int code = SolveTriangleSASSpherical(false);
+    if (code == 0 && building) TurnTowardObserver(v, observer);
+    return code;
   });
 }
 
 int TGeomSWin::DoRandomRhombus(std::string* out) {
   kernel::ConstructionRecord& step = *stepEngine.current();
-  return RandomBallPolygon(*this, 4, true, kWordRhombus, out, [&](std::span<Point3>, bool building) {
+  return RandomBallPolygon(*this, 4, true, kWordRhombus, out, [&](std::span<Point3> v, bool building) {
     if (building) {
       step.parameters[0] = RandomBetween(static_cast<Real>(0.4), static_cast<Real>(1.0));
       step.parameters[1] = RandomBetween(static_cast<Real>(0.5), static_cast<Real>(2.6));
       step.parameters[2] = step.parameters[0];
     }
-    return SolveTriangleSASSpherical(true);
+    const int code = SolveTriangleSASSpherical(true);
+    if (code == 0 && building) TurnTowardObserver(v, observer);
+    return code;
   });
 }
 

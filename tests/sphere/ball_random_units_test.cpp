@@ -76,19 +76,33 @@ struct Figure {
   int flag;
   int vertices;
   bool freshTag;
-  // Every vertex is drawn about the observer's direction; the solver's figures and the right
-  // triangle's third vertex reach from there by their sides and may pass the horizon.
-  bool facing;
 };
 
 constexpr Figure kFigures[] = {
-    {"triangle", 60, -1, 0, 3, false, true},         {"right triangle", 61, -1, 0, 3, true, false},
-    {"convex polygon", 62, 6, 1, 6, false, true},    {"inscribed polygon", 62, 7, 0, 7, true, true},
-    {"kite", 65, -1, 0, 4, true, false},             {"isosceles triangle", 73, -1, 0, 3, true, false},
-    {"rhombus", 75, -1, 0, 4, true, false},
+    {"triangle", 60, -1, 0, 3, false},         {"right triangle", 61, -1, 0, 3, true},
+    {"convex polygon", 62, 6, 1, 6, false},    {"inscribed polygon", 62, 7, 0, 7, true},
+    {"kite", 65, -1, 0, 4, true},             {"isosceles triangle", 73, -1, 0, 3, true},
+    {"rhombus", 75, -1, 0, 4, true},
 };
 
-// Every polygon figure: its vertices on the ball (on the observer's half when drawn about it),
+// The figures placed by their sides and angles reach far from where they start; turned to face the
+// observer, every vertex of every draw lies on the observer's half of the ball.
+TEST_F(BallRandomUnits, FiguresPlacedBySidesAndAnglesFaceTheObserver) {
+  Ball w = NewBall();
+  const engine::FigureTables& t = w->tables();
+  for (const Figure& f : kFigures) {
+    if (f.n >= 0) continue;
+    SCOPED_TRACE(f.name);
+    for (int draw = 0; draw < 100; ++draw) {
+      const int first = t.last_point + 1;
+      ASSERT_EQ(UnitStep(*w, f.kind, f.n, f.flag), 0);
+      for (int k = 0; k < f.vertices; ++k) EXPECT_GT(kernel::Dot3(At(*w, first + k), w->observer), 0) << draw;
+    }
+    w->ClearFigure();
+  }
+}
+
+// Every polygon figure: its vertices on the ball and on the observer's half,
 // joined in a closed chain of arcs, with tag 0 or a tag of its own; a replay keeps every vertex
 // and a second figure draws new ones.
 TEST_F(BallRandomUnits, PolygonFiguresCarryTheirTagsAndStayOnReplay) {
@@ -105,9 +119,7 @@ TEST_F(BallRandomUnits, PolygonFiguresCarryTheirTagsAndStayOnReplay) {
     for (int k = 0; k < f.vertices; ++k) {
       const Point3& p = At(*w, first + k);
       EXPECT_REAL_NEAR(kernel::Dot3(p, p), 1, 1e-15L);
-      if (f.facing) {
-        EXPECT_GT(kernel::Dot3(p, w->observer), 0) << k;
-      }
+      EXPECT_GT(kernel::Dot3(p, w->observer), 0) << k;
       const kernel::SegmentRecord& side = t.lines[static_cast<std::size_t>(firstLine + k)];
       EXPECT_EQ(side.points.entries[0], first + k);
       EXPECT_EQ(side.points.entries[1], first + (k + 1) % f.vertices);
