@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/mouse_hits.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/label_style_dlg.h"
 #include "engine/windows/mark_dlg.h"
@@ -48,8 +49,6 @@ constexpr int kSwapKind = 123;
 constexpr int kDeletePointKind = 141;
 constexpr int kSoddyKind = 127;
 constexpr int kCirclesAndLine = 13;
-constexpr int kMsgNeededForSegment = 133;
-constexpr int kMsgNeededForCircle = 134;
 
 constexpr int kStringPoints = 103;
 constexpr int kStringBulletSize = 104;
@@ -233,22 +232,7 @@ void TGeom11Win::AskBulletSize() {
 
 // --- Point deletion -----------------------------------------------------------------------------
 
-int TGeom11Win::PointDeletionRefusal(int p) const {
-  const engine::FigureTables& t = tables();
-  const auto point = static_cast<std::uint16_t>(p);
-  for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (!circle.exists) continue;
-    if (circle.centre == point || (circle.count == 1 && circle.points[0] == point)) return kMsgNeededForCircle;
-  }
-  for (int l = 0; l <= t.last_line; ++l) {
-    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
-    if (line.exists && line.points.count == 2 && (line.points.entries[0] == point || line.points.entries[1] == point)) {
-      return kMsgNeededForSegment;
-    }
-  }
-  return 0;
-}
+int TGeom11Win::PointDeletionRefusal(int p) const { return engine::FindObjectOfPoint(tables(), p); }
 
 void TGeom11Win::CmDeletePoints() {
   std::string text;
