@@ -114,6 +114,7 @@ struct ClosingFillBall {
     w->fileMsg.modified = 0;
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using FillBallPtr = std::unique_ptr<FillBall, ClosingFillBall>;

@@ -35,6 +35,7 @@ struct Closing {
   void operator()(sphere::TGeomSWin* w) const {
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using Ball = std::unique_ptr<sphere::TGeomSWin, Closing>;
