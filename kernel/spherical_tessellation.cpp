@@ -8,7 +8,9 @@ namespace {
 
 constexpr Real kPi = 3.14159265358979323846264338327950288L;
 
-std::uint16_t Index(int i) { return static_cast<std::uint16_t>(i); }
+std::uint16_t Index(int i) {
+  return static_cast<std::uint16_t>(i);
+}
 
 }  // namespace
 

@@ -57,8 +57,8 @@ int TGeomWWin::BuildGroupStep(int family) {
   int code = 0;
   if (family == 0) {
     std::string order = std::to_string(triple[2]);
-    const std::string prompt = resources::LoadString(kStringDihedral) + " [3..." +
-                               std::to_string(kernel::kLastDihedralOrder) + "]";
+    const std::string prompt =
+        resources::LoadString(kStringDihedral) + " [3..." + std::to_string(kernel::kLastDihedralOrder) + "]";
     shell::TInpDlg dialog(this, resources::LoadString(kStringInput), prompt, &order, kOrderChars);
     if (dialog.Execute() != platform::IDOK) return -1;
     code = Tessellate(order);
@@ -84,12 +84,14 @@ int TGeomWWin::Tessellate(int family, int n) {
     return shell::kInconsistentData;
   }
   ClearFigure();
-  triple = {static_cast<std::int16_t>(pqr[0]), static_cast<std::int16_t>(pqr[1]), static_cast<std::int16_t>(pqr[2])};
-  kernel::ConstructionRecord& step = history().BeginStep(
-      static_cast<kernel::StepKind>(kKindSphericalTessellation), static_cast<std::int16_t>(family), triple[0],
-      triple[1], triple[2], -1, -1);
-  const std::string name = resources::LoadString(kStringSphericalTessellation) + "(" + std::to_string(pqr[0]) +
-                           "," + std::to_string(pqr[1]) + "," + std::to_string(pqr[2]) + ")";
+  triple = {static_cast<std::int16_t>(pqr[0]), static_cast<std::int16_t>(pqr[1]),
+            static_cast<std::int16_t>(pqr[2])};
+  kernel::ConstructionRecord& step =
+      history().BeginStep(static_cast<kernel::StepKind>(kKindSphericalTessellation),
+                          static_cast<std::int16_t>(family), triple[0], triple[1], triple[2], -1, -1);
+  const std::string name = resources::LoadString(kStringSphericalTessellation) + "(" +
+                           std::to_string(pqr[0]) + "," + std::to_string(pqr[1]) + "," +
+                           std::to_string(pqr[2]) + ")";
   step.text[0] = name;
   const int code = RunNewStep();
   Rename(code > 0 ? resources::LoadString(kStringSphericalTessellation) : name);

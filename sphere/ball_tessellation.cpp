@@ -44,7 +44,8 @@ int TGeomSWin::DoSphericalTessellation(std::string* out) {
   const int points = static_cast<int>(tiling.vertices.size());
   for (int i = 0; i < points; ++i) {
     // A step made again keeps the points where they stand.
-    const kernel::Point3 p = e.building ? tiling.vertices[static_cast<std::size_t>(i)] : t.xyz[static_cast<std::size_t>(i)];
+    const kernel::Point3 p =
+        e.building ? tiling.vertices[static_cast<std::size_t>(i)] : t.xyz[static_cast<std::size_t>(i)];
     AddBallPoint(*this, p, kNoTag);
     // Named A, B, C... in index order, whatever they were called since.
     engine::PointNameRecord& name = t.names[static_cast<std::size_t>(i)];
@@ -77,8 +78,8 @@ int TGeomSWin::DoSphericalTessellation(std::string* out) {
     step.operands[kLastPointOperand] = static_cast<std::uint16_t>(t.last_point);
     step.operands[kLastLineOperand] = static_cast<std::uint16_t>(t.last_line);
   }
-  static constexpr std::array<std::int16_t, 13> kItems{'A', 'B', 'C', '.', '.', '.', 4, 3, ' ', '=', ' ', 1,
-                                                      engine::kTemplateEnd};
+  static constexpr std::array<std::int16_t, 13> kItems{
+      'A', 'B', 'C', '.', '.', '.', 4, 3, ' ', '=', ' ', 1, engine::kTemplateEnd};
   e.ExpandTemplate(out, kItems);
   return 0;
 }

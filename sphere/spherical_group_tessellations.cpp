@@ -15,7 +15,8 @@ kernel::SphericalTessellation BuildTessellationFromTables(const SphericalGroupTa
   const auto triangleCount = static_cast<std::size_t>(h[2]);
   for (std::size_t i = 0; i < vertexCount; ++i) {
     const auto c = tables.vertices.subspan(3 * i, 3);
-    t.vertices.push_back({solid::LibraryTableValue(c[0]), solid::LibraryTableValue(c[1]), solid::LibraryTableValue(c[2])});
+    t.vertices.push_back(
+        {solid::LibraryTableValue(c[0]), solid::LibraryTableValue(c[1]), solid::LibraryTableValue(c[2])});
   }
   std::size_t at = 0;
   for (std::size_t g = 0; g < mirrorCount; ++g) {
@@ -26,7 +27,8 @@ kernel::SphericalTessellation BuildTessellationFromTables(const SphericalGroupTa
   }
   for (std::size_t f = 0; f < triangleCount; ++f) {
     const auto v = h.subspan(3 + 3 * f, 3);
-    t.triangles.push_back({static_cast<std::uint16_t>(v[0]), static_cast<std::uint16_t>(v[1]), static_cast<std::uint16_t>(v[2])});
+    t.triangles.push_back({static_cast<std::uint16_t>(v[0]), static_cast<std::uint16_t>(v[1]),
+                           static_cast<std::uint16_t>(v[2])});
   }
   return t;
 }

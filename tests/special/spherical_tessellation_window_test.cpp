@@ -239,14 +239,16 @@ TEST_F(SphericalTessellationWindow, ADraggedVertexTurnsTheWholeFigure) {
   Real worst = 0;
   for (int i = 0; i <= t.last_point; ++i) {
     for (int j = i + 1; j <= t.last_point; ++j) {
-      worst = std::max(worst, std::fabs(kernel::Dist3(t.xyz[i], t.xyz[j]) - kernel::Dist3(before[i], before[j])));
+      worst =
+          std::max(worst, std::fabs(kernel::Dist3(t.xyz[i], t.xyz[j]) - kernel::Dist3(before[i], before[j])));
     }
   }
   EXPECT_LT(worst, 1e-15L);
   for (int i = 0; i <= t.last_line; ++i) {
     const kernel::IndexList& listed = t.lines[i].points;
     const Point3& n = t.sphere_frames.lines[i].vectors[2];
-    for (int k = 0; k < listed.count; ++k) EXPECT_LT(std::fabs(kernel::Dot3(t.xyz[listed.entries[k]], n)), 1e-15L);
+    for (int k = 0; k < listed.count; ++k)
+      EXPECT_LT(std::fabs(kernel::Dot3(t.xyz[listed.entries[k]], n)), 1e-15L);
   }
   for (int i = 0; i <= t.last_point; ++i) EXPECT_EQ(t.names[i].label, i);
 }
@@ -286,7 +288,8 @@ TEST_F(SphericalTessellationWindow, SettingsMenuClosingAndExports) {
   EXPECT_NE(svg.find("<polygon"), std::string::npos);
   export_test::ExpectSvgReadable(svg);
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_)) files += entry.path().extension() == ".svg";
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    files += entry.path().extension() == ".svg";
   EXPECT_EQ(files, 1);
 
   // Closing and File > New never ask to save.

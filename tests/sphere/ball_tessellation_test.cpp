@@ -44,16 +44,19 @@ struct GroupCase {
 };
 
 const GroupCase kGroups[] = {
-    {0, 2, 6, 3, 4, {2, 2, 2}},     {0, 3, 8, 4, 6, {2, 2, 3}},    {0, 7, 16, 8, 14, {2, 2, 7}},
+    {0, 2, 6, 3, 4, {2, 2, 2}},      {0, 3, 8, 4, 6, {2, 2, 3}},   {0, 7, 16, 8, 14, {2, 2, 7}},
     {0, 25, 52, 26, 50, {2, 2, 25}}, {1, 0, 14, 6, 12, {2, 3, 3}}, {2, 0, 26, 9, 24, {2, 3, 4}},
     {3, 0, 62, 15, 60, {2, 3, 5}},
 };
 
 std::string GroupName(const GroupCase& c) {
-  return "(" + std::to_string(c.orders[0]) + "," + std::to_string(c.orders[1]) + "," + std::to_string(c.orders[2]) + ")";
+  return "(" + std::to_string(c.orders[0]) + "," + std::to_string(c.orders[1]) + "," +
+         std::to_string(c.orders[2]) + ")";
 }
 
-Point3 Normal(const Point3& a, const Point3& b) { return ball_trig::UnitOf(kernel::Cross3(a, b)); }
+Point3 Normal(const Point3& a, const Point3& b) {
+  return ball_trig::UnitOf(kernel::Cross3(a, b));
+}
 
 // The checks every tessellation passes.
 void ExpectTessellationGeometry(const SphericalTessellation& t, const std::array<int, 3>& orders) {
@@ -90,7 +93,8 @@ void ExpectTessellationGeometry(const SphericalTessellation& t, const std::array
     if (turn.front() > kGroupPi) {
       for (Real& a : turn) a = 2 * kGroupPi - a;
     }
-    EXPECT_TRUE(std::is_sorted(turn.begin(), turn.end()) && std::adjacent_find(turn.begin(), turn.end()) == turn.end());
+    EXPECT_TRUE(std::is_sorted(turn.begin(), turn.end()) &&
+                std::adjacent_find(turn.begin(), turn.end()) == turn.end());
     for (std::size_t k = 0; k < m.size(); ++k) {
       const int a = m[k];
       const int b = m[(k + 1) % m.size()];
@@ -105,10 +109,12 @@ void ExpectTessellationGeometry(const SphericalTessellation& t, const std::array
     const Point3& a = t.vertices[f[0]];
     const Point3& b = t.vertices[f[1]];
     const Point3& c = t.vertices[f[2]];
-    std::array<Real, 3> angles{ball_trig::AngleAt(c, a, b), ball_trig::AngleAt(a, b, c), ball_trig::AngleAt(b, c, a)};
+    std::array<Real, 3> angles{ball_trig::AngleAt(c, a, b), ball_trig::AngleAt(a, b, c),
+                               ball_trig::AngleAt(b, c, a)};
     excess += angles[0] + angles[1] + angles[2] - kGroupPi;
     std::sort(angles.begin(), angles.end());
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(static_cast<double>(angles[k] - expected[k]), 0, 1e-13) << f[0] << f[1] << f[2];
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(static_cast<double>(angles[k] - expected[k]), 0, 1e-13) << f[0] << f[1] << f[2];
     for (int k = 0; k < 3; ++k) {
       const int p = f[k];
       const int q = f[(k + 1) % 3];
@@ -156,11 +162,12 @@ TEST(TriangleGroupTessellations, TheTetrahedralGroupIsTheOneFiguresKeep) {
   const int codes[14][3] = {{0, 0, 23},     {278, 0, -276}, {-34, 18, -276}, {-34, -18, -276}, {0, 0, -23},
                             {-278, 0, 276}, {34, -18, 276}, {34, 18, 276},   {18, 0, 7},       {-277, 22, 7},
                             {-277, -22, 7}, {-18, 0, -7},   {277, -22, -7},  {277, 22, -7}};
-  const std::vector<std::vector<std::uint16_t>> mirrors{{0, 5, 11, 4, 1, 8}, {0, 7, 13, 4, 3, 10}, {0, 9, 2, 4, 12, 6},
-                                                        {1, 7, 9, 5, 3, 12}, {6, 8, 7, 2, 11, 3}, {5, 10, 6, 1, 13, 2}};
-  const std::vector<std::array<std::uint16_t, 3>> faces{{7, 1, 13}, {7, 0, 8},  {7, 2, 9},   {6, 1, 8},
-                                                        {6, 3, 12}, {6, 0, 10}, {5, 0, 9},   {5, 2, 11},
-                                                        {5, 3, 10}, {4, 3, 11}, {4, 2, 13},  {4, 1, 12}};
+  const std::vector<std::vector<std::uint16_t>> mirrors{{0, 5, 11, 4, 1, 8}, {0, 7, 13, 4, 3, 10},
+                                                        {0, 9, 2, 4, 12, 6}, {1, 7, 9, 5, 3, 12},
+                                                        {6, 8, 7, 2, 11, 3}, {5, 10, 6, 1, 13, 2}};
+  const std::vector<std::array<std::uint16_t, 3>> faces{{7, 1, 13}, {7, 0, 8},  {7, 2, 9},  {6, 1, 8},
+                                                        {6, 3, 12}, {6, 0, 10}, {5, 0, 9},  {5, 2, 11},
+                                                        {5, 3, 10}, {4, 3, 11}, {4, 2, 13}, {4, 1, 12}};
   const SphericalTessellation t = sphere::BuildTriangleGroupTessellation(1, 0);
   ASSERT_EQ(t.vertices.size(), 14u);
   for (int i = 0; i < 14; ++i) {
@@ -254,7 +261,8 @@ TEST_F(BallTessellationStep, BuildsTheFamilysFigureAndRecordsItsEnds) {
       const kernel::SegmentRecord& line = t.lines[i];
       EXPECT_EQ(line.extends_first, 1);
       EXPECT_EQ(line.extends_second, 1);
-      EXPECT_EQ(std::vector<std::uint16_t>(line.points.entries.begin(), line.points.entries.begin() + line.points.count),
+      EXPECT_EQ(std::vector<std::uint16_t>(line.points.entries.begin(),
+                                           line.points.entries.begin() + line.points.count),
                 expected.mirrors[i]);
     }
     // The fills in the fill colour, the last triangle at the head of the list.
@@ -287,7 +295,8 @@ TEST_F(BallTessellationStep, EveryExecutionRestoresNamesAndLaysTheMirrorsAgain) 
   const Real turn = 0.3L;
   for (int i = 0; i <= t.last_point; ++i) {
     const Point3 p = t.xyz[i];
-    t.xyz[i] = {std::cos(turn) * p.x - std::sin(turn) * p.y, std::sin(turn) * p.x + std::cos(turn) * p.y, p.z};
+    t.xyz[i] = {std::cos(turn) * p.x - std::sin(turn) * p.y, std::sin(turn) * p.x + std::cos(turn) * p.y,
+                p.z};
   }
   w->ReplayConstruction(true);
   ASSERT_EQ(t.last_point, 61);
@@ -307,10 +316,12 @@ TEST_F(BallTessellationStep, EveryExecutionRestoresNamesAndLaysTheMirrorsAgain) 
     const kernel::IndexList& listed = t.lines[i].points;
     ASSERT_EQ(listed.count, 12);
     const Point3 n = Normal(t.xyz[listed.entries[0]], t.xyz[listed.entries[listed.count - 1]]);
-    for (int k = 0; k < listed.count; ++k) EXPECT_LT(std::fabs(kernel::Dot3(t.xyz[listed.entries[k]], n)), 1e-15L);
+    for (int k = 0; k < listed.count; ++k)
+      EXPECT_LT(std::fabs(kernel::Dot3(t.xyz[listed.entries[k]], n)), 1e-15L);
     // The frame spans the plane of the turned points.
     const engine::SphereSideRecord& frame = t.sphere_frames.lines[i];
-    EXPECT_LT(std::fabs(kernel::Dot3(frame.vectors[0], n)) + std::fabs(kernel::Dot3(frame.vectors[1], n)), 1e-15L);
+    EXPECT_LT(std::fabs(kernel::Dot3(frame.vectors[0], n)) + std::fabs(kernel::Dot3(frame.vectors[1], n)),
+              1e-15L);
   }
   ASSERT_EQ(w->fills.size(), fills.size());
   for (std::size_t k = 0; k < fills.size(); ++k) EXPECT_EQ(w->fills[k].vertices, fills[k].vertices);
