@@ -1,21 +1,22 @@
 // The spherical window repainted whole after the observer turned one rotation step: a figure of
 // 500 objects (200 points, 100 segments and 100 great circles, 100 circles) drawn off-screen with
 // the ball, every arc flagged visible or hidden point by point; and the (2,3,5) tessellation of the
-// sphere with its 180 sides and every other one of its 120 triangles filled, many of them cut at
-// the horizon as the ball turns; against a floor that copies a picture of the same size.
+// sphere with its 15 mirrors and every other one of its 120 triangles filled, many of them cut at
+// the horizon as the ball turns, repainted and dragged as a whole; against a floor that copies a
+// picture of the same size.
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "bench_application.h"
 #include "kernel/ball_horizon.h"
+#include "kernel/frames3.h"
 #include "kernel/vector3.h"
+#include "plane/drag_repaint.h"
+#include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "sphere/geom_sm_win.h"
@@ -30,6 +31,7 @@ class BenchBall : public sphere::TGeomSMWin {
  public:
   BenchBall() : TGeomSMWin(nullptr, "bench") {}
   using TGeomSMWin::PaintPicture;
+  using TGeomSMWin::PrepareStepEngine;
 };
 
 BenchBall& Ball() {
@@ -64,19 +66,8 @@ BenchBall& Ball() {
   return *ball;
 }
 
-// A point of the sphere made by a free-point step: its index.
-int AddPoint(BenchBall& w, kernel::Point3 p) {
-  kernel::Normalize3(p);
-  engine::FigureTables& t = w.tables();
-  t.xyz[static_cast<std::size_t>(t.last_point + 1)] = p;
-  w.history().BeginStep(121);
-  w.RunNewStep();
-  return t.last_point;
-}
-
-// The (2,3,5) tessellation: the icosahedron's 12 vertices, 20 face centres and 30 edge middles on
-// the sphere, the 120 triangles each of a vertex, an edge middle and a face centre, their sides as
-// segments, and the 60 triangles of one orientation filled.
+// The (2,3,5) tessellation as the spherical tessellations window builds it: one step of 62
+// vertices, 15 mirror great circles and 60 filled triangles.
 BenchBall& TessellatedBall() {
   static BenchBall* ball = [] {
     bench::EnsureApplication();
@@ -84,66 +75,9 @@ BenchBall& TessellatedBall() {
     w->Create();
     w->SetClientSize(kWidth, kHeight);
     w->Show();
-    const kernel::Real g = (1 + std::sqrt(5.0L)) / 2;
-    std::vector<kernel::Point3> v;
-    for (const kernel::Real a : {-1.0L, 1.0L}) {
-      for (const kernel::Real b : {-g, g}) {
-        v.push_back({0, a, b});
-        v.push_back({a, b, 0});
-        v.push_back({b, 0, a});
-      }
-    }
-    std::vector<int> vertex;
-    for (const kernel::Point3& p : v) vertex.push_back(AddPoint(*w, p));
-    std::map<std::pair<int, int>, int> middles;
-    const auto middle = [&](int i, int j) {
-      const std::pair<int, int> key{std::min(i, j), std::max(i, j)};
-      const auto found = middles.find(key);
-      if (found != middles.end()) return found->second;
-      const int m = AddPoint(*w, v[static_cast<std::size_t>(i)] + v[static_cast<std::size_t>(j)]);
-      middles.emplace(key, m);
-      return m;
-    };
-    const auto segment = [&](int a, int b) {
-      w->history().BeginStep(111, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
-      w->SetStepAttributes(3);
-      w->RunNewStep();
-    };
-    const auto fill = [&](int a, int b, int c) {
-      kernel::FillRecord record;
-      kernel::InitFillRecord(record);
-      record.mode = kernel::kFillPolygon;
-      record.vertices[0] = static_cast<std::uint16_t>(a);
-      record.vertices[1] = static_cast<std::uint16_t>(b);
-      record.vertices[2] = static_cast<std::uint16_t>(c);
-      record.vertices[3] = kernel::kFillListEnd;
-      record.style = 4;
-      w->fills.push_back(record);
-    };
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      for (std::size_t j = i + 1; j < n; ++j) {
-        for (std::size_t k = j + 1; k < n; ++k) {
-          // A face: three vertices at the edge length 2 from each other, taken counter-clockwise.
-          const auto edge = [&](std::size_t a, std::size_t b) {
-            return std::fabs(kernel::Dist3(v[a], v[b]) - 2) < 1e-9L;
-          };
-          if (!edge(i, j) || !edge(j, k) || !edge(i, k)) continue;
-          std::array<int, 3> f{static_cast<int>(i), static_cast<int>(j), static_cast<int>(k)};
-          if (kernel::Det3(v[i], v[j], v[k]) < 0) std::swap(f[1], f[2]);
-          const int centre = AddPoint(*w, v[i] + v[j] + v[k]);
-          for (int e = 0; e < 3; ++e) {
-            const int p = f[static_cast<std::size_t>(e)];
-            const int q = f[static_cast<std::size_t>((e + 1) % 3)];
-            const int m = middle(p, q);
-            segment(vertex[static_cast<std::size_t>(p)], m);
-            segment(centre, m);
-            segment(centre, vertex[static_cast<std::size_t>(p)]);
-            fill(centre, vertex[static_cast<std::size_t>(p)], m);
-          }
-        }
-      }
-    }
+    w->preWin.roles[plane::kFillColorRole] = 4;
+    w->history().BeginStep(31, 3, 2, 3, 5, -1, -1);
+    w->RunNewStep();
     return w;
   }();
   return *ball;
@@ -174,6 +108,38 @@ void BM_TurnAndRepaintTheTessellatedBall(benchmark::State& state) {
   state.counters["filledPixels"] = filled;
 }
 BENCHMARK(BM_TurnAndRepaintTheTessellatedBall)->Unit(benchmark::kMillisecond);
+
+// One mouse move of a vertex dragged in the (2,3,5) tessellation: every point turns by the
+// rotation carrying the pressed vertex to the mouse, the whole history runs again (the mirrors are
+// laid over the turned points) and the picture, all of which moves, is painted again.
+void BM_DragTheWholeTessellation(benchmark::State& state) {
+  BenchBall& w = TessellatedBall();
+  engine::FigureTables& t = w.tables();
+  const std::vector<kernel::Point3> pressed(t.xyz.begin(), t.xyz.begin() + t.last_point + 1);
+  w.moving.MarkAll();
+  platform::Bitmap target(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = target.CreateDC();
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
+  picture.Begin(*dc);
+  const kernel::Point3 axis{0, 0, 1};
+  int n = 0;
+  for (auto _ : state) {
+    const kernel::Real angle = 0.01L * (n++ % 7);
+    for (std::size_t k = 0; k < pressed.size(); ++k) {
+      t.xyz[k] = kernel::RotateAboutAxis3(axis, std::cos(angle), std::sin(angle), pressed[k]);
+    }
+    w.PrepareStepEngine();
+    w.ReplayConstruction(true);
+    w.UpdateProjection(-1);
+    benchmark::DoNotOptimize(picture.Frame(*dc));
+  }
+  state.counters["steps"] = static_cast<double>(w.history().steps.size());
+  state.counters["points"] = t.last_point + 1;
+  w.moving = {};
+  for (std::size_t k = 0; k < pressed.size(); ++k) t.xyz[k] = pressed[k];
+}
+BENCHMARK(BM_DragTheWholeTessellation)->Unit(benchmark::kMillisecond);
 
 void BM_TurnAndRepaintTheBall(benchmark::State& state) {
   BenchBall& w = Ball();

@@ -100,6 +100,8 @@ constexpr Described kDescribed[] = {
     {82, "0P 1P 2C", {1}, kUsesRandom | kExact},
     // The hyperbolic tessellation: p, q, r, the layers, then its last point and last side.
     {30, "0N 1N 2N 3N 4* 5*", {}, kVariableCount},
+    // The spherical tessellation: the family, p, q, r, then its last point and last line.
+    {31, "0N 1N 2N 3N 4* 5*", {}, kVariableCount},
     // Circles and arcs.
     {91, "0P 1P 3a 4a 5a", {0, 0, 1}, kExact},
     {92, "0P 1N 3a 4a 5a 8*", {1, 0, 1}, kEvaluatesTexts | kExact},

@@ -8,8 +8,9 @@
 #define KV_WINDOW_STEP_OPERATIONS(X)                                                                   \
   X(11, DoTess33344) X(12, DoTess3636) X(13, DoTess333333) X(14, DoHexagonTess) X(15, DoTess488)       \
   X(16, DoTess4444) X(17, DoTess4612) X(18, DoTess3464) X(19, DoTess31212) X(20, DoTess33434)          \
-  X(21, DoTess33336r) X(22, DoQuadTess) X(30, DoHyperbolicTessellation) X(31, DoKind31)                \
-  X(54, DoRandomCircle) X(55, DoRegularPolygon) X(57, DoRandomTrapezoid) X(59, DoRandomParallelogram)  \
+  X(21, DoTess33336r) X(22, DoQuadTess) X(30, DoHyperbolicTessellation)                                \
+  X(31, DoSphericalTessellation) X(54, DoRandomCircle) X(55, DoRegularPolygon)                         \
+  X(57, DoRandomTrapezoid) X(59, DoRandomParallelogram)                                                \
   X(60, DoRandomTriangle) X(61, DoRandomRightTriangle) X(62, DoKind62) X(64, DoUnitSegment)            \
   X(65, DoRandomKite) X(66, DoUnitGrid) X(71, DoRandomIsoscelesTrapezoid) X(72, DoRandomRectangle)     \
   X(73, DoRandomIsoscelesTriangle) X(75, DoRandomRhombus) X(81, DoRandomPointOnSegment)                \

@@ -193,6 +193,20 @@ constexpr std::array<kernel::Real, kLibraryConstantCount> MakeLibraryConstantTab
   t[295] = 0.380422606518061428846575733352L;  // five-octahedron compound
   t[296] = 1.23107341487010136102811623041L;  // five-octahedron compound
   t[297] = 0.690983005625052575897706582817L;  // ((5/4) + (-1/4)*sqrt(5)); small ditrigonal icosidodecahedron
+  t[298] = 0.333333333333333333333333333333L;  // (2,3,3) tessellation of the sphere
+  t[299] = 0.471404520791031682933896241403L;  // (2,3,3) tessellation of the sphere
+  t[300] = 0.408248290463863016366214012451L;  // (2,3,3) tessellation of the sphere
+  t[301] = 0.894427190999915878563669467493L;  // (2,3,5) tessellation of the sphere
+  t[302] = 0.276393202250021030359082633127L;  // (2,3,5) tessellation of the sphere
+  t[303] = 0.491123473188423011407835137618L;  // (2,3,5) tessellation of the sphere
+  t[304] = 0.356822089773089931941969843046L;  // (2,3,5) tessellation of the sphere
+  t[305] = 0.794654472291766122955530928328L;  // (2,3,5) tessellation of the sphere
+  t[306] = 0.187592474085079899860139346908L;  // (2,3,5) tessellation of the sphere
+  t[307] = 0.60706199820668622309539158142L;  // (2,3,5) tessellation of the sphere
+  t[308] = 0.30353099910334311154769579071L;  // (2,3,5) tessellation of the sphere
+  t[309] = 0.982246946376846022815670275235L;  // (2,3,5) tessellation of the sphere
+  t[310] = 0.162459848116453163077935706108L;  // (2,3,5) tessellation of the sphere
+  t[311] = 0.587785252292473129168705954639L;  // (2,3,5) tessellation of the sphere
   // clang-format on
   return t;
 }

@@ -58,6 +58,10 @@
 // Entries 260 and up belong to the regular star solids, the compounds and the miscellany; the
 // program tools/library_solids/make_star_tables.py made them and their tables, and its comment
 // says how.
+//
+// Entries 298 to 311 are coordinates of the vertices of the spherical tessellations by the triangle
+// groups (2,3,3) and (2,3,5) that no solid had; tools/spherical_groups/make_group_tables.py made
+// them with the groups' tables.
 
 #include <array>
 #include <cstdint>

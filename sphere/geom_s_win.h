@@ -154,6 +154,14 @@ class TGeomSWin : public solidview::TGeomQWin {
   // Kind 169: a chain, ring or ring of congruent circles about a central circle.
   int DoKind169(std::string* out) override;
 
+  // --- Tessellations by the triangle groups (ball_tessellation.cpp) ----------------------------
+  // Kind 31, the figure's first step: the vertices of the family's tessellation (operand 0: 0 the
+  // dihedral group of order operand 3, 1 to 3 (2,3,3), (2,3,4), (2,3,5)) named A, B, C... in order,
+  // its mirrors as whole great circles and, when the step is new, every second triangle filled in
+  // the fill colour. Every execution lays the mirrors over the points as they stand. 0; 17 for a
+  // dihedral order outside 2 to 25 and 6 for a step after others, with nothing built.
+  int DoSphericalTessellation(std::string* out) override;
+
   // --- Rays, perpendiculars and triangle centres on the ball (ball_rays.cpp, ball_centres.cpp) --
   // The whole great circle from P turned from the direction of Q by radians (counter-clockwise
   // about P seen from outside), through a new point at arccos 0.352 from P with the tag, drawn with
