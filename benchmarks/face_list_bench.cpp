@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/step_engine.h"
+#include "engine/step_executors.h"
 #include "solid/face_list_steps.h"
 #include "solid/model_tables.h"
 
@@ -28,8 +29,17 @@ std::string TriangleLine() {
   return line + "\r\n";
 }
 
+// The line number is a plain number here: the window's expression compiler is not needed.
+struct LineNumberReader : engine::StepExecutors {
+  int EvaluateText(std::string& text, kernel::Real& value) override {
+    value = std::stod(text);
+    return 0;
+  }
+};
+
 struct TableFigure {
   TableFigure() {
+    engine.SetExecutors(&reader);
     engine.dimension = 3;
     engine.solid.Allocate();
     model.Allocate();
@@ -41,6 +51,7 @@ struct TableFigure {
     step.text[0] = "1";
     step.text[1] = "faces";
   }
+  LineNumberReader reader;
   engine::StepEngine engine;
   solid::ModelTables model;
   std::string text = TriangleLine();

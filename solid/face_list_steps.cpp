@@ -19,7 +19,9 @@ constexpr int kWordVerticesTabled = 854;
 // Line numbers are read up to this value: the text has fewer lines anyway.
 constexpr kernel::Real kLineCeiling = 1e9;
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -55,7 +57,7 @@ int DoFacesFromList(engine::StepEngine& engine, ModelTables& model, std::string_
   const std::string_view text = tableText.substr(start, length);
   const engine::FigureTables& t = step.tables();
   const ParsedFaces parsed = text.find('\\') != std::string_view::npos ? ParseFacesList(text, -1, colour)
-                                                                        : ParseFaceLabels(t, text, colour);
+                                                                       : ParseFaceLabels(t, text, colour);
   if (parsed.code != 0) return step.Fail(parsed.code);
   for (const kernel::FaceRecord& face : parsed.faces) {
     if (!t.AllPointsExist(face.count, face.vertices)) return step.Fail(engine::kMsgCouldNotFind);

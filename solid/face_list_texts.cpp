@@ -15,7 +15,9 @@ constexpr int kMostColour = 60;
 // Numbers are read up to this size: any larger names no point either.
 constexpr long long kNumberCeiling = 1000000000LL;
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // The numbers of one face's text, "#" read as a minus sign.
 struct FaceScan {

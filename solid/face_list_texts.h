@@ -15,9 +15,9 @@
 namespace solid {
 
 // Parser results: 0, or a message number.
-inline constexpr int kFaceListTooShort = 2;     // a named point does not exist
-inline constexpr int kFaceListTooLong = 4;      // a face of more than 24 vertices
-inline constexpr int kFaceListInconsistent = 6; // a face of fewer than 2 vertices, a bad colour or vertex
+inline constexpr int kFaceListTooShort = 2;      // a named point does not exist
+inline constexpr int kFaceListTooLong = 4;       // a face of more than 24 vertices
+inline constexpr int kFaceListInconsistent = 6;  // a face of fewer than 2 vertices, a bad colour or vertex
 
 struct ParsedFaces {
   int code = 0;

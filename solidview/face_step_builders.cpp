@@ -25,7 +25,9 @@ constexpr int kOpacityCountOperand = 39;
 constexpr int kOpacitySurfaceOperand = 9;
 constexpr std::uint16_t kNone = 0xFFFF;
 
-std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
+std::uint16_t Op(int value) {
+  return static_cast<std::uint16_t>(value);
+}
 
 }  // namespace
 
@@ -41,8 +43,8 @@ int TGeomRWin::RunEditorStep() {
   return 0;
 }
 
-int TGeomRWin::NewSphereStep(const std::string& centre, const std::string& radiusText, const std::string& poleLabel,
-                             bool byRadius) {
+int TGeomRWin::NewSphereStep(const std::string& centre, const std::string& radiusText,
+                             const std::string& poleLabel, bool byRadius) {
   const int c = FindPointByName(centre);
   int code = 0;
   if (c < 0) {
@@ -51,7 +53,8 @@ int TGeomRWin::NewSphereStep(const std::string& centre, const std::string& radiu
     code = engine::kMsgNoMoreRoom;
   }
   const int pole = byRadius ? -1 : FindPointByName(poleLabel);
-  if (code == 0 && pole < 0 && tables().last_point + 1 > engine::kLastPointLimit) code = engine::kMsgNoMoreRoom;
+  if (code == 0 && pole < 0 && tables().last_point + 1 > engine::kLastPointLimit)
+    code = engine::kMsgNoMoreRoom;
   if (code != 0) {
     Msg(code);
     return code;

@@ -50,11 +50,13 @@ int TGeomRWin::NewFaceStep(std::span<const std::uint16_t> vertices, const std::s
 }
 
 bool TGeomRWin::FacesFromTableLine(const std::string& text) {
-  if (text.empty() || text[0] != '\\' || tableText.empty() || text.size() > kLongestTableReference) return false;
+  if (text.empty() || text[0] != '\\' || tableText.empty() || text.size() > kLongestTableReference)
+    return false;
   const std::string line = text.substr(1);
   kernel::ConstructionRecord& step = history().BeginStep(kFacesFromListKind);
   step.text[0] = line;
-  const std::string caption = resources::LoadString(kStringFaces) + " (" + resources::LoadString(kStringTable) + "[" + line + "])";
+  const std::string caption =
+      resources::LoadString(kStringFaces) + " (" + resources::LoadString(kStringTable) + "[" + line + "])";
   step.text[1] = caption.substr(0, kernel::kConstructionTextFieldChars);
   if (const int code = RunNewStep(); code > 0) {
     Msg(code);

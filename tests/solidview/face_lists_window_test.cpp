@@ -227,7 +227,7 @@ TEST_F(FaceLists, TheSphereBuilderStoresItsModeAndChecksTheRoom) {
   EXPECT_EQ(w->NewSphereStep("A", "1", "", true), 4);
   EXPECT_EQ(Steps(), steps + 1);
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"could not find", "positive value?", "no more room",
-                                                          "could not find", "no more room"}));
+                                                         "could not find", "no more room"}));
 }
 
 TEST_F(FaceLists, TheEditorStepsAndColourCommandsAreUndoneAsSteps) {
