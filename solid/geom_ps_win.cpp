@@ -4,6 +4,7 @@
 #include "solid/box_tetrahedron_steps.h"
 #include "solid/cone_steps.h"
 #include "solid/face_attribute_steps.h"
+#include "solid/face_list_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
 #include "solid/line_intersection_steps.h"
@@ -71,6 +72,10 @@ int TGeomPSWin::DoAllFacesTransparent(std::string* out) {
   return solid::DoAllFacesTransparent(stepEngine, modelTables, out);
 }
 int TGeomPSWin::DoSubdivideFace(std::string* out) { return solid::DoSubdivideFace(stepEngine, modelTables, out); }
+int TGeomPSWin::DoFacesFromList(std::string* out) {
+  return solid::DoFacesFromList(stepEngine, modelTables, tableText, preWin.roles[kNextFaceColourRole], out);
+}
+int TGeomPSWin::DoVerticesTabled(std::string* out) { return solid::DoVerticesTabled(stepEngine, out); }
 
 int TGeomPSWin::DoMovablePoint(std::string* out) { return MovablePoint3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoPerpendicular(std::string* out) { return CommonPerpendicular3D(stepEngine, modelTables, out); }

@@ -102,6 +102,9 @@ class TGeomPSWin : public TGeomPWin {
   int DoTracing(std::string* out) override;
   int DoAllFacesTransparent(std::string* out) override;
   int DoSubdivideFace(std::string* out) override;
+  // Faces from a line of the table text, and the tabled vertices made to exist.
+  int DoFacesFromList(std::string* out) override;
+  int DoVerticesTabled(std::string* out) override;
 
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "kernel/text_utils.h"
 #include "solid/model_projection.h"
 
 namespace solid {
+
+namespace {
+
+// Operand 8 tells how the step keeps its expressions: none (0xFFFF) for one per text, else the
+// texts joined and ended by commas.
+constexpr std::size_t kLongTextOperand = 8;
+
+}  // namespace
 
 void SyncPointCount(engine::StepEngine& engine) {
   kernel::ConstructionRecord* step = engine.current();
@@ -17,7 +26,9 @@ void SyncPointCount(engine::StepEngine& engine) {
   }
 }
 
-void AdjustTables(engine::StepEngine& engine, int delta) { engine.AdjustTables(delta, 0, 0); }
+void AdjustTables(engine::StepEngine& engine, int delta) {
+  engine.AdjustTables(delta, 0, 0);
+}
 
 bool LabelAvailable(const engine::FigureTables& tables, int label, int index) {
   if (label < 0 || label > engine::kLastPointLimit) return false;
@@ -50,7 +61,23 @@ int SolidStep::Evaluate(int k, Real& value) {
   return engine_.Evaluate(record().text[static_cast<std::size_t>(k)], value);
 }
 
-std::uint16_t SolidStep::NewSolidTag() { return ++engine_.figure_counter; }
+std::vector<std::string> SolidStep::ExpressionTexts(int n) const {
+  const kernel::ConstructionRecord& r = record();
+  if (r.operands[kLongTextOperand] == kernel::kNoOperand) {
+    std::vector<std::string> texts(static_cast<std::size_t>(std::max(n, 0)));
+    for (std::size_t k = 0; k < texts.size() && k < r.text.size(); ++k) texts[k] = r.text[k];
+    return texts;
+  }
+  return kernel::SplitCommaList(kernel::JoinConstructionText(r), n);
+}
+
+std::uint16_t SolidStep::CommonTag(int a, int b, int c, int d) const {
+  return static_cast<std::uint16_t>(engine_.tables.CommonPointTag(a, b, c, d));
+}
+
+std::uint16_t SolidStep::NewSolidTag() {
+  return ++engine_.figure_counter;
+}
 
 int SolidStep::AddPoint(const Point3& p, std::uint16_t tag, int label) {
   engine::FigureTables& t = engine_.tables;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/step_engine.h"
 #include "solid/model_tables.h"
@@ -65,6 +66,14 @@ class SolidStep {
 
   // Text k (0 to 2) of the step evaluated: 0, or a message number (1 when it is no number).
   int Evaluate(int k, Real& value);
+  // The step's first n expressions: texts 1 to 3 while operand 8 is none, else the fields of the
+  // three texts joined, each ended by a comma (a text of 40 characters or more is stored so).
+  std::vector<std::string> ExpressionTexts(int n) const;
+  // A typed expression evaluated: 0, or a message number (1 when it is no number).
+  int EvaluateText(const std::string& text, Real& value) { return engine_.Evaluate(text, value); }
+  // The tag a point built from these points takes: the tag they share when it is 1 or more, else
+  // -1 (0xFFFF).
+  std::uint16_t CommonTag(int a, int b, int c = -1, int d = -1) const;
   // The tag of a new solid's points: the solid counter raised by one.
   std::uint16_t NewSolidTag();
   // A new point at p with the tag and the label (-1, or a label already taken: the first free

@@ -48,6 +48,8 @@ constexpr CommandResponse kResponses[] = {
     {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
     {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
+    {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
+    {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
 };
 
 const CommandResponse* FindResponse(int command) {

@@ -6,9 +6,9 @@ namespace solidview {
 
 namespace {
 
-// Commands of the 3-D menus whose handlers are still to come. The last ten belong to the shared
+// Commands of the 3-D menus whose handlers are still to come. The last nine belong to the shared
 // menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
-// Last repeat; Linear > Segment or face; Units > Regular polygon; Point > Intersection of Line
+// Last repeat; Units > Regular polygon; Point > Intersection of Line
 // and > Plane; Curved > Sphere > Radius-center; View > Axes > Axes.
 constexpr std::array kCommandsToCome{
     kCmdUnitDisk, kCmdUnitCone, kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum,
@@ -16,9 +16,9 @@ constexpr std::array kCommandsToCome{
     kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
     kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
-    kCmdNormalTranslate, kCmdProject, kCmdUnitRotations, kCmdTransparentFacesAll, kCmdAllFacesColour, kCmdVolume,
+    kCmdNormalTranslate, kCmdProject, kCmdUnitRotations, kCmdVolume,
     kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
-    751, 752, 753, 754, 352, 771, 707, 780, 763, 109};
+    751, 752, 753, 754, 352, 707, 780, 763, 109};
 
 }  // namespace
 

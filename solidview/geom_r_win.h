@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,33 @@ class TGeomRWin : public TGeomQWin {
   // The colour index new solids take (colour role 11).
   std::uint16_t FaceColour() const;
 
+  // --- Typed linear elements (solidview/typed_linear_elements.cpp) --------------------------
+  // Linear > Segment or face: the typed list of segments and faces, or "\" and a line of the
+  // table text, each item a face step; a segment with a colour, ticks or an arrow is marked. A
+  // list that makes nothing shows message 6; an item that cannot be added ends the list.
+  int NewSegments() override;
+  int TypedLinearElements(std::string text);
+  // "\" and a line number (shorter than 41 characters, with a table text held): the faces of
+  // that line as one step; true when the text was such a reference.
+  bool FacesFromTableLine(const std::string& text);
+  // A face (a segment for two vertices) added as a step, in the colour (new faces' colour when
+  // negative), text 1 the text; 0, or the message shown.
+  int NewFaceStep(std::span<const std::uint16_t> vertices, const std::string& text, int colour);
+
+  // --- The editors' steps (solidview/face_step_builders.cpp) --------------------------------
+  // Each returns 0, or the message it showed with nothing kept. A sphere by centre and radius, or
+  // through the north pole (by radius when the pole is not found); face `face` cut about its
+  // centroid or at its edges' midpoints; curve or surface j hidden (false, nothing built, for no
+  // such j); the transparency of face or surface i toggled.
+  int NewSphereStep(const std::string& centre, const std::string& radiusText, const std::string& poleLabel,
+                    bool byRadius);
+  int NewSubdivideFaceStep(int face, bool central);
+  bool NewDeleteSurfaceStep(int j);
+  int NewOpacityStep(bool isSurface, int i);
+  // Other > Colors > Transparent faces all, and All faces (the colour new faces take).
+  void CmTransparentFacesAll();
+  void CmAllFacesColor();
+
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
   bool WriteData() override;
@@ -176,6 +204,8 @@ class TGeomRWin : public TGeomQWin {
   // Runs the begun step of a curved element, numbered from the serial counter; the counter is
   // taken back when the step fails.
   int RunCurvedElementStep();
+  // Runs the begun step of an editor: kept and shown on success, the message shown on failure.
+  int RunEditorStep();
   // The settings of a window as it was constructed.
   SolidSettings fresh_;
   // A macro window's place: right of the windows that open at the left, a little lower each time.
