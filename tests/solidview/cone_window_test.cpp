@@ -11,18 +11,12 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
 
-struct ClosingConeWindow {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using ConeWindowPtr = std::unique_ptr<solidview::TGeom3Win, ClosingConeWindow>;
+using ConeWindowPtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class ConeWindow : public IsolatedFolders {
  protected:
@@ -37,15 +31,7 @@ class ConeWindow : public IsolatedFolders {
 
   // The unit cube handed over by a plane window: A to D at the bottom, A' to D' above them.
   static ConeWindowPtr CubeWindow() {
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    ConeWindowPtr w(static_cast<solidview::TGeom3Win*>(
-        solidview::OpenSolidWindow(nullptr, "cone.kv3", shell::FindFreeSlot(), cube)));
-    w->qelWin.writeSettings = 0;
-    return w;
+    return cube_window::OpenUnitCube("cone.kv3");
   }
 
   // The step with the operands and text 1, numbered as the commands number its records.

@@ -11,18 +11,12 @@
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
 
-struct ClosingCornerWindow {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;
-  }
-};
-using CornerWindowPtr = std::unique_ptr<solidview::TGeom3Win, ClosingCornerWindow>;
+using CornerWindowPtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class CornerPyramidWindow : public IsolatedFolders {
  protected:

@@ -11,18 +11,12 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace face_attributes_window_test {
 
-struct ClosingWindow {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using Window = std::unique_ptr<solidview::TGeom3Win, ClosingWindow>;
+using Window = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 constexpr int kNone = 0xFFFF;
 
@@ -38,15 +32,7 @@ class FaceAttributesWindow : public IsolatedFolders {
   }
   // The unit cube on ABCD, its top A'B'C'D'.
   static Window UnitCube() {
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    Window w(static_cast<solidview::TGeom3Win*>(
-        solidview::OpenSolidWindow(nullptr, "faces.kv3", shell::FindFreeSlot(), cube)));
-    w->qelWin.writeSettings = 0;
-    return w;
+    return cube_window::OpenUnitCube("faces.kv3");
   }
   // A step of the kind with the operands (from 0; index 38 and 39 where given) run as a new one.
   static int Run(solidview::TGeom3Win& w, int kind, const std::vector<int>& operands, int flag = 0,

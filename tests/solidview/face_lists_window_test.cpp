@@ -12,18 +12,12 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace face_lists_window_test {
 
-struct CloseListWindow {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using ListWindow = std::unique_ptr<solidview::TGeom3Win, CloseListWindow>;
+using ListWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 constexpr int kSegmentOrFace = 771;
 constexpr int kTransparentFacesAll = 616;
@@ -35,15 +29,7 @@ class FaceLists : public IsolatedFolders {
   void SetUp() override {
     IsolatedFolders::SetUp();
     shell::ChildWindows().fill(0);
-    // The unit cube on ABCD (points 0 to 3), its top A'B'C'D' (4 to 7): faces 0 to 5.
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    w.reset(static_cast<solidview::TGeom3Win*>(
-        solidview::OpenSolidWindow(nullptr, "lists.kv3", shell::FindFreeSlot(), cube)));
-    w->qelWin.writeSettings = 0;
+    w = cube_window::OpenUnitCube("lists.kv3");
     w->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = kNextFaceColour;
   }
   void TearDown() override {
@@ -75,7 +61,7 @@ class FaceLists : public IsolatedFolders {
   }
   engine::MarkingFields Marking(std::size_t i) const { return engine::FieldsOfMarking(w->markings.at(i)); }
 
-  std::unique_ptr<solidview::TGeom3Win, CloseListWindow> w;
+  std::unique_ptr<solidview::TGeom3Win, cube_window::Closing> w;
 };
 
 TEST_F(FaceLists, TypedItemsBecomeFacesAndSegmentsWithTheirMarkings) {

@@ -11,30 +11,19 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
 
-struct ClosingPointWindow {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using PointWindow = std::unique_ptr<solidview::TGeom3Win, ClosingPointWindow>;
+using PointWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class PointStepBuilders : public IsolatedFolders {
  protected:
   void SetUp() override {
     IsolatedFolders::SetUp();
     shell::ChildWindows().fill(0);
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    w.reset(static_cast<solidview::TGeom3Win*>(solidview::OpenSolidWindow(nullptr, "cube.kv3", 0, cube)));
+    w = cube_window::OpenUnitCube("cube.kv3", 0);
     ASSERT_TRUE(w);
   }
   void TearDown() override {

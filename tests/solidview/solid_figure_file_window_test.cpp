@@ -14,19 +14,13 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 #include "view/settings_files.h"
 
 namespace {
 
-struct ClosingSolid {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using SolidWindow = std::unique_ptr<solidview::TGeom3Win, ClosingSolid>;
+using SolidWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class SolidFileWindow : public IsolatedFolders {
  protected:
@@ -39,14 +33,7 @@ class SolidFileWindow : public IsolatedFolders {
     IsolatedFolders::TearDown();
   }
   static SolidWindow UnitCube() {
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    SolidWindow w(static_cast<solidview::TGeom3Win*>(solidview::OpenSolidWindow(nullptr, "prism.kv3", shell::FindFreeSlot(), cube)));
-    w->qelWin.writeSettings = 0;
-    return w;
+    return cube_window::OpenUnitCube("prism.kv3");
   }
   static SolidWindow EmptyWindow() {
     SolidWindow w(new solidview::TGeom3Win(nullptr, "noname.kv3"));

@@ -13,18 +13,12 @@
 #include "solid/plane_section.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
 
-struct ClosingMeasuredCube {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;
-  }
-};
-using MeasuredCubePtr = std::unique_ptr<solidview::TGeom3Win, ClosingMeasuredCube>;
+using MeasuredCubePtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class SpaceMeasuresWindow : public IsolatedFolders {
  protected:
@@ -38,15 +32,7 @@ class SpaceMeasuresWindow : public IsolatedFolders {
   }
   // The unit cube: A to D at the bottom, A' to D' above them.
   static MeasuredCubePtr CubeWindow() {
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    MeasuredCubePtr w(static_cast<solidview::TGeom3Win*>(
-        solidview::OpenSolidWindow(nullptr, "measured.kv3", shell::FindFreeSlot(), cube)));
-    w->qelWin.writeSettings = 0;
-    return w;
+    return cube_window::OpenUnitCube("measured.kv3");
   }
   static int Compile(solidview::TGeom3Win& w, std::string text, engine::ExprValue& value) {
     return w.CompileExpression(text, value);

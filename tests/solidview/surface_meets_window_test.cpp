@@ -11,18 +11,12 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "cube_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
 
-struct ClosingMeetWindow {
-  void operator()(solidview::TGeom3Win* w) const {
-    w->Destroy();
-    platform::Application::ProcessPendingEvents();
-    delete w;  // a window without a parent is its opener's to delete
-  }
-};
-using MeetWindow = std::unique_ptr<solidview::TGeom3Win, ClosingMeetWindow>;
+using MeetWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class SurfaceMeetsWindow : public IsolatedFolders {
  protected:
@@ -36,15 +30,7 @@ class SurfaceMeetsWindow : public IsolatedFolders {
   }
   // The unit cube on ABCD, its top A'B'C'D'.
   static MeetWindow UnitCube() {
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    MeetWindow w(static_cast<solidview::TGeom3Win*>(
-        solidview::OpenSolidWindow(nullptr, "meets.kv3", shell::FindFreeSlot(), cube)));
-    w->qelWin.writeSettings = 0;
-    return w;
+    return cube_window::OpenUnitCube("meets.kv3");
   }
   // A step of the kind run as a new one; a step making a curve takes the next object number.
   static int Run(solidview::TGeom3Win& w, int kind, std::vector<int> operands, const std::string& t1 = {},
