@@ -68,12 +68,11 @@ void TGeomQWin::SetupMenuChecks(bool redraw) {
 
 bool TGeomQWin::OnCommand(int id) {
   const int mode = DisplayModeOfCommand(id);
-  if (mode >= 0 && id != kCmdRayTraced) {
+  if (mode >= 0) {
     SetDisplayMode(mode);
     return true;
   }
   switch (id) {
-    case kCmdRayTraced:
     case kCmdPointCoordinates: return true;  // not offered yet (greyed)
     case kCmdObserverCoordinates: ShowObserverDialog(); return true;
     case kCmdObserverIn: ObserverIn(); return true;
@@ -98,7 +97,6 @@ bool TGeomQWin::OnCommand(int id) {
 
 void TGeomQWin::EnableCommand(platform::CommandState& state) {
   switch (state.id) {
-    case kCmdRayTraced:
     case kCmdPointCoordinates: state.enabled = false; return;
     case kCmdOutlines:
       state.enabled = display.displayMode == kPainted || display.displayMode == kRayTraced ||

@@ -15,6 +15,7 @@
 #include "solidview/arc_samples.h"
 #include "solidview/face_outlines.h"
 #include "solidview/occluder_grid.h"
+#include "solidview/ray_caster.h"
 #include "solidview/solid_display_options.h"
 
 namespace solidview {
@@ -150,6 +151,18 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The width of the background band of a haloed edge, in pixels.
   std::int16_t haloWidth = 4;
 
+  // --- The ray-traced display (ray_traced_view.cpp) -----------------------------------------
+  // One ray per pixel of the client area (of the printed picture while printing), painted into a
+  // bitmap and put on the device in one piece; black and white from the dither table while
+  // printing without colour. In a PiCTeX file: the hidden-line edges and the faces shaded. A
+  // figure without faces and curved elements, and targets without a device, get nothing.
+  void RayTraceView(view::FigurePainter& painter);
+  // What the rays read for the view as it stands (the face outlines of the last DrawAllFaces).
+  RayScene CurrentRayScene();
+  // The lighting of the ray-traced picture, in percent: the ambient share and the diffuse share.
+  kernel::Real ambientLight = 50;
+  kernel::Real diffuseLight = 50;
+
   // --- Arcs in space (arc_drawing.cpp) ------------------------------------------------------
   // While fillPass is set the curved elements fill their closed outlines instead of drawing their
   // lines; while forceVisible is set, every point of an arc counts as visible; while
@@ -251,6 +264,10 @@ class TGeomQWin : public solid::TGeomPSWin {
   std::vector<std::uint32_t> order_;
   std::vector<kernel::Point3> centroids_;
   std::vector<kernel::Point2> outline_;
+  // The ray-traced pass: face planes with unit normals, outlines with their spare entry, pixels.
+  std::vector<kernel::PlaneRecord> rayPlanes_;
+  std::vector<std::vector<kernel::IntPoint2>> rayOutlines_;
+  std::vector<RayResult> rayPixels_;
 
   // The points and flags of the arc being drawn, kept from arc to arc.
   std::vector<kernel::Point2> arcPoints_;

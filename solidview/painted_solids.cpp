@@ -45,6 +45,7 @@ void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
   ComputePointVisibility();
   const int mode = display.displayMode;
   if (mode == kPainted || mode == kPaintedAndDotted) PaintDepthSorted(painter);
+  if (mode == kRayTraced) RayTraceView(painter);
   if (mode == kDotHiddenLines || mode == kPaintedAndDotted) DrawEdgesHidden(painter);
   if (mode == kShowHiddenLines) DrawEdgesHaloed(painter);
   if (mode == kPaintedAndDotted || (display.outlinesOn && (mode == kPainted || mode == kRayTraced))) {

@@ -240,8 +240,12 @@ TEST_F(ViewingLayer, TheDisplayModesAndOptionsCheckTheirItemsAndMarkTheFigureOnl
   w->ToggleOutlines();
   EXPECT_FALSE(w->menu().IsChecked(solidview::kCmdOutlines));
   EXPECT_EQ(w->fileMsg.modified, 0);
-  // Ray-traced is not offered yet.
-  EXPECT_FALSE(w->QueryCommand(solidview::kCmdRayTraced).enabled);
+  // Ray-traced is offered and checked like the other modes.
+  EXPECT_TRUE(w->QueryCommand(solidview::kCmdRayTraced).enabled);
+  EXPECT_TRUE(w->DispatchCommand(solidview::kCmdRayTraced));
+  EXPECT_EQ(w->display.displayMode, solidview::kRayTraced);
+  EXPECT_TRUE(w->menu().IsChecked(solidview::kCmdRayTraced));
+  EXPECT_FALSE(w->menu().IsChecked(solidview::kCmdDotHiddenLines));
   // Axis arrows and labels toggle with their checks.
   EXPECT_TRUE(w->DispatchCommand(solidview::kCmdAxisArrows));
   EXPECT_TRUE(w->menu().IsChecked(solidview::kCmdAxisArrows));
