@@ -106,6 +106,16 @@ class TGeomPSWin : public TGeomPWin {
   int DoFacesFromList(std::string* out) override;
   int DoVerticesTabled(std::string* out) override;
 
+  // Projection onto, reflection in, section by and removal beyond a cutting plane.
+  int DoSlice440(std::string* out) override;
+  int DoSlice441(std::string* out) override;
+  int DoSlice447(std::string* out) override;
+  int DoSlice452(std::string* out) override;
+  int DoSlice448(std::string* out) override;
+  int DoSlice450(std::string* out) override;
+  int DoRemoveVertices(std::string* out) override;
+  int DoRemoveVertices2(std::string* out) override;
+
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
 
