@@ -48,6 +48,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // when there is none), mark sizes, every point projected again, the picture repainted.
   void Redraw(int flag) override;
   int ReplayConstruction(bool replaying) override;
+  // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
+  // as backslash lists of point numbers and then its coordinates; any other text, coordinates.
+  int ImportPointsText(std::string_view text) override;
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
