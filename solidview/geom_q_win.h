@@ -51,6 +51,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
   // as backslash lists of point numbers and then its coordinates; any other text, coordinates.
   int ImportPointsText(std::string_view text) override;
+  // The three coordinate texts of the step that made point i from typed coordinates, edited in a
+  // dialog (coordinate_editor.cpp); texts that all read as numbers replace the step's, and the
+  // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
+  // not made so.
+  int EditCoordinates(int i);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
