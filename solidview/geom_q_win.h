@@ -56,6 +56,12 @@ class TGeomQWin : public solid::TGeomPSWin {
   // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
   // not made so.
   int EditCoordinates(int i);
+  // Units > Regular polygon in space (regular_polygon_command.cpp): the dialog, then the step.
+  void RegularPolygon() override;
+  // The step of a regular polygon of the sides and side-length texts; 0, or 17 for fewer than 3
+  // or more than 24 sides or too few free points, 4 when the face table is full, or the
+  // executor's message; nothing is kept on a failure.
+  int RegularPolygonStep(const std::string& sides, const std::string& length);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
