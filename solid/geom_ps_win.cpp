@@ -16,6 +16,7 @@
 #include "solid/random_prism_step.h"
 #include "solid/regular_polygon_step.h"
 #include "solid/shared_kind_executors.h"
+#include "solid/space_point_steps.h"
 #include "solid/sphere_array_steps.h"
 #include "solid/sphere_curve_steps.h"
 #include "solid/sphere_steps.h"
@@ -84,6 +85,11 @@ int TGeomPSWin::DoDeleteAllLines(std::string* out) { return DeleteAllFaces(stepE
 int TGeomPSWin::DoVectorSum(std::string* out) { return VectorSum3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoFootToLine(std::string* out) { return FootToLine(stepEngine, modelTables, out); }
 int TGeomPSWin::DoFootToPlane(std::string* out) { return FootToPlane(stepEngine, modelTables, out); }
+int TGeomPSWin::DoPointRelative(std::string* out) { return PointRelative(stepEngine, modelTables, out); }
+int TGeomPSWin::DoPointOnCircle3D(std::string* out) { return PointOnCircle3D(stepEngine, modelTables, out); }
+int TGeomPSWin::DoPointXYZ(std::string* out) {
+  return PointXYZ(stepEngine, modelTables, model().Spherical, out);
+}
 
 PlaceSolid TGeomPSWin::Placement() const {
   return [this](const Point3& low, const Point3& high) { return PlaceNewSolid(low, high); };

@@ -46,6 +46,11 @@ class TGeomPSWin : public TGeomPWin {
   int DoVectorSum(std::string* out) override;
   int DoFootToLine(std::string* out) override;
   int DoFootToPlane(std::string* out) override;
+  // A point in the frame of up to four points, a point on a circle at an angle, a point from three
+  // typed coordinates.
+  int DoPointRelative(std::string* out) override;
+  int DoPointOnCircle3D(std::string* out) override;
+  int DoPointXYZ(std::string* out) override;
   // The construction dialogs' steps: the foot from the named point to the typed line (mode 1) or
   // plane (mode 2), given by its points or as "XX", "YYY", ...; the common perpendicular of two
   // typed lines; a new movable point where point p stands.

@@ -49,6 +49,20 @@ class TGeomQWin : public solid::TGeomPSWin {
   // when there is none), mark sizes, every point projected again, the picture repainted.
   void Redraw(int flag) override;
   int ReplayConstruction(bool replaying) override;
+  // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
+  // as backslash lists of point numbers and then its coordinates; any other text, coordinates.
+  int ImportPointsText(std::string_view text) override;
+  // The three coordinate texts of the step that made point i from typed coordinates, edited in a
+  // dialog (coordinate_editor.cpp); texts that all read as numbers replace the step's, and the
+  // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
+  // not made so.
+  int EditCoordinates(int i);
+  // Units > Regular polygon in space (regular_polygon_command.cpp): the dialog, then the step.
+  void RegularPolygon() override;
+  // The step of a regular polygon of the sides and side-length texts; 0, or 17 for fewer than 3
+  // or more than 24 sides or too few free points, 4 when the face table is full, or the
+  // executor's message; nothing is kept on a failure.
+  int RegularPolygonStep(const std::string& sides, const std::string& length);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
