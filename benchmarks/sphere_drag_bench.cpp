@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "blit_floor.h"
 #include "engine/step_dependencies.h"
 #include "kernel/vector3.h"
 #include "plane/drag_repaint_window.h"
@@ -126,15 +127,7 @@ void BM_DragWithWholeReplayAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DragWithWholeReplayAndPaint)->Unit(benchmark::kMillisecond);
 
-void BM_BlitFloor(benchmark::State& state) {
-  bench::EnsureApplication();
-  platform::Bitmap target(kWidth, kHeight);
-  platform::Bitmap picture(kWidth, kHeight, platform::Color{0, 0, 255});
-  for (auto _ : state) {
-    const std::unique_ptr<platform::DC> dc = target.CreateDC();
-    dc->DrawBitmap({0, 0, kWidth, kHeight}, picture, {0, 0}, platform::RasterOp::Copy);
-  }
-}
+void BM_BlitFloor(benchmark::State& state) { bench::RunBlitFloor(state, kWidth, kHeight); }
 BENCHMARK(BM_BlitFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
