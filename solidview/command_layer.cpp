@@ -50,6 +50,7 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
+    {kCmdUnitRotations, [](TGeomRWin& w) { w.CmUnitRotations(); }},
 };
 
 const CommandResponse* FindResponse(int command) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
 #include "plane/solid_window_opener.h"
@@ -160,6 +161,21 @@ class TGeomRWin : public TGeomQWin {
   void CmTransparentFacesAll();
   void CmAllFacesColor();
 
+  // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------
+  // Anim > Unit rotations: the units spin about the vertical axis until Q.
+  void CmUnitRotations();
+  // Every unit (the points of one tag) spins about an axis through its centre, first `axis`,
+  // then as the keys steer it, the picture repainted after every turn; afterwards the figure is
+  // as it was. Nothing more happens when the window was closed meanwhile.
+  void AnimateView(const kernel::Point3& axis);
+  // An export whose animation text asks for a turn: the observer goes once round the vertical
+  // axis ("\VTURN"), or every unit once round its centre ("\UTURN" and the axis), over the
+  // frames; the observer and every point are put back exactly when the export ends. An
+  // animation of fewer than one frame shows message 9 and writes nothing.
+  bool PrepareExport(view::ExportKind kind) override;
+  void PrepareExportFrame(const view::ExportFrame& at) override;
+  void FinishExport(view::ExportKind kind) override;
+
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
   bool WriteData() override;
@@ -206,6 +222,16 @@ class TGeomRWin : public TGeomQWin {
   int RunCurvedElementStep();
   // Runs the begun step of an editor: kept and shown on success, the message shown on failure.
   int RunEditorStep();
+  // The units' spin on the screen, steered by the keys; false when the window was closed.
+  bool SpinUnits(std::vector<kernel::Point3>& unitAxes, const std::vector<kernel::Point3>& centres);
+  // What a turning export changes, kept for its end.
+  struct TurningExport {
+    bool active = false;
+    kernel::Point3 observer{};
+    std::vector<kernel::Point3> points;
+    std::vector<kernel::Point3> centres;
+  };
+  TurningExport turningExport_;
   // The settings of a window as it was constructed.
   SolidSettings fresh_;
   // A macro window's place: right of the windows that open at the left, a little lower each time.
