@@ -99,6 +99,18 @@ TEST_F(UnitRotations, XFixesTheAxesQEndsAndTheFigureIsAsBefore) {
   EXPECT_EQ(w_->Caption(), caption);
 }
 
+TEST_F(UnitRotations, ClosingTheWindowDuringTheSpinPutsThePointsBackFirst) {
+  const std::vector<Point3> before = w_->tables().xyz;
+  ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    loop.FeedTimer(kSpinTimer);
+    loop.End(platform::ModalLoop::kClosed);
+  });
+  w_->CmUnitRotations();
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_TRUE(SameBits(w_->tables().xyz, before));
+}
+
 TEST_F(UnitRotations, TheSpeedKeysChangeTheWindowsDelay) {
   w_->qelWin.animationDelay = 0;
   ScriptedResponder script;
