@@ -1,7 +1,6 @@
 // One frame of Anim > Unit rotations on an 800 x 600 picture: a polyhedron of 120 vertices and 62
 // faces (one unit) and 100 further points (a second unit) each turned about its own centre, the
-// figure replayed so that what is built on them follows, and the figure level painted again;
-// in the painted and the dotted modes. The floor is one copy of the whole picture.
+// model projected again and the figure level painted again; in the painted and the dotted modes. The floor is one copy of the whole picture.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -36,7 +35,7 @@ void BM_UnitSpinFrame(benchmark::State& state) {
   const kernel::Matrix3 turn = kernel::AxisRotationMatrix3({0.3L, 0.4L, 1}, 0.1L);
   for (auto _ : state) {
     for (std::size_t g = 0; g < centres.size(); ++g) solid::TurnUnit(t, static_cast<int>(g), centres[g], turn);
-    w->ReplayConstruction(true);
+    w->UpdateProjection(-1);
     w->UpdateSurfaces();
     w->PaintFigure(painter);
     benchmark::ClobberMemory();
