@@ -8,6 +8,7 @@
 
 #include "cube_window.h"
 #include "engine/figure_tables.h"
+#include "platform/clipboard.h"
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "support/isolated_folders.h"
@@ -126,6 +127,16 @@ TEST_F(FaceListImport, APasteThatCannotBeReadWholeMakesNothingAndLosesNothing) {
   EXPECT_EQ(w.tables().last_point, engine::kLastPointLimit - 1);
   w.tables().last_point = 0;
   EXPECT_EQ(w.history().redo.size(), 1u);
+}
+
+TEST_F(FaceListImport, PointPasteCoordinatesBringsAnOctahedronFromTheClipboard) {
+  platform::CopyTextToClipboard(
+      "KV3FACES1 3 5\\1 5 4\\1 4 6\\1 6 3\\2 5 3\\2 4 5\\2 6 4\\2 3 6\\\r\n"
+      "1 0 0\r\n-1 0 0\r\n0 1 0\r\n0 -1 0\r\n0 0 1\r\n0 0 -1\r\n");
+  ASSERT_TRUE(window->DispatchCommand(734));
+  EXPECT_EQ(window->tables().last_point, 5);
+  EXPECT_EQ(window->solid().last_face, 7);
+  EXPECT_EQ(window->history().steps.size(), 14u);
 }
 
 }  // namespace
