@@ -52,6 +52,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
   // as backslash lists of point numbers and then its coordinates; any other text, coordinates.
   int ImportPointsText(std::string_view text) override;
+  // Pasted coordinates (pasted_points.cpp): one point step per three numbers, each computed from
+  // its texts. Nothing is made unless every three read as a point: 9 for no three numbers, 116
+  // when the points would not fit, else the first reading's message (6 for the origin on the ball).
+  int ImportCoordinatePoints(std::string_view text);
+  // The same without letting the view follow; the caller does that once it has made the rest.
+  int MakePastedPoints(std::string_view text);
+  int PastedCoordinatesCheck(const std::vector<std::array<std::string, 3>>& points);
   // The three coordinate texts of the step that made point i from typed coordinates, edited in a
   // dialog (coordinate_editor.cpp); texts that all read as numbers replace the step's, and the
   // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
