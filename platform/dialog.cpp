@@ -709,9 +709,9 @@ int Dialog::ListAdd(int id, std::string_view text) {
     QSignalBlocker blocker(combo);
     int at = combo->count();
     if (std::find(impl_->sortedCombos.begin(), impl_->sortedCombos.end(), id) != impl_->sortedCombos.end()) {
-      // Sorted as the system sorts: letter case aside.
-      at = 0;
-      while (at < combo->count() && QString::compare(combo->itemText(at), value, Qt::CaseInsensitive) <= 0) ++at;
+      // Sorted as the system sorts: letter case aside, after the equal ones. Searched from the end,
+      // so that a list filled in order costs one comparison an item.
+      while (at > 0 && QString::compare(combo->itemText(at - 1), value, Qt::CaseInsensitive) > 0) --at;
     }
     combo->insertItem(at, value);
     return at;
