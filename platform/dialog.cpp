@@ -356,8 +356,11 @@ void Dialog::Build() {
       }
     }
     previousWasRadio = control.kind == resources::ControlKind::Radio;
-    widget->setGeometry(UnitsToPixelsX(control.x), UnitsToPixelsY(control.y), UnitsToPixelsX(control.width),
-                        UnitsToPixelsY(control.height));
+    // A combo box's template height takes in its dropped-down list: the box itself is one row.
+    const int height = control.kind == resources::ControlKind::ComboBox
+                           ? std::min(UnitsToPixelsY(control.height), widget->sizeHint().height())
+                           : UnitsToPixelsY(control.height);
+    widget->setGeometry(UnitsToPixelsX(control.x), UnitsToPixelsY(control.y), UnitsToPixelsX(control.width), height);
     widget->setEnabled(!control.disabled);
     if (control.hidden) widget->hide();
     impl_->templateOrder.push_back(widget);

@@ -84,9 +84,7 @@ int TFaceDlg::FindTypedFace() const {
 
 void TFaceDlg::Refill() {
   FillList();
-  ListSelect(kFaceDlgList, 0);
-  selectedFace_ = FindTypedFace();
-  EnableItem(kFaceDlgColor, IsEditable(selectedFace_));
+  ShowEntry(0);
 }
 
 void TFaceDlg::SelectEntry(int position) {
@@ -95,24 +93,33 @@ void TFaceDlg::SelectEntry(int position) {
 }
 
 void TFaceDlg::ShowEntry(int position) {
-  SelectEntry(position >= 0 && position < ListCount(kFaceDlgList) ? position : 0);
+  ListSelect(kFaceDlgList, position >= 0 && position < ListCount(kFaceDlgList) ? position : 0);
+  ReadSelectedFace();
 }
 
-void TFaceDlg::SelectionChanged() {
+bool TFaceDlg::ReadSelectedFace() {
   selectedFace_ = FindTypedFace();
   const bool editable = IsEditable(selectedFace_);
   EnableItem(kFaceDlgColor, editable);
   Repaint();
-  if (!editable) {
+  if (!editable) return false;
+  colour = window_->solid().faces[static_cast<std::size_t>(selectedFace_)].colour;
+  // A colour window showing this dialog's colour shows the new face's.
+  if (EditingColour()) window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {});
+  return true;
+}
+
+bool TFaceDlg::EditingColour() const {
+  return window_->HasColorWindow() && window_->colorWindow()->currentIndex() == &colour;
+}
+
+void TFaceDlg::SelectionChanged() {
+  if (!ReadSelectedFace()) {
     window_->UpdateColorWindow();
     return;
   }
-  colour = window_->solid().faces[static_cast<std::size_t>(selectedFace_)].colour;
-  const shell::TColWin* colours = window_->colorWindow();
-  const bool editingThis = window_->HasColorWindow() && colours->currentIndex() == &colour;
-  // The colour window follows the face while it shows this dialog's colour, and comes back with
-  // the next face once this dialog has opened it.
-  if (editingThis || (!window_->HasColorWindow() && colourWindowUsed_)) {
+  // Once this dialog has opened the colour window, it comes back with the next face chosen.
+  if (!window_->HasColorWindow() && colourWindowUsed_) {
     const int position = ListSelection(kFaceDlgList);
     window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {});
     if (position >= 0) ListSelect(kFaceDlgList, position);
@@ -216,7 +223,7 @@ void TFaceDlg::CmSubdivide(bool central) {
 void TFaceDlg::CmSort() {
   hideNumbers_ = !hideNumbers_;
   FillList();
-  ShowEntry(0);
+  SelectEntry(0);
 }
 
 void TFaceDlg::CmClose() {

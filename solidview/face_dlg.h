@@ -46,8 +46,7 @@ class TFaceDlg : public shell::TDlg {
   // The list made again from the model; the entry of face `locate` (hidden by now) is where the
   // entry after it lands: its position, or -1.
   int FillList(int locate = -1);
-  // The list made again after the model changed, its first entry chosen (the colour window left
-  // as it is).
+  // The list made again after the model changed, its first entry chosen.
   void Refill();
   // Entry `position` chosen as the user would choose it.
   void SelectEntry(int position);
@@ -77,11 +76,15 @@ class TFaceDlg : public shell::TDlg {
   void OnCancel() override { CmClose(); }
 
  private:
-  // What follows a change of the list's choice: the face, its colour, the colour window.
+  // What follows the user's change of the list's choice: the face, its colour, the colour window.
   void SelectionChanged();
-  // The list refilled on entry `position` (0 when it is past the end), the face read again, the
-  // window repainted.
+  // Entry `position` chosen (0 when it is past the end), the face read again.
   void ShowEntry(int position);
+  // The face the list names taken, the window repainted; true when it is editable (its colour
+  // then taken too).
+  bool ReadSelectedFace();
+  // The colour window shows and edits this dialog's colour.
+  bool EditingColour() const;
   void Done(int kind);
   void Repaint();
 

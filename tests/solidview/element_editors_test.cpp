@@ -276,11 +276,20 @@ TEST_F(ElementEditors, ColourAndTransparencyOfTheChosenFaceAreSteps) {
   // The colour window follows the next face chosen.
   d->SelectEntry(2);
   EXPECT_EQ(d->colour, w->solid().faces[2].colour);
+  // Closed, it comes back with the next face the user chooses, not with one a button chooses.
+  colours->Hide();
+  d->SelectEntry(4);
+  EXPECT_TRUE(w->HasColorWindow());
+  colours->Hide();
+  d->PressButton(solidview::kFaceDlgDelete);
+  EXPECT_EQ(d->selectedFace(), 5);
+  EXPECT_FALSE(w->HasColorWindow());
+  d->SelectEntry(2);
 
   d->PressButton(solidview::kFaceDlgTransparent);
   EXPECT_EQ(LastKind(*w), 384);
   EXPECT_EQ(w->solid().faces[2].transparent, 1);
-  EXPECT_EQ(d->undoKinds(), (std::vector<std::uint16_t>{384}));
+  EXPECT_EQ(d->undoKinds(), (std::vector<std::uint16_t>{380, 384}));
   d->PressButton(solidview::kFaceDlgUndo);
   EXPECT_EQ(w->solid().faces[2].transparent, 0);
 
