@@ -122,11 +122,11 @@ int TGeomRWin::NewDeleteFaceStep(int face) {
   return RunEditorStep();
 }
 
-bool TGeomRWin::ElementColourChanged(int roleKind) {
+void TGeomRWin::ElementColourChanged(int roleKind) {
   if (roleKind == kFaceColourRole) {
-    if (!faceDialog_ || faceDialog_->closed != 0) return true;
+    if (!faceDialog_ || faceDialog_->closed != 0) return;
     const int face = faceDialog_->selectedFace();
-    if (face < 0 || face > solid().last_face) return true;
+    if (face < 0 || face > solid().last_face) return;
     const kernel::FaceRecord& f = solid().faces[static_cast<std::size_t>(face)];
     const std::uint16_t colour = faceDialog_->colour;
     kernel::ConstructionRecord& step = history().BeginStep(kFaceColourKind);
@@ -141,12 +141,12 @@ bool TGeomRWin::ElementColourChanged(int roleKind) {
     step.text[0] = names.substr(0, kernel::kConstructionTextFieldChars);
     step.text[1] = RgbText(colour).substr(0, kernel::kConstructionTextFieldChars);
     RunEditorStep();
-    return true;
+    return;
   }
   const bool filling = roleKind == kFillColourRole;
-  if (!curvDialog_ || curvDialog_->closed != 0) return true;
+  if (!curvDialog_ || curvDialog_->closed != 0) return;
   const int j = curvDialog_->selectedElement();
-  if (j < 0 || j > solid().last_surface) return true;
+  if (j < 0 || j > solid().last_surface) return;
   const kernel::SurfaceRecord& r = solid().surfaces[static_cast<std::size_t>(j)];
   kernel::ConstructionRecord& step = history().BeginStep(filling ? kFillKind : kPenKind);
   step.operands[0] = Op(j);
@@ -160,7 +160,6 @@ bool TGeomRWin::ElementColourChanged(int roleKind) {
     step.parameters[1] = r.param1;
   }
   RunEditorStep();
-  return true;
 }
 
 bool TGeomRWin::UndeleteSurface(int j) {

@@ -175,14 +175,15 @@ class TGeomRWin : public TGeomQWin {
   // The curved-elements list again after the model changed.
   void RefreshCurvDialog();
   // Colour roles 4 (face), 5 (fill) and 6 (pen): the open dialog's colour given to its chosen
-  // face or curved element as a step. True when the role was one of these.
-  bool ElementColourChanged(int roleKind);
+  // face or curved element as a step; nothing while the dialog is closed or has chosen none.
+  void ElementColourChanged(int roleKind);
   // Face `face` hidden as a step; 0, or the message shown.
   int NewDeleteFaceStep(int face);
   // The step that hid curve or surface j, or the step that made it transparent, taken out of the
   // history and its effect undone; false when the history holds none.
   bool UndeleteSurface(int j);
   bool RemoveSurfaceTransparency(int j);
+  // The two dialogs hidden (kept), or gone with the window.
   void HideElementEditors();
   void CloseElementEditors();
 
