@@ -51,6 +51,8 @@ constexpr CommandResponse kResponses[] = {
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
     {kCmdUnitRotations, [](TGeomRWin& w) { w.CmUnitRotations(); }},
+    {kCmdLinearElements, [](TGeomRWin& w) { w.CmLinearElements(); }},
+    {kCmdCurvedElements, [](TGeomRWin& w) { w.CmCurvedElements(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -168,6 +170,7 @@ void TGeomRWin::PlaceMacroWindow() {
 void TGeomRWin::OnDestroy() {
   // Every dialog goes before the settings are stored and the file written.
   polyLibDialog_.reset();
+  CloseElementEditors();
   for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
@@ -188,9 +191,11 @@ void TGeomRWin::UpdateCaption(bool saving, std::string_view extraText) {
 // --- Changes of the view and the model -------------------------------------------------------
 
 void TGeomRWin::ColorChanged(int roleKind) {
-  // These roles are the colours the face and curved-elements dialogs are editing; their steps are
-  // made by those dialogs.
-  if (roleKind >= kFirstDialogColourRole && roleKind <= kLastDialogColourRole) return;
+  // These roles are the colours the face and curved-elements dialogs are editing.
+  if (roleKind >= kFirstDialogColourRole && roleKind <= kLastDialogColourRole) {
+    ElementColourChanged(roleKind);
+    return;
+  }
   TGeomQWin::ColorChanged(roleKind);
 }
 
@@ -220,12 +225,14 @@ void TGeomRWin::RefreshDialogLists() {
     if (r.kind == kSphereKind) ++sphereCount;
     if (std::find(std::begin(kCircleKinds), std::end(kCircleKinds), r.kind) != std::end(kCircleKinds)) ++circleCount;
   }
+  RefreshCurvDialog();
   TGeomQWin::RefreshDialogLists();
 }
 
 void TGeomRWin::HideToolDialogs() {
   TGeomQWin::HideToolDialogs();
   if (polyLibDialog_) polyLibDialog_->Hide();
+  HideElementEditors();
   for (auto& dialog : unitDialogs_) {
     if (dialog) dialog->Hide();
   }

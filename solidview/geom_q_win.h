@@ -252,6 +252,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The curve where a cylinder or cone meets a sphere: both strands over the angles where the
   // generators reach the sphere, hidden parts as the display mode shows them.
   void DrawCylinderSphereCurve(view::FigurePainter& painter, int surface);
+  // Curved element i shown marked over the figure (-1: the figure alone).
+  void HighlightElement(int i);
+  int highlightedElement = -1;
 
  protected:
   void SetupWindow() override;

@@ -24,6 +24,9 @@ class TPolyLibDlg;
 
 namespace solidview {
 
+class TFaceDlg;
+class TCurvDlg;
+
 class TGeomRWin : public TGeomQWin {
  public:
   TGeomRWin(platform::FrameWindow* parent, std::string_view title);
@@ -67,8 +70,8 @@ class TGeomRWin : public TGeomQWin {
   // The labels, texts and pictures over the figure, and the face chosen in the face dialog drawn
   // once more, highlighted.
   void PaintAll(view::FigurePainter& painter) override;
-  // The face the face dialog has chosen, or -1 (also while there is no face dialog).
-  int HighlightedFace() const { return -1; }
+  // The face the open face dialog has chosen, or -1 (also while there is no face dialog).
+  int HighlightedFace() const;
   // Face i drawn once more with a pen four pixels wide and no fill; the face keeps its own style.
   void DrawHighlightedFace(view::FigurePainter& painter, int face);
 
@@ -176,6 +179,30 @@ class TGeomRWin : public TGeomQWin {
   void PrepareExportFrame(const view::ExportFrame& at) override;
   void FinishExport(view::ExportKind kind) override;
 
+  // --- The element editors (solidview/element_editor_commands.cpp) -------------------------
+  // Edit > Linear elements and Edit > Curved elements: the modeless dialogs, made on first use,
+  // kept, shown.
+  TFaceDlg* CmLinearElements();
+  TCurvDlg* CmCurvedElements();
+  TFaceDlg* faceDialog() const { return faceDialog_.get(); }
+  TCurvDlg* curvDialog() const { return curvDialog_.get(); }
+  // The face list again after the model changed, its first entry chosen.
+  void RefreshFaceDialog() override;
+  // The curved-elements list again after the model changed.
+  void RefreshCurvDialog();
+  // Colour roles 4 (face), 5 (fill) and 6 (pen): the open dialog's colour given to its chosen
+  // face or curved element as a step; nothing while the dialog is closed or has chosen none.
+  void ElementColourChanged(int roleKind);
+  // Face `face` hidden as a step; 0, or the message shown.
+  int NewDeleteFaceStep(int face);
+  // The step that hid curve or surface j, or the step that made it transparent, taken out of the
+  // history and its effect undone; false when the history holds none.
+  bool UndeleteSurface(int j);
+  bool RemoveSurfaceTransparency(int j);
+  // The two dialogs hidden (kept), or gone with the window.
+  void HideElementEditors();
+  void CloseElementEditors();
+
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
   bool WriteData() override;
@@ -214,6 +241,8 @@ class TGeomRWin : public TGeomQWin {
   int RunLibraryStep();
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
+  std::unique_ptr<TFaceDlg> faceDialog_;
+  std::unique_ptr<TCurvDlg> curvDialog_;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
