@@ -60,7 +60,14 @@ PlaneForm FormOf(const kernel::ConstructionRecord& step) {
 int PlaneOfStep(engine::StepEngine& engine, const kernel::ConstructionRecord& step, kernel::PlaneRecord& plane) {
   const PlaneForm form = FormOf(step);
   if (form == PlaneForm::kEquation) {
-    const std::vector<std::string> fields = kernel::SplitCommaList(kernel::JoinConstructionText(step), 4);
+    // The equation fills the first two texts (the third lists the points acted on); its last
+    // field need not end with a comma.
+    std::string equation;
+    for (const std::string& text : {step.text[0], step.text[1]}) {
+      equation += text.substr(0, std::min(text.find('\0'), kernel::kConstructionTextFieldChars));
+    }
+    if (equation.empty() || equation.back() != ',') equation.push_back(',');
+    const std::vector<std::string> fields = kernel::SplitCommaList(equation, 4);
     std::array<Real, 4> value{};
     int code = 0;
     for (std::size_t k = 0; k < 4; ++k) {
