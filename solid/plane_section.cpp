@@ -422,6 +422,10 @@ bool PlaneSection::BuildSectionFaces(Real* area) {
       chain.push_back(static_cast<std::uint16_t>(current));
     }
     if (tooLong || chain.size() < 3) continue;
+    // A chain that does not come back to its start bounds no polygon (the section stays open
+    // where a face was left uncut).
+    const std::vector<int>& last = joined[chain.back()];
+    if (!std::binary_search(last.begin(), last.end(), start)) continue;
     found = true;
     kernel::FaceRecord polygon;
     kernel::InitFaceListFrom(polygon, static_cast<int>(chain.size()), chain);
@@ -452,7 +456,11 @@ int PlaneSection::Run(bool reuse, int labelOption, int objectStart) {
   t.last_point = reserved;
   if (cut.code != 0) return cut.code;
   const CurvedCut curved = SectionCurvedElements(engine_, model_, objectStart);
-  if (cut.cut) BuildSectionFaces(nullptr);
+  if (cut.cut) {
+    // The section polygons follow the edges the split faces have now.
+    BuildEdgeList();
+    BuildSectionFaces(nullptr);
+  }
   if (curved.code != 0) return curved.code;
   return cut.cut || curved.made ? 0 : engine::kMsgNothingToDo;
 }

@@ -264,6 +264,11 @@ TEST_F(PlaneCutTest, ACutByAPerpendicularPlaneThenTheRemovalOfTheTopLeaveTheLowe
   for (int i = 0; i < 8; ++i) EXPECT_EQ(engine.tables.exists[i] != 0, i < 4) << i;
   for (const int i : level) EXPECT_TRUE(engine.tables.exists[i]) << i;
   EXPECT_EQ(out, "remove vertices from ABCDEFGH on same side of plane as E");
+  // The square of the section closes the lower half and stays.
+  const kernel::FaceRecord& cap = engine.solid.faces[static_cast<std::size_t>(engine.solid.last_face)];
+  ASSERT_EQ(cap.count, 4);
+  EXPECT_TRUE(cap.visible);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(At(cap.vertices[static_cast<std::size_t>(k)]).z, 0.5L) << k;
 
   // Run again, both keep their points where they were.
   ASSERT_EQ(RunAgain(Steps() - 2), 0);

@@ -58,7 +58,8 @@ class PlaneSectionTest : public curved_test::CurvedSolidFixture {
   }
   Real LowestZ(const kernel::FaceRecord& face) const {
     Real low = 2;
-    for (int k = 0; k < face.count; ++k) low = std::min(low, At(face.vertices[static_cast<std::size_t>(k)]).z);
+    for (int k = 0; k < face.count; ++k)
+      low = std::min(low, At(face.vertices[static_cast<std::size_t>(k)]).z);
     return low;
   }
   const kernel::FaceRecord& Face(int f) const { return engine.solid.faces[static_cast<std::size_t>(f)]; }
@@ -68,14 +69,16 @@ TEST_F(PlaneSectionTest, CubeCutThroughItsMiddleSplitsTheSideFacesAtFourCrossing
   Cube();
   Plane(0, 0, 1, 0.5);
   ASSERT_EQ(Cut(), 0);
-  EXPECT_EQ(LastFace(), 9);  // no cap face
+  ASSERT_EQ(LastFace(), 10);
   const std::vector<int> crossings = ShownFrom(8);
   ASSERT_EQ(crossings.size(), 4u);
   for (const int c : crossings) {
     const Point3& p = At(c);
     EXPECT_EQ(p.z, 0.5L);
     EXPECT_TRUE((p.x == 0 || p.x == 1) && (p.y == 0 || p.y == 1)) << p.x << "," << p.y;
+    EXPECT_GE(kernel::FaceListFind(Face(10), c), 0) << c;  // the cap closes the cut
   }
+  EXPECT_EQ(Face(10).count, 4);
   // Each side face keeps its upper part in place and gains its lower part at the end; the new
   // parts keep the face's colour and both have plane values of one sign.
   for (int f = 2; f <= 9; ++f) {
@@ -101,7 +104,7 @@ TEST_F(PlaneSectionTest, PlanesAlongTheCubeCutWhatTheyCross) {
   };
   const Case cases[] = {
       {"plane of the top face", {0, 0, 1, 1}, 9, 5},
-      {"through two opposite edges", {1, -1, 0, 0}, 0, 7},
+      {"through two opposite edges", {1, -1, 0, 0}, 0, 8},  // with the diagonal cap 0-2-6-4
       {"missing the cube", {0, 0, 1, 5}, 9, 5},
   };
   for (const Case& c : cases) {
@@ -150,7 +153,9 @@ TEST_F(PlaneSectionTest, SideTestsSeeSelectedVerticesOnTheSide) {
   Cube();
   Plane(0, 0, 1, 0.5);
   solid::ClassifyPoints(engine.tables, model);
-  const auto onSide = [&](int f, int side) { return solid::FaceHasPointOnSide(engine.tables, engine.solid, model, f, side); };
+  const auto onSide = [&](int f, int side) {
+    return solid::FaceHasPointOnSide(engine.tables, engine.solid, model, f, side);
+  };
   EXPECT_TRUE(onSide(1, 1));
   EXPECT_FALSE(onSide(1, -1));
   EXPECT_TRUE(onSide(2, -1));
@@ -164,8 +169,8 @@ TEST_F(PlaneSectionTest, SideTestsSeeSelectedVerticesOnTheSide) {
   engine.tables.selected[9] = 1;
   solid::ClassifyPoints(engine.tables, model);
   engine::SolidTables& s = engine.solid;
-  kernel::InitSurfaceRecord(s.surfaces[static_cast<std::size_t>(++s.last_surface)], kernel::kSurfaceSphere, 8, 9, 2, -1,
-                            0, 0, -1, -1);
+  kernel::InitSurfaceRecord(s.surfaces[static_cast<std::size_t>(++s.last_surface)], kernel::kSurfaceSphere, 8,
+                            9, 2, -1, 0, 0, -1, -1);
   EXPECT_TRUE(solid::CurveHasPointOnSide(engine.tables, engine.solid, model, 0, 1));
   engine.tables.selected[9] = 0;
   EXPECT_FALSE(solid::CurveHasPointOnSide(engine.tables, engine.solid, model, 0, 1));
@@ -229,8 +234,11 @@ TEST_F(PlaneSectionTest, APartLongerThanAFaceHoldsLeavesTheFaceUncut) {
 TEST_F(PlaneSectionTest, TooManyEdgesOrReservedPointsChangeNothing) {
   // 1001 separate triangles: 3003 edges.
   ASSERT_TRUE(engine.tables.AddPoints(3003, 0, true, 0, 0));
-  for (int i = 0; i <= LastPoint(); ++i) engine.tables.xyz[i] = {static_cast<Real>(i), static_cast<Real>(i % 3), 0};
-  for (std::uint16_t t = 0; t < 1001; ++t) AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1), static_cast<std::uint16_t>(3 * t + 2)});
+  for (int i = 0; i <= LastPoint(); ++i)
+    engine.tables.xyz[i] = {static_cast<Real>(i), static_cast<Real>(i % 3), 0};
+  for (std::uint16_t t = 0; t < 1001; ++t)
+    AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1),
+             static_cast<std::uint16_t>(3 * t + 2)});
   SelectAll();
   Plane(0, 1, 0, 0.5);
   const int points = LastPoint();
@@ -262,7 +270,8 @@ TEST_F(PlaneSectionTest, SectionPolygonsOfUpToTwentyFourPointsAreFound) {
       corners.push_back({std::cos(a), std::sin(a), 0});
     }
     Points(corners);
-    for (int k = 0; k < n; ++k) AddFace({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>((k + 1) % n)});
+    for (int k = 0; k < n; ++k)
+      AddFace({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>((k + 1) % n)});
     Plane(0, 0, 1, 0);
     solid::PlaneSection section(engine, model);
     section.BuildEdgeList();
@@ -296,7 +305,13 @@ TEST_F(PlaneSectionTest, SliceStepsGiveTheirPlaneAndDescription) {
       {447, 1, {0, 1, 3}, "", 129, {}, ""},
       {447, 1, {0, 1, 40}, "", engine::kMsgCouldNotFind, {}, ""},
       {440, 1, {0, 2, 1}, "", 0, {0, 0, -1, 0}, "project ; plane ACB"},
-      {441, 0, {4, 0, 4, kNone, kNone, 5}, "", 0, {0, 0, 1, 3}, "project ; plane through E perp to AE; from vertex F"},
+      {441,
+       0,
+       {4, 0, 4, kNone, kNone, 5},
+       "",
+       0,
+       {0, 0, 1, 3},
+       "project ; plane through E perp to AE; from vertex F"},
       {452, 1, {0, 0, 1, 0, 4}, "", 0, {0, -1, 0, 0}, "reflect ; plane through A parallel to AB,AE"},
       {450, 0, {0, 3, 3}, "", 129, {}, ""},
   };
@@ -304,8 +319,10 @@ TEST_F(PlaneSectionTest, SliceStepsGiveTheirPlaneAndDescription) {
     const kernel::PlaneRecord old{9, 9, 9, 9};
     model.cutting_plane = old;
     kernel::ConstructionRecord step;
-    kernel::InitConstruction(step, static_cast<kernel::StepKind>(c.kind), -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0);
-    for (std::size_t k = 0; k < c.operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(c.operands[k]);
+    kernel::InitConstruction(step, static_cast<kernel::StepKind>(c.kind), -1, -1, -1, -1, -1, -1, 0, 0, 0, 0,
+                             0, 0);
+    for (std::size_t k = 0; k < c.operands.size(); ++k)
+      step.operands[k] = static_cast<std::uint16_t>(c.operands[k]);
     step.flag = static_cast<std::uint8_t>(c.flag);
     kernel::SplitConstructionText(step, c.text);
     std::string line;

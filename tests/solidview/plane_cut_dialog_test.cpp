@@ -177,6 +177,10 @@ TEST_F(PlaneCutDialog, ACutWithDiscardKeepsTheFarSideAndUndoTakesBackTheRemovalT
   const std::vector<int> section = NewPoints();
   EXPECT_EQ(section.size(), 6u);
   for (const int i : section) EXPECT_NEAR(static_cast<double>(At(i).x + At(i).y + At(i).z), 1.5, 1e-12) << i;
+  // The hexagon of the section closes what is left.
+  const kernel::FaceRecord& cap = w->solid().faces[static_cast<std::size_t>(w->solid().last_face)];
+  EXPECT_EQ(cap.count, 6);
+  EXPECT_TRUE(cap.visible);
 
   Undo(SliceMode::kCut);
   ASSERT_EQ(Steps(), steps + 1);
