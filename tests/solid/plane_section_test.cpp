@@ -58,8 +58,7 @@ class PlaneSectionTest : public curved_test::CurvedSolidFixture {
   }
   Real LowestZ(const kernel::FaceRecord& face) const {
     Real low = 2;
-    for (int k = 0; k < face.count; ++k)
-      low = std::min(low, At(face.vertices[static_cast<std::size_t>(k)]).z);
+    for (int k = 0; k < face.count; ++k) low = std::min(low, At(face.vertices[static_cast<std::size_t>(k)]).z);
     return low;
   }
   const kernel::FaceRecord& Face(int f) const { return engine.solid.faces[static_cast<std::size_t>(f)]; }
@@ -153,9 +152,7 @@ TEST_F(PlaneSectionTest, SideTestsSeeSelectedVerticesOnTheSide) {
   Cube();
   Plane(0, 0, 1, 0.5);
   solid::ClassifyPoints(engine.tables, model);
-  const auto onSide = [&](int f, int side) {
-    return solid::FaceHasPointOnSide(engine.tables, engine.solid, model, f, side);
-  };
+  const auto onSide = [&](int f, int side) { return solid::FaceHasPointOnSide(engine.tables, engine.solid, model, f, side); };
   EXPECT_TRUE(onSide(1, 1));
   EXPECT_FALSE(onSide(1, -1));
   EXPECT_TRUE(onSide(2, -1));
@@ -169,8 +166,8 @@ TEST_F(PlaneSectionTest, SideTestsSeeSelectedVerticesOnTheSide) {
   engine.tables.selected[9] = 1;
   solid::ClassifyPoints(engine.tables, model);
   engine::SolidTables& s = engine.solid;
-  kernel::InitSurfaceRecord(s.surfaces[static_cast<std::size_t>(++s.last_surface)], kernel::kSurfaceSphere, 8,
-                            9, 2, -1, 0, 0, -1, -1);
+  kernel::InitSurfaceRecord(s.surfaces[static_cast<std::size_t>(++s.last_surface)], kernel::kSurfaceSphere, 8, 9, 2, -1,
+                            0, 0, -1, -1);
   EXPECT_TRUE(solid::CurveHasPointOnSide(engine.tables, engine.solid, model, 0, 1));
   engine.tables.selected[9] = 0;
   EXPECT_FALSE(solid::CurveHasPointOnSide(engine.tables, engine.solid, model, 0, 1));
@@ -234,11 +231,8 @@ TEST_F(PlaneSectionTest, APartLongerThanAFaceHoldsLeavesTheFaceUncut) {
 TEST_F(PlaneSectionTest, TooManyEdgesOrReservedPointsChangeNothing) {
   // 1001 separate triangles: 3003 edges.
   ASSERT_TRUE(engine.tables.AddPoints(3003, 0, true, 0, 0));
-  for (int i = 0; i <= LastPoint(); ++i)
-    engine.tables.xyz[i] = {static_cast<Real>(i), static_cast<Real>(i % 3), 0};
-  for (std::uint16_t t = 0; t < 1001; ++t)
-    AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1),
-             static_cast<std::uint16_t>(3 * t + 2)});
+  for (int i = 0; i <= LastPoint(); ++i) engine.tables.xyz[i] = {static_cast<Real>(i), static_cast<Real>(i % 3), 0};
+  for (std::uint16_t t = 0; t < 1001; ++t) AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1), static_cast<std::uint16_t>(3 * t + 2)});
   SelectAll();
   Plane(0, 1, 0, 0.5);
   const int points = LastPoint();
@@ -270,8 +264,7 @@ TEST_F(PlaneSectionTest, SectionPolygonsOfUpToTwentyFourPointsAreFound) {
       corners.push_back({std::cos(a), std::sin(a), 0});
     }
     Points(corners);
-    for (int k = 0; k < n; ++k)
-      AddFace({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>((k + 1) % n)});
+    for (int k = 0; k < n; ++k) AddFace({static_cast<std::uint16_t>(k), static_cast<std::uint16_t>((k + 1) % n)});
     Plane(0, 0, 1, 0);
     solid::PlaneSection section(engine, model);
     section.BuildEdgeList();
@@ -305,13 +298,7 @@ TEST_F(PlaneSectionTest, SliceStepsGiveTheirPlaneAndDescription) {
       {447, 1, {0, 1, 3}, "", 129, {}, ""},
       {447, 1, {0, 1, 40}, "", engine::kMsgCouldNotFind, {}, ""},
       {440, 1, {0, 2, 1}, "", 0, {0, 0, -1, 0}, "project ; plane ACB"},
-      {441,
-       0,
-       {4, 0, 4, kNone, kNone, 5},
-       "",
-       0,
-       {0, 0, 1, 3},
-       "project ; plane through E perp to AE; from vertex F"},
+      {441, 0, {4, 0, 4, kNone, kNone, 5}, "", 0, {0, 0, 1, 3}, "project ; plane through E perp to AE; from vertex F"},
       {452, 1, {0, 0, 1, 0, 4}, "", 0, {0, -1, 0, 0}, "reflect ; plane through A parallel to AB,AE"},
       {450, 0, {0, 3, 3}, "", 129, {}, ""},
   };
@@ -319,10 +306,8 @@ TEST_F(PlaneSectionTest, SliceStepsGiveTheirPlaneAndDescription) {
     const kernel::PlaneRecord old{9, 9, 9, 9};
     model.cutting_plane = old;
     kernel::ConstructionRecord step;
-    kernel::InitConstruction(step, static_cast<kernel::StepKind>(c.kind), -1, -1, -1, -1, -1, -1, 0, 0, 0, 0,
-                             0, 0);
-    for (std::size_t k = 0; k < c.operands.size(); ++k)
-      step.operands[k] = static_cast<std::uint16_t>(c.operands[k]);
+    kernel::InitConstruction(step, static_cast<kernel::StepKind>(c.kind), -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0);
+    for (std::size_t k = 0; k < c.operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(c.operands[k]);
     step.flag = static_cast<std::uint8_t>(c.flag);
     kernel::SplitConstructionText(step, c.text);
     std::string line;
