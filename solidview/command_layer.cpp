@@ -47,6 +47,7 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexHull, [](TGeomRWin& w) { w.CmConvexHull(); }},
     {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
     {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
+    {kCmdCuttingPlane, [](TGeomRWin& w) { w.ShowSliceDialog(SliceMode::kCut); }},
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
@@ -174,6 +175,7 @@ void TGeomRWin::OnDestroy() {
   for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
+  for (auto& dialog : sliceDialogs_) dialog.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
   ClearSolidSettingsTexts(qelWin.settings);
   TGeomQWin::OnDestroy();
@@ -238,6 +240,9 @@ void TGeomRWin::HideToolDialogs() {
   }
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
+  for (auto& dialog : sliceDialogs_) {
+    if (dialog) dialog->Hide();
+  }
 }
 
 }  // namespace solidview

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array kCommandsToCome{
     kCmdUnitDisk, kCmdUnitCone, kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum,
     kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
+    kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
     kCmdDandelin, kCmdSurfaceIntersections, kCmdCoordinates,
     kCmdNormalTranslate, kCmdProject, kCmdVolume,

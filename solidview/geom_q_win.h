@@ -72,6 +72,45 @@ class TGeomQWin : public solid::TGeomPSWin {
   int RegularPolygonStep(const std::string& sides, const std::string& length);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
+
+  // --- Cutting, projecting and reflecting by a plane (the command layer builds the steps) ----
+  // The listed vertices' solid cut by the plane ax + by + cz = d (the coefficients as typed), by
+  // the plane through three typed vertices, or by the plane through a point perpendicular to a
+  // line (parallel 0) or parallel to two lines (parallel 1); with discard, what lies on the side
+  // of the discard vertex is then removed. The hide code: -1 labels and dots shown, 1 new labels
+  // hidden, 0 new dots hidden, 2 both. The listed vertices projected onto (kinds 440, 441, from
+  // the vertex fromVertex unless it is -1) or reflected in (447, 452) such a plane. Each gives 0
+  // or a message number; here they do nothing.
+  virtual int SliceByEquation(const std::string& /*vertices*/, const std::string& /*a*/, const std::string& /*b*/,
+                              const std::string& /*c*/, const std::string& /*d*/, const std::string& /*discardVertex*/,
+                              bool /*discard*/, int /*hide*/) {
+    return 0;
+  }
+  virtual int SliceByVertexPlane(const std::string& /*vertices*/, const std::string& /*planeVertices*/,
+                                 const std::string& /*discardVertex*/, bool /*discard*/, int /*hide*/) {
+    return 0;
+  }
+  virtual int SliceByLinePlane(const std::string& /*vertices*/, const std::string& /*point*/,
+                               const std::string& /*firstLine*/, const std::string& /*secondLine*/,
+                               const std::string& /*discardVertex*/, bool /*discard*/, int /*hide*/,
+                               bool /*parallel*/) {
+    return 0;
+  }
+  virtual int MapByVertexPlane(const std::string& /*vertices*/, const std::string& /*planeVertices*/, int /*kind*/,
+                               int /*fromVertex*/) {
+    return 0;
+  }
+  virtual int MapByEquation(const std::string& /*vertices*/, const std::string& /*a*/, const std::string& /*b*/,
+                            const std::string& /*c*/, const std::string& /*d*/, int /*kind*/, int /*fromVertex*/) {
+    return 0;
+  }
+  virtual int MapByLinePlane(const std::string& /*vertices*/, const std::string& /*point*/,
+                             const std::string& /*firstLine*/, const std::string& /*secondLine*/, bool /*parallel*/,
+                             int /*kind*/, int /*fromVertex*/) {
+    return 0;
+  }
+  // Set while the cutting-plane dialog's "do" runs.
+  std::uint8_t slicing = 0;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
   // Observer In, Out, Far out and Isometric; Turn (sign 1) and Back (-1); Up and Down.
   void ObserverIn();

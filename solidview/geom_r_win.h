@@ -16,6 +16,7 @@
 #include "solid/solid_figure_file.h"
 #include "solidview/command_table.h"
 #include "solidview/geom_q_win.h"
+#include "solidview/slice_dialog.h"
 #include "solidview/solid_settings.h"
 
 namespace solid {
@@ -123,6 +124,30 @@ class TGeomRWin : public TGeomQWin {
   void LastRepeat() override;
   // A point on face `face` at fraction t of its perimeter, remembering the face; 0, or 4.
   int PlaceFacePoint(int face, std::int16_t label, kernel::Real t);
+
+  // --- Cutting, projecting and reflecting by a plane (solidview/plane_cut_commands.cpp) -------
+  // The cutting-plane dialog of the mode (Linear > Cutting plane cuts; the projection and the
+  // reflection dialogs map), made on first use, kept and shown.
+  TSliceDlg* ShowSliceDialog(SliceMode mode);
+  TSliceDlg* sliceDialog(SliceMode mode) const { return sliceDialogs_[static_cast<std::size_t>(mode)].get(); }
+  // Each validates its texts (2 for a plane, line or discard vertex that names too few existing
+  // points, 139 for a coefficient text of more than 80 characters), then builds and runs the step
+  // of the plane's form. A cut with discard is followed by the removal of the discard vertex's
+  // side, kept only when it succeeds. A step that fails leaves the figure as it was; its message
+  // is the result.
+  int SliceByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
+                      const std::string& d, const std::string& discardVertex, bool discard, int hide) override;
+  int SliceByVertexPlane(const std::string& vertices, const std::string& planeVertices,
+                         const std::string& discardVertex, bool discard, int hide) override;
+  int SliceByLinePlane(const std::string& vertices, const std::string& point, const std::string& firstLine,
+                       const std::string& secondLine, const std::string& discardVertex, bool discard, int hide,
+                       bool parallel) override;
+  int MapByVertexPlane(const std::string& vertices, const std::string& planeVertices, int kind,
+                       int fromVertex) override;
+  int MapByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
+                    const std::string& d, int kind, int fromVertex) override;
+  int MapByLinePlane(const std::string& vertices, const std::string& point, const std::string& firstLine,
+                     const std::string& secondLine, bool parallel, int kind, int fromVertex) override;
 
   // --- The construction dialogs' steps (solidview/construction_builders.cpp) -----------------
   int DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) override;
@@ -243,6 +268,22 @@ class TGeomRWin : public TGeomQWin {
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
   std::unique_ptr<TFaceDlg> faceDialog_;
   std::unique_ptr<TCurvDlg> curvDialog_;
+  std::array<std::unique_ptr<TSliceDlg>, 3> sliceDialogs_;
+  // The plane of a cutting-plane step, read from the dialog's texts (0 or the message).
+  struct StepPlane;
+  int EquationPlane(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                    StepPlane& plane) const;
+  int VertexPlane(const std::string& vertices, StepPlane& plane) const;
+  int LinePlane(const std::string& point, const std::string& firstLine, const std::string& secondLine, bool parallel,
+                StepPlane& plane) const;
+  kernel::ConstructionRecord& BeginPlaneStep(int kind, const StepPlane& plane, const std::string& vertices);
+  // Runs the begun step, moving the serial counter past its curved elements when it is kept.
+  int RunPlaneStep();
+  int CutByPlane(const StepPlane& plane, bool byLines, const std::string& vertices, const std::string& discardVertex,
+                 bool discard, int hide);
+  int MapByPlane(const StepPlane& plane, int kind, const std::string& vertices, int fromVertex);
+  // After a kept step: the measurements, the dialogs' lists and the picture follow the figure.
+  void AfterPlaneSteps();
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
