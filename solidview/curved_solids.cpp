@@ -2,6 +2,7 @@
 // from their records and the observer in closed form: arcs of circles and straight silhouette
 // lines, their hidden parts as the display mode shows them, and in the fill pass their outlines.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -234,6 +235,8 @@ void TGeomQWin::DrawCylinderSphereCurve(view::FigurePainter& painter, int surfac
   painter.Save();
   points.clear();
   flags.clear();
+  // Every point of the curve lies on the sphere.
+  const SightBall ball(*this, curve.c, std::fabs(curve.r));
   const auto angle = [&](int j) {
     return j == steps && range->closed ? range->start : range->start + range->range * j / steps;
   };

@@ -34,6 +34,15 @@ struct OccluderGrid {
   // Per element, a sphere around it (radius below 0 for none).
   std::vector<kernel::Point3> boundCentres;
   std::vector<kernel::Real> boundRadii;
+  // Per element, its bounding sphere as the observer sees it: the unit direction to the centre,
+  // the distance, and the sine and cosine of the half angle it fills; a distance of 0 when the
+  // observer is inside the sphere or it has none.
+  struct SightCone {
+    double x = 0, y = 0, z = 0;
+    double distance = 0;
+    double sine = 1, cosine = 0;
+  };
+  std::vector<SightCone> boundCones;
 };
 
 // The grid of the faces' pixel outlines and of the opaque curved elements in the view.
