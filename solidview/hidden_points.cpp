@@ -51,6 +51,9 @@ Real FractionAlong(const Point2& p, const Point2& r, const Point2& q) {
 }  // namespace
 
 TGeomQWin::SightBall::SightBall(TGeomQWin& window, const Point3& centre, Real radius) : window_(window) {
+  // Show hidden lines sees every point without asking.
+  window.sightShortlist_.active = false;
+  if (window.display.displayMode == kShowHiddenLines) return;
   // The test points are lifted off the curve towards the observer.
   const Real lift = kTestPointLift * window.modelEpsilon;
   ShortlistOccluders(window.occluders, window.solid(), window.modelTables.face_planes, window.observer, centre,

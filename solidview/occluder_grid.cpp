@@ -112,6 +112,7 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
                        const FaceOutlines& outlines, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
                        OccluderGrid& grid) {
   grid.built = mapping.width > 0 && mapping.height > 0;
+  ++grid.buildCount;
   if (!grid.built) return;
   grid.observer = frame.observer;
   grid.box = mapping.box;
@@ -157,10 +158,11 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
       grid.everywhere.push_back(static_cast<std::int16_t>(i));
       continue;
     }
-    grid.boundCentres[static_cast<std::size_t>(i)] = centre;
+    const auto k = static_cast<std::size_t>(i);
+    grid.boundCentres[k] = centre;
     // A little more, for the rounding of the test.
-    grid.boundRadii[static_cast<std::size_t>(i)] = radius * (1 + 1e-6L) + 1e-9L;
-    grid.boundCones[static_cast<std::size_t>(i)] = ConeOfSight(frame.observer, centre, grid.boundRadii[static_cast<std::size_t>(i)]);
+    grid.boundRadii[k] = radius * (1 + 1e-6L) + 1e-9L;
+    grid.boundCones[k] = ConeOfSight(frame.observer, centre, grid.boundRadii[k]);
     AddToCells(grid, grid.surfaces, box, i);
   }
 }

@@ -17,6 +17,8 @@ namespace solidview {
 struct OccluderGrid {
   // The view the grid was built for; it serves no other.
   bool built = false;
+  // Counts the builds, so that what is derived from one build can tell when it is stale.
+  std::uint64_t buildCount = 0;
   kernel::Point3 observer;
   kernel::Box2 box;
   int width = 0;

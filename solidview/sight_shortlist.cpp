@@ -22,13 +22,12 @@ bool SamePoint(const Point3& a, const Point3& b) {
 }
 
 // Whether some point within `reach` of the centre lies on the far side of the plane from the
-// observer, where the face can hide it.
-bool ReachesFarSide(const kernel::PlaneRecord& plane, const Point3& observer, const Point3& centre,
-                    Real reach) {
-  const Real atObserver = kernel::PlaneValue3(plane, observer);
+// observer (where the plane's value is atObserver), where the face can hide it.
+bool ReachesFarSide(const kernel::PlaneRecord& plane, Real atObserver, Real normalLength,
+                    const Point3& centre, Real reach) {
   if (atObserver == 0) return false;
   const Real atCentre = kernel::PlaneValue3(plane, centre);
-  const Real spread = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c) * reach;
+  const Real spread = normalLength * reach;
   return atObserver > 0 ? atCentre - spread <= 0 : atCentre + spread >= 0;
 }
 
@@ -45,12 +44,23 @@ void ShortlistOccluders(const OccluderGrid& grid, const engine::SolidTables& sol
   const int lastSurface = std::min<int>(solid.last_surface, static_cast<int>(solid.surfaces.size()) - 1);
   bool any = false;
 
-  list.faces.assign(static_cast<std::size_t>(std::max(lastFace + 1, 0)), 1);
-  for (int i = 0; i <= lastFace; ++i) {
-    const auto k = static_cast<std::size_t>(i);
+  const auto faceCount = static_cast<std::size_t>(std::max(lastFace + 1, 0));
+  if (list.facesOfBuild != grid.buildCount || list.observerValues.size() != faceCount) {
+    list.facesOfBuild = grid.buildCount;
+    list.observerValues.assign(faceCount, 0);
+    list.normalLengths.assign(faceCount, 0);
+    for (std::size_t k = 0; k < faceCount && k < planes.size(); ++k) {
+      const kernel::PlaneRecord& plane = planes[k];
+      list.observerValues[k] = kernel::PlaneValue3(plane, observer);
+      list.normalLengths[k] = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+    }
+  }
+  list.faces.assign(faceCount, 1);
+  for (std::size_t k = 0; k < faceCount; ++k) {
     const kernel::FaceRecord& face = solid.faces[k];
     const bool opaque = face.visible && face.count >= 3 && !face.transparent;
-    const bool may = opaque && (k >= planes.size() || ReachesFarSide(planes[k], observer, centre, reach));
+    const bool may = opaque && (k >= planes.size() || ReachesFarSide(planes[k], list.observerValues[k],
+                                                                     list.normalLengths[k], centre, reach));
     list.faces[k] = may ? 1 : 0;
     any = any || may;
   }

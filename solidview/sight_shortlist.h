@@ -24,6 +24,12 @@ struct SightShortlist {
   std::vector<std::uint8_t> faces;
   std::vector<std::uint8_t> surfaces;
 
+  // Per face, as the grid's build saw it: the plane's value at the observer and the length of
+  // its normal, kept from curve to curve while the grid stays.
+  std::uint64_t facesOfBuild = 0;
+  std::vector<kernel::Real> observerValues;
+  std::vector<kernel::Real> normalLengths;
+
   bool MayHideFace(int i) const {
     const auto k = static_cast<std::size_t>(i);
     return k >= faces.size() || faces[k] != 0;
