@@ -15,8 +15,8 @@
 #include "solidview/arc_samples.h"
 #include "solidview/face_outlines.h"
 #include "solidview/occluder_grid.h"
-#include "solidview/sight_shortlist.h"
 #include "solidview/ray_caster.h"
+#include "solidview/sight_shortlist.h"
 #include "solidview/solid_display_options.h"
 
 namespace solidview {

@@ -51,8 +51,8 @@ Real FractionAlong(const Point2& p, const Point2& r, const Point2& q) {
 }  // namespace
 
 TGeomQWin::SightBall::SightBall(TGeomQWin& window, const Point3& centre, Real radius) : window_(window) {
-  // Show hidden lines sees every point without asking.
   window.sightShortlist_.active = false;
+  // Show hidden lines sees every point without asking.
   if (window.display.displayMode == kShowHiddenLines) return;
   // The test points are lifted off the curve towards the observer.
   const Real lift = kTestPointLift * window.modelEpsilon;
