@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 #include "engine/windows/fill_win.h"
 #include "kernel/conics3.h"
 #include "kernel/export_polygon_clip.h"
+#include "kernel/frame_projection.h"
 #include "kernel/segment_clip.h"
 #include "kernel/vector3.h"
 #include "solidview/geom_q_win.h"
@@ -74,6 +76,13 @@ bool TGeomQWin::ArcPolyline(int family, const Point3& C, const Point3& U, const 
   const Real sinStep = std::sin(step);
   Real c = std::cos(first);
   Real s = std::sin(first);
+  // Circles and ellipses are projected through their frame's coefficients, and lie in the ball
+  // around their centre that reaches |U| + |V|; the other curves are projected point by point.
+  const bool framed = family < kHyperbolaFamily;
+  const kernel::FrameProjection projection = framed ? kernel::ProjectFrame(frame, C, U, V) : kernel::FrameProjection{};
+  const bool tested = fillPass == 0 && forceVisible == 0;
+  std::optional<SightBall> ball;
+  if (tested && framed) ball.emplace(*this, C, std::sqrt(kernel::Dot3(U, U)) + std::sqrt(kernel::Dot3(V, V)));
   bool outside = false;
   for (int i = 0; i <= steps; ++i) {
     if (i == steps) {
@@ -81,13 +90,23 @@ bool TGeomQWin::ArcPolyline(int family, const Point3& C, const Point3& U, const 
       s = std::sin(last);
     }
     Point3 p;
-    const bool exists = CurvePoint(family, C, U, V, c, s, p);
-    // The parabola's point at infinity stays on the point before, unseen.
-    const Point2 q = exists ? ProjectToView(p) : (points.empty() ? ProjectToView(C) : points.back());
+    Point2 q;
+    bool exists = true;
+    bool pointTaken = false;
+    if (!framed || !kernel::ProjectFramePoint(projection, c, s, q)) {
+      exists = CurvePoint(family, C, U, V, c, s, p);
+      pointTaken = true;
+      // The parabola's point at infinity stays on the point before, unseen.
+      q = exists ? ProjectToView(p) : (points.empty() ? ProjectToView(C) : points.back());
+    }
     const bool inside = InView(q);
     outside = outside || !inside;
     points.push_back(q);
-    const bool seen = forceVisible != 0 || (exists && inside && (fillPass != 0 || IsVisible(p)));
+    bool seen = forceVisible != 0 || (exists && inside);
+    if (seen && tested) {
+      if (!pointTaken) CurvePoint(family, C, U, V, c, s, p);
+      seen = IsVisible(p);
+    }
     flags.push_back(seen ? 1 : 0);
     const Real next = c * cosStep - s * sinStep;
     s = c * sinStep + s * cosStep;
@@ -123,6 +142,8 @@ bool TGeomQWin::SegmentPolyline(const Point3& A, const Point3& B, int& count, st
   flags.clear();
   bool outside = false;
   const Point3 step = (static_cast<Real>(1) / count) * (B - A);
+  std::optional<SightBall> ball;
+  if (forceVisible == 0) ball.emplace(*this, kernel::Midpoint3(A, B), std::sqrt(kernel::Dot3(B - A, B - A)) / 2);
   for (int i = 0; i <= count; ++i) {
     const Point3 at = i == count ? B : A + static_cast<Real>(i) * step;
     const Point2 v = ProjectToView(at);

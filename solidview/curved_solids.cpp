@@ -2,6 +2,7 @@
 // from their records and the observer in closed form: arcs of circles and straight silhouette
 // lines, their hidden parts as the display mode shows them, and in the fill pass their outlines.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -47,8 +48,19 @@ void TGeomQWin::DrawCylinderConeFrustum(view::FigurePainter& painter, int surfac
   const bool hasA = r1 >= kTolerance;
   const bool hasB = r2 >= kTolerance;
 
-  // The arcs of A are walked from alpha upward and from 2 pi + alpha downward, those of B the
-  // other way, so that they join into closed outlines.
+  // An end is drawn by the element's own circle unless the visible disk that closes it (placed
+  // right after the element, and for the second end two places after) draws it.
+  const auto closedByDisk = [&](int offset) {
+    const int next = surface + offset;
+    return next <= solids.last_surface && solids.surfaces[static_cast<std::size_t>(next)].active != 0;
+  };
+  const bool drawA = hasA && !closedByDisk(1);
+  const bool drawB = hasB && s.kind != kernel::kSurfaceCone && !closedByDisk(2);
+
+  // Each pass samples only the arcs it uses: the fill pass the front and back arcs (or the whole
+  // circles when there is no silhouette), the line pass the whole circles it draws. The arcs of A
+  // are walked from alpha upward and from 2 pi + alpha downward, those of B the other way, so that
+  // they join into closed outlines.
   struct EndArcs {
     ArcSample& whole;
     ArcSample& front;
@@ -67,9 +79,12 @@ void TGeomQWin::DrawCylinderConeFrustum(view::FigurePainter& painter, int surfac
     const Point3 w = r * o.w;
     const Point3 u = r * o.u;
     const int sense = e == 0 ? 1 : -1;
-    outside = ArcPolyline(kCircleFamily, centre, w, u, -kHalfPi, 3 * kHalfPi, kSolidArcSteps, arcs.whole.points,
-                          arcs.whole.flags) || outside;
-    if (!o.silhouette) continue;
+    const bool wholeWanted = fillPass ? !o.silhouette : (e == 0 ? drawA : drawB);
+    if (wholeWanted) {
+      outside = ArcPolyline(kCircleFamily, centre, w, u, -kHalfPi, 3 * kHalfPi, kSolidArcSteps, arcs.whole.points,
+                            arcs.whole.flags) || outside;
+    }
+    if (!fillPass || !o.silhouette) continue;
     outside = ArcPolyline(kCircleFamily, centre, w, u, o.alpha, kPi - o.alpha, sense * kSolidArcSteps,
                           arcs.front.points, arcs.front.flags) || outside;
     outside = ArcPolyline(kCircleFamily, centre, w, u, kPi - o.alpha, kTwoPi + o.alpha, -sense * kSolidArcSteps,
@@ -109,16 +124,8 @@ void TGeomQWin::DrawCylinderConeFrustum(view::FigurePainter& painter, int surfac
   }
 
   const view::LinePen pen = SurfacePen(surface);
-  // An end is drawn by the element's own circle unless the visible disk that closes it (placed
-  // right after the element, and for the second end two places after) draws it.
-  const auto closedByDisk = [&](int offset) {
-    const int next = surface + offset;
-    return next <= solids.last_surface && solids.surfaces[static_cast<std::size_t>(next)].active != 0;
-  };
-  if (hasA && !closedByDisk(1)) DrawPolyline(painter, ends[0].whole.points, ends[0].whole.flags, pen);
-  if (hasB && s.kind != kernel::kSurfaceCone && !closedByDisk(2)) {
-    DrawPolyline(painter, ends[1].whole.points, ends[1].whole.flags, pen);
-  }
+  if (drawA) DrawPolyline(painter, ends[0].whole.points, ends[0].whole.flags, pen);
+  if (drawB) DrawPolyline(painter, ends[1].whole.points, ends[1].whole.flags, pen);
   if (o.silhouette && (hasA || hasB)) {
     const kernel::SilhouetteLines lines = kernel::ConeSilhouetteLines(o, a, b, r1, r2);
     const view::LinePen hiddenPen{pen.color, pen.width, view::kLineDashDot};
@@ -228,6 +235,8 @@ void TGeomQWin::DrawCylinderSphereCurve(view::FigurePainter& painter, int surfac
   painter.Save();
   points.clear();
   flags.clear();
+  // Every point of the curve lies on the sphere.
+  const SightBall ball(*this, curve.c, std::fabs(curve.r));
   const auto angle = [&](int j) {
     return j == steps && range->closed ? range->start : range->start + range->range * j / steps;
   };

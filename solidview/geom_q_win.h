@@ -16,6 +16,7 @@
 #include "solidview/face_outlines.h"
 #include "solidview/occluder_grid.h"
 #include "solidview/ray_caster.h"
+#include "solidview/sight_shortlist.h"
 #include "solidview/solid_display_options.h"
 
 namespace solidview {
@@ -167,6 +168,18 @@ class TGeomQWin : public solid::TGeomPSWin {
   // pixel. With convexity assumed only its ends and middle are tested.
   void DrawSegmentHidden(view::FigurePainter& painter, const kernel::Point3& a, const kernel::Point3& b,
                          const view::LinePen& visiblePen, const view::LinePen& hiddenPen);
+  // While it lives, the hidden-point test asks only the faces and elements that can hide a point
+  // within the radius of the centre: every point tested meanwhile must lie there.
+  class SightBall {
+   public:
+    SightBall(TGeomQWin& window, const kernel::Point3& centre, kernel::Real radius);
+    ~SightBall();
+    SightBall(const SightBall&) = delete;
+    SightBall& operator=(const SightBall&) = delete;
+
+   private:
+    TGeomQWin& window_;
+  };
 
   // --- Painted faces and edge passes (painted_solids.cpp) ------------------------------------
   // The picture of the figure level: the face outlines and the seen points, then the passes of
@@ -332,6 +345,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   std::vector<std::vector<kernel::IntPoint2>> rayOutlines_;
   std::vector<RayResult> rayPixels_;
 
+  // What can hide the points of the curve being tested (SightBall).
+  SightShortlist sightShortlist_;
   // The points and flags of the arc being drawn, kept from arc to arc.
   std::vector<kernel::Point2> arcPoints_;
   std::vector<std::uint8_t> arcFlags_;

@@ -50,39 +50,59 @@ Real FractionAlong(const Point2& p, const Point2& r, const Point2& q) {
 
 }  // namespace
 
+TGeomQWin::SightBall::SightBall(TGeomQWin& window, const Point3& centre, Real radius) : window_(window) {
+  window.sightShortlist_.active = false;
+  // Show hidden lines sees every point without asking.
+  if (window.display.displayMode == kShowHiddenLines) return;
+  // The test points are lifted off the curve towards the observer.
+  const Real lift = kTestPointLift * window.modelEpsilon;
+  ShortlistOccluders(window.occluders, window.solid(), window.modelTables.face_planes, window.observer, centre,
+                     radius + lift, window.sightShortlist_);
+}
+
+TGeomQWin::SightBall::~SightBall() { window_.sightShortlist_.active = false; }
+
 bool TGeomQWin::IsPointVisible(const Point3& p) const {
   if (display.displayMode == kShowHiddenLines) return true;
+  const SightShortlist* shortlist = sightShortlist_.active ? &sightShortlist_ : nullptr;
+  if (shortlist != nullptr && shortlist->empty) return true;
   Point3 lift = observer - p;
   kernel::ScaleTo3(lift, kTestPointLift * modelEpsilon);
   const Point3 q = p + lift;
   const engine::SolidTables& s = solid();
   const engine::PixelPoint pixel = PointToScreen(q);
+  const auto mayHideFace = [&](int i) { return shortlist == nullptr || shortlist->MayHideFace(i); };
+  const auto mayHideSurface = [&](int i) { return shortlist == nullptr || shortlist->MayHideSurface(i); };
   const int cell = OccluderCell(occluders, observer, mapping, pixel.x, pixel.y);
   if (cell >= 0) {
-    // Only what covers the pixel's part of the view, and what came after the grid was made.
+    // Only what covers the pixel's part of the view, and what came after the grid was made; of
+    // those, only what the shortlist of the curve being tested keeps.
     const auto c = static_cast<std::size_t>(cell);
     for (const std::int16_t i : occluders.faces[c]) {
-      if (i <= s.last_face && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
+      if (i <= s.last_face && mayHideFace(i) && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
     }
     for (int i = occluders.faceCount; i <= s.last_face; ++i) {
-      if (FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
+      if (mayHideFace(i) && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
     }
     for (const std::int16_t i : occluders.surfaces[c]) {
-      if (i <= s.last_surface && SightMayMeet(occluders, i, q, observer) && SurfaceHidesPoint(i, q)) return false;
+      if (i <= s.last_surface && mayHideSurface(i) && SightMayMeet(occluders, i, q, observer) &&
+          SurfaceHidesPoint(i, q)) {
+        return false;
+      }
     }
     for (const std::int16_t i : occluders.everywhere) {
-      if (i <= s.last_surface && SurfaceHidesPoint(i, q)) return false;
+      if (i <= s.last_surface && mayHideSurface(i) && SurfaceHidesPoint(i, q)) return false;
     }
     for (int i = occluders.surfaceCount; i <= s.last_surface; ++i) {
-      if (SurfaceHidesPoint(i, q)) return false;
+      if (mayHideSurface(i) && SurfaceHidesPoint(i, q)) return false;
     }
     return true;
   }
   for (int i = 0; i <= s.last_face; ++i) {
-    if (FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
+    if (mayHideFace(i) && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
   }
   for (int i = 0; i <= s.last_surface; ++i) {
-    if (SurfaceHidesPoint(i, q)) return false;
+    if (mayHideSurface(i) && SurfaceHidesPoint(i, q)) return false;
   }
   return true;
 }
@@ -158,6 +178,7 @@ void TGeomQWin::DrawSegmentHidden(view::FigurePainter& painter, const Point3& a,
   const Real count = mapping.halfWidth > 0 ? std::floor(kSamplesPerHalfWidth * length / mapping.halfWidth) : 0;
   const int n = count < kFewestSamples ? kFewestSamples : static_cast<int>(count);
   const bool showHidden = HiddenRunsShown(mode);
+  const SightBall ball(*this, kernel::Midpoint3(start, end), std::sqrt(kernel::Dot3(end - start, end - start)) / 2);
 
   Point3 runStart = start;
   bool runVisible = IsPointVisible(start);

@@ -82,6 +82,20 @@ bool SpherePixelBox(const kernel::ViewFrame& frame, const view::ViewMapping& map
   return true;
 }
 
+// The cone from the observer around the sphere; a distance of 0 when the observer is inside.
+OccluderGrid::SightCone ConeOfSight(const Point3& observer, const Point3& centre, Real radius) {
+  OccluderGrid::SightCone cone;
+  const double x = static_cast<double>(centre.x - observer.x);
+  const double y = static_cast<double>(centre.y - observer.y);
+  const double z = static_cast<double>(centre.z - observer.z);
+  const double distance = std::sqrt(x * x + y * y + z * z);
+  const double r = static_cast<double>(radius);
+  if (!(distance > r) || !std::isfinite(distance)) return cone;
+  cone = {x / distance, y / distance, z / distance, distance, r / distance, 0};
+  cone.cosine = std::sqrt(1 - cone.sine * cone.sine);
+  return cone;
+}
+
 void AddToCells(OccluderGrid& grid, std::vector<std::vector<std::int16_t>>& cells, PixelBox box, int index) {
   const int c0 = std::max(0, (box.left - kMarginPixels) / kCellPixels);
   const int c1 = std::min(grid.columns - 1, (box.right + kMarginPixels) / kCellPixels);
@@ -98,6 +112,7 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
                        const FaceOutlines& outlines, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
                        OccluderGrid& grid) {
   grid.built = mapping.width > 0 && mapping.height > 0;
+  ++grid.buildCount;
   if (!grid.built) return;
   grid.observer = frame.observer;
   grid.box = mapping.box;
@@ -132,6 +147,7 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
   grid.surfaceCount = solid.last_surface + 1;
   grid.boundCentres.assign(static_cast<std::size_t>(grid.surfaceCount), Point3{});
   grid.boundRadii.assign(static_cast<std::size_t>(grid.surfaceCount), -1);
+  grid.boundCones.assign(static_cast<std::size_t>(grid.surfaceCount), OccluderGrid::SightCone{});
   for (int i = 0; i < grid.surfaceCount; ++i) {
     const kernel::SurfaceRecord& s = solid.surfaces[static_cast<std::size_t>(i)];
     if (s.transparent || !s.active || !kernel::IsFillableKind(s)) continue;
@@ -142,9 +158,11 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
       grid.everywhere.push_back(static_cast<std::int16_t>(i));
       continue;
     }
-    grid.boundCentres[static_cast<std::size_t>(i)] = centre;
+    const auto k = static_cast<std::size_t>(i);
+    grid.boundCentres[k] = centre;
     // A little more, for the rounding of the test.
-    grid.boundRadii[static_cast<std::size_t>(i)] = radius * (1 + 1e-6L) + 1e-9L;
+    grid.boundRadii[k] = radius * (1 + 1e-6L) + 1e-9L;
+    grid.boundCones[k] = ConeOfSight(frame.observer, centre, grid.boundRadii[k]);
     AddToCells(grid, grid.surfaces, box, i);
   }
 }

@@ -17,6 +17,8 @@ namespace solidview {
 struct OccluderGrid {
   // The view the grid was built for; it serves no other.
   bool built = false;
+  // Counts the builds, so that what is derived from one build can tell when it is stale.
+  std::uint64_t buildCount = 0;
   kernel::Point3 observer;
   kernel::Box2 box;
   int width = 0;
@@ -34,6 +36,15 @@ struct OccluderGrid {
   // Per element, a sphere around it (radius below 0 for none).
   std::vector<kernel::Point3> boundCentres;
   std::vector<kernel::Real> boundRadii;
+  // Per element, its bounding sphere as the observer sees it: the unit direction to the centre,
+  // the distance, and the sine and cosine of the half angle it fills; a distance of 0 when the
+  // observer is inside the sphere or it has none.
+  struct SightCone {
+    double x = 0, y = 0, z = 0;
+    double distance = 0;
+    double sine = 1, cosine = 0;
+  };
+  std::vector<SightCone> boundCones;
 };
 
 // The grid of the faces' pixel outlines and of the opaque curved elements in the view.

@@ -1,0 +1,56 @@
+// The view points of a frame's curve taken from coefficients set once for the frame.
+#include "kernel/frame_projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "kernel/vector3.h"
+
+namespace {
+
+using kernel::Point2;
+using kernel::Point3;
+using kernel::Real;
+
+TEST(FrameProjection, GivesTheCentralProjectionOfTheCurveToRounding) {
+  struct Case {
+    Point3 observer, centre;  // of the view
+    Point3 C, U, V;           // of the curve
+  };
+  const Case cases[] = {
+      {{25, 32, 18}, {1, 1, 1}, {1, 1, 1}, {2, 0, 0}, {0, 0, 2}},
+      // A curve reaching behind the observer, and one far off and large.
+      {{3, -4, 2}, {0, 0, 0}, {2, -3, 1.5L}, {1.5L, 0.5L, 0}, {0, 1, 1}},
+      {{-40, 10, 7}, {5, 5, 5}, {300, -200, 90}, {0, 120, 35}, {80, 0, -60}},
+  };
+  for (const Case& k : cases) {
+    kernel::ViewFrame f;
+    ASSERT_TRUE(kernel::ComputeViewFrame(k.observer, k.centre, f));
+    const kernel::FrameProjection projection = kernel::ProjectFrame(f, k.C, k.U, k.V);
+    for (int i = 0; i < 64; ++i) {
+      const Real t = 0.1L * i;
+      const Real c = std::cos(t);
+      const Real s = std::sin(t);
+      const Point2 exact = kernel::ProjectToView(f, k.C + c * k.U + s * k.V);
+      Point2 quick;
+      if (!kernel::ProjectFramePoint(projection, c, s, quick)) continue;
+      const Real scale = 1 + std::fabs(exact.x) + std::fabs(exact.y);
+      EXPECT_NEAR(quick.x, exact.x, 1e-12L * scale) << t;
+      EXPECT_NEAR(quick.y, exact.y, 1e-12L * scale) << t;
+    }
+  }
+}
+
+TEST(FrameProjection, LeavesThePointInTheObserversPlaneToTheExactProjection) {
+  kernel::ViewFrame f;
+  ASSERT_TRUE(kernel::ComputeViewFrame({10, 0, 0}, {0, 0, 0}, f));
+  // A circle about the observer in its plane parallel to the view plane.
+  const kernel::FrameProjection projection = kernel::ProjectFrame(f, {10, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  Point2 out{7, 7};
+  EXPECT_FALSE(kernel::ProjectFramePoint(projection, 1, 0, out));
+  EXPECT_EQ(out.x, 7);
+  EXPECT_EQ(out.y, 7);
+}
+
+}  // namespace
