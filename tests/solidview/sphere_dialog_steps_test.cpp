@@ -83,6 +83,22 @@ TEST_F(SphereDialogSteps, TheListsHoldTheSpheresOrTheCirclesByTheirDescriptions)
   w->solid().surfaces[2].active = 0;
   EXPECT_EQ(w->CurvedElementLines(3).size(), 3U);
   EXPECT_EQ(w->sphereListMap, (std::vector<int>{0, 1, 3}));
+  // The first existing elements of a kind, in index order.
+  std::vector<int> found;
+  EXPECT_TRUE(w->FindSurfacesOfKind(2, kernel::kSurfaceSphere, found));
+  EXPECT_EQ(found, (std::vector<int>{0, 1}));
+  found.clear();
+  EXPECT_FALSE(w->FindSurfacesOfKind(4, kernel::kSurfaceSphere, found));
+  EXPECT_EQ(found, (std::vector<int>{0, 1, 3}));
+}
+
+TEST(SphereDialogJitter, ADirectionTurnsALittleAndKeepsItsLength) {
+  for (int k = 0; k < 20; ++k) {
+    kernel::Point3 v{0, 0.6L, 0.8L};
+    solidview::TGeomQWin::JitterDirection(v);
+    EXPECT_NEAR(kernel::Dist3(v, {0, 0, 0}), 1, 1e-15L);
+    EXPECT_LE(kernel::Dist3(v, {0, 0.6L, 0.8L}), 0.0501L);
+  }
 }
 
 TEST_F(SphereDialogSteps, TheSoddyStepMakesBothSpheresOnceAndNeedsRoomForThem) {
