@@ -233,6 +233,51 @@ TEST_F(SphereDialogSteps, TwoSpheresMeetInACircleStep) {
   EXPECT_EQ(w->tables().last_point, points + 2);
 }
 
+TEST_F(SphereDialogSteps, ASphereMeetsACylinderAndADisk) {
+  // The cylinder of radius 1 on AA', the disk of radius 3 about A across AA', the sphere about B
+  // through C.
+  kernel::ConstructionRecord& cylinder = w->history().BeginStep(351, kernel::kSurfaceCylinder, 0, 4, 2);
+  cylinder.text[0] = "1";
+  cylinder.operands[38] = ++w->solid().object_counter;
+  ASSERT_EQ(w->RunNewStep(), 0);
+  // With its two end disks.
+  w->solid().object_counter = static_cast<std::uint16_t>(w->solid().surfaces[2].code / 100);
+  const int cylinderIndex = 0;
+  platform::ScriptedResponder script;
+  kernel::ConstructionRecord& disk = w->history().BeginStep(360, 0, 4, 1);
+  disk.text[0] = "3";
+  disk.operands[38] = ++w->solid().object_counter;
+  ASSERT_EQ(w->RunNewStep(), 0);
+  const int diskIndex = w->solid().last_surface;
+  const int sphere = Sphere(1, 2);
+  const std::uint16_t serial = w->solid().object_counter;
+  int points = w->tables().last_point;
+
+  ASSERT_EQ(w->NewSphereCylinderStep(sphere, cylinderIndex), 0);
+  const kernel::ConstructionRecord& meet = w->history().steps.back();
+  EXPECT_EQ(meet.kind, 376);
+  EXPECT_EQ(meet.text[0], "BC");
+  EXPECT_EQ(meet.text[1], "(AA';" + w->FormatNumber(1) + ")");
+  EXPECT_EQ(meet.operands[7], w->solid().surfaces[static_cast<std::size_t>(sphere)].code / 100);
+  EXPECT_EQ(meet.operands[8], w->solid().surfaces[cylinderIndex].code / 100);
+  EXPECT_EQ(w->tables().last_point, points + 1);
+  points = w->tables().last_point;
+
+  ASSERT_EQ(w->NewSphereDiskStep(sphere, diskIndex), 0);
+  EXPECT_EQ(LastKind(), 388);
+  EXPECT_EQ(w->history().steps.back().text[1], "(AA';" + w->FormatNumber(3) + ")");
+  EXPECT_EQ(w->tables().last_point, points + 3);
+  EXPECT_EQ(w->solid().object_counter, serial + 2);
+
+  EXPECT_TRUE(script.Messages().empty()) << script.Messages().front();
+  // The elements the other way round are not a sphere and a cylinder or disk.
+  script.AnswerMessage(platform::IDOK);
+  script.AnswerMessage(platform::IDOK);
+  EXPECT_EQ(w->NewSphereCylinderStep(cylinderIndex, sphere), 2);
+  EXPECT_EQ(w->NewSphereDiskStep(sphere, cylinderIndex), 2);
+  EXPECT_EQ(w->solid().object_counter, serial + 2);
+}
+
 TEST_F(SphereDialogSteps, TheParallelepipedNeedsACornerAndVectorsOfTwoPoints) {
   const int points = w->tables().last_point;
   const int faces = w->solid().last_face;
