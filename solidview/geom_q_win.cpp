@@ -140,9 +140,13 @@ void TGeomQWin::Update(bool /*keepView*/) {
   ShowProjectedModel();
 }
 
-void TGeomQWin::Redraw(int /*flag*/) {
-  ComputeViewFromObserver();
-  UpdateMarkScales();
+void TGeomQWin::Redraw(int refit) {
+  if (refit != 0) {
+    FitViewToModel();
+  } else {
+    ComputeViewFromObserver();
+    UpdateMarkScales();
+  }
   ShowProjectedModel();
 }
 

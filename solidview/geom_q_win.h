@@ -45,8 +45,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // After a new step, Undo and replay: a figure in space is measured again and fitted into the
   // window; the spherical ball keeps its view. Then repainted.
   void Update(bool keepView) override;
-  // The view from the observer as it stands, without refitting: the frame from the observer (kept
-  // when there is none), mark sizes, every point projected again, the picture repainted.
+  // The view from the observer: fitted around the model again when refit is set, else as it
+  // stands (the frame from the observer, kept when there is none, and the mark sizes); every
+  // point projected again, the picture repainted.
   void Redraw(int flag) override;
   int ReplayConstruction(bool replaying) override;
   // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces

@@ -8,7 +8,9 @@ namespace solidview {
 
 namespace {
 
-bool Painted(int mode) { return mode == kPainted || mode == kPaintedAndDotted; }
+bool Painted(int mode) {
+  return mode == kPainted || mode == kPaintedAndDotted;
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void TGeomQWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
 }
 
 bool TGeomQWin::PrepareExport(view::ExportKind kind) {
-  const bool vector = kind == view::ExportKind::EPS || kind == view::ExportKind::SVG || kind == view::ExportKind::PiCTeX;
+  const bool vector =
+      kind == view::ExportKind::EPS || kind == view::ExportKind::SVG || kind == view::ExportKind::PiCTeX;
   if (vector && display.displayMode == kRayTraced && !model().Spherical) {
     Msg(shell::kNothingToDo);
     return false;

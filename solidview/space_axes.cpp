@@ -31,7 +31,9 @@ constexpr Real kInnerStart = static_cast<Real>(0.5);
 constexpr Real kEndOn = static_cast<Real>(1e-13);
 constexpr Real kArrowWidthRatio = static_cast<Real>(0.9);
 
-Real& Coordinate(Point3& p, int k) { return k == 0 ? p.x : (k == 1 ? p.y : p.z); }
+Real& Coordinate(Point3& p, int k) {
+  return k == 0 ? p.x : (k == 1 ? p.y : p.z);
+}
 
 Point3 AxisPoint(int k, Real length) {
   Point3 p{};
@@ -41,7 +43,9 @@ Point3 AxisPoint(int k, Real length) {
 
 }  // namespace
 
-Real TGeomQWin::ArrowheadWorldLength() const { return display.arrowheadPixels * mapping.unitsPerPixelX; }
+Real TGeomQWin::ArrowheadWorldLength() const {
+  return display.arrowheadPixels * mapping.unitsPerPixelX;
+}
 
 void TGeomQWin::ComputeAxisLengths() {
   if (axisLengthsFixed) return;
@@ -51,8 +55,10 @@ void TGeomQWin::ComputeAxisLengths() {
   for (int step = 0; step < kLengthHalvings; ++step) {
     for (int k = 0; k < 3; ++k) {
       const Real middle = (inner[k] + outer[k]) / 2;
-      if (view::InView(mapping, ProjectToView(AxisPoint(k, middle)))) inner[k] = middle;
-      else outer[k] = middle;
+      if (view::InView(mapping, ProjectToView(AxisPoint(k, middle))))
+        inner[k] = middle;
+      else
+        outer[k] = middle;
     }
   }
   axisLengths = {kShareOfReach * inner[0], kShareOfReach * inner[1], kShareOfReach * inner[2]};
@@ -79,9 +85,9 @@ int TGeomQWin::DrawSpaceAxes(view::FigurePainter& painter) {
   ComputeAxisLengths();
   // Half a letter, in model units: how far beyond the tip a name stands.
   const platform::SizeI letter = painter.TextExtent("z");
-  const Real halfLetter =
-      mapping.unitsPerPixelX * static_cast<Real>(0.5) *
-      std::sqrt(static_cast<Real>(letter.width) * letter.width + static_cast<Real>(letter.height) * letter.height);
+  const Real halfLetter = mapping.unitsPerPixelX * static_cast<Real>(0.5) *
+                          std::sqrt(static_cast<Real>(letter.width) * letter.width +
+                                    static_cast<Real>(letter.height) * letter.height);
   // The spherical window writes its names straight onto the ball.
   std::optional<kernel::ColorRef> background;
   if (!model().Spherical) background = Color(preWin.roles[kBackgroundRole]);

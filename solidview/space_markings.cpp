@@ -56,8 +56,8 @@ void TGeomQWin::DrawMarkings3D(view::FigurePainter& painter) {
     switch (kind) {
       case engine::kMarkRay:
       case engine::kMarkSegment: {
-        const view::LinePen pen{view::InkColor::Index(engine::ColourOfMarking(m)), engine::StrokesOfMarking(m),
-                                view::kLineSolid};
+        const view::LinePen pen{view::InkColor::Index(engine::ColourOfMarking(m)),
+                                engine::StrokesOfMarking(m), view::kLineSolid};
         const Point3& a = t.xyz[static_cast<std::size_t>(m.a)];
         const Point3& b = t.xyz[static_cast<std::size_t>(m.b)];
         DrawSpaceSegment(painter, a, b, pen);
@@ -65,7 +65,8 @@ void TGeomQWin::DrawMarkings3D(view::FigurePainter& painter) {
           const Point2 p = ProjectToView(a);
           const Point2 q = ProjectToView(b);
           painter.SetPen({pen.color, 1, view::kLineSolid});
-          painter.Arrowhead(q, q - p, {ArrowheadWorldLength(), kArrowWidthRatio, static_cast<Real>(0.5), true});
+          painter.Arrowhead(q, q - p,
+                            {ArrowheadWorldLength(), kArrowWidthRatio, static_cast<Real>(0.5), true});
         }
         break;
       }
@@ -79,7 +80,8 @@ void TGeomQWin::DrawMarkings3D(view::FigurePainter& painter) {
         DrawRightAngleSquare(painter, m);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   painter.Restore();
@@ -100,8 +102,10 @@ void TGeomQWin::DrawAngleArcs(view::FigurePainter& painter, const engine::Markin
   const Real r = engine::RelativeMarkingSize(m) *
                  markingSizes.Size(engine::MarkingSettings::kArcRadius, mapping.unitsPerPixelX);
   // The arc turns from the first arm towards the second in their plane.
-  const Real angle = std::atan2(std::sqrt(kernel::Dot3(kernel::Cross3(u, v), kernel::Cross3(u, v))), kernel::Dot3(u, v));
-  const Point3 across = v - (kernel::Dot3(u, v) / std::max(kernel::Dot3(u, u), static_cast<Real>(1e-300))) * u;
+  const Real angle =
+      std::atan2(std::sqrt(kernel::Dot3(kernel::Cross3(u, v), kernel::Cross3(u, v))), kernel::Dot3(u, v));
+  const Point3 across =
+      v - (kernel::Dot3(u, v) / std::max(kernel::Dot3(u, u), static_cast<Real>(1e-300))) * u;
   const view::LinePen pen{view::InkColor::Index(engine::ColourOfMarking(m)), 1, view::kLineSolid};
   for (int k = 0; k < engine::StrokesOfMarking(m); ++k) {
     const Real radius = AngleArcRadius(r, k);
