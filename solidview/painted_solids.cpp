@@ -40,7 +40,9 @@ int TGeomQWin::HighestPointTag() const {
 
 void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   TGeomPSWin::PaintAll(painter);
-  if (highlightedElement >= 0 && !history().steps.empty()) DrawHighlightedElement(painter, highlightedElement);
+  if (highlightedElement >= 0 && !history().steps.empty()) {
+    DrawHighlightedElement(painter, highlightedElement);
+  }
   // The labels of the points the observer does not see are left out (ComputePointVisibility).
   labelLayer = pointVisible;
   labelLayerSkip = 0;
