@@ -20,6 +20,8 @@ void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
     DrawSpaceAxes(painter);
     return;
   }
+  // The pixels of the points follow the view the client area has now (a resize refits it).
+  UpdateProjection(-1);
   DrawAllFaces();
   ComputePointVisibility();
   const int mode = display.displayMode;

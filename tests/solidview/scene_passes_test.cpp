@@ -4,6 +4,7 @@
 // the EPS, SVG and PiCTeX files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "cube_window.h"
 #include "kernel/surface_frames.h"
+#include "kernel/vector2.h"
 #include "kernel/vector3.h"
 #include "platform/message_box.h"
 #include "platform/scripted_responder.h"
@@ -53,6 +55,7 @@ struct SceneRecord {
   std::vector<view::LinePen> axisPens;
   std::vector<Placed> axisNames;
   std::vector<std::string> labels;
+  std::vector<std::vector<Point2>> regions;
   int axisArrowheads = 0;
   int arrowheads = 0;
 };
@@ -84,7 +87,10 @@ class SceneRecorder : public view::FigurePainter {
     Note(state().pen.color.index == kMarkingColour ? 'M'
                                                    : (state().pen.color.index == kCircleColour ? 'S' : '?'));
   }
-  void DoRegion(std::span<const Point2>, std::string_view, bool) override { Note('F'); }
+  void DoRegion(std::span<const Point2> points, std::string_view, bool) override {
+    got.regions.emplace_back(points.begin(), points.end());
+    Note('F');
+  }
   void DoMarker(const view::MarkerPlace&, std::uint32_t, int) override { Note('P'); }
   bool DoClipsToView() const override { return true; }
   void DoArrowhead(const Point2&, const Point2&, const view::ArrowheadShape&) override {
@@ -223,6 +229,23 @@ TEST_F(ScenePasses, EachDisplayModeRunsItsPassesInItsOrder) {
     SceneRecorder traced(w->mapping);
     w->DrawScene2(traced);
     EXPECT_EQ(traced.got.passes, c.traced);
+  }
+}
+
+TEST_F(ScenePasses, TheFacesFollowTheViewThoughThePixelsOfThePointsAreStale) {
+  // As after the client area was resized: the pixels kept for the points belong to another view.
+  engine::FigureTables& t = w->tables();
+  for (int i = 0; i <= t.last_point; ++i) t.projected[static_cast<std::size_t>(i)] = {0, 0};
+  const SceneRecord painted = Paint();
+  ASSERT_FALSE(painted.regions.empty());
+  const Real pixel = w->mapping.unitsPerPixelX;
+  for (const std::vector<Point2>& region : painted.regions) {
+    for (const Point2& corner : region) {
+      Real nearest = 1e30L;
+      for (int i = 0; i < 8; ++i)
+        nearest = std::min(nearest, kernel::Dist2(corner, t.xy[static_cast<std::size_t>(i)]));
+      EXPECT_LT(nearest, 2 * pixel);
+    }
   }
 }
 
