@@ -166,6 +166,11 @@ void TGeomQWin::ClearFigure() {
   SetupMenuChecks(false);
 }
 
+void TGeomQWin::HideToolDialogs() {
+  TGeomPSWin::HideToolDialogs();
+  if (observerDialog() != nullptr) observerDialog()->Hide();
+}
+
 void TGeomQWin::ClearLabels() {
   engine::FigureTables& t = tables();
   std::fill(t.exists.begin(), t.exists.end(), 0);

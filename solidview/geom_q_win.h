@@ -92,8 +92,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   void SetupMenuChecks(bool redraw) override;
 
   // Clearing the figure also empties the model: every point and label free, no face or surface,
-  // the solid numbers from the start.
+  // the solid and curved-element numbers from the start, no marking and nothing highlighted; the
+  // axis arrows and solid arrowheads are switched off.
   void ClearFigure() override;
+  // The observer dialog hides with the tool dialogs of the lower layers.
+  void HideToolDialogs() override;
   void ClearLabels();
   // Moves point i to p: a free point alone, a vertex of a solid with its whole solid, a point that
   // belongs to no solid (negative tag) with every point. Then the figure is replayed and

@@ -18,6 +18,7 @@
 #include "kernel/vector3.h"
 #include "platform/message_box.h"
 #include "platform/scripted_responder.h"
+#include "solid/obs_dlg.h"
 #include "solidview/view_commands.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
@@ -399,12 +400,14 @@ TEST_F(ScenePasses, AHighlightedElementIsDrawnOverTheFigureUntilItIsDropped) {
   EXPECT_TRUE(plain.got.polylines.empty());
 }
 
-TEST_F(ScenePasses, ClearingTheFigureStartsTheSerialsAgainAndSwitchesArrowsOff) {
+TEST_F(ScenePasses, ClearingTheFigureStartsTheSerialsAgainSwitchesArrowsOffAndHidesTheObserver) {
   w->solid().object_counter = 7;
   w->display.axisArrowsOn = 1;
   w->wing.solidArrowheads = 1;
   w->HighlightElement(0);
+  ASSERT_NE(w->ShowObserverDialog(), nullptr);
   w->ClearFigure();
+  EXPECT_FALSE(w->observerDialog()->IsVisible());
   EXPECT_EQ(w->solid().object_counter + 1, 1);
   EXPECT_EQ(w->display.axisArrowsOn, 0);
   EXPECT_EQ(w->wing.solidArrowheads, 0);
