@@ -44,6 +44,7 @@ void TGeomQWin::DrawScene(view::FigurePainter& painter) {
   const int mode = display.displayMode;
   if (mode == kRayTraced) return;
   axesDrawn_ = false;
+  UpdateProjection(-1);
   DrawAllFaces();
   ComputePointVisibility();
   const bool pictex = Exporting(view::ExportKind::PiCTeX);
