@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "polyhedron_window.h"
+#include "torus_window.h"
 #include "view/dc_figure_painter.h"
 
 namespace {
@@ -19,32 +20,9 @@ namespace {
 using bench::PolyhedronWindow;
 using bench::SolidWindow;
 using bench::Target;
+using bench::TorusWindow;
 using kernel::Point3;
 using kernel::Real;
-
-// A torus of 25 x 20 quadrilaterals, each cut into two triangles.
-solidview::TGeom3Win* TorusWindow() {
-  constexpr int kAround = 25, kAcross = 20;
-  std::vector<Point3> points;
-  for (int i = 0; i < kAround; ++i) {
-    for (int j = 0; j < kAcross; ++j) {
-      const Real u = 2 * kernel::Pi * i / kAround;
-      const Real v = 2 * kernel::Pi * j / kAcross;
-      points.push_back({(3 + std::cos(v)) * std::cos(u), (3 + std::cos(v)) * std::sin(u), std::sin(v)});
-    }
-  }
-  std::vector<std::vector<std::uint16_t>> faces;
-  const auto at = [](int i, int j) { return static_cast<std::uint16_t>((i % kAround) * kAcross + j % kAcross); };
-  for (int i = 0; i < kAround; ++i) {
-    for (int j = 0; j < kAcross; ++j) {
-      faces.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
-      faces.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
-    }
-  }
-  solidview::TGeom3Win* w = SolidWindow(points, faces);
-  w->convexityAssumed = 0;
-  return w;
-}
 
 void BM_FacesInIndexOrderFloor(benchmark::State& state) {
   solidview::TGeom3Win* w = TorusWindow();

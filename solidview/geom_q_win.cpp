@@ -140,9 +140,13 @@ void TGeomQWin::Update(bool /*keepView*/) {
   ShowProjectedModel();
 }
 
-void TGeomQWin::Redraw(int /*flag*/) {
-  ComputeViewFromObserver();
-  UpdateMarkScales();
+void TGeomQWin::Redraw(int refit) {
+  if (refit != 0) {
+    FitViewToModel();
+  } else {
+    ComputeViewFromObserver();
+    UpdateMarkScales();
+  }
   ShowProjectedModel();
 }
 
@@ -155,6 +159,16 @@ void TGeomQWin::ShowProjectedModel() {
 void TGeomQWin::ClearFigure() {
   TGeomPSWin::ClearFigure();
   ClearLabels();
+  FreeMarkings();
+  highlightedElement = -1;
+  display.axisArrowsOn = 0;
+  wing.solidArrowheads = 0;
+  SetupMenuChecks(false);
+}
+
+void TGeomQWin::HideToolDialogs() {
+  TGeomPSWin::HideToolDialogs();
+  if (observerDialog() != nullptr) observerDialog()->Hide();
 }
 
 void TGeomQWin::ClearLabels() {
@@ -185,12 +199,6 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
   ReplayConstruction(true);
   Redraw(0);
   return 0;
-}
-
-bool TGeomQWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
-  PaintFigure(painter);
-  DrawLabels(painter, -1, false);
-  return TGeomPSWin::ExportPicture(painter, exportFrame);
 }
 
 int TGeomQWin::ReplayConstruction(bool replaying) {

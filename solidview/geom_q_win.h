@@ -46,8 +46,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // After a new step, Undo and replay: a figure in space is measured again and fitted into the
   // window; the spherical ball keeps its view. Then repainted.
   void Update(bool keepView) override;
-  // The view from the observer as it stands, without refitting: the frame from the observer (kept
-  // when there is none), mark sizes, every point projected again, the picture repainted.
+  // The view from the observer: fitted around the model again when refit is set, else as it
+  // stands (the frame from the observer, kept when there is none, and the mark sizes); every
+  // point projected again, the picture repainted.
   void Redraw(int flag) override;
   int ReplayConstruction(bool replaying) override;
   // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
@@ -138,8 +139,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   void SetupMenuChecks(bool redraw) override;
 
   // Clearing the figure also empties the model: every point and label free, no face or surface,
-  // the solid numbers from the start.
+  // the solid and curved-element numbers from the start, no marking and nothing highlighted; the
+  // axis arrows and solid arrowheads are switched off.
   void ClearFigure() override;
+  // The observer dialog hides with the tool dialogs of the lower layers.
+  void HideToolDialogs() override;
   void ClearLabels();
   // Moves point i to p: a free point alone, a vertex of a solid with its whole solid, a point that
   // belongs to no solid (negative tag) with every point. Then the figure is replayed and
@@ -182,11 +186,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   };
 
   // --- Painted faces and edge passes (painted_solids.cpp) ------------------------------------
-  // The picture of the figure level: the face outlines and the seen points, then the passes of
-  // the display mode (faces farthest first, edges with their hidden parts dotted, haloed edges)
-  // and the outlines.
+  // The picture of the figure level (scene_passes.cpp): the face outlines and the seen points,
+  // the pass of the display mode (faces farthest first, edges with their hidden parts dotted,
+  // haloed edges, rays), the space axes, the curved elements, the outlines, then, unless a slow
+  // replay runs, the markings and the tracings. A figure without steps shows only the axes.
   void PaintFigure(view::FigurePainter& painter) override;
-  // The labels over the figure level.
+  // Over the figure level: the texts, the highlighted curved element, and the labels of the
+  // points drawn as seen.
   void PaintAll(view::FigurePainter& painter) override;
   // The pixel outline of every face, and which faces and opaque curved elements may cover each
   // part of the client area (read by the hidden-point test while the view stays).
@@ -203,7 +209,7 @@ class TGeomQWin : public solid::TGeomPSWin {
   // Every edge in black, seen parts solid, hidden parts dotted (each part tested).
   void DrawEdgesHiddenDotted(view::FigurePainter& painter);
   // Every edge in colour 0, seen parts solid, hidden parts dotted; Q stops the pass after the
-  // edge it is on ("press Q to quit" in the caption meanwhile).
+  // edge it is on ("press Q to quit" in the caption meanwhile). Then the space axes.
   void DrawEdgesHidden(view::FigurePainter& painter);
   // Every edge farthest first over a band in the background colour, so nearer edges cut gaps
   // into farther ones; plain segments in a PiCTeX file.
@@ -223,6 +229,38 @@ class TGeomQWin : public solid::TGeomPSWin {
   FaceOutlines faceOutlines;
   // The width of the background band of a haloed edge, in pixels.
   std::int16_t haloWidth = 4;
+
+  // --- The scene (scene_passes.cpp) ---------------------------------------------------------
+  // The scene of an EPS, SVG or PiCTeX frame: the face outlines and the seen points, the pass of
+  // the display mode, the space axes (the edge pass of Dot hidden lines draws them itself), the
+  // outlines, the curved elements, the tracings, the markings, the labels and texts, the frame.
+  // Nothing in Ray-traced.
+  virtual void DrawScene(view::FigurePainter& painter);
+  // The figure a trace repeats: the model projected again and its passes, without labels.
+  virtual void DrawScene2(view::FigurePainter& painter);
+  void DrawTracedFigure(view::FigurePainter& painter, bool labels) override;
+  // The vector exports stop here in Ray-traced ("nothing to do"): a picture made of rays has no
+  // lines to write.
+  bool PrepareExport(view::ExportKind kind) override;
+  // The curved element drawn highlighted over the figure (-1 none), as the curved-elements
+  // dialog selects it (element_highlight.cpp); the picture is repainted.
+  void HighlightElement(int i);
+  int highlightedElement = -1;
+  // --- The space axes (space_axes.cpp) ------------------------------------------------------
+  // With View > Axes: the x, y and z axes from the origin as far as the view allows, hidden parts
+  // as the display mode shows them, arrowheads and names at the seen tips when asked. Nothing
+  // when the origin lies outside the view. Returns 0.
+  virtual int DrawSpaceAxes(view::FigurePainter& painter);
+  // The axis lengths that fit the view (kept when they are fixed).
+  void ComputeAxisLengths();
+  // The length of the arrowheads in model units at the present scale.
+  kernel::Real ArrowheadWorldLength() const;
+  // --- Markings in space (space_markings.cpp) -----------------------------------------------
+  // Segments with their arrowheads, angle arcs and right-angle squares of the marking list, drawn
+  // in space; angle markings are never hidden.
+  void DrawMarkings3D(view::FigurePainter& painter);
+  // The radius of arc k of an angle marking of radius r: r, 1.12 r, 0.88 r, 1.24 r, 0.76 r ...
+  static kernel::Real AngleArcRadius(kernel::Real r, int k);
 
   // --- The ray-traced display (ray_traced_view.cpp) -----------------------------------------
   // One ray per pixel of the client area (of the printed picture while printing), painted into a
@@ -304,9 +342,6 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The curve where a cylinder or cone meets a sphere: both strands over the angles where the
   // generators reach the sphere, hidden parts as the display mode shows them.
   void DrawCylinderSphereCurve(view::FigurePainter& painter, int surface);
-  // Curved element i shown marked over the figure (-1: the figure alone).
-  void HighlightElement(int i);
-  int highlightedElement = -1;
 
   // --- Curved elements in the construction dialogs (curved_element_steps.cpp) ---------------
   // The lists of the dialogs: plane circles when the window has any; otherwise the spheres (mode
@@ -359,8 +394,11 @@ class TGeomQWin : public solid::TGeomPSWin {
 
   // Every point projected to its pixel, the picture repainted.
   void ShowProjectedModel();
-  // The figure and the labels of its points over the picture of the lower layers.
+  // The pasted pictures, then the scene; the spherical window draws its figure and labels over
+  // the picture of the lower layers.
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
+  // The axes of a window in space are drawn in space, with the figure.
+  void PaintBackgroundPicture(platform::DC& dc) override;
 
  public:
   // The highest solid number among the points (0 when every point is free).
@@ -369,6 +407,16 @@ class TGeomQWin : public solid::TGeomPSWin {
  private:
   // The export running, if any.
   bool Exporting(view::ExportKind kind) const { return exports.running == kind; }
+
+  // The curved element i drawn in the highlight pen over the figure.
+  void DrawHighlightedElement(view::FigurePainter& painter, int i);
+  // The segment AB as a flagged polyline, 100 steps to the client diagonal, in the pen.
+  void DrawSpaceSegment(view::FigurePainter& painter, const kernel::Point3& a, const kernel::Point3& b,
+                        const view::LinePen& pen);
+  void DrawAngleArcs(view::FigurePainter& painter, const engine::MarkingFields& m);
+  void DrawRightAngleSquare(view::FigurePainter& painter, const engine::MarkingFields& m);
+  // Set once the space axes were drawn in the pass that runs, so that a scene draws them once.
+  bool axesDrawn_ = false;
 
   // Work space of the passes, kept between paints.
   solid::EdgeListScratch edgeScratch_;

@@ -38,25 +38,17 @@ int TGeomQWin::HighestPointTag() const {
   return highest;
 }
 
-void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
-  // The space axes, the markings and the tracings join this pass with their own drawers.
-  if (history().steps.empty()) return;
-  DrawAllFaces();
-  ComputePointVisibility();
-  const int mode = display.displayMode;
-  if (mode == kPainted || mode == kPaintedAndDotted) PaintDepthSorted(painter);
-  if (mode == kRayTraced) RayTraceView(painter);
-  if (mode == kDotHiddenLines || mode == kPaintedAndDotted) DrawEdgesHidden(painter);
-  if (mode == kShowHiddenLines) DrawEdgesHaloed(painter);
-  if (mode == kPaintedAndDotted || (display.outlinesOn && (mode == kPainted || mode == kRayTraced))) {
-    DrawEdgesHiddenDotted(painter);
-  }
-  DrawAllSurfaces(painter);
-}
-
 void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   TGeomPSWin::PaintAll(painter);
+  if (highlightedElement >= 0 && !history().steps.empty()) {
+    DrawHighlightedElement(painter, highlightedElement);
+  }
+  // The labels of the points the observer does not see are left out (ComputePointVisibility).
+  labelLayer = pointVisible;
+  labelLayerSkip = 0;
   DrawLabels(painter, -1, false);
+  labelLayer = {};
+  labelLayerSkip = 1;
 }
 
 void TGeomQWin::UpdateProjection(int i) {
@@ -168,7 +160,7 @@ void TGeomQWin::DrawEdgesHidden(view::FigurePainter& painter) {
     if (announce && PollKey() == shell::kStopKey) break;
   }
   painter.Restore();
-  // The space axes are drawn after the edges by their own pass.
+  DrawSpaceAxes(painter);
   if (announce && !IsDestroyed()) UpdateCaption(false);
 }
 

@@ -1,0 +1,124 @@
+// The scenes of a window in space: the whole picture of the figure level, the scene written into
+// the EPS, SVG and PiCTeX frames, and the figure a trace repeats. Each runs the passes of the
+// display mode in a fixed order through the painter.
+#include "shell/message_numbers.h"
+#include "solidview/geom_q_win.h"
+
+namespace solidview {
+
+namespace {
+
+bool Painted(int mode) {
+  return mode == kPainted || mode == kPaintedAndDotted;
+}
+
+}  // namespace
+
+void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
+  axesDrawn_ = false;
+  if (history().steps.empty()) {
+    DrawSpaceAxes(painter);
+    return;
+  }
+  // The pixels of the points follow the view the client area has now (a resize refits it).
+  UpdateProjection(-1);
+  DrawAllFaces();
+  ComputePointVisibility();
+  const int mode = display.displayMode;
+  if (Painted(mode)) PaintDepthSorted(painter);
+  if (mode == kDotHiddenLines || mode == kPaintedAndDotted) DrawEdgesHidden(painter);
+  if (mode == kShowHiddenLines) DrawEdgesHaloed(painter);
+  if (mode == kRayTraced) RayTraceView(painter);
+  // The hidden-line edge pass ends with the axes.
+  if (!axesDrawn_) DrawSpaceAxes(painter);
+  DrawAllSurfaces(painter);
+  if (mode == kPaintedAndDotted || (display.outlinesOn && (mode == kPainted || mode == kRayTraced))) {
+    DrawEdgesHiddenDotted(painter);
+  }
+  if (slowReplay) return;
+  DrawMarkings3D(painter);
+  DrawAllTracings(painter);
+}
+
+void TGeomQWin::DrawScene(view::FigurePainter& painter) {
+  const int mode = display.displayMode;
+  if (mode == kRayTraced) return;
+  axesDrawn_ = false;
+  UpdateProjection(-1);
+  DrawAllFaces();
+  ComputePointVisibility();
+  const bool pictex = Exporting(view::ExportKind::PiCTeX);
+  // A PiCTeX file shades instead of filling: its curved elements too are shaded, not filled.
+  if (pictex) fillPass = 1;
+  if (mode == kDotHiddenLines) DrawEdgesHidden(painter);
+  if (mode == kShowHiddenLines) DrawEdgesHaloed(painter);
+  if (Painted(mode)) PaintDepthSorted(painter);
+  // In Dot hidden lines, and in a PiCTeX file of the painted modes, the edge pass has drawn them.
+  if (!axesDrawn_) DrawSpaceAxes(painter);
+  if (!pictex && (mode == kPaintedAndDotted || (mode == kPainted && display.outlinesOn))) {
+    DrawEdgesHiddenDotted(painter);
+  }
+  fillPass = 0;
+  DrawAllSurfaces(painter);
+  DrawAllTracings(painter);
+  DrawMarkings3D(painter);
+  PaintAll(painter);
+  DrawPictureFrame(painter);
+}
+
+void TGeomQWin::DrawScene2(view::FigurePainter& painter) {
+  const int mode = display.displayMode;
+  if (mode == kRayTraced) {
+    UpdateProjection(-1);
+    RayTraceView(painter);
+  }
+  if (Painted(mode)) {
+    UpdateProjection(-1);
+    PaintDepthSorted(painter);
+  }
+  if (mode == kShowHiddenLines) {
+    UpdateProjection(-1);
+    DrawEdgesHaloed(painter);
+  }
+  if (Painted(mode)) DrawEdgesHidden(painter);
+  if (mode == kPaintedAndDotted || (display.outlinesOn && (mode == kPainted || mode == kRayTraced))) {
+    DrawEdgesHiddenDotted(painter);
+  }
+  DrawAllSurfaces(painter);
+}
+
+void TGeomQWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
+  DrawScene2(painter);
+  if (labels) DrawLabels(painter, -1, false);
+}
+
+bool TGeomQWin::PrepareExport(view::ExportKind kind) {
+  const bool vector =
+      kind == view::ExportKind::EPS || kind == view::ExportKind::SVG || kind == view::ExportKind::PiCTeX;
+  if (vector && display.displayMode == kRayTraced && !model().Spherical) {
+    Msg(shell::kNothingToDo);
+    return false;
+  }
+  return TGeomPSWin::PrepareExport(kind);
+}
+
+bool TGeomQWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
+  if (model().Spherical) {
+    PaintFigure(painter);
+    DrawLabels(painter, -1, false);
+    return TGeomPSWin::ExportPicture(painter, exportFrame);
+  }
+  DrawPictures(painter);
+  DrawScene(painter);
+  return true;
+}
+
+void TGeomQWin::PaintBackgroundPicture(platform::DC& dc) {
+  // View > Axes shows the axes in space here, never the axes of the view plane.
+  const std::uint8_t shown = axes.axesShown;
+  if (!model().Spherical) axes.axesShown = 0;
+  TGeomPSWin::PaintBackgroundPicture(dc);
+  axes.axesShown = shown;
+}
+
+}  // namespace solidview
