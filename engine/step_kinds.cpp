@@ -187,6 +187,15 @@ constexpr Described kDescribed[] = {
     {148, "0P 1P 39*", {}, kTransform | kVariableCount},
     {150, "0P 1P 39*", {}, kTransform | kVariableCount},
     {155, "0P 1P 2P 3P 4N 39*", {}, kTransform | kVariableCount},
+    // Points and spheres in space, on the points they are built on (their tables check room).
+    // A sphere: centre and second point (or none) and the mode; a point in the frame of up to four
+    // points; a point from typed coordinates; the feet on a line and on a plane with their axis
+    // or plane codes.
+    {361, "0p 1p 2N", {}, kEvaluatesTexts},
+    {401, "0N 1P 2P 3p 4p", {}, kEvaluatesTexts},
+    {402, "0P 1P 2P 3N", {}, 0},
+    {403, "0P 1P 2P 3P 4N", {}, 0},
+    {422, "0*", {}, kEvaluatesTexts},
 };
 
 // Kinds with an operation whose layout this table does not hold, but whose effect reaches points

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/modal_responder.h"
 #include "solid/poly_lib_dlg.h"
+#include "solidview/coordinate_sliders.h"
 #include "solidview/geom_r_win.h"
 
 namespace solidview {
@@ -50,6 +52,7 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
+    {kCmdCoordinates, [](TGeomRWin& w) { w.CmCoordinates(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -165,7 +168,9 @@ void TGeomRWin::PlaceMacroWindow() {
 }
 
 void TGeomRWin::OnDestroy() {
-  // Every dialog goes before the settings are stored and the file written.
+  // Every dialog goes before the settings are stored and the file written; running coordinate
+  // sliders end first.
+  if (coordinateSliders_ != nullptr) coordinateSliders_->EndDialog(platform::IDCANCEL);
   polyLibDialog_.reset();
   for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();

@@ -15,7 +15,7 @@ constexpr std::array kCommandsToCome{
     kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
     kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
-    kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
+    kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCurvedElements,
     kCmdNormalTranslate, kCmdProject, kCmdUnitRotations, kCmdVolume,
     kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 707, 780, 763, 109};

@@ -23,6 +23,8 @@ class TPolyLibDlg;
 
 namespace solidview {
 
+class TCoordDlg;
+
 class TGeomRWin : public TGeomQWin {
  public:
   TGeomRWin(platform::FrameWindow* parent, std::string_view title);
@@ -160,6 +162,21 @@ class TGeomRWin : public TGeomQWin {
   void CmTransparentFacesAll();
   void CmAllFacesColor();
 
+  // --- Moving points (solidview/coordinate_slider_command.cpp) -------------------------------
+  // Edit > Coordinates: asks for a point (the last one proposed); a constructed point goes to the
+  // coordinate editor, any other to the coordinate sliders. Message 2 for a name of no point.
+  void CmCoordinates();
+  // The coordinate sliders on point i, run modally.
+  void OpenCoordinateSliders(int i);
+  // The running coordinate sliders, or null.
+  TCoordDlg* coordinateSliders() const { return coordinateSliders_; }
+
+  // --- The mouse (solidview/solid_mouse.cpp) ------------------------------------------------
+  // The view centred at the pixel, every point projected again.
+  void RecenterAtPoint(platform::PointI pixel);
+  // Drags the text or the picture under the pixel; false when there is none.
+  bool DragTextOrPicture(platform::PointI pixel);
+
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
   bool WriteData() override;
@@ -185,6 +202,9 @@ class TGeomRWin : public TGeomQWin {
   void EnableCommand(platform::CommandState& state) override;
   // The dialogs are closed before the settings are stored for the next window.
   void OnDestroy() override;
+  // By the toolbar mode: edit coordinates (122), text edit (123), clipboard graphics (124), see
+  // coordinates or recentre (125), evaluated text (129); nothing while a mouse picker waits.
+  void OnMouseDown(const platform::MouseEvent& e) override;
   // A metafile (and the clipboard picture) from the observer as it stands; the ray-traced mode
   // puts no model into a metafile.
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
@@ -198,6 +218,7 @@ class TGeomRWin : public TGeomQWin {
   int RunLibraryStep();
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
+  TCoordDlg* coordinateSliders_ = nullptr;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
