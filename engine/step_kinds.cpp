@@ -241,9 +241,11 @@ struct Table {
     e.dispatch = StepDispatch::kLibrary;
     e.library_code = static_cast<std::uint16_t>(code);
     e.name = "DoLibraryPolyhedron";
-    // Operand 0 the centre point or none, 1 the format marker; text 1 the edge length.
+    // Operand 0 the centre point or none, 1 the format marker; text 1 the edge length. Its solid's
+    // number comes back with the tables' ends, so it runs again only for its centre or a text
+    // that names the figure.
     SetSlots(e, "0p 1N");
-    e.flags = kEvaluatesTexts | kUsesCounter | kVariableCount;
+    e.flags = kEvaluatesTexts | kVariableCount;
   }
 
   void SetLibrary() {
