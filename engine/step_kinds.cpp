@@ -196,6 +196,9 @@ constexpr Described kDescribed[] = {
     {402, "0P 1P 2P 3N", {}, 0},
     {403, "0P 1P 2P 3P 4N", {}, 0},
     {422, "0*", {}, kEvaluatesTexts},
+    // The transparency of a face or curved element toggled: it runs again exactly when the step
+    // that made its face or element does, or it would toggle twice.
+    {384, "", {}, 0, OperandForm::kToggledRecord},
 };
 
 // Kinds with an operation whose layout this table does not hold, but whose effect reaches points
@@ -292,7 +295,9 @@ bool InRange(OperandKind kind, std::uint16_t v) {
     case OperandKind::kUnused: return v == kNoOperand;
     case OperandKind::kAttribute: return v == kNoOperand || v < 1000;
     case OperandKind::kNumber:
-    case OperandKind::kAny: return true;
+    case OperandKind::kAny:
+    case OperandKind::kFace:
+    case OperandKind::kSurface: return true;
   }
   return false;
 }
@@ -344,6 +349,7 @@ int CheckStepOperands(const kernel::ConstructionRecord& record) {
   auto mark = [&](int i) { if (i >= 0 && i < n_ops) used[i] = true; };
   switch (info.form) {
     case OperandForm::kFixed:
+    case OperandForm::kToggledRecord:
       break;
     case OperandForm::kPointRun: {
       for (int i = 0; i < n_ops && op[i] != kNoOperand; ++i) {

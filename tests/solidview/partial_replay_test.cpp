@@ -160,6 +160,11 @@ TEST_F(PartialReplay, RandomSliderMovesLeaveTheTablesAsAWholeReplayMakesThem) {
     }
     if (made <= 0) pools[static_cast<std::size_t>(home)].push_back(w.tables().last_point);
   }
+  // Toggled transparencies of a face of the cube, of the other solid and of a sphere must not
+  // toggle again when their solid stays.
+  ASSERT_EQ(w.NewOpacityStep(false, 2), 0);
+  ASSERT_EQ(w.NewOpacityStep(false, 7), 0);
+  ASSERT_EQ(w.NewOpacityStep(true, 1), 0);
   ASSERT_GT(w.tables().last_point, solids + 30);
   ASSERT_GT(w.solid().last_surface, 3);
   w.ReplayConstruction(true);
