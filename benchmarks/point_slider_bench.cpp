@@ -27,11 +27,13 @@ constexpr int kSection = 448;
 // The slider's step: a hundredth of the unit.
 const Real kSliderStep = static_cast<Real>(0.01);
 
-int Step(solidview::TGeom3Win& w, int kind, std::initializer_list<int> operands, std::string text = {}) {
+int Step(solidview::TGeom3Win& w, int kind, std::initializer_list<int> operands,
+         std::initializer_list<std::string> texts = {}) {
   kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
   int k = 0;
   for (const int v : operands) step.operands[static_cast<std::size_t>(k++)] = static_cast<std::uint16_t>(v);
-  step.text[0] = std::move(text);
+  k = 0;
+  for (const std::string& text : texts) step.text[static_cast<std::size_t>(k++)] = text;
   return w.RunNewStep();
 }
 
@@ -55,15 +57,30 @@ solidview::TGeom3Win* SliderFigure() {
   const auto any = [&] { return pool[random() % pool.size()]; };
   const auto vertex = [&] { return static_cast<int>(random() % static_cast<unsigned>(vertices)); };
   int made = 0;
-  while (made < kFurtherSteps) {
+  // A step refused (coincident or collinear points) is drawn again, a bounded number of times.
+  for (int tries = 0; made < kFurtherSteps && tries < 20 * kFurtherSteps; ++tries) {
     int code = 0;
     switch (made % 10) {
-      case 0: case 1: case 2: code = Step(*w, 401, {1, any(), any()}, "0.3"); break;
-      case 3: case 4: code = Step(*w, 401, {2, vertex(), vertex(), vertex()}, "0.25,0.5,"); break;
-      case 5: case 6: code = Step(*w, 402, {vertex(), vertex(), any(), kernel::kNoOperand}); break;
-      case 7: case 8: code = Step(*w, 403, {vertex(), vertex(), vertex(), any(), kernel::kNoOperand}); break;
+      case 0:
+      case 1:
+      case 2:
+        code = Step(*w, 401, {1, any(), any()}, {"0.3"});
+        break;
+      case 3:
+      case 4:
+        code = Step(*w, 401, {2, vertex(), vertex(), vertex()}, {"0.25", "0.5"});
+        break;
+      case 5:
+      case 6:
+        code = Step(*w, 402, {vertex(), vertex(), any(), kernel::kNoOperand});
+        break;
+      case 7:
+      case 8:
+        code = Step(*w, 403, {vertex(), vertex(), vertex(), any(), kernel::kNoOperand});
+        break;
       case 9:
-        code = made == 9 ? Step(*w, 361, {any(), vertex(), 0}) : Step(*w, 401, {3, vertex(), vertex(), vertex(), vertex()}, "0.2,0.2,0.2,");
+        code = made == 9 ? Step(*w, 361, {pool.back(), vertex(), 0})
+                         : Step(*w, 401, {3, vertex(), vertex(), vertex(), vertex()}, {"0.2", "0.2", "0.2"});
         break;
     }
     if (code > 0) continue;

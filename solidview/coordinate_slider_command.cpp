@@ -24,8 +24,8 @@ void TGeomRWin::CmCoordinates() {
   const engine::FigureTables& t = tables();
   std::string name;
   if (t.PointExists(t.last_point)) AppendPointName(name, t.last_point);
-  shell::TInpDlg ask(this, resources::LoadString(kStringEditCoordinatesFor), resources::LoadString(kStringWhichPoint),
-                     &name, kNameBuffer);
+  shell::TInpDlg ask(this, resources::LoadString(kStringEditCoordinatesFor),
+                     resources::LoadString(kStringWhichPoint), &name, kNameBuffer);
   if (ask.Execute() != platform::IDOK || IsDestroyed()) return;
   const int i = FindPointByName(name);
   if (i < 0 || !t.PointExists(i)) {

@@ -20,7 +20,9 @@ const kernel::Real kBoundMargin = static_cast<kernel::Real>(1e-13);
 constexpr std::array kEdits{kCoordEditX, kCoordEditY, kCoordEditZ};
 constexpr std::array kRadios{kCoordAxisX, kCoordAxisY, kCoordAxisZ};
 
-kernel::Real CoordinateOf(const kernel::Point3& p, int k) { return k == 0 ? p.x : (k == 1 ? p.y : p.z); }
+kernel::Real CoordinateOf(const kernel::Point3& p, int k) {
+  return k == 0 ? p.x : (k == 1 ? p.y : p.z);
+}
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -41,7 +43,8 @@ kernel::Real SliderValueOf(const SliderAxis& axis, int position, int steps) {
   return axis.low + (axis.high - axis.low) * (static_cast<kernel::Real>(position) / std::max(steps, 1));
 }
 
-TCoordDlg::TCoordDlg(TGeomQWin* window, int point) : TDlg(window, "XYZSLIDE"), window_(window), point_(point) {
+TCoordDlg::TCoordDlg(TGeomQWin* window, int point)
+    : TDlg(window, "XYZSLIDE"), window_(window), point_(point) {
   const kernel::Point3 p = window->tables().xyz[static_cast<std::size_t>(point)];
   for (int k = 0; k < 3; ++k) {
     axes_[static_cast<std::size_t>(k)] = {CoordinateOf(window->boxMin, k), CoordinateOf(p, k),
@@ -49,7 +52,9 @@ TCoordDlg::TCoordDlg(TGeomQWin* window, int point) : TDlg(window, "XYZSLIDE"), w
   }
 }
 
-int TCoordDlg::Steps() const { return std::max(window_->sliders.steps, 1); }
+int TCoordDlg::Steps() const {
+  return std::max(window_->sliders.steps, 1);
+}
 
 void TCoordDlg::SetupWindow() {
   TDlg::SetupWindow();
@@ -72,7 +77,8 @@ void TCoordDlg::ShowSliderOfActive() {
 void TCoordDlg::ShowPointCoordinates() {
   const kernel::Point3 p = window_->tables().xyz[static_cast<std::size_t>(point_)];
   for (int k = 0; k < 3; ++k) {
-    SetItemText(kEdits[static_cast<std::size_t>(k)], Trimmed(window_->FormatNumber(CoordinateOf(p, k), true)));
+    SetItemText(kEdits[static_cast<std::size_t>(k)],
+                Trimmed(window_->FormatNumber(CoordinateOf(p, k), true)));
   }
 }
 
@@ -150,10 +156,17 @@ void TCoordDlg::OnNotify(int id, platform::ControlNotification /*what*/) {
 
 bool TCoordDlg::OnCommand(int id) {
   switch (id) {
-    case kCoordSetLow: SetLow(); return true;
-    case kCoordSetHigh: SetHigh(); return true;
-    case kCoordEnter: Enter(); return true;
-    default: return TDlg::OnCommand(id);
+    case kCoordSetLow:
+      SetLow();
+      return true;
+    case kCoordSetHigh:
+      SetHigh();
+      return true;
+    case kCoordEnter:
+      Enter();
+      return true;
+    default:
+      return TDlg::OnCommand(id);
   }
 }
 

@@ -38,20 +38,28 @@ void TGeomRWin::OnMouseDown(const platform::MouseEvent& e) {
       return;
     }
     case kModeText:
-      if (left) DragTextOrPicture(pixel);
-      else if (RelabelPoint(pixel) == -1) EditText(pixel);
+      if (left)
+        DragTextOrPicture(pixel);
+      else if (RelabelPoint(pixel) == -1)
+        EditText(pixel);
       return;
     case kModePaste:
-      if (left) DragTextOrPicture(pixel);
-      else PastePicture(pixel.x, pixel.y);
+      if (left)
+        DragTextOrPicture(pixel);
+      else
+        PastePicture(pixel.x, pixel.y);
       return;
     case kModeCoordinates:
-      if (left) TrackPointCoordinates(pixel);
-      else RecenterAtPoint(pixel);
+      if (left)
+        TrackPointCoordinates(pixel);
+      else
+        RecenterAtPoint(pixel);
       return;
     case kModeEvaluatedText:
-      if (left) DragTextOrPicture(pixel);
-      else EditText(pixel);
+      if (left)
+        DragTextOrPicture(pixel);
+      else
+        EditText(pixel);
       return;
     default:
       return;

@@ -21,9 +21,15 @@ using kernel::Real;
 
 constexpr std::size_t kRealBits = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
 
-bool SameReal(Real a, Real b) { return std::memcmp(&a, &b, kRealBits) == 0; }
-bool SamePoint(const Point3& a, const Point3& b) { return SameReal(a.x, b.x) && SameReal(a.y, b.y) && SameReal(a.z, b.z); }
-bool SameShort3(const kernel::Short3& a, const kernel::Short3& b) { return a.a == b.a && a.b == b.b && a.c == b.c; }
+bool SameReal(Real a, Real b) {
+  return std::memcmp(&a, &b, kRealBits) == 0;
+}
+bool SamePoint(const Point3& a, const Point3& b) {
+  return SameReal(a.x, b.x) && SameReal(a.y, b.y) && SameReal(a.z, b.z);
+}
+bool SameShort3(const kernel::Short3& a, const kernel::Short3& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c;
+}
 
 // What a move may change: the point, face and surface tables, the face planes and where each step
 // ended.
@@ -71,11 +77,16 @@ std::string FirstDifference(const ReplayedTables& a, const ReplayedTables& b) {
   if (a.lastPoint != b.lastPoint) d << "last point " << a.lastPoint << " vs " << b.lastPoint;
   for (std::size_t i = 0; d.tellp() == 0 && i < a.xyz.size() && i < b.xyz.size(); ++i) {
     const engine::PointAttrRecord &p = a.attrs[i], &q = b.attrs[i];
-    if (a.exists[i] != b.exists[i]) d << "exists of point " << i;
-    else if (!SamePoint(a.xyz[i], b.xyz[i])) d << "coordinates of point " << i;
-    else if (!SameReal(a.xy[i].x, b.xy[i].x) || !SameReal(a.xy[i].y, b.xy[i].y)) d << "projection of point " << i;
-    else if (p.tag != q.tag || p.words != q.words || !SameReal(p.value, q.value)) d << "attributes of point " << i;
-    else if (a.labels[i] != b.labels[i]) d << "label of point " << i;
+    if (a.exists[i] != b.exists[i])
+      d << "exists of point " << i;
+    else if (!SamePoint(a.xyz[i], b.xyz[i]))
+      d << "coordinates of point " << i;
+    else if (!SameReal(a.xy[i].x, b.xy[i].x) || !SameReal(a.xy[i].y, b.xy[i].y))
+      d << "projection of point " << i;
+    else if (p.tag != q.tag || p.words != q.words || !SameReal(p.value, q.value))
+      d << "attributes of point " << i;
+    else if (a.labels[i] != b.labels[i])
+      d << "label of point " << i;
   }
   if (d.tellp() == 0 && a.labelMap != b.labelMap) d << "label map";
   if (d.tellp() == 0 && a.faces.size() != b.faces.size()) d << "face count";
@@ -92,14 +103,15 @@ std::string FirstDifference(const ReplayedTables& a, const ReplayedTables& b) {
   if (d.tellp() == 0 && a.surfaces.size() != b.surfaces.size()) d << "surface count";
   for (std::size_t s = 0; d.tellp() == 0 && s < a.surfaces.size(); ++s) {
     const kernel::SurfaceRecord &p = a.surfaces[s], &q = b.surfaces[s];
-    const bool same = p.kind == q.kind && p.point_count == q.point_count && p.code == q.code && p.points == q.points &&
-                      p.construction_data == q.construction_data && p.colour == q.colour &&
-                      p.transparent == q.transparent && SameShort3(p.style, q.style) && SameReal(p.param0, q.param0) &&
-                      SameReal(p.param1, q.param1) && SameReal(p.param2, q.param2) && SameReal(p.param3, q.param3) &&
-                      SamePoint(p.u, q.u) && SamePoint(p.v, q.v) && SamePoint(p.w, q.w) && p.active == q.active &&
-                      p.sectionMark == q.sectionMark && p.section_points == q.section_points &&
-                      p.section_point_count == q.section_point_count && p.drawMode == q.drawMode &&
-                      p.segment_count == q.segment_count;
+    const bool same =
+        p.kind == q.kind && p.point_count == q.point_count && p.code == q.code && p.points == q.points &&
+        p.construction_data == q.construction_data && p.colour == q.colour &&
+        p.transparent == q.transparent && SameShort3(p.style, q.style) && SameReal(p.param0, q.param0) &&
+        SameReal(p.param1, q.param1) && SameReal(p.param2, q.param2) && SameReal(p.param3, q.param3) &&
+        SamePoint(p.u, q.u) && SamePoint(p.v, q.v) && SamePoint(p.w, q.w) && p.active == q.active &&
+        p.sectionMark == q.sectionMark && p.section_points == q.section_points &&
+        p.section_point_count == q.section_point_count && p.drawMode == q.drawMode &&
+        p.segment_count == q.segment_count;
     if (!same) d << "surface " << s;
   }
   if (d.tellp() == 0 && (a.objects != b.objects || a.counter != b.counter)) d << "counters";
@@ -121,11 +133,12 @@ class PartialReplay : public IsolatedFolders {
     IsolatedFolders::TearDown();
   }
 
-  int Step(int kind, std::initializer_list<int> operands, std::string text = {}) {
+  int Step(int kind, std::initializer_list<int> operands, std::initializer_list<std::string> texts = {}) {
     kernel::ConstructionRecord& step = window->history().BeginStep(static_cast<kernel::StepKind>(kind));
     int k = 0;
     for (const int v : operands) step.operands[static_cast<std::size_t>(k++)] = static_cast<std::uint16_t>(v);
-    step.text[0] = std::move(text);
+    k = 0;
+    for (const std::string& text : texts) step.text[static_cast<std::size_t>(k++)] = text;
     return window->RunNewStep();
   }
 
@@ -152,11 +165,21 @@ TEST_F(PartialReplay, RandomSliderMovesLeaveTheTablesAsAWholeReplayMakesThem) {
     const int a = any(), b = any(), c = any(), p = any();
     int made = 0;
     switch (s % 5) {
-      case 0: made = Step(401, {1, a, b}, "0.25"); break;
-      case 1: made = Step(401, {2, a, b, c}, "0.5,0.125,"); break;
-      case 2: made = Step(402, {a, b, p, kernel::kNoOperand}); break;
-      case 3: made = Step(403, {a, b, c, p, kernel::kNoOperand}); break;
-      case 4: made = Step(361, {a, b, 0}); break;
+      case 0:
+        made = Step(401, {1, a, b}, {"0.25"});
+        break;
+      case 1:
+        made = Step(401, {2, a, b, c}, {"0.5", "0.125"});
+        break;
+      case 2:
+        made = Step(402, {a, b, p, kernel::kNoOperand});
+        break;
+      case 3:
+        made = Step(403, {a, b, c, p, kernel::kNoOperand});
+        break;
+      case 4:
+        made = Step(361, {a, b, 0});
+        break;
     }
     if (made <= 0) pools[static_cast<std::size_t>(home)].push_back(w.tables().last_point);
   }
@@ -170,15 +193,17 @@ TEST_F(PartialReplay, RandomSliderMovesLeaveTheTablesAsAWholeReplayMakesThem) {
   w.ReplayConstruction(true);
   // A move of the cube leaves the steps on the other solid alone.
   const std::uint16_t cube[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  ASSERT_LT(engine::DragReplayPositions(w.history(), w.stepEngine.ends, cube).size(), w.history().steps.size() * 3 / 4);
+  ASSERT_LT(engine::DragReplayPositions(w.history(), w.stepEngine.ends, cube).size(),
+            w.history().steps.size() * 3 / 4);
   for (int move = 0; move < 40; ++move) {
     const engine::FigureTables& t = w.tables();
     int i = pick(t.last_point + 1);
     // Mostly the solids' vertices; now and then a point of no solid, which carries every point.
     if (move % 8 != 7) i = pick(solids + 1);
     if (!t.PointExists(i)) continue;
-    const Point3 to = t.xyz[static_cast<std::size_t>(i)] +
-                      Point3{(pick(200) - 100) / Real{64}, (pick(200) - 100) / Real{64}, (pick(200) - 100) / Real{64}};
+    const Point3 to =
+        t.xyz[static_cast<std::size_t>(i)] +
+        Point3{(pick(200) - 100) / Real{64}, (pick(200) - 100) / Real{64}, (pick(200) - 100) / Real{64}};
     ASSERT_EQ(w.MovePointXYZ(i, to), 0);
     const ReplayedTables partial = TakeTables(w);
     w.ReplayConstruction(true);
@@ -191,9 +216,9 @@ TEST_F(PartialReplay, AVertexMoveRunsTheStepsOnItsSolidAndNotTheOthers) {
   solidview::TGeom3Win& w = *window;
   ASSERT_EQ(w.BuildLibraryPolyhedron(316, "1", -1, false, -1), 0);
   const int first = 8;
-  ASSERT_EQ(Step(401, {1, 0, 6}, "0.5"), 0);        // on the cube
+  ASSERT_EQ(Step(401, {1, 0, 6}, {"0.5"}), 0);                         // on the cube
   ASSERT_EQ(Step(402, {first, first + 1, 2, kernel::kNoOperand}), 0);  // the cube's C to the other solid
-  ASSERT_EQ(Step(401, {1, first, first + 1}, "0.5"), 0);  // on the other solid only
+  ASSERT_EQ(Step(401, {1, first, first + 1}, {"0.5"}), 0);             // on the other solid only
   const int steps = static_cast<int>(w.history().steps.size());
   const std::uint16_t moved[] = {0, 1, 2, 3, 4, 5, 6, 7};
   const std::vector<int> runs = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);

@@ -70,7 +70,8 @@ TEST(SliderPosition, StaysOnTheBarAndZeroRangeKeepsItAtTheLeft) {
     int position;
   };
   const Case cases[] = {
-      {{0, 0.5L, 2}, 25}, {{-1, 1, 1}, 100}, {{0, 3, 2}, 100}, {{0, -1, 2}, 0}, {{2, 5, 2}, 0}, {{2, 2, 2}, 0},
+      {{0, 0.5L, 2}, 25}, {{-1, 1, 1}, 100}, {{0, 3, 2}, 100},
+      {{0, -1, 2}, 0},    {{2, 5, 2}, 0},    {{2, 2, 2}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(solidview::SliderPositionOf(c.axis, 100), c.position);
   EXPECT_EQ(solidview::SliderValueOf({-1, 0, 3}, 25, 100), 0);
@@ -172,8 +173,10 @@ TEST_F(PointSliders, EditCoordinatesChoosesByThePoint) {
       d.SetItemText(211, c.typed == "9" ? lastName : c.typed);
       d.PressButton(platform::IDOK);
     });
-    if (c.opens != nullptr) script.OnDialog(c.opens, [](Dialog& d) { d.PressButton(platform::IDCANCEL); });
-    else script.AnswerMessage(platform::IDOK);
+    if (c.opens != nullptr)
+      script.OnDialog(c.opens, [](Dialog& d) { d.PressButton(platform::IDCANCEL); });
+    else
+      script.AnswerMessage(platform::IDOK);
     window->DispatchCommand(solidview::kCmdCoordinates);
     EXPECT_TRUE(script.Finished()) << c.typed;
     EXPECT_TRUE(script.Unexpected().empty()) << c.typed;
@@ -190,8 +193,9 @@ class SolidMouse : public PointSliders {
     return {q.x, q.y};
   }
   // A click in the toolbar mode; the dialogs and messages it showed.
-  std::vector<platform::ScriptedResponder::Shown> Click(int mode, platform::PointI at, platform::MouseButton button,
-                                                         platform::ScriptedResponder& script) {
+  std::vector<platform::ScriptedResponder::Shown> Click(int mode, platform::PointI at,
+                                                        platform::MouseButton button,
+                                                        platform::ScriptedResponder& script) {
     window->qelWin.currentTool = static_cast<std::uint16_t>(mode);
     platform::MouseEvent e;
     e.x = at.x;
