@@ -159,18 +159,18 @@ TEST_F(PointSliders, AFieldThatFailsLeavesThePointAndTheLastFailureIsReported) {
 
 TEST_F(PointSliders, EditCoordinatesChoosesByThePoint) {
   struct Case {
-    std::string typed;
+    std::string typed;  // empty: the proposed name, the last point's
     const char* opens;  // the dialog that follows, or null
     int messages;
   };
-  const Case cases[] = {{"A", "XYZSLIDE", 0}, {"9", "XYZEDIT", 0}, {"Q7", nullptr, 1}};
+  const Case cases[] = {{"A", "XYZSLIDE", 0}, {"", "XYZEDIT", 0}, {"Q7", nullptr, 1}};
   std::string lastName;
   window->AppendPointName(lastName, 9);
   for (const Case& c : cases) {
     platform::ScriptedResponder script;
     script.OnDialog("ONEINPUT", [&](Dialog& d) {
       EXPECT_EQ(d.GetItemText(211), lastName);
-      d.SetItemText(211, c.typed == "9" ? lastName : c.typed);
+      if (!c.typed.empty()) d.SetItemText(211, c.typed);
       d.PressButton(platform::IDOK);
     });
     if (c.opens != nullptr)
