@@ -34,7 +34,9 @@ DownstreamFinder::DownstreamFinder()
       lines_(kLastLineLimit + 1),
       circles_(kLastCircleLimit + 1),
       hypercycles_(kLastHypCurveLimit + 1),
-      horocycles_(kLastHypCurveLimit + 1) {}
+      horocycles_(kLastHypCurveLimit + 1),
+      faces_(kFaceCapacity),
+      surfaces_(kSurfaceCapacity) {}
 
 const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::span<const StepEnds> ends,
                                                std::span<const std::uint16_t> moved_points,
@@ -98,6 +100,8 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
   std::fill(circles_.begin(), circles_.end(), 0);
   std::fill(hypercycles_.begin(), hypercycles_.end(), 0);
   std::fill(horocycles_.begin(), horocycles_.end(), 0);
+  std::fill(faces_.begin(), faces_.end(), 0);
+  std::fill(surfaces_.begin(), surfaces_.end(), 0);
   for (std::uint16_t p : moved_points) {
     if (p < kPointCapacity) points_[p] = 1;
   }
@@ -127,6 +131,8 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
           case OperandKind::kCircle: downstream |= index <= kLastCircleLimit && circles_[index]; break;
           case OperandKind::kHypercycle: downstream |= index <= kLastHypCurveLimit && hypercycles_[index]; break;
           case OperandKind::kHorocycle: downstream |= index <= kLastHypCurveLimit && horocycles_[index]; break;
+          case OperandKind::kFace: downstream |= index < kFaceCapacity && faces_[index]; break;
+          case OperandKind::kSurface: downstream |= index < kSurfaceCapacity && surfaces_[index]; break;
           default: break;
         }
       });
@@ -140,6 +146,8 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
       Mark(circles_, before.circles + 1, after.circles);
       Mark(hypercycles_, before.hypercycles + 1, after.hypercycles);
       Mark(horocycles_, before.horocycles + 1, after.horocycles);
+      Mark(faces_, before.faces + 1, after.faces);
+      Mark(surfaces_, before.surfaces + 1, after.surfaces);
       if (info.Has(kMovesOtherPoints)) everything = true;
     }
     before = after;

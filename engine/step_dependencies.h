@@ -35,6 +35,8 @@ class DownstreamFinder {
   std::vector<std::uint8_t> circles_;
   std::vector<std::uint8_t> hypercycles_;
   std::vector<std::uint8_t> horocycles_;
+  std::vector<std::uint8_t> faces_;
+  std::vector<std::uint8_t> surfaces_;
   std::vector<int> steps_;
 };
 

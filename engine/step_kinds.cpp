@@ -187,6 +187,18 @@ constexpr Described kDescribed[] = {
     {148, "0P 1P 39*", {}, kTransform | kVariableCount},
     {150, "0P 1P 39*", {}, kTransform | kVariableCount},
     {155, "0P 1P 2P 3P 4N 39*", {}, kTransform | kVariableCount},
+    // Points and spheres in space, on the points they are built on (their tables check room).
+    // A sphere: centre and second point (or none) and the mode; a point in the frame of up to four
+    // points; a point from typed coordinates; the feet on a line and on a plane with their axis
+    // or plane codes.
+    {361, "0p 1p 2N", {}, kEvaluatesTexts},
+    {401, "0N 1P 2P 3p 4p", {}, kEvaluatesTexts},
+    {402, "0P 1P 2P 3N", {}, 0},
+    {403, "0P 1P 2P 3P 4N", {}, 0},
+    {422, "0*", {}, kEvaluatesTexts},
+    // The transparency of a face or curved element toggled: it runs again exactly when the step
+    // that made its face or element does, or it would toggle twice.
+    {384, "", {}, 0, OperandForm::kToggledRecord},
 };
 
 // Kinds with an operation whose layout this table does not hold, but whose effect reaches points
@@ -232,9 +244,11 @@ struct Table {
     e.dispatch = StepDispatch::kLibrary;
     e.library_code = static_cast<std::uint16_t>(code);
     e.name = "DoLibraryPolyhedron";
-    // Operand 0 the centre point or none, 1 the format marker; text 1 the edge length.
+    // Operand 0 the centre point or none, 1 the format marker; text 1 the edge length. Its solid's
+    // number comes back with the tables' ends, so it runs again only for its centre or a text
+    // that names the figure.
     SetSlots(e, "0p 1N");
-    e.flags = kEvaluatesTexts | kUsesCounter | kVariableCount;
+    e.flags = kEvaluatesTexts | kVariableCount;
   }
 
   void SetLibrary() {
@@ -281,7 +295,9 @@ bool InRange(OperandKind kind, std::uint16_t v) {
     case OperandKind::kUnused: return v == kNoOperand;
     case OperandKind::kAttribute: return v == kNoOperand || v < 1000;
     case OperandKind::kNumber:
-    case OperandKind::kAny: return true;
+    case OperandKind::kAny:
+    case OperandKind::kFace:
+    case OperandKind::kSurface: return true;
   }
   return false;
 }
@@ -333,6 +349,7 @@ int CheckStepOperands(const kernel::ConstructionRecord& record) {
   auto mark = [&](int i) { if (i >= 0 && i < n_ops) used[i] = true; };
   switch (info.form) {
     case OperandForm::kFixed:
+    case OperandForm::kToggledRecord:
       break;
     case OperandForm::kPointRun: {
       for (int i = 0; i < n_ops && op[i] != kNoOperand; ++i) {

@@ -38,6 +38,8 @@ enum class OperandKind : std::uint8_t {
   kNumber,      // a count, mode or option of the kind
   kAttribute,   // one word of a colour/thickness/style triple, stored one less than its value
   kAny,         // written by the executor, or a marker (long text, degenerate code)
+  kFace,        // a face of a figure in space
+  kSurface,     // a curve or curved surface of a figure in space
 };
 
 // How the operands are laid out beyond the fixed slots.
@@ -48,6 +50,7 @@ enum class OperandForm : std::uint8_t {
   kDeletionTriples,// (point, point, object) triples from slot 0 while the triple's first is a point
   kCountedObjects, // slot 0 n, slots 1..3 attributes, then n line or circle indices
   kCircleRing,     // slot 0 n, 1 mode, 2 points, 3 circles, 4..6 attributes
+  kToggledRecord,  // slot 0 the face (flag clear) or curved element (flag set) the step changes
 };
 
 // Why a step must be replayed even when none of its operands moved.

@@ -11,6 +11,8 @@ inline bool IsObjectOperand(OperandKind kind) {
     case OperandKind::kCircle:
     case OperandKind::kHypercycle:
     case OperandKind::kHorocycle:
+    case OperandKind::kFace:
+    case OperandKind::kSurface:
       return true;
     default:
       return false;
@@ -57,6 +59,9 @@ void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKi
       }
       break;
     }
+    case OperandForm::kToggledRecord:
+      if (op[0] != kernel::kNoOperand) visit(record.flag ? OperandKind::kSurface : OperandKind::kFace, op[0]);
+      break;
     case OperandForm::kFixed:
     case OperandForm::kCircleRing:
       break;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/modal_responder.h"
 #include "solid/poly_lib_dlg.h"
+#include "solidview/coordinate_sliders.h"
 #include "solidview/geom_r_win.h"
 
 namespace solidview {
@@ -54,6 +56,7 @@ constexpr CommandResponse kResponses[] = {
     {kCmdUnitRotations, [](TGeomRWin& w) { w.CmUnitRotations(); }},
     {kCmdLinearElements, [](TGeomRWin& w) { w.CmLinearElements(); }},
     {kCmdCurvedElements, [](TGeomRWin& w) { w.CmCurvedElements(); }},
+    {kCmdCoordinates, [](TGeomRWin& w) { w.CmCoordinates(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -169,7 +172,9 @@ void TGeomRWin::PlaceMacroWindow() {
 }
 
 void TGeomRWin::OnDestroy() {
-  // Every dialog goes before the settings are stored and the file written.
+  // Every dialog goes before the settings are stored and the file written; running coordinate
+  // sliders end first.
+  if (coordinateSliders_ != nullptr) coordinateSliders_->EndDialog(platform::IDCANCEL);
   polyLibDialog_.reset();
   CloseElementEditors();
   for (auto& dialog : unitDialogs_) dialog.reset();

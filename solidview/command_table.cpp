@@ -15,7 +15,7 @@ constexpr std::array kCommandsToCome{
     kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
     kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
-    kCmdDandelin, kCmdSurfaceIntersections, kCmdCoordinates,
+    kCmdDandelin, kCmdSurfaceIntersections,
     kCmdNormalTranslate, kCmdProject, kCmdVolume,
     kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 780, 763, 109};

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/step_dependencies.h"
 #include "kernel/observer_placement.h"
 #include "kernel/vector3.h"
 #include "solid/model_view_fit.h"
@@ -187,18 +188,31 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
   engine::FigureTables& t = tables();
   if (!t.PointExists(i)) return kMsgNotFound;
   const int tag = t.attrs[static_cast<std::size_t>(i)].tag;
+  movedPoints_.clear();
   if (tag == 0) {
     t.xyz[static_cast<std::size_t>(i)] = p;
+    movedPoints_.push_back(static_cast<std::uint16_t>(i));
   } else {
     const kernel::Point3 shift = p - t.xyz[static_cast<std::size_t>(i)];
     for (int j = 0; j <= t.last_point; ++j) {
       const auto k = static_cast<std::size_t>(j);
-      if (t.exists[k] && (tag < 0 || t.attrs[k].tag == tag)) t.xyz[k] = t.xyz[k] + shift;
+      if (t.exists[k] && (tag < 0 || t.attrs[k].tag == tag)) {
+        t.xyz[k] = t.xyz[k] + shift;
+        movedPoints_.push_back(static_cast<std::uint16_t>(j));
+      }
     }
   }
-  ReplayConstruction(true);
+  ReplayAfterMove(movedPoints_);
   Redraw(0);
   return 0;
+}
+
+int TGeomQWin::ReplayAfterMove(std::span<const std::uint16_t> moved) {
+  PrepareStepEngine();
+  wing.pictureValid = 0;
+  const int ran = stepEngine.ReplaySteps(engine::DragReplayPositions(history(), stepEngine.ends, moved));
+  UpdateProjection(-1);
+  return ran;
 }
 
 int TGeomQWin::ReplayConstruction(bool replaying) {

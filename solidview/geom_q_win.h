@@ -149,6 +149,10 @@ class TGeomQWin : public solid::TGeomPSWin {
   // belongs to no solid (negative tag) with every point. Then the figure is replayed and
   // repainted. 2 when point i does not exist, else 0.
   int MovePointXYZ(int i, const kernel::Point3& p);
+  // After the points `moved` were moved in place: the steps that made them (other than free
+  // points) and every step downstream of them run again, each from where the tables stood before
+  // it; the rest of the figure stays as it is. The number of steps run.
+  int ReplayAfterMove(std::span<const std::uint16_t> moved);
 
   // --- Hidden points and hidden lines (hidden_points.cpp) ------------------------------------
   // Whether the observer sees p: false when an opaque face (or curved element) lies between. The
@@ -432,6 +436,8 @@ class TGeomQWin : public solid::TGeomPSWin {
 
   // What can hide the points of the curve being tested (SightBall).
   SightShortlist sightShortlist_;
+  // The points the last MovePointXYZ moved.
+  std::vector<std::uint16_t> movedPoints_;
   // The points and flags of the arc being drawn, kept from arc to arc.
   std::vector<kernel::Point2> arcPoints_;
   std::vector<std::uint8_t> arcFlags_;

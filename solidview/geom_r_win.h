@@ -27,6 +27,7 @@ namespace solidview {
 
 class TFaceDlg;
 class TCurvDlg;
+class TCoordDlg;
 
 class TGeomRWin : public TGeomQWin {
  public:
@@ -227,6 +228,20 @@ class TGeomRWin : public TGeomQWin {
   // The two dialogs hidden (kept), or gone with the window.
   void HideElementEditors();
   void CloseElementEditors();
+  // --- Moving points (solidview/coordinate_slider_command.cpp) -------------------------------
+  // Edit > Coordinates: asks for a point (the last one proposed); a constructed point goes to the
+  // coordinate editor, any other to the coordinate sliders. Message 2 for a name of no point.
+  void CmCoordinates();
+  // The coordinate sliders on point i, run modally.
+  void OpenCoordinateSliders(int i);
+  // The running coordinate sliders, or null.
+  TCoordDlg* coordinateSliders() const { return coordinateSliders_; }
+
+  // --- The mouse (solidview/solid_mouse.cpp) ------------------------------------------------
+  // The view centred at the pixel, every point projected again.
+  void RecenterAtPoint(platform::PointI pixel);
+  // Drags the text or the picture under the pixel; false when there is none.
+  bool DragTextOrPicture(platform::PointI pixel);
 
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
@@ -253,6 +268,9 @@ class TGeomRWin : public TGeomQWin {
   void EnableCommand(platform::CommandState& state) override;
   // The dialogs are closed before the settings are stored for the next window.
   void OnDestroy() override;
+  // By the toolbar mode: edit coordinates (122), text edit (123), clipboard graphics (124), see
+  // coordinates or recentre (125), evaluated text (129); nothing while a mouse picker waits.
+  void OnMouseDown(const platform::MouseEvent& e) override;
   // A metafile (and the clipboard picture) from the observer as it stands; the ray-traced mode
   // puts no model into a metafile.
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
@@ -284,6 +302,7 @@ class TGeomRWin : public TGeomQWin {
   int MapByPlane(const StepPlane& plane, int kind, const std::string& vertices, int fromVertex);
   // After a kept step: the measurements, the dialogs' lists and the picture follow the figure.
   void AfterPlaneSteps();
+  TCoordDlg* coordinateSliders_ = nullptr;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
