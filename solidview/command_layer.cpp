@@ -50,6 +50,9 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
+    {kCmdEuler, [](TGeomRWin& w) { w.CmEulerData(); }},
+    {kCmdVolume, [](TGeomRWin& w) { w.CmVolume(); }},
+    {kCmdSurfaceArea, [](TGeomRWin& w) { w.CmSurfaceArea(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -170,6 +173,11 @@ void TGeomRWin::OnDestroy() {
   for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
+  volumeDialog_.reset();
+  surfaceAreaDialog_.reset();
+  pointOnCircleDialog_.reset();
+  sphereTangentsDialog_.reset();
+  tangentPointsDialog_.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
   ClearSolidSettingsTexts(qelWin.settings);
   TGeomQWin::OnDestroy();
@@ -230,6 +238,9 @@ void TGeomRWin::HideToolDialogs() {
   }
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
+  for (shell::TDlg* dialog : ReportDialogs()) {
+    if (dialog) dialog->Hide();
+  }
 }
 
 }  // namespace solidview

@@ -16,8 +16,8 @@ constexpr std::array kCommandsToCome{
     kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
     kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
-    kCmdNormalTranslate, kCmdProject, kCmdUnitRotations, kCmdVolume,
-    kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
+    kCmdNormalTranslate, kCmdProject, kCmdUnitRotations,
+    kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 707, 780, 763, 109};
 
 }  // namespace

@@ -240,6 +240,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   virtual int NewTangentStep(int curve, std::string pointText, int curveClass);
   // The common tangents of two circles (kind 137 only).
   virtual int NewCommonTangentStep(int circle1, int circle2, int flag, int kind);
+  // The windows in space: the Soddy spheres of the four spheres chosen in the Soddy dialog's list
+  // (0, or the message, not shown), and a point on the circle chosen in the point-on-circle
+  // dialog's list at the typed angle (0 or the message, already shown). The plane has neither.
+  virtual int ElementHook373(std::span<const int> /*rows*/) { return kMsgNothingToDo; }
+  virtual int ElementHook377(int /*row*/, std::string /*text*/) { return kMsgNothingToDo; }
   // The arc through two typed points orthogonal to circle `circle` (kind 118); 0 or the code,
   // already shown.
   int NewOrthogonalArcStep(int circle, std::string text);
