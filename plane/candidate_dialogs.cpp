@@ -25,6 +25,10 @@ constexpr int kSphereElements = 3;
 constexpr int kSphereTangentPointsKind = 310;
 constexpr int kPointOnCircleKind = 404;
 
+constexpr int kSoddyPrompt = 231;
+constexpr int kStringFourSpheres = 825;
+constexpr int kStringSoddySpheres = 826;
+
 }  // namespace
 
 std::string SuggestedLineText(const TGeom11Win& window) {
@@ -114,19 +118,28 @@ void TDelCircDlg::Execute() {
 
 // --- Soddy circles ------------------------------------------------------------------------------
 
-TSoddyDlg::TSoddyDlg(TGeom11Win* owner) : TNonLinDlg(owner, "SODDY", 1, 0) {}
+TSoddyDlg::TSoddyDlg(TGeom11Win* owner, int kind) : TNonLinDlg(owner, "SODDY", 1, kind) {}
+
+void TSoddyDlg::SetupWindow() {
+  TNonLinDlg::SetupWindow();
+  if (elementKind != kSpheres) return;
+  SetCaption(resources::LoadString(kStringSoddySpheres));
+  SetItemText(kSoddyPrompt, resources::LoadString(kStringFourSpheres));
+}
 
 bool TSoddyDlg::EnableAction() const {
-  return IsCreated() && static_cast<int>(ListSelections(kCandidateList).size()) == kNeeded;
+  return IsCreated() && static_cast<int>(ListSelections(kCandidateList).size()) == Needed();
 }
 
 void TSoddyDlg::Execute() {
   const std::vector<int> chosen = ListSelections(kCandidateList);
-  if (static_cast<int>(chosen.size()) != kNeeded) {
+  if (static_cast<int>(chosen.size()) != Needed()) {
     owner_->Msg(engine::kMsgInconsistentData);
     return;
   }
-  if (const int code = owner_->NewSoddyStep({chosen[0], chosen[1], chosen[2]}); code > 0) owner_->Msg(code);
+  const int code = elementKind == kSpheres ? owner_->ElementHook373(chosen)
+                                           : owner_->NewSoddyStep({chosen[0], chosen[1], chosen[2]});
+  if (code > 0) owner_->Msg(code);
 }
 
 TSoddy2Dlg::TSoddy2Dlg(TGeom11Win* owner) : TNonLinDlg(owner, "SODDY2", 1, 0) {}

@@ -60,16 +60,25 @@ class TDelCircDlg : public TNonLinDlg {
   static constexpr int kKind = 143;
 };
 
-// Circle > Soddy circles > 3 circles: three circles that touch each other, chosen together.
+// Circle > Soddy circles > 3 circles: three circles that touch each other, chosen together; in
+// the window in space (element kind 3) four spheres that touch each other.
 class TSoddyDlg : public TNonLinDlg {
  public:
-  explicit TSoddyDlg(TGeom11Win* owner);
+  explicit TSoddyDlg(TGeom11Win* owner, int elementKind = 0);
   void Execute() override;
-  void UndoKind() override { UndoLast(kKind); }
+  void UndoKind() override { UndoLast(Kind()); }
   bool EnableAction() const override;
-  bool EnableUndo() const override { return LastStepIs(kKind); }
+  bool EnableUndo() const override { return LastStepIs(Kind()); }
   static constexpr int kKind = 127;
   static constexpr int kNeeded = 3;
+  static constexpr int kSpheres = 3;
+  static constexpr int kSphereKind = 427;
+  static constexpr int kSpheresNeeded = 4;
+  int Kind() const { return elementKind == kSpheres ? kSphereKind : kKind; }
+  int Needed() const { return elementKind == kSpheres ? kSpheresNeeded : kNeeded; }
+
+ protected:
+  void SetupWindow() override;
 };
 
 // Circle > Soddy circles > 2 circles: two touching circles and a line touching both.

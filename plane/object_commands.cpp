@@ -162,7 +162,12 @@ bool TGeom11Win::ObjectDialogCommand(int id) {
     case kCmdLineConic: ShowStepDialog(lineConicDialog_, 1); return true;
     case kCmdConicTangents: TangentsPointConic(); return true;
     case kCmdDeleteCircle: ShowStepDialog(deleteCircleDialog_); return true;
-    case kCmdSoddy3: ShowStepDialog(soddyDialog_); return true;
+    case kCmdSoddy3: {
+      // The window in space makes the spheres that touch four touching spheres.
+      const bool inSpace = dimension() == 3 && !model().Spherical;
+      ShowStepDialog(soddyDialog_, inSpace ? TSoddyDlg::kSpheres : 0);
+      return true;
+    }
     case kCmdSoddy2: ShowStepDialog(soddy2Dialog_); return true;
     case kCmdChainOfCircles: ShowStepDialog(ringDialog_); return true;
     case kCmdCircleAttributes: ShowStepDialog(circleAttributeDialog_); return true;

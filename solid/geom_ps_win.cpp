@@ -16,6 +16,7 @@
 #include "solid/random_prism_step.h"
 #include "solid/regular_polygon_step.h"
 #include "solid/shared_kind_executors.h"
+#include "solid/soddy_spheres_step.h"
 #include "solid/space_point_steps.h"
 #include "solid/sphere_array_steps.h"
 #include "solid/sphere_curve_steps.h"
@@ -138,6 +139,9 @@ int TGeomPSWin::DoDandelinSpheres(std::string* out) {
 }
 int TGeomPSWin::DoKind310(std::string* out) { return DoTangentConeCircle(stepEngine, modelTables, out); }
 int TGeomPSWin::DoKind311(std::string* out) { return DoCommonConeCircles(stepEngine, modelTables, out); }
+int TGeomPSWin::DoSoddySpheres(std::string* out) {
+  return solid::DoSoddySpheres(stepEngine, modelTables, out);
+}
 int TGeomPSWin::DoSquarePyramidOfSpheres(std::string* out) {
   return DoSphereArray(stepEngine, modelTables, Placement(), kernel::SphereArrayShape::kSquarePyramid, out);
 }

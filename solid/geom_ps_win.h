@@ -78,6 +78,8 @@ class TGeomPSWin : public TGeomPWin {
   int DoDandelinSpheres(std::string* out) override;
   int DoKind310(std::string* out) override;
   int DoKind311(std::string* out) override;
+  // The two spheres that touch four spheres which touch each other.
+  int DoSoddySpheres(std::string* out) override;
   int DoSquarePyramidOfSpheres(std::string* out) override;
   int DoTriangularPyramidOfSpheres(std::string* out) override;
   int DoCubeOfSpheres(std::string* out) override;

@@ -251,6 +251,43 @@ class TGeomQWin : public solid::TGeomPSWin {
   // generators reach the sphere, hidden parts as the display mode shows them.
   void DrawCylinderSphereCurve(view::FigurePainter& painter, int surface);
 
+  // --- Curved elements in the construction dialogs (curved_element_steps.cpp) ---------------
+  // The lists of the dialogs: plane circles when the window has any; otherwise the spheres (mode
+  // 3) or the disks, circles of latitude and great circles (mode 2) by their descriptions, row r
+  // standing for the curved element sphereListMap[r] (circleListMap[r]).
+  std::vector<std::string> CurvedElementLines(int mode);
+  int ElementText(platform::Dialog& dialog, int listId, int mode) override;
+  std::vector<int> sphereListMap;
+  std::vector<int> circleListMap;
+  // The circle of contact of the cone from the typed point to the sphere of the row (kind 310);
+  // the circles of contact of the cone common to the spheres of two rows (311; the flag puts the
+  // apex between them). Plane circles and other modes go to the plane's steps. 0, or the message,
+  // already shown: 15 no row, 2 no sphere or point, 9 one sphere twice, 116 or 117 no room.
+  int NewTangentStep(int row, std::string pointText, int mode) override;
+  int NewCommonTangentStep(int row1, int row2, int flag, int kind) override;
+  // The Soddy spheres of the spheres of four rows (kind 427): 0, or the message (not shown); 4
+  // without room for two spheres with their centres and points of contact.
+  int ElementHook373(std::span<const int> rows) override;
+  // The point at the typed angle on the circle of the row (kind 404): 0 or the message, shown;
+  // 6 for a great circle. A refused point leaves the point count and the labels as they were.
+  int ElementHook377(int row, std::string text) override;
+  // The curve where a sphere meets a sphere (kind 375), a cylinder, frustum or cone (376) or a
+  // disk (388), by curved-element index: 0, or the message, shown (2 for elements that are not
+  // of those kinds, 4 without room).
+  int NewSphereSphereStep(int sphere1, int sphere2);
+  int NewSphereCylinderStep(int sphere, int cylinder);
+  int NewSphereDiskStep(int sphere, int disk);
+  // The parallelepiped at the named corner on three typed edge vectors (each two points) scaled by
+  // the three factor texts (kind 312): 0, or the message (not shown): 2 for a corner or vector
+  // that names no points, 4 without room.
+  int NewParallelepipedStep(const std::string& corner, const std::array<std::string, 3>& factors,
+                            const std::array<std::string, 3>& vectors);
+  // The first n existing curved elements of the kind, in index order, appended to out; true when
+  // n were found.
+  bool FindSurfacesOfKind(int n, int kind, std::vector<int>& out) const;
+  // The direction v turned a little at random, of length 1 again.
+  static void JitterDirection(kernel::Point3& v);
+
  protected:
   void SetupWindow() override;
   // The observer dialog is closed before the settings are written.
