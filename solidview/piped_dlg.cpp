@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "engine/figure_tables.h"
 #include "solidview/geom_q_win.h"
 
 namespace solidview {
@@ -18,17 +17,6 @@ constexpr std::size_t kFactorChars = 39;
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// How many points the text names, counting up to three.
-int ListedPoints(const engine::FigureTables& t, std::string text) {
-  std::array<std::uint16_t, 4> out{};
-  const int last = t.ParsePointList(text, out, 3);
-  int n = 0;
-  for (int k = 0; k <= last; ++k) {
-    if (out[static_cast<std::size_t>(k)] != engine::kGroupEnd) ++n;
-  }
-  return n;
 }
 
 }  // namespace
@@ -64,18 +52,13 @@ int TPipedDlg::Draw() {
   const std::string corner = Upper(GetItemText(kPipedCorner).substr(0, kPointChars));
   std::array<std::string, kEdges> factors;
   std::array<std::string, kEdges> vectors;
-  const engine::FigureTables& t = window_->tables();
-  const int o = window_->FindPointByName(corner);
-  int code = o < 0 || !t.PointExists(o) ? engine::kMsgCouldNotFind : 0;
   for (int k = 0; k < kEdges; ++k) {
     const auto i = static_cast<std::size_t>(k);
     factors[i] = GetItemText(kPipedFirstFactor + 2 * k).substr(0, kFactorChars);
     vectors[i] = Upper(GetItemText(kPipedFirstVector + 2 * k).substr(0, kPointChars));
-    if (ListedPoints(t, vectors[i]) != 2) code = engine::kMsgCouldNotFind;
   }
-  if (code == 0) {
-    code = window_->NewParallelepipedStep(corner, factors, vectors);
-  }
+  // The window checks the corner and the vectors before it makes the step.
+  const int code = window_->NewParallelepipedStep(corner, factors, vectors);
   if (code > 0) window_->Msg(code);
   return code;
 }
