@@ -356,8 +356,11 @@ void Dialog::Build() {
       }
     }
     previousWasRadio = control.kind == resources::ControlKind::Radio;
-    widget->setGeometry(UnitsToPixelsX(control.x), UnitsToPixelsY(control.y), UnitsToPixelsX(control.width),
-                        UnitsToPixelsY(control.height));
+    // A combo box's template height takes in its dropped-down list: the box itself is one row.
+    const int height = control.kind == resources::ControlKind::ComboBox
+                           ? std::min(UnitsToPixelsY(control.height), widget->sizeHint().height())
+                           : UnitsToPixelsY(control.height);
+    widget->setGeometry(UnitsToPixelsX(control.x), UnitsToPixelsY(control.y), UnitsToPixelsX(control.width), height);
     widget->setEnabled(!control.disabled);
     if (control.hidden) widget->hide();
     impl_->templateOrder.push_back(widget);
@@ -709,9 +712,9 @@ int Dialog::ListAdd(int id, std::string_view text) {
     QSignalBlocker blocker(combo);
     int at = combo->count();
     if (std::find(impl_->sortedCombos.begin(), impl_->sortedCombos.end(), id) != impl_->sortedCombos.end()) {
-      // Sorted as the system sorts: letter case aside.
-      at = 0;
-      while (at < combo->count() && QString::compare(combo->itemText(at), value, Qt::CaseInsensitive) <= 0) ++at;
+      // Sorted as the system sorts: letter case aside, after the equal ones. Searched from the end,
+      // so that a list filled in order costs one comparison an item.
+      while (at > 0 && QString::compare(combo->itemText(at - 1), value, Qt::CaseInsensitive) > 0) --at;
     }
     combo->insertItem(at, value);
     return at;

@@ -1,5 +1,6 @@
 #include "solid/plane_cut_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -82,6 +83,17 @@ std::string ImageNames(const engine::FigureTables& tables, const ModelTables& mo
   return names + " = ";
 }
 
+// A step of a figure older than version 35 takes its curve numbers from the counter as it runs.
+bool NumbersCurvesAsItRuns(const engine::StepEngine& engine) {
+  return engine.fileVersion < kCutCurveNumbersFileVersion;
+}
+// The counter moved past the curves such a step made.
+void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore) {
+  if (!NumbersCurvesAsItRuns(engine)) return;
+  const int made = std::max(0, engine.solid.last_surface - lastSurfaceBefore);
+  engine.solid.object_counter = static_cast<std::uint16_t>(engine.solid.object_counter + made);
+}
+
 // Points a cut may add and curved elements it may append, against the tables' room.
 bool CutFits(engine::StepEngine& engine, ModelTables& model) {
   PlaneSection section(engine, model);
@@ -131,6 +143,9 @@ int DoReflectInPlane(engine::StepEngine& engine, ModelTables& model, std::string
   kernel::ConstructionRecord& step = *engine.current();
   engine::FigureTables& t = engine.tables;
   const int before = t.last_point;
+  const int surfacesBefore = engine.solid.last_surface;
+  if (NumbersCurvesAsItRuns(engine)) step.operands[38] = engine.solid.object_counter;
+  if (step.kind == 447 && engine.fileVersion < kReflectionFormFileVersion) step.flag = 1;
   const int code = SetCuttingPlane(engine, model, step, out);
   if (code == 0) {
     t.SelectPoints(step.text[2]);
@@ -138,6 +153,7 @@ int DoReflectInPlane(engine::StepEngine& engine, ModelTables& model, std::string
     ProjectImagesOnPlane(t, model, true);
     MakeImages(engine, model, step.kind);
     CopyCurvesToImages(engine, model, step.operands[38]);
+    CountCurvesMade(engine, surfacesBefore);
   }
   SettlePointCount(engine, before, code);
   return code;
@@ -156,7 +172,10 @@ int DoSliceByPlane(engine::StepEngine& engine, ModelTables& model, std::string* 
       constexpr int kDefaultLabels = 3;
       const int labels = engine.building != 0 ? static_cast<std::int16_t>(step.operands[38]) : kDefaultLabels;
       const bool reuse = step.operands[39] == kernel::kNoOperand;
+      const int surfacesBefore = engine.solid.last_surface;
+      if (NumbersCurvesAsItRuns(engine)) step.operands[37] = engine.solid.object_counter;
       PlaneSection(engine, model).Run(reuse, labels, step.operands[37]);
+      CountCurvesMade(engine, surfacesBefore);
     }
   }
   SettlePointCount(engine, before, code);

@@ -60,7 +60,14 @@ PlaneForm FormOf(const kernel::ConstructionRecord& step) {
 int PlaneOfStep(engine::StepEngine& engine, const kernel::ConstructionRecord& step, kernel::PlaneRecord& plane) {
   const PlaneForm form = FormOf(step);
   if (form == PlaneForm::kEquation) {
-    const std::vector<std::string> fields = kernel::SplitCommaList(kernel::JoinConstructionText(step), 4);
+    // The equation fills the first two texts (the third lists the points acted on); its last
+    // field need not end with a comma.
+    std::string equation;
+    for (const std::string& text : {step.text[0], step.text[1]}) {
+      equation += text.substr(0, std::min(text.find('\0'), kernel::kConstructionTextFieldChars));
+    }
+    if (equation.empty() || equation.back() != ',') equation.push_back(',');
+    const std::vector<std::string> fields = kernel::SplitCommaList(equation, 4);
     std::array<Real, 4> value{};
     int code = 0;
     for (std::size_t k = 0; k < 4; ++k) {
@@ -415,6 +422,10 @@ bool PlaneSection::BuildSectionFaces(Real* area) {
       chain.push_back(static_cast<std::uint16_t>(current));
     }
     if (tooLong || chain.size() < 3) continue;
+    // A chain that does not come back to its start bounds no polygon (the section stays open
+    // where a face was left uncut).
+    const std::vector<int>& last = joined[chain.back()];
+    if (!std::binary_search(last.begin(), last.end(), start)) continue;
     found = true;
     kernel::FaceRecord polygon;
     kernel::InitFaceListFrom(polygon, static_cast<int>(chain.size()), chain);
@@ -445,7 +456,11 @@ int PlaneSection::Run(bool reuse, int labelOption, int objectStart) {
   t.last_point = reserved;
   if (cut.code != 0) return cut.code;
   const CurvedCut curved = SectionCurvedElements(engine_, model_, objectStart);
-  if (cut.cut) BuildSectionFaces(nullptr);
+  if (cut.cut) {
+    // The section polygons follow the edges the split faces have now.
+    BuildEdgeList();
+    BuildSectionFaces(nullptr);
+  }
   if (curved.code != 0) return curved.code;
   return cut.cut || curved.made ? 0 : engine::kMsgNothingToDo;
 }

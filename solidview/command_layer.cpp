@@ -47,12 +47,16 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexHull, [](TGeomRWin& w) { w.CmConvexHull(); }},
     {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
     {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
+    {kCmdCuttingPlane, [](TGeomRWin& w) { w.ShowSliceDialog(SliceMode::kCut); }},
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
     {kCmdEuler, [](TGeomRWin& w) { w.CmEulerData(); }},
     {kCmdVolume, [](TGeomRWin& w) { w.CmVolume(); }},
     {kCmdSurfaceArea, [](TGeomRWin& w) { w.CmSurfaceArea(); }},
+    {kCmdUnitRotations, [](TGeomRWin& w) { w.CmUnitRotations(); }},
+    {kCmdLinearElements, [](TGeomRWin& w) { w.CmLinearElements(); }},
+    {kCmdCurvedElements, [](TGeomRWin& w) { w.CmCurvedElements(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -170,6 +174,7 @@ void TGeomRWin::PlaceMacroWindow() {
 void TGeomRWin::OnDestroy() {
   // Every dialog goes before the settings are stored and the file written.
   polyLibDialog_.reset();
+  CloseElementEditors();
   for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
@@ -178,6 +183,7 @@ void TGeomRWin::OnDestroy() {
   pointOnCircleDialog_.reset();
   sphereTangentsDialog_.reset();
   tangentPointsDialog_.reset();
+  for (auto& dialog : sliceDialogs_) dialog.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
   ClearSolidSettingsTexts(qelWin.settings);
   TGeomQWin::OnDestroy();
@@ -195,9 +201,11 @@ void TGeomRWin::UpdateCaption(bool saving, std::string_view extraText) {
 // --- Changes of the view and the model -------------------------------------------------------
 
 void TGeomRWin::ColorChanged(int roleKind) {
-  // These roles are the colours the face and curved-elements dialogs are editing; their steps are
-  // made by those dialogs.
-  if (roleKind >= kFirstDialogColourRole && roleKind <= kLastDialogColourRole) return;
+  // These roles are the colours the face and curved-elements dialogs are editing.
+  if (roleKind >= kFirstDialogColourRole && roleKind <= kLastDialogColourRole) {
+    ElementColourChanged(roleKind);
+    return;
+  }
   TGeomQWin::ColorChanged(roleKind);
 }
 
@@ -227,17 +235,22 @@ void TGeomRWin::RefreshDialogLists() {
     if (r.kind == kSphereKind) ++sphereCount;
     if (std::find(std::begin(kCircleKinds), std::end(kCircleKinds), r.kind) != std::end(kCircleKinds)) ++circleCount;
   }
+  RefreshCurvDialog();
   TGeomQWin::RefreshDialogLists();
 }
 
 void TGeomRWin::HideToolDialogs() {
   TGeomQWin::HideToolDialogs();
   if (polyLibDialog_) polyLibDialog_->Hide();
+  HideElementEditors();
   for (auto& dialog : unitDialogs_) {
     if (dialog) dialog->Hide();
   }
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
+  for (auto& dialog : sliceDialogs_) {
+    if (dialog) dialog->Hide();
+  }
   for (shell::TDlg* dialog : ReportDialogs()) {
     if (dialog) dialog->Hide();
   }

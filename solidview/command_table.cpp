@@ -6,19 +6,19 @@ namespace solidview {
 
 namespace {
 
-// Commands of the 3-D menus whose handlers are still to come. The last nine belong to the shared
+// Commands of the 3-D menus whose handlers are still to come. The last eight belong to the shared
 // menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
-// Last repeat; Units > Regular polygon; Point > Intersection of Line
-// and > Plane; Curved > Sphere > Radius-center; View > Axes > Axes.
+// Last repeat; Point > Intersection of Line and > Plane; Curved > Sphere > Radius-center; View >
+// Axes > Axes.
 constexpr std::array kCommandsToCome{
     kCmdUnitDisk, kCmdUnitCone, kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum,
     kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
+    kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
-    kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
-    kCmdNormalTranslate, kCmdProject, kCmdUnitRotations,
+    kCmdDandelin, kCmdSurfaceIntersections, kCmdCoordinates,
+    kCmdNormalTranslate, kCmdProject,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
-    751, 752, 753, 754, 352, 707, 780, 763, 109};
+    751, 752, 753, 754, 352, 780, 763, 109};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A polyhedron pasted as text: "KV3FACES", its faces as backslash lists of the numbers of its
 // points (1 is the first point the paste makes), then the coordinates of its points three at a
-// time. Everything that could refuse the faces is checked before the first point is made.
+// time. Everything that could refuse the faces or the points is checked before the first point is
+// made, and the view follows once, after the last face.
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,10 @@ bool VerticesAmongNewPoints(const solid::ParsedFaces& parsed, int base, int coun
 }  // namespace
 
 int TGeomQWin::ImportPointsText(std::string_view text) {
-  if (text.size() < kShortestFaceText || !text.starts_with(kFacesHeader)) {
-    return TGeom10Win::ImportPointsText(text);
-  }
+  if (text.size() < kShortestFaceText || !text.starts_with(kFacesHeader)) return ImportCoordinatePoints(text);
   const std::string_view body = text.substr(kFacesHeader.size());
   const std::size_t lastBackslash = body.rfind('\\');
-  if (lastBackslash == std::string_view::npos) return TGeom10Win::ImportPointsText(body);
+  if (lastBackslash == std::string_view::npos) return ImportCoordinatePoints(body);
 
   const int base = tables().last_point;
   const solid::ParsedFaces parsed =
@@ -49,7 +48,7 @@ int TGeomQWin::ImportPointsText(std::string_view text) {
   const int count = static_cast<int>(engine::PastedNumbers(coordinates).size() / 3);
   if (!VerticesAmongNewPoints(parsed, base, count)) return engine::kMsgInconsistentData;
 
-  if (const int code = TGeom10Win::ImportPointsText(coordinates); code != 0) return code;
+  if (const int code = MakePastedPoints(coordinates); code != 0) return code;
   for (const kernel::FaceRecord& face : parsed.faces) {
     if (solid().last_face >= engine::kFaceCapacity - 1) break;
     kernel::ConstructionRecord& step = history().BeginStep(kFaceKind);

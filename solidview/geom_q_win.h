@@ -52,6 +52,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
   // as backslash lists of point numbers and then its coordinates; any other text, coordinates.
   int ImportPointsText(std::string_view text) override;
+  // Pasted coordinates (pasted_points.cpp): one point step per three numbers, each computed from
+  // its texts. Nothing is made unless every three read as a point: 9 for no three numbers, 116
+  // when the points would not fit, else the first reading's message (6 for the origin on the ball).
+  int ImportCoordinatePoints(std::string_view text);
+  // The same without letting the view follow; the caller does that once it has made the rest.
+  int MakePastedPoints(std::string_view text);
+  int PastedCoordinatesCheck(const std::vector<std::array<std::string, 3>>& points);
   // The three coordinate texts of the step that made point i from typed coordinates, edited in a
   // dialog (coordinate_editor.cpp); texts that all read as numbers replace the step's, and the
   // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
@@ -70,6 +77,45 @@ class TGeomQWin : public solid::TGeomPSWin {
   bool VolumeOrArea(std::string& text, bool volume);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
+
+  // --- Cutting, projecting and reflecting by a plane (the command layer builds the steps) ----
+  // The listed vertices' solid cut by the plane ax + by + cz = d (the coefficients as typed), by
+  // the plane through three typed vertices, or by the plane through a point perpendicular to a
+  // line (parallel 0) or parallel to two lines (parallel 1); with discard, what lies on the side
+  // of the discard vertex is then removed. The hide code: -1 labels and dots shown, 1 new labels
+  // hidden, 0 new dots hidden, 2 both. The listed vertices projected onto (kinds 440, 441, from
+  // the vertex fromVertex unless it is -1) or reflected in (447, 452) such a plane. Each gives 0
+  // or a message number; here they do nothing.
+  virtual int SliceByEquation(const std::string& /*vertices*/, const std::string& /*a*/, const std::string& /*b*/,
+                              const std::string& /*c*/, const std::string& /*d*/, const std::string& /*discardVertex*/,
+                              bool /*discard*/, int /*hide*/) {
+    return 0;
+  }
+  virtual int SliceByVertexPlane(const std::string& /*vertices*/, const std::string& /*planeVertices*/,
+                                 const std::string& /*discardVertex*/, bool /*discard*/, int /*hide*/) {
+    return 0;
+  }
+  virtual int SliceByLinePlane(const std::string& /*vertices*/, const std::string& /*point*/,
+                               const std::string& /*firstLine*/, const std::string& /*secondLine*/,
+                               const std::string& /*discardVertex*/, bool /*discard*/, int /*hide*/,
+                               bool /*parallel*/) {
+    return 0;
+  }
+  virtual int MapByVertexPlane(const std::string& /*vertices*/, const std::string& /*planeVertices*/, int /*kind*/,
+                               int /*fromVertex*/) {
+    return 0;
+  }
+  virtual int MapByEquation(const std::string& /*vertices*/, const std::string& /*a*/, const std::string& /*b*/,
+                            const std::string& /*c*/, const std::string& /*d*/, int /*kind*/, int /*fromVertex*/) {
+    return 0;
+  }
+  virtual int MapByLinePlane(const std::string& /*vertices*/, const std::string& /*point*/,
+                             const std::string& /*firstLine*/, const std::string& /*secondLine*/, bool /*parallel*/,
+                             int /*kind*/, int /*fromVertex*/) {
+    return 0;
+  }
+  // Set while the cutting-plane dialog's "do" runs.
+  std::uint8_t slicing = 0;
   // --- The View menu (view_menu_commands.cpp) ---------------------------------------------
   // Observer In, Out, Far out and Isometric; Turn (sign 1) and Back (-1); Up and Down.
   void ObserverIn();
@@ -250,6 +296,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The curve where a cylinder or cone meets a sphere: both strands over the angles where the
   // generators reach the sphere, hidden parts as the display mode shows them.
   void DrawCylinderSphereCurve(view::FigurePainter& painter, int surface);
+  // Curved element i shown marked over the figure (-1: the figure alone).
+  void HighlightElement(int i);
+  int highlightedElement = -1;
 
   // --- Curved elements in the construction dialogs (curved_element_steps.cpp) ---------------
   // The lists of the dialogs: plane circles when the window has any; otherwise the spheres (mode

@@ -7,6 +7,8 @@
 #include "engine/step_kinds.h"
 #include "solid/library_polyhedron.h"
 #include "solid/poly_lib_dlg.h"
+#include "solidview/curv_dlg.h"
+#include "solidview/face_dlg.h"
 
 namespace solidview {
 

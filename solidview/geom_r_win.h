@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
 #include "plane/candidate_dialogs.h"
@@ -16,6 +17,7 @@
 #include "solid/solid_figure_file.h"
 #include "solidview/command_table.h"
 #include "solidview/geom_q_win.h"
+#include "solidview/slice_dialog.h"
 #include "solidview/solid_settings.h"
 #include "solidview/vol_surf_dlg.h"
 
@@ -24,6 +26,9 @@ class TPolyLibDlg;
 }
 
 namespace solidview {
+
+class TFaceDlg;
+class TCurvDlg;
 
 class TGeomRWin : public TGeomQWin {
  public:
@@ -68,8 +73,8 @@ class TGeomRWin : public TGeomQWin {
   // The labels, texts and pictures over the figure, and the face chosen in the face dialog drawn
   // once more, highlighted.
   void PaintAll(view::FigurePainter& painter) override;
-  // The face the face dialog has chosen, or -1 (also while there is no face dialog).
-  int HighlightedFace() const { return -1; }
+  // The face the open face dialog has chosen, or -1 (also while there is no face dialog).
+  int HighlightedFace() const;
   // Face i drawn once more with a pen four pixels wide and no fill; the face keeps its own style.
   void DrawHighlightedFace(view::FigurePainter& painter, int face);
 
@@ -121,6 +126,30 @@ class TGeomRWin : public TGeomQWin {
   void LastRepeat() override;
   // A point on face `face` at fraction t of its perimeter, remembering the face; 0, or 4.
   int PlaceFacePoint(int face, std::int16_t label, kernel::Real t);
+
+  // --- Cutting, projecting and reflecting by a plane (solidview/plane_cut_commands.cpp) -------
+  // The cutting-plane dialog of the mode (Linear > Cutting plane cuts; the projection and the
+  // reflection dialogs map), made on first use, kept and shown.
+  TSliceDlg* ShowSliceDialog(SliceMode mode);
+  TSliceDlg* sliceDialog(SliceMode mode) const { return sliceDialogs_[static_cast<std::size_t>(mode)].get(); }
+  // Each validates its texts (2 for a plane, line or discard vertex that names too few existing
+  // points, 139 for a coefficient text of more than 80 characters), then builds and runs the step
+  // of the plane's form. A cut with discard is followed by the removal of the discard vertex's
+  // side, kept only when it succeeds. A step that fails leaves the figure as it was; its message
+  // is the result.
+  int SliceByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
+                      const std::string& d, const std::string& discardVertex, bool discard, int hide) override;
+  int SliceByVertexPlane(const std::string& vertices, const std::string& planeVertices,
+                         const std::string& discardVertex, bool discard, int hide) override;
+  int SliceByLinePlane(const std::string& vertices, const std::string& point, const std::string& firstLine,
+                       const std::string& secondLine, const std::string& discardVertex, bool discard, int hide,
+                       bool parallel) override;
+  int MapByVertexPlane(const std::string& vertices, const std::string& planeVertices, int kind,
+                       int fromVertex) override;
+  int MapByEquation(const std::string& vertices, const std::string& a, const std::string& b, const std::string& c,
+                    const std::string& d, int kind, int fromVertex) override;
+  int MapByLinePlane(const std::string& vertices, const std::string& point, const std::string& firstLine,
+                     const std::string& secondLine, bool parallel, int kind, int fromVertex) override;
 
   // --- The construction dialogs' steps (solidview/construction_builders.cpp) -----------------
   int DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) override;
@@ -185,6 +214,45 @@ class TGeomRWin : public TGeomQWin {
   plane::TCurvCurvDlg* sphereTangentsDialog() const { return sphereTangentsDialog_.get(); }
   plane::TCurvPtDlg* tangentPointsDialog() const { return tangentPointsDialog_.get(); }
 
+  // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------
+  // Anim > Unit rotations: the units spin about the vertical axis until Q.
+  void CmUnitRotations();
+  // Every unit (the points of one tag) spins about an axis through its centre, first `axis`,
+  // then as the keys steer it, the picture repainted after every turn; afterwards the figure is
+  // as it was. Nothing more happens when the window was closed meanwhile.
+  void AnimateView(const kernel::Point3& axis);
+  // An export whose animation text asks for a turn: the observer goes once round the vertical
+  // axis ("\VTURN"), or every unit once round its centre ("\UTURN" and the axis), over the
+  // frames; the observer and every point are put back exactly when the export ends. An
+  // animation of fewer than one frame shows message 9 and writes nothing.
+  bool PrepareExport(view::ExportKind kind) override;
+  void PrepareExportFrame(const view::ExportFrame& at) override;
+  void FinishExport(view::ExportKind kind) override;
+
+  // --- The element editors (solidview/element_editor_commands.cpp) -------------------------
+  // Edit > Linear elements and Edit > Curved elements: the modeless dialogs, made on first use,
+  // kept, shown.
+  TFaceDlg* CmLinearElements();
+  TCurvDlg* CmCurvedElements();
+  TFaceDlg* faceDialog() const { return faceDialog_.get(); }
+  TCurvDlg* curvDialog() const { return curvDialog_.get(); }
+  // The face list again after the model changed, its first entry chosen.
+  void RefreshFaceDialog() override;
+  // The curved-elements list again after the model changed.
+  void RefreshCurvDialog();
+  // Colour roles 4 (face), 5 (fill) and 6 (pen): the open dialog's colour given to its chosen
+  // face or curved element as a step; nothing while the dialog is closed or has chosen none.
+  void ElementColourChanged(int roleKind);
+  // Face `face` hidden as a step; 0, or the message shown.
+  int NewDeleteFaceStep(int face);
+  // The step that hid curve or surface j, or the step that made it transparent, taken out of the
+  // history and its effect undone; false when the history holds none.
+  bool UndeleteSurface(int j);
+  bool RemoveSurfaceTransparency(int j);
+  // The two dialogs hidden (kept), or gone with the window.
+  void HideElementEditors();
+  void CloseElementEditors();
+
   // --- The 3-D figure file (solidview/solid_figure_io.cpp) ---------------------------------
   // Writes the figure to the open file.
   bool WriteData() override;
@@ -231,6 +299,24 @@ class TGeomRWin : public TGeomQWin {
   TVolSurfDlg* ShowVolumeDialog(std::unique_ptr<TVolSurfDlg>& dialog, TVolSurfDlg::Mode mode);
   // Every tool dialog of the reports and curve tools; gone or hidden together.
   std::array<shell::TDlg*, 5> ReportDialogs() const;
+  std::unique_ptr<TFaceDlg> faceDialog_;
+  std::unique_ptr<TCurvDlg> curvDialog_;
+  std::array<std::unique_ptr<TSliceDlg>, 3> sliceDialogs_;
+  // The plane of a cutting-plane step, read from the dialog's texts (0 or the message).
+  struct StepPlane;
+  int EquationPlane(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                    StepPlane& plane) const;
+  int VertexPlane(const std::string& vertices, StepPlane& plane) const;
+  int LinePlane(const std::string& point, const std::string& firstLine, const std::string& secondLine, bool parallel,
+                StepPlane& plane) const;
+  kernel::ConstructionRecord& BeginPlaneStep(int kind, const StepPlane& plane, const std::string& vertices);
+  // Runs the begun step, moving the serial counter past its curved elements when it is kept.
+  int RunPlaneStep();
+  int CutByPlane(const StepPlane& plane, bool byLines, const std::string& vertices, const std::string& discardVertex,
+                 bool discard, int hide);
+  int MapByPlane(const StepPlane& plane, int kind, const std::string& vertices, int fromVertex);
+  // After a kept step: the measurements, the dialogs' lists and the picture follow the figure.
+  void AfterPlaneSteps();
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
@@ -239,6 +325,16 @@ class TGeomRWin : public TGeomQWin {
   int RunCurvedElementStep();
   // Runs the begun step of an editor: kept and shown on success, the message shown on failure.
   int RunEditorStep();
+  // The units' spin on the screen, steered by the keys; false when the window was closed.
+  bool SpinUnits(std::vector<kernel::Point3>& unitAxes, const std::vector<kernel::Point3>& centres);
+  // What a turning export changes, kept for its end.
+  struct TurningExport {
+    bool active = false;
+    kernel::Point3 observer{};
+    std::vector<kernel::Point3> points;
+    std::vector<kernel::Point3> centres;
+  };
+  TurningExport turningExport_;
   // The settings of a window as it was constructed.
   SolidSettings fresh_;
   // A macro window's place: right of the windows that open at the left, a little lower each time.

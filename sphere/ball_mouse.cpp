@@ -98,7 +98,11 @@ void TGeomSWin::OnMouseDown(const platform::MouseEvent& e) {
       TGeomQWin::OnMouseDown(e);
       return;
     case kModeCoordinates:
-      if (left) TrackPointCoordinates(mouse);
+      if (left) {
+        TrackPointCoordinates(mouse);
+      } else if (const int p = PointAtMouse(mouse, pickDistance); p >= 0) {
+        if (const int r = EditCoordinates(p); r > 0) Msg(r);
+      }
       return;
     case kModeRotation:
       if (left) DragRotation(mouse);

@@ -38,7 +38,7 @@ constexpr int kCmdFillRegions = 788;
 
 // Commands of the sphere menu whose spherical constructions are not offered yet.
 constexpr std::array kNotYetOnTheBall{
-    734, 730, 731, 765, 772, 758, 742, 127, 1149};
+    730, 731, 765, 772, 758, 742, 127, 1149};
 
 }  // namespace
 

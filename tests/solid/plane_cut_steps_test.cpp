@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "curved_solid_fixture.h"
+#include "kernel/surface_frames.h"
 #include "solid/model_projection.h"
 
 namespace {
@@ -26,6 +27,10 @@ class PlaneCutExecutors : public curved_test::CurvedSolidExecutors {
   int DoSlice447(std::string* out) override { return solid::DoReflectInPlane(*engine(), model_, out); }
   int DoSlice448(std::string* out) override { return solid::DoSliceByPlane(*engine(), model_, out); }
   int DoRemoveVertices(std::string* out) override { return solid::DoRemoveSide(*engine(), model_, out); }
+  int DoSlice441(std::string* out) override { return solid::DoProjectOnPlane(*engine(), model_, out); }
+  int DoSlice452(std::string* out) override { return solid::DoReflectInPlane(*engine(), model_, out); }
+  int DoSlice450(std::string* out) override { return solid::DoSliceByPlane(*engine(), model_, out); }
+  int DoRemoveVertices2(std::string* out) override { return solid::DoRemoveSide(*engine(), model_, out); }
 
  private:
   solid::ModelTables& model_;
@@ -59,6 +64,26 @@ class PlaneCutTest : public curved_test::CurvedSolidFixture {
     return engine.ExecuteNewStep(out);
   }
   std::size_t Steps() const { return engine.history.steps.size(); }
+  // A step of the kind on the listed points with the plane through operand 0, perpendicular to
+  // the line of operands 1 2 (flag 0) or parallel to the lines 1 2 and 3 4 (flag 1).
+  int LinePlaneStep(int kind, int flag, const std::string& list, std::vector<std::pair<int, int>> ops,
+                    std::string* out = nullptr) {
+    kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(kind));
+    step.flag = static_cast<std::uint8_t>(flag);
+    step.text[2] = list;
+    step.operands[38] = 3;
+    for (const auto& [k, v] : ops) step.operands[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(v);
+    return engine.ExecuteNewStep(out);
+  }
+  // A sphere record about point centre through point rim, numbered n.
+  void Sphere(int centre, int rim, int n) {
+    engine::SolidTables& s = engine.solid;
+    kernel::SurfaceRecord& r = s.surfaces[static_cast<std::size_t>(++s.last_surface)];
+    kernel::InitSurfaceRecord(r, kernel::kSurfaceSphere, static_cast<std::int16_t>(centre),
+                              static_cast<std::int16_t>(rim), 1, 0, 0, 0, -1, -1);
+    kernel::SetCodeHundreds(r, n);
+    kernel::UpdateSurfaceFrame(r, engine.tables.xyz);
+  }
 
   PlaneCutExecutors cuts{model};
 };
@@ -174,5 +199,130 @@ TEST_F(PlaneCutTest, SectionWithoutRoomForItsPointsBuildsNothing) {
   EXPECT_EQ(engine.solid.last_face, faces);
   EXPECT_EQ(Steps(), steps);
 }
+
+// Kinds 441 and 452 take their plane through a point, perpendicular to a line or parallel to two.
+struct LinePlaneCase {
+  int kind;
+  int flag;
+  std::vector<std::pair<int, int>> ops;
+  Point3 image;
+  const char* plane;  // the plane's words after "plane "
+};
+
+class PlaneCutLinePlaneTest : public PlaneCutTest, public ::testing::WithParamInterface<LinePlaneCase> {};
+
+TEST_P(PlaneCutLinePlaneTest, TheImageLiesOnOrMirrorsThePlaneThroughThePoint) {
+  const LinePlaneCase& c = GetParam();
+  // A = (1,2,3) acted on; B the origin, C above it, D and E along x and y.
+  Points({{1, 2, 3}, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}});
+  std::string out;
+  ASSERT_EQ(LinePlaneStep(c.kind, c.flag, "A", c.ops, &out), 0);
+  ASSERT_EQ(LastPoint(), 5);
+  ExpectClose3(At(5), c.image);
+  const std::string verb = c.kind == 441 ? Name(5) + " = project" : "reflect";
+  EXPECT_EQ(out, verb + " A; plane " + c.plane) << out;
+  ASSERT_EQ(RunAgain(Steps() - 1), 0);
+  EXPECT_EQ(LastPoint(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlaneCutLinePlaneTest,
+    ::testing::Values(
+        LinePlaneCase{441, 0, {{0, 2}, {1, 1}, {2, 2}}, {1, 2, 1}, "through C perp to BC"},
+        LinePlaneCase{
+            441, 1, {{0, 1}, {1, 1}, {2, 3}, {3, 1}, {4, 4}}, {1, 2, 0}, "through B parallel to BD,BE"},
+        LinePlaneCase{452, 0, {{0, 2}, {1, 1}, {2, 2}}, {1, 2, -1}, "through C perp to BC"},
+        LinePlaneCase{
+            452, 1, {{0, 1}, {1, 1}, {2, 3}, {3, 1}, {4, 4}}, {1, 2, -3}, "through B parallel to BD,BE"}));
+
+TEST_F(PlaneCutTest, ALinePlaneWithoutItsPointsOrWithParallelLinesIsRefused) {
+  Points({{1, 2, 3}, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {2, 0, 0}});
+  const int last = LastPoint();
+  // the line's second point missing; a null normal; two parallel directions
+  EXPECT_EQ(LinePlaneStep(452, 0, "A", {{0, 1}, {1, 1}}), engine::kMsgCouldNotFind);
+  EXPECT_EQ(LinePlaneStep(441, 0, "A", {{0, 1}, {1, 2}, {2, 2}}), 129);
+  EXPECT_EQ(LinePlaneStep(441, 1, "A", {{0, 1}, {1, 1}, {2, 3}, {3, 1}, {4, 4}}), 129);
+  EXPECT_EQ(LastPoint(), last);
+  EXPECT_EQ(Steps(), 5u);
+}
+
+TEST_F(PlaneCutTest, ACutByAPerpendicularPlaneThenTheRemovalOfTheTopLeaveTheLowerHalf) {
+  Cube();
+  Points({{0, 0, 0.5}});  // I, the plane's point on the edge AE
+  ASSERT_EQ(LinePlaneStep(450, 0, "ABCDEFGH", {{0, 8}, {1, 0}, {2, 4}}), 0);
+  const int afterCut = LastPoint();
+  std::vector<int> level;
+  for (int i = 9; i <= afterCut; ++i) {
+    if (engine.tables.exists[i] && std::fabs(At(i).z - 0.5L) < 1e-12L) level.push_back(i);
+  }
+  EXPECT_EQ(level.size(), 3u);  // on BF, CG and DH; AE is cut at I itself
+  EXPECT_GT(engine.solid.last_face, 5);
+
+  // The top, E's side of the plane through I parallel to AB and AD, goes.
+  std::string out;
+  ASSERT_EQ(LinePlaneStep(451, 1, "ABCDEFGH", {{0, 8}, {1, 0}, {2, 1}, {3, 0}, {4, 3}, {5, 4}}, &out), 0);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(engine.tables.exists[i] != 0, i < 4) << i;
+  for (const int i : level) EXPECT_TRUE(engine.tables.exists[i]) << i;
+  EXPECT_EQ(out, "remove vertices from ABCDEFGH on same side of plane as E");
+  // The square of the section closes the lower half and stays.
+  const kernel::FaceRecord& cap = engine.solid.faces[static_cast<std::size_t>(engine.solid.last_face)];
+  ASSERT_EQ(cap.count, 4);
+  EXPECT_TRUE(cap.visible);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(At(cap.vertices[static_cast<std::size_t>(k)]).z, 0.5L) << k;
+
+  // Run again, both keep their points where they were.
+  ASSERT_EQ(RunAgain(Steps() - 2), 0);
+  EXPECT_EQ(LastPoint(), afterCut);
+  ASSERT_EQ(RunAgain(Steps() - 1), 0);
+  EXPECT_FALSE(engine.tables.exists[4]);
+  EXPECT_EQ(LinePlaneStep(451, 1, "ABCDEFGH", {{0, 8}, {1, 0}, {2, 1}, {3, 0}, {4, 3}, {5, 8}}),
+            solid::kMsgCoplanarPoints);
+}
+
+// Figures of older files: before version 35 the cut and reflected curves are numbered from the
+// counter as the step runs; before 38 a reflection's plane is always its three points.
+struct OldFigureCase {
+  int version;
+  bool numberedFromCounter;
+  bool planeByPoints;
+};
+
+class PlaneCutOldFigureTest : public PlaneCutTest, public ::testing::WithParamInterface<OldFigureCase> {};
+
+TEST_P(PlaneCutOldFigureTest, ReflectionAndSectionFollowTheFileVersion) {
+  const OldFigureCase& c = GetParam();
+  Points({{0, 0, 2}, {0, 0, 3}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}});  // a sphere's centre and rim; z = 0
+  Sphere(0, 1, 7);
+  engine.solid.object_counter = 7;
+  engine.fileVersion = c.version;
+
+  // A reflection stored with the flag clear and no equation, its copies numbered from 20.
+  kernel::ConstructionRecord& step = engine.history.BeginStep(447);
+  step.text[2] = "AB";
+  step.operands[0] = 2;
+  step.operands[1] = 3;
+  step.operands[2] = 4;
+  step.operands[38] = 20;
+  const int code = engine.ExecuteNewStep(nullptr);
+  if (!c.planeByPoints) {
+    EXPECT_NE(code, 0);  // the empty equation
+    return;
+  }
+  ASSERT_EQ(code, 0);
+  ExpectClose3(At(LastPoint()), {0, 0, -3});
+  ASSERT_EQ(LastSurface(), 1);
+  EXPECT_EQ(Surface(1).code / 100, c.numberedFromCounter ? 8 : 21);
+  EXPECT_EQ(engine.solid.object_counter, c.numberedFromCounter ? 8 : 7);
+
+  // The plane z = 2.5 cuts the first sphere; the circle is numbered after operand 37 or the counter.
+  ASSERT_EQ(PlaneStep(448, "0,0,1,2.5", "AB", {{37, 30}}), 0);
+  ASSERT_EQ(LastSurface(), 2);
+  EXPECT_EQ(Surface(2).code / 100, c.numberedFromCounter ? 9 : 31);
+  EXPECT_EQ(engine.solid.object_counter, c.numberedFromCounter ? 9 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PlaneCutOldFigureTest,
+                         ::testing::Values(OldFigureCase{34, true, true}, OldFigureCase{37, false, true},
+                                           OldFigureCase{38, false, false}));
 
 }  // namespace

@@ -68,14 +68,16 @@ TEST_F(PlaneSectionTest, CubeCutThroughItsMiddleSplitsTheSideFacesAtFourCrossing
   Cube();
   Plane(0, 0, 1, 0.5);
   ASSERT_EQ(Cut(), 0);
-  EXPECT_EQ(LastFace(), 9);  // no cap face
+  ASSERT_EQ(LastFace(), 10);
   const std::vector<int> crossings = ShownFrom(8);
   ASSERT_EQ(crossings.size(), 4u);
   for (const int c : crossings) {
     const Point3& p = At(c);
     EXPECT_EQ(p.z, 0.5L);
     EXPECT_TRUE((p.x == 0 || p.x == 1) && (p.y == 0 || p.y == 1)) << p.x << "," << p.y;
+    EXPECT_GE(kernel::FaceListFind(Face(10), c), 0) << c;  // the cap closes the cut
   }
+  EXPECT_EQ(Face(10).count, 4);
   // Each side face keeps its upper part in place and gains its lower part at the end; the new
   // parts keep the face's colour and both have plane values of one sign.
   for (int f = 2; f <= 9; ++f) {
@@ -101,7 +103,7 @@ TEST_F(PlaneSectionTest, PlanesAlongTheCubeCutWhatTheyCross) {
   };
   const Case cases[] = {
       {"plane of the top face", {0, 0, 1, 1}, 9, 5},
-      {"through two opposite edges", {1, -1, 0, 0}, 0, 7},
+      {"through two opposite edges", {1, -1, 0, 0}, 0, 8},  // with the diagonal cap 0-2-6-4
       {"missing the cube", {0, 0, 1, 5}, 9, 5},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "cube_window.h"
+#include "engine/figure_tables.h"
+#include "platform/clipboard.h"
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "support/isolated_folders.h"
@@ -87,6 +89,54 @@ TEST_F(FaceListImport, AFaceOnAPointThePasteDoesNotMakeRefusesEverything) {
   ASSERT_EQ(w.ImportPointsText("KV3FACES1 2 3\\ 0 0 0 1 0 0 0 1 0"), 0);
   EXPECT_EQ(w.solid().faces[0].vertices[0], 1);
   EXPECT_EQ(w.solid().faces[0].vertices[2], 3);
+}
+
+TEST_F(FaceListImport, APasteThatCannotBeReadWholeMakesNothingAndLosesNothing) {
+  solidview::TGeom3Win& w = *window;
+  ASSERT_EQ(w.ImportPointsText("1 1 1 2 2 2"), 0);
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(w.history().redo.size(), 1u);
+  w.fileMsg.modified = 0;
+  struct Case {
+    const char* what;
+    const char* text;
+    int code;  // 0: whatever the expression reader answers
+  };
+  const Case cases[] = {
+      {"the third point's x is no number", "0 0 0 1 0 0 5- 0 0", 0},
+      {"a polyhedron whose last coordinate is no number", "KV3FACES1 2 3\\ 0 0 0 1 0 0 0 1 -", 0},
+      {"fewer than three numbers", "1 2", engine::kMsgNothingToDo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int code = w.ImportPointsText(c.text);
+    if (c.code == 0) {
+      EXPECT_GT(code, 0);
+    } else {
+      EXPECT_EQ(code, c.code);
+    }
+    EXPECT_EQ(w.tables().last_point, 0);
+    EXPECT_EQ(w.solid().last_face, -1);
+    EXPECT_EQ(w.history().steps.size(), 1u);
+    EXPECT_EQ(w.history().redo.size(), 1u);
+    EXPECT_EQ(w.fileMsg.modified, 0);
+  }
+  // Points that would not all fit are refused before the first is made.
+  w.tables().last_point = static_cast<std::int16_t>(engine::kLastPointLimit - 1);
+  EXPECT_EQ(w.ImportPointsText("1 1 1 2 2 2"), 116);
+  EXPECT_EQ(w.tables().last_point, engine::kLastPointLimit - 1);
+  w.tables().last_point = 0;
+  EXPECT_EQ(w.history().redo.size(), 1u);
+}
+
+TEST_F(FaceListImport, PointPasteCoordinatesBringsAnOctahedronFromTheClipboard) {
+  platform::CopyTextToClipboard(
+      "KV3FACES1 3 5\\1 5 4\\1 4 6\\1 6 3\\2 5 3\\2 4 5\\2 6 4\\2 3 6\\\r\n"
+      "1 0 0\r\n-1 0 0\r\n0 1 0\r\n0 -1 0\r\n0 0 1\r\n0 0 -1\r\n");
+  ASSERT_TRUE(window->DispatchCommand(734));
+  EXPECT_EQ(window->tables().last_point, 5);
+  EXPECT_EQ(window->solid().last_face, 7);
+  EXPECT_EQ(window->history().steps.size(), 14u);
 }
 
 }  // namespace

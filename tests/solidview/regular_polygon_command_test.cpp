@@ -38,7 +38,9 @@ TEST_F(RegularPolygonCommand, TheDialogsHexagonIsOneStepOfSixEqualSides) {
   solidview::TGeom3Win& w = *window;
   platform::ScriptedResponder script;
   script.FillAndPress("REGPOLY", {{211, "6"}, {212, "2"}}, platform::IDOK);
-  w.RegularPolygon();
+  // Units > Regular polygon, open in an empty window.
+  ASSERT_TRUE(w.QueryCommand(707).enabled);
+  ASSERT_TRUE(w.DispatchCommand(707));
   ASSERT_EQ(w.tables().last_point, 5);
   ASSERT_EQ(w.solid().last_face, 0);
   EXPECT_EQ(w.solid().faces[0].count, 6);

@@ -1,0 +1,86 @@
+// Points pasted as text in space and on the ball: the numbers of the text three at a time, each
+// three one step of a point computed from its coordinates. Every three are read before the first
+// point is made, so a paste is taken whole or not at all, and the view follows once at the end.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/object_list_text.h"
+#include "kernel/construction_record.h"
+#include "kernel/vector3.h"
+#include "solidview/geom_q_win.h"
+#include "solidview/polyhedral_unit_rules.h"
+
+namespace solidview {
+
+namespace {
+
+constexpr int kPointXYZKind = 422;
+constexpr int kMsgNullAxis = 6;
+constexpr int kMsgOutOfLabels = 116;
+// Marks the name record of a point made from typed coordinates.
+constexpr std::uint8_t kTypedPointMarker = 1;
+
+}  // namespace
+
+int TGeomQWin::PastedCoordinatesCheck(const std::vector<std::array<std::string, 3>>& points) {
+  if (points.empty()) return engine::kMsgNothingToDo;
+  if (static_cast<long>(tables().last_point) + static_cast<long>(points.size()) > engine::kLastPointLimit) {
+    return kMsgOutOfLabels;
+  }
+  kernel::ConstructionRecord scratch{};
+  for (const std::array<std::string, 3>& texts : points) {
+    if (const int code = StoreStepTexts(scratch, texts); code != 0) return code;
+    kernel::Point3 p{0, 0, 0};
+    std::array<kernel::Real*, 3> xyz{&p.x, &p.y, &p.z};
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (const int code = stepEngine.Evaluate(texts[k], *xyz[k]); code > 0) return code;
+    }
+    // The ball puts each point on the unit sphere: the origin has no place there.
+    if (model().Spherical && !kernel::Normalize3(p)) return kMsgNullAxis;
+  }
+  return 0;
+}
+
+int TGeomQWin::MakePastedPoints(std::string_view text) {
+  const std::vector<std::string> numbers = engine::PastedNumbers(text);
+  std::vector<std::array<std::string, 3>> points;
+  for (std::size_t k = 0; k + 3 <= numbers.size(); k += 3) points.push_back({numbers[k], numbers[k + 1], numbers[k + 2]});
+  if (const int code = PastedCoordinatesCheck(points); code != 0) return code;
+
+  engine::FigureTables& t = tables();
+  for (const std::array<std::string, 3>& texts : points) {
+    kernel::ConstructionRecord& step = history().BeginStep(kPointXYZKind);
+    // Computed from its texts at every replay, as Point > Coordinates makes a "defined position".
+    step.operands[0] = kernel::kNoOperand;
+    StoreStepTexts(step, texts);
+    PrepareStepEngine();
+    const int before = t.last_point;
+    history().current = &step;
+    stepEngine.building = 1;
+    const int result = RedoStep(nullptr);
+    stepEngine.building = 0;
+    // Every text was read above, so no step should fail here; one that does is dropped with its
+    // placeholder point, and the paste ends with the whole steps it made so far.
+    if (result > 0) {
+      stepEngine.AdjustTables(before - t.last_point, 0, 0);
+      history().EndStep(true);
+      return result;
+    }
+    t.names[static_cast<std::size_t>(t.last_point)].marker = kTypedPointMarker;
+    AppendStep();
+  }
+  return 0;
+}
+
+int TGeomQWin::ImportCoordinatePoints(std::string_view text) {
+  const std::size_t steps = history().steps.size();
+  const int code = MakePastedPoints(text);
+  if (history().steps.size() != steps) {
+    wing.pictureValid = 0;
+    Update(true);
+  }
+  return code;
+}
+
+}  // namespace solidview
