@@ -20,6 +20,10 @@ constexpr int kLineFieldLimit = 255;
 constexpr int kTangentsFromPointKind = 135;
 constexpr int kTangentAtPointKind = 136;
 constexpr int kConicTangentKind = 210;
+// In space: the tangent points from a point to a sphere, and a point on a circle.
+constexpr int kSphereElements = 3;
+constexpr int kSphereTangentPointsKind = 310;
+constexpr int kPointOnCircleKind = 404;
 
 constexpr int kSoddyPrompt = 231;
 constexpr int kStringFourSpheres = 825;
@@ -188,8 +192,8 @@ void TLCIntDlg::Execute() {
   if (code > 0) owner_->Msg(code);
 }
 
-TCurvCurvDlg::TCurvCurvDlg(TGeom11Win* owner, int kind)
-    : TNonLinDlg(owner, kind == 105 ? "INTCC" : "TANCC", 2, 0), kind_(kind) {}
+TCurvCurvDlg::TCurvCurvDlg(TGeom11Win* owner, int kind, int listKind)
+    : TNonLinDlg(owner, kind == 105 ? "INTCC" : "TANCC", 2, listKind), kind_(kind) {}
 
 bool TCurvCurvDlg::EnableAction() const {
   return ChosenEntry(kCandidateList) >= 0 && ChosenEntry(kSecondCandidateList) >= 0;
@@ -212,6 +216,9 @@ void TCurvCurvDlg::Execute() {
 
 TCurvPtDlg::TCurvPtDlg(TGeom11Win* owner, int mode) : TNonLinDlg(owner, "TANBOX", 1, mode) {}
 
+TCurvPtDlg::TCurvPtDlg(TGeom11Win* owner, int mode, int kind)
+    : TNonLinDlg(owner, "TANBOX", 1, kind), pointOnCircle_(mode == 1) {}
+
 void TCurvPtDlg::SetupWindow() {
   TNonLinDlg::SetupWindow();
   SetTextLimit(kCandidateEdit, kPointChars);
@@ -221,11 +228,17 @@ void TCurvPtDlg::SetupWindow() {
 }
 
 void TCurvPtDlg::Execute() {
+  if (pointOnCircle_) {
+    owner_->ElementHook377(ChosenEntry(kCandidateList), GetItemText(kCandidateEdit).substr(0, kPointChars));
+    return;
+  }
   const std::string point = UpperText(kCandidateEdit, kPointChars);
   owner_->NewTangentStep(ChosenEntry(kCandidateList), point, elementKind);
 }
 
 bool TCurvPtDlg::EnableUndo() const {
+  if (pointOnCircle_) return LastStepIs(kPointOnCircleKind);
+  if (elementKind == kSphereElements) return LastStepIs(kSphereTangentPointsKind);
   if (elementKind == 1) return LastStepIs(kConicTangentKind);
   return LastStepIs(kTangentsFromPointKind) || LastStepIs(kTangentAtPointKind);
 }

@@ -113,10 +113,12 @@ class TLCIntDlg : public TNonLinDlg {
   void SetupWindow() override;
 };
 
-// Point > Intersection > Circle-Circle (kind 105) and Line > Tangents > Circle-circle (137).
+// Point > Intersection > Circle-Circle (kind 105) and Line > Tangents > Circle-circle (137); in
+// space the lists hold curved elements of listKind (3 spheres) and the common tangent points of
+// two spheres are kind 311.
 class TCurvCurvDlg : public TNonLinDlg {
  public:
-  TCurvCurvDlg(TGeom11Win* owner, int kind);
+  TCurvCurvDlg(TGeom11Win* owner, int kind, int listKind = 0);
   void Execute() override;
   void UndoKind() override { UndoLast(kind_); }
   bool EnableAction() const override;
@@ -128,9 +130,13 @@ class TCurvCurvDlg : public TNonLinDlg {
 
 // Line > Tangents > Point-circle (mode 0): the tangents from a point, or at a point of the circle;
 // Point-conic (mode 1): the tangents from a point to a conic of the window's lists.
+// In space the list holds curved elements of `kind` (2 circles and disks, 3 spheres): mode 0 makes
+// the tangent points from the typed point to the chosen sphere, mode 1 a point on the chosen
+// circle at the typed angle in degrees.
 class TCurvPtDlg : public TNonLinDlg {
  public:
   explicit TCurvPtDlg(TGeom11Win* owner, int mode = 0);
+  TCurvPtDlg(TGeom11Win* owner, int mode, int kind);
   void Execute() override;
   void UndoKind() override;
   bool EnableAction() const override { return ChosenEntry(kCandidateList) >= 0; }
@@ -138,6 +144,9 @@ class TCurvPtDlg : public TNonLinDlg {
 
  protected:
   void SetupWindow() override;
+
+ private:
+  const bool pointOnCircle_ = false;
 };
 
 // The text a line field starts with: a line of the figure, else the x axis in the Euclidean plane,

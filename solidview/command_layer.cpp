@@ -53,6 +53,9 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
+    {kCmdEuler, [](TGeomRWin& w) { w.CmEulerData(); }},
+    {kCmdVolume, [](TGeomRWin& w) { w.CmVolume(); }},
+    {kCmdSurfaceArea, [](TGeomRWin& w) { w.CmSurfaceArea(); }},
     {kCmdUnitRotations, [](TGeomRWin& w) { w.CmUnitRotations(); }},
     {kCmdLinearElements, [](TGeomRWin& w) { w.CmLinearElements(); }},
     {kCmdCurvedElements, [](TGeomRWin& w) { w.CmCurvedElements(); }},
@@ -180,6 +183,11 @@ void TGeomRWin::OnDestroy() {
   for (auto& dialog : unitDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
+  volumeDialog_.reset();
+  surfaceAreaDialog_.reset();
+  pointOnCircleDialog_.reset();
+  sphereTangentsDialog_.reset();
+  tangentPointsDialog_.reset();
   for (auto& dialog : sliceDialogs_) dialog.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
   ClearSolidSettingsTexts(qelWin.settings);
@@ -246,6 +254,9 @@ void TGeomRWin::HideToolDialogs() {
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
   for (auto& dialog : sliceDialogs_) {
+    if (dialog) dialog->Hide();
+  }
+  for (shell::TDlg* dialog : ReportDialogs()) {
     if (dialog) dialog->Hide();
   }
 }

@@ -16,8 +16,8 @@ constexpr std::array kCommandsToCome{
     kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
     kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
     kCmdDandelin, kCmdSurfaceIntersections,
-    kCmdNormalTranslate, kCmdProject, kCmdVolume,
-    kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
+    kCmdNormalTranslate, kCmdProject,
+    kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 780, 763, 109};
 
 }  // namespace

@@ -72,6 +72,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   // or more than 24 sides or too few free points, 4 when the face table is full, or the
   // executor's message; nothing is kept on a failure.
   int RegularPolygonStep(const std::string& sides, const std::string& length);
+  // The volume (volume set) or the surface area of the hull of the points the text names
+  // (volume_or_area.cpp): the text is upper-cased, its points selected, and it becomes "volume = "
+  // or "surface area = " and the value in the window's number format. False, the text left
+  // upper-cased, when it names fewer than four existing points.
+  bool VolumeOrArea(std::string& text, bool volume);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
 

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
+#include "plane/candidate_dialogs.h"
 #include "plane/solid_window_opener.h"
 #include "solid/solid_figure_file.h"
 #include "solidview/command_table.h"
 #include "solidview/geom_q_win.h"
 #include "solidview/slice_dialog.h"
 #include "solidview/solid_settings.h"
+#include "solidview/vol_surf_dlg.h"
 
 namespace solid {
 class TPolyLibDlg;
@@ -190,6 +192,29 @@ class TGeomRWin : public TGeomQWin {
   void CmTransparentFacesAll();
   void CmAllFacesColor();
 
+  // --- Reports on the solid and the curve tools (solidview/solid_report_commands.cpp) ------
+  // Other > Euler: the numbers of vertices, edges and faces in a message box; the box's text.
+  void CmEulerData();
+  std::string EulerDataText();
+  // Meas: the measurements dialog, every label shown while it is open.
+  void ShowMeasurements() override;
+  // Other > Volume and Other > Surface area: each its own volume dialog, made on first use and
+  // shown again with what the user left in it.
+  TVolSurfDlg* CmVolume();
+  TVolSurfDlg* CmSurfaceArea();
+  // The curve tools in space, each made on first use and shown again: a point on a circle at an
+  // angle, the common tangent points of two spheres, the tangent points from a point to a sphere.
+  void ShowDivideCirclesDialog() override;
+  void TangentsCircleCircle() override;
+  void TangentsPointCircle() override;
+  // The dialogs, null before their first use.
+  TVolSurfDlg* volumeDialog(TVolSurfDlg::Mode mode) const {
+    return mode == TVolSurfDlg::kVolume ? volumeDialog_.get() : surfaceAreaDialog_.get();
+  }
+  plane::TCurvPtDlg* pointOnCircleDialog() const { return pointOnCircleDialog_.get(); }
+  plane::TCurvCurvDlg* sphereTangentsDialog() const { return sphereTangentsDialog_.get(); }
+  plane::TCurvPtDlg* tangentPointsDialog() const { return tangentPointsDialog_.get(); }
+
   // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------
   // Anim > Unit rotations: the units spin about the vertical axis until Q.
   void CmUnitRotations();
@@ -284,6 +309,14 @@ class TGeomRWin : public TGeomQWin {
   int RunLibraryStep();
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
+  std::unique_ptr<TVolSurfDlg> volumeDialog_;
+  std::unique_ptr<TVolSurfDlg> surfaceAreaDialog_;
+  std::unique_ptr<plane::TCurvPtDlg> pointOnCircleDialog_;
+  std::unique_ptr<plane::TCurvCurvDlg> sphereTangentsDialog_;
+  std::unique_ptr<plane::TCurvPtDlg> tangentPointsDialog_;
+  TVolSurfDlg* ShowVolumeDialog(std::unique_ptr<TVolSurfDlg>& dialog, TVolSurfDlg::Mode mode);
+  // Every tool dialog of the reports and curve tools; gone or hidden together.
+  std::array<shell::TDlg*, 5> ReportDialogs() const;
   std::unique_ptr<TFaceDlg> faceDialog_;
   std::unique_ptr<TCurvDlg> curvDialog_;
   std::array<std::unique_ptr<TSliceDlg>, 3> sliceDialogs_;
