@@ -78,6 +78,8 @@ class CurveSight : public IsolatedFolders {
         solidview::OpenSolidWindow(nullptr, "sight.kv3", shell::FindFreeSlot(), cube)));
     ASSERT_NE(w, nullptr);
     w->qelWin.writeSettings = 0;
+    // The window's first size and show events are taken before any view is drawn.
+    platform::Application::ProcessPendingEvents();
   }
   void TearDown() override {
     w.reset();
