@@ -50,6 +50,13 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
+    {kCmdLatitudeLongitude, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kLatLong); }},
+    {kCmdMeridian, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kMeridian); }},
+    {kCmdLatitudeCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kLatitude); }},
+    {kCmdGreatCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kGreatCircle); }},
+    {kCmdCircumsphere, [](TGeomRWin& w) { w.CmCircumsphere(); }},
+    {kCmdInscribeInTetrahedron, [](TGeomRWin& w) { w.CmInsphere(); }},
+    {kCmdDandelin, [](TGeomRWin& w) { w.CmDandelin(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -63,6 +70,10 @@ const CommandResponse* FindResponse(int command) {
 bool TGeomRWin::OnCommand(int id) {
   if (const CommandResponse* response = FindResponse(id)) {
     response->run(*this);
+    return true;
+  }
+  if (const CurvedSurfaceCommand* row = FindCurvedSurfaceCommand(id)) {
+    RunCurvedSurfaceCommand(*row);
     return true;
   }
   // A key of a command still to come does nothing.
@@ -168,6 +179,7 @@ void TGeomRWin::OnDestroy() {
   // Every dialog goes before the settings are stored and the file written.
   polyLibDialog_.reset();
   for (auto& dialog : unitDialogs_) dialog.reset();
+  for (auto& dialog : sphereDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
@@ -226,6 +238,9 @@ void TGeomRWin::HideToolDialogs() {
   TGeomQWin::HideToolDialogs();
   if (polyLibDialog_) polyLibDialog_->Hide();
   for (auto& dialog : unitDialogs_) {
+    if (dialog) dialog->Hide();
+  }
+  for (auto& dialog : sphereDialogs_) {
     if (dialog) dialog->Hide();
   }
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();

@@ -11,11 +11,8 @@ namespace {
 // Last repeat; Units > Regular polygon; Point > Intersection of Line
 // and > Plane; Curved > Sphere > Radius-center; View > Axes > Axes.
 constexpr std::array kCommandsToCome{
-    kCmdUnitDisk, kCmdUnitCone, kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum,
-    kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdCuttingPlane, kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
-    kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
-    kCmdDandelin, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
+    kCmdAttachCopy, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
+    kCmdCuttingPlane, kCmdSurfaceIntersections, kCmdLinearElements, kCmdCoordinates, kCmdCurvedElements,
     kCmdNormalTranslate, kCmdProject, kCmdUnitRotations, kCmdVolume,
     kCmdFaceList, kCmdSurfaceList, kCmdEuler, kCmdSurfaceArea, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 707, 780, 763, 109};

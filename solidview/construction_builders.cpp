@@ -49,10 +49,11 @@ int TGeomRWin::RunUnitStep() {
   return code;
 }
 
-int TGeomRWin::RunCurvedElementStep() {
+int TGeomRWin::RunCurvedElementStep(int serials) {
   std::uint16_t& serial = solid().object_counter;
   const std::uint16_t before = serial;
-  history().pending()->operands[kSerialOperand] = ++serial;
+  history().pending()->operands[kSerialOperand] = Op(before + 1);
+  serial = Op(before + serials);
   const int code = RunNewStep();
   if (code > 0) {
     serial = before;
