@@ -32,7 +32,6 @@ constexpr int kInspherePoints = 5;
 constexpr int kDandelinPoints = 4;
 constexpr int kDandelinSpheres = 2;
 constexpr int kPlanePoints = 3;
-constexpr std::uint16_t kGroupEnd = 10000;
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
 
@@ -64,7 +63,7 @@ std::vector<std::vector<std::uint16_t>> Groups(const std::vector<std::uint16_t>&
   std::vector<std::vector<std::uint16_t>> groups(1);
   for (int k = 0; k <= last; ++k) {
     const std::uint16_t e = entries[static_cast<std::size_t>(k)];
-    if (e == kGroupEnd) {
+    if (e == engine::kGroupEnd) {
       if (!groups.back().empty()) groups.emplace_back();
     } else {
       groups.back().push_back(e);
@@ -72,6 +71,14 @@ std::vector<std::vector<std::uint16_t>> Groups(const std::vector<std::uint16_t>&
   }
   if (groups.back().empty()) groups.pop_back();
   return groups;
+}
+
+// The list of tetrahedra asked under the caption, the first four points proposed; false when the
+// figure has fewer than four points or the dialog was cancelled.
+bool AskTetrahedraList(TGeomRWin& w, int caption, std::string& list) {
+  if (w.tables().last_point < 3) return false;
+  for (int i = 0; i < 4; ++i) w.AppendPointName(list, i);
+  return w.AskValue(caption, kMakeAListPrompt, list, kListBuffer) == platform::IDOK;
 }
 
 }  // namespace
@@ -120,24 +127,18 @@ engine::TDoUndoDlg* TGeomRWin::ShowSphereDialog(SphereDialog which) {
 // --- Spheres of tetrahedra ---------------------------------------------------------------------
 
 void TGeomRWin::CmCircumsphere() {
-  if (tables().last_point < 3) return;
   std::string list;
-  for (int i = 0; i < 4; ++i) AppendPointName(list, i);
-  if (AskValue(kCircumsphereCaption, kMakeAListPrompt, list, kListBuffer) != platform::IDOK) return;
-  SpheresOfTetrahedra(list, false);
+  if (AskTetrahedraList(*this, kCircumsphereCaption, list)) SpheresOfTetrahedra(list, false);
 }
 
 void TGeomRWin::CmInsphere() {
-  if (tables().last_point < 3) return;
   std::string list;
-  for (int i = 0; i < 4; ++i) AppendPointName(list, i);
-  if (AskValue(kInsphereCaption, kMakeAListPrompt, list, kListBuffer) != platform::IDOK) return;
-  SpheresOfTetrahedra(list, true);
+  if (AskTetrahedraList(*this, kInsphereCaption, list)) SpheresOfTetrahedra(list, true);
 }
 
 void TGeomRWin::SpheresOfTetrahedra(std::string list, bool inscribed) {
   engine::FigureTables& t = tables();
-  std::vector<std::uint16_t> entries(kListEntries + 1, kGroupEnd);
+  std::vector<std::uint16_t> entries(kListEntries + 1, engine::kGroupEnd);
   const int last = t.ParsePointList(list, entries, kListEntries);
   if (last < 3) {
     Msg(engine::kMsgCannotUnderstand);
