@@ -224,9 +224,10 @@ TEST_F(CurvedSurfaceCommands, SerialNumbersStayUniqueAfterTheFigureIsRunAgain) {
   EXPECT_EQ(w->SurfaceCounter(), 3);
   EXPECT_TRUE(Run(*w, 633, "ONEINPUT").empty());
   EXPECT_EQ(w->solid().surfaces[3].code / 100, 4);
-  // Undo takes the counter back as far as the numbers still in use.
+  // Undo takes the counter back as far as the numbers still in use; the file keeps the counter.
   ASSERT_EQ(w->UndoRedo(0, true), 1);
   EXPECT_EQ(w->solid().object_counter, 3);
+  EXPECT_EQ(w->CollectFigureFile().header[solid::kWordCurvedSerial], 3);
 }
 
 }  // namespace
