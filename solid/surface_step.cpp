@@ -34,7 +34,12 @@ int SurfaceStep::AddSurface(kernel::SurfaceRecord record, int offset) {
   engine::SolidTables& s = engine_.solid;
   const int k = s.last_surface + 1;
   if (k >= engine::kSurfaceCapacity || k >= static_cast<int>(s.surfaces.size())) return -1;
-  kernel::SetCodeHundreds(record, step().operands[kObjectNumberOperand] + offset);
+  const std::uint16_t first = step().operands[kObjectNumberOperand];
+  const int number = first + offset;
+  kernel::SetCodeHundreds(record, number);
+  // Run again (a replay, a drag, Undo), the step takes the counter up to the numbers it uses, so
+  // the next new element never takes a number in use.
+  if (first != kernel::kNoOperand && number > s.object_counter) s.object_counter = static_cast<std::uint16_t>(number);
   if (record.active) kernel::UpdateSurfaceFrame(record, std::span<const Point3>(engine_.tables.xyz));
   s.surfaces[static_cast<std::size_t>(k)] = record;
   s.last_surface = static_cast<std::int16_t>(k);

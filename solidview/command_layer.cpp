@@ -60,6 +60,13 @@ constexpr CommandResponse kResponses[] = {
     {kCmdLinearElements, [](TGeomRWin& w) { w.CmLinearElements(); }},
     {kCmdCurvedElements, [](TGeomRWin& w) { w.CmCurvedElements(); }},
     {kCmdCoordinates, [](TGeomRWin& w) { w.CmCoordinates(); }},
+    {kCmdLatitudeLongitude, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kLatLong); }},
+    {kCmdMeridian, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kMeridian); }},
+    {kCmdLatitudeCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kLatitude); }},
+    {kCmdGreatCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kGreatCircle); }},
+    {kCmdCircumsphere, [](TGeomRWin& w) { w.CmCircumsphere(); }},
+    {kCmdInscribeInTetrahedron, [](TGeomRWin& w) { w.CmInsphere(); }},
+    {kCmdDandelin, [](TGeomRWin& w) { w.CmDandelin(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -73,6 +80,10 @@ const CommandResponse* FindResponse(int command) {
 bool TGeomRWin::OnCommand(int id) {
   if (const CommandResponse* response = FindResponse(id)) {
     response->run(*this);
+    return true;
+  }
+  if (const CurvedSurfaceCommand* row = FindCurvedSurfaceCommand(id)) {
+    RunCurvedSurfaceCommand(*row);
     return true;
   }
   // A key of a command still to come does nothing.
@@ -181,6 +192,7 @@ void TGeomRWin::OnDestroy() {
   polyLibDialog_.reset();
   CloseElementEditors();
   for (auto& dialog : unitDialogs_) dialog.reset();
+  for (auto& dialog : sphereDialogs_) dialog.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
   volumeDialog_.reset();
@@ -249,6 +261,9 @@ void TGeomRWin::HideToolDialogs() {
   if (polyLibDialog_) polyLibDialog_->Hide();
   HideElementEditors();
   for (auto& dialog : unitDialogs_) {
+    if (dialog) dialog->Hide();
+  }
+  for (auto& dialog : sphereDialogs_) {
     if (dialog) dialog->Hide();
   }
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();

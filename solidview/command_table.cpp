@@ -11,12 +11,8 @@ namespace {
 // Last repeat; Point > Intersection of Line and > Plane; Curved > Sphere > Radius-center; View >
 // Axes > Axes.
 constexpr std::array kCommandsToCome{
-    kCmdUnitDisk, kCmdUnitCone, kCmdUnitCylinder, kCmdUnitSphere, kCmdHemisphere, kCmdUnitFrustum,
-    kCmdAttachCopy, kCmdLatitudeLongitude, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdDisk, kCmdCircumsphere, kCmdCone, kCmdCylinder, kCmdInscribeInTetrahedron,
-    kCmdSphereSegment, kCmdLatitudeCircle, kCmdMeridian, kCmdGreatCircle, kCmdFrustum, kCmdInscribeInCone,
-    kCmdDandelin, kCmdSurfaceIntersections,
-    kCmdNormalTranslate, kCmdProject,
+    kCmdAttachCopy, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
+    kCmdSurfaceIntersections, kCmdNormalTranslate, kCmdProject,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 780, 763, 109};
 

@@ -49,10 +49,11 @@ int TGeomRWin::RunUnitStep() {
   return code;
 }
 
-int TGeomRWin::RunCurvedElementStep() {
+int TGeomRWin::RunCurvedElementStep(int serials) {
   std::uint16_t& serial = solid().object_counter;
   const std::uint16_t before = serial;
-  history().pending()->operands[kSerialOperand] = ++serial;
+  history().pending()->operands[kSerialOperand] = Op(before + 1);
+  serial = Op(before + serials);
   const int code = RunNewStep();
   if (code > 0) {
     serial = before;
@@ -97,7 +98,10 @@ int TGeomRWin::DoGreatCircleThrough(std::string& centre, std::string& first, std
 }
 
 int TGeomRWin::DoMeridianThrough(engine::DialogTexts& texts) {
-  if (solid().last_surface + 1 > engine::kSurfaceCapacity - 1) return engine::kMsgNoMoreRoom;
+  // The meridian makes a point of its own besides the curve.
+  if (solid().last_surface + 1 > engine::kSurfaceCapacity - 1 || tables().last_point >= engine::kLastPointLimit) {
+    return engine::kMsgNoMoreRoom;
+  }
   kernel::ConstructionRecord& step = history().BeginStep(kMeridianKind);
   step.operands[0] = Op(FindPointByName(texts[0]));
   step.operands[1] = Op(FindPointByName(texts[2]));

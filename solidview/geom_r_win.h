@@ -16,6 +16,7 @@
 #include "plane/solid_window_opener.h"
 #include "solid/solid_figure_file.h"
 #include "solidview/command_table.h"
+#include "solidview/curved_surface_table.h"
 #include "solidview/geom_q_win.h"
 #include "solidview/slice_dialog.h"
 #include "solidview/solid_settings.h"
@@ -151,6 +152,32 @@ class TGeomRWin : public TGeomQWin {
                     const std::string& d, int kind, int fromVertex) override;
   int MapByLinePlane(const std::string& vertices, const std::string& point, const std::string& firstLine,
                      const std::string& secondLine, bool parallel, int kind, int fromVertex) override;
+
+  // --- Curved surfaces and spheres (solidview/curved_surface_commands.cpp, sphere_commands.cpp) -
+  // A command of the curved-surface table: the room and the points it needs checked, its dialog,
+  // then its step, kept or given back whole (points and serial numbers) with its message.
+  void RunCurvedSurfaceCommand(const CurvedSurfaceCommand& row);
+  // The texts a row's dialog opens with.
+  std::array<std::string, 4> CurvedSurfaceDefaults(const CurvedSurfaceCommand& row) const;
+  // The serial counter of the curved elements, which the figure file keeps.
+  int SurfaceCounter() const override { return solid().object_counter; }
+  void SetSurfaceCounter(int counter) override { solid().object_counter = static_cast<std::uint16_t>(counter); }
+  // Point > Latitude-longitude and Curved > Sphere > Meridian, Latitude circle and Great circle:
+  // dialogs that stay open, made on first use on the first sphere of the model.
+  enum class SphereDialog { kLatLong, kMeridian, kLatitude, kGreatCircle, kCount };
+  engine::TDoUndoDlg* ShowSphereDialog(SphereDialog which);
+  engine::TDoUndoDlg* sphereDialog(SphereDialog which) const {
+    return sphereDialogs_[static_cast<std::size_t>(which)].get();
+  }
+  // Curved > Sphere > Circumsphere and inscribe in Tetrahedron: a sphere for each group of four
+  // points of the typed list ("ABCD/EFGH"); Curved > Sphere > Dandelin: the two spheres of a cone
+  // cut by a plane.
+  void CmCircumsphere();
+  void CmInsphere();
+  void CmDandelin();
+  // The spheres of the groups of the list; groups that do not name four existing points are
+  // passed over. Stops at the first step that fails, or when the model has no room for the next.
+  void SpheresOfTetrahedra(std::string list, bool inscribed);
 
   // --- The construction dialogs' steps (solidview/construction_builders.cpp) -----------------
   int DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) override;
@@ -337,11 +364,12 @@ class TGeomRWin : public TGeomQWin {
   void AfterPlaneSteps();
   TCoordDlg* coordinateSliders_ = nullptr;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
+  std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(SphereDialog::kCount)> sphereDialogs_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
-  // Runs the begun step of a curved element, numbered from the serial counter; the counter is
-  // taken back when the step fails.
-  int RunCurvedElementStep();
+  // Runs the begun step of curved elements, numbered from the serial counter, which moves on by
+  // `serials`; the counter is taken back when the step fails.
+  int RunCurvedElementStep(int serials = 1);
   // Runs the begun step of an editor: kept and shown on success, the message shown on failure.
   int RunEditorStep();
   // The units' spin on the screen, steered by the keys; false when the window was closed.

@@ -50,6 +50,7 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   h[solid::kWordProtection] = authorData.permissions;
   h[solid::kWordLettersMode] = Word(labelDisplay.labelMode);
   h[solid::kWordDotMode] = Word(labelDisplay.globalMarker);
+  h[solid::kWordCurvedSerial] = solid().object_counter;
 
   auto& f = file.flags;
   f[solid::kFlagConvexity] = convexityAssumed;
@@ -248,6 +249,11 @@ int TGeomRWin::ReadData() {
   // The steps run as the version that wrote them; then the window is at its own version again.
   stepEngine.fileVersion = fileData.version;
   ReplayConstruction(true);
+  // The serial counter goes on from where the file left it (the replay takes it only as far as
+  // the numbers the steps use).
+  if (fileData.version >= solid::kCurvedSerialVersion) {
+    solid().object_counter = std::max(solid().object_counter, fileData.header[solid::kWordCurvedSerial]);
+  }
   stepEngine.fileVersion = solid::kSolidFileVersion;
   fileMsg.version = solid::kSolidFileVersion;
   ViewStack(0);

@@ -223,10 +223,10 @@ TEST_F(SphereSteps, OlderFiguresNumberTheirRecordsEvenWhenAStepFails) {
   EXPECT_EQ(engine.solid.last_surface, 0);  // the hemisphere failed, the sphere is made
   EXPECT_EQ(Surface(0).code / 100, 3);      // and takes the same number as before
   EXPECT_EQ(engine.solid.object_counter, 3);
-  // A figure of the current version carries its numbers: the counter is left alone.
+  // A figure of the current version carries its numbers: the counter goes as far as they reach.
   engine.fileVersion = engine::kOwnFileVersion;
   engine.ReplayConstruction(true);
-  EXPECT_EQ(engine.solid.object_counter, 0);
+  EXPECT_EQ(engine.solid.object_counter, 3);
   EXPECT_EQ(Surface(0).code / 100, 3);
 }
 

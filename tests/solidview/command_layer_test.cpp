@@ -158,7 +158,7 @@ TEST_F(CommandLayer, TheWindowAsksItsEnablersAndGreysTheCommandsStillToCome) {
   }
   // A command still to come does nothing when its key reaches the window.
   const std::size_t steps = w->history().steps.size();
-  w->DispatchCommand(solidview::kCmdUnitSphere);
+  w->DispatchCommand(solidview::kCmdCuttingPlane);
   w->DispatchCommand(751);
   EXPECT_EQ(w->history().steps.size(), steps);
 
