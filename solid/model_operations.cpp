@@ -10,6 +10,7 @@
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
 #include "solid/model_projection.h"
+#include "solid/nearby_points.h"
 
 namespace solid {
 
@@ -103,15 +104,18 @@ void CopySelection(engine::StepEngine& engine, ModelTables& model, const CopyOpt
   std::fill(model.image_flag.begin(), model.image_flag.end(), 0);
   std::fill(model.image_index.begin(), model.image_index.end(), -1);
 
+  std::optional<NearbyPoints> nearby;
+  if (options.merge) nearby.emplace(t, model.point_tolerance);
   for (int i = 0; i <= n && t.last_point < engine::kLastPointLimit; ++i) {
     if (!t.selected[i]) continue;
     const std::int16_t label = ImageLabel(t, i);
-    int image = options.merge ? t.FindPoint3DNear(model.images[i], model.point_tolerance) : -1;
+    int image = nearby ? nearby->Find(model.images[i]) : -1;
     if (image < 0) {
       const bool standing = options.kind == kMagnifiedCopyKind && !engine.building;
       const Point3 position = standing ? t.xyz[t.last_point + 1] : model.images[i];
       if (engine.AddPoint3D(position, options.tag, label) < 0) continue;
       image = t.last_point;
+      if (nearby) nearby->Add(image);
     }
     model.image_flag[image] = 1;
     model.image_index[i] = static_cast<std::int16_t>(image);
