@@ -10,11 +10,16 @@ namespace {
 // Look-ups that scan the table before the points are put in cells.
 constexpr int kScannedLookups = 16;
 
+// Cells are this many tolerances wide, so a look-up mostly reads one cell; the width and the offset
+// of the cells' borders keep the round coordinates of figures (integers, halves, tenths) off them.
+constexpr double kTolerancesPerCell = 61.803398874989;
+constexpr double kBorderOffset = 0.3819660112501;
+
 // Cell coordinates stay well inside 64 bits; points beyond share the outermost cells.
-constexpr kernel::Real kCellLimit = static_cast<kernel::Real>(1e15);
+constexpr double kCellLimit = 1e15;
 
 std::int64_t CellCoordinate(kernel::Real v, kernel::Real size) {
-  const kernel::Real c = std::floor(v / size);
+  const double c = std::floor(static_cast<double>(v / size) + kBorderOffset);
   if (!(c > -kCellLimit)) return static_cast<std::int64_t>(-kCellLimit);
   if (!(c < kCellLimit)) return static_cast<std::int64_t>(kCellLimit);
   return static_cast<std::int64_t>(c);
@@ -33,7 +38,8 @@ NearbyPoints::NearbyPoints(const engine::FigureTables& tables, kernel::Real tole
     : tables_(tables), tolerance_(tolerance) {}
 
 NearbyPoints::Cell NearbyPoints::CellOf(const kernel::Point3& p) const {
-  return {CellCoordinate(p.x, tolerance_), CellCoordinate(p.y, tolerance_), CellCoordinate(p.z, tolerance_)};
+  const kernel::Real size = kTolerancesPerCell * tolerance_;
+  return {CellCoordinate(p.x, size), CellCoordinate(p.y, size), CellCoordinate(p.z, size)};
 }
 
 void NearbyPoints::Add(int i) {
@@ -53,12 +59,14 @@ int NearbyPoints::Find(const kernel::Point3& p) {
     cells_.reserve(static_cast<std::size_t>(std::max(tables_.last_point + 1, 0)));
     for (int i = 0; i <= tables_.last_point; ++i) Insert(i);
   }
-  const Cell centre = CellOf(p);
+  // The cells the box of the tolerance about p reaches.
+  const Cell low = CellOf({p.x - tolerance_, p.y - tolerance_, p.z - tolerance_});
+  const Cell high = CellOf({p.x + tolerance_, p.y + tolerance_, p.z + tolerance_});
   int found = -1;
-  for (std::int64_t dx = -1; dx <= 1; ++dx) {
-    for (std::int64_t dy = -1; dy <= 1; ++dy) {
-      for (std::int64_t dz = -1; dz <= 1; ++dz) {
-        const auto cell = cells_.find({centre.x + dx, centre.y + dy, centre.z + dz});
+  for (std::int64_t x = low.x; x <= high.x; ++x) {
+    for (std::int64_t y = low.y; y <= high.y; ++y) {
+      for (std::int64_t z = low.z; z <= high.z; ++z) {
+        const auto cell = cells_.find({x, y, z});
         if (cell == cells_.end()) continue;
         for (const int i : cell->second) {
           if (found >= 0 && i >= found) break;  // indices grow within a cell

@@ -1,7 +1,7 @@
 #pragma once
 // Finding the existing point an image falls on, for copies of many points at once: after a few
-// look-ups that read the whole table, the points are put in cells of the tolerance's size, so a
-// look-up reads the 27 cells around a position instead. It answers as FigureTables::
+// look-ups that read the whole table, the points are put in cells a few tolerances wide, so a
+// look-up reads the one or few cells around a position instead. It answers as FigureTables::
 // FindPoint3DNear does: the lowest index of an existing point within the taxicab tolerance.
 
 #include <cstdint>

@@ -151,6 +151,14 @@ int RotationAxis(engine::StepEngine& engine, kernel::ConstructionRecord& step, A
   return kernel::Normalize3(axis.direction) ? 0 : kMsgCoplanarPoints;
 }
 
+// The axis of a rotation step, with text 3 naming it (cut to the text's size).
+int NamedRotationAxis(engine::StepEngine& engine, kernel::ConstructionRecord& step, Axis& axis) {
+  const int code = RotationAxis(engine, step, axis);
+  if (step.text[2].size() > kernel::kConstructionTextFieldChars)
+    step.text[2].resize(kernel::kConstructionTextFieldChars);
+  return code;
+}
+
 // "axis ..." of a rotation's description by its mode.
 std::string AxisText(const engine::StepEngine& engine, const kernel::ConstructionRecord& step) {
   const std::string axis = engine.words(kWordAxis) + " ";
@@ -298,7 +306,7 @@ int DoRotate(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   engine::FigureTables& t = engine.tables;
   TransformTail tail(engine, model);
   Axis axis{};
-  if (const int code = RotationAxis(engine, step, axis)) return tail.Fail(code);
+  if (const int code = NamedRotationAxis(engine, step, axis)) return tail.Fail(code);
   Real degrees = 0;
   if (const int code = EvaluateText(engine, step.text[0], degrees)) return tail.Fail(code);
   const bool previous = step.flag != 0;

@@ -1,8 +1,10 @@
 #include "solid/transform_tail.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "solid/curve_images.h"
+#include "solid/equal_faces.h"
 #include "solid/model_operations.h"
 #include "solid/nearby_points.h"
 #include "solid/plane_section.h"
@@ -93,6 +95,7 @@ bool TransformTail::ImagesFit() const {
   if (s.last_face + faces > engine::kFaceCapacity - 1) {
     if (standing.empty()) return false;
     faces = 0;
+    const EqualFaces existing(s, s.last_face);
     for (const int f : copied) {
       kernel::FaceRecord image = s.faces[static_cast<std::size_t>(f)];
       bool onStanding = true;
@@ -103,7 +106,7 @@ bool TransformTail::ImagesFit() const {
         image.vertices[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(target);
       }
       image.vertices[static_cast<std::size_t>(image.count)] = image.vertices[0];
-      if (!onStanding || engine::FindEqualFace(s, image, s.last_face) < 0) ++faces;
+      if (!onStanding || existing.Find(image) < 0) ++faces;
     }
     if (s.last_face + faces > engine::kFaceCapacity - 1) return false;
   }

@@ -29,9 +29,14 @@ TEST(NearbyPoints, AnswersAsTheTableScanAcrossCellBorders) {
   AddTablePoint(t, {5, 5, 5}, false);
   AddTablePoint(t, {-2, 1e9L, 7});
   AddTablePoint(t, {-1e300L, 0, 0});
-  const std::vector<Point3> probes{{3e-6L, 0, 0},     {3e-6L + 9e-7L, 0, 0}, {3e-6L + 2e-6L, 0, 0}, {5, 5, 5},
-                                   {-2, 1e9L, 7},     {-2, 1e9L, 7 + 5e-7L}, {-1e300L, 0, 0},       {0, 0, 0},
-                                   {3e-6L, 5e-7L, 0}, {3e-6L, 5e-7L, 5e-7L}};
+  std::vector<Point3> probes{{3e-6L, 0, 0},     {3e-6L + 9e-7L, 0, 0}, {3e-6L + 2e-6L, 0, 0}, {5, 5, 5},
+                             {-2, 1e9L, 7},     {-2, 1e9L, 7 + 5e-7L}, {-1e300L, 0, 0},       {0, 0, 0},
+                             {3e-6L, 5e-7L, 0}, {3e-6L, 5e-7L, 5e-7L}};
+  // A dense row whose spacing is below the tolerance, so most probes have several candidates.
+  for (int k = 0; k < 200; ++k) AddTablePoint(t, {k * 7e-7L, 1 - k * 3e-7L, 0.5L});
+  for (int k = 0; k < 200; ++k) {
+    probes.push_back({k * 7e-7L + 4e-7L, 1 - k * 3e-7L, 0.5L + 2e-7L});
+  }
   solid::NearbyPoints nearby(t, kTolerance);
   // Enough rounds that the later ones read the cells.
   for (int round = 0; round < 4; ++round) {

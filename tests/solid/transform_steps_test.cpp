@@ -234,6 +234,19 @@ TEST_F(TransformStepTest, FacesAndCurvesFollowTheirPoints) {
   EXPECT_EQ(Surface(1).points[1], 14);
 }
 
+TEST_F(TransformStepTest, AQuarterTurnOfTheCubeOntoItselfMakesNothingNew) {
+  Cube();
+  Points({{0.5L, 0.5L, 0}, {0.5L, 0.5L, 1}});
+  ASSERT_EQ(Transform(kRotate, {{0, 1}, {1, 8}, {2, 9}}, {"90", "ABCDEFGH"}), 0);
+  EXPECT_EQ(LastPoint(), 9);
+  EXPECT_EQ(engine.solid.last_face, 5);
+  EXPECT_EQ(model.image_index[0], 1);  // A onto B
+  // Without merging, a whole new cube in the old one's place.
+  ASSERT_EQ(Transform(kRotate, {{0, 1}, {1, 8}, {2, 9}, {kNoMerge, 1}}, {"90", "ABCDEFGH"}), 0);
+  EXPECT_EQ(LastPoint(), 17);
+  EXPECT_EQ(engine.solid.last_face, 11);
+}
+
 TEST_F(TransformStepTest, PreviousImagesAreTheLastTransformationsImages) {
   Points({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
   ASSERT_EQ(Transform(kTranslate, {{2, 1}}, {"1", "BC", "0,0,1"}), 0);
