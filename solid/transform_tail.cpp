@@ -64,20 +64,25 @@ bool TransformTail::ImagesFit() const {
   const bool merge = engine_.current()->operands[kReuseOperand] == kernel::kNoOperand;
 
   // Points: one image per selected point, less those an existing point stands on when merging
-  // (looked for only when the plain count does not fit).
+  // (looked for only when a plain count does not fit).
   int selected = 0;
   for (int i = 0; i <= t.last_point; ++i) selected += t.selected[i] != 0 ? 1 : 0;
   std::vector<int> standing;
-  if (t.last_point + selected > engine::kLastPointLimit) {
-    if (!merge) return false;
+  int needed = selected;
+  const auto findStanding = [&] {
+    if (!standing.empty()) return;
     standing.assign(static_cast<std::size_t>(t.last_point + 1), -1);
     NearbyPoints nearby(t, model_.point_tolerance);
-    int needed = 0;
+    needed = 0;
     for (int i = 0; i <= t.last_point; ++i) {
       if (!t.selected[i]) continue;
       standing[static_cast<std::size_t>(i)] = nearby.Find(model_.images[static_cast<std::size_t>(i)]);
       if (standing[static_cast<std::size_t>(i)] < 0) ++needed;
     }
+  };
+  if (t.last_point + needed > engine::kLastPointLimit) {
+    if (!merge) return false;
+    findStanding();
     if (t.last_point + needed > engine::kLastPointLimit) return false;
   }
 
@@ -93,7 +98,8 @@ bool TransformTail::ImagesFit() const {
     ++faces;
   }
   if (s.last_face + faces > engine::kFaceCapacity - 1) {
-    if (standing.empty()) return false;
+    if (!merge) return false;
+    findStanding();
     faces = 0;
     const EqualFaces existing(s, s.last_face);
     for (const int f : copied) {
@@ -136,8 +142,8 @@ int TransformTail::Finish(std::uint16_t tag, int shown, const std::string& text,
   CopySelection(engine_, model_, options);
   CopyCurvesToImages(engine_, model_, step.operands[kFirstObjectOperand]);
   SettlePointCount(0);
-  for (int i = 0; i < engine::kPointCapacity; ++i)
-    t.saved_selected[i] = model_.image_flag[static_cast<std::size_t>(i)];
+  std::copy_n(model_.image_flag.begin(), std::min(model_.image_flag.size(), t.saved_selected.size()),
+              t.saved_selected.begin());
   if (out == nullptr) return 0;
 
   std::string names;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -288,6 +289,22 @@ TEST_F(TransformStepTest, RoomIsCheckedForEveryImageBeforeAnyIsMade) {
   // Images that merge with existing points need no room: A and B onto B and C, C's one new point.
   EXPECT_EQ(Transform(kTranslate, {{2, 1}}, {"1", "ABC", "1,0,0"}), 0);
   EXPECT_EQ(LastPoint(), last + 1);
+}
+
+TEST_F(TransformStepTest, FaceRoomCountsOnlyFacesTheImagesDoNotAlreadyCarry) {
+  Cube();
+  Points({{0.5L, 0.5L, 0}, {0.5L, 0.5L, 1}});
+  engine::SolidTables& s = engine.solid;
+  const std::array<std::uint16_t, 2> axis{8, 9};
+  while (s.last_face < engine::kFaceCapacity - 3) {
+    kernel::InitFaceListFrom(s.faces[static_cast<std::size_t>(++s.last_face)], 2, axis);
+  }
+  // The quarter turn carries the cube onto itself: none of its six faces needs a copy.
+  ASSERT_EQ(Transform(kRotate, {{0, 1}, {1, 8}, {2, 9}}, {"90", "ABCDEFGH"}), 0);
+  EXPECT_EQ(s.last_face, engine::kFaceCapacity - 3);
+  EXPECT_EQ(Transform(kRotate, {{0, 1}, {1, 8}, {2, 9}, {kNoMerge, 1}}, {"90", "ABCDEFGH"}),
+            engine::kMsgNoMoreRoom);
+  EXPECT_EQ(LastPoint(), 9);
 }
 
 TEST_F(TransformStepTest, MagnifiedCopyIsPlacedOnceAndRunAgainDrawsNothing) {
