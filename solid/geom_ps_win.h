@@ -123,6 +123,14 @@ class TGeomPSWin : public TGeomPWin {
   int DoRemoveVertices(std::string* out) override;
   int DoRemoveVertices2(std::string* out) override;
 
+  // The magnified copy, the plane normal, and the translations, dilation and rotation of points.
+  int DoCopyMagnified(std::string* out) override;
+  int DoPlaneNormal(std::string* out) override;
+  int DoNormalTranslate(std::string* out) override;
+  int DoDilate(std::string* out) override;
+  int DoTranslate3D(std::string* out) override;
+  int DoRotate(std::string* out) override;
+
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
 

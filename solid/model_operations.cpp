@@ -9,7 +9,9 @@
 #include "engine/selected_point_maps.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
+#include "solid/equal_faces.h"
 #include "solid/model_projection.h"
+#include "solid/nearby_points.h"
 
 namespace solid {
 
@@ -17,7 +19,9 @@ namespace {
 
 constexpr int kMagnifiedCopyKind = 390;
 
-bool IsPoint(int i) { return i >= 0 && i < engine::kPointCapacity; }
+bool IsPoint(int i) {
+  return i >= 0 && i < engine::kPointCapacity;
+}
 
 bool FreeLabel(const engine::FigureTables& tables, int label) {
   return label >= 0 && label <= engine::kLastPointLimit && tables.label_map[label] < 0;
@@ -27,8 +31,10 @@ bool FreeLabel(const engine::FigureTables& tables, int label) {
 // free one (-1).
 std::int16_t ImageLabel(const engine::FigureTables& tables, int i) {
   const int own = tables.names[i].label;
-  if (FreeLabel(tables, own + kernel::kLabelsPerPrime)) return static_cast<std::int16_t>(own + kernel::kLabelsPerPrime);
-  if (FreeLabel(tables, own + kernel::kLabelLetters)) return static_cast<std::int16_t>(own + kernel::kLabelLetters);
+  if (FreeLabel(tables, own + kernel::kLabelsPerPrime))
+    return static_cast<std::int16_t>(own + kernel::kLabelsPerPrime);
+  if (FreeLabel(tables, own + kernel::kLabelLetters))
+    return static_cast<std::int16_t>(own + kernel::kLabelLetters);
   return -1;
 }
 
@@ -56,11 +62,14 @@ int ParseVertexList(const engine::FigureTables& tables, std::string_view typed, 
 
 void TranslateImages(const engine::FigureTables& tables, ModelTables& model, const Point3& d, int last) {
   engine::ForEachTreated(engine::BallPointRange{std::span(model.images), tables.selected, 0, last},
-                         [&d](Point3& p) { p = {p.x + d.x, p.y + d.y, p.z + d.z}; });
+                         [&d](Point3& p) {
+                           p = {p.x + d.x, p.y + d.y, p.z + d.z};
+                         });
 }
 
-std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tables, const engine::SolidTables& solid,
-                                                const ModelTables& model, int face) {
+std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tables,
+                                                const engine::SolidTables& solid, const ModelTables& model,
+                                                int face) {
   if (face < 0 || face > solid.last_face || face >= static_cast<int>(solid.faces.size())) return std::nullopt;
   kernel::FaceRecord mapped = solid.faces[static_cast<std::size_t>(face)];
   if (!mapped.visible || mapped.count < 0 || mapped.count > kernel::kFaceVertexCapacity) return std::nullopt;
@@ -73,8 +82,9 @@ std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tabl
   return mapped;
 }
 
-std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables, const engine::SolidTables& solid,
-                                              const ModelTables& model, int surface, bool all) {
+std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables,
+                                              const engine::SolidTables& solid, const ModelTables& model,
+                                              int surface, bool all) {
   if (surface < 0 || surface > solid.last_surface || surface >= static_cast<int>(solid.surfaces.size())) {
     return std::nullopt;
   }
@@ -103,24 +113,28 @@ void CopySelection(engine::StepEngine& engine, ModelTables& model, const CopyOpt
   std::fill(model.image_flag.begin(), model.image_flag.end(), 0);
   std::fill(model.image_index.begin(), model.image_index.end(), -1);
 
+  std::optional<NearbyPoints> nearby;
+  if (options.merge) nearby.emplace(t, model.point_tolerance);
   for (int i = 0; i <= n && t.last_point < engine::kLastPointLimit; ++i) {
     if (!t.selected[i]) continue;
     const std::int16_t label = ImageLabel(t, i);
-    int image = options.merge ? t.FindPoint3DNear(model.images[i], model.point_tolerance) : -1;
+    int image = nearby ? nearby->Find(model.images[i]) : -1;
     if (image < 0) {
       const bool standing = options.kind == kMagnifiedCopyKind && !engine.building;
       const Point3 position = standing ? t.xyz[t.last_point + 1] : model.images[i];
       if (engine.AddPoint3D(position, options.tag, label) < 0) continue;
       image = t.last_point;
+      if (nearby) nearby->Add(image);
     }
     model.image_flag[image] = 1;
     model.image_index[i] = static_cast<std::int16_t>(image);
   }
 
+  const EqualFaces existing(solid, m);
   for (int k = 0; k <= m; ++k) {
     if (solid.last_face >= engine::kFaceCapacity - 1) break;
     std::optional<kernel::FaceRecord> face = GetFaceMapped(t, solid, model, k);
-    if (!face || engine::FindEqualFace(solid, *face, m) >= 0) continue;
+    if (!face || existing.Find(*face) >= 0) continue;
     if (!options.attributeCopy) face->colour = options.faceColour;
     const int added = ++solid.last_face;
     solid.faces[static_cast<std::size_t>(added)] = *face;
