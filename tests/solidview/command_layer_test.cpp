@@ -129,6 +129,16 @@ TEST(CommandEnablers, TheThresholdsOfTheCommandsThatNeedTwoThings) {
   EXPECT_EQ(solidview::FindCommandEnabler(solidview::kCmdClassics), nullptr);
 }
 
+TEST_F(CommandLayer, ViewAxesShowsAndHidesTheSpaceAxes) {
+  LayerWindow w = Cube();
+  w->axes.axesShown = 0;
+  EXPECT_TRUE(Enabled(*w, view::kCmdAxes));
+  ASSERT_TRUE(w->DispatchCommand(view::kCmdAxes));
+  EXPECT_EQ(w->axes.axesShown, 1);
+  ASSERT_TRUE(w->DispatchCommand(view::kCmdAxes));
+  EXPECT_EQ(w->axes.axesShown, 0);
+}
+
 TEST_F(CommandLayer, TheWindowAsksItsEnablersAndGreysTheCommandsStillToCome) {
   LayerWindow w = Cube();
   // The cube: 8 points, 6 faces, no curved element, one unit.
