@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cube_window.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -48,16 +49,8 @@ struct CloseLayerWindow {
 using LayerWindow = std::unique_ptr<TGeom3Win, CloseLayerWindow>;
 using LinkedWindow = std::unique_ptr<view::TQELWin, CloseLayerWindow>;
 
-class CommandLayer : public IsolatedFolders {
+class CommandLayer : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   static LayerWindow NewWindow() {
     LayerWindow w(new TGeom3Win(nullptr, "solid.kv3"));
     w->Create();

@@ -18,16 +18,8 @@ namespace {
 
 using ConeWindowPtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class ConeWindow : public IsolatedFolders {
+class ConeWindow : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
 
   // The unit cube handed over by a plane window: A to D at the bottom, A' to D' above them.
   static ConeWindowPtr CubeWindow() {

@@ -18,16 +18,8 @@ namespace {
 
 using CornerWindowPtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class CornerPyramidWindow : public IsolatedFolders {
+class CornerPyramidWindow : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
 
   static CornerWindowPtr EmptyWindow() {
     CornerWindowPtr w(new solidview::TGeom3Win(nullptr, "noname.kv3"));

@@ -1,7 +1,7 @@
 #pragma once
-// A 3-D window for a test, closed without asking to save and deleted when it leaves its scope; and
-// the unit cube a plane window hands over: A to D (points 0 to 3) at the bottom, A' to D' (4 to 7)
-// above them, faces 0 to 5.
+// The set-up of a 3-D window test; a 3-D window for a test, closed without asking to save and
+// deleted when it leaves its scope; and the unit cube a plane window hands over: A to D (points 0
+// to 3) at the bottom, A' to D' (4 to 7) above them, faces 0 to 5.
 
 #include <memory>
 #include <string>
@@ -11,8 +11,22 @@
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
+#include "support/isolated_folders.h"
 
 namespace cube_window {
+
+// A window test with folders of its own and no child window left over from another test.
+class WindowTest : public IsolatedFolders {
+ protected:
+  void SetUp() override {
+    IsolatedFolders::SetUp();
+    shell::ChildWindows().fill(0);
+  }
+  void TearDown() override {
+    shell::ChildWindows().fill(0);
+    IsolatedFolders::TearDown();
+  }
+};
 
 struct Closing {
   void operator()(solidview::TGeom3Win* w) const {

@@ -20,16 +20,8 @@ constexpr std::uint16_t kNo = 0xFFFF;
 
 using CurvedWindowPtr = cube_window::Ptr;
 
-class CurvedSurfaceCommands : public IsolatedFolders {
+class CurvedSurfaceCommands : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
 
   // A window with A at the origin and B two units above it.
   static CurvedWindowPtr TwoPointWindow() {

@@ -20,16 +20,8 @@ namespace element_editors_test {
 using solidview::TCurvDlg;
 using solidview::TFaceDlg;
 
-class ElementEditors : public IsolatedFolders {
+class ElementEditors : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   static cube_window::Ptr Cube() { return cube_window::OpenUnitCube("editors.kv3"); }
   static std::size_t Steps(solidview::TGeom3Win& w) { return w.history().steps.size(); }
   static int LastKind(solidview::TGeom3Win& w) { return w.history().steps.back().kind; }

@@ -20,16 +20,8 @@ using Window = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 constexpr int kNone = 0xFFFF;
 
-class FaceAttributesWindow : public IsolatedFolders {
+class FaceAttributesWindow : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   // The unit cube on ABCD, its top A'B'C'D'.
   static Window UnitCube() {
     return cube_window::OpenUnitCube("faces.kv3");

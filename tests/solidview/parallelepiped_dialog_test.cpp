@@ -17,16 +17,8 @@ namespace {
 
 using ParallelepipedDialogWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class ParallelepipedDialog : public IsolatedFolders {
+class ParallelepipedDialog : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
 };
 
 TEST_F(ParallelepipedDialog, RefusesCornersAndVectorsThatNameTheWrongPoints) {

@@ -15,16 +15,8 @@ namespace {
 
 using PlaneNormalDialogWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class PlaneNormalDialog : public IsolatedFolders {
+class PlaneNormalDialog : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
 };
 
 TEST_F(PlaneNormalDialog, WritesBackOnlyOnOk) {

@@ -22,16 +22,8 @@ namespace {
 
 using SolidWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class SolidFileWindow : public IsolatedFolders {
+class SolidFileWindow : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   static SolidWindow UnitCube() {
     return cube_window::OpenUnitCube("prism.kv3");
   }

@@ -21,16 +21,8 @@ namespace {
 using ReportWindowPtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 using solidview::TVolSurfDlg;
 
-class SolidReports : public IsolatedFolders {
+class SolidReports : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   static ReportWindowPtr EmptyReportWindow() {
     ReportWindowPtr w(new solidview::TGeom3Win(nullptr, "report.kv3"));
     w->qelWin.writeSettings = 0;

@@ -20,16 +20,8 @@ namespace {
 
 using MeasuredCubePtr = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class SpaceMeasuresWindow : public IsolatedFolders {
+class SpaceMeasuresWindow : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   // The unit cube: A to D at the bottom, A' to D' above them.
   static MeasuredCubePtr CubeWindow() {
     return cube_window::OpenUnitCube("measured.kv3");

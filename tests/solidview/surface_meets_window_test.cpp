@@ -18,16 +18,8 @@ namespace {
 
 using MeetWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-class SurfaceMeetsWindow : public IsolatedFolders {
+class SurfaceMeetsWindow : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   // The unit cube on ABCD, its top A'B'C'D'.
   static MeetWindow UnitCube() {
     return cube_window::OpenUnitCube("meets.kv3");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "cube_window.h"
 #include "kernel/model_box.h"
 #include "kernel/vector3.h"
 #include "kernel/number_text.h"
@@ -37,16 +38,8 @@ struct Closing {
 template <class Window>
 using WindowPtr = std::unique_ptr<Window, Closing<Window>>;
 
-class ViewingLayer : public IsolatedFolders {
+class ViewingLayer : public cube_window::WindowTest {
  protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-  }
-  void TearDown() override {
-    shell::ChildWindows().fill(0);
-    IsolatedFolders::TearDown();
-  }
   // The unit cube: a prism of altitude 1 over the unit square, built in a new 3-D window.
   static WindowPtr<solidview::TGeom3Win> Cube() {
     plane::SolidHandOver cube;
