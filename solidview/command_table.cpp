@@ -11,8 +11,8 @@ namespace {
 // Last repeat; Point > Intersection of Line and > Plane; Curved > Sphere > Radius-center; View >
 // Axes > Axes.
 constexpr std::array kCommandsToCome{
-    kCmdAttachCopy, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdSurfaceIntersections, kCmdNormalTranslate, kCmdProject,
+    kCmdAttachCopy, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
+    kCmdNormalTranslate, kCmdProject,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 780, 763, 109};
 
