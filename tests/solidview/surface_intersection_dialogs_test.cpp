@@ -43,6 +43,7 @@ class SurfaceDialogs : public IsolatedFolders {
     d->SetItemText(solidview::kSpherePole, pole);
     d->CheckItem(solidview::kSphereByRadius, byRadius);
     d->CheckItem(solidview::kSphereByPole, !byRadius);
+    EXPECT_EQ(d->IsChecked(solidview::kSphereByRadius), byRadius);
     platform::ScriptedResponder script;
     script.AnswerMessage(platform::IDOK);
     d->Draw();
