@@ -64,6 +64,8 @@ constexpr CommandResponse kResponses[] = {
     {kCmdMeridian, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kMeridian); }},
     {kCmdLatitudeCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kLatitude); }},
     {kCmdGreatCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kGreatCircle); }},
+    {kCmdSurfaceIntersections, [](TGeomRWin& w) { w.ShowSurfaceIntersectionDialog(); }},
+    {kCmdLineSurfaceIntersection, [](TGeomRWin& w) { w.ShowSegmentIntersectionDialog(); }},
     {kCmdCircumsphere, [](TGeomRWin& w) { w.CmCircumsphere(); }},
     {kCmdInscribeInTetrahedron, [](TGeomRWin& w) { w.CmInsphere(); }},
     {kCmdDandelin, [](TGeomRWin& w) { w.CmDandelin(); }},
@@ -193,6 +195,9 @@ void TGeomRWin::OnDestroy() {
   CloseElementEditors();
   for (auto& dialog : unitDialogs_) dialog.reset();
   for (auto& dialog : sphereDialogs_) dialog.reset();
+  segIntDialog_.reset();
+  surfIntDialog_.reset();
+  sphereRadiusDialog_.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
   volumeDialog_.reset();
@@ -253,6 +258,8 @@ void TGeomRWin::RefreshDialogLists() {
     if (std::find(std::begin(kCircleKinds), std::end(kCircleKinds), r.kind) != std::end(kCircleKinds)) ++circleCount;
   }
   RefreshCurvDialog();
+  if (segIntDialog_) segIntDialog_->FillList();
+  if (surfIntDialog_) surfIntDialog_->FillList();
   TGeomQWin::RefreshDialogLists();
 }
 
@@ -266,6 +273,9 @@ void TGeomRWin::HideToolDialogs() {
   for (auto& dialog : sphereDialogs_) {
     if (dialog) dialog->Hide();
   }
+  if (segIntDialog_) segIntDialog_->Hide();
+  if (surfIntDialog_) surfIntDialog_->Hide();
+  if (sphereRadiusDialog_) sphereRadiusDialog_->Hide();
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
   for (auto& dialog : sliceDialogs_) {

@@ -10,8 +10,8 @@ namespace {
 // menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
 // Last repeat; Point > Intersection of Line and > Plane; Curved > Sphere > Radius-center.
 constexpr std::array kCommandsToCome{
-    kCmdAttachCopy, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdSurfaceIntersections, kCmdNormalTranslate, kCmdProject,
+    kCmdAttachCopy, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
+    kCmdNormalTranslate, kCmdProject,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
     751, 752, 753, 754, 352, 780, 763};
 

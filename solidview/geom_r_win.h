@@ -20,6 +20,8 @@
 #include "solidview/geom_q_win.h"
 #include "solidview/slice_dialog.h"
 #include "solidview/solid_settings.h"
+#include "solidview/sphere_radius_dlg.h"
+#include "solidview/surface_intersection_dlg.h"
 #include "solidview/vol_surf_dlg.h"
 
 namespace solid {
@@ -169,6 +171,14 @@ class TGeomRWin : public TGeomQWin {
   engine::TDoUndoDlg* sphereDialog(SphereDialog which) const {
     return sphereDialogs_[static_cast<std::size_t>(which)].get();
   }
+  // Point > Intersection of Line and > Curved surface, Curved > Intersections and the sphere by
+  // centre and radius (surface_dialog_commands.cpp): dialogs that stay open, made on first use.
+  TSegIntDlg* ShowSegmentIntersectionDialog();
+  TSurfIntDlg* ShowSurfaceIntersectionDialog();
+  TSphDlg* ShowSphereRadiusDialog();
+  TSegIntDlg* segmentIntersectionDialog() const { return segIntDialog_.get(); }
+  TSurfIntDlg* surfaceIntersectionDialog() const { return surfIntDialog_.get(); }
+  TSphDlg* sphereRadiusDialog() const { return sphereRadiusDialog_.get(); }
   // Curved > Sphere > Circumsphere and inscribe in Tetrahedron: a sphere for each group of four
   // points of the typed list ("ABCD/EFGH"); Curved > Sphere > Dandelin: the two spheres of a cone
   // cut by a plane.
@@ -365,6 +375,9 @@ class TGeomRWin : public TGeomQWin {
   TCoordDlg* coordinateSliders_ = nullptr;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(SphereDialog::kCount)> sphereDialogs_;
+  std::unique_ptr<TSegIntDlg> segIntDialog_;
+  std::unique_ptr<TSurfIntDlg> surfIntDialog_;
+  std::unique_ptr<TSphDlg> sphereRadiusDialog_;
   // Runs the begun step of a unit command: the face dialog follows on success; the result.
   int RunUnitStep();
   // Runs the begun step of curved elements, numbered from the serial counter, which moves on by
