@@ -66,6 +66,7 @@ constexpr CommandResponse kResponses[] = {
     {kCmdGreatCircle, [](TGeomRWin& w) { w.ShowSphereDialog(TGeomRWin::SphereDialog::kGreatCircle); }},
     {kCmdSurfaceIntersections, [](TGeomRWin& w) { w.ShowSurfaceIntersectionDialog(); }},
     {kCmdLineSurfaceIntersection, [](TGeomRWin& w) { w.ShowSegmentIntersectionDialog(); }},
+    {kCmdSphereRadiusCentre, [](TGeomRWin& w) { w.ShowSphereRadiusDialog(); }},
     {kCmdCircumsphere, [](TGeomRWin& w) { w.CmCircumsphere(); }},
     {kCmdInscribeInTetrahedron, [](TGeomRWin& w) { w.CmInsphere(); }},
     {kCmdDandelin, [](TGeomRWin& w) { w.CmDandelin(); }},

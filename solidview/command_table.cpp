@@ -6,14 +6,14 @@ namespace solidview {
 
 namespace {
 
-// Commands of the 3-D menus whose handlers are still to come. The last seven belong to the shared
+// Commands of the 3-D menus whose handlers are still to come. The last six belong to the shared
 // menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
-// Last repeat; Point > Intersection of Line and > Plane; Curved > Sphere > Radius-center.
+// Last repeat; Point > Intersection of Line and > Plane.
 constexpr std::array kCommandsToCome{
     kCmdAttachCopy, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
     kCmdNormalTranslate, kCmdProject,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
-    751, 752, 753, 754, 352, 780, 763};
+    751, 752, 753, 754, 352, 780};
 
 }  // namespace
 

@@ -61,6 +61,7 @@ inline constexpr int kCmdFrustum = 636;
 inline constexpr int kCmdInscribeInCone = 638;
 inline constexpr int kCmdDandelin = 674;
 inline constexpr int kCmdSurfaceIntersections = 777;
+inline constexpr int kCmdSphereRadiusCentre = 763;
 // Edit
 inline constexpr int kCmdLinearElements = 885;
 inline constexpr int kCmdCoordinates = 886;

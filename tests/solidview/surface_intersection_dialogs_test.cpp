@@ -214,7 +214,7 @@ TEST_F(SurfaceDialogs, ASphereThroughAPoleThatNamesNoPointIsDrawnByItsRadius) {
   EXPECT_EQ(ElementsOfKind(kernel::kSurfaceSphere).size(), 1U);
 }
 
-TEST_F(SurfaceDialogs, TheMenuOpensTheIntersectionDialogs) {
+TEST_F(SurfaceDialogs, TheMenuOpensTheIntersectionAndSphereDialogs) {
   ASSERT_TRUE(DrawSphere("A", "1.0", "", true).empty());  // the commands need a curved element
   w->DispatchCommand(solidview::kCmdSurfaceIntersections);
   ASSERT_NE(w->surfaceIntersectionDialog(), nullptr);
@@ -222,6 +222,10 @@ TEST_F(SurfaceDialogs, TheMenuOpensTheIntersectionDialogs) {
   w->DispatchCommand(solidview::kCmdLineSurfaceIntersection);
   ASSERT_NE(w->segmentIntersectionDialog(), nullptr);
   EXPECT_EQ(w->segmentIntersectionDialog()->Caption(), "intersect");
+  // Curved > Sphere > Radius-center: the sphere by centre and radius or north pole.
+  w->DispatchCommand(solidview::kCmdSphereRadiusCentre);
+  ASSERT_NE(w->sphereRadiusDialog(), nullptr);
+  EXPECT_TRUE(w->sphereRadiusDialog()->IsVisible());
 }
 
 }  // namespace
