@@ -6,15 +6,13 @@ namespace solidview {
 
 namespace {
 
-// Commands of the 3-D menus whose handlers are still to come. The last eight belong to the shared
-// menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
-// Last repeat; Point > Intersection of Line and > Plane; Curved > Sphere > Radius-center; View >
-// Axes > Axes.
+// Commands of the 3-D menus whose handlers are still to come. The last three belong to the shared
+// menus and reach 3-D operations not built yet: Point > Intersection of Line and > Plane; Curved >
+// Sphere > Radius-center; View > Axes > Axes.
 constexpr std::array kCommandsToCome{
-    kCmdAttachCopy, kCmdLineSurfaceIntersection, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdSurfaceIntersections, kCmdNormalTranslate, kCmdProject,
+    kCmdAttachCopy, kCmdLineSurfaceIntersection, kCmdDihedral, kCmdSurfaceIntersections,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
-    751, 752, 753, 754, 352, 780, 763, 109};
+    780, 763, 109};
 
 }  // namespace
 
