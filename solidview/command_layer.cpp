@@ -50,6 +50,10 @@ constexpr CommandResponse kResponses[] = {
     {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
     {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
     {kCmdCuttingPlane, [](TGeomRWin& w) { w.ShowSliceDialog(SliceMode::kCut); }},
+    {kCmdProject, [](TGeomRWin& w) { w.ShowSliceDialog(SliceMode::kProject); }},
+    {kCmdParallelepiped, [](TGeomRWin& w) { w.ShowPipedDialog(); }},
+    {kCmdPlaneNormal, [](TGeomRWin& w) { w.CmPlaneNormal(); }},
+    {kCmdNormalTranslate, [](TGeomRWin& w) { w.CmNormalTranslate(); }},
     {kCmdConvexityAssumed, [](TGeomRWin& w) { w.ToggleConvexityAssumed(); }},
     {kCmdTransparentFacesAll, [](TGeomRWin& w) { w.CmTransparentFacesAll(); }},
     {kCmdAllFacesColour, [](TGeomRWin& w) { w.CmAllFacesColor(); }},
@@ -207,6 +211,7 @@ void TGeomRWin::OnDestroy() {
   sphereTangentsDialog_.reset();
   tangentPointsDialog_.reset();
   for (auto& dialog : sliceDialogs_) dialog.reset();
+  pipedDialog_.reset();
   StoreSolidSettings(CollectSettings(), qelWin.settings);
   ClearSolidSettingsTexts(qelWin.settings);
   TGeomQWin::OnDestroy();
@@ -282,6 +287,7 @@ void TGeomRWin::HideToolDialogs() {
   for (auto& dialog : sliceDialogs_) {
     if (dialog) dialog->Hide();
   }
+  if (pipedDialog_) pipedDialog_->Hide();
   for (shell::TDlg* dialog : ReportDialogs()) {
     if (dialog) dialog->Hide();
   }

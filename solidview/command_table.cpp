@@ -6,14 +6,12 @@ namespace solidview {
 
 namespace {
 
-// Commands of the 3-D menus whose handlers are still to come. The last six belong to the shared
-// menus and reach 3-D operations not built yet: Transf > Translate, Rotate, Mirror, Dilate and
-// Last repeat; Point > Intersection of Line and > Plane.
+// Commands of the 3-D menus whose handlers are still to come. The last one belongs to the shared
+// menus and reaches a 3-D operation not built yet: Point > Intersection of Line and > Plane.
 constexpr std::array kCommandsToCome{
-    kCmdAttachCopy, kCmdPlaneNormal, kCmdParallelepiped, kCmdDihedral,
-    kCmdNormalTranslate, kCmdProject,
+    kCmdAttachCopy, kCmdDihedral,
     kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
-    751, 752, 753, 754, 352, 780};
+    780};
 
 }  // namespace
 

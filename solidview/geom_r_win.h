@@ -18,6 +18,7 @@
 #include "solidview/command_table.h"
 #include "solidview/curved_surface_table.h"
 #include "solidview/geom_q_win.h"
+#include "solidview/piped_dlg.h"
 #include "solidview/slice_dialog.h"
 #include "solidview/solid_settings.h"
 #include "solidview/sphere_radius_dlg.h"
@@ -154,6 +155,30 @@ class TGeomRWin : public TGeomQWin {
                     const std::string& d, int kind, int fromVertex) override;
   int MapByLinePlane(const std::string& vertices, const std::string& point, const std::string& firstLine,
                      const std::string& secondLine, bool parallel, int kind, int fromVertex) override;
+
+  // --- Transformations in space (solidview/space_transform_commands.cpp) ----------------------
+  // Transf > Dilate, Translate, Rotate and Normal translate, Linear > Perpendiculars > Plane
+  // Normal: the dialog, then the step. Translate, Normal translate and Plane Normal do nothing
+  // without the points their dialogs offer. Transf > Mirror shows the reflection dialog.
+  void Dilate() override;
+  void Translate() override;
+  void Rotate() override;
+  void Mirror() override;
+  void CmNormalTranslate();
+  void CmPlaneNormal();
+  // The steps from the dialogs' texts: 0, or the message (not shown). A text that names no usable
+  // centre, vector, plane or axis builds no step; a step that fails is dropped.
+  int DilateStep(const std::string& vertices, const std::string& centre, const std::string& factor);
+  int TranslateStep3(const std::string& multiple, const std::string& vector, const std::string& vertices);
+  int NormalTranslateStep(const std::string& plane, const std::string& distance, const std::string& vertices);
+  int PlaneNormalStep(const std::string& plane, const std::string& length, int choice);
+  // Choice 1 to 4: the axis through two points (or "XX", "YY", "ZZ"), the normal through the
+  // circumcentre of a triangle, from the centre of four points to the midpoint of the first two or
+  // to the first. A kept rotation switches "Convexity assumed" off.
+  int RotateStep(const std::string& vertices, const std::string& angle, const std::string& axis, int choice);
+  // Linear > Parallelepiped: its dialog, made on first use, kept and shown.
+  TPipedDlg* ShowPipedDialog();
+  TPipedDlg* pipedDialog() const { return pipedDialog_.get(); }
 
   // --- Curved surfaces and spheres (solidview/curved_surface_commands.cpp, sphere_commands.cpp) -
   // A command of the curved-surface table: the room and the points it needs checked, its dialog,
@@ -372,6 +397,11 @@ class TGeomRWin : public TGeomQWin {
   int MapByPlane(const StepPlane& plane, int kind, const std::string& vertices, int fromVertex);
   // After a kept step: the measurements, the dialogs' lists and the picture follow the figure.
   void AfterPlaneSteps();
+  // A transformation step begun with the serial counter and the Save labels option, and run: the
+  // lists and the picture follow when it is kept; the message when it fails.
+  kernel::ConstructionRecord& BeginTransformStep(int kind);
+  int RunTransformStep();
+  std::unique_ptr<TPipedDlg> pipedDialog_;
   TCoordDlg* coordinateSliders_ = nullptr;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(SphereDialog::kCount)> sphereDialogs_;

@@ -162,7 +162,8 @@ TEST_F(CommandLayer, TheWindowAsksItsEnablersAndGreysTheCommandsStillToCome) {
   // A command still to come does nothing when its key reaches the window.
   const std::size_t steps = w->history().steps.size();
   w->DispatchCommand(solidview::kCmdCuttingPlane);
-  w->DispatchCommand(751);
+  ASSERT_FALSE(solidview::CommandsToCome().empty());
+  w->DispatchCommand(solidview::CommandsToCome().front());
   EXPECT_EQ(w->history().steps.size(), steps);
 
   LayerWindow empty = NewWindow();

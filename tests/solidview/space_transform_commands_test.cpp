@@ -1,0 +1,216 @@
+// The transformations of the window in space on the unit cube (A to D at the bottom, A' to D'
+// above): the texts each dialog proposes, the steps they build, the refusals that build nothing,
+// and the dialogs Transf > Project, Mirror and Linear > Parallelepiped open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cube_window.h"
+#include "platform/scripted_responder.h"
+#include "shell/child_windows.h"
+#include "solidview/command_table.h"
+#include "solidview/geom3_win.h"
+#include "support/isolated_folders.h"
+
+namespace {
+
+constexpr int kTranslateCmd = 751;
+constexpr int kRotateCmd = 752;
+constexpr int kMirrorCmd = 753;
+constexpr int kDilateCmd = 754;
+constexpr int kNormalTranslateCmd = 757;
+constexpr int kPlaneNormalCmd = 672;
+constexpr std::uint16_t kUnused = 0xFFFF;
+
+class SpaceTransforms : public IsolatedFolders {
+ protected:
+  void SetUp() override {
+    IsolatedFolders::SetUp();
+    shell::ChildWindows().fill(0);
+    w = cube_window::OpenUnitCube("turns.kv3", 0);
+    ASSERT_TRUE(w);
+    firstSteps = w->history().steps.size();
+  }
+  void TearDown() override {
+    w.reset();
+    shell::ChildWindows().fill(0);
+    IsolatedFolders::TearDown();
+  }
+
+  // Runs the command: the dialog's proposed texts are recorded, then the texts set, the radio
+  // button pressed (when given) and OK pressed; any message answered. The messages shown.
+  std::vector<std::string> Run(int command, const std::string& dialog, const std::map<int, std::string>& texts,
+                               int radio = 0) {
+    platform::ScriptedResponder script;
+    script.OnDialog(dialog, [&](platform::Dialog& d) {
+      proposed.clear();
+      for (int id = 211; id <= 213; ++id) proposed[id] = d.GetItemText(id);
+      for (const auto& [id, text] : texts) d.SetItemText(id, text);
+      if (radio != 0) d.PressButton(radio);
+      d.PressButton(platform::IDOK);
+    });
+    script.AnswerMessage(platform::IDOK);
+    w->DispatchCommand(command);
+    EXPECT_TRUE(script.Unexpected().empty());
+    return script.Messages();
+  }
+
+  // The steps added after the cube's own.
+  std::size_t Steps() const { return w->history().steps.size() - firstSteps; }
+  const kernel::ConstructionRecord& LastStep() const { return w->history().steps.back(); }
+  const kernel::Point3& At(int i) const { return w->tables().xyz[static_cast<std::size_t>(i)]; }
+  void ExpectAt(int i, kernel::Point3 p) const {
+    EXPECT_NEAR(At(i).x, p.x, 1e-9) << i;
+    EXPECT_NEAR(At(i).y, p.y, 1e-9) << i;
+    EXPECT_NEAR(At(i).z, p.z, 1e-9) << i;
+  }
+
+  cube_window::Ptr w;
+  std::size_t firstSteps = 0;
+  std::map<int, std::string> proposed;
+};
+
+TEST_F(SpaceTransforms, DilateProposesTheWholeFigureAboutTheLastPointAndRefusesAnUnknownCentre) {
+  EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{211, "b"}, {212, "a"}, {213, "2"}}), std::vector<std::string>{});
+  EXPECT_EQ(proposed, (std::map<int, std::string>{{211, "A-D'"}, {212, "D'"}, {213, "0.50"}}));
+  ASSERT_EQ(Steps(), 1U);
+  EXPECT_EQ(LastStep().kind, 444);
+  EXPECT_EQ(LastStep().operands[0], 0);
+  EXPECT_EQ(LastStep().text[1], "B");
+  ASSERT_EQ(w->tables().last_point, 8);
+  ExpectAt(8, {2, 0, 0});
+
+  EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{212, "Q"}}), std::vector<std::string>{"could not find"});
+  EXPECT_EQ(Steps(), 1U);
+  EXPECT_EQ(w->tables().last_point, 8);
+}
+
+TEST_F(SpaceTransforms, TranslateTakesATypedVectorOrTwoPoints) {
+  // A typed vector leaves the point operands unused and carries its components without brackets.
+  EXPECT_EQ(Run(kTranslateCmd, "VECBOX", {{212, "[1,0,0]"}, {213, "A"}}), std::vector<std::string>{});
+  EXPECT_EQ(proposed, (std::map<int, std::string>{{211, "1.0"}, {212, "AB"}, {213, "A-D'"}}));
+  ASSERT_EQ(Steps(), 1U);
+  EXPECT_EQ(LastStep().kind, 445);
+  EXPECT_EQ(LastStep().operands[0], kUnused);
+  EXPECT_EQ(LastStep().operands[1], kUnused);
+  EXPECT_EQ(LastStep().operands[2], 1);
+  EXPECT_EQ(LastStep().text[2], "1,0,0");
+
+  // Two points name the vector from the first to the second: A' + 2 * (C - A) = (2, 2, 1).
+  EXPECT_EQ(Run(kTranslateCmd, "VECBOX", {{211, "2"}, {212, "ac"}, {213, "a'"}}), std::vector<std::string>{});
+  ASSERT_EQ(Steps(), 2U);
+  EXPECT_EQ(LastStep().operands[0], 0);
+  EXPECT_EQ(LastStep().operands[1], 2);
+  ExpectAt(w->tables().last_point, {2, 2, 1});
+
+  struct Refusal {
+    const char* vector;
+    const char* message;
+  };
+  for (const Refusal& r : {Refusal{"ABC", "inconsistent data"}, Refusal{"A", "could not find"},
+                           Refusal{"[1,0,0", "could not find"}}) {
+    EXPECT_EQ(Run(kTranslateCmd, "VECBOX", {{212, r.vector}}), std::vector<std::string>{r.message}) << r.vector;
+  }
+  EXPECT_EQ(Steps(), 2U);
+}
+
+TEST_F(SpaceTransforms, RotateCountsTheAxisPointsItsChoiceNeeds) {
+  struct Case {
+    int radio;
+    const char* axis;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {251, "x", {"cannot understand"}},
+      {251, "xx", {}},
+      {254, "ABC", {"cannot understand"}},
+      {254, "ABCA'", {}},
+      {252, "AB", {"cannot understand"}},
+      {252, "ABA'", {}},
+  };
+  std::size_t steps = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axis);
+    EXPECT_EQ(Run(kRotateCmd, "ROT3D", {{211, "B"}, {213, c.axis}}, c.radio), c.messages);
+    if (c.messages.empty()) ++steps;
+    EXPECT_EQ(Steps(), steps);
+  }
+  EXPECT_EQ(proposed, (std::map<int, std::string>{{211, "A-D'"}, {212, "72.0"}, {213, "AB"}}));
+}
+
+TEST_F(SpaceTransforms, RotateAboutAnAxisWordTurnsThePointsAndDropsConvexity) {
+  ASSERT_EQ(w->convexityAssumed, 1);
+  EXPECT_EQ(Run(kRotateCmd, "ROT3D", {{211, "B"}, {212, "45"}, {213, "zz"}}, 251), std::vector<std::string>{});
+  ASSERT_EQ(Steps(), 1U);
+  const kernel::ConstructionRecord& step = LastStep();
+  EXPECT_EQ(step.kind, 446);
+  EXPECT_EQ(step.operands[0], 1);
+  EXPECT_EQ(static_cast<std::int16_t>(step.operands[1]), -30);
+  for (std::size_t k = 2; k <= 4; ++k) EXPECT_EQ(step.operands[k], kUnused) << k;
+  ExpectAt(w->tables().last_point, {std::sqrt(0.5), std::sqrt(0.5), 0});
+  EXPECT_EQ(w->convexityAssumed, 0);
+}
+
+TEST_F(SpaceTransforms, ADegenerateAxisBuildsNothingAndKeepsConvexity) {
+  // Four coplanar points have no circumcentre.
+  EXPECT_FALSE(Run(kRotateCmd, "ROT3D", {{213, "ABCD"}}, 254).empty());
+  EXPECT_EQ(Steps(), 0U);
+  EXPECT_EQ(w->tables().last_point, 7);
+  EXPECT_EQ(w->convexityAssumed, 1);
+}
+
+TEST_F(SpaceTransforms, PlaneNormalAndNormalTranslateNeedThreeExistingPoints) {
+  // The normal at B of the plane ABC, of length 2.
+  EXPECT_EQ(Run(kPlaneNormalCmd, "CROSSPR", {{211, "abc"}, {212, "2"}}), std::vector<std::string>{});
+  EXPECT_EQ(proposed[211], "ABC");
+  EXPECT_EQ(proposed[212], "1.0");
+  ASSERT_EQ(Steps(), 1U);
+  EXPECT_EQ(LastStep().kind, 442);
+  EXPECT_EQ(LastStep().operands[3], 0);
+  EXPECT_EQ(LastStep().text[2], "ABC");
+  const kernel::Point3 tip = At(w->tables().last_point);
+  EXPECT_NEAR(std::hypot(tip.x - 1, tip.y, tip.z), 2, 1e-9);
+  EXPECT_NEAR(std::abs(tip.z), 2, 1e-9);
+
+  // A' moved 2 away from the bottom plane.
+  EXPECT_EQ(Run(kNormalTranslateCmd, "NORMAL", {{211, "ABC"}, {212, "2"}, {213, "A'"}}), std::vector<std::string>{});
+  EXPECT_EQ(proposed, (std::map<int, std::string>{{211, "ABC"}, {212, "1.0"}, {213, "A-D'"}}));
+  ASSERT_EQ(Steps(), 2U);
+  EXPECT_EQ(LastStep().kind, 443);
+  EXPECT_NEAR(std::abs(At(w->tables().last_point).z - 1), 2, 1e-9);
+
+  for (const char* plane : {"AB", "ABQ", "ABCD"}) {
+    EXPECT_EQ(Run(kPlaneNormalCmd, "CROSSPR", {{211, plane}}), std::vector<std::string>{"cannot understand"});
+    EXPECT_EQ(Run(kNormalTranslateCmd, "NORMAL", {{211, plane}}), std::vector<std::string>{"cannot understand"});
+  }
+  EXPECT_EQ(Steps(), 2U);
+}
+
+TEST_F(SpaceTransforms, ProjectMirrorAndParallelepipedOpenTheirOwnDialogsOnce) {
+  w->DispatchCommand(solidview::kCmdProject);
+  w->DispatchCommand(kMirrorCmd);
+  solidview::TSliceDlg* project = w->sliceDialog(solidview::SliceMode::kProject);
+  solidview::TSliceDlg* mirror = w->sliceDialog(solidview::SliceMode::kReflect);
+  ASSERT_NE(project, nullptr);
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_NE(project, mirror);
+  EXPECT_EQ(w->sliceDialog(solidview::SliceMode::kCut), nullptr);
+
+  w->DispatchCommand(solidview::kCmdParallelepiped);
+  solidview::TPipedDlg* piped = w->pipedDialog();
+  ASSERT_NE(piped, nullptr);
+  piped->Hide();
+  w->DispatchCommand(solidview::kCmdParallelepiped);
+  EXPECT_EQ(w->pipedDialog(), piped);
+  EXPECT_TRUE(piped->IsVisible());
+
+  for (const int command : {kTranslateCmd, kRotateCmd, kMirrorCmd, kDilateCmd, kNormalTranslateCmd, kPlaneNormalCmd,
+                            solidview::kCmdProject, solidview::kCmdParallelepiped}) {
+    EXPECT_FALSE(solidview::IsCommandToCome(command)) << command;
+  }
+}
+
+}  // namespace
