@@ -151,6 +151,8 @@ void TGeomQWin::Redraw(int refit) {
   ShowProjectedModel();
 }
 
+void TGeomQWin::RestoreView() { Redraw(1); }
+
 void TGeomQWin::ShowProjectedModel() {
   UpdateProjection(-1);
   wing.pictureValid = 0;

@@ -50,6 +50,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // stands (the frame from the observer, kept when there is none, and the mark sizes); every
   // point projected again, the picture repainted.
   void Redraw(int flag) override;
+  // The view fitted to the model again and the figure redrawn (the Transf and View commands that
+  // bring the whole figure back into the window).
+  void RestoreView() override;
   int ReplayConstruction(bool replaying) override;
   // Pasted points: a text headed "KV3FACES" (face_list_import.cpp) brings a polyhedron, its faces
   // as backslash lists of point numbers and then its coordinates; any other text, coordinates.

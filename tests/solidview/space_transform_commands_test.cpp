@@ -214,3 +214,18 @@ TEST_F(SpaceTransforms, ProjectMirrorAndParallelepipedOpenTheirOwnDialogsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpaceTransforms, RestoreViewFitsTheWholeFigureIntoTheWindowAgain) {
+  w->FitViewToModel();
+  const view::ViewMapping fitted = w->mapping;
+  w->mapping.centre = {40, -30};
+  w->mapping.halfWidth = 0.01L;
+  w->RestoreView();
+  EXPECT_EQ(w->mapping.centre.x, fitted.centre.x);
+  EXPECT_EQ(w->mapping.centre.y, fitted.centre.y);
+  EXPECT_EQ(w->mapping.halfWidth, fitted.halfWidth);
+}
+
+}  // namespace
