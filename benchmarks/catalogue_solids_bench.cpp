@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "space_expression_context.h"
 #include "engine/expr_compiler.h"
 #include "engine/step_engine.h"
 #include "kernel/number_text.h"
@@ -21,13 +22,6 @@ using kernel::Point3;
 
 constexpr int kFirstCode = 1022;
 constexpr int kSolids = 92;
-
-class CatalogueContext : public engine::ExpressionContext {
- public:
-  kernel::Real PixelsPerUnitX() const override { return 40; }
-  std::string FormatNumber(kernel::Real x) const override { return kernel::FormatLD(x, 10, 4); }
-  int Dimension() const override { return 3; }
-};
 
 class CatalogueExecutors : public engine::StepExecutors {
  public:
@@ -95,7 +89,7 @@ struct CatalogueModel {
     engine.solid.last_face = static_cast<std::int16_t>(s.faces.size() - 1);
   }
 
-  CatalogueContext context;
+  bench::SpaceExpressionContext context;
   engine::ExpressionCompiler compiler{context};
   engine::StepEngine engine;
   solid::ModelTables model;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "space_expression_context.h"
 #include "engine/expr_compiler.h"
 #include "engine/step_engine.h"
 #include "kernel/number_text.h"
@@ -17,13 +18,6 @@
 #include "solid/model_tables.h"
 
 namespace {
-
-class BuildBenchContext : public engine::ExpressionContext {
- public:
-  kernel::Real PixelsPerUnitX() const override { return 40; }
-  std::string FormatNumber(kernel::Real x) const override { return kernel::FormatLD(x, 10, 4); }
-  int Dimension() const override { return 3; }
-};
 
 class BuildBenchExecutors : public engine::StepExecutors {
  public:
@@ -68,7 +62,7 @@ struct LibraryModel {
     engine.ExecuteNewStep(nullptr);
   }
 
-  BuildBenchContext context;
+  bench::SpaceExpressionContext context;
   engine::ExpressionCompiler compiler{context};
   engine::StepEngine engine;
   solid::ModelTables model;

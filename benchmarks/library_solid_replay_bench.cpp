@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "space_expression_context.h"
 #include "engine/expr_compiler.h"
 #include "engine/step_engine.h"
 #include "kernel/central_projection.h"
@@ -27,13 +28,6 @@ constexpr int kSolids = 16;
 constexpr int kTruncatedIcosidodecahedron = 332;
 
 // What a window in space gives the expression compiler for a plain number.
-class BenchContext : public engine::ExpressionContext {
- public:
-  kernel::Real PixelsPerUnitX() const override { return 40; }
-  std::string FormatNumber(kernel::Real x) const override { return kernel::FormatLD(x, 10, 4); }
-  int Dimension() const override { return 3; }
-};
-
 class LibraryBenchExecutors : public engine::StepExecutors {
  public:
   explicit LibraryBenchExecutors(solid::ModelTables& model) : model_(model) {}
@@ -76,7 +70,7 @@ struct LibraryFigure {
     view::FitViewToClient(mapping);
   }
 
-  BenchContext context;
+  bench::SpaceExpressionContext context;
   engine::ExpressionCompiler compiler{context};
   engine::StepEngine engine;
   solid::ModelTables model;

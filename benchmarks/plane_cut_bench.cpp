@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "space_expression_context.h"
 #include "engine/expr_compiler.h"
 #include "engine/step_engine.h"
 #include "kernel/number_text.h"
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr int kSection = 448;
-
-class BenchContext : public engine::ExpressionContext {
- public:
-  kernel::Real PixelsPerUnitX() const override { return 40; }
-  std::string FormatNumber(kernel::Real x) const override { return kernel::FormatLD(x, 10, 4); }
-  int Dimension() const override { return 3; }
-};
 
 class CutBenchExecutors : public engine::StepExecutors {
  public:
@@ -91,7 +85,7 @@ struct CutFigure {
     engine.ReplayConstruction(true);
   }
 
-  BenchContext context;
+  bench::SpaceExpressionContext context;
   engine::ExpressionCompiler compiler{context};
   engine::StepEngine engine;
   solid::ModelTables model;

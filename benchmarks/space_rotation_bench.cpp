@@ -12,6 +12,7 @@
 #include <chrono>
 #include <string>
 
+#include "space_expression_context.h"
 #include "engine/expr_compiler.h"
 #include "engine/step_engine.h"
 #include "kernel/number_text.h"
@@ -29,13 +30,6 @@ constexpr int kPerLayer = kSide * kSide;
 constexpr int kGridPoints = kPerLayer * kLayers;
 constexpr int kSideFaceEvery = 3;
 constexpr int kGridFaces = 2 * kLayers + 4 * ((kLayers - 2) / kSideFaceEvery + 1);
-
-class BenchContext : public engine::ExpressionContext {
- public:
-  kernel::Real PixelsPerUnitX() const override { return 40; }
-  std::string FormatNumber(kernel::Real x) const override { return kernel::FormatLD(x, 10, 4); }
-  int Dimension() const override { return 3; }
-};
 
 std::uint16_t GridPoint(int x, int y, int layer) {
   return static_cast<std::uint16_t>(layer * kPerLayer + y * kSide + x);
@@ -115,7 +109,7 @@ struct StackFigure {
     engine.ReplayConstruction(true);
   }
 
-  BenchContext context;
+  bench::SpaceExpressionContext context;
   engine::ExpressionCompiler compiler{context};
   engine::StepEngine engine;
   solid::ModelTables model;

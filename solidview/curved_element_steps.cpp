@@ -95,6 +95,19 @@ int RunNumberedStep(TGeomQWin& w) {
 bool PointsFit(const engine::FigureTables& t, int n) { return t.last_point + n <= engine::kLastPointLimit; }
 bool ElementsFit(const engine::SolidTables& s, int n) { return s.last_surface + n <= engine::kSurfaceCapacity - 1; }
 
+// A cylinder, cone or disk named by its first two points and its first measure: "(AB;0.5)".
+std::string AxisAndRadiusText(const TGeomQWin& w, const kernel::SurfaceRecord& e) {
+  return ("(" + Names(w.tables(), {e.points[0], e.points[1]}) + ";" + w.FormatNumber(e.param0) + ")")
+      .substr(0, kernel::kConstructionTextFieldChars);
+}
+
+// A step where a sphere meets another element: its message shown, or the dialogs' lists refilled.
+int ReportMeetStep(TGeomQWin& w, int code) {
+  if (code > 0) w.Msg(code);
+  else w.RefreshDialogLists();
+  return code;
+}
+
 }  // namespace
 
 // --- Lists -------------------------------------------------------------------------------------
@@ -272,9 +285,7 @@ int TGeomQWin::NewSphereSphereStep(int sphere1, int sphere2) {
     step.text[1] = Names(tables(), {b->points[0], b->points[1]});
     code = RunNumberedStep(*this);
   }
-  if (code > 0) Msg(code);
-  if (code <= 0) RefreshDialogLists();
-  return code;
+  return ReportMeetStep(*this, code);
 }
 
 int TGeomQWin::NewSphereCylinderStep(int sphere, int cylinder) {
@@ -292,13 +303,10 @@ int TGeomQWin::NewSphereCylinderStep(int sphere, int cylinder) {
     step.operands[7] = Op(s->code / 100);
     step.operands[8] = Op(c->code / 100);
     step.text[0] = Names(tables(), {s->points[0], s->points[1]});
-    step.text[1] = ("(" + Names(tables(), {c->points[0], c->points[1]}) + ";" + FormatNumber(c->param0) + ")")
-                       .substr(0, kernel::kConstructionTextFieldChars);
+    step.text[1] = AxisAndRadiusText(*this, *c);
     code = RunNumberedStep(*this);
   }
-  if (code > 0) Msg(code);
-  if (code <= 0) RefreshDialogLists();
-  return code;
+  return ReportMeetStep(*this, code);
 }
 
 int TGeomQWin::NewSphereDiskStep(int sphere, int disk) {
@@ -316,13 +324,10 @@ int TGeomQWin::NewSphereDiskStep(int sphere, int disk) {
     step.operands[6] = Op(s->code / 100);
     step.operands[7] = Op(d->code / 100);
     step.text[0] = Names(tables(), {s->points[0], s->points[1]});
-    step.text[1] = ("(" + Names(tables(), {d->points[0], d->points[1]}) + ";" + FormatNumber(d->param0) + ")")
-                       .substr(0, kernel::kConstructionTextFieldChars);
+    step.text[1] = AxisAndRadiusText(*this, *d);
     code = RunNumberedStep(*this);
   }
-  if (code > 0) Msg(code);
-  if (code <= 0) RefreshDialogLists();
-  return code;
+  return ReportMeetStep(*this, code);
 }
 
 // --- The parallelepiped -------------------------------------------------------------------------
