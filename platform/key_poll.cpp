@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "platform/frame_window_impl.h"
+#include "platform/held_pointer_input.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_text.h"
 
@@ -38,12 +40,14 @@ bool IsAcceleratorOf(FrameWindowImpl* impl, const QKeyEvent* event) {
   return false;
 }
 
-// Holds back the key presses of one window while pending events are processed.
+// Holds back the key presses of one window while pending events are processed; the pointer
+// input of every window waits meanwhile (held_pointer_input.h).
 class KeyCatcher : public QObject {
  public:
   KeyCatcher(FrameWindow* window, FrameWindowImpl* impl) : window_(window), impl_(impl) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (HoldPointerInput(watched, event)) return true;
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     if (!BelongsToWindow(watched)) return false;
@@ -81,6 +85,7 @@ std::optional<PolledKey> TakePendingKey(FrameWindow* window) {
   auto& held = HeldKeys();
   std::erase_if(held, [window](const auto& entry) { return entry.first != window; });
   if (held.empty()) {
+    const PointerInputHolder holder;
     KeyCatcher catcher(window, impl);
     qApp->installEventFilter(&catcher);
     QApplication::processEvents();
@@ -142,6 +147,22 @@ void PostKeyPressForTesting(FrameWindow* window, int key, unsigned modifiers, st
     if (!frame) return;
     QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(), typed);
     QCoreApplication::sendEvent(target, &press);
+  });
+}
+
+void PostMouseClickForTesting(FrameWindow* window, int x, int y) {
+  FrameWindowImpl* impl = ImplOf(window);
+  if (!impl || !impl->frame || !impl->client) return;
+  const QPointer<NativeFrame> frame = impl->frame;
+  const QPointF at(impl->client->mapTo(frame.data(), QPoint(x, y)));
+  QTimer::singleShot(0, frame, [frame, at] {
+    if (!frame || !frame->windowHandle()) return;
+    const QPointF global = frame->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->windowHandle(), &press);
+    if (!frame || !frame->windowHandle()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame->windowHandle(), &release);
   });
 }
 

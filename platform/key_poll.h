@@ -34,6 +34,10 @@ bool IsAcceleratorKey(FrameWindow* window, const KeyEvent& key);
 // character typed (program text), if any.
 void PostKeyPressForTesting(FrameWindow* window, int key, unsigned modifiers, std::string_view text);
 
+// Tests: posts a click of the left button at the client point (x, y) as the mouse would give it:
+// through the window, pressed and released.
+void PostMouseClickForTesting(FrameWindow* window, int x, int y);
+
 // Tests: posts a click on the window's menu item with this command id, as the mouse would give
 // it; nothing happens when the item is not there or its menu is out of reach.
 void PostMenuClickForTesting(FrameWindow* window, int id);

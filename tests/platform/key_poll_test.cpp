@@ -14,9 +14,12 @@ class KeyWindow : public FrameWindow {
  public:
   using FrameWindow::FrameWindow;
   std::vector<int> keys;
+  std::vector<std::string> clicks;
 
  protected:
   void OnKeyDown(const KeyEvent& e) override { keys.push_back(e.key); }
+  void OnMouseDown(const MouseEvent& e) override { clicks.push_back("down " + std::to_string(e.x)); }
+  void OnMouseUp(const MouseEvent& e) override { clicks.push_back("up " + std::to_string(e.x)); }
 };
 }  // namespace
 
@@ -44,4 +47,39 @@ TEST(KeyPoll, TakesOnlyTheKeysOfThePollingWindow) {
   Application::ProcessPendingEvents();
   EXPECT_EQ(polling.keys, std::vector<int>{'C'});
   EXPECT_FALSE(TakePendingKey(&polling));
+}
+
+TEST(KeyPoll, ClicksOfAnyWindowWaitUntilTheWorkThatPollsIsOver) {
+  KeyWindow polling(nullptr, "polling");
+  KeyWindow other(nullptr, "other");
+  polling.Create();
+  other.Create();
+  polling.Show();
+  other.Show();
+  Application::ProcessPendingEvents();
+
+  // Outside a poll, clicks arrive at once.
+  PostMouseClickForTesting(&polling, 10, 12);
+  PostMouseClickForTesting(&other, 20, 22);
+  Application::ProcessPendingEvents();
+  EXPECT_EQ(polling.clicks, (std::vector<std::string>{"down 10", "up 10"}));
+  EXPECT_EQ(other.clicks, (std::vector<std::string>{"down 20", "up 20"}));
+  polling.clicks.clear();
+  other.clicks.clear();
+
+  PostMouseClickForTesting(&polling, 10, 12);
+  PostMouseClickForTesting(&other, 20, 22);
+  PostKeyPressForTesting(&polling, 'Q', 0, "q");
+  const std::optional<PolledKey> taken = TakePendingKey(&polling);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->key.key, 'Q');
+  // A later poll of the same work holds them again.
+  EXPECT_FALSE(TakePendingKey(&polling));
+  EXPECT_TRUE(polling.clicks.empty());
+  EXPECT_TRUE(other.clicks.empty());
+
+  // Once the work is over they arrive, in order.
+  Application::ProcessPendingEvents();
+  EXPECT_EQ(polling.clicks, (std::vector<std::string>{"down 10", "up 10"}));
+  EXPECT_EQ(other.clicks, (std::vector<std::string>{"down 20", "up 20"}));
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Pointer input held back while long work polls for keys. The work is half done: a click, a drag,
+// a turn of the wheel or a request to close must not run a command or change the figure under
+// it. What comes in during a poll is kept, for every window, and delivered again in the order it
+// came once no poll is running (a poll that starts meanwhile holds it again).
+
+#include <QEvent>
+#include <QObject>
+
+namespace platform {
+
+// While at least one holder lives, HoldPointerInput takes the input it is offered.
+class PointerInputHolder {
+ public:
+  PointerInputHolder();
+  ~PointerInputHolder();
+  PointerInputHolder(const PointerInputHolder&) = delete;
+  PointerInputHolder& operator=(const PointerInputHolder&) = delete;
+};
+
+// From an event filter: true when the event is pointer or close input entering a window while a
+// holder lives; it is then kept, and the filter must stop it.
+bool HoldPointerInput(QObject* watched, QEvent* event);
+
+}  // namespace platform
