@@ -62,8 +62,11 @@ int DoAttachCopy(engine::StepEngine& engine, ModelTables& model, std::string* ou
     --engine.figure_counter;
     return finished;
   }
+  // A copy that fell wholly on the figure's own faces glues nothing on: the face stays.
   const int glued = step.operands[kGluedFaceOperand];
-  if (step.operands[kGluedFaceOperand] != kernel::kNoOperand) HideGluedFaces(engine.solid, glued, facesBefore + 1);
+  if (step.operands[kGluedFaceOperand] != kernel::kNoOperand && engine.solid.last_face > facesBefore) {
+    HideGluedFaces(engine.solid, glued, facesBefore + 1);
+  }
   return 0;
 }
 

@@ -4,7 +4,8 @@
 // with the faces and curves among them, as a new solid. Images that fall on existing points take
 // those points while operand 39 is none, so the copy shares the vertices it is glued on. Operand 6
 // is the face the copy is glued to, or none: that face is hidden, and so is the copy's face on the
-// same vertices, so the two solids show as one. Operand 38 numbers the copied curves.
+// same vertices, so the two solids show as one (a copy that adds no face, lying wholly on the
+// figure, leaves it). Operand 38 numbers the copied curves.
 //
 // 2 when one of the six points is missing; the similarity's refusals (6 for triangles that are
 // not similar, 123 for a first triangle whose first two points coincide); 4 when the tables cannot

@@ -259,6 +259,9 @@ TEST_F(HingeAttachTest, CopyGluedOnAFaceTakesItsVerticesAndHidesTheSharedFace) {
   EXPECT_EQ(VisibleFaces(), 6);
   EXPECT_EQ(engine.solid.faces[0].visible, 0);
   EXPECT_NE(engine.tables.attrs[4].tag, engine.tables.attrs[3].tag);
+  // A copy onto its own original glues nothing on: ABC stays although its removal was asked for.
+  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}, {6, 1}}, {"ABCD"}), 0);
+  EXPECT_EQ(engine.solid.faces[1].visible, 1);
   // Kept: the shared face stays, and the copy's face on it too.
   ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 3}, {3, 0}, {4, 3}, {5, 1}}, {"ABCD"}), 0);
   EXPECT_EQ(engine.solid.faces[1].visible, 1);
