@@ -32,8 +32,8 @@ class HingeAttachExecutors : public curved_test::CurvedSolidExecutors {
   solid::ModelTables& model_;
 };
 
-constexpr int kAttach = 455;
-constexpr int kHinge = 456;
+constexpr int kAttachCopyKind = 455;
+constexpr int kHingedPolygonKind = 456;
 constexpr int kCopyShape = 1000;
 constexpr int kReferenceOperand = 11;
 constexpr Real kDegree = kernel::Pi / 180;
@@ -58,7 +58,7 @@ class HingeAttachTest : public curved_test::CurvedSolidFixture {
     operands.push_back({3, reference.empty() ? n : n + kCopyShape});
     for (std::size_t k = 0; k < reference.size(); ++k)
       operands.push_back({kReferenceOperand + static_cast<int>(k), reference[k]});
-    return Build(kHinge, operands, {angle}, out);
+    return Build(kHingedPolygonKind, operands, {angle}, out);
   }
   void AddFace(std::vector<std::uint16_t> vertices) {
     engine::SolidTables& s = engine.solid;
@@ -194,7 +194,7 @@ TEST_F(HingeAttachTest, RefusalsComeBeforeAnyPointAndLeavePlaceholders) {
     // Dropped as a new step, it leaves nothing; run from the history it keeps n - 2 points.
     EXPECT_EQ(LastPoint(), last);
     EXPECT_EQ(engine.solid.last_face, faces);
-    engine.history.BeginStep(kHinge);
+    engine.history.BeginStep(kHingedPolygonKind);
     kernel::ConstructionRecord& step = *engine.history.pending();
     const std::vector<std::pair<int, int>> ops{{0, 0}, {1, 1}, {2, 2}, {3, c.reference.empty() ? c.n : c.n + kCopyShape}};
     for (const auto& [k, v] : ops) step.operands[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(v);
@@ -236,11 +236,11 @@ TEST_F(HingeAttachTest, FailedHingeKeepsTheIndicesOfLaterSteps) {
 TEST_F(HingeAttachTest, AttachingOntoTheSameTrianglePutsEveryImageOnItsOriginal) {
   Tetrahedron();
   // Merging, every image is the point it falls on: nothing new.
-  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}}, {"ABCD"}), 0);
+  ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}}, {"ABCD"}), 0);
   EXPECT_EQ(LastPoint(), 3);
   EXPECT_EQ(engine.solid.last_face, 3);
   // Without merging, a new tetrahedron on the old one's points.
-  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}, {39, 1}}, {"ABCD"}), 0);
+  ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}, {39, 1}}, {"ABCD"}), 0);
   ASSERT_EQ(LastPoint(), 7);
   for (int p = 0; p < 4; ++p) ExpectClose3(At(4 + p), At(p), 1e-12L);
   EXPECT_EQ(engine.solid.last_face, 7);
@@ -250,7 +250,7 @@ TEST_F(HingeAttachTest, CopyGluedOnAFaceTakesItsVerticesAndHidesTheSharedFace) {
   Tetrahedron();
   std::string out;
   // ABC onto ACB: the copy of D lands on the other side of ABC, the mirror image of D.
-  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 2}, {5, 1}, {6, 0}}, {"ABCD"}, &out), 0);
+  ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 2}, {5, 1}, {6, 0}}, {"ABCD"}, &out), 0);
   ASSERT_EQ(LastPoint(), 4);
   ExpectClose3(At(4), {At(3).x, At(3).y, -At(3).z}, 1e-12L);
   EXPECT_EQ(out, "ACB" + Name(4) + " = attach ABCD  ACB  ABC");
@@ -260,10 +260,10 @@ TEST_F(HingeAttachTest, CopyGluedOnAFaceTakesItsVerticesAndHidesTheSharedFace) {
   EXPECT_EQ(engine.solid.faces[0].visible, 0);
   EXPECT_NE(engine.tables.attrs[4].tag, engine.tables.attrs[3].tag);
   // A copy onto its own original glues nothing on: ABC stays although its removal was asked for.
-  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}, {6, 1}}, {"ABCD"}), 0);
+  ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 1}, {5, 2}, {6, 1}}, {"ABCD"}), 0);
   EXPECT_EQ(engine.solid.faces[1].visible, 1);
   // Kept: the shared face stays, and the copy's face on it too.
-  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 3}, {3, 0}, {4, 3}, {5, 1}}, {"ABCD"}), 0);
+  ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 3}, {3, 0}, {4, 3}, {5, 1}}, {"ABCD"}), 0);
   EXPECT_EQ(engine.solid.faces[1].visible, 1);
 }
 
@@ -271,8 +271,8 @@ TEST_F(HingeAttachTest, AttachRefusesMissingPointsAndTrianglesThatAreNotSimilar)
   Tetrahedron();
   Points({{5, 0, 0}, {7, 0, 0}, {5, 1, 0}});
   const std::size_t steps = Steps();
-  EXPECT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 99}}, {"ABCD"}), engine::kMsgCouldNotFind);
-  EXPECT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}, {"ABCD"}), engine::kMsgInconsistentData);
+  EXPECT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 99}}, {"ABCD"}), engine::kMsgCouldNotFind);
+  EXPECT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}, {"ABCD"}), engine::kMsgInconsistentData);
   EXPECT_EQ(Steps(), steps);
   EXPECT_EQ(LastPoint(), 6);
   EXPECT_EQ(engine.solid.last_face, 3);
@@ -282,7 +282,7 @@ TEST_F(HingeAttachTest, FailedAttachKeepsTheIndicesOfLaterSteps) {
   Tetrahedron();
   const Real h = std::sqrt(Real{3}) / 2;
   Points({{5, 0, 0}, {6, 0, 0}, {5.5L, h, 0}});
-  ASSERT_EQ(Build(kAttach, {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}, {"ABCD"}), 0);
+  ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}}, {"ABCD"}), 0);
   ASSERT_EQ(LastPoint(), 7);
   Points({{9, 9, 9}});
   // The target triangle stretched: no longer similar, the attach fails and the later point stays 8.

@@ -218,6 +218,15 @@ TEST_F(HingeAttachDialogs, KeepLeavesTheGluedFaceShown) {
   EXPECT_TRUE(Mark(*dialog, {{211, "ABCDA'B'C'D'"}, {213, "A'B'C'"}}).empty());
   EXPECT_EQ(LastStep().operands[6], kNoneOperand);
   for (int f = 0; f <= w->solid().last_face; ++f) EXPECT_EQ(w->solid().faces[static_cast<std::size_t>(f)].visible, 1) << f;
+
+  // Room is checked at every press: four new points do not fit three free places.
+  const int last = w->tables().last_point;
+  const std::size_t steps = Steps();
+  w->tables().last_point = engine::kLastPointLimit - 3;
+  EXPECT_EQ(Mark(*dialog, {{213, "BAD"}}), (std::vector<std::string>{"no more room"}));
+  EXPECT_EQ(w->tables().last_point, engine::kLastPointLimit - 3);
+  w->tables().last_point = static_cast<std::int16_t>(last);
+  EXPECT_EQ(Steps(), steps);
 }
 
 TEST_F(HingeAttachDialogs, TheCommandsAreOfferedAndNeedThreePoints) {
