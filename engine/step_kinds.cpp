@@ -196,6 +196,10 @@ constexpr Described kDescribed[] = {
     {402, "0P 1P 2P 3N", {}, 0},
     {403, "0P 1P 2P 3P 4N", {}, 0},
     {422, "0*", {}, kEvaluatesTexts},
+    // The polygon hinged on the edge of a triangle, copying a reference polygon's shape; the copy
+    // attached by the similarity of two triangles, of the points its text lists.
+    {456, "0P 1P 2P 3N", {}, kEvaluatesTexts | kVariableCount, OperandForm::kHingedPolygon},
+    {455, "0P 1P 2P 3P 4P 5P", {}, kTransform | kVariableCount},
     // The transparency of a face or curved element toggled: it runs again exactly when the step
     // that made its face or element does, or it would toggle twice.
     {384, "", {}, 0, OperandForm::kToggledRecord},
@@ -351,6 +355,13 @@ int CheckStepOperands(const kernel::ConstructionRecord& record) {
     case OperandForm::kFixed:
     case OperandForm::kToggledRecord:
       break;
+    case OperandForm::kHingedPolygon: {
+      const int n = HingedPolygonReferences(record);
+      for (int i = kHingedPolygonFirstReference; i < kHingedPolygonFirstReference + n; ++i) {
+        if (!InRange(OperandKind::kPoint, op[i])) return kMsgCannotUnderstand;
+      }
+      break;
+    }
     case OperandForm::kPointRun: {
       for (int i = 0; i < n_ops && op[i] != kNoOperand; ++i) {
         if (!InRange(OperandKind::kPoint, op[i])) return kMsgCannotUnderstand;

@@ -51,6 +51,7 @@ enum class OperandForm : std::uint8_t {
   kCountedObjects, // slot 0 n, slots 1..3 attributes, then n line or circle indices
   kCircleRing,     // slot 0 n, 1 mode, 2 points, 3 circles, 4..6 attributes
   kToggledRecord,  // slot 0 the face (flag clear) or curved element (flag set) the step changes
+  kHingedPolygon,  // slot 3 n (3 to 24), plus 1000 when n reference points follow from slot 11
 };
 
 // Why a step must be replayed even when none of its operands moved.

@@ -19,6 +19,15 @@ inline bool IsObjectOperand(OperandKind kind) {
   }
 }
 
+// The reference points of a hinged polygon (from slot 11): n when slot 3 is n + 1000 with n of 3
+// to 24, else none.
+inline constexpr int kHingedPolygonFirstReference = 11;
+inline int HingedPolygonReferences(const kernel::ConstructionRecord& record) {
+  const int code = record.operands[3];
+  const int n = code - 1000;
+  return n >= 3 && n <= 24 ? n : 0;
+}
+
 template <class Visit>
 void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit) {
   const auto& op = record.operands;
@@ -62,6 +71,13 @@ void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKi
     case OperandForm::kToggledRecord:
       if (op[0] != kernel::kNoOperand) visit(record.flag ? OperandKind::kSurface : OperandKind::kFace, op[0]);
       break;
+    case OperandForm::kHingedPolygon: {
+      const int n = HingedPolygonReferences(record);
+      for (int i = kHingedPolygonFirstReference; i < kHingedPolygonFirstReference + n; ++i) {
+        if (op[i] != kernel::kNoOperand) visit(OperandKind::kPoint, op[i]);
+      }
+      break;
+    }
     case OperandForm::kFixed:
     case OperandForm::kCircleRing:
       break;

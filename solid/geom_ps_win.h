@@ -130,6 +130,10 @@ class TGeomPSWin : public TGeomPWin {
   int DoDilate(std::string* out) override;
   int DoTranslate3D(std::string* out) override;
   int DoRotate(std::string* out) override;
+  // The copy attached by the similarity of two triangles, and the polygon hinged on an edge at a
+  // dihedral angle (solid/attach_copy_step.h, solid/hinged_polygon_step.h).
+  int DoAttach(std::string* out) override;
+  int DoKind456(std::string* out) override;
 
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;

@@ -49,6 +49,8 @@ constexpr CommandResponse kResponses[] = {
     {kCmdConvexHull, [](TGeomRWin& w) { w.CmConvexHull(); }},
     {kCmdPerpendicularToLine, [](TGeomRWin& w) { w.CmPerpendicularToLine(); }},
     {kCmdPerpendicularToPlane, [](TGeomRWin& w) { w.CmPerpendicularToPlane(); }},
+    {kCmdDihedral, [](TGeomRWin& w) { w.CmDihedral(); }},
+    {kCmdAttachCopy, [](TGeomRWin& w) { w.CmAttachCopy(); }},
     {kCmdCuttingPlane, [](TGeomRWin& w) { w.ShowSliceDialog(SliceMode::kCut); }},
     {kCmdProject, [](TGeomRWin& w) { w.ShowSliceDialog(SliceMode::kProject); }},
     {kCmdParallelepiped, [](TGeomRWin& w) { w.ShowPipedDialog(); }},
@@ -205,6 +207,7 @@ void TGeomRWin::OnDestroy() {
   sphereRadiusDialog_.reset();
   lineAltitudeDialog_.reset();
   planeAltitudeDialog_.reset();
+  for (auto& dialog : stepDialogs_) dialog.reset();
   volumeDialog_.reset();
   surfaceAreaDialog_.reset();
   pointOnCircleDialog_.reset();
@@ -284,6 +287,9 @@ void TGeomRWin::HideToolDialogs() {
   if (sphereRadiusDialog_) sphereRadiusDialog_->Hide();
   if (lineAltitudeDialog_) lineAltitudeDialog_->Hide();
   if (planeAltitudeDialog_) planeAltitudeDialog_->Hide();
+  for (auto& dialog : stepDialogs_) {
+    if (dialog) dialog->Hide();
+  }
   for (auto& dialog : sliceDialogs_) {
     if (dialog) dialog->Hide();
   }

@@ -6,12 +6,9 @@ namespace solidview {
 
 namespace {
 
-// Commands of the 3-D menus whose handlers are still to come. The last one belongs to the shared
-// menus and reaches a 3-D operation not built yet: Point > Intersection of Line and > Plane.
+// Commands of the 3-D menus whose handlers are still to come.
 constexpr std::array kCommandsToCome{
-    kCmdAttachCopy, kCmdDihedral,
-    kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
-    780};
+    kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps};
 
 }  // namespace
 

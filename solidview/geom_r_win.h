@@ -96,6 +96,32 @@ class TGeomRWin : public TGeomQWin {
     return toPlane ? planeAltitudeDialog_.get() : lineAltitudeDialog_.get();
   }
 
+  // --- Line meets plane, hinged polygon, attached copy (solidview/hinge_attach_commands.cpp) --
+  // Point > Intersection of Line and > Plane (refused with message 4 when the point table is
+  // full), Linear > Dihedral and Units > Attach copy (nothing with fewer than three points): the
+  // dialogs that stay open, made on first use.
+  enum class StepDialog { kLinePlane, kHinge, kAttachCopy, kCount };
+  void ShowLineIntersectionDialog() override;
+  void CmDihedral();
+  void CmAttachCopy();
+  engine::TDoUndoDlg* stepDialog(StepDialog which) const { return stepDialogs_[static_cast<std::size_t>(which)].get(); }
+  // The dialogs' steps, each 0 or the message (shown by the dialog). The point where the typed
+  // line (two points, or "XX", "YY", "ZZ") meets the typed plane (three points, or "XXX", "YYY",
+  // "ZZZ"): 2 for a line and 6 for a plane that names other than that many existing points.
+  using TGeomQWin::DoIntersection;
+  int DoIntersection(std::string& line, std::string& plane);
+  int DoLineIntersection(std::string& line, std::string& plane) override { return DoIntersection(line, plane); }
+  // The polygon of a number of edges, or copying the listed points, hinged on the first two points
+  // of the triangle at the typed angle: 17 for fewer than 3 or more than 24 edges, 2 for a
+  // triangle of fewer than three points.
+  int DoHinge(std::string& edges, std::string& triangle, std::string& angle) override;
+  // A copy of the vertex set attached by the match triple onto each "/"-separated target triple,
+  // one step each, up to the first that fails; choice 1 hides the face glued on, 2 keeps it.
+  int DoAttachCopy(std::string& vertexSet, std::string& matchTriple, std::string& toTriples, int choice);
+  int DoAttachFigure(std::string& vertexSet, std::string& matchTriple, std::string* toTriples, int choice) override {
+    return toTriples == nullptr ? 0 : DoAttachCopy(vertexSet, matchTriple, *toTriples, choice);
+  }
+
   // The polyhedral library's builds: a step of the kind made and run as a new step. Message 4
   // when the model has no room for the solid, and the executor's message when it fails; nothing is
   // added then. A solid that is not convex switches "Convexity assumed" off.
@@ -365,6 +391,9 @@ class TGeomRWin : public TGeomQWin {
  private:
   std::unique_ptr<engine::TDoUndoDlg> lineAltitudeDialog_;
   std::unique_ptr<engine::TDoUndoDlg> planeAltitudeDialog_;
+  std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(StepDialog::kCount)> stepDialogs_;
+  engine::TDoUndoDlg* ShowStepDialog(StepDialog which, const char* resource, int action, int undoKind,
+                                     const engine::DialogTexts& texts);
 
   // Shows message 4 and returns it when the model cannot take that many more points and faces.
   int CheckModelRoom(int points, int faces);

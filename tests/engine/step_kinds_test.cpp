@@ -195,6 +195,14 @@ TEST(StepKinds, RecordsThatDoNotFitTheirKindAreRefused) {
       {133, {0, 1, 2, 0, 0, 0, 0, 3, 4, 5}, 0},            // without touching circles
       {133, {0, 1, 2, 1, 0, 0, 0, 3, 4, 5, 0, 0, -1}, 0},  // whose touching circles failed
       {133, {0, 1, 2, 1, 0, 0, 0, 3, 4, 5}, 1},
+      // A hinged polygon: its triangle, and the points of the polygon it copies.
+      {456, {0, 1, 2, 5, 3}, 0},
+      {456, {0, 1, 2, 1004, 3, -1, -1, -1, -1, -1, -1, 4, 5, 6, 7}, 0},
+      {456, {0, 1, 2, 1004, 3, -1, -1, -1, -1, -1, -1, 4, 5, 6, 9000}, 1},
+      {456, {0, 8000, 2, 4, 3}, 1},
+      // An attached copy's two triangles.
+      {455, {0, 1, 2, 3, 4, 5, 7}, 0},
+      {455, {0, 1, 2, 3, 4, 9000}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::CheckStepOperands(Record(c.kind, c.ops)), c.result) << "kind " << c.kind;
@@ -235,6 +243,19 @@ TEST(StepKinds, DependenciesOfAKind) {
   for (int kind : {60, 56, 53}) EXPECT_TRUE(StepKindEntry(kind).Has(engine::kUsesCounter)) << kind;
   EXPECT_TRUE(StepKindEntry(300).AlwaysReplayed());
   EXPECT_TRUE(StepKindEntry(145).Has(engine::kMovesOtherPoints));
+  EXPECT_TRUE(StepKindEntry(455).Has(engine::kMovesOtherPoints));
+  // A hinged polygon depends on its triangle and, as a copy, on the reference polygon's points.
+  const auto& hinge = StepKindEntry(456);
+  std::vector<int> points;
+  const auto collect = [&](engine::OperandKind k, std::uint16_t i) {
+    EXPECT_EQ(k, engine::OperandKind::kPoint);
+    points.push_back(i);
+  };
+  engine::ForEachObjectOperand(Record(456, {0, 1, 2, 1003, 3, -1, -1, -1, -1, -1, -1, 7, 8, 9}), hinge, collect);
+  EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 7, 8, 9}));
+  points.clear();
+  engine::ForEachObjectOperand(Record(456, {0, 1, 2, 3, 3, -1, -1, -1, -1, -1, -1, 7, 8, 9}), hinge, collect);
+  EXPECT_EQ(points, (std::vector<int>{0, 1, 2}));
   EXPECT_FALSE(StepKindEntry(23).AlwaysReplayed());
 }
 

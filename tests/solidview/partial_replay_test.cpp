@@ -226,4 +226,31 @@ TEST_F(PartialReplay, AVertexMoveRunsTheStepsOnItsSolidAndNotTheOthers) {
   EXPECT_EQ(runs, (std::vector<int>{0, steps - 3, steps - 2}));
 }
 
+TEST_F(PartialReplay, HingedPolygonsRunAgainWithTheirEdgeOrTheirReference) {
+  solidview::TGeom3Win& w = *window;
+  // Two solids beside the cube; a copy of the first one's face hinged on the second one's edge,
+  // and a pentagon on that edge.
+  ASSERT_EQ(w.BuildLibraryPolyhedron(316, "1", -1, false, -1), 0);
+  const int first = 8;
+  const int second = w.tables().last_point + 1;
+  ASSERT_EQ(w.BuildLibraryPolyhedron(316, "2", -1, false, -1), 0);
+  ASSERT_EQ(Step(456, {second, second + 1, second + 2, 1003, 3, -1, -1, -1, -1, -1, -1, first, first + 1, first + 2},
+                 {"120"}),
+            0);
+  ASSERT_EQ(Step(456, {second, second + 1, second + 2, 5, 3}, {"75"}), 0);
+  // The cube's step runs at every move; a vertex of the first solid runs the copy, not the pentagon.
+  const std::uint16_t firstSolid[] = {static_cast<std::uint16_t>(first)};
+  EXPECT_EQ(engine::DragReplayPositions(w.history(), w.stepEngine.ends, firstSolid), (std::vector<int>{0, 1, 3}));
+  const std::uint16_t secondSolid[] = {static_cast<std::uint16_t>(second)};
+  EXPECT_EQ(engine::DragReplayPositions(w.history(), w.stepEngine.ends, secondSolid),
+            (std::vector<int>{0, 2, 3, 4}));
+  // Moved, the figure comes out as a whole replay makes it.
+  for (const int i : {first + 2, second + 1}) {
+    ASSERT_EQ(w.MovePointXYZ(i, w.tables().xyz[static_cast<std::size_t>(i)] + Point3{0.25L, -0.5L, 0.125L}), 0);
+    const ReplayedTables partial = TakeTables(w);
+    w.ReplayConstruction(true);
+    EXPECT_EQ(FirstDifference(partial, TakeTables(w)), "") << i;
+  }
+}
+
 }  // namespace
