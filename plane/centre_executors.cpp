@@ -100,7 +100,8 @@ int TGeomC2Win::DoCircumcenter131(std::string* out) {
   engine::StepEngine& e = stepEngine;
   StepVertices triangle;
   int centre = -1;
-  if (const int code = AddTriangleCentre(e, {1, 0, 1}, CircumcentreOf, triangle, centre); code != 0) return code;
+  if (const int code = AddTriangleCentre(e, {1, 0, 1}, CircumcentreOf, triangle, centre); code != 0)
+    return code;
   AddFullCircle(e, centre, {triangle.v[0]}, PenFromOperands(*e.current(), 4));
   if (out != nullptr) {
     static constexpr std::array<std::int16_t, 13> kItems{9,   ' ', '=', ' ', 5,   kWordCircumcenter, '(', 1,
@@ -110,7 +111,9 @@ int TGeomC2Win::DoCircumcenter131(std::string* out) {
   return 0;
 }
 
-int TGeomC2Win::DoIncenter(std::string* out) { return TriangleCentreStep(stepEngine, out, kWordIncenter, IncentreOf); }
+int TGeomC2Win::DoIncenter(std::string* out) {
+  return TriangleCentreStep(stepEngine, out, kWordIncenter, IncentreOf);
+}
 
 int TGeomC2Win::DoFermatPoint(std::string* out) {
   return TriangleCentreStep(stepEngine, out, kWordFermatPoint, FermatPointOf);

@@ -112,8 +112,9 @@ std::string StepLineName(const engine::StepEngine& e, const StepLine& line) {
 // no more points). made holds the indices (-1 for a candidate not made); 0, or 109 when a point
 // could not be added or listed.
 template <typename ListOn>
-int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found, const std::array<bool, 2>& valid,
-                     const std::array<int, 2>& reuse, int tag, std::array<int, 2>& made, ListOn listOn) {
+int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
+                     const std::array<bool, 2>& valid, const std::array<int, 2>& reuse, int tag,
+                     std::array<int, 2>& made, ListOn listOn) {
   made = {-1, -1};
   int result = 0;
   for (int i = 0; i < 2; ++i) {
@@ -351,8 +352,9 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
     for (int i = 0; i < 2; ++i) reuse[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
   }
   std::array<int, 2> made{};
-  const int result = AddMeetingPoints(e, found, valid, reuse, tag, made,
-                                      [&](int p) { return AddPointToCircle(p, c1) && AddPointToCircle(p, c2); });
+  const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {
+    return AddPointToCircle(p, c1) && AddPointToCircle(p, c2);
+  });
 
   if (out != nullptr) {
     std::vector<std::int16_t> items = MadePointItems(made);

@@ -87,7 +87,8 @@ enum class VertexCheck : std::uint8_t { kWithTriangle, kBeforeSides };
 int BeginTouchingCircle(engine::StepEngine& e, const engine::StepCreates& creates, VertexCheck check,
                         std::array<int, 3>& lines, std::array<int, 3>& v, int& tag) {
   kernel::ConstructionRecord& step = *e.current();
-  if (const int code = engine::CheckRoom(e.tables, creates); code != 0) return engine::FailStep(e, creates, code);
+  if (const int code = engine::CheckRoom(e.tables, creates); code != 0)
+    return engine::FailStep(e, creates, code);
   if (check == VertexCheck::kBeforeSides && !e.tables.AllPointsExist(3, step.operands))
     return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   if (const int code = SideLines(e.tables, step, lines); code != 0) return engine::FailStep(e, creates, code);

@@ -18,12 +18,14 @@ constexpr int kMsgCoincidentPoints = 127;
 }  // namespace
 
 int BeginTriangle(engine::StepEngine& e, const engine::StepCreates& creates, StepVertices& triangle) {
-  if (const int code = engine::BeginTriangleStep(e, creates, triangle.v, triangle.tag); code != 0) return code;
+  if (const int code = engine::BeginTriangleStep(e, creates, triangle.v, triangle.tag); code != 0)
+    return code;
   triangle.p = TrianglePoints(e.tables, triangle.v);
   return 0;
 }
 
-int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step, std::array<int, 3>& lines) {
+int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
+              std::array<int, 3>& lines) {
   for (int i = 0; i < 3; ++i) {
     lines[i] = static_cast<std::int16_t>(step.operands[3 + i]);
     if (!LineExists(t, lines[i])) return engine::kMsgNoSuchLine;
@@ -53,7 +55,8 @@ int AddTriangleCentre(engine::StepEngine& e, const engine::StepCreates& creates,
                       StepVertices& triangle, int& centre) {
   if (const int code = BeginTriangle(e, creates, triangle); code != 0) return code;
   kernel::Point2 at;
-  if (const int code = centreOf(e.model, triangle.p, at); code != 0) return engine::FailStep(e, creates, code);
+  if (const int code = centreOf(e.model, triangle.p, at); code != 0)
+    return engine::FailStep(e, creates, code);
   centre = AddTaggedPoint(e, at, triangle.tag);
   return 0;
 }

@@ -27,7 +27,8 @@ struct StepVertices {
 int BeginTriangle(engine::StepEngine& e, const engine::StepCreates& creates, StepVertices& triangle);
 
 // The side lines of operands 3 to 5; 0, or 105 when one of them does not exist.
-int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step, std::array<int, 3>& lines);
+int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
+              std::array<int, 3>& lines);
 
 // Adds points[i] with the tag and lists it on lines[i]; the new indices.
 std::array<int, 3> AddPointsOnLines(engine::StepEngine& e, const std::array<kernel::Point2, 3>& points,

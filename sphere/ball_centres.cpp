@@ -112,13 +112,14 @@ using BallCentreOf = int (*)(const std::array<Point3, 3>& p, Point3& centre);
 // The room check for creates and the triangle of operands 0 to 2, then its centre added with the
 // vertices' tag; 0 with the vertices and the centre's index, or the code of the failure with the
 // placeholders left.
-int AddBallCentre(TGeomSWin& w, const engine::StepCreates& creates, BallCentreOf centreOf, std::array<int, 3>& v,
-                  int& centre) {
+int AddBallCentre(TGeomSWin& w, const engine::StepCreates& creates, BallCentreOf centreOf,
+                  std::array<int, 3>& v, int& centre) {
   engine::StepEngine& e = w.stepEngine;
   int tag = -1;
   if (const int code = BeginBallTriangle(w, creates, v, tag); code != 0) return code;
   Point3 at;
-  if (const int code = centreOf(BallTriangle(e.tables, v), at); code != 0) return engine::FailStep(e, creates, code);
+  if (const int code = centreOf(BallTriangle(e.tables, v), at); code != 0)
+    return engine::FailStep(e, creates, code);
   centre = AddBallPoint(w, at, tag);
   return 0;
 }
@@ -163,8 +164,7 @@ int TGeomSWin::DoCircumcenter131(std::string* out) {
   engine::StepEngine& e = stepEngine;
   std::array<int, 3> v{};
   int c = -1;
-  if (const int code = AddBallCentre(*this, kCentreCircleCreates, Circumcentre, v, c); code != 0)
-    return code;
+  if (const int code = AddBallCentre(*this, kCentreCircleCreates, Circumcentre, v, c); code != 0) return code;
   AddBallCircle(*this, c, {v[0], v[1], v[2]}, plane::PenFromOperands(*e.current(), 4));
   plane::Describe(e, out, {9, ' ', '=', ' ', 5, kWordCircumcenter, '(', 1, ')', ' ', 30, 4});
   return 0;
@@ -174,7 +174,9 @@ int TGeomSWin::DoOrthocenter(std::string* out) {
   return BallCentreStep(*this, out, kWordOrthocenter, Orthocentre);
 }
 
-int TGeomSWin::DoIncenter(std::string* out) { return BallCentreStep(*this, out, kWordIncenter, Incentre); }
+int TGeomSWin::DoIncenter(std::string* out) {
+  return BallCentreStep(*this, out, kWordIncenter, Incentre);
+}
 
 int TGeomSWin::DoIncenter132(std::string* out) {
   std::array<int, 3> v{};
@@ -195,7 +197,8 @@ int TGeomSWin::DoExcenter(std::string* out) {
   if (const int code = BeginTouchingCircle(*this, v, tag, lines); code != 0) return code;
   const std::array<Point3, 3> p = BallTriangle(e.tables, v);
   std::array<Point3, 4> excircle{};
-  if (!kernel::Kind134Sphere3(p, excircle)) return engine::FailStep(e, kTouchingCircleCreates, engine::kMsgInconsistentData);
+  if (!kernel::Kind134Sphere3(p, excircle))
+    return engine::FailStep(e, kTouchingCircleCreates, engine::kMsgInconsistentData);
   // AB and CA go all round, to reach the excircle's points of contact on their extensions.
   for (const int line : {lines[0], lines[2]}) {
     kernel::SegmentRecord& record = e.tables.lines[static_cast<std::size_t>(line)];

@@ -93,8 +93,15 @@ TEST_F(TriangleCentres, EachCentreDescribesItselfByTheTriangle) {
     const char* text;
   };
   const std::vector<Case> cases{
-      {124, {}, "D = circumcenter(ABC)"}, {107, {}, "D = incenter(ABC)"}, {125, {}, "D = Fermat point(ABC)"}, {126, {}, "D = Brocard point(ABC)"}, {128, {}, "D = orthocenter(ABC)"},
-      {131, {-1, 0, 0, 0}, "D = circumcenter(ABC) (rgb(255,255,255), thickness 1, style dotted)"}, {132, {0, 1, 2, 0, 0, 0}, "D = incenter(ABC); tangency E, F, G (rgb(255,255,255), thickness 1, style dotted)"},
+      {124, {}, "D = circumcenter(ABC)"},
+      {107, {}, "D = incenter(ABC)"},
+      {125, {}, "D = Fermat point(ABC)"},
+      {126, {}, "D = Brocard point(ABC)"},
+      {128, {}, "D = orthocenter(ABC)"},
+      {131, {-1, 0, 0, 0}, "D = circumcenter(ABC) (rgb(255,255,255), thickness 1, style dotted)"},
+      {132,
+       {0, 1, 2, 0, 0, 0},
+       "D = incenter(ABC); tangency E, F, G (rgb(255,255,255), thickness 1, style dotted)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -204,7 +211,8 @@ TEST_F(TriangleCentres, CoincidentVerticesOnReplayLeaveThePlaceholdersOfEachCent
   EXPECT_EQ(w.tables().last_point, fermat);
   EXPECT_EQ(w.tables().last_circle, 0);
   // The Brocard point, then the three feet and the centre of the nine-point circle.
-  for (const int placeholder : {3, 4, 5, 6, 7}) EXPECT_FALSE(w.tables().PointExists(placeholder)) << placeholder;
+  for (const int placeholder : {3, 4, 5, 6, 7})
+    EXPECT_FALSE(w.tables().PointExists(placeholder)) << placeholder;
   EXPECT_FALSE(w.tables().circles[0].exists);
 }
 
