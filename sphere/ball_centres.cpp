@@ -46,9 +46,9 @@ int Circumcentre(const std::array<Point3, 3>& p, Point3& centre) {
   return 0;
 }
 
-// The common point of the altitudes from C and from A on the vertices' side; false when a side or
-// an altitude has no great circle, or the two altitudes are one great circle.
-bool OrthocentreOnSide(const std::array<Point3, 3>& p, Point3& out) {
+// The common point of the altitudes from C and from A on the vertices' side; 30 when a side or an
+// altitude has no great circle, or the two altitudes are one great circle.
+int Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
   Point3 sideAB = kernel::Cross3(p[0], p[1]);
   Point3 sideBC = kernel::Cross3(p[1], p[2]);
   bool framed = kernel::Normalize3(sideAB);
@@ -57,16 +57,11 @@ bool OrthocentreOnSide(const std::array<Point3, 3>& p, Point3& out) {
   Point3 altitudeA = kernel::Cross3(p[0], sideBC);
   framed = kernel::Normalize3(altitudeC) && framed;
   framed = kernel::Normalize3(altitudeA) && framed;
-  if (!framed) return false;
+  if (!framed) return engine::kMsgInconsistentData;
   out = kernel::Cross3(altitudeC, altitudeA);
-  if (!kernel::Normalize3(out)) return false;
+  if (!kernel::Normalize3(out)) return engine::kMsgInconsistentData;
   out = kernel::OnVerticesSide3(p[0], p[1], p[2], out);
-  return true;
-}
-
-// The orthocentre; 30 when there is none.
-int Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
-  return OrthocentreOnSide(p, out) ? 0 : engine::kMsgInconsistentData;
+  return 0;
 }
 
 // The incentre on the vertices' side; every triangle the step takes has one.
