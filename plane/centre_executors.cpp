@@ -10,13 +10,13 @@
 #include "engine/hyperbolic_fermat_point.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
-#include "kernel/incircles.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/text_utils.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/step_objects.h"
+#include "plane/triangle_centre_step.h"
 
 namespace plane {
 
@@ -26,7 +26,6 @@ using kernel::Point2;
 using kernel::Real;
 
 constexpr int kMsgCollinearPoints = 129;
-constexpr int kMsgCoincidentPoints = 127;
 constexpr std::int16_t kEnd = engine::kTemplateEnd;
 
 constexpr int kWordOn = 202;
@@ -47,6 +46,13 @@ int CircumcentreOf(const engine::GeometryModel& model, const std::array<Point2, 
   return kernel::Circumcenter2(p[0], p[1], p[2], centre) ? 0 : kMsgCollinearPoints;
 }
 
+int IncentreOf(const engine::GeometryModel& model, const std::array<Point2, 3>& p, Point2& centre) {
+  std::array<Point2, 4> incircle{};
+  if (const int code = IncircleOf(model, p, false, incircle); code != 0) return code;
+  centre = incircle[0];
+  return 0;
+}
+
 // The vertex whose angle exceeds 120 degrees, or -1.
 int WideVertex(const std::array<Point2, 3>& p) {
   std::array<Real, 3> s{};
@@ -62,9 +68,11 @@ int WideVertex(const std::array<Point2, 3>& p) {
   return -1;
 }
 
-// The Fermat point of the Euclidean triangle; the code of the line intersection when the lines from
-// the vertices to the apexes of the outer equilateral triangles do not meet.
-int FermatPointOf(const std::array<Point2, 3>& p, Point2& out) {
+// The Fermat point: in a hyperbolic window 2 when it is not found; in the plane the code of the
+// line intersection when the lines from the vertices to the apexes of the outer equilateral
+// triangles do not meet.
+int FermatPointOf(const engine::GeometryModel& model, const std::array<Point2, 3>& p, Point2& out) {
+  if (model.Hyperbolic) return engine::FermatPoint(model, p, out) ? 0 : engine::kMsgCouldNotFind;
   if (const int wide = WideVertex(p); wide >= 0) {
     out = p[wide];
     return 0;
@@ -85,33 +93,16 @@ int FermatPointOf(const std::array<Point2, 3>& p, Point2& out) {
 }  // namespace
 
 int TGeomC2Win::DoCircumcenter(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const engine::StepCreates creates{1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
-  Point2 centre;
-  if (const int code = CircumcentreOf(e.model, TrianglePoints(e.tables, v), centre); code != 0) {
-    return engine::FailStep(e, creates, code);
-  }
-  AddTaggedPoint(e, centre, tag);
-  DescribeTriangleCentre(e, out, kWordCircumcenter);
-  return 0;
+  return TriangleCentreStep(stepEngine, out, kWordCircumcenter, CircumcentreOf);
 }
 
 int TGeomC2Win::DoCircumcenter131(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  kernel::ConstructionRecord& step = *e.current();
-  const engine::StepCreates creates{1, 0, 1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
-  Point2 centre;
-  if (const int code = CircumcentreOf(e.model, TrianglePoints(e.tables, v), centre); code != 0) {
-    return engine::FailStep(e, creates, code);
-  }
-  const int c = AddTaggedPoint(e, centre, tag);
-  AddFullCircle(e, c, {v[0]}, PenFromOperands(step, 4));
+  StepVertices triangle;
+  int centre = -1;
+  if (const int code = AddTriangleCentre(e, {1, 0, 1}, CircumcentreOf, triangle, centre); code != 0)
+    return code;
+  AddFullCircle(e, centre, {triangle.v[0]}, PenFromOperands(*e.current(), 4));
   if (out != nullptr) {
     static constexpr std::array<std::int16_t, 13> kItems{9,   ' ', '=', ' ', 5,   kWordCircumcenter, '(', 1,
                                                          ')', ' ', 30,  4,   kEnd};
@@ -121,57 +112,22 @@ int TGeomC2Win::DoCircumcenter131(std::string* out) {
 }
 
 int TGeomC2Win::DoIncenter(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const engine::StepCreates creates{1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
-  const std::array<Point2, 3> p = TrianglePoints(e.tables, v);
-  std::array<Point2, 4> touch{};
-  if (e.model.Hyperbolic) {
-    if (!engine::Incentre(e.model, p, touch, false))
-      return engine::FailStep(e, creates, kMsgCoincidentPoints);
-  } else {
-    std::array<Real, 3> sides{};
-    kernel::TriangleIncircle2(p, touch, sides);
-  }
-  AddTaggedPoint(e, touch[0], tag);
-  DescribeTriangleCentre(e, out, kWordIncenter);
-  return 0;
+  return TriangleCentreStep(stepEngine, out, kWordIncenter, IncentreOf);
 }
 
 int TGeomC2Win::DoFermatPoint(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const engine::StepCreates creates{1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
-  const std::array<Point2, 3> p = TrianglePoints(e.tables, v);
-  Point2 fermat;
-  if (e.model.Hyperbolic) {
-    if (!engine::FermatPoint(e.model, p, fermat))
-      return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
-  } else if (const int code = FermatPointOf(p, fermat); code != 0) {
-    return engine::FailStep(e, creates, code);
-  }
-  AddTaggedPoint(e, fermat, tag);
-  DescribeTriangleCentre(e, out, kWordFermatPoint);
-  return 0;
+  return TriangleCentreStep(stepEngine, out, kWordFermatPoint, FermatPointOf);
 }
 
 int TGeomC2Win::DoNinePointCircle(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  kernel::ConstructionRecord& step = *e.current();
+  const kernel::ConstructionRecord& step = *e.current();
   const engine::StepCreates creates{4, 0, 1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
+  StepVertices triangle;
+  if (const int code = BeginTriangle(e, creates, triangle); code != 0) return code;
   std::array<int, 3> sides{};
-  for (int i = 0; i < 3; ++i) {
-    sides[i] = static_cast<std::int16_t>(step.operands[3 + i]);
-    if (!LineExists(e.tables, sides[i])) return engine::FailStep(e, creates, engine::kMsgNoSuchLine);
-  }
-  const std::array<Point2, 3> p = TrianglePoints(e.tables, v);
+  if (const int code = SideLines(e.tables, step, sides); code != 0) return engine::FailStep(e, creates, code);
+  const std::array<Point2, 3>& p = triangle.p;
   std::array<Point2, 3> feet{};
   for (int i = 0; i < 3; ++i) {
     if (!FootInModel(e.model, p[i], p[(i + 1) % 3], p[(i + 2) % 3], feet[i])) {
@@ -182,12 +138,9 @@ int TGeomC2Win::DoNinePointCircle(std::string* out) {
   if (const int code = CircumcentreOf(e.model, feet, centre); code != 0)
     return engine::FailStep(e, creates, code);
 
-  std::array<int, 3> footIndex{};
-  for (int i = 0; i < 3; ++i) {
-    footIndex[i] = AddTaggedPoint(e, feet[i], tag);
-    engine::AddPointToLine(e.tables, e.model, e.dimension, footIndex[i], sides[i]);
-  }
-  const int c = AddTaggedPoint(e, centre, tag);
+  // The feet come first, each on its side, then the centre of the circle through them.
+  const std::array<int, 3> footIndex = AddPointsOnLines(e, feet, sides, triangle.tag);
+  const int c = AddTaggedPoint(e, centre, triangle.tag);
   AddFullCircle(e, c, {footIndex[0], footIndex[1], footIndex[2]}, PenFromOperands(step, 6));
   if (out != nullptr) {
     static constexpr std::array<std::int16_t, 16> kItems{

@@ -106,6 +106,46 @@ std::string StepLineName(const engine::StepEngine& e, const StepLine& line) {
   return text;
 }
 
+// The up to two points of a step that meets two objects, in order. A candidate that is not valid,
+// or that falls on the existing point reuse[i] (-1 for none), leaves a placeholder; any other is
+// added with the tag and listed on the objects it lies on by listOn (false when one of them lists
+// no more points). made holds the indices (-1 for a candidate not made); 0, or 109 when a point
+// could not be added or listed.
+template <typename ListOn>
+int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
+                     const std::array<bool, 2>& valid, const std::array<int, 2>& reuse, int tag,
+                     std::array<int, 2>& made, ListOn listOn) {
+  made = {-1, -1};
+  int result = 0;
+  for (int i = 0; i < 2; ++i) {
+    if (!valid[i]) {
+      e.AdjustTables(1, 0, 0);
+      continue;
+    }
+    if (reuse[i] >= 0) {
+      made[i] = reuse[i];
+      e.AdjustTables(1, 0, 0);
+      continue;
+    }
+    if (e.AddPoint(found[i], static_cast<std::uint16_t>(tag), -1) < 0) {
+      result = engine::kMsgNoMoreRoom;
+      continue;
+    }
+    made[i] = e.tables.last_point;
+    if (!listOn(made[i])) result = engine::kMsgNoMoreRoom;
+  }
+  return result;
+}
+
+// The start of a description naming the points made.
+std::vector<std::int16_t> MadePointItems(const std::array<int, 2>& made) {
+  std::vector<std::int16_t> items;
+  for (const int p : made) {
+    if (p >= 0) items.insert(items.end(), {6, static_cast<std::int16_t>(p)});
+  }
+  return items;
+}
+
 }  // namespace
 
 bool TGeomC2Win::PointOnLinePart(int line, const Point2& p) const { return autoExtend || OnDrawnLinePart(line, p); }
@@ -245,35 +285,23 @@ int TGeomC2Win::DoLineCircleIntersection(std::string* out) {
   if (!valid[0] && !valid[1]) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
 
   const int tag = line.axis ? t.CommonPointTag(centre, onCircle) : t.CommonPointTag(line.p, line.q, centre, onCircle);
+  // The point the step names as known stands for a computed point at its place.
   const int known = Operand(step, 6);
   const Real tolerance = ReuseTolerance();
-  std::array<int, 2> made{-1, -1};
-  int result = 0;
+  std::array<int, 2> reuse{-1, -1};
   for (int i = 0; i < 2; ++i) {
-    if (!valid[i]) {
-      e.AdjustTables(1, 0, 0);
-      continue;
-    }
-    if (t.PointExists(known) && kernel::Dist2(t.xy[known], found[i]) < tolerance) {
-      made[i] = known;
-      e.AdjustTables(1, 0, 0);
-      continue;
-    }
-    if (e.AddPoint(found[i], static_cast<std::uint16_t>(tag), -1) < 0) {
-      result = engine::kMsgNoMoreRoom;
-      continue;
-    }
-    made[i] = t.last_point;
-    if (!AddPointToCircle(made[i], circle)) result = engine::kMsgNoMoreRoom;
-    if (!line.axis && !AddPointToLine(made[i], line.index)) result = engine::kMsgNoMoreRoom;
+    if (t.PointExists(known) && kernel::Dist2(t.xy[known], found[i]) < tolerance) reuse[i] = known;
   }
+  std::array<int, 2> made{};
+  const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {
+    bool listed = AddPointToCircle(p, circle);
+    if (!line.axis && !AddPointToLine(p, line.index)) listed = false;
+    return listed;
+  });
 
   if (out != nullptr) {
     step.text[2] = StepLineName(e, line);
-    std::vector<std::int16_t> items;
-    for (int p : made) {
-      if (p >= 0) items.insert(items.end(), {6, static_cast<std::int16_t>(p)});
-    }
+    std::vector<std::int16_t> items = MadePointItems(made);
     items.insert(items.end(), {' ', '=', ' ', 3, ' ', 5, kWordIntersect, ' ', 5, kWordCircle, ' ', 12, 6,
                                static_cast<std::int16_t>(onCircle), engine::kTemplateEnd});
     e.ExpandTemplate(out, items);
@@ -317,33 +345,19 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
 
   const int tag = t.CommonPointTag(points[0], points[1], points[2], points[3]);
   const Real tolerance = ReuseTolerance();
-  const std::array<int, 2> near{t.FindPointNear(found[0].x, found[0].y, tolerance),
-                                t.FindPointNear(found[1].x, found[1].y, tolerance)};
-  std::array<int, 2> made{-1, -1};
-  int result = 0;
-  for (int i = 0; i < 2; ++i) {
-    if (i == 1 && code == kernel::kCirclesTouch) {
-      e.AdjustTables(1, 0, 0);
-      continue;
-    }
-    if (near[i] >= 0 && shared >= 1) {
-      made[i] = near[i];
-      e.AdjustTables(1, 0, 0);
-      continue;
-    }
-    if (e.AddPoint(found[i], static_cast<std::uint16_t>(tag), -1) < 0) {
-      result = engine::kMsgNoMoreRoom;
-      continue;
-    }
-    made[i] = t.last_point;
-    if (!AddPointToCircle(made[i], c1) || !AddPointToCircle(made[i], c2)) result = engine::kMsgNoMoreRoom;
+  // Circles touching make one point; circles that share a listed point reuse a point at a place found.
+  const std::array<bool, 2> valid{true, code != kernel::kCirclesTouch};
+  std::array<int, 2> reuse{-1, -1};
+  if (shared >= 1) {
+    for (int i = 0; i < 2; ++i) reuse[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
   }
+  std::array<int, 2> made{};
+  const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {
+    return AddPointToCircle(p, c1) && AddPointToCircle(p, c2);
+  });
 
   if (out != nullptr) {
-    std::vector<std::int16_t> items;
-    for (int p : made) {
-      if (p >= 0) items.insert(items.end(), {6, static_cast<std::int16_t>(p)});
-    }
+    std::vector<std::int16_t> items = MadePointItems(made);
     items.insert(items.end(), {' ', '=', ' ', 5, kWordCircle, ' ', 10, 11, ' ', 5, kWordIntersect, ' ', 5,
                                kWordCircle, ' ', 12, 6, static_cast<std::int16_t>(points[3]), engine::kTemplateEnd});
     e.ExpandTemplate(out, items);
@@ -430,20 +444,9 @@ int TGeomC2Win::DoLineCurveIntersection(std::string* out) {
     tag = t.CommonPointTag(line.p, line.q, conicPoint(0), conicPoint(1), conicPoint(2));
     if (givenForm == kFivePoints && (t.CommonPointTag(Operand(step, 5), Operand(step, 6)) != tag)) tag = -1;
   }
-  std::array<int, 2> made{-1, -1};
-  int result = 0;
-  for (int i = 0; i < 2; ++i) {
-    if (!valid[i]) {
-      e.AdjustTables(1, 0, 0);
-      continue;
-    }
-    if (e.AddPoint(found[i], static_cast<std::uint16_t>(tag), -1) < 0) {
-      result = engine::kMsgNoMoreRoom;
-      continue;
-    }
-    made[i] = t.last_point;
-    if (!line.axis && !AddPointToLine(made[i], line.index)) result = engine::kMsgNoMoreRoom;
-  }
+  std::array<int, 2> made{};
+  const int result = AddMeetingPoints(e, found, valid, {-1, -1}, tag, made,
+                                      [&](int p) { return line.axis || AddPointToLine(p, line.index); });
 
   if (out != nullptr) {
     std::string& text = *out;

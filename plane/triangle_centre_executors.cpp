@@ -14,6 +14,7 @@
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/step_objects.h"
+#include "plane/triangle_centre_step.h"
 
 namespace plane {
 
@@ -46,16 +47,16 @@ Point2 Weighted(const std::array<Point2, 3>& p, const std::array<Real, 3>& w) {
   return w[0] * p[0] + w[1] * p[1] + w[2] * p[2];
 }
 
-// The first Brocard point, weights c^2 a^2 : a^2 b^2 : b^2 c^2 on the model coordinates; false
-// when two vertices lie at one place.
-bool BrocardPoint(const std::array<Point2, 3>& p, Point2& out) {
+// The first Brocard point, weights c^2 a^2 : a^2 b^2 : b^2 c^2 on the model coordinates in either
+// geometry; 127 when two vertices lie at one place.
+int BrocardPointOf(const engine::GeometryModel& /*model*/, const std::array<Point2, 3>& p, Point2& out) {
   const std::array<Real, 3> s = SquaredSides(p);
   for (const Real side : s) {
-    if (!(side > kernel::NullTolerance)) return false;
+    if (!(side > kernel::NullTolerance)) return kMsgCoincidentPoints;
   }
   const Real sum = s[0] * s[1] + s[1] * s[2] + s[2] * s[0];
   out = Weighted(p, {s[0] * s[1] / sum, s[1] * s[2] / sum, s[2] * s[0] / sum});
-  return true;
+  return 0;
 }
 
 // The orthocentre of a plane triangle; false for collinear vertices.
@@ -73,12 +74,26 @@ bool PlaneOrthocentre(const std::array<Point2, 3>& p, Point2& out) {
   return true;
 }
 
-// The side lines of operands 3 to 5, or 105 when one does not exist.
-int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
-              std::array<int, 3>& lines) {
-  for (int i = 0; i < 3; ++i) {
-    lines[i] = static_cast<std::int16_t>(step.operands[3 + i]);
-    if (!LineExists(t, lines[i])) return engine::kMsgNoSuchLine;
+// The orthocentre in the window's geometry: 0, 2 when a hyperbolic triangle has none, 129 for
+// collinear points of the plane.
+int OrthocentreOf(const engine::GeometryModel& model, const std::array<Point2, 3>& p, Point2& out) {
+  if (model.Hyperbolic) return engine::Orthocentre(model, p, out) ? 0 : engine::kMsgCouldNotFind;
+  return PlaneOrthocentre(p, out) ? 0 : kMsgCollinearPoints;
+}
+
+// The start of a step that makes a circle touching the three sides: the room check, the side
+// lines, then the triangle. The incircle checks its vertices first, before the side lines.
+enum class VertexCheck : std::uint8_t { kWithTriangle, kBeforeSides };
+int BeginTouchingCircle(engine::StepEngine& e, const engine::StepCreates& creates, VertexCheck check,
+                        std::array<int, 3>& lines, std::array<int, 3>& v, int& tag) {
+  kernel::ConstructionRecord& step = *e.current();
+  if (const int code = engine::CheckRoom(e.tables, creates); code != 0)
+    return engine::FailStep(e, creates, code);
+  if (check == VertexCheck::kBeforeSides && !e.tables.AllPointsExist(3, step.operands))
+    return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
+  if (const int code = SideLines(e.tables, step, lines); code != 0) return engine::FailStep(e, creates, code);
+  if (const int code = engine::StepTriangle(e.tables, step, v, step.text[0], tag); code != 0) {
+    return engine::FailStep(e, creates, code);
   }
   return 0;
 }
@@ -88,11 +103,8 @@ void AddTouchingCircle(engine::StepEngine& e, const kernel::ConstructionRecord& 
                        const std::array<Point2, 4>& centreAndTouch, const std::array<int, 3>& lines,
                        int tag) {
   const int centre = AddTaggedPoint(e, centreAndTouch[0], tag);
-  std::array<int, 3> touch{};
-  for (int i = 0; i < 3; ++i) {
-    touch[i] = AddTaggedPoint(e, centreAndTouch[1 + i], tag);
-    engine::AddPointToLine(e.tables, e.model, e.dimension, touch[i], lines[i]);
-  }
+  const std::array<int, 3> touch =
+      AddPointsOnLines(e, {centreAndTouch[1], centreAndTouch[2], centreAndTouch[3]}, lines, tag);
   AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
 }
 
@@ -109,63 +121,25 @@ void DescribeTouchingCircle(engine::StepEngine& e, std::string* out, std::int16_
 }  // namespace
 
 int TGeomC2Win::DoFermatPoint126(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const engine::StepCreates creates{1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
-  Point2 brocard;
-  if (!BrocardPoint(TrianglePoints(e.tables, v), brocard))
-    return engine::FailStep(e, creates, kMsgCoincidentPoints);
-  AddTaggedPoint(e, brocard, tag);
-  DescribeTriangleCentre(e, out, kWordBrocardPoint);
-  return 0;
+  return TriangleCentreStep(stepEngine, out, kWordBrocardPoint, BrocardPointOf);
 }
 
 int TGeomC2Win::DoOrthocenter(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const engine::StepCreates creates{1};
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = engine::BeginTriangleStep(e, creates, v, tag); code != 0) return code;
-  const std::array<Point2, 3> p = TrianglePoints(e.tables, v);
-  Point2 orthocentre;
-  if (e.model.Hyperbolic) {
-    if (!engine::Orthocentre(e.model, p, orthocentre))
-      return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
-  } else if (!PlaneOrthocentre(p, orthocentre)) {
-    return engine::FailStep(e, creates, kMsgCollinearPoints);
-  }
-  AddTaggedPoint(e, orthocentre, tag);
-  DescribeTriangleCentre(e, out, kWordOrthocenter);
-  return 0;
+  return TriangleCentreStep(stepEngine, out, kWordOrthocenter, OrthocentreOf);
 }
 
 int TGeomC2Win::DoIncenter132(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  kernel::ConstructionRecord& step = *e.current();
   const engine::StepCreates creates{4, 0, 1};
-  if (const int code = engine::CheckRoom(e.tables, creates); code != 0)
-    return engine::FailStep(e, creates, code);
-  if (!e.tables.AllPointsExist(3, step.operands))
-    return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   std::array<int, 3> lines{};
-  if (const int code = SideLines(e.tables, step, lines); code != 0) return engine::FailStep(e, creates, code);
   std::array<int, 3> v{};
   int tag = -1;
-  if (const int code = engine::StepTriangle(e.tables, step, v, step.text[0], tag); code != 0) {
-    return engine::FailStep(e, creates, code);
-  }
-  const std::array<Point2, 3> p = TrianglePoints(e.tables, v);
+  if (const int code = BeginTouchingCircle(e, creates, VertexCheck::kBeforeSides, lines, v, tag); code != 0)
+    return code;
   std::array<Point2, 4> incircle{};
-  if (e.model.Hyperbolic) {
-    if (!engine::Incentre(e.model, p, incircle, true))
-      return engine::FailStep(e, creates, kMsgCoincidentPoints);
-  } else {
-    std::array<Real, 3> sides{};
-    kernel::TriangleIncircle2(p, incircle, sides);
-  }
-  AddTouchingCircle(e, step, incircle, lines, tag);
+  if (const int code = IncircleOf(e.model, TrianglePoints(e.tables, v), true, incircle); code != 0)
+    return engine::FailStep(e, creates, code);
+  AddTouchingCircle(e, *e.current(), incircle, lines, tag);
   DescribeTouchingCircle(e, out, kWordIncenter);
   return 0;
 }
@@ -174,15 +148,11 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
   const engine::StepCreates creates{4, 0, 1};
-  if (const int code = engine::CheckRoom(e.tables, creates); code != 0)
-    return engine::FailStep(e, creates, code);
   std::array<int, 3> lines{};
-  if (const int code = SideLines(e.tables, step, lines); code != 0) return engine::FailStep(e, creates, code);
   std::array<int, 3> v{};
   int tag = -1;
-  if (const int code = engine::StepTriangle(e.tables, step, v, step.text[0], tag); code != 0) {
-    return engine::FailStep(e, creates, code);
-  }
+  if (const int code = BeginTouchingCircle(e, creates, VertexCheck::kWithTriangle, lines, v, tag); code != 0)
+    return code;
   // The two sides through the first vertex go on past their far vertex, to reach the excircle.
   const auto extendPast = [&](int line, int far) {
     kernel::SegmentRecord& record = e.tables.lines[line];

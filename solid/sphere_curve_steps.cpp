@@ -12,6 +12,7 @@
 #include "kernel/surface_frames.h"
 #include "kernel/text_utils.h"
 #include "kernel/vector3.h"
+#include "solid/counted_solid_operands.h"
 #include "solid/surface_description.h"
 
 namespace solid {
@@ -20,10 +21,11 @@ namespace {
 
 using kernel::SurfaceRecord;
 
-constexpr std::int16_t kWord = 5;
+// Description items: a point's name, the step's texts.
 constexpr std::int16_t kName = 6;
 constexpr std::int16_t kFirstText = 1;
 constexpr std::int16_t kSecondText = 2;
+
 constexpr std::int16_t kWordAt = 179;
 constexpr std::int16_t kWordCircle = 201;
 constexpr std::int16_t kWordSphere = 744;
@@ -37,8 +39,10 @@ constexpr Real kLongitudeLimit = 180;
 // comma list.
 constexpr std::size_t kTextsJoinedOperand = 8;
 
-std::int16_t Item(int i) {
-  return static_cast<std::int16_t>(i);
+// "sphere CN", then "(G)" for the reference point G of the longitudes.
+void AppendSphere(DescriptionItems& items, int c, int n, int g = -1) {
+  items.Word(kWordSphere).Chars(" ").Item(kName, c).Item(kName, n);
+  if (g >= 0) items.Chars("(").Item(kName, g).Chars(")");
 }
 
 // The angle texts of the step: count of them, each from its own text or from the joined list.
@@ -88,13 +92,12 @@ int DoLatitudeCircle(engine::StepEngine& engine, ModelTables& model, std::string
   const Real rho = std::cos(radians) * std::sqrt(kernel::Dot3(a, a));
   step.AddSurface(CurveOnSphere(kernel::kSurfaceLatitudeCircle, l, n, rho, 1, phi, -1, c), 0);
   // "L = circle (latitude 30 , sphere CN)"
-  const auto items =
-      std::to_array<std::int16_t>({kName,         Item(l),     ' ',         '=', ' ',
-                                   kWord,         kWordCircle, ' ',         '(', kWord,
-                                   kWordLatitude, ' ',         kFirstText,  ' ', ',',
-                                   ' ',           kWord,       kWordSphere, ' ', kName,
-                                   Item(c),       kName,       Item(n),     ')', engine::kTemplateEnd});
-  step.Describe(out, items);
+  if (out != nullptr) {
+    DescriptionItems items;
+    items.Item(kName, l).Chars(" = ").Word(kWordCircle).Chars(" (").Word(kWordLatitude).Chars(" ");
+    AppendSphere(items.Item(kFirstText).Chars(" , "), c, n);
+    step.Describe(out, items.Chars(")").Ended());
+  }
   return 0;
 }
 
@@ -127,38 +130,12 @@ int DoMeridian(engine::StepEngine& engine, ModelTables& model, std::string* out)
   if (m < 0) return step.Fail(engine::kMsgNoMoreRoom);
   step.AddSurface(CurveOnSphere(kernel::kSurfaceMeridian, c, n, r, 0.5L, lambda, m, g), 0);
   // "CM = meridian (longitude 30 , sphere CN(G))"
-  const auto items = std::to_array<std::int16_t>({kName,
-                                                  Item(c),
-                                                  kName,
-                                                  Item(m),
-                                                  ' ',
-                                                  '=',
-                                                  ' ',
-                                                  kWord,
-                                                  kWordMeridian,
-                                                  ' ',
-                                                  '(',
-                                                  kWord,
-                                                  kWordLongitude,
-                                                  ' ',
-                                                  kFirstText,
-                                                  ' ',
-                                                  ',',
-                                                  ' ',
-                                                  kWord,
-                                                  kWordSphere,
-                                                  ' ',
-                                                  kName,
-                                                  Item(c),
-                                                  kName,
-                                                  Item(n),
-                                                  '(',
-                                                  kName,
-                                                  Item(g),
-                                                  ')',
-                                                  ')',
-                                                  engine::kTemplateEnd});
-  step.Describe(out, items);
+  if (out != nullptr) {
+    DescriptionItems items;
+    items.Item(kName, c).Item(kName, m).Chars(" = ").Word(kWordMeridian).Chars(" (").Word(kWordLongitude);
+    AppendSphere(items.Chars(" ").Item(kFirstText).Chars(" , "), c, n, g);
+    step.Describe(out, items.Chars(")").Ended());
+  }
   return 0;
 }
 
@@ -261,22 +238,13 @@ int DoLatLongPoint(engine::StepEngine& engine, ModelTables& model, std::string* 
   const int m = step.AddPoint(centre + std::cos(lat) * h + std::sin(lat) * a, step.SharedTag(c, n));
   if (m < 0) return step.Fail(engine::kMsgNoMoreRoom);
   // "M at latitude 30; longitude 45; sphere CN(G)"
-  const auto items = std::to_array<std::int16_t>({kName,   Item(m),
-                                                  ' ',     kWord,
-                                                  kWordAt, ' ',
-                                                  kWord,   kWordLatitude,
-                                                  ' ',     kFirstText,
-                                                  ';',     ' ',
-                                                  kWord,   kWordLongitude,
-                                                  ' ',     kSecondText,
-                                                  ';',     ' ',
-                                                  kWord,   kWordSphere,
-                                                  ' ',     kName,
-                                                  Item(c), kName,
-                                                  Item(n), '(',
-                                                  kName,   Item(g),
-                                                  ')',     engine::kTemplateEnd});
-  step.Describe(out, items);
+  if (out != nullptr) {
+    DescriptionItems items;
+    items.Item(kName, m).Chars(" ").Word(kWordAt).Chars(" ").Word(kWordLatitude).Chars(" ").Item(kFirstText);
+    items.Chars("; ").Word(kWordLongitude).Chars(" ").Item(kSecondText).Chars("; ");
+    AppendSphere(items, c, n, g);
+    step.Describe(out, items.Ended());
+  }
   return 0;
 }
 

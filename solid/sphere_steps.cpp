@@ -8,6 +8,7 @@
 #include "kernel/frames3.h"
 #include "kernel/polygon_measures3.h"
 #include "kernel/vector3.h"
+#include "solid/counted_solid_operands.h"
 #include "solid/surface_description.h"
 
 namespace solid {
@@ -16,9 +17,10 @@ namespace {
 
 using kernel::SurfaceRecord;
 
-constexpr std::int16_t kWord = 5;
+// Description items: a point's name, the step's texts.
 constexpr std::int16_t kName = 6;
 constexpr std::int16_t kFirstText = 1;
+
 constexpr std::int16_t kWordRadius = 169;
 constexpr std::int16_t kWordCircumcenter = 212;
 constexpr std::int16_t kWordIncenter = 213;
@@ -54,8 +56,15 @@ bool TooSmall(Real r) {
   return !(r >= kernel::NullTolerance);
 }
 
-std::int16_t Item(int i) {
-  return static_cast<std::int16_t>(i);
+// "; radius <the typed radius>"
+void AppendRadius(DescriptionItems& items) {
+  items.Chars("; ").Word(kWordRadius).Chars(" ").Item(kFirstText);
+}
+
+// "<centre> = <word> (ABCD)": items 10 to 13 name the points of operands 0 to 3.
+void AppendTetrahedronCentre(DescriptionItems& items, int centre, std::int16_t word) {
+  items.Item(kName, centre).Chars(" = ").Word(word).Chars(" (");
+  items.Item(10).Item(11).Item(12).Item(13).Chars(")");
 }
 
 // The step's first four point operands; false when one of them is missing.
@@ -110,15 +119,12 @@ int DoSphere(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& p
   }
   step.AddSurface(Sphere(c, pole, r, kWholeSphere, 2 * r), 0);
 
-  if (mode == kSphereByPoint) {
-    const auto items = std::to_array<std::int16_t>(
-        {kName, Item(c), kName, Item(pole), ' ', '=', ' ', kWord, kWordSphere, engine::kTemplateEnd});
-    step.Describe(out, items);
-  } else {
-    const auto items =
-        std::to_array<std::int16_t>({kName, Item(c), kName, Item(pole), ' ', '=', ' ', kWord, kWordSphere,
-                                     ';', ' ', kWord, kWordRadius, ' ', kFirstText, engine::kTemplateEnd});
-    step.Describe(out, items);
+  // "CP = sphere", and "; radius 3" for a typed radius.
+  if (out != nullptr) {
+    DescriptionItems items;
+    items.Item(kName, c).Item(kName, pole).Chars(" = ").Word(kWordSphere);
+    if (mode != kSphereByPoint) AppendRadius(items);
+    step.Describe(out, items.Ended());
   }
   return 0;
 }
@@ -140,9 +146,11 @@ int DoCircumsphere(engine::StepEngine& engine, ModelTables& model, std::string* 
   const Real r = kernel::Dist3(t.xyz[v[0]], t.xyz[o]);
   step.AddSurface(Sphere(o, v[0], r, kWholeSphere, 2 * r), 0);
   // "O = circumcenter (ABCD)"
-  const auto items = std::to_array<std::int16_t>({kName, Item(o), ' ', '=', ' ', kWord, kWordCircumcenter,
-                                                  ' ', '(', 10, 11, 12, 13, ')', engine::kTemplateEnd});
-  step.Describe(out, items);
+  if (out != nullptr) {
+    DescriptionItems items;
+    AppendTetrahedronCentre(items, o, kWordCircumcenter);
+    step.Describe(out, items.Ended());
+  }
   return 0;
 }
 
@@ -166,10 +174,13 @@ int DoHemisphere(engine::StepEngine& engine, ModelTables& model, const PlaceSoli
   if (pole < 0 || rim < 0) return step.Fail(engine::kMsgNoMoreRoom);
   step.AddSurface(Sphere(c, pole, r, kHemisphere, r), 0);
   step.AddSurface(BaseDisk(c, pole, r, 0, rim), 1);
-  const auto items =
-      std::to_array<std::int16_t>({kName, Item(c), kName, Item(rim), ' ', '=', ' ', kWord, kWordHemisphere,
-                                   ';', ' ', kWord, kWordRadius, ' ', kFirstText, engine::kTemplateEnd});
-  step.Describe(out, items);
+  // "CR = hemisphere; radius 2"
+  if (out != nullptr) {
+    DescriptionItems items;
+    items.Item(kName, c).Item(kName, rim).Chars(" = ").Word(kWordHemisphere);
+    AppendRadius(items);
+    step.Describe(out, items.Ended());
+  }
   return 0;
 }
 
@@ -227,37 +238,13 @@ int DoInsphere(engine::StepEngine& engine, ModelTables& model, std::string* out)
   const Real r = kernel::Dist3(t.xyz[p[0]], t.xyz[p[1]]);
   step.AddSurface(Sphere(p[0], p[1], r, kWholeSphere, 2 * r), 0);
   // "I = incenter (ABCD); tangency at T3T2T1T4"
-  const auto items = std::to_array<std::int16_t>({kName,
-                                                  Item(p[0]),
-                                                  ' ',
-                                                  '=',
-                                                  ' ',
-                                                  kWord,
-                                                  kWordIncenter,
-                                                  ' ',
-                                                  '(',
-                                                  10,
-                                                  11,
-                                                  12,
-                                                  13,
-                                                  ')',
-                                                  ';',
-                                                  ' ',
-                                                  kWord,
-                                                  kWordTangency,
-                                                  kWord,
-                                                  kWordAt,
-                                                  ' ',
-                                                  kName,
-                                                  Item(p[3]),
-                                                  kName,
-                                                  Item(p[2]),
-                                                  kName,
-                                                  Item(p[1]),
-                                                  kName,
-                                                  Item(p[4]),
-                                                  engine::kTemplateEnd});
-  step.Describe(out, items);
+  if (out != nullptr) {
+    DescriptionItems items;
+    AppendTetrahedronCentre(items, p[0], kWordIncenter);
+    items.Chars("; ").Word(kWordTangency).Word(kWordAt).Chars(" ");
+    items.Item(kName, p[3]).Item(kName, p[2]).Item(kName, p[1]).Item(kName, p[4]);
+    step.Describe(out, items.Ended());
+  }
   return 0;
 }
 

@@ -38,17 +38,17 @@ const engine::StepCreates kCentreCreates{1};
 const engine::StepCreates kCentreCircleCreates{1, 0, 1};
 const engine::StepCreates kTouchingCircleCreates{4, 0, 1};
 
-// The circumcentre on the vertices' side; false when the three have none (two coincide or are
+// The circumcentre on the vertices' side; 129 when the three have none (two coincide or are
 // antipodal).
-bool Circumcentre(const std::array<Point3, 3>& p, Point3& centre) {
-  if (!kernel::SphereCircumcentre3(p[0], p[1], p[2], centre)) return false;
+int Circumcentre(const std::array<Point3, 3>& p, Point3& centre) {
+  if (!kernel::SphereCircumcentre3(p[0], p[1], p[2], centre)) return kMsgCollinearPoints;
   centre = kernel::OnVerticesSide3(p[0], p[1], p[2], centre);
-  return true;
+  return 0;
 }
 
-// The common point of the altitudes from C and from A on the vertices' side; false when a side or
-// an altitude has no great circle, or the two altitudes are one great circle.
-bool Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
+// The common point of the altitudes from C and from A on the vertices' side; 30 when a side or an
+// altitude has no great circle, or the two altitudes are one great circle.
+int Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
   Point3 sideAB = kernel::Cross3(p[0], p[1]);
   Point3 sideBC = kernel::Cross3(p[1], p[2]);
   bool framed = kernel::Normalize3(sideAB);
@@ -57,11 +57,19 @@ bool Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
   Point3 altitudeA = kernel::Cross3(p[0], sideBC);
   framed = kernel::Normalize3(altitudeC) && framed;
   framed = kernel::Normalize3(altitudeA) && framed;
-  if (!framed) return false;
+  if (!framed) return engine::kMsgInconsistentData;
   out = kernel::Cross3(altitudeC, altitudeA);
-  if (!kernel::Normalize3(out)) return false;
+  if (!kernel::Normalize3(out)) return engine::kMsgInconsistentData;
   out = kernel::OnVerticesSide3(p[0], p[1], p[2], out);
-  return true;
+  return 0;
+}
+
+// The incentre on the vertices' side; every triangle the step takes has one.
+int Incentre(const std::array<Point3, 3>& p, Point3& out) {
+  std::array<Point3, 4> incircle{};
+  kernel::TriangleIncircleSphere3(p, incircle);
+  out = kernel::OnVerticesSide3(p[0], p[1], p[2], incircle[0]);
+  return 0;
 }
 
 // The side lines AB, BC, CA of operands 3 to 5; 135 when one does not exist.
@@ -93,100 +101,105 @@ void DescribeTouchingCircle(engine::StepEngine& e, std::string* out, std::int16_
   plane::Describe(e, out, {16, ' ', '=', ' ', 5, word, '(', 1, ')', ';', ' ', 5, kWordTangency, 7, ',', ' ', 8, ',', ' ', 9});
 }
 
+// A centre of the triangle on the vertices' side: 0, or the code of the failure.
+using BallCentreOf = int (*)(const std::array<Point3, 3>& p, Point3& centre);
+
+// The room check for creates and the triangle of operands 0 to 2, then its centre added with the
+// vertices' tag; 0 with the vertices and the centre's index, or the code of the failure with the
+// placeholders left.
+int AddBallCentre(TGeomSWin& w, const engine::StepCreates& creates, BallCentreOf centreOf,
+                  std::array<int, 3>& v, int& centre) {
+  engine::StepEngine& e = w.stepEngine;
+  int tag = -1;
+  if (const int code = BeginBallTriangle(w, creates, v, tag); code != 0) return code;
+  Point3 at;
+  if (const int code = centreOf(BallTriangle(e.tables, v), at); code != 0)
+    return engine::FailStep(e, creates, code);
+  centre = AddBallPoint(w, at, tag);
+  return 0;
+}
+
+// The step of a centre that makes one point, described "<P> = <word>(<ABC>)".
+int BallCentreStep(TGeomSWin& w, std::string* out, std::int16_t word, BallCentreOf centreOf) {
+  std::array<int, 3> v{};
+  int centre = -1;
+  if (const int code = AddBallCentre(w, kCentreCreates, centreOf, v, centre); code != 0) return code;
+  plane::DescribeTriangleCentre(w.stepEngine, out, word);
+  return 0;
+}
+
+// The start of a step that makes a circle touching the three sides: the room check and the
+// triangle, then the side lines; 0, or the code of the failure with the placeholders left.
+int BeginTouchingCircle(TGeomSWin& w, std::array<int, 3>& v, int& tag, std::array<int, 3>& lines) {
+  engine::StepEngine& e = w.stepEngine;
+  if (const int code = BeginBallTriangle(w, kTouchingCircleCreates, v, tag); code != 0) return code;
+  if (const int code = SideLines(e.tables, *e.current(), lines); code != 0)
+    return engine::FailStep(e, kTouchingCircleCreates, code);
+  return 0;
+}
+
+// The end of that step: the circle turned to the vertices' side, added with its points of contact,
+// and described; 0, or 109 when a side line lists no more points.
+int FinishTouchingCircle(TGeomSWin& w, std::string* out, std::int16_t word, const std::array<Point3, 3>& p,
+                         std::array<Point3, 4>& circle, const std::array<int, 3>& lines, int tag) {
+  engine::StepEngine& e = w.stepEngine;
+  TurnToVerticesSide(p, circle);
+  const int code = AddTouchingCircle(w, *e.current(), circle, lines, tag);
+  DescribeTouchingCircle(e, out, word);
+  return code;
+}
+
 }  // namespace
 
 int TGeomSWin::DoCircumcenter(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = BeginBallTriangle(*this, kCentreCreates, v, tag); code != 0) return code;
-  Point3 centre;
-  if (!Circumcentre(BallTriangle(e.tables, v), centre)) return engine::FailStep(e, kCentreCreates, kMsgCollinearPoints);
-  AddBallPoint(*this, centre, tag);
-  plane::DescribeTriangleCentre(e, out, kWordCircumcenter);
-  return 0;
+  return BallCentreStep(*this, out, kWordCircumcenter, Circumcentre);
 }
 
 int TGeomSWin::DoCircumcenter131(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
   std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = BeginBallTriangle(*this, kCentreCircleCreates, v, tag); code != 0) return code;
-  Point3 centre;
-  if (!Circumcentre(BallTriangle(e.tables, v), centre)) {
-    return engine::FailStep(e, kCentreCircleCreates, kMsgCollinearPoints);
-  }
-  const int c = AddBallPoint(*this, centre, tag);
-  AddBallCircle(*this, c, {v[0], v[1], v[2]}, plane::PenFromOperands(step, 4));
+  int c = -1;
+  if (const int code = AddBallCentre(*this, kCentreCircleCreates, Circumcentre, v, c); code != 0) return code;
+  AddBallCircle(*this, c, {v[0], v[1], v[2]}, plane::PenFromOperands(*e.current(), 4));
   plane::Describe(e, out, {9, ' ', '=', ' ', 5, kWordCircumcenter, '(', 1, ')', ' ', 30, 4});
   return 0;
 }
 
 int TGeomSWin::DoOrthocenter(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = BeginBallTriangle(*this, kCentreCreates, v, tag); code != 0) return code;
-  Point3 orthocentre;
-  if (!Orthocentre(BallTriangle(e.tables, v), orthocentre)) {
-    return engine::FailStep(e, kCentreCreates, engine::kMsgInconsistentData);
-  }
-  AddBallPoint(*this, orthocentre, tag);
-  plane::DescribeTriangleCentre(e, out, kWordOrthocenter);
-  return 0;
+  return BallCentreStep(*this, out, kWordOrthocenter, Orthocentre);
 }
 
 int TGeomSWin::DoIncenter(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  std::array<int, 3> v{};
-  int tag = -1;
-  if (const int code = BeginBallTriangle(*this, kCentreCreates, v, tag); code != 0) return code;
-  const std::array<Point3, 3> p = BallTriangle(e.tables, v);
-  std::array<Point3, 4> incircle{};
-  kernel::TriangleIncircleSphere3(p, incircle);
-  AddBallPoint(*this, kernel::OnVerticesSide3(p[0], p[1], p[2], incircle[0]), tag);
-  plane::DescribeTriangleCentre(e, out, kWordIncenter);
-  return 0;
+  return BallCentreStep(*this, out, kWordIncenter, Incentre);
 }
 
 int TGeomSWin::DoIncenter132(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
   std::array<int, 3> v{};
   int tag = -1;
-  if (const int code = BeginBallTriangle(*this, kTouchingCircleCreates, v, tag); code != 0) return code;
   std::array<int, 3> lines{};
-  if (const int code = SideLines(e.tables, step, lines); code != 0) return engine::FailStep(e, kTouchingCircleCreates, code);
-  const std::array<Point3, 3> p = BallTriangle(e.tables, v);
+  if (const int code = BeginTouchingCircle(*this, v, tag, lines); code != 0) return code;
+  const std::array<Point3, 3> p = BallTriangle(stepEngine.tables, v);
   std::array<Point3, 4> incircle{};
   kernel::TriangleIncircleSphere3(p, incircle);
-  TurnToVerticesSide(p, incircle);
-  const int code = AddTouchingCircle(*this, step, incircle, lines, tag);
-  DescribeTouchingCircle(e, out, kWordIncenter);
-  return code;
+  return FinishTouchingCircle(*this, out, kWordIncenter, p, incircle, lines, tag);
 }
 
 int TGeomSWin::DoExcenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
   std::array<int, 3> v{};
   int tag = -1;
-  if (const int code = BeginBallTriangle(*this, kTouchingCircleCreates, v, tag); code != 0) return code;
   std::array<int, 3> lines{};
-  if (const int code = SideLines(e.tables, step, lines); code != 0) return engine::FailStep(e, kTouchingCircleCreates, code);
+  if (const int code = BeginTouchingCircle(*this, v, tag, lines); code != 0) return code;
   const std::array<Point3, 3> p = BallTriangle(e.tables, v);
   std::array<Point3, 4> excircle{};
-  if (!kernel::Kind134Sphere3(p, excircle)) return engine::FailStep(e, kTouchingCircleCreates, engine::kMsgInconsistentData);
-  TurnToVerticesSide(p, excircle);
+  if (!kernel::Kind134Sphere3(p, excircle))
+    return engine::FailStep(e, kTouchingCircleCreates, engine::kMsgInconsistentData);
   // AB and CA go all round, to reach the excircle's points of contact on their extensions.
   for (const int line : {lines[0], lines[2]}) {
     kernel::SegmentRecord& record = e.tables.lines[static_cast<std::size_t>(line)];
     record.extends_first = record.extends_second = 1;
   }
-  const int code = AddTouchingCircle(*this, step, excircle, lines, tag);
-  DescribeTouchingCircle(e, out, kWordExcenter);
-  return code;
+  return FinishTouchingCircle(*this, out, kWordExcenter, p, excircle, lines, tag);
 }
 
 int TGeomSWin::DoCentroid(std::string* out) {

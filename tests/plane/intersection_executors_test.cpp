@@ -305,6 +305,23 @@ TEST_F(IntersectionSteps, ALineMeetsAConicOfEachForm) {
   }
 }
 
+TEST_F(IntersectionSteps, ALineMeetingAConicOnceNamesThatPointAndTheConicsPoints) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, -1);
+  const int b = w.FreePoint(0, 5);
+  const int segment = MakeLine(w, kSegment, a, b);
+  std::vector<int> ops(9, -1);
+  ops[0] = a;
+  ops[1] = b;
+  ops[8] = segment;
+  ops[2] = w.FreePoint(-1, 0);
+  ops[3] = w.FreePoint(1, 0);
+  ops[4] = w.FreePoint(2, 0);
+  ops[7] = 0;
+  ASSERT_EQ(w.Step(100, ops), 0);
+  EXPECT_EQ(w.stepText, "F = AB intersect conic CDE");
+}
+
 TEST_F(IntersectionSteps, HyperbolicCirclesAndLinesMeetAtTheirHyperbolicDistances) {
   PlaneWindow w(1);
   const engine::GeometryModel& model = w.model();

@@ -86,6 +86,34 @@ TEST_F(TriangleCentres, KnownTrianglesPutTheirCentresWhereExpected) {
   }
 }
 
+TEST_F(TriangleCentres, EachCentreDescribesItselfByTheTriangle) {
+  struct Case {
+    int kind;
+    std::vector<int> extra;
+    const char* text;
+  };
+  const std::vector<Case> cases{
+      {124, {}, "D = circumcenter(ABC)"},
+      {107, {}, "D = incenter(ABC)"},
+      {125, {}, "D = Fermat point(ABC)"},
+      {126, {}, "D = Brocard point(ABC)"},
+      {128, {}, "D = orthocenter(ABC)"},
+      {131, {-1, 0, 0, 0}, "D = circumcenter(ABC) (rgb(255,255,255), thickness 1, style dotted)"},
+      {132,
+       {0, 1, 2, 0, 0, 0},
+       "D = incenter(ABC); tangency E, F, G (rgb(255,255,255), thickness 1, style dotted)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    PlaneWindow w(0);
+    const Triangle t = MakeTriangle(w, {{{0, 0}, {4, 0}, {1, 3}}});
+    std::vector<int> ops{t.v[0], t.v[1], t.v[2]};
+    ops.insert(ops.end(), c.extra.begin(), c.extra.end());
+    ASSERT_EQ(w.Step(c.kind, ops), 0);
+    EXPECT_EQ(w.stepText, c.text);
+  }
+}
+
 TEST_F(TriangleCentres, TheFermatPointIsTheSameForBothOrientations) {
   const std::array<Point2, 3> p{{{0, 0}, {5, 1}, {2, 4}}};
   PlaneWindow w(0);
@@ -169,6 +197,23 @@ TEST_F(TriangleCentres, ACentreThatFailsOnReplayLeavesOnePlaceholderAndLaterStep
   for (const int placeholder : {3, 4, 5}) EXPECT_FALSE(w.tables().PointExists(placeholder)) << placeholder;
   EXPECT_FALSE(w.tables().circles[0].exists);
   EXPECT_TRUE(w.tables().PointExists(incentre));
+}
+
+TEST_F(TriangleCentres, CoincidentVerticesOnReplayLeaveThePlaceholdersOfEachCentre) {
+  PlaneWindow w(0);
+  const Triangle t = MakeTriangle(w, {{{0, 0}, {6, 0}, {1, 4}}});
+  ASSERT_EQ(w.Step(126, {t.v[0], t.v[1], t.v[2]}), 0);
+  ASSERT_EQ(w.Step(99, {t.v[0], t.v[1], t.v[2], t.sides[1], t.sides[2], t.sides[0], 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(125, {t.v[0], t.v[1], t.v[2]}), 0);
+  const int fermat = w.tables().last_point;
+  w.tables().xy[t.v[1]] = w.tables().xy[t.v[0]];
+  w.ReplayConstruction(true);
+  EXPECT_EQ(w.tables().last_point, fermat);
+  EXPECT_EQ(w.tables().last_circle, 0);
+  // The Brocard point, then the three feet and the centre of the nine-point circle.
+  for (const int placeholder : {3, 4, 5, 6, 7})
+    EXPECT_FALSE(w.tables().PointExists(placeholder)) << placeholder;
+  EXPECT_FALSE(w.tables().circles[0].exists);
 }
 
 TEST_F(TriangleCentres, IncircleAndExcircleTouchTheSidesAndListTheirTouchPoints) {

@@ -11,11 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/expr_compiler.h"
-#include "engine/step_engine.h"
 #include "kernel/vector3.h"
 #include "solid/box_tetrahedron_steps.h"
-#include "solid/model_tables.h"
 #include "solid/parallelepiped_step.h"
 #include "solid/polar_tessellation_step.h"
 #include "solid/prism_pyramid_from_plane.h"
@@ -23,9 +20,8 @@
 #include "solid/pyramid_of_cubes_step.h"
 #include "solid/random_prism_step.h"
 #include "solid/regular_polygon_step.h"
-#include "solid/solid_step.h"
 #include "solid/vertex_type_step.h"
-#include "support/fake_expression_context.h"
+#include "solid_figure_fixture.h"
 
 namespace counted_solid_test {
 
@@ -34,9 +30,9 @@ using kernel::Real;
 
 inline constexpr Point3 kBesideModel{10, 0, 0};
 
-class CountedSolidExecutors : public engine::StepExecutors {
+class CountedSolidExecutors : public solid_figure_test::FigureExecutors {
  public:
-  explicit CountedSolidExecutors(solid::ModelTables& model) : model_(model) {}
+  using FigureExecutors::FigureExecutors;
 
   int DoPrismPyramidFrom2D(std::string* out) override {
     return solid::PrismPyramidFromPlane(*engine(), model_, out);
@@ -64,27 +60,14 @@ class CountedSolidExecutors : public engine::StepExecutors {
   int DoPyramidOfCubes(std::string* out) override {
     return solid::DoPyramidOfCubes(*engine(), model_, Place(), out);
   }
-  // A free point at parameters 1 to 3 (tag 0).
-  int DoPointXYZ(std::string* /*out*/) override {
-    solid::SolidStep step(*engine(), model_, {1, 0, 0});
-    if (const int code = step.Begin(); code != 0) return code;
-    const kernel::ConstructionRecord& r = step.record();
-    return step.AddPoint({r.parameters[0], r.parameters[1], r.parameters[2]}, 0) >= 0
-               ? 0
-               : engine::kMsgNoMoreRoom;
-  }
 
   solid::RandomSolidSetting random{5, false};
-  std::vector<std::pair<Point3, Point3>> placed;  // the extents of the free solids placed
 
  private:
-  solid::PlaceSolid Place() {
-    return [this](const Point3& low, const Point3& high) {
-      placed.emplace_back(low, high);
-      return engine()->tables.last_point < 0 ? Point3{0, 0, 0} : kBesideModel;
-    };
+  // The first solid at the origin of an empty figure, any other beside the model.
+  Point3 FreeSolidAt() const override {
+    return engine()->tables.last_point < 0 ? Point3{0, 0, 0} : kBesideModel;
   }
-  solid::ModelTables& model_;
 };
 
 // A step as a test writes it: operands by slot (the others none), texts, parameters, flag byte.
@@ -99,17 +82,8 @@ struct StepSpec {
   int flag;
 };
 
-class CountedSolidFixture : public ::testing::Test {
+class CountedSolidFixture : public solid_figure_test::FigureFixture<CountedSolidExecutors> {
  protected:
-  CountedSolidFixture() {
-    engine.SetExecutors(&executors);
-    engine.compiler = &compiler;
-    engine.solid.Allocate();
-    engine.number_width = 0;
-    engine.number_decimals = 2;
-    model.Allocate();
-  }
-
   int Run(const StepSpec& spec, std::string* out = nullptr) {
     kernel::ConstructionRecord& step = engine.history.BeginStep(static_cast<kernel::StepKind>(spec.kind));
     for (const auto& [slot, value] : spec.operands)
@@ -134,7 +108,6 @@ class CountedSolidFixture : public ::testing::Test {
     return Run({kind, more, std::move(texts), {ratio}, flag}, out);
   }
 
-  const Point3& At(int i) const { return engine.tables.xyz[static_cast<std::size_t>(i)]; }
   const kernel::FaceRecord& Face(int k) const { return engine.solid.faces[static_cast<std::size_t>(k)]; }
   Real Dist(int i, int j) const { return kernel::Dist3(At(i), At(j)); }
 
@@ -153,24 +126,10 @@ class CountedSolidFixture : public ::testing::Test {
     }
     return {shortest, longest};
   }
-
-  std::string Name(int i) const {
-    std::string name;
-    engine.tables.GetPointName(i, name);
-    return name;
-  }
-
-  engine_test::FakeExpressionContext context;
-  engine::ExpressionCompiler compiler{context};
-  engine::StepEngine engine;
-  solid::ModelTables model;
-  CountedSolidExecutors executors{model};
 };
 
 inline void ExpectPointNear(const Point3& p, const Point3& q, Real tolerance = 1e-15L) {
-  EXPECT_NEAR(p.x, q.x, tolerance);
-  EXPECT_NEAR(p.y, q.y, tolerance);
-  EXPECT_NEAR(p.z, q.z, tolerance);
+  solid_figure_test::ExpectNearPoint3(p, q, tolerance);
 }
 
 }  // namespace counted_solid_test

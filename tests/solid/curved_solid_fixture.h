@@ -9,15 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/expr_compiler.h"
-#include "engine/step_engine.h"
 #include "kernel/vector3.h"
 #include "solid/cone_steps.h"
-#include "solid/model_tables.h"
-#include "solid/solid_step.h"
 #include "solid/sphere_array_steps.h"
 #include "solid/tangent_cone_steps.h"
-#include "support/fake_expression_context.h"
+#include "solid_figure_fixture.h"
 
 namespace curved_test {
 
@@ -27,9 +23,9 @@ using kernel::Real;
 inline constexpr Point3 kFreeSolidAt{10, 0, 0};
 inline constexpr int kNoOperand = 0xFFFF;
 
-class CurvedSolidExecutors : public engine::StepExecutors {
+class CurvedSolidExecutors : public solid_figure_test::FigureExecutors {
  public:
-  explicit CurvedSolidExecutors(solid::ModelTables& model) : model_(model) {}
+  using FigureExecutors::FigureExecutors;
 
   int DoCylinderConeFrustum(std::string* out) override {
     return solid::DoCylinderConeFrustum(*engine(), model_, Place(), out);
@@ -51,51 +47,12 @@ class CurvedSolidExecutors : public engine::StepExecutors {
     return solid::DoSphereArray(*engine(), model_, Place(), kernel::SphereArrayShape::kCube, out);
   }
 
-  // A free point at parameters 1 to 3, for the figures the tests build on.
-  int DoPointXYZ(std::string* /*out*/) override {
-    solid::SolidStep step(*engine(), model_, {1, 0, 0});
-    if (const int code = step.Begin(); code != 0) return code;
-    const kernel::ConstructionRecord& r = step.record();
-    return step.AddPoint({r.parameters[0], r.parameters[1], r.parameters[2]}, 0) >= 0
-               ? 0
-               : engine::kMsgNoMoreRoom;
-  }
-
-  std::vector<std::pair<Point3, Point3>> placed;  // the extents of the free solids placed
-
  private:
-  solid::PlaceSolid Place() {
-    return [this](const Point3& low, const Point3& high) {
-      placed.emplace_back(low, high);
-      return kFreeSolidAt;
-    };
-  }
-  solid::ModelTables& model_;
+  Point3 FreeSolidAt() const override { return kFreeSolidAt; }
 };
 
-class CurvedSolidFixture : public ::testing::Test {
+class CurvedSolidFixture : public solid_figure_test::FigureFixture<CurvedSolidExecutors> {
  protected:
-  CurvedSolidFixture() {
-    engine.SetExecutors(&executors);
-    engine.compiler = &compiler;
-    engine.solid.Allocate();
-    engine.number_width = 0;
-    engine.number_decimals = 2;
-    model.Allocate();
-  }
-
-  // Free points of the figure, one step each.
-  void Points(const std::vector<Point3>& points) {
-    constexpr kernel::StepKind kPointXYZ = 422;
-    for (const Point3& p : points) {
-      kernel::ConstructionRecord& step = engine.history.BeginStep(kPointXYZ);
-      step.parameters[0] = p.x;
-      step.parameters[1] = p.y;
-      step.parameters[2] = p.z;
-      ASSERT_EQ(engine.ExecuteNewStep(nullptr), 0);
-    }
-  }
-
   // A new step of the kind with the operands (the others none), its texts, flag byte and operand
   // 38; its result.
   int Step(int kind, std::vector<int> operands, std::vector<std::string> texts = {},
@@ -118,30 +75,12 @@ class CurvedSolidFixture : public ::testing::Test {
     return result;
   }
 
-  std::string Name(int i) const {
-    std::string name;
-    engine.tables.GetPointName(i, name);
-    return name;
-  }
-
-  const kernel::SurfaceRecord& Surface(int i) const {
-    return engine.solid.surfaces[static_cast<std::size_t>(i)];
-  }
-  const Point3& At(int i) const { return engine.tables.xyz[static_cast<std::size_t>(i)]; }
   int LastPoint() const { return engine.tables.last_point; }
   int LastSurface() const { return engine.solid.last_surface; }
-
-  engine_test::FakeExpressionContext context;
-  engine::ExpressionCompiler compiler{context};
-  engine::StepEngine engine;
-  solid::ModelTables model;
-  CurvedSolidExecutors executors{model};
 };
 
 inline void ExpectClose3(const Point3& p, const Point3& q, Real tolerance = 1e-15L) {
-  EXPECT_NEAR(p.x, q.x, tolerance);
-  EXPECT_NEAR(p.y, q.y, tolerance);
-  EXPECT_NEAR(p.z, q.z, tolerance);
+  solid_figure_test::ExpectNearPoint3(p, q, tolerance);
 }
 
 }  // namespace curved_test

@@ -211,6 +211,29 @@ TEST_F(BallCentres, TheCentresOfAnEquilateralTriangleCoincideInEveryOrder) {
   for (const Point3& p : v) EXPECT_REAL_NEAR(ArcOf(pole, p), 50 * kDegree, 1e-15L);
 }
 
+TEST_F(BallCentres, EachCentreDescribesItselfByTheTriangle) {
+  CentresBallPtr w = OpenCentresBall();
+  const int a = AddFreePoint(*w, {0.9L, 0.1L, 0.4L});
+  const int b = AddFreePoint(*w, {0.1L, 0.8L, 0.5L});
+  const int c = AddFreePoint(*w, {0.2L, 0.3L, 0.95L});
+  const std::array sides{AddSegment(*w, a, b), AddSegment(*w, b, c), AddSegment(*w, c, a)};
+  struct {
+    int kind;
+    std::initializer_list<int> operands;
+    std::string text;
+  } const cases[] = {
+      {124, {a, b, c}, "D = circumcenter(ABC)"},
+      {128, {a, b, c}, "E = orthocenter(ABC)"},
+      {107, {a, b, c}, "F = incenter(ABC)"},
+      {131, {a, b, c, 0, 0, 0, 0}, "G = circumcenter(ABC) (rgb(255,255,255), thickness 1, style dotted)"},
+      {132, {a, b, c, sides[0], sides[1], sides[2]}, "H = incenter(ABC); tangency I, J, K"},
+  };
+  for (const auto& row : cases) {
+    ASSERT_EQ(RunStep(*w, row.kind, row.operands), 0) << row.kind;
+    EXPECT_EQ(w->stepEngine.StepDescriptions().back(), row.text) << row.kind;
+  }
+}
+
 TEST_F(BallCentres, TheIncircleAndTheExcircleTouchTheirSides) {
   CentresBallPtr w = OpenCentresBall();
   const Point3 A = UnitOf({0.9L, 0.1L, 0.4L});

@@ -1,0 +1,74 @@
+// The shared start and end of the executors built on a step's triangle.
+#include "plane/triangle_centre_step.h"
+
+#include <cstdint>
+
+#include "engine/curve_tables.h"
+#include "engine/hyperbolic_constructions.h"
+#include "engine/step_contract.h"
+#include "kernel/incircles.h"
+#include "plane/step_objects.h"
+
+namespace plane {
+
+namespace {
+
+constexpr int kMsgCoincidentPoints = 127;
+
+}  // namespace
+
+int BeginTriangle(engine::StepEngine& e, const engine::StepCreates& creates, StepVertices& triangle) {
+  if (const int code = engine::BeginTriangleStep(e, creates, triangle.v, triangle.tag); code != 0)
+    return code;
+  triangle.p = TrianglePoints(e.tables, triangle.v);
+  return 0;
+}
+
+int SideLines(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
+              std::array<int, 3>& lines) {
+  for (int i = 0; i < 3; ++i) {
+    lines[i] = static_cast<std::int16_t>(step.operands[3 + i]);
+    if (!LineExists(t, lines[i])) return engine::kMsgNoSuchLine;
+  }
+  return 0;
+}
+
+std::array<int, 3> AddPointsOnLines(engine::StepEngine& e, const std::array<kernel::Point2, 3>& points,
+                                    const std::array<int, 3>& lines, int tag) {
+  std::array<int, 3> made{};
+  for (int i = 0; i < 3; ++i) {
+    made[i] = AddTaggedPoint(e, points[i], tag);
+    engine::AddPointToLine(e.tables, e.model, e.dimension, made[i], lines[i]);
+  }
+  return made;
+}
+
+int IncircleOf(const engine::GeometryModel& model, const std::array<kernel::Point2, 3>& p, bool touchPoints,
+               std::array<kernel::Point2, 4>& circle) {
+  if (model.Hyperbolic) return engine::Incentre(model, p, circle, touchPoints) ? 0 : kMsgCoincidentPoints;
+  std::array<kernel::Real, 3> sides{};
+  kernel::TriangleIncircle2(p, circle, sides);
+  return 0;
+}
+
+int AddTriangleCentre(engine::StepEngine& e, const engine::StepCreates& creates, CentreOfTriangle centreOf,
+                      StepVertices& triangle, int& centre) {
+  if (const int code = BeginTriangle(e, creates, triangle); code != 0) return code;
+  kernel::Point2 at;
+  if (const int code = centreOf(e.model, triangle.p, at); code != 0)
+    return engine::FailStep(e, creates, code);
+  centre = AddTaggedPoint(e, at, triangle.tag);
+  return 0;
+}
+
+int TriangleCentreStep(engine::StepEngine& e, std::string* out, int word, CentreOfTriangle centreOf) {
+  StepVertices triangle;
+  int centre = -1;
+  if (const int code = AddTriangleCentre(e, engine::StepCreates{1}, centreOf, triangle, centre); code != 0) {
+    return code;
+  }
+  DescribeTriangleCentre(e, out, word);
+  return 0;
+}
+
+}  // namespace plane
