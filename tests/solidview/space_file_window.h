@@ -1,0 +1,82 @@
+#pragma once
+// Saving and opening a figure file in a window in space as File > Save and File > Open do, and
+// the checks the file tests of the 3-D and the spherical window share: a figure saved again comes
+// out byte for byte; a cut or newer file is refused and leaves the window as it was; a save that
+// fails keeps the old file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/file_bytes.h"
+#include "platform/scripted_responder.h"
+#include "view/qel_win.h"
+
+namespace space_file_window {
+
+inline void SaveAs(view::TQELWin& w, const std::string& path) {
+  w.fileMsg.fileName = path;
+  w.fileMsg.named = 1;
+  platform::ScriptedResponder script;
+  ASSERT_TRUE(w.Save());
+}
+
+inline int Open(view::TQELWin& w, const std::string& path) {
+  w.fileMsg.fileName = path;
+  return w.LoadFile();
+}
+
+// The file at the path, saved again from the window, comes out byte for byte.
+inline void ExpectSavedAgainAlike(view::TQELWin& w, const std::string& path) {
+  const kernel::Bytes saved = *kernel::ReadFileBytes(path);
+  SaveAs(w, path);
+  const kernel::Bytes again = *kernel::ReadFileBytes(path);
+  ASSERT_EQ(again.size(), saved.size());
+  const auto differ = std::mismatch(saved.begin(), saved.end(), again.begin());
+  EXPECT_EQ(differ.first, saved.end()) << "first difference at byte " << differ.first - saved.begin();
+}
+
+// The good file's bytes cut in each stretch (every `stride` bytes, and all but the last byte) are
+// refused with 11, the file made newer (format version 64) with 8; each is written to `bad` and
+// opened in the window, and `unchanged` checks the window after each.
+inline void ExpectCutAndNewerFilesRefused(view::TQELWin& w, const kernel::Bytes& bytes, const std::string& bad,
+                                          std::size_t stride,
+                                          const std::function<void(const std::string&)>& unchanged) {
+  // Every cut is refused by the reader (its own test); here a cut in each stretch of the file.
+  std::vector<std::size_t> cuts;
+  for (std::size_t size = 0; size < bytes.size(); size += stride) cuts.push_back(size);
+  cuts.push_back(bytes.size() - 1);
+  for (const std::size_t size : cuts) {
+    ASSERT_TRUE(kernel::WriteFileAtomically(bad, kernel::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))));
+    ASSERT_EQ(Open(w, bad), 11) << "cut at " << size;
+    unchanged("cut at " + std::to_string(size));
+  }
+  kernel::Bytes newer = bytes;
+  newer[4] = 64;  // the common block's format version
+  ASSERT_TRUE(kernel::WriteFileAtomically(bad, newer));
+  EXPECT_EQ(Open(w, bad), 8);
+  unchanged("version 64");
+}
+
+// The window's figure saved to the path; then, after `change`, a save that cannot make its
+// temporary file (a folder of its name stands there) says "cannot save file" and keeps the old
+// file.
+inline void ExpectFailedSaveKeepsOldFile(view::TQELWin& w, const std::string& path, const std::function<void()>& change) {
+  SaveAs(w, path);
+  const kernel::Bytes before = *kernel::ReadFileBytes(path);
+  std::filesystem::create_directory(path + ".kvtmp");
+  change();
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  EXPECT_FALSE(w.Save());
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0], "cannot save file");
+  EXPECT_EQ(*kernel::ReadFileBytes(path), before);
+}
+
+}  // namespace space_file_window
