@@ -97,6 +97,16 @@ TEST_F(SolidFileWindow, ADamagedOrNewerFileLeavesTheFigureColoursAndSettings) {
   space_file_window::ExpectCutAndNewerFilesRefused(*w, bytes, bad, 53, unchanged);
 }
 
+TEST_F(SolidFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
+  const std::string path = PathOf("texts.kv3");
+  SolidWindow cube = UnitCube();
+  space_file_window::AddTextsAndFunctions(*cube);
+  SaveAs(*cube, path);
+  SolidWindow opened = EmptyWindow();
+  ASSERT_EQ(Open(*opened, path), 0);
+  space_file_window::ExpectTextsAndFunctions(*opened);
+}
+
 TEST_F(SolidFileWindow, FilesBeforeVersion47KeepTheWindowsArrowSettings) {
   SolidWindow cube = UnitCube();
   cube->display.axisArrowsOn = 1;

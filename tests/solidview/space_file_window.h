@@ -15,6 +15,7 @@
 
 #include "kernel/file_bytes.h"
 #include "platform/scripted_responder.h"
+#include "solidview/geom_q_win.h"
 #include "view/qel_win.h"
 
 namespace space_file_window {
@@ -77,6 +78,47 @@ inline void ExpectFailedSaveKeepsOldFile(view::TQELWin& w, const std::string& pa
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.Messages()[0], "cannot save file");
   EXPECT_EQ(*kernel::ReadFileBytes(path), before);
+}
+
+// Gives the window a text tied to the frame, a text on the figure, an evaluated text in the third
+// entry of its table and two user-defined functions.
+inline void AddTextsAndFunctions(solidview::TGeomQWin& w) {
+  view::TextItem frame;
+  frame.text = "on the frame";
+  w.textItems.measurements.push_back(frame);
+  view::TextItem plain;
+  plain.text = "on the figure";
+  w.textItems.plain.push_back(plain);
+  view::TextItem evaluated;
+  evaluated.text = "sum ~1+2~";
+  evaluated.evalCode = 5002;
+  w.SetEvalTableSize(view::kEvalTableInitialHighest);
+  w.textItems.evalTable[2].strings[0] = "1+2";
+  w.textItems.evalTable[2].places[0] = 4;
+  w.textItems.lastEvalEntry = 2;
+  w.textItems.evaluated.push_back(evaluated);
+  w.compiler.settings.user_functions = {{"X*2", "DBL"}, {"X+1", "INC"}};
+}
+
+// What AddTextsAndFunctions gave, back in a window that opened the figure: the evaluated text
+// numbered from the table's first entry, with its entry.
+inline void ExpectTextsAndFunctions(const solidview::TGeomQWin& w) {
+  ASSERT_EQ(w.textItems.measurements.size(), 1u);
+  EXPECT_EQ(w.textItems.measurements[0].text, "on the frame");
+  ASSERT_EQ(w.textItems.plain.size(), 1u);
+  EXPECT_EQ(w.textItems.plain[0].text, "on the figure");
+  ASSERT_EQ(w.textItems.evaluated.size(), 1u);
+  EXPECT_EQ(w.textItems.evaluated[0].text, "sum ~1+2~");
+  EXPECT_EQ(w.textItems.evaluated[0].evalCode, 5000);
+  EXPECT_EQ(w.textItems.lastEvalEntry, 0);
+  EXPECT_EQ(w.textItems.evalTable[0].strings[0], "1+2");
+  EXPECT_EQ(w.textItems.evalTable[0].places[0], 4);
+  const std::vector<engine::UserFunction>& functions = w.compiler.settings.user_functions;
+  ASSERT_EQ(functions.size(), 2u);
+  EXPECT_EQ(functions[0].name, "DBL");
+  EXPECT_EQ(functions[0].body, "X*2");
+  EXPECT_EQ(functions[1].name, "INC");
+  EXPECT_EQ(functions[1].body, "X+1");
 }
 
 }  // namespace space_file_window

@@ -131,6 +131,16 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   space_file_window::ExpectSavedAgainAlike(*opened, path);
 }
 
+TEST_F(SphereFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
+  const std::string path = PathOf("texts.kvs");
+  FileBall figure = BallFigure();
+  space_file_window::AddTextsAndFunctions(*figure);
+  SaveAs(*figure, path);
+  FileBall opened = EmptyBall();
+  ASSERT_EQ(Open(*opened, path), 0);
+  space_file_window::ExpectTextsAndFunctions(*opened);
+}
+
 TEST_F(SphereFileWindow, WithoutNotebookAndGraphWindowNeitherTrailingPieceIsWritten) {
   FileBall w = EmptyBall();
   ASSERT_EQ(w->notebookWindow(), nullptr);
