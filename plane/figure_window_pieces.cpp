@@ -44,14 +44,18 @@ void TakeFigureTexts(view::TQELWint& window, view::TextList&& frameTexts, view::
   }
 }
 
-std::vector<engine::UserFunction> UserFunctionsOfImages(const std::vector<engine::UserFunctionImage>& images) {
+std::vector<engine::UserFunction> UserFunctionsOfImages(
+    const std::vector<engine::UserFunctionImage>& images) {
   std::vector<engine::UserFunction> functions;
   functions.reserve(images.size());
-  for (const engine::UserFunctionImage& image : images) functions.push_back(engine::UserFunctionOfImage(image));
+  for (const engine::UserFunctionImage& image : images)
+    functions.push_back(engine::UserFunctionOfImage(image));
   return functions;
 }
 
-int TraceCapacityFor(int largestTrace) { return std::max(kTraceBufferFloor, std::min(largestTrace, kLongestTrace)); }
+int TraceCapacityFor(int largestTrace) {
+  return std::max(kTraceBufferFloor, std::min(largestTrace, kLongestTrace));
+}
 
 void TakeNotebookText(shell::TNoteWin* notebook, bool stored, const std::string& text) {
   if (notebook == nullptr || !stored) return;

@@ -102,8 +102,8 @@ bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, SolidFigureFile& file)
     return false;
   if (file.flags[kFlagNoMarkings] == 0 && !engine::ReadMarkings(in, v >= kMarkingFormVersion, file.markings))
     return false;
-  if (!ReadPlotAndNotebook(in, v, file.flags[kFlagNoGraphWindow] == 0, file.plot, file.flags[kFlagNoNotebook] == 0,
-                           file.notebook))
+  if (!ReadPlotAndNotebook(in, v, file.flags[kFlagNoGraphWindow] == 0, file.plot,
+                           file.flags[kFlagNoNotebook] == 0, file.notebook))
     return false;
   if (v >= kTableTextVersion && !ReadTableText(in, file)) return false;
   return in.ok();
@@ -169,7 +169,8 @@ void WriteSolidFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const 
   view::WriteTextList(out, file.frameTexts);
   WriteFigureTextPieces(out, file.figureTexts, file.evalTexts, file.userFunctions, file.pictures);
   engine::WriteMarkings(out, file.markings);
-  WritePlotAndNotebook(out, flags[kFlagNoGraphWindow] == 0, file.plot, flags[kFlagNoNotebook] == 0, file.notebook);
+  WritePlotAndNotebook(out, flags[kFlagNoGraphWindow] == 0, file.plot, flags[kFlagNoNotebook] == 0,
+                       file.notebook);
   WriteTableText(out, file);
 }
 
@@ -178,7 +179,8 @@ int ReadSolidFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   file.version = file.common.formatVersion;
   if (file.version > kSolidFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history)) return shell::kCannotOpenFile;
+  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history))
+    return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

@@ -78,12 +78,13 @@ void WriteFigureTextPieces(kernel::ByteWriter& out, const view::TextList& figure
   view::WritePictures(out, pictures);
 }
 
-bool ReadFigureTextPieces(kernel::ByteReader& in, bool evalTextsStored, int firstEvalEntry, view::TextList& figureTexts,
-                          std::vector<engine::EvalTextPieceItem>& evalTexts,
+bool ReadFigureTextPieces(kernel::ByteReader& in, bool evalTextsStored, int firstEvalEntry,
+                          view::TextList& figureTexts, std::vector<engine::EvalTextPieceItem>& evalTexts,
                           std::vector<engine::UserFunctionImage>& userFunctions,
                           std::vector<view::PictureItem>& pictures) {
   if (!view::ReadTextList(in, true, figureTexts)) return false;
-  if (evalTextsStored && !engine::ReadEvalTexts(in, firstEvalEntry, kEvalTextCapacity, evalTexts)) return false;
+  if (evalTextsStored && !engine::ReadEvalTexts(in, firstEvalEntry, kEvalTextCapacity, evalTexts))
+    return false;
   return engine::ReadUserFunctions(in, userFunctions) && view::ReadPictures(in, pictures);
 }
 
@@ -93,8 +94,8 @@ void WritePlotAndNotebook(kernel::ByteWriter& out, bool plotStored, const engine
   if (notebookStored) shell::WriteCountedText(out, notebook);
 }
 
-bool ReadPlotAndNotebook(kernel::ByteReader& in, std::int32_t version, bool plotStored, engine::PlotSettingsPiece& plot,
-                         bool notebookStored, std::string& notebook) {
+bool ReadPlotAndNotebook(kernel::ByteReader& in, std::int32_t version, bool plotStored,
+                         engine::PlotSettingsPiece& plot, bool notebookStored, std::string& notebook) {
   if (plotStored && !engine::ReadPlotSettings(in, version, plot)) return false;
   return !notebookStored || shell::ReadCountedText(in, notebook, shell::kTextLimit + 1);
 }

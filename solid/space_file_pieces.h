@@ -62,15 +62,15 @@ void WriteFigureTextPieces(kernel::ByteWriter& out, const view::TextList& figure
                            const std::vector<engine::EvalTextPieceItem>& evalTexts,
                            const std::vector<engine::UserFunctionImage>& userFunctions,
                            const std::vector<view::PictureItem>& pictures);
-bool ReadFigureTextPieces(kernel::ByteReader& in, bool evalTextsStored, int firstEvalEntry, view::TextList& figureTexts,
-                          std::vector<engine::EvalTextPieceItem>& evalTexts,
+bool ReadFigureTextPieces(kernel::ByteReader& in, bool evalTextsStored, int firstEvalEntry,
+                          view::TextList& figureTexts, std::vector<engine::EvalTextPieceItem>& evalTexts,
                           std::vector<engine::UserFunctionImage>& userFunctions,
                           std::vector<view::PictureItem>& pictures);
 
 // The plot settings and the notebook, each while its flag says the file holds it.
 void WritePlotAndNotebook(kernel::ByteWriter& out, bool plotStored, const engine::PlotSettingsPiece& plot,
                           bool notebookStored, const std::string& notebook);
-bool ReadPlotAndNotebook(kernel::ByteReader& in, std::int32_t version, bool plotStored, engine::PlotSettingsPiece& plot,
-                         bool notebookStored, std::string& notebook);
+bool ReadPlotAndNotebook(kernel::ByteReader& in, std::int32_t version, bool plotStored,
+                         engine::PlotSettingsPiece& plot, bool notebookStored, std::string& notebook);
 
 }  // namespace solid

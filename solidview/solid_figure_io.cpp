@@ -88,7 +88,8 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
 
   const engine::FigureTables& t = tables();
   CollectSpacePoints(t, file.points, file.names);
-  file.labelMap.assign(t.label_map.begin(), t.label_map.begin() + static_cast<std::ptrdiff_t>(file.points.size()));
+  file.labelMap.assign(t.label_map.begin(),
+                       t.label_map.begin() + static_cast<std::ptrdiff_t>(file.points.size()));
   file.author = authorData;
   file.history = history().steps;
   file.pointLists = modelTables.point_lists;

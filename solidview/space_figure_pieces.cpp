@@ -5,7 +5,9 @@
 
 namespace solidview {
 
-bool IsFinitePoint(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool IsFinitePoint(const kernel::Point3& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 void CollectSpacePoints(const engine::FigureTables& tables, std::vector<kernel::Point3>& points,
                         std::vector<engine::PointNameRecord>& names) {
@@ -26,14 +28,15 @@ void TakeSpacePoints(engine::FigureTables& tables, const std::vector<kernel::Poi
   tables.last_point = static_cast<std::int16_t>(static_cast<int>(points.size()) - 1);
 }
 
-void TakeAxesAndObserver(TGeomQWin& window, const kernel::Point3& axisLengths, const kernel::Point3& observer) {
+void TakeAxesAndObserver(TGeomQWin& window, const kernel::Point3& axisLengths,
+                         const kernel::Point3& observer) {
   if (IsFinitePoint(axisLengths)) window.axisLengths = axisLengths;
   if (IsFinitePoint(observer)) window.observer = observer;
 }
 
 void RestorePanelsAndMacro(TGeomQWin& window, std::int32_t version, std::span<const std::uint8_t> flags,
-                           const engine::TGeom10Win::PanelFlagPlaces& panels, const plane::MacroList& macroInput,
-                           const plane::MacroList& macroOutput) {
+                           const engine::TGeom10Win::PanelFlagPlaces& panels,
+                           const plane::MacroList& macroInput, const plane::MacroList& macroOutput) {
   window.RestoreFilePanels(version, flags, panels, window.qelWin.printing == 0);
   window.macroInputs = plane::PointsOfMacroList(macroInput, window.tables());
   window.macroOutputs = plane::PointsOfMacroList(macroOutput, window.tables());

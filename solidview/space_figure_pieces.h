@@ -27,12 +27,13 @@ void TakeSpacePoints(engine::FigureTables& tables, const std::vector<kernel::Poi
                      const std::vector<engine::PointNameRecord>& names);
 
 // The file's axis lengths and observer, each where all its coordinates are numbers.
-void TakeAxesAndObserver(TGeomQWin& window, const kernel::Point3& axisLengths, const kernel::Point3& observer);
+void TakeAxesAndObserver(TGeomQWin& window, const kernel::Point3& axisLengths,
+                         const kernel::Point3& observer);
 
 // After a file was read and its figure built: the panels its flags name (not while printing) and
 // the macro's input and output points.
 void RestorePanelsAndMacro(TGeomQWin& window, std::int32_t version, std::span<const std::uint8_t> flags,
-                           const engine::TGeom10Win::PanelFlagPlaces& panels, const plane::MacroList& macroInput,
-                           const plane::MacroList& macroOutput);
+                           const engine::TGeom10Win::PanelFlagPlaces& panels,
+                           const plane::MacroList& macroInput, const plane::MacroList& macroOutput);
 
 }  // namespace solidview

@@ -27,8 +27,12 @@ inline constexpr std::int32_t kLastMouseMode = 129;
 inline constexpr std::int32_t kMaxDecimals = 18;
 inline constexpr kernel::Real kSmallestZoomFactor = static_cast<kernel::Real>(1e-13);
 
-inline bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
-inline std::int32_t Flag(std::int32_t value) { return value != 0 ? 1 : 0; }
+inline bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+  return value >= low && value <= high;
+}
+inline std::int32_t Flag(std::int32_t value) {
+  return value != 0 ? 1 : 0;
+}
 
 }  // namespace space_settings
 

@@ -93,8 +93,8 @@ bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, SphereFigureFile& file
   if (!solid::ReadFrameTexts(in, file.frameTexts)) return false;
   if (!engine::ReadTraceRecords(in, file.traces, file.largestTrace)) return false;
   if (!engine::ReadFillList(in, v, file.fills)) return false;
-  if (!solid::ReadFigureTextPieces(in, v >= kEvalTextVersion, firstEvalEntry, file.figureTexts, file.evalTexts,
-                                   file.userFunctions, file.pictures))
+  if (!solid::ReadFigureTextPieces(in, v >= kEvalTextVersion, firstEvalEntry, file.figureTexts,
+                                   file.evalTexts, file.userFunctions, file.pictures))
     return false;
   if (!solid::ReadPlotAndNotebook(in, v, file.flags[kFlagNoGraphWindow] == 0, file.plot,
                                   file.flags[kFlagNoNotebook] == 0, file.notebook))

@@ -200,7 +200,8 @@ bool TGeomSWin::RestoreSavedView() {
 }
 
 void TGeomSWin::AfterFileLoaded(const SphereFigureFile& file) {
-  solidview::RestorePanelsAndMacro(*this, file.version, file.flags, kPanelFlags, file.macroInput, file.macroOutput);
+  solidview::RestorePanelsAndMacro(*this, file.version, file.flags, kPanelFlags, file.macroInput,
+                                   file.macroOutput);
 }
 
 void TGeomSWin::ClearFigure() {

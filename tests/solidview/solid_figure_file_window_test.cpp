@@ -125,8 +125,8 @@ TEST_F(SolidFileWindow, FilesBeforeVersion47KeepTheWindowsArrowSettings) {
 
 TEST_F(SolidFileWindow, AFailedSaveKeepsTheOldFile) {
   SolidWindow cube = UnitCube();
-  space_file_window::ExpectFailedSaveKeepsOldFile(*cube, PathOf("cube.kv3"),
-                                                  [&] { cube->display.displayMode = solidview::kPaintedAndDotted; });
+  space_file_window::ExpectFailedSaveKeepsOldFile(
+      *cube, PathOf("cube.kv3"), [&] { cube->display.displayMode = solidview::kPaintedAndDotted; });
 }
 
 }  // namespace

@@ -45,15 +45,16 @@ inline void ExpectSavedAgainAlike(view::TQELWin& w, const std::string& path) {
 // The good file's bytes cut in each stretch (every `stride` bytes, and all but the last byte) are
 // refused with 11, the file made newer (format version 64) with 8; each is written to `bad` and
 // opened in the window, and `unchanged` checks the window after each.
-inline void ExpectCutAndNewerFilesRefused(view::TQELWin& w, const kernel::Bytes& bytes, const std::string& bad,
-                                          std::size_t stride,
+inline void ExpectCutAndNewerFilesRefused(view::TQELWin& w, const kernel::Bytes& bytes,
+                                          const std::string& bad, std::size_t stride,
                                           const std::function<void(const std::string&)>& unchanged) {
   // Every cut is refused by the reader (its own test); here a cut in each stretch of the file.
   std::vector<std::size_t> cuts;
   for (std::size_t size = 0; size < bytes.size(); size += stride) cuts.push_back(size);
   cuts.push_back(bytes.size() - 1);
   for (const std::size_t size : cuts) {
-    ASSERT_TRUE(kernel::WriteFileAtomically(bad, kernel::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))));
+    ASSERT_TRUE(kernel::WriteFileAtomically(
+        bad, kernel::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))));
     ASSERT_EQ(Open(w, bad), 11) << "cut at " << size;
     unchanged("cut at " + std::to_string(size));
   }
@@ -67,7 +68,8 @@ inline void ExpectCutAndNewerFilesRefused(view::TQELWin& w, const kernel::Bytes&
 // The window's figure saved to the path; then, after `change`, a save that cannot make its
 // temporary file (a folder of its name stands there) says "cannot save file" and keeps the old
 // file.
-inline void ExpectFailedSaveKeepsOldFile(view::TQELWin& w, const std::string& path, const std::function<void()>& change) {
+inline void ExpectFailedSaveKeepsOldFile(view::TQELWin& w, const std::string& path,
+                                         const std::function<void()>& change) {
   SaveAs(w, path);
   const kernel::Bytes before = *kernel::ReadFileBytes(path);
   std::filesystem::create_directory(path + ".kvtmp");

@@ -247,8 +247,8 @@ TEST_F(SphereFileWindow, AFigureWhoseStepsFailStillOpens) {
 
 TEST_F(SphereFileWindow, AFailedSaveKeepsTheOldFile) {
   FileBall w = BallFigure();
-  space_file_window::ExpectFailedSaveKeepsOldFile(*w, PathOf("figure.kvs"),
-                                                  [&] { w->display.displayMode = solidview::kShowHiddenLines; });
+  space_file_window::ExpectFailedSaveKeepsOldFile(
+      *w, PathOf("figure.kvs"), [&] { w->display.displayMode = solidview::kShowHiddenLines; });
 }
 
 }  // namespace
