@@ -98,13 +98,7 @@ TEST_F(SolidFileWindow, ADamagedOrNewerFileLeavesTheFigureColoursAndSettings) {
 }
 
 TEST_F(SolidFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
-  const std::string path = PathOf("texts.kv3");
-  SolidWindow cube = UnitCube();
-  space_file_window::AddTextsAndFunctions(*cube);
-  SaveAs(*cube, path);
-  SolidWindow opened = EmptyWindow();
-  ASSERT_EQ(Open(*opened, path), 0);
-  space_file_window::ExpectTextsAndFunctions(*opened);
+  space_file_window::ExpectTextsAndFunctionsComeBack(*UnitCube(), *EmptyWindow(), PathOf("texts.kv3"));
 }
 
 TEST_F(SolidFileWindow, FilesBeforeVersion47KeepTheWindowsArrowSettings) {

@@ -82,40 +82,41 @@ inline void ExpectFailedSaveKeepsOldFile(view::TQELWin& w, const std::string& pa
   EXPECT_EQ(*kernel::ReadFileBytes(path), before);
 }
 
-// Gives the window a text tied to the frame, a text on the figure, an evaluated text in the third
-// entry of its table and two user-defined functions.
-inline void AddTextsAndFunctions(solidview::TGeomQWin& w) {
+// A figure with a text tied to the frame, a text on the figure, an evaluated text in the third
+// entry of its table and two user-defined functions is saved to the path and opened in the empty
+// window: all come back, the evaluated text numbered from the table's first entry with its entry.
+inline void ExpectTextsAndFunctionsComeBack(solidview::TGeomQWin& figure, solidview::TGeomQWin& empty,
+                                            const std::string& path) {
   view::TextItem frame;
   frame.text = "on the frame";
-  w.textItems.measurements.push_back(frame);
+  figure.textItems.measurements.push_back(frame);
   view::TextItem plain;
   plain.text = "on the figure";
-  w.textItems.plain.push_back(plain);
+  figure.textItems.plain.push_back(plain);
   view::TextItem evaluated;
   evaluated.text = "sum ~1+2~";
   evaluated.evalCode = 5002;
-  w.SetEvalTableSize(view::kEvalTableInitialHighest);
-  w.textItems.evalTable[2].strings[0] = "1+2";
-  w.textItems.evalTable[2].places[0] = 4;
-  w.textItems.lastEvalEntry = 2;
-  w.textItems.evaluated.push_back(evaluated);
-  w.compiler.settings.user_functions = {{"X*2", "DBL"}, {"X+1", "INC"}};
-}
+  figure.SetEvalTableSize(view::kEvalTableInitialHighest);
+  figure.textItems.evalTable[2].strings[0] = "1+2";
+  figure.textItems.evalTable[2].places[0] = 4;
+  figure.textItems.lastEvalEntry = 2;
+  figure.textItems.evaluated.push_back(evaluated);
+  figure.compiler.settings.user_functions = {{"X*2", "DBL"}, {"X+1", "INC"}};
+  SaveAs(figure, path);
+  ASSERT_EQ(Open(empty, path), 0);
 
-// What AddTextsAndFunctions gave, back in a window that opened the figure: the evaluated text
-// numbered from the table's first entry, with its entry.
-inline void ExpectTextsAndFunctions(const solidview::TGeomQWin& w) {
-  ASSERT_EQ(w.textItems.measurements.size(), 1u);
-  EXPECT_EQ(w.textItems.measurements[0].text, "on the frame");
-  ASSERT_EQ(w.textItems.plain.size(), 1u);
-  EXPECT_EQ(w.textItems.plain[0].text, "on the figure");
-  ASSERT_EQ(w.textItems.evaluated.size(), 1u);
-  EXPECT_EQ(w.textItems.evaluated[0].text, "sum ~1+2~");
-  EXPECT_EQ(w.textItems.evaluated[0].evalCode, 5000);
-  EXPECT_EQ(w.textItems.lastEvalEntry, 0);
-  EXPECT_EQ(w.textItems.evalTable[0].strings[0], "1+2");
-  EXPECT_EQ(w.textItems.evalTable[0].places[0], 4);
-  const std::vector<engine::UserFunction>& functions = w.compiler.settings.user_functions;
+  const view::TextLayerData& texts = empty.textItems;
+  ASSERT_EQ(texts.measurements.size(), 1u);
+  EXPECT_EQ(texts.measurements[0].text, "on the frame");
+  ASSERT_EQ(texts.plain.size(), 1u);
+  EXPECT_EQ(texts.plain[0].text, "on the figure");
+  ASSERT_EQ(texts.evaluated.size(), 1u);
+  EXPECT_EQ(texts.evaluated[0].text, "sum ~1+2~");
+  EXPECT_EQ(texts.evaluated[0].evalCode, 5000);
+  EXPECT_EQ(texts.lastEvalEntry, 0);
+  EXPECT_EQ(texts.evalTable[0].strings[0], "1+2");
+  EXPECT_EQ(texts.evalTable[0].places[0], 4);
+  const std::vector<engine::UserFunction>& functions = empty.compiler.settings.user_functions;
   ASSERT_EQ(functions.size(), 2u);
   EXPECT_EQ(functions[0].name, "DBL");
   EXPECT_EQ(functions[0].body, "X*2");

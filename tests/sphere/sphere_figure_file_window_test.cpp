@@ -132,13 +132,7 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
 }
 
 TEST_F(SphereFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
-  const std::string path = PathOf("texts.kvs");
-  FileBall figure = BallFigure();
-  space_file_window::AddTextsAndFunctions(*figure);
-  SaveAs(*figure, path);
-  FileBall opened = EmptyBall();
-  ASSERT_EQ(Open(*opened, path), 0);
-  space_file_window::ExpectTextsAndFunctions(*opened);
+  space_file_window::ExpectTextsAndFunctionsComeBack(*BallFigure(), *EmptyBall(), PathOf("texts.kvs"));
 }
 
 TEST_F(SphereFileWindow, WithoutNotebookAndGraphWindowNeitherTrailingPieceIsWritten) {
