@@ -22,6 +22,7 @@
 
 namespace solid {
 
+// A block of bytes kept as it stands.
 template <std::size_t N>
 void WriteBytes(kernel::ByteWriter& out, const std::array<std::uint8_t, N>& bytes) {
   out.Raw(bytes.data(), N);

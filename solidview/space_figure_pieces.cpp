@@ -5,9 +5,13 @@
 
 namespace solidview {
 
+namespace {
+
 bool IsFinitePoint(const kernel::Point3& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
+
+}  // namespace
 
 void CollectSpacePoints(const engine::FigureTables& tables, std::vector<kernel::Point3>& points,
                         std::vector<engine::PointNameRecord>& names) {

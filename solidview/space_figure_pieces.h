@@ -14,9 +14,6 @@
 
 namespace solidview {
 
-// Whether every coordinate is a number.
-bool IsFinitePoint(const kernel::Point3& p);
-
 // The points 0 to the last one with their name records.
 void CollectSpacePoints(const engine::FigureTables& tables, std::vector<kernel::Point3>& points,
                         std::vector<engine::PointNameRecord>& names);
