@@ -50,12 +50,7 @@ TEST_F(SolidFileWindow, ASavedCubeOpensInTheSameViewAndSavesToTheSameBytes) {
   ASSERT_EQ(Open(*opened, first), 0);
   const engine::FigureTables& a = cube->tables();
   const engine::FigureTables& b = opened->tables();
-  ASSERT_EQ(b.last_point, a.last_point);
-  for (int i = 0; i <= a.last_point; ++i) {
-    EXPECT_EQ(b.xyz[i].x, a.xyz[i].x);
-    EXPECT_EQ(b.xyz[i].z, a.xyz[i].z);
-    EXPECT_EQ(b.names[i].label, a.names[i].label);
-  }
+  space_file_window::ExpectSamePoints(a, b);
   EXPECT_EQ(opened->solid().Faces().size(), cube->solid().Faces().size());
   EXPECT_EQ(opened->history().steps.size(), cube->history().steps.size());
   EXPECT_EQ(opened->display.displayMode, solidview::kDotHiddenLines);

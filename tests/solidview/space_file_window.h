@@ -1,19 +1,22 @@
 #pragma once
 // Saving and opening a figure file in a window in space as File > Save and File > Open do, and
-// the checks the file tests of the 3-D and the spherical window share: a figure saved again comes
-// out byte for byte; a cut or newer file is refused and leaves the window as it was; a save that
-// fails keeps the old file.
+// the checks the file tests of the 3-D and the spherical window share: a figure opened has the
+// saved one's points, texts and user functions, and saved again comes out byte for byte; a cut or
+// newer file is refused and leaves the window as it was; a save that fails keeps the old file.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "kernel/file_bytes.h"
+#include "kernel/real.h"
 #include "platform/scripted_responder.h"
 #include "solidview/geom_q_win.h"
 #include "view/qel_win.h"
@@ -33,6 +36,29 @@ inline int Open(view::TQELWin& w, const std::string& path) {
 }
 
 // The file at the path, saved again from the window, comes out byte for byte.
+// Two numbers alike to the last bit.
+inline bool SameBits(kernel::Real a, kernel::Real b) {
+  std::uint8_t x[kernel::kRealBytes];
+  std::uint8_t y[kernel::kRealBytes];
+  kernel::RealToBytes(a, x);
+  kernel::RealToBytes(b, y);
+  return std::memcmp(x, y, sizeof x) == 0;
+}
+
+// The opened figure has the saved one's points to the last bit, each with its label, found by
+// its label.
+inline void ExpectSamePoints(const engine::FigureTables& saved, const engine::FigureTables& opened) {
+  ASSERT_EQ(opened.last_point, saved.last_point);
+  for (int i = 0; i <= saved.last_point; ++i) {
+    SCOPED_TRACE(i);
+    const kernel::Point3& a = saved.xyz[i];
+    const kernel::Point3& b = opened.xyz[i];
+    EXPECT_TRUE(SameBits(b.x, a.x) && SameBits(b.y, a.y) && SameBits(b.z, a.z));
+    EXPECT_EQ(opened.names[i].label, saved.names[i].label);
+    EXPECT_EQ(opened.label_map[opened.names[i].label], i);
+  }
+}
+
 inline void ExpectSavedAgainAlike(view::TQELWin& w, const std::string& path) {
   const kernel::Bytes saved = *kernel::ReadFileBytes(path);
   SaveAs(w, path);

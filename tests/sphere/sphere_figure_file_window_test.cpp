@@ -3,7 +3,6 @@
 // open figure and its colours; a failed save keeps the old file.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,14 +76,6 @@ FileBall BallFigure() {
   return w;
 }
 
-bool SameBits(kernel::Real a, kernel::Real b) {
-  std::uint8_t x[kernel::kRealBytes];
-  std::uint8_t y[kernel::kRealBytes];
-  kernel::RealToBytes(a, x);
-  kernel::RealToBytes(b, y);
-  return std::memcmp(x, y, sizeof x) == 0;
-}
-
 TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes) {
   const std::string path = PathOf("figure.kvs");
   FileBall figure = BallFigure();
@@ -102,13 +93,7 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   ASSERT_EQ(Open(*opened, path), 0);
   const engine::FigureTables& a = figure->tables();
   const engine::FigureTables& b = opened->tables();
-  ASSERT_EQ(b.last_point, a.last_point);
-  for (int i = 0; i <= a.last_point; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(SameBits(b.xyz[i].x, a.xyz[i].x) && SameBits(b.xyz[i].y, a.xyz[i].y) && SameBits(b.xyz[i].z, a.xyz[i].z));
-    EXPECT_EQ(b.names[i].label, a.names[i].label);
-    EXPECT_EQ(b.label_map[b.names[i].label], i);
-  }
+  space_file_window::ExpectSamePoints(a, b);
   ASSERT_EQ(b.last_line, a.last_line);
   ASSERT_EQ(b.last_line, 1);
   for (int i = 0; i <= a.last_line; ++i) {
@@ -120,7 +105,7 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   EXPECT_EQ(b.circles[0].centre, a.circles[0].centre);
   EXPECT_EQ(opened->observer.x, -3);
   EXPECT_EQ(opened->observer.z, 4);
-  EXPECT_TRUE(SameBits(opened->horizon.u.x, figure->horizon.u.x));
+  EXPECT_TRUE(space_file_window::SameBits(opened->horizon.u.x, figure->horizon.u.x));
   EXPECT_EQ(opened->display.displayMode, solidview::kDotHiddenLines);
   EXPECT_EQ(opened->sliderValues()[2].low, -1);
   EXPECT_EQ(opened->sliderValues()[2].value, 0.5L);
