@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/view_update.h"
+#include "plane/figure_window_pieces.h"
 #include "plane/geom_e_win.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
@@ -28,9 +29,6 @@ constexpr int kFlagAutoextend = 1;
 constexpr int kFlagAxesShown = 4;
 constexpr int kRealHighlight = 3;
 constexpr int kRealArrow = 5;
-constexpr int kEvalCodeBase = 5000;
-constexpr int kTraceBufferFloor = 1000;
-constexpr int kLongestTrace = 32767;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
@@ -95,14 +93,7 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
   file.markings = markings;
   file.userFunctions = engine::UserFunctionImages(compiler.settings.user_functions, fileData.userFunctions);
   file.figureTexts = textItems.plain;
-  file.evalTexts.clear();
-  for (const view::TextItem& item : textItems.evaluated) {
-    engine::EvalTextPieceItem piece{item, {}};
-    const int entry = item.evalCode - kEvalCodeBase;
-    if (entry >= 0 && static_cast<std::size_t>(entry) < textItems.evalTable.size())
-      piece.entry = textItems.evalTable[static_cast<std::size_t>(entry)];
-    file.evalTexts.push_back(piece);
-  }
+  file.evalTexts = EvalTextPiecesOf(textItems);
   file.pictures = pictures;
   // The figure-table block carries the history header, ended by a zero byte.
   file.tableBlock.fill(0);
@@ -121,9 +112,7 @@ bool TGeomEWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
   if (!WritePlaneFigureFile(*out, qelWin.fileKind, CollectFigureFile())) return false;
-  if (notebookWindow()) notebookWindow()->editor().SetModified(false);
-  fileMsg.version = kPlaneFileVersion;
-  RetitleGraphWindow();
+  AfterFigureWritten(*this, kPlaneFileVersion);
   return true;
 }
 
@@ -171,8 +160,10 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   }
   history().steps = std::move(file.history);
   authorData = file.author;
-  textItems.measurements = std::move(file.frameTexts);
-  textItems.plain = std::move(file.figureTexts);
+  // The evaluated texts of the figure before go with it: the file's take the table from its first
+  // entry (as the reader numbered them).
+  TakeFigureTexts(*this, std::move(file.frameTexts), std::move(file.figureTexts), file.evalTexts);
+  file.evalTexts.clear();
   fills = std::move(file.fills);
   TakeTracesAndMarkings(file);
   bounce.shown = h[kHeaderBounce] == kBounceCheck && h[kHeaderBounceCheck] == kBounceCheck;
@@ -181,21 +172,7 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   bounce.impacts = static_cast<std::int16_t>(h[kHeaderBounceImpacts]);
   const std::uint16_t mix = h[kHeaderFillMix];
   fillMixMode = mix >= engine::kCmdFillOpaque && mix <= engine::kCmdFillXor ? mix : engine::kCmdFillOpaque;
-  compiler.settings.user_functions.clear();
-  for (const engine::UserFunctionImage& image : file.userFunctions)
-    compiler.settings.user_functions.push_back(engine::UserFunctionOfImage(image));
-  // The evaluated texts of the figure before go with it: the file's take the table from its first
-  // entry (as the reader numbered them).
-  SetEvalTableSize(view::kEvalTableInitialHighest);
-  textItems.evaluated.clear();
-  for (engine::EvalTextPieceItem& piece : file.evalTexts) {
-    const int entry = piece.item.evalCode - kEvalCodeBase;
-    while (static_cast<std::size_t>(entry) >= textItems.evalTable.size()) GrowEvalTable();
-    textItems.evalTable[static_cast<std::size_t>(entry)] = piece.entry;
-    textItems.lastEvalEntry = static_cast<std::int16_t>(entry);
-    textItems.evaluated.push_back(piece.item);
-  }
-  file.evalTexts.clear();
+  compiler.settings.user_functions = UserFunctionsOfImages(file.userFunctions);
   pictures = std::move(file.pictures);
   if (file.tableBlock[0] != 0) {
     const auto end = std::find(file.tableBlock.begin(), file.tableBlock.end() - 1, std::uint8_t{0});
@@ -210,10 +187,7 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   file.twoFociConics.clear();
   file.equations.clear();
   RefreshDialogLists();
-  if (notebookWindow() && file.flags[kFlagNoNotebook] == 0) {
-    notebookWindow()->SetText(file.notebook);
-    notebookWindow()->SetTitle();
-  }
+  TakeNotebookText(notebookWindow(), file.flags[kFlagNoNotebook] == 0, file.notebook);
   file.notebook.clear();
   file.points.clear();
   file.names.clear();
@@ -232,7 +206,7 @@ void TGeomEWin::TakeTracesAndMarkings(PlaneFigureFile& file) {
   file.markings.clear();
   // The buffers hold the longest path of the file; a trace of more steps than a signed count
   // holds is never drawn.
-  SetTraceCapacity(std::max(kTraceBufferFloor, std::min(file.largestTrace, kLongestTrace)));
+  SetTraceCapacity(TraceCapacityFor(file.largestTrace));
 }
 
 int TGeomEWin::ReadData() {

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/equation_text.h"
-#include "engine/history_piece.h"
-#include "shell/counted_text.h"
 #include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
-#include "view/qel_wint.h"
+#include "solid/space_file_pieces.h"
 
 namespace solid {
 
@@ -16,21 +13,11 @@ namespace {
 constexpr std::size_t kAnimationRecordBytes = kAnimationRecordReals * kernel::kRealBytes;
 constexpr std::size_t kOldAnimationRecordBytes = 3 * kernel::kRealBytes;
 constexpr std::size_t kReservedBytes = 8;
-constexpr int kEvalTextCapacity = view::kEvalCodeLimit - 5000;
 // A stored mark size below this is none and reads as the default.
 constexpr std::int16_t kSmallestMarkSize = 2;
 constexpr std::uint16_t kDefaultMarkSize = 7;
 // The table text is kept like the other texts of a window.
 constexpr std::int32_t kTableTextLimit = shell::kTextLimit + 1;
-
-template <std::size_t N>
-void WriteBytes(kernel::ByteWriter& out, const std::array<std::uint8_t, N>& bytes) {
-  out.Raw(bytes.data(), N);
-}
-template <std::size_t N>
-void ReadBytes(kernel::ByteReader& in, std::array<std::uint8_t, N>& bytes) {
-  in.Raw(bytes.data(), N);
-}
 
 bool ReadAnimationRecords(kernel::ByteReader& in, SolidFigureFile& file) {
   const bool oldForm = file.version < kAnimationFormVersion;
@@ -45,21 +32,13 @@ bool ReadAnimationRecords(kernel::ByteReader& in, SolidFigureFile& file) {
 }
 
 bool ReadPoints(kernel::ByteReader& in, SolidFigureFile& file) {
-  const int last = static_cast<std::int16_t>(file.header[kWordLastPoint]);
-  if (last < -1 || last > engine::kLastPointLimit) return false;
-  const auto count = static_cast<std::size_t>(last + 1);
+  const std::optional<std::size_t> count = PointCountOf(file.header[kWordLastPoint]);
   constexpr std::size_t kPointBytes = 3 * kernel::kRealBytes + engine::kPointNameRecordBytes + 2;
-  if (count * kPointBytes > in.remaining()) return false;
-  file.points.resize(count);
-  for (kernel::Point3& p : file.points) p = in.ReadPoint3();
-  file.names.clear();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::optional<engine::PointNameRecord> name = engine::ReadPointNameRecord(in);
-    if (!name) return false;
-    file.names.push_back(*name);
-  }
-  file.labelMap.resize(count);
+  if (!count || *count * kPointBytes > in.remaining()) return false;
+  if (!ReadPointsAndNames(in, *count, file.points, file.names)) return false;
+  file.labelMap.resize(*count);
   // Each entry names a point of the file or none.
+  const auto last = static_cast<std::int16_t>(*count) - 1;
   for (std::int16_t& entry : file.labelMap) {
     entry = in.I16();
     if (entry < -1 || entry > last) return false;
@@ -117,18 +96,14 @@ bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, SolidFigureFile& file)
   file.pointLists.clear();
   if (v >= kPointListVersion && !engine::ReadPointLists(in, file.pointLists)) return false;
   if (!engine::ReadTraceRecords(in, file.traces, file.largestTrace)) return false;
-  if (!view::ReadTextList(in, false, file.frameTexts)) return false;
-  for (view::TextItem& item : file.frameTexts)
-    if (item.evalCode >= engine::kMeasurementCodeLimit) item.evalCode = view::kPlainTextCode;
-  if (!view::ReadTextList(in, true, file.figureTexts)) return false;
-  if (v >= kEvalTextVersion && !engine::ReadEvalTexts(in, firstEvalEntry, kEvalTextCapacity, file.evalTexts))
+  if (!ReadFrameTexts(in, file.frameTexts)) return false;
+  if (!ReadFigureTextPieces(in, v >= kEvalTextVersion, firstEvalEntry, file.figureTexts, file.evalTexts,
+                            file.userFunctions, file.pictures))
     return false;
-  if (!engine::ReadUserFunctions(in, file.userFunctions)) return false;
-  if (!view::ReadPictures(in, file.pictures)) return false;
   if (file.flags[kFlagNoMarkings] == 0 && !engine::ReadMarkings(in, v >= kMarkingFormVersion, file.markings))
     return false;
-  if (file.flags[kFlagNoGraphWindow] == 0 && !engine::ReadPlotSettings(in, v, file.plot)) return false;
-  if (file.flags[kFlagNoNotebook] == 0 && !shell::ReadCountedText(in, file.notebook, shell::kTextLimit + 1))
+  if (!ReadPlotAndNotebook(in, v, file.flags[kFlagNoGraphWindow] == 0, file.plot,
+                           file.flags[kFlagNoNotebook] == 0, file.notebook))
     return false;
   if (v >= kTableTextVersion && !ReadTableText(in, file)) return false;
   return in.ok();
@@ -163,10 +138,7 @@ MacroList EmptyMacroList() {
 }
 
 void WriteSolidFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const SolidFigureFile& file) {
-  view::CommonBlock common = file.common;
-  common.fileKind = fileKind;
-  common.formatVersion = kSolidFileVersion;
-  view::WriteCommonBlock(out, common);
+  WriteCommonBlockAs(out, file.common, fileKind, kSolidFileVersion);
 
   std::array<std::uint16_t, kSolidHeaderWords> header = file.header;
   header[kWordLastPoint] = static_cast<std::uint16_t>(static_cast<std::int16_t>(file.points.size()) - 1);
@@ -188,23 +160,17 @@ void WriteSolidFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const 
   for (std::uint16_t w : file.colourIndices) out.U16(w);
   WriteBytes(out, file.lastFileName);
 
-  for (const kernel::Point3& p : file.points) out.Point(p);
-  for (std::size_t i = 0; i < file.points.size(); ++i)
-    engine::WritePointNameRecord(out, i < file.names.size() ? file.names[i] : engine::PointNameRecord{});
+  WritePointsAndNames(out, file.points, file.names);
   for (std::size_t i = 0; i < file.points.size(); ++i) out.I16(i < file.labelMap.size() ? file.labelMap[i] : -1);
 
-  if (static_cast<std::int16_t>(header[kWordProtection]) > 0) shell::WriteAuthorPiece(out, file.author);
-  engine::WriteHistory(out, file.history);
+  WriteAuthorAndHistory(out, header[kWordProtection], file.author, file.history);
   engine::WritePointLists(out, file.pointLists);
   engine::WriteTraceRecords(out, file.traces);
   view::WriteTextList(out, file.frameTexts);
-  view::WriteTextList(out, file.figureTexts);
-  engine::WriteEvalTexts(out, file.evalTexts);
-  engine::WriteUserFunctions(out, file.userFunctions);
-  view::WritePictures(out, file.pictures);
+  WriteFigureTextPieces(out, file.figureTexts, file.evalTexts, file.userFunctions, file.pictures);
   engine::WriteMarkings(out, file.markings);
-  if (flags[kFlagNoGraphWindow] == 0) engine::WritePlotSettings(out, file.plot);
-  if (flags[kFlagNoNotebook] == 0) shell::WriteCountedText(out, file.notebook);
+  WritePlotAndNotebook(out, flags[kFlagNoGraphWindow] == 0, file.plot, flags[kFlagNoNotebook] == 0,
+                       file.notebook);
   WriteTableText(out, file);
 }
 
@@ -213,10 +179,8 @@ int ReadSolidFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   file.version = file.common.formatVersion;
   if (file.version > kSolidFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (HasAuthorPiece(file) && !shell::ReadAuthorPiece(in, file.author)) return shell::kCannotOpenFile;
-  file.author.permissions = file.header[kWordProtection];
-  file.author.unlocked = static_cast<std::int16_t>(file.header[kWordProtection]) < 1;
-  if (engine::ReadHistory(in, file.history) != 0) return shell::kCannotOpenFile;
+  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history))
+    return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

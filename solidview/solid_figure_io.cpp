@@ -5,12 +5,14 @@
 #include "engine/view_update.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "plane/figure_window_pieces.h"
 #include "plane/plane_figure_file.h"
 #include "platform/text_editor.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
 #include "solid/loaded_step_repair.h"
 #include "solidview/geom_r_win.h"
+#include "solidview/space_figure_pieces.h"
 
 namespace solidview {
 
@@ -18,9 +20,6 @@ namespace {
 
 using solid::SolidFigureFile;
 
-constexpr int kEvalCodeBase = 5000;
-constexpr int kTraceBufferFloor = 1000;
-constexpr int kLongestTrace = 32767;
 constexpr int kLargestDecimals = 18;
 constexpr int kHighestDisplayMode = kPaintedAndDotted;
 constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{solid::kFlagFirstSliderShown, solid::kFlagFirstSliderHidden,
@@ -29,8 +28,6 @@ constexpr kernel::Real kSmallestZoom = 1e-13L;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 std::int16_t Signed(std::uint16_t w) { return static_cast<std::int16_t>(w); }
-
-bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 }  // namespace
 
@@ -90,24 +87,16 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   std::copy_n(last.begin(), std::min(last.size(), file.lastFileName.size() - 1), file.lastFileName.begin());
 
   const engine::FigureTables& t = tables();
-  const auto count = static_cast<std::ptrdiff_t>(t.last_point + 1);
-  file.points.assign(t.xyz.begin(), t.xyz.begin() + count);
-  file.names.assign(t.names.begin(), t.names.begin() + count);
-  file.labelMap.assign(t.label_map.begin(), t.label_map.begin() + count);
+  CollectSpacePoints(t, file.points, file.names);
+  file.labelMap.assign(t.label_map.begin(),
+                       t.label_map.begin() + static_cast<std::ptrdiff_t>(file.points.size()));
   file.author = authorData;
   file.history = history().steps;
   file.pointLists = modelTables.point_lists;
   file.traces = traces;
   file.frameTexts = textItems.measurements;
   file.figureTexts = textItems.plain;
-  file.evalTexts.clear();
-  for (const view::TextItem& item : textItems.evaluated) {
-    engine::EvalTextPieceItem piece{item, {}};
-    const int entry = item.evalCode - kEvalCodeBase;
-    if (entry >= 0 && static_cast<std::size_t>(entry) < textItems.evalTable.size())
-      piece.entry = textItems.evalTable[static_cast<std::size_t>(entry)];
-    file.evalTexts.push_back(piece);
-  }
+  file.evalTexts = plane::EvalTextPiecesOf(textItems);
   file.userFunctions = engine::UserFunctionImages(compiler.settings.user_functions, fileData.userFunctions);
   file.pictures = pictures;
   file.markings = markings;
@@ -126,9 +115,7 @@ bool TGeomRWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
   solid::WriteSolidFigureFile(*out, qelWin.fileKind, CollectFigureFile());
-  if (notebookWindow()) notebookWindow()->editor().SetModified(false);
-  fileMsg.version = solid::kSolidFileVersion;
-  RetitleGraphWindow();
+  plane::AfterFigureWritten(*this, solid::kSolidFileVersion);
   return true;
 }
 
@@ -182,48 +169,22 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
     values[k].value = a[1];
     values[k].high = a[2];
   }
-  if (Finite(file.axisLengths)) axisLengths = file.axisLengths;
-  if (Finite(file.observer)) observer = file.observer;
+  TakeAxesAndObserver(*this, file.axisLengths, file.observer);
   for (std::size_t i = 0; i < preWin.roles.size() && i < file.colourIndices.size(); ++i)
     if (file.colourIndices[i] < kernel::kColorCount) preWin.roles[i] = file.colourIndices[i];
 
-  // The points as they stood; each label is found by its point's name record, also a label whose
-  // id lies beyond the entries the file keeps.
-  engine::FigureTables& t = tables();
-  std::fill(t.label_map.begin(), t.label_map.end(), std::int16_t{-1});
-  for (std::size_t i = 0; i < file.points.size(); ++i) {
-    t.xyz[i] = file.points[i];
-    t.names[i] = file.names[i];
-    const std::uint16_t label = file.names[i].label;
-    if (label < t.label_map.size()) t.label_map[label] = static_cast<std::int16_t>(i);
-  }
-  t.last_point = static_cast<std::int16_t>(static_cast<int>(file.points.size()) - 1);
+  TakeSpacePoints(tables(), file.points, file.names);
   history().steps = std::move(file.history);
   authorData = file.author;
   modelTables.point_lists = std::move(file.pointLists);
   traces = std::move(file.traces);
   markings = std::move(file.markings);
-  SetTraceCapacity(std::max(kTraceBufferFloor, std::min(file.largestTrace, kLongestTrace)));
-  textItems.measurements = std::move(file.frameTexts);
-  textItems.plain = std::move(file.figureTexts);
-  SetEvalTableSize(view::kEvalTableInitialHighest);
-  textItems.evaluated.clear();
-  for (engine::EvalTextPieceItem& piece : file.evalTexts) {
-    const int entry = piece.item.evalCode - kEvalCodeBase;
-    while (static_cast<std::size_t>(entry) >= textItems.evalTable.size()) GrowEvalTable();
-    textItems.evalTable[static_cast<std::size_t>(entry)] = piece.entry;
-    textItems.lastEvalEntry = static_cast<std::int16_t>(entry);
-    textItems.evaluated.push_back(piece.item);
-  }
-  compiler.settings.user_functions.clear();
-  for (const engine::UserFunctionImage& image : file.userFunctions)
-    compiler.settings.user_functions.push_back(engine::UserFunctionOfImage(image));
+  SetTraceCapacity(plane::TraceCapacityFor(file.largestTrace));
+  plane::TakeFigureTexts(*this, std::move(file.frameTexts), std::move(file.figureTexts), file.evalTexts);
+  compiler.settings.user_functions = plane::UserFunctionsOfImages(file.userFunctions);
   pictures = std::move(file.pictures);
   if (f[solid::kFlagNoGraphWindow] == 0) TakeGraphBlock(file.plot);
-  if (notebookWindow() && f[solid::kFlagNoNotebook] == 0) {
-    notebookWindow()->SetText(file.notebook);
-    notebookWindow()->SetTitle();
-  }
+  plane::TakeNotebookText(notebookWindow(), f[solid::kFlagNoNotebook] == 0, file.notebook);
   tableText = file.hasTableText ? file.tableText : std::string();
 
   file.evalTexts.clear();
@@ -277,10 +238,7 @@ bool TGeomRWin::RestoreSavedView() {
 }
 
 void TGeomRWin::AfterFileLoaded(const SolidFigureFile& file) {
-  RestoreFilePanels(file.version, file.flags, kPanelFlags, qelWin.printing == 0);
-  macroInputs = plane::PointsOfMacroList(file.macroInput, tables());
-  macroOutputs = plane::PointsOfMacroList(file.macroOutput, tables());
-  RebuildMacroCaption();
+  RestorePanelsAndMacro(*this, file.version, file.flags, kPanelFlags, file.macroInput, file.macroOutput);
 }
 
 void TGeomRWin::ClearFigure() {

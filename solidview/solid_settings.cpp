@@ -3,27 +3,23 @@
 #include <cmath>
 #include <tuple>
 
+#include "solidview/space_window_settings.h"
+
 namespace solidview {
 
 namespace {
 
-// Where the window keeps its values: integer array 1 (the window record), real array 1 (the view
-// record: observer, zoom factor, rotation step) and text arrays 1 to 3.
-constexpr int kWindowArray = 1;
-constexpr int kViewArray = 1;
+using space_settings::Flag;
+using space_settings::InRange;
+
+// Besides the entries both windows in space keep, the window record holds the line thickness
+// (word 2), the kinds of axes and grid (12, 13) and the label placement (18); text arrays 1 to 3
+// are the window's too.
 constexpr int kFirstTextArray = 1;
 constexpr int kTextArrays = 3;
-constexpr std::int32_t kUnused = -1;
-constexpr std::int32_t kFirstMouseMode = 120;
-constexpr std::int32_t kLastMouseMode = 129;
 constexpr std::int32_t kRayTracedMode = 3;
 constexpr std::int32_t kLastDisplayMode = 4;
-constexpr std::int32_t kMaxDecimals = 18;
 constexpr std::int32_t kThickestLine = 50;
-constexpr kernel::Real kSmallestZoomFactor = static_cast<kernel::Real>(1e-13);
-
-bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
-std::int32_t Flag(std::int32_t value) { return value != 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -39,43 +35,28 @@ bool operator==(const SolidSettings& a, const SolidSettings& b) {
 }
 
 void StoreSolidSettings(const SolidSettings& s, view::SettingsArrays& arrays) {
-  arrays.ints[kWindowArray] = {s.mouseMode,  s.opaqueLabels, s.lineThickness, s.displayMode, 0,
-                               0,            s.decimals,     s.showUnits,     kUnused,       s.toolbarShown,
-                               0,            0,              s.axesKind,      s.gridKind,    kUnused,
-                               kUnused,      kUnused,        s.labelsInDottedMode, s.labelPlacement,
-                               s.highResolution, 0};
-  view::SettingsArrays::Reals& v = arrays.reals[kViewArray];
-  v.fill(0);
-  v[0] = s.observer.x;
-  v[1] = s.observer.y;
-  v[2] = s.observer.z;
-  v[3] = s.zoomFactor;
-  v[4] = s.rotationStep;
+  StoreSpaceWindowSettings(s, arrays);
+  view::SettingsArrays::Ints& w = arrays.ints[kSpaceWindowRecord];
+  w[2] = s.lineThickness;
+  w[12] = s.axesKind;
+  w[13] = s.gridKind;
+  w[18] = s.labelPlacement;
 }
 
 SolidSettings RestoreSolidSettings(const view::SettingsArrays& arrays, const SolidSettings& fresh) {
   SolidSettings s = fresh;
-  const view::SettingsArrays::Ints& w = arrays.ints[kWindowArray];
-  if (InRange(w[0], kFirstMouseMode, kLastMouseMode)) s.mouseMode = w[0];
-  s.opaqueLabels = Flag(w[1]);
+  RestoreSpaceWindowSettings(arrays, s);
+  const view::SettingsArrays::Ints& w = arrays.ints[kSpaceWindowRecord];
   if (InRange(w[2], 0, kThickestLine)) s.lineThickness = w[2];
   // The ray-traced picture takes long to make: a new window starts painted instead.
   s.displayMode = InRange(w[3], 0, kLastDisplayMode) && w[3] != kRayTracedMode ? w[3] : 0;
-  if (InRange(w[6], 0, kMaxDecimals)) s.decimals = w[6];
-  s.showUnits = Flag(w[7]);
-  s.toolbarShown = Flag(w[9]);
   if (InRange(w[12], 0, UINT16_MAX)) s.axesKind = w[12];
   if (InRange(w[13], 0, UINT16_MAX)) s.gridKind = w[13];
-  s.labelsInDottedMode = Flag(w[17]);
   s.labelPlacement = Flag(w[18]);
-  s.highResolution = Flag(w[19]);
-  const view::SettingsArrays::Reals& v = arrays.reals[kViewArray];
-  // An observer must stand somewhere (not at the origin, where an empty model's centre is), and a
-  // turn must turn.
+  const view::SettingsArrays::Reals& v = arrays.reals[kSpaceViewRecord];
+  // An observer must stand somewhere (not at the origin, where an empty model's centre is).
   const bool finite = std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
   if (finite && (v[0] != 0 || v[1] != 0 || v[2] != 0)) s.observer = {v[0], v[1], v[2]};
-  if (std::isfinite(v[3]) && v[3] >= kSmallestZoomFactor) s.zoomFactor = v[3];
-  if (std::isfinite(v[4]) && v[4] != 0) s.rotationStep = v[4];
   return s;
 }
 

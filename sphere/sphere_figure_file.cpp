@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/equation_text.h"
-#include "engine/history_piece.h"
 #include "resources/resource_library.h"
-#include "shell/counted_text.h"
 #include "shell/message_numbers.h"
-#include "shell/pre_text_win.h"
-#include "view/qel_wint.h"
+#include "solid/space_file_pieces.h"
 #include "view/settings_files.h"
 
 namespace sphere {
@@ -21,19 +17,12 @@ constexpr std::uint16_t kFillMixOpaque = 901;
 constexpr std::uint16_t kHighestDisplayMode = 2;
 // Word 26 + 4 slider records fill the seven sliders.
 constexpr std::uint16_t kLargestSliderWord = kSliderRecords - 4;
-constexpr int kEvalTextCapacity = view::kEvalCodeLimit - 5000;
 constexpr int kFirstOldSlider = 1;
 // A flag of the figure layer, set in a new window.
 constexpr int kFigureLayerFlag = 16;
 
-template <std::size_t N>
-void WriteBytes(kernel::ByteWriter& out, const std::array<std::uint8_t, N>& bytes) {
-  out.Raw(bytes.data(), N);
-}
-template <std::size_t N>
-void ReadBytes(kernel::ByteReader& in, std::array<std::uint8_t, N>& bytes) {
-  in.Raw(bytes.data(), N);
-}
+using solid::ReadBytes;
+using solid::WriteBytes;
 
 void SetSliderReal(SliderRecord& record, int field, kernel::Real value) {
   kernel::RealToBytes(value, record.data() + static_cast<std::size_t>(field) * kernel::kRealBytes);
@@ -65,22 +54,13 @@ bool ReadSliderRecords(kernel::ByteReader& in, SphereFigureFile& file) {
 }
 
 bool ReadPoints(kernel::ByteReader& in, SphereFigureFile& file) {
-  const int last = static_cast<std::int16_t>(file.header[kWordLastPoint]);
-  if (last < -1 || last > engine::kLastPointLimit) return false;
-  const auto count = static_cast<std::size_t>(last + 1);
+  const std::optional<std::size_t> count = solid::PointCountOf(file.header[kWordLastPoint]);
   constexpr std::size_t kPointBytes =
       3 * kernel::kRealBytes + engine::kPointNameRecordBytes + engine::kPointAttrRecordBytes;
-  if (count * kPointBytes > in.remaining()) return false;
-  file.points.resize(count);
-  for (kernel::Point3& p : file.points) p = in.ReadPoint3();
-  file.names.clear();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::optional<engine::PointNameRecord> name = engine::ReadPointNameRecord(in);
-    if (!name) return false;
-    file.names.push_back(*name);
-  }
+  if (!count || *count * kPointBytes > in.remaining()) return false;
+  if (!solid::ReadPointsAndNames(in, *count, file.points, file.names)) return false;
   file.attrs.clear();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < *count; ++i) {
     std::optional<engine::PointAttrRecord> attr = engine::ReadPointAttrRecord(in);
     if (!attr) return false;
     file.attrs.push_back(*attr);
@@ -110,20 +90,14 @@ bool ReadHead(kernel::ByteReader& in, SphereFigureFile& file) {
 // The pieces after the history, in file order.
 bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, SphereFigureFile& file) {
   const std::int32_t v = file.version;
-  if (!view::ReadTextList(in, false, file.frameTexts)) return false;
-  // A frame text keeps a measurement's code or a plain text's; a code of an evaluated-text entry
-  // names an entry of another list and is cleared.
-  for (view::TextItem& item : file.frameTexts)
-    if (item.evalCode >= engine::kMeasurementCodeLimit) item.evalCode = view::kPlainTextCode;
+  if (!solid::ReadFrameTexts(in, file.frameTexts)) return false;
   if (!engine::ReadTraceRecords(in, file.traces, file.largestTrace)) return false;
   if (!engine::ReadFillList(in, v, file.fills)) return false;
-  if (!view::ReadTextList(in, true, file.figureTexts)) return false;
-  if (v >= kEvalTextVersion && !engine::ReadEvalTexts(in, firstEvalEntry, kEvalTextCapacity, file.evalTexts))
+  if (!solid::ReadFigureTextPieces(in, v >= kEvalTextVersion, firstEvalEntry, file.figureTexts,
+                                   file.evalTexts, file.userFunctions, file.pictures))
     return false;
-  if (!engine::ReadUserFunctions(in, file.userFunctions)) return false;
-  if (!view::ReadPictures(in, file.pictures)) return false;
-  if (file.flags[kFlagNoGraphWindow] == 0 && !engine::ReadPlotSettings(in, v, file.plot)) return false;
-  if (file.flags[kFlagNoNotebook] == 0 && !shell::ReadCountedText(in, file.notebook, shell::kTextLimit + 1))
+  if (!solid::ReadPlotAndNotebook(in, v, file.flags[kFlagNoGraphWindow] == 0, file.plot,
+                                  file.flags[kFlagNoNotebook] == 0, file.notebook))
     return false;
   return in.ok();
 }
@@ -173,10 +147,7 @@ std::string TitleText(const std::array<std::uint8_t, kTitleBytes>& title) {
 }
 
 void WriteSphereFigureFile(kernel::ByteWriter& out, const SphereFigureFile& file) {
-  view::CommonBlock common = file.common;
-  common.fileKind = view::kSphericalFileKind;
-  common.formatVersion = kSphereFileVersion;
-  view::WriteCommonBlock(out, common);
+  solid::WriteCommonBlockAs(out, file.common, view::kSphericalFileKind, kSphereFileVersion);
 
   std::array<std::uint16_t, kSphereHeaderWords> header = file.header;
   header[kWordLastPoint] = static_cast<std::uint16_t>(static_cast<std::int16_t>(file.points.size()) - 1);
@@ -197,23 +168,17 @@ void WriteSphereFigureFile(kernel::ByteWriter& out, const SphereFigureFile& file
   WriteBytes(out, file.macroOutput);
   WriteBytes(out, file.title);
 
-  for (const kernel::Point3& p : file.points) out.Point(p);
-  for (std::size_t i = 0; i < file.points.size(); ++i)
-    engine::WritePointNameRecord(out, i < file.names.size() ? file.names[i] : engine::PointNameRecord{});
+  solid::WritePointsAndNames(out, file.points, file.names);
   for (std::size_t i = 0; i < file.points.size(); ++i)
     engine::WritePointAttrRecord(out, i < file.attrs.size() ? file.attrs[i] : engine::PointAttrRecord{});
 
-  if (static_cast<std::int16_t>(header[kWordProtection]) > 0) shell::WriteAuthorPiece(out, file.author);
-  engine::WriteHistory(out, file.history);
+  solid::WriteAuthorAndHistory(out, header[kWordProtection], file.author, file.history);
   view::WriteTextList(out, file.frameTexts);
   engine::WriteTraceRecords(out, file.traces);
   engine::WriteFillList(out, file.fills);
-  view::WriteTextList(out, file.figureTexts);
-  engine::WriteEvalTexts(out, file.evalTexts);
-  engine::WriteUserFunctions(out, file.userFunctions);
-  view::WritePictures(out, file.pictures);
-  if (flags[kFlagNoGraphWindow] == 0) engine::WritePlotSettings(out, file.plot);
-  if (flags[kFlagNoNotebook] == 0) shell::WriteCountedText(out, file.notebook);
+  solid::WriteFigureTextPieces(out, file.figureTexts, file.evalTexts, file.userFunctions, file.pictures);
+  solid::WritePlotAndNotebook(out, flags[kFlagNoGraphWindow] == 0, file.plot, flags[kFlagNoNotebook] == 0,
+                              file.notebook);
 }
 
 int ReadSphereFigureFile(kernel::ByteReader& in, int firstEvalEntry, SphereFigureFile& file) {
@@ -223,10 +188,8 @@ int ReadSphereFigureFile(kernel::ByteReader& in, int firstEvalEntry, SphereFigur
   if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSphereFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (HasAuthorPiece(file) && !shell::ReadAuthorPiece(in, file.author)) return shell::kCannotOpenFile;
-  file.author.permissions = file.header[kWordProtection];
-  file.author.unlocked = static_cast<std::int16_t>(file.header[kWordProtection]) < 1;
-  if (engine::ReadHistory(in, file.history) != 0) return shell::kCannotOpenFile;
+  if (!solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history))
+    return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

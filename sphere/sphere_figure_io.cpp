@@ -6,19 +6,18 @@
 #include "engine/view_update.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "plane/figure_window_pieces.h"
 #include "plane/plane_figure_file.h"
 #include "platform/text_editor.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
+#include "solidview/space_figure_pieces.h"
 #include "sphere/geom_s_win.h"
 
 namespace sphere {
 
 namespace {
 
-constexpr int kEvalCodeBase = 5000;
-constexpr int kTraceBufferFloor = 1000;
-constexpr int kLongestTrace = 32767;
 constexpr int kLargestDecimals = 18;
 constexpr int kContrastRole = 13;
 constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{kFlagFirstSliderShown, kFlagFirstSliderHidden,
@@ -26,8 +25,6 @@ constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{kFlagFirstSliderShown,
 constexpr kernel::Real kLargestScrollSteps = 2147483647;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
-
-bool Finite(const kernel::Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 }  // namespace
 
@@ -75,24 +72,15 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
   file.macroOutput = plane::MacroListOf(macroOutputs);
 
   const engine::FigureTables& t = tables();
-  const auto count = static_cast<std::ptrdiff_t>(t.last_point + 1);
-  file.points.assign(t.xyz.begin(), t.xyz.begin() + count);
-  file.names.assign(t.names.begin(), t.names.begin() + count);
-  file.attrs.assign(t.attrs.begin(), t.attrs.begin() + count);
+  solidview::CollectSpacePoints(t, file.points, file.names);
+  file.attrs.assign(t.attrs.begin(), t.attrs.begin() + static_cast<std::ptrdiff_t>(file.points.size()));
   file.author = authorData;
   file.history = history().steps;
   file.frameTexts = textItems.measurements;
   file.traces = traces;
   file.fills = fills;
   file.figureTexts = textItems.plain;
-  file.evalTexts.clear();
-  for (const view::TextItem& item : textItems.evaluated) {
-    engine::EvalTextPieceItem piece{item, {}};
-    const int entry = item.evalCode - kEvalCodeBase;
-    if (entry >= 0 && static_cast<std::size_t>(entry) < textItems.evalTable.size())
-      piece.entry = textItems.evalTable[static_cast<std::size_t>(entry)];
-    file.evalTexts.push_back(piece);
-  }
+  file.evalTexts = plane::EvalTextPiecesOf(textItems);
   file.userFunctions = engine::UserFunctionImages(compiler.settings.user_functions, fileData.userFunctions);
   file.pictures = pictures;
   // A window with a graph window writes its state; one without writes none.
@@ -106,9 +94,7 @@ bool TGeomSWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
   WriteSphereFigureFile(*out, CollectFigureFile());
-  if (notebookWindow()) notebookWindow()->editor().SetModified(false);
-  fileMsg.version = kSphereFileVersion;
-  RetitleGraphWindow();
+  plane::AfterFigureWritten(*this, kSphereFileVersion);
   return true;
 }
 
@@ -151,44 +137,20 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   engine::SliderValues& values = sliderValues();
   for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k)
     plane::ReadSliderRecord(file.sliders[k], values[k], sliders.stopValue[k]);
-  if (Finite(file.axisLengths)) axisLengths = file.axisLengths;
-  if (Finite(file.observer)) observer = file.observer;
+  solidview::TakeAxesAndObserver(*this, file.axisLengths, file.observer);
 
-  engine::FigureTables& t = tables();
-  std::fill(t.label_map.begin(), t.label_map.end(), std::int16_t{-1});
-  for (std::size_t i = 0; i < file.points.size(); ++i) {
-    t.xyz[i] = file.points[i];
-    t.names[i] = file.names[i];
-    t.attrs[i] = file.attrs[i];
-    const std::uint16_t label = file.names[i].label;
-    if (label < t.label_map.size()) t.label_map[label] = static_cast<std::int16_t>(i);
-  }
-  t.last_point = static_cast<std::int16_t>(static_cast<int>(file.points.size()) - 1);
+  solidview::TakeSpacePoints(tables(), file.points, file.names);
+  std::copy_n(file.attrs.begin(), file.points.size(), tables().attrs.begin());
   history().steps = std::move(file.history);
   authorData = file.author;
-  textItems.measurements = std::move(file.frameTexts);
   traces = std::move(file.traces);
-  SetTraceCapacity(std::max(kTraceBufferFloor, std::min(file.largestTrace, kLongestTrace)));
+  SetTraceCapacity(plane::TraceCapacityFor(file.largestTrace));
   fills = std::move(file.fills);
-  textItems.plain = std::move(file.figureTexts);
-  SetEvalTableSize(view::kEvalTableInitialHighest);
-  textItems.evaluated.clear();
-  for (engine::EvalTextPieceItem& piece : file.evalTexts) {
-    const int entry = piece.item.evalCode - kEvalCodeBase;
-    while (static_cast<std::size_t>(entry) >= textItems.evalTable.size()) GrowEvalTable();
-    textItems.evalTable[static_cast<std::size_t>(entry)] = piece.entry;
-    textItems.lastEvalEntry = static_cast<std::int16_t>(entry);
-    textItems.evaluated.push_back(piece.item);
-  }
-  compiler.settings.user_functions.clear();
-  for (const engine::UserFunctionImage& image : file.userFunctions)
-    compiler.settings.user_functions.push_back(engine::UserFunctionOfImage(image));
+  plane::TakeFigureTexts(*this, std::move(file.frameTexts), std::move(file.figureTexts), file.evalTexts);
+  compiler.settings.user_functions = plane::UserFunctionsOfImages(file.userFunctions);
   pictures = std::move(file.pictures);
   if (f[kFlagNoGraphWindow] == 0) TakeGraphBlock(file.plot);
-  if (notebookWindow() && f[kFlagNoNotebook] == 0) {
-    notebookWindow()->SetText(file.notebook);
-    notebookWindow()->SetTitle();
-  }
+  plane::TakeNotebookText(notebookWindow(), f[kFlagNoNotebook] == 0, file.notebook);
 
   file.evalTexts.clear();
   file.notebook.clear();
@@ -238,10 +200,8 @@ bool TGeomSWin::RestoreSavedView() {
 }
 
 void TGeomSWin::AfterFileLoaded(const SphereFigureFile& file) {
-  RestoreFilePanels(file.version, file.flags, kPanelFlags, qelWin.printing == 0);
-  macroInputs = plane::PointsOfMacroList(file.macroInput, tables());
-  macroOutputs = plane::PointsOfMacroList(file.macroOutput, tables());
-  RebuildMacroCaption();
+  solidview::RestorePanelsAndMacro(*this, file.version, file.flags, kPanelFlags, file.macroInput,
+                                   file.macroOutput);
 }
 
 void TGeomSWin::ClearFigure() {

@@ -3,10 +3,7 @@
 // file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "kernel/file_bytes.h"
 #include "platform/application.h"
@@ -15,11 +12,14 @@
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
 #include "cube_window.h"
+#include "space_file_window.h"
 #include "support/isolated_folders.h"
 #include "view/settings_files.h"
 
 namespace {
 
+using space_file_window::Open;
+using space_file_window::SaveAs;
 using SolidWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
 class SolidFileWindow : public cube_window::WindowTest {
@@ -37,18 +37,6 @@ class SolidFileWindow : public cube_window::WindowTest {
   std::string PathOf(const char* name) const { return (folder_ / name).string(); }
 };
 
-void SaveAs(solidview::TGeom3Win& w, const std::string& path) {
-  w.fileMsg.fileName = path;
-  w.fileMsg.named = 1;
-  platform::ScriptedResponder script;
-  ASSERT_TRUE(w.Save());
-}
-
-int Open(solidview::TGeom3Win& w, const std::string& path) {
-  w.fileMsg.fileName = path;
-  return w.LoadFile();
-}
-
 TEST_F(SolidFileWindow, ASavedCubeOpensInTheSameViewAndSavesToTheSameBytes) {
   const std::string first = PathOf("cube.kv3");
   SolidWindow cube = UnitCube();
@@ -62,12 +50,7 @@ TEST_F(SolidFileWindow, ASavedCubeOpensInTheSameViewAndSavesToTheSameBytes) {
   ASSERT_EQ(Open(*opened, first), 0);
   const engine::FigureTables& a = cube->tables();
   const engine::FigureTables& b = opened->tables();
-  ASSERT_EQ(b.last_point, a.last_point);
-  for (int i = 0; i <= a.last_point; ++i) {
-    EXPECT_EQ(b.xyz[i].x, a.xyz[i].x);
-    EXPECT_EQ(b.xyz[i].z, a.xyz[i].z);
-    EXPECT_EQ(b.names[i].label, a.names[i].label);
-  }
+  space_file_window::ExpectSamePoints(a, b);
   EXPECT_EQ(opened->solid().Faces().size(), cube->solid().Faces().size());
   EXPECT_EQ(opened->history().steps.size(), cube->history().steps.size());
   EXPECT_EQ(opened->display.displayMode, solidview::kDotHiddenLines);
@@ -80,12 +63,7 @@ TEST_F(SolidFileWindow, ASavedCubeOpensInTheSameViewAndSavesToTheSameBytes) {
   EXPECT_EQ(b.FindPointByName("A'"), a.FindPointByName("A'"));
   EXPECT_GE(b.FindPointByName("C'"), 4);
 
-  const kernel::Bytes saved = *kernel::ReadFileBytes(first);
-  SaveAs(*opened, first);
-  const kernel::Bytes again = *kernel::ReadFileBytes(first);
-  ASSERT_EQ(again.size(), saved.size());
-  const auto differ = std::mismatch(saved.begin(), saved.end(), again.begin());
-  EXPECT_EQ(differ.first, saved.end()) << "first difference at byte " << differ.first - saved.begin();
+  space_file_window::ExpectSavedAgainAlike(*opened, first);
 }
 
 TEST_F(SolidFileWindow, ADamagedOrNewerFileLeavesTheFigureColoursAndSettings) {
@@ -111,20 +89,11 @@ TEST_F(SolidFileWindow, ADamagedOrNewerFileLeavesTheFigureColoursAndSettings) {
     EXPECT_EQ(w->preWin.colors, colours);
     EXPECT_EQ(w->fileMsg.fileName, bad);
   };
-  // Every cut is refused by the reader (its own test); here a cut in each stretch of the file.
-  std::vector<std::size_t> cuts;
-  for (std::size_t size = 0; size < bytes.size(); size += 53) cuts.push_back(size);
-  cuts.push_back(bytes.size() - 1);
-  for (const std::size_t size : cuts) {
-    ASSERT_TRUE(kernel::WriteFileAtomically(bad, kernel::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))));
-    ASSERT_EQ(Open(*w, bad), 11) << "cut at " << size;
-    unchanged("cut at " + std::to_string(size));
-  }
-  kernel::Bytes newer = bytes;
-  newer[4] = 64;  // the common block's format version
-  ASSERT_TRUE(kernel::WriteFileAtomically(bad, newer));
-  EXPECT_EQ(Open(*w, bad), 8);
-  unchanged("version 64");
+  space_file_window::ExpectCutAndNewerFilesRefused(*w, bytes, bad, 53, unchanged);
+}
+
+TEST_F(SolidFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
+  space_file_window::ExpectTextsAndFunctionsComeBack(*UnitCube(), *EmptyWindow(), PathOf("texts.kv3"));
 }
 
 TEST_F(SolidFileWindow, FilesBeforeVersion47KeepTheWindowsArrowSettings) {
@@ -144,19 +113,9 @@ TEST_F(SolidFileWindow, FilesBeforeVersion47KeepTheWindowsArrowSettings) {
 }
 
 TEST_F(SolidFileWindow, AFailedSaveKeepsTheOldFile) {
-  const std::string path = PathOf("cube.kv3");
   SolidWindow cube = UnitCube();
-  SaveAs(*cube, path);
-  const kernel::Bytes before = *kernel::ReadFileBytes(path);
-  // The temporary file cannot be made where a folder of its name stands.
-  std::filesystem::create_directory(path + ".kvtmp");
-  cube->display.displayMode = solidview::kPaintedAndDotted;
-  platform::ScriptedResponder script;
-  script.AnswerMessage(platform::IDOK);
-  EXPECT_FALSE(cube->Save());
-  ASSERT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(script.Messages()[0], "cannot save file");
-  EXPECT_EQ(*kernel::ReadFileBytes(path), before);
+  space_file_window::ExpectFailedSaveKeepsOldFile(
+      *cube, PathOf("cube.kv3"), [&] { cube->display.displayMode = solidview::kPaintedAndDotted; });
 }
 
 }  // namespace

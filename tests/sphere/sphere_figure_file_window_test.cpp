@@ -3,9 +3,6 @@
 // open figure and its colours; a failed save keeps the old file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +12,15 @@
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solidview/space_file_window.h"
 #include "sphere/geom_sm_win.h"
 #include "support/isolated_folders.h"
 
 namespace {
 
 using kernel::Point3;
+using space_file_window::Open;
+using space_file_window::SaveAs;
 
 struct ClosingFileBall {
   void operator()(sphere::TGeomSWin* w) const {
@@ -76,26 +76,6 @@ FileBall BallFigure() {
   return w;
 }
 
-void SaveBallAs(sphere::TGeomSWin& w, const std::string& path) {
-  w.fileMsg.fileName = path;
-  w.fileMsg.named = 1;
-  platform::ScriptedResponder script;
-  ASSERT_TRUE(w.Save());
-}
-
-int OpenBall(sphere::TGeomSWin& w, const std::string& path) {
-  w.fileMsg.fileName = path;
-  return w.LoadFile();
-}
-
-bool SameBits(kernel::Real a, kernel::Real b) {
-  std::uint8_t x[kernel::kRealBytes];
-  std::uint8_t y[kernel::kRealBytes];
-  kernel::RealToBytes(a, x);
-  kernel::RealToBytes(b, y);
-  return std::memcmp(x, y, sizeof x) == 0;
-}
-
 TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes) {
   const std::string path = PathOf("figure.kvs");
   FileBall figure = BallFigure();
@@ -107,19 +87,13 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   slider.value = 0.5L;
   slider.high = 3;
   figure->Update(true);
-  SaveBallAs(*figure, path);
+  SaveAs(*figure, path);
 
   FileBall opened = EmptyBall();
-  ASSERT_EQ(OpenBall(*opened, path), 0);
+  ASSERT_EQ(Open(*opened, path), 0);
   const engine::FigureTables& a = figure->tables();
   const engine::FigureTables& b = opened->tables();
-  ASSERT_EQ(b.last_point, a.last_point);
-  for (int i = 0; i <= a.last_point; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(SameBits(b.xyz[i].x, a.xyz[i].x) && SameBits(b.xyz[i].y, a.xyz[i].y) && SameBits(b.xyz[i].z, a.xyz[i].z));
-    EXPECT_EQ(b.names[i].label, a.names[i].label);
-    EXPECT_EQ(b.label_map[b.names[i].label], i);
-  }
+  space_file_window::ExpectSamePoints(a, b);
   ASSERT_EQ(b.last_line, a.last_line);
   ASSERT_EQ(b.last_line, 1);
   for (int i = 0; i <= a.last_line; ++i) {
@@ -131,7 +105,7 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   EXPECT_EQ(b.circles[0].centre, a.circles[0].centre);
   EXPECT_EQ(opened->observer.x, -3);
   EXPECT_EQ(opened->observer.z, 4);
-  EXPECT_TRUE(SameBits(opened->horizon.u.x, figure->horizon.u.x));
+  EXPECT_TRUE(space_file_window::SameBits(opened->horizon.u.x, figure->horizon.u.x));
   EXPECT_EQ(opened->display.displayMode, solidview::kDotHiddenLines);
   EXPECT_EQ(opened->sliderValues()[2].low, -1);
   EXPECT_EQ(opened->sliderValues()[2].value, 0.5L);
@@ -139,12 +113,11 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   EXPECT_EQ(opened->mapping.halfWidth, figure->mapping.halfWidth);
   EXPECT_EQ(opened->fileMsg.fileName, path);
 
-  const kernel::Bytes saved = *kernel::ReadFileBytes(path);
-  SaveBallAs(*opened, path);
-  const kernel::Bytes again = *kernel::ReadFileBytes(path);
-  ASSERT_EQ(again.size(), saved.size());
-  const auto differ = std::mismatch(saved.begin(), saved.end(), again.begin());
-  EXPECT_EQ(differ.first, saved.end()) << "first difference at byte " << differ.first - saved.begin();
+  space_file_window::ExpectSavedAgainAlike(*opened, path);
+}
+
+TEST_F(SphereFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
+  space_file_window::ExpectTextsAndFunctionsComeBack(*BallFigure(), *EmptyBall(), PathOf("texts.kvs"));
 }
 
 TEST_F(SphereFileWindow, WithoutNotebookAndGraphWindowNeitherTrailingPieceIsWritten) {
@@ -154,7 +127,7 @@ TEST_F(SphereFileWindow, WithoutNotebookAndGraphWindowNeitherTrailingPieceIsWrit
   EXPECT_EQ(file.flags[sphere::kFlagNoNotebook], 1);
   EXPECT_EQ(file.flags[sphere::kFlagNoGraphWindow], 1);
   const std::string path = PathOf("bare.kvs");
-  SaveBallAs(*w, path);
+  SaveAs(*w, path);
   // An empty ball: the common block, the fixed part and eight empty pieces, nothing after.
   EXPECT_EQ(kernel::ReadFileBytes(path)->size(), view::kCommonBlockBytes + 884 + 16);
 }
@@ -162,7 +135,7 @@ TEST_F(SphereFileWindow, WithoutNotebookAndGraphWindowNeitherTrailingPieceIsWrit
 TEST_F(SphereFileWindow, ADamagedOrNewerFileLeavesTheFigureAndItsColours) {
   const std::string good = PathOf("figure.kvs");
   const std::string bad = PathOf("bad.kvs");
-  SaveBallAs(*BallFigure(), good);
+  SaveAs(*BallFigure(), good);
   const kernel::Bytes bytes = *kernel::ReadFileBytes(good);
 
   FileBall w = BallFigure();
@@ -182,27 +155,14 @@ TEST_F(SphereFileWindow, ADamagedOrNewerFileLeavesTheFigureAndItsColours) {
     EXPECT_EQ(w->preWin.roles[0], 9);
     EXPECT_EQ(w->preWin.colors, colours);
   };
-  // Every cut is refused by the reader (its own test); here a cut in each stretch of the file.
-  std::vector<std::size_t> cuts;
-  for (std::size_t size = 0; size < bytes.size(); size += 97) cuts.push_back(size);
-  cuts.push_back(bytes.size() - 1);
-  for (const std::size_t size : cuts) {
-    ASSERT_TRUE(kernel::WriteFileAtomically(bad, kernel::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))));
-    ASSERT_EQ(OpenBall(*w, bad), 11) << "cut at " << size;
-    unchanged("cut at " + std::to_string(size));
-  }
-  kernel::Bytes newer = bytes;
-  newer[4] = 64;  // the common block's format version
-  ASSERT_TRUE(kernel::WriteFileAtomically(bad, newer));
-  EXPECT_EQ(OpenBall(*w, bad), 8);
-  unchanged("version 64");
-  EXPECT_EQ(OpenBall(*w, PathOf("missing.kvs")), 11);
+  ASSERT_NO_FATAL_FAILURE(space_file_window::ExpectCutAndNewerFilesRefused(*w, bytes, bad, 97, unchanged));
+  EXPECT_EQ(Open(*w, PathOf("missing.kvs")), 11);
   unchanged("a missing file");
 }
 
 TEST_F(SphereFileWindow, FileOpenReadsASphericalFileAndAMissingOneChangesNothing) {
   const std::string path = PathOf("figure.kvs");
-  SaveBallAs(*BallFigure(), path);
+  SaveAs(*BallFigure(), path);
   FileBall w = EmptyBall();
   const std::string name = w->fileMsg.fileName;
   {
@@ -254,7 +214,7 @@ TEST_F(SphereFileWindow, AFigureWhoseStepsFailStillOpens) {
   sphere::WriteSphereFigureFile(out, file);
   ASSERT_TRUE(kernel::WriteFileAtomically(path, out.bytes()));
   FileBall w = EmptyBall();
-  ASSERT_EQ(OpenBall(*w, path), 0);
+  ASSERT_EQ(Open(*w, path), 0);
   const engine::FigureTables& t = w->tables();
   EXPECT_EQ(t.last_point, 3);
   ASSERT_EQ(t.last_line, 1);
@@ -265,19 +225,9 @@ TEST_F(SphereFileWindow, AFigureWhoseStepsFailStillOpens) {
 }
 
 TEST_F(SphereFileWindow, AFailedSaveKeepsTheOldFile) {
-  const std::string path = PathOf("figure.kvs");
   FileBall w = BallFigure();
-  SaveBallAs(*w, path);
-  const kernel::Bytes before = *kernel::ReadFileBytes(path);
-  // The temporary file cannot be made where a folder of its name stands.
-  std::filesystem::create_directory(path + ".kvtmp");
-  w->display.displayMode = solidview::kShowHiddenLines;
-  platform::ScriptedResponder script;
-  script.AnswerMessage(platform::IDOK);
-  EXPECT_FALSE(w->Save());
-  ASSERT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(script.Messages()[0], "cannot save file");
-  EXPECT_EQ(*kernel::ReadFileBytes(path), before);
+  space_file_window::ExpectFailedSaveKeepsOldFile(
+      *w, PathOf("figure.kvs"), [&] { w->display.displayMode = solidview::kShowHiddenLines; });
 }
 
 }  // namespace
