@@ -21,19 +21,18 @@ constexpr int kPieceOperand = 9;
 constexpr int kWordCopy = 197;
 constexpr int kNamesShown = 12;
 
-// The images of the piece's entries 0 to last: every one of them selected while the similarity
-// runs, the window's own selection kept.
-int MapPiece(engine::FigureTables& t, ModelTables& model, const engine::ImportedPointList3& piece,
-             const std::array<Point3, 3>& anchors, const std::array<Point3, 3>& targets, int last) {
-  const auto flags = t.selected.begin();
+}  // namespace
+
+int MapAllBySimilarity(engine::FigureTables& tables, ModelTables& model, std::span<const Point3> points,
+                       const std::array<Point3, 3>& from, const std::array<Point3, 3>& onto, int last) {
+  if (last < -1 || last >= static_cast<int>(tables.selected.size())) return kMsgMismatch;
+  const auto flags = tables.selected.begin();
   const std::vector<std::uint8_t> kept(flags, flags + last + 1);
   std::fill(flags, flags + last + 1, std::uint8_t{1});
-  const int result = MapPointsBySimilarity3D(t, model, anchors, targets, last, piece.points);
+  const int result = MapPointsBySimilarity3D(tables, model, from, onto, last, points);
   std::copy(kept.begin(), kept.end(), flags);
   return result;
 }
-
-}  // namespace
 
 int DoCopyAttachedPiece(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   const kernel::ConstructionRecord& r = *engine.current();
@@ -52,7 +51,7 @@ int DoCopyAttachedPiece(engine::StepEngine& engine, ModelTables& model, std::str
     const int last = std::min(SignedOperand(r, kLastEntryOperand), count - 1);
     std::array<Point3, 3> anchors{};
     std::array<Point3, 3> targets{};
-    bool found = last >= 0 && last < static_cast<int>(t.selected.size());
+    bool found = last >= 0;
     for (int k = 0; k < 3 && found; ++k) {
       const int a = SignedOperand(r, k);
       const int b = SignedOperand(r, kFirstTargetOperand + k);
@@ -62,7 +61,7 @@ int DoCopyAttachedPiece(engine::StepEngine& engine, ModelTables& model, std::str
         targets[static_cast<std::size_t>(k)] = t.xyz[static_cast<std::size_t>(b)];
       }
     }
-    if (found) result = MapPiece(t, model, piece, anchors, targets, last);
+    if (found) result = MapAllBySimilarity(t, model, piece.points, anchors, targets, last);
     const std::uint16_t tag = r.operands[kTagOperand];
     for (int i = 0; result == 0 && i <= last && t.last_point < end; ++i) {
       const engine::PointNameRecord& name = piece.names[static_cast<std::size_t>(i)];

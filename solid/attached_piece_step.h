@@ -5,12 +5,20 @@
 // the new points (none for -1), 8 the number of points the step makes, 9 the piece; text 1 the
 // name of the figure the piece came from.
 
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/step_engine.h"
 #include "solid/model_tables.h"
 
 namespace solid {
+
+// The images of points 0 to last under the similarity that carries the triangle `from` onto the
+// triangle `onto`, every one of them mapped whatever the window's selection, which stays as it
+// was: 0, or the message of MapPointsBySimilarity3D.
+int MapAllBySimilarity(engine::FigureTables& tables, ModelTables& model, std::span<const Point3> points,
+                       const std::array<Point3, 3>& from, const std::array<Point3, 3>& onto, int last);
 
 // The similarity that carries the three piece entries onto the three points places a new point on
 // the image of every entry 0 to operand 6 (at most the piece's own) whose name record holds a
