@@ -66,21 +66,15 @@ int PlanAttachedPoints(const TGeomQWin& source, const TGeomQWin& target, int n, 
 }
 
 // The source's points as the target keeps them: coordinates, and name records holding the labels
-// of the plan (and, with keepAttributes, the source's label display and offset).
+// of the plan.
 engine::ImportedPointList3 MakePiece(const engine::FigureTables& st, int n, const std::vector<std::int16_t>& labels,
                                      bool keepAttributes) {
   engine::ImportedPointList3 piece;
   piece.points.assign(st.xyz.begin(), st.xyz.begin() + n + 1);
   piece.names.resize(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) {
-    engine::PointNameRecord& name = piece.names[static_cast<std::size_t>(i)];
-    if (keepAttributes) {
-      const engine::PointNameRecord& own = st.names[static_cast<std::size_t>(i)];
-      name.shown = own.shown;
-      name.dx = own.dx;
-      name.dy = own.dy;
-    }
-    name.label = static_cast<std::uint16_t>(labels[static_cast<std::size_t>(i)]);
+    piece.names[static_cast<std::size_t>(i)] = engine::AttachedPointName(
+        st.names[static_cast<std::size_t>(i)], static_cast<std::uint16_t>(labels[static_cast<std::size_t>(i)]), keepAttributes);
   }
   return piece;
 }
@@ -139,12 +133,7 @@ int TGeomQWin::AttachImport(bool mouse) {
 
   target->ReplayConstruction(true);
   target->RefreshFaceDialog();
-  target->Update(true);
-  target->wing.pictureValid = 0;
-  target->Invalidate(false);
-  target->RefreshConstructionDialogs();
-  target->SetupMenuChecks(false);
-  SetupMenuChecks(false);
+  AfterTargetChange(*target);
   return 0;
 }
 
@@ -182,12 +171,7 @@ int TGeomQWin::UndoAttach() {
   target->ReplayConstruction(true);
   target->SetModified();
   target->RefreshFaceDialog();
-  target->Update(true);
-  target->wing.pictureValid = 0;
-  target->Invalidate(false);
-  target->RefreshConstructionDialogs();
-  target->SetupMenuChecks(false);
-  SetupMenuChecks(false);
+  AfterTargetChange(*target);
   return 0;
 }
 
