@@ -1,9 +1,9 @@
-// A figure of 2000 points and 1500 triangles attached from a source window onto three points of its
-// target (Edit > Import > Attach, the anchors typed). Timed: the similarity, the
-// plan of the new points, the piece, the point step, one step per face, their first runs, the
-// replay of the target's whole history and the view following it. The floor writes the same
-// points and faces straight into the target's tables and lets the view follow once. Counters give
-// the target's points, faces and steps after the attachment.
+// A figure of 2000 points and 1500 triangles attached from a source window onto three points of
+// its target (Edit > Import > Attach, the anchors typed). Timed: the similarity, the plan of the
+// new points, the piece, the point step, one step per face, their first runs, the replay of the
+// target's whole history and the view following it; and, apart, Import Undo of it. The floor
+// writes the same points and faces straight into the target's tables and lets the view follow
+// once. Counters give the target's points, faces and steps afterwards.
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +98,24 @@ void BM_AttachFigureWithStepsAndReplay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AttachFigureWithStepsAndReplay)->Unit(benchmark::kMillisecond);
+
+// Import Undo of the same attachment: its 1501 steps and its piece taken back, the figure built once.
+void BM_UndoTheAttachment(benchmark::State& state) {
+  Windows& w = Pair();
+  int result = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      platform::ScriptedResponder script;
+      script.FillAndPress("TWOINPUT", {{211, "ABC"}, {212, "ABC"}}, platform::IDOK);
+      w.source->AttachImport(false);
+    }
+    state.ResumeTiming();
+    result = w.source->UndoAttach();
+  }
+  Counters(state, *w.target, result);
+}
+BENCHMARK(BM_UndoTheAttachment)->Unit(benchmark::kMillisecond);
 
 // The floor: the same points and faces written into the target's tables after the target's, the
 // view following once.
