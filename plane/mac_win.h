@@ -121,7 +121,10 @@ class TMacWin : public TGeom11Win {
   // map set, -1 when cancelled or after the error was shown.
   int AskAttachInputs(bool mouse);
   // Edit > Import > Undo, in the source window: 0 or the message (not shown).
-  int UndoAttach();
+  virtual int UndoAttach();
+  // Runs the step begun in this window's history as a new step and appends it whatever its
+  // result, as an attachment brings its steps in; the executor's result.
+  int RunAndAppendStep();
 
   // --- What the geometry layers add -----------------------------------------------------------
   // The conic lists of a plane window (none here).
@@ -138,6 +141,9 @@ class TMacWin : public TGeom11Win {
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
+  // After the target's figure changed: it is updated and repainted, its dialogs and menu checks
+  // refreshed, and this window's menu checks too.
+  void AfterTargetChange(TMacWin& target);
 
  private:
   // The number of given points (those before the first one that is not a point).
@@ -146,7 +152,6 @@ class TMacWin : public TGeom11Win {
   int ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionRecord>& stretch, MacroRemap& remap);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
-  void AfterTargetChange(TMacWin& target);
 };
 
 }  // namespace plane

@@ -135,6 +135,9 @@ class TGeomPSWin : public TGeomPWin {
   int DoAttach(std::string* out) override;
   int DoKind456(std::string* out) override;
 
+  // The points of a figure attached from another window, from the piece the window keeps of it.
+  int DoCopy(std::string* out) override;
+
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
 
