@@ -74,6 +74,9 @@ constexpr CommandResponse kResponses[] = {
     {kCmdCircumsphere, [](TGeomRWin& w) { w.CmCircumsphere(); }},
     {kCmdInscribeInTetrahedron, [](TGeomRWin& w) { w.CmInsphere(); }},
     {kCmdDandelin, [](TGeomRWin& w) { w.CmDandelin(); }},
+    {kCmdFaceList, [](TGeomRWin& w) { w.CmListFaces(); }},
+    {kCmdSurfaceList, [](TGeomRWin& w) { w.CmListSurfaces(); }},
+    {kCmdRemoveExtraSteps, [](TGeomRWin& w) { w.CmRemoveExtraSteps(); }},
 };
 
 const CommandResponse* FindResponse(int command) {

@@ -10,7 +10,7 @@ namespace {
 // menus and reaches a 3-D operation not built yet: Point > Intersection of Line and > Plane.
 constexpr std::array kCommandsToCome{
     kCmdAttachCopy, kCmdDihedral,
-    kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps,
+    kCmdCondense,
     780};
 
 }  // namespace

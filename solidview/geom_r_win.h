@@ -277,6 +277,17 @@ class TGeomRWin : public TGeomQWin {
   plane::TCurvCurvDlg* sphereTangentsDialog() const { return sphereTangentsDialog_.get(); }
   plane::TCurvPtDlg* tangentPointsDialog() const { return tangentPointsDialog_.get(); }
 
+  // --- Other > Lists (solidview/model_list_commands.cpp) -------------------------------------
+  // The visible faces, and the active curves and surfaces, listed in their text windows; nothing
+  // while the model has none.
+  void CmListFaces();
+  void CmListSurfaces();
+  // The colour and opacity steps that later steps override or undo taken out of the history (the
+  // first step stays), the rest numbered again; the figure is modified only when some went. The
+  // number taken out, which the command shows as "not used: n".
+  int RemoveExtraSteps();
+  void CmRemoveExtraSteps();
+
   // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------
   // Anim > Unit rotations: the units spin about the vertical axis until Q.
   void CmUnitRotations();
