@@ -150,15 +150,7 @@ int TGeomDWin::AttachImport(bool mouse) {
   step.extra_words[2] = static_cast<std::uint16_t>(tt.last_circle + st.last_circle + 1);
   const std::string name = kernel::FileNamePart(fileMsg.fileName, false).substr(0, kernel::kConstructionTextFieldChars);
   step.text[0] = name;
-  const auto run = [target]() {
-    engine::StepHistory& h = target->history();
-    h.current = h.pending();
-    target->stepEngine.building = 1;
-    target->RedoStep(nullptr);
-    target->stepEngine.building = 0;
-    target->AppendStep();
-  };
-  run();
+  target->RunAndAppendStep();
 
   // The source's lines and circles, as ordinary steps of the target.
   const auto image = [&index](int p) { return static_cast<std::int16_t>(index[static_cast<std::size_t>(p)]); };
@@ -171,7 +163,7 @@ int TGeomDWin::AttachImport(bool mouse) {
                                                  image(line.points.entries[static_cast<std::size_t>(line.points.count - 1)]));
     SetStepPen(s, 3, attributeCopy ? line.pen : plain);
     s.text[2] = name;
-    run();
+    target->RunAndAppendStep();
   }
   for (int i = 0; i <= st.last_circle; ++i) {
     const kernel::CircleRecord& circle = st.circles[static_cast<std::size_t>(i)];
@@ -182,7 +174,7 @@ int TGeomDWin::AttachImport(bool mouse) {
     s.parameters[0] = circle.full_circle ? 360 : circle.arc_angle;
     SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
     s.text[2] = name;
-    run();
+    target->RunAndAppendStep();
   }
 
   target->PushImportMark();

@@ -121,7 +121,10 @@ class TMacWin : public TGeom11Win {
   // map set, -1 when cancelled or after the error was shown.
   int AskAttachInputs(bool mouse);
   // Edit > Import > Undo, in the source window: 0 or the message (not shown).
-  int UndoAttach();
+  virtual int UndoAttach();
+  // Runs the step begun in this window's history as a new step and appends it whatever its
+  // result, as an attachment brings its steps in; the executor's result.
+  int RunAndAppendStep();
 
   // --- What the geometry layers add -----------------------------------------------------------
   // The conic lists of a plane window (none here).

@@ -1,6 +1,8 @@
 #include "solid/face_attribute_steps.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/solid_tables.h"
@@ -81,6 +83,13 @@ void StoreVertices(kernel::ConstructionRecord& step, int first, int k,
   Operand(step, k) = static_cast<std::uint16_t>(vertices.size());
 }
 
+// What follows the vertex names in the text of a face step: " (" and the name of the figure the
+// face was copied from; empty for a face made here.
+std::string OriginSuffix(const std::string& text) {
+  const std::size_t at = text.find(" (");
+  return at == std::string::npos ? std::string() : text.substr(at);
+}
+
 }  // namespace
 
 int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_t nextFaceColour,
@@ -111,10 +120,14 @@ int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_
     s.faces[static_cast<std::size_t>(face)].visible = 0;
   }
   const std::string names = VertexNames(t, vertices);
-  record.text[0] = FieldText(names);
+  // A face copied from another figure keeps that figure's name after its vertices; the names give
+  // way when the text field cannot hold both.
+  const std::string origin = adding ? OriginSuffix(record.text[0]) : std::string();
+  const std::size_t room = kernel::kConstructionTextFieldChars - std::min(origin.size(), kernel::kConstructionTextFieldChars);
+  record.text[0] = FieldText(names.substr(0, room) + origin);
   if (out != nullptr) {
     *out = engine.words(adding ? kWordAdd : kWordDelete) + " " +
-           engine.words(vertices.size() >= 3 ? kWordFace : kWordSegment) + " " + names;
+           engine.words(vertices.size() >= 3 ? kWordFace : kWordSegment) + " " + names + origin;
   }
   return 0;
 }

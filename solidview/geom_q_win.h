@@ -258,6 +258,22 @@ class TGeomQWin : public solid::TGeomPSWin {
   // dialog selects it (element_highlight.cpp); the picture is repainted.
   void HighlightElement(int i);
   int highlightedElement = -1;
+  // --- Faces and curved elements copied from another figure (attached_steps.cpp) -----------
+  // The other figure's faces and elements arrive with that figure's point indices; indexMap gives
+  // each such index its point here (-1 for none). Each becomes one step, run and appended to this
+  // window's history at once, whose text ends with " (" + suffix + ")". With keepAttributes the
+  // copies keep their colours and pens; else a face takes the colour new faces take, an element
+  // fill colour 1 and a black solid pen of width 1.
+  // One add-face step (kind 380) per visible face, in order, its text naming the vertices: point
+  // i by the label id labels[i], or, when that is -1, by the name of its point here. A face with
+  // a vertex the map does not carry over is left out. The number of steps appended.
+  int AddFaceSteps(std::span<const kernel::FaceRecord> faces, std::span<const std::int16_t> indexMap,
+                   std::span<const std::int16_t> labels, std::string_view suffix, bool keepAttributes);
+  // One stored-element step (kind 354) per element, in order, numbered by the next curved-element
+  // number; negative point indices stay. An element with a point the map does not carry over is
+  // left out. The number of steps appended.
+  int AddSurfaceSteps(std::span<const kernel::SurfaceRecord> surfaces, std::span<const std::int16_t> indexMap,
+                      std::string_view suffix, bool keepAttributes);
   // --- The space axes (space_axes.cpp) ------------------------------------------------------
   // With View > Axes: the x, y and z axes from the origin as far as the view allows, hidden parts
   // as the display mode shows them, arrowheads and names at the seen tips when asked. Nothing
