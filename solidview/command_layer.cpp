@@ -77,6 +77,7 @@ constexpr CommandResponse kResponses[] = {
     {kCmdFaceList, [](TGeomRWin& w) { w.CmListFaces(); }},
     {kCmdSurfaceList, [](TGeomRWin& w) { w.CmListSurfaces(); }},
     {kCmdRemoveExtraSteps, [](TGeomRWin& w) { w.CmRemoveExtraSteps(); }},
+    {kCmdCondense, [](TGeomRWin& w) { w.Condense(); }},
 };
 
 const CommandResponse* FindResponse(int command) {

@@ -10,7 +10,6 @@ namespace {
 // menus and reaches a 3-D operation not built yet: Point > Intersection of Line and > Plane.
 constexpr std::array kCommandsToCome{
     kCmdAttachCopy, kCmdDihedral,
-    kCmdCondense,
     780};
 
 }  // namespace

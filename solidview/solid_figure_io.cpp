@@ -191,6 +191,9 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   // id lies beyond the entries the file keeps.
   engine::FigureTables& t = tables();
   std::fill(t.label_map.begin(), t.label_map.end(), std::int16_t{-1});
+  // Tabled vertices take their labels from the file through every replay.
+  t.tabled_labels.clear();
+  for (const engine::PointNameRecord& name : file.names) t.tabled_labels.push_back(name.label);
   for (std::size_t i = 0; i < file.points.size(); ++i) {
     t.xyz[i] = file.points[i];
     t.names[i] = file.names[i];
