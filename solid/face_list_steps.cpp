@@ -75,8 +75,9 @@ int DoFacesFromList(engine::StepEngine& engine, ModelTables& model, std::string_
 
 int DoVerticesTabled(engine::StepEngine& engine, std::string* out) {
   kernel::ConstructionRecord& record = *engine.current();
-  const int last = record.operands[0];
-  if (last > engine::kLastPointLimit) return engine::kMsgInconsistentData;
+  // -1: no point is tabled.
+  const int last = static_cast<std::int16_t>(record.operands[0]);
+  if (last < -1 || last > engine::kLastPointLimit) return engine::kMsgInconsistentData;
   engine::FigureTables& t = engine.tables;
   if (t.last_point > last) engine.AdjustTables(last - t.last_point, 0, 0);
   t.last_point = static_cast<std::int16_t>(last);

@@ -23,10 +23,13 @@ bool TGeomRWin::Condense() {
   const std::string name = kernel::FileNamePart(fileMsg.fileName, false);
   const solid::CondensedFigure kept = solid::CondenseFigure(tables(), solid());
 
-  // Clearing the figure takes its protection with it; the condensed figure keeps it.
+  // Clearing the figure takes its protection and its description with it; the condensed figure
+  // keeps both.
   shell::AuthorData author = authorData;
+  std::string header = historyHeader;
   ClearFigure();
   authorData = std::move(author);
+  historyHeader = std::move(header);
 
   solid::WriteCondensedPoints(kept, tables());
   kernel::ConstructionRecord& step = history().BeginStep(kVerticesTabledKind);
@@ -41,7 +44,6 @@ bool TGeomRWin::Condense() {
   Update(true);
   // The condensed history is the window's to save.
   SetModified();
-  UpdateCaption(false);
   Invalidate(false);
   return true;
 }

@@ -292,8 +292,8 @@ class TGeomRWin : public TGeomQWin {
   // one step of tabled vertices (the existing points renumbered densely, all of unit 1), one
   // add-face step per visible face and one stored-element step per active curve or surface, each
   // naming the figure's file; a face or element on a point that no longer exists is left out.
-  // The figure keeps its protection and is modified. False, nothing changed, when the question
-  // was cancelled or the password refused.
+  // The figure keeps its protection and its description and is modified. False, nothing
+  // changed, when the question was cancelled or the password refused.
   bool Condense();
 
   // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------

@@ -147,6 +147,7 @@ TEST_F(Condense, ACancelledSaveQuestionOrARefusedPasswordChangesNothing) {
   EXPECT_TRUE(w->fileMsg.modified);
 
   w->ClearModified();
+  w->historyHeader = "a box";
   w->authorData.permissions = shell::kGuardHistory;
   w->authorData.password = "pw";
   w->authorData.unlocked = 0;
@@ -161,6 +162,7 @@ TEST_F(Condense, ACancelledSaveQuestionOrARefusedPasswordChangesNothing) {
   EXPECT_EQ(w->history().steps[0].kind, 423);
   EXPECT_EQ(w->authorData.password, "pw");
   EXPECT_EQ(w->authorData.permissions, shell::kGuardHistory);
+  EXPECT_EQ(w->historyHeader, "a box");
   EXPECT_TRUE(script.Finished());
   EXPECT_TRUE(script.Unexpected().empty());
 }

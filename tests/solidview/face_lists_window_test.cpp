@@ -180,6 +180,12 @@ TEST_F(FaceLists, TabledVerticesExistUnderTheirLabelsInOneUnit) {
   far.operands[0] = 7878;
   EXPECT_EQ(w->stepEngine.ExecuteNewStep(nullptr), 6);
   EXPECT_EQ(t.last_point, 9);
+
+  // -1 tables no point at all.
+  kernel::ConstructionRecord& none = w->history().BeginStep(static_cast<kernel::StepKind>(423));
+  none.operands[0] = 0xFFFF;
+  EXPECT_EQ(w->stepEngine.ExecuteNewStep(nullptr), 0);
+  EXPECT_EQ(t.last_point, -1);
 }
 
 TEST_F(FaceLists, TheSphereBuilderStoresItsModeAndChecksTheRoom) {
