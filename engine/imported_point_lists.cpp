@@ -52,6 +52,18 @@ bool ReadLists(kernel::ByteReader& in, std::vector<ImportedPointList<Point>>& li
 
 }  // namespace
 
+PointNameRecord AttachedPointName(const PointNameRecord& source, std::uint16_t label, bool keepAttributes) {
+  PointNameRecord name;
+  if (keepAttributes) {
+    name.shown = source.shown;
+    name.marker = source.marker;
+    name.dx = source.dx;
+    name.dy = source.dy;
+  }
+  name.label = label;
+  return name;
+}
+
 void WritePointLists(kernel::ByteWriter& out, const std::vector<ImportedPointList2>& lists) { WriteLists(out, lists); }
 void WritePointLists(kernel::ByteWriter& out, const std::vector<ImportedPointList3>& lists) { WriteLists(out, lists); }
 bool ReadPointLists(kernel::ByteReader& in, std::vector<ImportedPointList2>& lists) { return ReadLists(in, lists); }

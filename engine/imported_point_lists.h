@@ -6,6 +6,7 @@
 //   17-byte point-name records.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/figure_tables.h"
@@ -24,6 +25,11 @@ struct ImportedPointList {
 
 using ImportedPointList2 = ImportedPointList<Point2>;
 using ImportedPointList3 = ImportedPointList<Point3>;
+
+// The name record a list keeps for an attached point: the label id the point takes in the target
+// (0xFFFF for none: the point stands on one the target has) and, with keepAttributes, the source
+// point's label display, marker and label offset.
+PointNameRecord AttachedPointName(const PointNameRecord& source, std::uint16_t label, bool keepAttributes);
 
 void WritePointLists(kernel::ByteWriter& out, const std::vector<ImportedPointList2>& lists);
 void WritePointLists(kernel::ByteWriter& out, const std::vector<ImportedPointList3>& lists);

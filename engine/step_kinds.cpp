@@ -196,6 +196,10 @@ constexpr Described kDescribed[] = {
     {402, "0P 1P 2P 3N", {}, 0},
     {403, "0P 1P 2P 3P 4N", {}, 0},
     {422, "0*", {}, kEvaluatesTexts},
+    // The points of an attached figure: three entries of the piece the window keeps (not points
+    // of the figure), the three points they are carried onto, the piece's last entry, the tag,
+    // the number of points made, the piece.
+    {457, "0N 1N 2N 3P 4P 5P 6N 7* 8N 9N", {}, kVariableCount | kExact},
     // The transparency of a face or curved element toggled: it runs again exactly when the step
     // that made its face or element does, or it would toggle twice.
     {384, "", {}, 0, OperandForm::kToggledRecord},
@@ -203,7 +207,7 @@ constexpr Described kDescribed[] = {
 
 // Kinds with an operation whose layout this table does not hold, but whose effect reaches points
 // they did not make.
-constexpr int kOpaqueMovers[] = {90, 149, 157, 387, 440, 441, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 455, 457};
+constexpr int kOpaqueMovers[] = {90, 149, 157, 387, 440, 441, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 455};
 
 struct Table {
   std::array<StepKindInfo, kStepKindCount> entries{};

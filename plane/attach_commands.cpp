@@ -123,15 +123,8 @@ int TGeomDWin::AttachImport(bool mouse) {
   list.points = sourcePoints;
   list.names.resize(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) {
-    engine::PointNameRecord& name = list.names[static_cast<std::size_t>(i)];
-    if (attributeCopy) {
-      const engine::PointNameRecord& own = st.names[static_cast<std::size_t>(i)];
-      name.shown = own.shown;
-      name.marker = own.marker;
-      name.dx = own.dx;
-      name.dy = own.dy;
-    }
-    name.label = labels[static_cast<std::size_t>(i)];
+    list.names[static_cast<std::size_t>(i)] =
+        engine::AttachedPointName(st.names[static_cast<std::size_t>(i)], labels[static_cast<std::size_t>(i)], attributeCopy);
   }
   target->PushImportMark();
   const int listIndex = static_cast<int>(lists->size());

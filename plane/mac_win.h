@@ -141,6 +141,9 @@ class TMacWin : public TGeom11Win {
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
+  // After the target's figure changed: it is updated and repainted, its dialogs and menu checks
+  // refreshed, and this window's menu checks too.
+  void AfterTargetChange(TMacWin& target);
 
  private:
   // The number of given points (those before the first one that is not a point).
@@ -149,7 +152,6 @@ class TMacWin : public TGeom11Win {
   int ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionRecord>& stretch, MacroRemap& remap);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
-  void AfterTargetChange(TMacWin& target);
 };
 
 }  // namespace plane

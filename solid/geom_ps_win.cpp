@@ -1,6 +1,7 @@
 #include "solid/geom_ps_win.h"
 
 #include "engine/step_contract.h"
+#include "solid/attached_piece_step.h"
 #include "solid/box_tetrahedron_steps.h"
 #include "solid/cone_steps.h"
 #include "solid/face_attribute_steps.h"
@@ -99,6 +100,7 @@ PlaceSolid TGeomPSWin::Placement() const {
 int TGeomPSWin::DoSurfaceFromRecord(std::string* out) {
   return solid::DoSurfaceFromRecord(stepEngine, modelTables, out);
 }
+int TGeomPSWin::DoCopy(std::string* out) { return solid::DoCopyAttachedPiece(stepEngine, modelTables, out); }
 int TGeomPSWin::DoLatitudeCircle(std::string* out) {
   return solid::DoLatitudeCircle(stepEngine, modelTables, out);
 }

@@ -131,6 +131,9 @@ class TGeomPSWin : public TGeomPWin {
   int DoTranslate3D(std::string* out) override;
   int DoRotate(std::string* out) override;
 
+  // The points of a figure attached from another window, from the piece the window keeps of it.
+  int DoCopy(std::string* out) override;
+
   // The library kinds: the solid of the code built from its tables.
   int DoLibraryPolyhedron(int code, std::string* out) override;
 

@@ -161,6 +161,7 @@ void TGeomQWin::ShowProjectedModel() {
 
 void TGeomQWin::ClearFigure() {
   TGeomPSWin::ClearFigure();
+  modelTables.point_lists.clear();
   ClearLabels();
   FreeMarkings();
   highlightedElement = -1;

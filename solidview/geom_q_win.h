@@ -147,8 +147,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   void SetupMenuChecks(bool redraw) override;
 
   // Clearing the figure also empties the model: every point and label free, no face or surface,
-  // the solid and curved-element numbers from the start, no marking and nothing highlighted; the
-  // axis arrows and solid arrowheads are switched off.
+  // the solid and curved-element numbers from the start, no attached piece, no marking and nothing
+  // highlighted; the axis arrows and solid arrowheads are switched off.
   void ClearFigure() override;
   // The observer dialog hides with the tool dialogs of the lower layers.
   void HideToolDialogs() override;
@@ -258,6 +258,16 @@ class TGeomQWin : public solid::TGeomPSWin {
   // dialog selects it (element_highlight.cpp); the picture is repainted.
   void HighlightElement(int i);
   int highlightedElement = -1;
+  // --- Attaching the figure of a source window (figure_attach.cpp) --------------------------
+  // Edit > Import > Attach (F8) and Attach with mouse (Ctrl+F8), in the source window: the whole
+  // figure carried onto the target by the similarity of three anchor points, as one piece of
+  // points (a kind-457 step) and one step per face and curved element naming this window's file.
+  // 0 (also when the anchors were cancelled or refused with a message), 4 when the target has no
+  // room for the figure or holds 25 pieces, or the similarity's message; nothing changes then.
+  int AttachImport(bool mouse) override;
+  // Edit > Import > Undo (F9), in the source window: the last attachment's steps taken back at
+  // once, with its piece. 0; 9 when there is none, 106 when the target made steps since.
+  int UndoAttach() override;
   // --- Faces and curved elements copied from another figure (attached_steps.cpp) -----------
   // The other figure's faces and elements arrive with that figure's point indices; indexMap gives
   // each such index its point here (-1 for none). Each becomes one step, run and appended to this
