@@ -94,6 +94,9 @@ class FigureTables {
   std::vector<std::int16_t> label_map;  // label id -> point index, -1 when free
   std::vector<PointNameRecord> names;
   std::vector<PointAttrRecord> attrs;
+  // The labels of the points made to exist from the tables (the tabled-vertices step of the
+  // window in space), by point index: a replay empties the name records' labels, not these.
+  std::vector<std::uint16_t> tabled_labels;
   std::vector<std::uint8_t> selected;
   std::vector<std::uint8_t> saved_selected;
   std::vector<std::int16_t> order;       // per-point numbers compared by AppendStepPointNames

@@ -75,13 +75,21 @@ int DoFacesFromList(engine::StepEngine& engine, ModelTables& model, std::string_
 
 int DoVerticesTabled(engine::StepEngine& engine, std::string* out) {
   kernel::ConstructionRecord& record = *engine.current();
-  const int last = record.operands[0];
-  if (last > engine::kLastPointLimit) return engine::kMsgInconsistentData;
+  // -1: no point is tabled.
+  const int last = static_cast<std::int16_t>(record.operands[0]);
+  if (last < -1 || last > engine::kLastPointLimit) return engine::kMsgInconsistentData;
   engine::FigureTables& t = engine.tables;
   if (t.last_point > last) engine.AdjustTables(last - t.last_point, 0, 0);
   t.last_point = static_cast<std::int16_t>(last);
+  // The labels are taken from the name records when the step is made; a replay, which finds
+  // the records' labels emptied, gives them back.
+  if (engine.building != 0 || t.tabled_labels.size() < static_cast<std::size_t>(last + 1)) {
+    t.tabled_labels.resize(static_cast<std::size_t>(last + 1));
+    for (int i = 0; i <= last; ++i) t.tabled_labels[static_cast<std::size_t>(i)] = t.names[static_cast<std::size_t>(i)].label;
+  }
   for (int i = 0; i <= last; ++i) {
-    const std::uint16_t label = t.names[static_cast<std::size_t>(i)].label;
+    const std::uint16_t label = t.tabled_labels[static_cast<std::size_t>(i)];
+    t.names[static_cast<std::size_t>(i)].label = label;
     if (label < t.label_map.size()) t.label_map[label] = static_cast<std::int16_t>(i);
     t.exists[static_cast<std::size_t>(i)] = 1;
     t.attrs[static_cast<std::size_t>(i)].tag = 1;

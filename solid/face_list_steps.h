@@ -23,8 +23,9 @@ int DoFacesFromList(engine::StepEngine& engine, ModelTables& model, std::string_
                     std::uint16_t colour, std::string* out);
 
 // Kind 423: points 0 to operand 0 exist under the labels of their name records, with tag 1, and
-// the unit counter is 1; an empty text 1 becomes "noname". Message 6, nothing changed, when
-// operand 0 is beyond the point table.
+// the unit counter is 1; an empty text 1 becomes "noname". The labels are kept in the tables'
+// tabled labels when the step is made and taken from there when it is replayed; operand 0 of -1
+// tables no point. Message 6, nothing changed, when operand 0 is beyond the point table.
 int DoVerticesTabled(engine::StepEngine& engine, std::string* out);
 
 // The start of line `line` (from 1) of the text, and its length up to its line end; false when the

@@ -28,8 +28,7 @@ struct CommandResponse {
   void (*run)(TGeomRWin& window);
 };
 
-// The commands this layer carries out. A command of the 3-D menus that is in neither this table
-// nor a lower layer's is still to come (CommandsToCome) and shows greyed.
+// The commands this layer carries out.
 constexpr CommandResponse kResponses[] = {
     {kCmdClassics, [](TGeomRWin& w) { w.CmClassics(); }},
     {kCmdBox, [](TGeomRWin& w) { w.CmBox(); }},
@@ -76,6 +75,10 @@ constexpr CommandResponse kResponses[] = {
     {kCmdCircumsphere, [](TGeomRWin& w) { w.CmCircumsphere(); }},
     {kCmdInscribeInTetrahedron, [](TGeomRWin& w) { w.CmInsphere(); }},
     {kCmdDandelin, [](TGeomRWin& w) { w.CmDandelin(); }},
+    {kCmdFaceList, [](TGeomRWin& w) { w.CmListFaces(); }},
+    {kCmdSurfaceList, [](TGeomRWin& w) { w.CmListSurfaces(); }},
+    {kCmdRemoveExtraSteps, [](TGeomRWin& w) { w.CmRemoveExtraSteps(); }},
+    {kCmdCondense, [](TGeomRWin& w) { w.Condense(); }},
 };
 
 const CommandResponse* FindResponse(int command) {
@@ -95,16 +98,10 @@ bool TGeomRWin::OnCommand(int id) {
     RunCurvedSurfaceCommand(*row);
     return true;
   }
-  // A key of a command still to come does nothing.
-  if (IsCommandToCome(id)) return true;
   return TGeomQWin::OnCommand(id);
 }
 
 void TGeomRWin::EnableCommand(platform::CommandState& state) {
-  if (IsCommandToCome(state.id)) {
-    state.enabled = false;
-    return;
-  }
   if (const CommandEnabler* row = FindCommandEnabler(state.id)) {
     state.enabled = EnablerHolds(*row, Counts());
     return;

@@ -4,14 +4,6 @@
 
 namespace solidview {
 
-namespace {
-
-// Commands of the 3-D menus whose handlers are still to come.
-constexpr std::array kCommandsToCome{
-    kCmdFaceList, kCmdSurfaceList, kCmdCondense, kCmdRemoveExtraSteps};
-
-}  // namespace
-
 const CommandEnabler* FindCommandEnabler(int command) {
   const auto* row = std::find_if(kCommandEnablers.begin(), kCommandEnablers.end(),
                                  [command](const CommandEnabler& r) { return r.command == command; });
@@ -21,12 +13,6 @@ const CommandEnabler* FindCommandEnabler(int command) {
 bool EnablerHolds(const CommandEnabler& row, const ModelCounts& counts) {
   return counts.points >= row.points && counts.faces >= row.faces && counts.curvedElements >= row.curvedElements &&
          (!row.axesShown || counts.axesShown) && (!row.unit || counts.lastPointTag >= 1);
-}
-
-std::span<const int> CommandsToCome() { return kCommandsToCome; }
-
-bool IsCommandToCome(int command) {
-  return std::find(kCommandsToCome.begin(), kCommandsToCome.end(), command) != kCommandsToCome.end();
 }
 
 }  // namespace solidview

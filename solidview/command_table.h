@@ -146,10 +146,4 @@ const CommandEnabler* FindCommandEnabler(int command);
 // Whether the model meets the row's condition.
 bool EnablerHolds(const CommandEnabler& row, const ModelCounts& counts);
 
-// The commands of the 3-D menus that the window does not carry out yet: shown greyed, and doing
-// nothing when reached by a key. A command leaves this list when its handler joins the window's
-// response table.
-std::span<const int> CommandsToCome();
-bool IsCommandToCome(int command);
-
 }  // namespace solidview

@@ -303,6 +303,25 @@ class TGeomRWin : public TGeomQWin {
   plane::TCurvCurvDlg* sphereTangentsDialog() const { return sphereTangentsDialog_.get(); }
   plane::TCurvPtDlg* tangentPointsDialog() const { return tangentPointsDialog_.get(); }
 
+  // --- Other > Lists (solidview/model_list_commands.cpp) -------------------------------------
+  // The visible faces, and the active curves and surfaces, listed in their text windows; nothing
+  // while the model has none.
+  void CmListFaces();
+  void CmListSurfaces();
+  // The colour and opacity steps that later steps override or undo taken out of the history (the
+  // first step stays), the rest numbered again; the figure is modified only when some went. The
+  // number taken out, which the command shows as "not used: n".
+  int RemoveExtraSteps();
+  void CmRemoveExtraSteps();
+  // Other > Lists > Condense (solidview/condense_command.cpp): after the question to save a
+  // changed figure and the password of the history commands, the history is written anew as
+  // one step of tabled vertices (the existing points renumbered densely, all of unit 1), one
+  // add-face step per visible face and one stored-element step per active curve or surface, each
+  // naming the figure's file; a face or element on a point that no longer exists is left out.
+  // The figure keeps its protection and its description and is modified. False, nothing
+  // changed, when the question was cancelled or the password refused.
+  bool Condense();
+
   // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------
   // Anim > Unit rotations: the units spin about the vertical axis until Q.
   void CmUnitRotations();

@@ -174,6 +174,10 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
     if (file.colourIndices[i] < kernel::kColorCount) preWin.roles[i] = file.colourIndices[i];
 
   TakeSpacePoints(tables(), file.points, file.names);
+  // Tabled vertices take their labels from the file through every replay.
+  engine::FigureTables& t = tables();
+  t.tabled_labels.clear();
+  for (const engine::PointNameRecord& name : file.names) t.tabled_labels.push_back(name.label);
   history().steps = std::move(file.history);
   authorData = file.author;
   modelTables.point_lists = std::move(file.pointLists);

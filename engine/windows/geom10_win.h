@@ -320,7 +320,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   void RefreshFunctionDialog();
 
   // --- Object lists and the table text (object_lists.cpp) -----------------------------------------
-  enum class ListKind { kPoints, kLines, kCircles, kTable, kCount };
+  // The faces and the curves and surfaces are listed by the window in space.
+  enum class ListKind { kPoints, kLines, kCircles, kTable, kFaces, kSurfaces, kCount };
   // Other > Lists > Points, Lines, Circles: the objects as text in a companion text window.
   void CmListPoints();
   void CmListLines();
@@ -520,6 +521,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void Paint(platform::DC& dc) override { DrawFigure(dc); }
+  // The figure file's name as the list captions show it.
+  std::string ListFileName() const;
+  // The list window of the kind shown with the text, the caption and the file name word + ".txt",
+  // not modified.
+  void ShowList(ListKind kind, const std::string& text, const std::string& caption, int wordId);
   void OnDestroy() override;
 
  private:
@@ -569,8 +575,6 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   std::array<shell::TTextWin*, static_cast<std::size_t>(ListKind::kCount)> listWindows_{};
   // Numbers of the lists: the window's decimals, no padding.
   std::string ListNumber(Real x) const;
-  std::string ListFileName() const;
-  void ShowList(ListKind kind, const std::string& text, const std::string& caption, int wordId);
   // Commands of the object lists, deletions and pasting.
   bool ObjectCommand(int id);
 

@@ -154,17 +154,12 @@ TEST_F(CommandLayer, TheWindowAsksItsEnablersAndGreysTheCommandsStillToCome) {
   }
   w->display.displayMode = solidview::kPainted;
 
-  for (const int command : solidview::CommandsToCome()) EXPECT_FALSE(Enabled(*w, command)) << command;
   for (const int command : {solidview::kCmdClassics, solidview::kCmdBox, solidview::kCmdPerpendicularToLine,
-                            solidview::kCmdPerpendicularToPlane, solidview::kCmdConvexityAssumed}) {
+                            solidview::kCmdPerpendicularToPlane, solidview::kCmdConvexityAssumed,
+                            solidview::kCmdAttachCopy, solidview::kCmdDihedral, solidview::kCmdFaceList,
+                            solidview::kCmdCondense, solidview::kCmdRemoveExtraSteps}) {
     EXPECT_TRUE(Enabled(*w, command)) << command;
   }
-  // A command still to come does nothing when its key reaches the window.
-  const std::size_t steps = w->history().steps.size();
-  w->DispatchCommand(solidview::kCmdCuttingPlane);
-  ASSERT_FALSE(solidview::CommandsToCome().empty());
-  w->DispatchCommand(solidview::CommandsToCome().front());
-  EXPECT_EQ(w->history().steps.size(), steps);
 
   LayerWindow empty = NewWindow();
   EXPECT_FALSE(Enabled(*empty, solidview::kCmdPerpendicularToLine));

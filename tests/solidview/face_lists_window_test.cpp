@@ -19,7 +19,6 @@ namespace face_lists_window_test {
 
 using ListWindow = std::unique_ptr<solidview::TGeom3Win, cube_window::Closing>;
 
-constexpr int kSegmentOrFace = 771;
 constexpr int kTransparentFacesAll = 616;
 constexpr int kAllFacesColour = 617;
 constexpr int kNextFaceColour = 9;
@@ -65,8 +64,6 @@ class FaceLists : public IsolatedFolders {
 };
 
 TEST_F(FaceLists, TypedItemsBecomeFacesAndSegmentsWithTheirMarkings) {
-  // Segment or face is offered now.
-  EXPECT_FALSE(solidview::IsCommandToCome(kSegmentOrFace));
   EXPECT_TRUE(Typed("ab@3 AC#12> BCD'").empty());
   ASSERT_EQ(LastFace(), 8);
   EXPECT_EQ(Steps(), 4u);
@@ -180,6 +177,12 @@ TEST_F(FaceLists, TabledVerticesExistUnderTheirLabelsInOneUnit) {
   far.operands[0] = 7878;
   EXPECT_EQ(w->stepEngine.ExecuteNewStep(nullptr), 6);
   EXPECT_EQ(t.last_point, 9);
+
+  // -1 tables no point at all.
+  kernel::ConstructionRecord& none = w->history().BeginStep(static_cast<kernel::StepKind>(423));
+  none.operands[0] = 0xFFFF;
+  EXPECT_EQ(w->stepEngine.ExecuteNewStep(nullptr), 0);
+  EXPECT_EQ(t.last_point, -1);
 }
 
 TEST_F(FaceLists, TheSphereBuilderStoresItsModeAndChecksTheRoom) {

@@ -230,9 +230,6 @@ TEST_F(HingeAttachDialogs, KeepLeavesTheGluedFaceShown) {
 }
 
 TEST_F(HingeAttachDialogs, TheCommandsAreOfferedAndNeedThreePoints) {
-  for (const int command : {kLinePlaneCmd, solidview::kCmdDihedral, solidview::kCmdAttachCopy}) {
-    EXPECT_FALSE(solidview::IsCommandToCome(command)) << command;
-  }
   cube_window::Ptr empty = cube_window::OpenUnitCube("empty.kv3");
   ASSERT_TRUE(empty);
   empty->ClearFigure();

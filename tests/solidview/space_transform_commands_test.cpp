@@ -206,11 +206,6 @@ TEST_F(SpaceTransforms, ProjectMirrorAndParallelepipedOpenTheirOwnDialogsOnce) {
   w->DispatchCommand(solidview::kCmdParallelepiped);
   EXPECT_EQ(w->pipedDialog(), piped);
   EXPECT_TRUE(piped->IsVisible());
-
-  for (const int command : {kTranslateCmd, kRotateCmd, kMirrorCmd, kDilateCmd, kNormalTranslateCmd, kPlaneNormalCmd,
-                            solidview::kCmdProject, solidview::kCmdParallelepiped}) {
-    EXPECT_FALSE(solidview::IsCommandToCome(command)) << command;
-  }
 }
 
 }  // namespace
