@@ -57,6 +57,32 @@ void FigureSeeds() {
   Seed("penrose_window", "start.rho", kvfuzz::SavedBytes(kvfuzz::PenroseWindowOf(1), "start.rho"));
 }
 
+// Steps in space after the cube's own, over its corners and pieces: polygons hinged on an edge,
+// regular and copied; a copy attached by two triangles; the copy of an attached piece; the point
+// where a line meets a plane, also an axis and a coordinate plane; a face and a stored sphere.
+void SpaceStepSeeds() {
+  solidview::TGeom3Win& w = kvfuzz::SpaceWindow();
+  kvfuzz::ResetSpaceFigure(w);
+  w.ReplayConstruction(true);
+  const std::size_t own = w.history().steps.size();
+  kvfuzz::AddSpaceStep(w, 456, {0, 1, 2, 5, -1}, {"90"});
+  kvfuzz::AddSpaceStep(w, 456, {4, 5, 6, 1004, 3, -1, -1, -1, -1, -1, -1, 0, 1, 2, 3}, {"135"});
+  kvfuzz::AddSpaceStep(w, 455, {0, 1, 2, 4, 5, 6, -1}, {"ABCD"});
+  kvfuzz::AddSpaceStep(w, 457, {0, 1, 2, 4, 5, 6, 7, -1, 8, 1}, {"cube.kv3"});
+  kvfuzz::AddSpaceStep(w, 457, {0, 1, 2, 0, 1, 3, 3, -1, 3, 2}, {"triangle.kv3"});
+  kvfuzz::AddSpaceStep(w, 373, {0, 6, 1, 3, 4}, {"AC'", "BDA'"});
+  kvfuzz::AddSpaceStep(w, 373, {-30, -1, -20, -1, -1}, {"ZZ", "YYY"});
+  kvfuzz::AddSpaceStep(w, 380, {0, 2, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 3, 3},
+                       {"ACC'"});
+  for (const std::uint8_t mode : {0, 1, 2, 3, 4}) {
+    kernel::ByteWriter steps;
+    steps.U8(mode);
+    for (std::size_t i = own; i < w.history().steps.size(); ++i) kernel::WriteConstructionRecord(steps, w.history().steps[i]);
+    Seed("space_step_replay", "cube-steps-mode-" + std::to_string(mode), steps.bytes());
+  }
+}
+
 kernel::Bytes SolidFileBytes(const solid::SolidFigureFile& file) {
   kernel::ByteWriter out;
   solid::WriteSolidFigureFile(out, view::kSolidFileKind, file);
@@ -196,6 +222,7 @@ int main(int argc, char** argv) {
   kvfuzz::StartApplication();
   FigureSeeds();
   SolidFileSeeds();
+  SpaceStepSeeds();
   SphereFileSeeds();
   SettingsSeeds();
   PictureSeeds();

@@ -60,7 +60,8 @@ int MapPointsBySimilarity3D(const engine::FigureTables& tables, ModelTables& mod
   }
 
   SimilarityImages images(tables, model, n, abc);
-  if (std::fabs(1 - k) > kTiny) images.Apply([&](Point3& p) { p = a + k * (p - a); });
+  const Point3 centre = a;  // named apart: some compilers cannot capture a structured binding
+  if (std::fabs(1 - k) > kTiny) images.Apply([&](Point3& p) { p = centre + k * (p - centre); });
   const Point3 shift = a1 - a;
   images.Apply([&](Point3& p) { p = p + shift; });
 

@@ -1,9 +1,14 @@
 #include "fuzz/support/fuzz_windows.h"
 
+#include <deque>
+#include <vector>
+
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/window_files.h"
 #include "kernel/construction_record.h"
 #include "platform/application.h"
+#include "shell/child_windows.h"
+#include "solidview/solid_window_opening.h"
 #include "view/text_item.h"
 
 namespace kvfuzz {
@@ -53,6 +58,68 @@ special::TPenrWin& PenroseWindowOf(std::uint8_t tilingKind) {
     ShowHeadless(*w);
   }
   return *w;
+}
+
+namespace {
+
+struct SpaceBase {
+  std::deque<kernel::ConstructionRecord> steps;
+  std::vector<engine::ImportedPointList3> pieces;
+};
+
+SpaceBase& SpaceBaseFigure() {
+  static SpaceBase base;
+  return base;
+}
+
+engine::ImportedPointList3 Piece(const std::vector<kernel::Point3>& points) {
+  engine::ImportedPointList3 piece;
+  piece.points = points;
+  piece.names.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) piece.names[i].label = static_cast<std::uint16_t>(20 + i);
+  return piece;
+}
+
+}  // namespace
+
+solidview::TGeom3Win& SpaceWindow() {
+  StartApplication();
+  static solidview::TGeom3Win* w = nullptr;
+  if (w == nullptr) {
+    plane::SolidHandOver cube;
+    cube.prism = true;
+    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    cube.labels = {0, 1, 2, 3};
+    cube.altitude = 1;
+    w = static_cast<solidview::TGeom3Win*>(solidview::OpenSolidWindow(nullptr, "space", shell::FindFreeSlot(), cube));
+    Require(w != nullptr, "the window in space does not open");
+    w->qelWin.writeSettings = 0;
+    w->SetClientSize(401, 401);
+    platform::Application::ProcessPendingEvents();
+    w->DeliverSize(w->ClientWidth(), w->ClientHeight());
+    SpaceBase& base = SpaceBaseFigure();
+    base.steps = w->history().steps;
+    std::vector<kernel::Point3> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back(w->tables().xyz[static_cast<std::size_t>(i)]);
+    base.pieces = {engine::ImportedPointList3{}, Piece(corners), Piece({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {5, 5, 5}})};
+    base.pieces[2].names[3].label = 0xFFFF;
+  }
+  return *w;
+}
+
+void ResetSpaceFigure(solidview::TGeom3Win& w) {
+  const SpaceBase& base = SpaceBaseFigure();
+  w.ClearFigure();
+  w.history().steps = base.steps;
+  w.modelTables.point_lists = base.pieces;
+}
+
+void AddSpaceStep(solidview::TGeom3Win& w, int kind, const std::vector<int>& operands,
+                  const std::vector<std::string>& texts) {
+  kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
+  for (std::size_t i = 0; i < operands.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(operands[i]);
+  for (std::size_t i = 0; i < texts.size() && i < 3; ++i) step.text[i] = texts[i];
+  w.RunAndAppendStep();
 }
 
 int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y) {

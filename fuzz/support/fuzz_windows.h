@@ -8,6 +8,7 @@
 
 #include "kernel/real.h"
 #include "plane/geom2_win.h"
+#include "solidview/geom3_win.h"
 #include "special/penrose_win.h"
 #include "special/voronoi_win.h"
 
@@ -18,6 +19,17 @@ plane::TGeom2Win& PlaneWindowOf(std::uint8_t hyperbolic);
 special::TGeomVWin& VoronoiWindow();
 // The kites-and-darts (0) or rhombs (1) window.
 special::TPenrWin& PenroseWindowOf(std::uint8_t tilingKind);
+
+// The window in space: a unit cube (points 0 to 7: the bottom square, then the top one above it,
+// faces 0 to 5) and two attached pieces for the steps that read one (piece 1: the cube's eight
+// corners; piece 2: a right triangle, its last entry unused).
+solidview::TGeom3Win& SpaceWindow();
+// The window in space back to the cube and its pieces, nothing else in its history; nothing drawn.
+void ResetSpaceFigure(solidview::TGeom3Win& w);
+// A step of the kind in space with the operands (counted from 0; -1 is none) and texts, run and
+// appended whatever its result, as a file's history would hold it.
+void AddSpaceStep(solidview::TGeom3Win& w, int kind, const std::vector<int>& operands,
+                  const std::vector<std::string>& texts = {});
 
 // A free point at (x, y), made as a command makes it; its index.
 int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y);
