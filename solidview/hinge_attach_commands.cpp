@@ -10,6 +10,7 @@
 #include "kernel/random.h"
 #include "solidview/polyhedral_unit_rules.h"
 #include "solidview/geom_r_win.h"
+#include "solidview/typed_point_texts.h"
 
 namespace solidview {
 
@@ -48,11 +49,6 @@ constexpr std::array<AxisWord, 3> kCoordinatePlanes{{{"XXX", -10}, {"YYY", -20},
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The code of an axis or coordinate-plane word, or 0.
 int WordCode(std::span<const AxisWord> words, const std::string& text) {
   for (const AxisWord& w : words) {
@@ -61,38 +57,17 @@ int WordCode(std::span<const AxisWord> words, const std::string& text) {
   return 0;
 }
 
-// The points a text names (labels in use), groups ended by kGroupEnd, at most room entries.
-std::vector<std::uint16_t> ListedEntries(const engine::FigureTables& t, std::string text, int room) {
-  std::vector<std::uint16_t> parsed(static_cast<std::size_t>(room) + 1, 0);
-  const int last = t.ParsePointList(text, parsed, room);
-  parsed.resize(static_cast<std::size_t>(std::max(last + 1, 0)));
-  return parsed;
-}
-
-// The points a text names, group ends left out.
-std::vector<std::uint16_t> ListedPoints(const engine::FigureTables& t, const std::string& text, int room) {
-  std::vector<std::uint16_t> points = ListedEntries(t, text, room);
-  std::erase(points, engine::kGroupEnd);
-  return points;
-}
-
-// The names of the existing points, run together: the first n, or the last n in reverse order.
-std::string PointNames(const engine::FigureTables& t, int n, bool fromLast) {
+// The names of the last n existing points in reverse order, run together; empty when there are
+// fewer.
+std::string LastPointNames(const engine::FigureTables& t, int n) {
   std::string names;
   int found = 0;
-  for (int k = 0; k <= t.last_point && found < n; ++k) {
-    const int i = fromLast ? t.last_point - k : k;
+  for (int i = t.last_point; i >= 0 && found < n; --i) {
     if (!t.PointExists(i)) continue;
     t.AppendPointName(names, i);
     ++found;
   }
   return found == n ? names : std::string{};
-}
-
-int ExistingPoints(const engine::FigureTables& t) {
-  int n = 0;
-  for (int i = 0; i <= t.last_point; ++i) n += t.PointExists(i) ? 1 : 0;
-  return n;
 }
 
 }  // namespace
@@ -115,18 +90,18 @@ void TGeomRWin::ShowLineIntersectionDialog() {
     Msg(engine::kMsgNoMoreRoom);
     return;
   }
-  std::string line = t.last_point >= kLastPointsFrom ? PointNames(t, 2, true) : std::string{};
-  std::string plane = PointNames(t, 3, false);
+  std::string line = t.last_point >= kLastPointsFrom ? LastPointNames(t, 2) : std::string{};
+  std::string plane;
   if (line.empty()) line = "XX";
-  if (plane.empty()) plane = "XXX";
+  if (!t.ListPointNames(plane, 3)) plane = "XXX";
   ShowStepDialog(StepDialog::kLinePlane, "INTSP", kLinePlaneAction, kLinePlaneKind, {line, plane, "", "", ""});
 }
 
 int TGeomRWin::DoIntersection(std::string& lineText, std::string& planeText) {
   const engine::FigureTables& t = tables();
   if (t.last_point >= engine::kLastPointLimit) return engine::kMsgNoMoreRoom;
-  const std::string line = Upper(lineText);
-  const std::string plane = Upper(planeText);
+  const std::string line = UpperCase(lineText);
+  const std::string plane = UpperCase(planeText);
   std::array<std::uint16_t, 5> operands{};
   operands.fill(kernel::kNoOperand);
   if (const int code = WordCode(kAxes, line)) {
@@ -157,10 +132,10 @@ int TGeomRWin::DoIntersection(std::string& lineText, std::string& planeText) {
 
 void TGeomRWin::CmDihedral() {
   const engine::FigureTables& t = tables();
-  if (ExistingPoints(t) < 3) return;
+  std::string triangle;
+  if (!t.ListPointNames(triangle, 3)) return;
   const int edges = std::min(kFewestEdges + static_cast<int>(kernel::RandomBetween(0, 3)), kFewestEdges + 2);
-  ShowStepDialog(StepDialog::kHinge, "HINGE", kHingeAction, kHingeKind,
-                 {std::to_string(edges), PointNames(t, 3, false), "90.0", "", ""});
+  ShowStepDialog(StepDialog::kHinge, "HINGE", kHingeAction, kHingeKind, {std::to_string(edges), triangle, "90.0", "", ""});
 }
 
 int TGeomRWin::DoHinge(std::string& edgesText, std::string& triangleText, std::string& angleText) {
@@ -172,11 +147,11 @@ int TGeomRWin::DoHinge(std::string& edgesText, std::string& triangleText, std::s
   if (!edges.empty() && std::isdigit(static_cast<unsigned char>(edges[0])) != 0) {
     n = LeadingCount(edges, kMostEdges);
   } else {
-    copied = ListedPoints(t, Upper(edges), kListRoom);
+    copied = ListedPoints(t, UpperCase(edges), kListRoom);
     n = static_cast<int>(copied.size());
   }
   if (n < kFewestEdges || n > kMostEdges) return engine::kMsgOutOfBounds;
-  const std::vector<std::uint16_t> triangle = ListedPoints(t, Upper(triangleText), kTriangleRoom);
+  const std::vector<std::uint16_t> triangle = ListedPoints(t, UpperCase(triangleText), kTriangleRoom);
   if (triangle.size() < 3) return engine::kMsgCouldNotFind;
   if (angleText.size() > kernel::kConstructionTextChars) return engine::kMsgOutOfBounds;
   if (t.last_point + n - 2 > engine::kLastPointLimit || solid().last_face >= engine::kFaceCapacity - 1) {
@@ -203,20 +178,20 @@ int TGeomRWin::DoHinge(std::string& edgesText, std::string& triangleText, std::s
 
 void TGeomRWin::CmAttachCopy() {
   const engine::FigureTables& t = tables();
-  if (ExistingPoints(t) < 3) return;
+  std::string triple;
+  if (!t.ListPointNames(triple, 3)) return;
   std::string vertices;
   t.PointNameRange(vertices);
-  const std::string triple = PointNames(t, 3, false);
   ShowStepDialog(StepDialog::kAttachCopy, "GLUE3", kAttachAction, kAttachKind, {vertices, triple, triple, "", ""});
 }
 
 int TGeomRWin::DoAttachCopy(std::string& vertexSet, std::string& matchTriple, std::string& toTriples, int choice) {
   const engine::FigureTables& t = tables();
-  const std::string vertices = Upper(vertexSet);
+  const std::string vertices = UpperCase(vertexSet);
   if (vertices.size() > kTextChars) return engine::kMsgOutOfBounds;
-  const std::vector<std::uint16_t> match = ListedPoints(t, Upper(matchTriple), kListRoom);
+  const std::vector<std::uint16_t> match = ListedPoints(t, UpperCase(matchTriple), kListRoom);
   if (match.size() < 3 || !t.AllPointsExist(3, match)) return engine::kMsgCouldNotFind;
-  std::vector<std::uint16_t> targets = ListedEntries(t, Upper(toTriples), kListRoom);
+  std::vector<std::uint16_t> targets = ListedEntries(t, UpperCase(toTriples), kListRoom);
   if (targets.empty() || targets.back() != engine::kGroupEnd) targets.push_back(engine::kGroupEnd);
   int code = 0;
   int kept = 0;

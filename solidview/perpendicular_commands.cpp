@@ -18,14 +18,7 @@ constexpr int kFootToPlaneKind = 403;
 // figure has fewer; then the last existing point's name.
 engine::DialogTexts SuggestFootTexts(const engine::FigureTables& t, int n) {
   engine::DialogTexts texts;
-  int found = 0;
-  std::string first;
-  for (int i = 0; i <= t.last_point && found < n; ++i) {
-    if (!t.PointExists(i)) continue;
-    t.AppendPointName(first, i);
-    ++found;
-  }
-  texts[0] = found == n ? first : std::string(static_cast<std::size_t>(n), 'X');
+  if (!t.ListPointNames(texts[0], n)) texts[0] = std::string(static_cast<std::size_t>(n), 'X');
   for (int i = t.last_point; i >= 0; --i) {
     if (!t.PointExists(i)) continue;
     t.AppendPointName(texts[1], i);

@@ -3,7 +3,6 @@
 // openers of the projection, reflection and parallelepiped dialogs.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "shell/generic_dialogs.h"
 #include "solidview/cross_p_dlg.h"
 #include "solidview/geom_r_win.h"
+#include "solidview/typed_point_texts.h"
 
 namespace solidview {
 
@@ -32,26 +32,9 @@ constexpr int kRotateChoices = 4;
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// The known points a text names, in order, at most `room` of them (group ends left out).
-std::vector<std::uint16_t> NamedPoints(const engine::FigureTables& t, std::string text, int room) {
-  std::vector<std::uint16_t> parsed(static_cast<std::size_t>(room) + 1, 0);
-  const int last = t.ParsePointList(text, parsed, room);
-  std::vector<std::uint16_t> points;
-  for (int k = 0; k <= last; ++k) {
-    const std::uint16_t i = parsed[static_cast<std::size_t>(k)];
-    if (i != engine::kGroupEnd) points.push_back(i);
-  }
-  return points;
-}
-
 // Exactly three existing points of a plane, or none.
 bool PlanePoints(const engine::FigureTables& t, const std::string& text, std::array<std::uint16_t, 3>& plane) {
-  const std::vector<std::uint16_t> points = NamedPoints(t, text, kAxisPointsRoom);
+  const std::vector<std::uint16_t> points = ListedPoints(t, text, kAxisPointsRoom);
   if (points.size() != plane.size() || !t.AllPointsExist(3, points)) return false;
   std::copy(points.begin(), points.end(), plane.begin());
   return true;
@@ -60,13 +43,7 @@ bool PlanePoints(const engine::FigureTables& t, const std::string& text, std::ar
 // The names of the first n points in existence, run together; empty when there are fewer.
 std::string FirstPointNames(const engine::FigureTables& t, int n) {
   std::string names;
-  int found = 0;
-  for (int i = 0; i <= t.last_point && found < n; ++i) {
-    if (!t.PointExists(i)) continue;
-    t.AppendPointName(names, i);
-    ++found;
-  }
-  return found == n ? names : std::string{};
+  return t.ListPointNames(names, n) ? names : std::string{};
 }
 
 }  // namespace
@@ -101,12 +78,12 @@ void TGeomRWin::Dilate() {
 }
 
 int TGeomRWin::DilateStep(const std::string& vertices, const std::string& centre, const std::string& factor) {
-  const int c = FindPointByName(Upper(centre));
+  const int c = FindPointByName(UpperCase(centre));
   if (c < 0) return engine::kMsgCouldNotFind;
   kernel::ConstructionRecord& step = BeginTransformStep(kDilateKind);
   step.operands[0] = Op(c);
   step.text[0] = factor;
-  step.text[1] = Upper(vertices);
+  step.text[1] = UpperCase(vertices);
   return RunTransformStep();
 }
 
@@ -131,7 +108,7 @@ int TGeomRWin::TranslateStep3(const std::string& multiple, const std::string& ve
     components = vector.substr(1, close - 1);
     operands[2] = 1;
   } else {
-    const std::vector<std::uint16_t> points = NamedPoints(tables(), vector, kAxisPointsRoom);
+    const std::vector<std::uint16_t> points = ListedPoints(tables(), vector, kAxisPointsRoom);
     if (points.size() > 2) return engine::kMsgInconsistentData;
     if (points.size() < 2 || !tables().AllPointsExist(2, points)) return engine::kMsgCouldNotFind;
     operands[0] = points[0];
@@ -140,7 +117,7 @@ int TGeomRWin::TranslateStep3(const std::string& multiple, const std::string& ve
   kernel::ConstructionRecord& step = BeginTransformStep(kTranslateKind);
   std::copy(operands.begin(), operands.end(), step.operands.begin());
   step.text[0] = multiple;
-  step.text[1] = Upper(vertices);
+  step.text[1] = UpperCase(vertices);
   step.text[2] = components.substr(0, kernel::kConstructionTextFieldChars);
   return RunTransformStep();
 }
@@ -163,7 +140,7 @@ int TGeomRWin::NormalTranslateStep(const std::string& plane, const std::string& 
   kernel::ConstructionRecord& step = BeginTransformStep(kNormalTranslateKind);
   std::copy(points.begin(), points.end(), step.operands.begin());
   step.text[0] = distance;
-  step.text[1] = Upper(vertices);
+  step.text[1] = UpperCase(vertices);
   return RunTransformStep();
 }
 
@@ -185,7 +162,7 @@ int TGeomRWin::PlaneNormalStep(const std::string& plane, const std::string& leng
   std::copy(points.begin(), points.end(), step.operands.begin());
   step.operands[3] = Op(choice - 1);
   step.text[0] = length;
-  step.text[2] = Upper(plane);
+  step.text[2] = UpperCase(plane);
   if (const int code = RunNewStep(); code > 0) return code;
   RefreshFaceDialog();
   wing.pictureValid = 0;
@@ -208,7 +185,7 @@ void TGeomRWin::Rotate() {
 
 int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle, const std::string& axis,
                           int choice) {
-  const std::string upper = Upper(axis);
+  const std::string upper = UpperCase(axis);
   std::array<std::uint16_t, 4> axisOperands{kernel::kNoOperand, kernel::kNoOperand, kernel::kNoOperand,
                                             kernel::kNoOperand};
   std::size_t count = 0;
@@ -218,7 +195,7 @@ int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle,
     axisOperands[0] = Op(word->second);
     count = 2;
   } else {
-    const std::vector<std::uint16_t> points = NamedPoints(tables(), upper, kAxisPointsRoom);
+    const std::vector<std::uint16_t> points = ListedPoints(tables(), upper, kAxisPointsRoom);
     count = points.size();
     std::copy_n(points.begin(), std::min(points.size(), axisOperands.size()), axisOperands.begin());
   }
@@ -228,7 +205,7 @@ int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle,
   step.operands[0] = Op(choice);
   std::copy(axisOperands.begin(), axisOperands.end(), step.operands.begin() + 1);
   step.text[0] = angle;
-  step.text[1] = Upper(vertices);
+  step.text[1] = UpperCase(vertices);
   if (const int code = RunTransformStep(); code > 0) return code;
   // The images may leave the solid no longer convex.
   convexityAssumed = 0;
