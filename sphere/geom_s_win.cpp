@@ -179,7 +179,7 @@ int TGeomSWin::DoMovablePoint(std::string* out) {
 void TGeomSWin::UpdateMenu() {
   TGeomQWin::UpdateMenu();
   const std::vector<int> path = TrianglePopupPath(menu());
-  const resources::MenuItem* triangle = menu().ItemAt(path);
+  const resources::MenuItem* triangle = path.empty() ? nullptr : menu().ItemAt(path);
   if (triangle == nullptr) return;
   const bool enabled = tables().last_point >= 2;
   if (triangle->enabled == enabled) return;
