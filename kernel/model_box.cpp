@@ -54,12 +54,17 @@ void ExtendBoxBySurface(const SurfaceRecord& surface, std::span<const Point3> po
     const Real r = surface.param0 < surface.param1 ? surface.param1 : surface.param0;
     a = r * surface.u;
     b = r * surface.v;
-  } else if (surface.kind >= kSurfaceSphere && surface.kind <= kSurfaceCircle2) {
-    a = surface.param0 * surface.u;
-    b = surface.param0 * surface.v;
-    m = points[first] + surface.param1 * surface.w;
-    c = (surface.param0 * (1 - surface.param1) / 2) * surface.w;
+  } else if (surface.kind == kSurfaceSphere) {
+    // The part kept above the cutting height param1 (in radii along the unit axis w; -1 keeps
+    // the whole sphere) runs from that height to the top.
+    const Real r = std::fabs(surface.param0);
+    const Real cut = std::clamp<Real>(surface.param1, -1, 1);
+    a = r * surface.u;
+    b = r * surface.v;
+    m = points[first] + (r * (1 + cut) / 2) * surface.w;
+    c = (r * (1 - cut) / 2) * surface.w;
   } else {
+    // The flat curves: their frames are as long as their half-axes.
     m = points[first];
     a = surface.u;
     b = surface.v;

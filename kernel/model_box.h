@@ -15,9 +15,9 @@ namespace kernel {
 Real ModelBoxInfinity();
 
 // Widens lo..hi by the eight corners of a box around the curved element: a cylinder, frustum or
-// cone around the midpoint of its axis ends, a sphere or circle around its centre moved along W,
-// the other kinds a thin box around their first point. An element whose points lie outside the
-// table leaves the box as it was.
+// cone around the midpoint of its axis ends, a sphere around the part of it kept above its cut,
+// the circles and other flat curves a thin box around their first point spanned by their frame.
+// An element whose points lie outside the table leaves the box as it was.
 void ExtendBoxBySurface(const SurfaceRecord& surface, std::span<const Point3> points, Point3& lo, Point3& hi);
 
 // What the model box gives the view: the point the observer looks at and the model's size scale.

@@ -41,6 +41,18 @@ void UpdateDisk(SurfaceRecord& record, std::span<const Point3> xyz) {
   ScaleTo3(record.v, record.param0);
 }
 
+void UpdateCircleFrame(SurfaceRecord& record, std::span<const Point3> xyz) {
+  const int rim = record.points[2];
+  if (rim >= 0 && static_cast<std::size_t>(rim) < xyz.size()) {
+    UpdateDisk(record, xyz);
+    return;
+  }
+  record.w = DefiningPoint(record, 1, xyz) - DefiningPoint(record, 0, xyz);
+  OrthoBasis3(record.w, record.u, record.v, false);
+  ScaleTo3(record.u, record.param0);
+  ScaleTo3(record.v, record.param0);
+}
+
 void UpdateLatitudeCircle(SurfaceRecord& record, std::span<const Point3> xyz) {
   record.w = DefiningPoint(record, 1, xyz) - DefiningPoint(record, 3, xyz);
   OrthoBasis3(record.w, record.u, record.v, false);
@@ -97,8 +109,10 @@ void UpdateSurfaceFrame(SurfaceRecord& record, std::span<const Point3> xyz) {
   const int kind = record.kind;
   if (kind < kSurfaceSphere) {
     UpdateSolidFrame(record, xyz);
-  } else if (kind < kSurfaceDisk) {
+  } else if (kind == kSurfaceSphere) {
     UpdateSphereFrame(record, xyz);
+  } else if (kind < kSurfaceDisk) {
+    UpdateCircleFrame(record, xyz);
   } else if (kind < kSurfaceLatitudeCircle) {
     UpdateDisk(record, xyz);
   } else if (kind < kSurfaceMeridian) {

@@ -13,12 +13,17 @@
 
 namespace kernel {
 
-// Kinds 0 to 5: w along the axis from P0 to P1, u horizontal (or (1, 0, 0) for a vertical axis),
+// Kinds 0 to 3: w along the axis from P0 to P1, u horizontal (or (1, 0, 0) for a vertical axis),
 // v = w x u, all three of length 1.
 void UpdateSolidFrame(SurfaceRecord& record, std::span<const Point3> xyz);
 inline void UpdateSphereFrame(SurfaceRecord& record, std::span<const Point3> xyz) {
   UpdateSolidFrame(record, xyz);
 }
+// Kinds 4 and 5, the circles about P0 across the axis P0 P1: a frame whose u and v are as long as
+// the radius, so the circle is P0 + cos t u + sin t v as every other circle is drawn. With a rim
+// point P2 the disk's frame (UpdateDisk); without one, u and v the perpendicular pair of the axis
+// scaled to param0.
+void UpdateCircleFrame(SurfaceRecord& record, std::span<const Point3> xyz);
 // Kinds 6 and 14: w = P1 - P0 the normal, u = P2 - P0 the radius to the rim, v = w x u as long as
 // param0.
 void UpdateDisk(SurfaceRecord& record, std::span<const Point3> xyz);

@@ -11,7 +11,6 @@
 #include "kernel/cone_spheres3.h"
 #include "kernel/constants.h"
 #include "kernel/frames3.h"
-#include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
 
 namespace solid {
@@ -59,9 +58,7 @@ SurfaceRecord EndDisk(int centre, int otherEnd, Real r, int rim) {
 
 // A circle of contact, its frame spanned by the radius to the rim point as a disk's is.
 int AddContactCircle(SurfaceStep& step, int centre, int axisPoint, Real r, int rim, int offset) {
-  const int k = step.AddSurface(Record(kernel::kSurfaceCircle, centre, axisPoint, r, 1, -1, -1, rim), offset);
-  if (k >= 0) kernel::UpdateDisk(step.solid().surfaces[static_cast<std::size_t>(k)], step.tables().xyz);
-  return k;
+  return step.AddSurface(Record(kernel::kSurfaceCircle, centre, axisPoint, r, 1, -1, -1, rim), offset);
 }
 
 // The height of the apex above the base: a cylinder's lies out of reach.

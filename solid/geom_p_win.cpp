@@ -7,6 +7,7 @@
 #include "kernel/observer_placement.h"
 #include "kernel/surface_frames.h"
 #include "solid/model_projection.h"
+#include "solid/model_view_fit.h"
 #include "solid/obs_dlg.h"
 
 namespace solid {
@@ -43,7 +44,15 @@ bool TGeomPWin::SightLineHit(platform::PointI pixel, kernel::Point3& out) const 
 }
 
 kernel::Point3 TGeomPWin::PlaceNewSolid(const kernel::Point3& low, const kernel::Point3& high) const {
-  return kernel::PlaceNewSolid(tables().last_point < 0, boxMin, boxMax, viewCentre, observer, low, high);
+  // The box kept for the view may be older than the model (a point moved since): measured again.
+  kernel::Point3 lo;
+  kernel::Point3 hi;
+  const kernel::ModelBoxView box = MeasureModelBox(lo, hi);
+  return kernel::PlaceNewSolid(tables().last_point < 0, lo, hi, box.centre, observer, low, high);
+}
+
+kernel::ModelBoxView TGeomPWin::MeasureModelBox(kernel::Point3& lo, kernel::Point3& hi) const {
+  return ComputeModelBox(tables(), solid(), axisLengths, axisLengthsFixed != 0, lo, hi);
 }
 
 bool TGeomPWin::ObserverTooClose(const kernel::Point3& p) const {

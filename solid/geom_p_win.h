@@ -10,6 +10,7 @@
 
 #include "kernel/byte_io.h"
 #include "kernel/central_projection.h"
+#include "kernel/model_box.h"
 #include "plane/mac_win.h"
 #include "solid/model_operations.h"
 #include "solid/model_tables.h"
@@ -63,8 +64,12 @@ class TGeomPWin : public plane::TMacWin {
   // The point of the unit ball nearest the observer on the line of sight through the pixel; false
   // when the line misses the ball.
   bool SightLineHit(platform::PointI pixel, kernel::Point3& out) const;
-  // Where a new free solid spanning low to high around its reference point is built.
+  // Where a new free solid spanning low to high around its reference point is built: beside the
+  // model as it stands now, its curved elements with their whole extent.
   kernel::Point3 PlaceNewSolid(const kernel::Point3& low, const kernel::Point3& high) const;
+  // The model box measured afresh (points, curved elements, fixed axes, origin, widened by 1 %)
+  // into lo..hi, with the centre the observer looks at.
+  kernel::ModelBoxView MeasureModelBox(kernel::Point3& lo, kernel::Point3& hi) const;
   bool ObserverTooClose(const kernel::Point3& p) const;
   bool ObserverTooFar(const kernel::Point3& p) const;
   // The view is computed again from the observer and the model is shown anew (by the viewing

@@ -179,7 +179,9 @@ std::string TGeomPSWin::DescribeSurface(int i, std::size_t maxLen) {
 }
 
 int TGeomPSWin::DoLibraryPolyhedron(int code, std::string* out) {
-  return LibraryPolyhedronStep(stepEngine, modelTables, code, {boxMin, boxMax, viewCentre, observer}, out);
+  NewSolidView view{{}, {}, {}, observer};
+  view.viewCentre = MeasureModelBox(view.boxMin, view.boxMax).centre;
+  return LibraryPolyhedronStep(stepEngine, modelTables, code, view, out);
 }
 
 }  // namespace solid

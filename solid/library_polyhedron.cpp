@@ -111,9 +111,13 @@ int BuildLibrarySolid(engine::StepEngine& engine, ModelTables& model, const Libr
   const Real scale = mirror ? -a : a;
   std::array<Point3, kMostLibraryVertices> vertices;
   Point3 sum{0, 0, 0};
+  Point3 low = TableVertex(solid.vertexTable, 0, scale);
+  Point3 high = low;
   for (int i = 0; i < n; ++i) {
-    vertices[static_cast<std::size_t>(i)] = TableVertex(solid.vertexTable, i, scale);
-    sum = sum + vertices[static_cast<std::size_t>(i)];
+    const Point3& v = vertices[static_cast<std::size_t>(i)] = TableVertex(solid.vertexTable, i, scale);
+    sum = sum + v;
+    low = kernel::Min3(low, v);
+    high = kernel::Max3(high, v);
   }
   const Point3 centroid = (static_cast<Real>(1.0) / n) * sum;
 
@@ -124,9 +128,8 @@ int BuildLibrarySolid(engine::StepEngine& engine, ModelTables& model, const Libr
     const Point3 unscaled{centroid.x / scale, centroid.y / scale, centroid.z / scale};
     shift = t.xyz[centre] - (record.operands[1] == kNewFormatMarker ? centroid : unscaled);
   } else if (step.building()) {
-    const Real s = a * LibraryTableValue(solid.vertexTable[0]);
-    shift = kernel::PlaceNewSolid(last < 0, view.boxMin, view.boxMax, view.viewCentre, view.observer, {-s, -s, -s},
-                                  {s, s, s});
+    // Beside the model by the solid's own extent: many tables are not centred on their origin.
+    shift = kernel::PlaceNewSolid(last < 0, view.boxMin, view.boxMax, view.viewCentre, view.observer, low, high);
   } else {
     shift = t.xyz[last + 1] - vertices[0];
   }

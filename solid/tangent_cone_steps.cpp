@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "kernel/cone_spheres3.h"
-#include "kernel/surface_frames.h"
 #include "solid/surface_description.h"
 #include "solid/surface_step.h"
 
@@ -28,9 +27,7 @@ int AddContactCircle(SurfaceStep& step, const kernel::ContactCircle3& circle, in
                             static_cast<std::int16_t>(axisPoint), circle.radius, 1, -1, -1,
                             static_cast<std::int16_t>(rim), -1);
   s.transparent = 1;
-  const int k = step.AddSurface(s, offset);
-  if (k >= 0) kernel::UpdateDisk(step.solid().surfaces[static_cast<std::size_t>(k)], step.tables().xyz);
-  return k;
+  return step.AddSurface(s, offset);
 }
 
 }  // namespace

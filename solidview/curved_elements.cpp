@@ -47,12 +47,9 @@ void TGeomQWin::DrawSurface(view::FigurePainter& painter, int surface) {
     case kernel::kSurfaceCone: DrawCylinderConeFrustum(painter, surface); break;
     case kernel::kSurfaceSphere: DrawSphere(painter, surface); break;
     case kernel::kSurfaceCylinderSphereCurve: DrawCylinderSphereCurve(painter, surface); break;
+    // Every circle's frame is as long as its radius; param1 is the share of a full turn drawn.
     case kernel::kSurfaceCircle:
     case kernel::kSurfaceCircle2:
-      // These circles keep a unit frame beside their radius.
-      DrawArc(painter, C, s.param0 * s.u, s.param0 * s.v, 0, kTwoPi * s.param1, kCurveSteps, SurfacePen(surface),
-              SurfaceFill(surface));
-      break;
     case kernel::kSurfaceDisk:
     case kernel::kSurfaceLatitudeCircle:
     case kernel::kSurfaceMeridian:

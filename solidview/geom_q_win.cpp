@@ -109,8 +109,7 @@ void TGeomQWin::EnableCommand(platform::CommandState& state) {
 }
 
 void TGeomQWin::ComputeModelBox() {
-  const kernel::ModelBoxView box =
-      solid::ComputeModelBox(tables(), solid(), axisLengths, axisLengthsFixed != 0, boxMin, boxMax);
+  const kernel::ModelBoxView box = MeasureModelBox(boxMin, boxMax);
   viewCentre = box.centre;
   modelEpsilon = box.epsilon;
   modelTables.point_tolerance = kPointTolerancePerEpsilon * modelEpsilon;
@@ -132,13 +131,21 @@ void TGeomQWin::KeepObserverInRange() {
   if (observerDialog() != nullptr) observerDialog()->ShowObserver();
 }
 
+bool TGeomQWin::FitSpaceViewToModel() {
+  if (model().Spherical) return false;
+  mapping.aspect = 1;
+  ComputeModelBox();
+  FitViewToModel();
+  return true;
+}
+
 void TGeomQWin::Update(bool /*keepView*/) {
-  if (!model().Spherical) {
-    mapping.aspect = 1;
-    ComputeModelBox();
-    FitViewToModel();
-  }
+  FitSpaceViewToModel();
   ShowProjectedModel();
+}
+
+void TGeomQWin::AfterSliderReplay() {
+  if (FitSpaceViewToModel()) UpdateProjection(-1);
 }
 
 void TGeomQWin::Redraw(int refit) {

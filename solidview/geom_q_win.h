@@ -46,6 +46,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // After a new step, Undo and replay: a figure in space is measured again and fitted into the
   // window; the spherical ball keeps its view. Then repainted.
   void Update(bool keepView) override;
+  // A slider moved or an animation frame: a figure in space is fitted into the window again, as
+  // after any other change, and projected; the ball keeps its view.
+  void AfterSliderReplay() override;
   // The view from the observer: fitted around the model again when refit is set, else as it
   // stands (the frame from the observer, kept when there is none, and the mark sizes); every
   // point projected again, the picture repainted.
@@ -432,6 +435,9 @@ class TGeomQWin : public solid::TGeomPSWin {
 
   // Every point projected to its pixel, the picture repainted.
   void ShowProjectedModel();
+  // Outside the spherical window: the model measured again and the view fitted to it; false in
+  // the spherical window, whose view stays.
+  bool FitSpaceViewToModel();
   // The pasted pictures, then the scene; the spherical window draws its figure and labels over
   // the picture of the lower layers.
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;

@@ -107,11 +107,10 @@ void TGeomWin::Hooks::TransformFills() { window_.TransformFills(); }
 void TGeomWin::Hooks::ReplayConstruction() { window_.ReplayConstruction(true); }
 
 void TGeomWin::Hooks::AfterUndoRedo(bool update) {
-  if (window_.dimension() > 2) {
-    window_.RecomputeMeasurements(-1);
-  } else if (update) {
-    window_.Update(true);
-  }
+  // In space the measurements follow the model first; then every window is brought up to date,
+  // which in space fits the view to the model as it now stands.
+  if (window_.dimension() > 2) window_.RecomputeMeasurements(-1);
+  if (update) window_.Update(true);
   window_.wing.pictureValid = 0;
   window_.Invalidate(false);
   window_.RefreshDialogLists();

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
+#include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
 
 namespace {
@@ -69,6 +71,37 @@ TEST(ModelBox, CurvedElementsWidenTheBoxByTheirOwnBox) {
   circle.points = {7, -1, -1, -1};
   kernel::ExtendBoxBySurface(circle, points, lo, hi);
   ExpectBox(lo, hi, {-2, -2, 0}, {6, 6, 5.001L});
+}
+
+TEST(ModelBox, ASphereIsBoxedByThePartKeptAboveItsCutAndACircleAboutItsCentre) {
+  // Centre (1, 1, 1), a pole above it, an apex far along x, a rim point of a circle of radius 1.2.
+  const std::vector<Point3> points{{1, 1, 1}, {1, 1, 3}, {9, 1, 1}, {1, 2.2L, 1}};
+  struct Case {
+    std::int16_t kind;
+    std::array<std::int16_t, 4> points;
+    Real param0, param1;
+    Point3 lo, hi;
+  };
+  for (const Case& c : std::vector<Case>{
+           // A whole sphere of radius 2, a hemisphere above the centre, a cap above half height.
+           {kernel::kSurfaceSphere, {0, 1, -1, -1}, 2, -1, {-1, -1, -1}, {3, 3, 3}},
+           {kernel::kSurfaceSphere, {0, 1, -1, -1}, 2, 0, {-1, -1, 1}, {3, 3, 3}},
+           {kernel::kSurfaceSphere, {0, 1, -1, -1}, 2, 0.5L, {-1, -1, 2}, {3, 3, 3}},
+           // Circles across the axis towards the apex: radius 1.2 about the centre, a hair thick.
+           {kernel::kSurfaceCircle, {0, 2, 3, -1}, 1.2L, 1, {0.999L, -0.2L, -0.2L}, {1.001L, 2.2L, 2.2L}},
+           {kernel::kSurfaceCircle2, {0, 2, -1, -1}, 1.2L, 1, {0.999L, -0.2L, -0.2L}, {1.001L, 2.2L, 2.2L}},
+       }) {
+    kernel::SurfaceRecord s;
+    kernel::InitSurfaceRecord(s, c.kind, c.points[0], c.points[1], c.param0, c.param1, 0, 0, c.points[2],
+                              c.points[3]);
+    kernel::UpdateSurfaceFrame(s, points);
+    const Real big = kernel::ModelBoxInfinity();
+    Point3 lo{big, big, big};
+    Point3 hi{-big, -big, -big};
+    kernel::ExtendBoxBySurface(s, points, lo, hi);
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.param1);
+    ExpectBox(lo, hi, c.lo, c.hi);
+  }
 }
 
 TEST(ModelBox, TheProjectedExtentHoldsAllEightCorners) {

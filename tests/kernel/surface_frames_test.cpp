@@ -127,6 +127,25 @@ TEST(SurfaceFrames, DisksCirclesMeridiansCurvesAndConics) {
   ExpectPoint(same.w, -a, 2 * a, 0);
 }
 
+TEST(SurfaceFrames, CirclesTakeAFrameAsLongAsTheirRadius) {
+  // Centre (1, 1, 1), axis towards (1, 1, 4), rim point 2 along x.
+  const std::vector<Point3> xyz{{1, 1, 1}, {1, 1, 4}, {3, 1, 1}};
+  for (const std::int16_t kind : {kernel::kSurfaceCircle, kernel::kSurfaceCircle2}) {
+    // With a rim point: the radius to it, v across as long as the radius, the axis as it stands.
+    SurfaceRecord rim = FrameRecord(kind, {0, 1, 2, -1}, 2);
+    kernel::UpdateSurfaceFrame(rim, xyz);
+    ExpectPoint(rim.u, 2, 0, 0);
+    ExpectPoint(rim.v, 0, 2, 0);
+    ExpectPoint(rim.w, 0, 0, 3);
+    // Without one: the pair across the axis, scaled to the radius.
+    SurfaceRecord bare = FrameRecord(kind, {0, 1, -1, -1}, 0.5L);
+    kernel::UpdateSurfaceFrame(bare, xyz);
+    ExpectPoint(bare.u, 0.5L, 0, 0);
+    ExpectPoint(bare.v, 0, 0.5L, 0);
+    ExpectPoint(bare.w, 0, 0, 3);
+  }
+}
+
 TEST(SurfaceFrames, TheTableUpdateSkipsInactiveRecordsAndReadsNoPointOutsideTheTable) {
   const std::vector<Point3> xyz{{0, 0, 0}, {0, 0, 2}};
   std::vector<SurfaceRecord> records{FrameRecord(kernel::kSurfaceSphere, {0, 1, -1, -1}),

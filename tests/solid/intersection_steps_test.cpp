@@ -194,7 +194,10 @@ TEST_F(MeetSteps, TwoSpheresMeetInACircle) {
   ExpectNear3(At(19), {0, 10, 0});
   EXPECT_EQ(Surface(2).points[1], 17);
   EXPECT_EQ(Surface(2).param0, 4);
-  ExpectNear3(Surface(2).w, {1, 0, 0});
+  ExpectNear3(Surface(2).w, {3, 0, 0});
+  // The frame of the circle is as long as its radius.
+  EXPECT_NEAR(kernel::Dot3(Surface(2).u, Surface(2).u), 16, 1e-15L);
+  EXPECT_NEAR(kernel::Dot3(Surface(2).v, Surface(2).v), 16, 1e-15L);
 }
 
 TEST_F(MeetSteps, ASphereMeetsADisk) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -179,8 +180,9 @@ TEST_F(CurvedElements, AWholeCircleClosesExactlyAndIsFilledWhileAQuarterArcIsOnl
   const std::vector<Point2>& p = whole.polylines[0].points;
   ASSERT_EQ(p.size(), 102u);
   EXPECT_TRUE(SamePoint(p.front(), p.back()));
-  // The radius scales the circle's unit frame.
-  EXPECT_TRUE(Near(p.front(), w->ProjectToView(Point3{0.5, 0.5, 0.5} + 0.4L * w->solid().surfaces[0].u)));
+  // The circle's frame is as long as its radius.
+  EXPECT_TRUE(Near(p.front(), w->ProjectToView(Point3{0.5, 0.5, 0.5} + w->solid().surfaces[0].u)));
+  EXPECT_NEAR(kernel::Dot3(w->solid().surfaces[0].u, w->solid().surfaces[0].u), 0.16L, 1e-15L);
   Drawn wholeFill = Draw(0, true);
   ASSERT_EQ(wholeFill.fills.size(), 1u);
   EXPECT_EQ(wholeFill.fills[0].outline.size(), 101u);
@@ -192,6 +194,63 @@ TEST_F(CurvedElements, AWholeCircleClosesExactlyAndIsFilledWhileAQuarterArcIsOnl
   EXPECT_EQ(quarter.polylines[0].points.size(), 102u);
   EXPECT_FALSE(SamePoint(quarter.polylines[0].points.front(), quarter.polylines[0].points.back()));
   EXPECT_TRUE(Draw(1, true).fills.empty());
+}
+
+// Whether the sight line through the drawn view point meets the sphere about o of radius r at a
+// point X with on(X).
+template <typename On>
+bool SightMeetsSphereWhere(const TGeom3Win& w, const Point2& drawn, const Point3& o, Real r, On on) {
+  const Point3 e = w.observer;
+  const Point3 d = w.ViewPlanePoint(drawn) - e;
+  // |e + t d - o|^2 = r^2
+  const Point3 f = e - o;
+  const Real a = kernel::Dot3(d, d);
+  const Real b = 2 * kernel::Dot3(f, d);
+  const Real c = kernel::Dot3(f, f) - r * r;
+  const Real disc = b * b - 4 * a * c;
+  if (disc < -1e-9L) return false;
+  const Real root = std::sqrt(std::max<Real>(disc, 0));
+  return on(e + ((-b - root) / (2 * a)) * d) || on(e + ((-b + root) / (2 * a)) * d);
+}
+
+TEST_F(CurvedElements, EveryDrawnPointOfACircleOfContactLiesOnBothItsSurfaces) {
+  // A sphere of radius 1.2 about O: the circle where the cone from V touches it, and the circle
+  // where a second sphere of radius 1 about Q cuts it.
+  const Point3 o{0.5, 0.5, 0.5};
+  const Real r = 1.2L;
+  const Point3 v{0.5, 0.5, 3.5};
+  const Point3 q{1.5, 1, 0.5};
+  const Real r2 = 1;
+  const int centre = AddPoint(o);
+  const int rim = AddPoint(o + Point3{r, 0, 0});
+  const int apex = AddPoint(v);
+  const int other = AddPoint(q);
+  const int otherRim = AddPoint(q + Point3{0, 0, r2});
+  const Real tangent = std::sqrt(kernel::Dot3(v - o, v - o) - r * r);
+  const auto onCone = [&](const Point3& x) { return std::fabs(kernel::Dist3(x, v) - tangent) < 1e-9L; };
+  const auto onOther = [&](const Point3& x) { return std::fabs(kernel::Dist3(x, q) - r2) < 1e-9L; };
+  struct Case {
+    int kind;
+    std::vector<int> operands;
+    std::function<bool(const Point3&)> onSecond;
+  };
+  for (const Case& c : std::vector<Case>{{310, {centre, rim, apex}, onCone},
+                                         {375, {centre, rim, other, otherRim}, onOther}}) {
+    SCOPED_TRACE(c.kind);
+    kernel::ConstructionRecord& step = w->history().BeginStep(static_cast<kernel::StepKind>(c.kind));
+    for (std::size_t k = 0; k < c.operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(c.operands[k]);
+    step.operands[38] = ++w->solid().object_counter;
+    ASSERT_EQ(w->RunNewStep(), 0);
+    const int circle = w->solid().last_surface;
+    ASSERT_EQ(w->solid().surfaces[static_cast<std::size_t>(circle)].kind, kernel::kSurfaceCircle);
+    Look({5, 4, 3});
+    w->display.displayMode = solidview::kShowHiddenLines;
+    const Drawn drawn = Draw(circle);
+    ASSERT_EQ(drawn.polylines.size(), 1u);
+    for (const Point2& p : drawn.polylines[0].points) {
+      EXPECT_TRUE(SightMeetsSphereWhere(*w, p, o, r, c.onSecond)) << p.x << " " << p.y;
+    }
+  }
 }
 
 TEST_F(CurvedElements, TheDisplayModeChoosesTheRuleOfTheHiddenPartsAndAThinPenDrawsOneWide) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
@@ -140,6 +141,50 @@ TEST_F(PolyhedralLibrary, BuildMakesTheStepAndUndoTakesBackOnlyWhatItMayUndo) {
   EXPECT_EQ(Steps(), 1u);
   EXPECT_EQ(w->tables().last_point, 3);
   EXPECT_FALSE(dlg->IsItemEnabled(solid::kPolyLibUndo));
+}
+
+TEST_F(PolyhedralLibrary, ASolidBuiltBesideTheModelKeepsClearOfTheCurvedSolidsInIt) {
+  constexpr int kCmdCone = 631;
+  constexpr int kCmdUndo = 98;
+  // A cone of radius 2 and height 1 on the origin: its points are the apex, the base centre and
+  // one rim point, so its base reaches well beyond them.
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("CONE", {{211, "2"}, {212, "1"}}, platform::IDOK).AnswerMessage(platform::IDOK);
+    w->DispatchCommand(kCmdCone);
+    ASSERT_TRUE(script.Messages().empty());
+  }
+  ASSERT_EQ(w->solid().last_surface, 1);
+  // Builds the library solid at the position beside the model; whether it stays clear of the
+  // square (lo, lo) to (lo + 4, lo + 4) around the cone's base in x or in y. Undone again.
+  const auto builtClear = [&](int position, kernel::Real lo) {
+    const int before = w->tables().last_point;
+    dlg->SelectSolid(position);
+    dlg->PressButton(solid::kPolyLibBuild);
+    EXPECT_GT(w->tables().last_point, before);
+    kernel::Point3 a = w->tables().xyz[static_cast<std::size_t>(before + 1)];
+    kernel::Point3 b = a;
+    for (int i = before + 1; i <= w->tables().last_point; ++i) {
+      a = kernel::Min3(a, w->tables().xyz[static_cast<std::size_t>(i)]);
+      b = kernel::Max3(b, w->tables().xyz[static_cast<std::size_t>(i)]);
+    }
+    w->DispatchCommand(kCmdUndo);
+    EXPECT_EQ(w->tables().last_point, before);
+    return a.x >= lo + 4 || b.x <= lo || a.y >= lo + 4 || b.y <= lo;
+  };
+  // Seen from every side, the cube (whose table starts at a corner) goes beside the cone's base.
+  for (const kernel::Point3 observer : {kernel::Point3{6, 5, 4}, kernel::Point3{-6, 5, 4}, kernel::Point3{6, -5, 4},
+                                        kernel::Point3{-6, -5, 4}}) {
+    w->observer = observer;
+    w->Update(true);
+    EXPECT_TRUE(builtClear(1, -2)) << observer.x << " " << observer.y;
+  }
+  // The cone moved without a refit (a drag): the octahedron goes beside it where it is now.
+  w->observer = {6, 5, 4};
+  w->Update(true);
+  ASSERT_EQ(w->MovePointXYZ(0, {3, 3, 0}), 0);
+  ASSERT_EQ(w->tables().xyz[2].x, 5);  // the rim point went with it
+  EXPECT_TRUE(builtClear(2, 1));
 }
 
 TEST_F(PolyhedralLibrary, RefusedBuildsShowTheirMessageAndAddNothing) {

@@ -11,6 +11,7 @@
 #include "kernel/vector3.h"
 #include "kernel/number_text.h"
 #include "platform/application.h"
+#include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "resources/resource_library.h"
@@ -382,6 +383,69 @@ TEST_F(ViewingLayer, IsometricShowsAWholeTallSolidInAWideWindowAndAWholeWideOneI
           << i << " at " << pixel.x << ", " << pixel.y;
     }
   }
+}
+
+// The view is the one a fresh fit to the model gives.
+void ExpectFittedAfresh(solidview::TGeom3Win& w) {
+  const view::ViewMapping before = w.mapping;
+  w.Update(true);
+  EXPECT_NEAR(w.mapping.centre.x, before.centre.x, 1e-12L);
+  EXPECT_NEAR(w.mapping.centre.y, before.centre.y, 1e-12L);
+  EXPECT_NEAR(w.mapping.halfWidth, before.halfWidth, 1e-12L);
+  EXPECT_NEAR(w.mapping.halfHeight, before.halfHeight, 1e-12L);
+}
+
+TEST_F(ViewingLayer, AnAnimationFrameUndoAndRedoFitTheViewToTheModelAgain) {
+  constexpr int kCmdBox = 610;
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  constexpr int kPassTimer = 477;
+  WindowPtr<solidview::TGeom3Win> w = Cube();
+  ASSERT_TRUE(w);
+  w->Show();
+  // A box whose length grows with slider 0.
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("BLOCK", {{211, "1+3*#"}, {212, "1"}, {213, "1"}}, platform::IDOK)
+        .AnswerMessage(platform::IDOK);
+    w->DispatchCommand(kCmdBox);
+    ASSERT_TRUE(script.Messages().empty());
+  }
+  ASSERT_EQ(w->tables().last_point, 15);
+  const engine::FigureTables& t = w->tables();
+  const auto outOfView = [&] {
+    int n = 0;
+    for (int i = 0; i <= t.last_point; ++i) n += w->InView(t.xy[i]) ? 0 : 1;
+    return n;
+  };
+
+  w->sliderValues()[0] = {0, 0, 1, 8};
+  int frames = 0;
+  int framesCut = 0;
+  {
+    platform::ScriptedResponder script;
+    script.OnLoop([&](platform::ModalLoop& loop) {
+      for (; loop.running() && frames < 1000; ++frames) {
+        loop.FeedTimer(kPassTimer);
+        framesCut += outOfView() > 0 ? 1 : 0;
+      }
+    });
+    ASSERT_TRUE(w->AnimateSlider(0, engine::SliderMode::kForward, true, 1));
+  }
+  EXPECT_GT(frames, 10);
+  EXPECT_EQ(w->sliderValues()[0].value, 1);
+  EXPECT_NEAR(kernel::Dist3(t.xyz[8], t.xyz[9]), 4, 1e-12L);  // four times as long now
+  EXPECT_EQ(framesCut, 0);
+  ExpectFittedAfresh(*w);
+
+  // Undo takes the box away: the view closes in on the cube; Redo brings it back into view.
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));
+  ASSERT_EQ(w->tables().last_point, 7);
+  ExpectFittedAfresh(*w);
+  ASSERT_TRUE(w->DispatchCommand(kCmdRedo));
+  ASSERT_EQ(w->tables().last_point, 15);
+  EXPECT_EQ(outOfView(), 0);
+  ExpectFittedAfresh(*w);
 }
 
 }  // namespace
