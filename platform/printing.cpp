@@ -54,9 +54,24 @@ void ApplySetup(QPrinter& printer, const PrinterSetup& setup, bool toFile) {
   printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+void SetColorMode(QPrinter& printer, bool color) {
+  printer.setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
+}
+
 }  // namespace
 
 const PrinterSetup& CurrentPrinterSetup() { return SetupInForce(); }
+
+bool PrinterSetupOffered() {
+  if (CurrentModalResponder() != nullptr) return true;
+  // Asked whenever a menu opens: the system's printers are looked up once.
+  static const bool native = [] {
+    QPrinter printer;
+    ApplySetup(printer, SetupInForce(), false);
+    return printer.outputFormat() == QPrinter::NativeFormat;
+  }();
+  return native;
+}
 
 bool ShowPrinterSetupDialog(FrameWindow* owner, std::string_view caption) {
   PrinterSetupRequest request;
@@ -70,6 +85,8 @@ bool ShowPrinterSetupDialog(FrameWindow* owner, std::string_view caption) {
   }
   QPrinter printer(QPrinter::HighResolution);
   ApplySetup(printer, request.current, false);
+  // Only a printer of the system has a page set-up; printing into a file has none to offer.
+  if (printer.outputFormat() != QPrinter::NativeFormat) return false;
   QPageSetupDialog dialog(&printer, NativeWidget(owner));
   dialog.setWindowTitle(ToQString(caption));
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -95,6 +112,7 @@ std::unique_ptr<Printer> Printer::ToPdfFile(const std::string& path) {
   ApplySetup(impl->printer, SetupInForce(), true);
   PrintDialogAnswer choice;
   choice.pdfFile = path;
+  choice.color = true;
   return std::unique_ptr<Printer>(new Printer(std::move(impl), choice));
 }
 
@@ -168,12 +186,15 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
         answer->pdfFile.empty() ? std::unique_ptr<Printer>(new Printer(std::make_unique<Printer::Impl>(), *answer))
                                 : Printer::ToPdfFile(answer->pdfFile);
     printer->choice_ = *answer;
+    printer->choice_.color = answer->color.value_or(request.color);
+    SetColorMode(printer->impl_->printer, *printer->choice_.color);
     return printer;
   }
   auto impl = std::make_unique<Printer::Impl>();
   ApplySetup(impl->printer, SetupInForce(), false);
   impl->printer.setDocName(ToQString(request.documentName));
   impl->printer.setFromTo(0, 0);
+  SetColorMode(impl->printer, request.color);
   QPrintDialog dialog(&impl->printer, NativeWidget(owner));
   dialog.setWindowTitle(ToQString(request.documentName));
   dialog.setMinMax(request.minPage, request.maxPage);
@@ -187,6 +208,7 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
     choice.toPage = impl->printer.toPage();
   }
   choice.copies = impl->printer.copyCount();
+  choice.color = impl->printer.colorMode() == QPrinter::Color;
   return std::unique_ptr<Printer>(new Printer(std::move(impl), choice));
 }
 

@@ -26,6 +26,7 @@ class Printer {
   static std::unique_ptr<Printer> ToPdfFile(const std::string& path);
 
   const PrintDialogAnswer& choice() const { return choice_; }
+  bool PrintsInColor() const { return choice_.color.value_or(true); }
   bool PrintsPage(int page) const;  // within the chosen range
 
   // Starts the document, or the next page; the DC is valid until the next call or End.
@@ -53,7 +54,12 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
 
 // The printer set-up dialog: the printer, paper and orientation of the next print jobs. False for
 // Cancel, which keeps the set-up as it was.
+// Where the system has no printer (only printing into a file), there is no set-up to offer: false
+// without a dialog.
 bool ShowPrinterSetupDialog(FrameWindow* owner, std::string_view caption);
+// Whether the system has a printer whose set-up the dialog can show (always under a test's
+// responder).
+bool PrinterSetupOffered();
 const PrinterSetup& CurrentPrinterSetup();
 
 }  // namespace platform
