@@ -38,7 +38,6 @@ struct PrintDialogRequest {
   std::string documentName;
   int minPage = 1, maxPage = 1;  // pages the document has; the user may choose a range within
   bool allowPageRange = false;
-  bool color = true;  // the colour mode the dialog offers: colour, or greys
 };
 
 // What the user chose in the print dialog.
@@ -46,8 +45,6 @@ struct PrintDialogAnswer {
   std::string pdfFile;           // print into this PDF file instead of a printer; empty: the chosen printer
   int fromPage = 0, toPage = 0;  // 0, 0: all pages
   int copies = 1;
-  // Print in colour (true) or in greys (false); none: as the dialog offered.
-  std::optional<bool> color;
 };
 
 // The printer, paper and orientation print jobs use, as the printer set-up dialog chooses them.

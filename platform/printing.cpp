@@ -112,7 +112,6 @@ std::unique_ptr<Printer> Printer::ToPdfFile(const std::string& path) {
   ApplySetup(impl->printer, SetupInForce(), true);
   PrintDialogAnswer choice;
   choice.pdfFile = path;
-  choice.color = true;
   return std::unique_ptr<Printer>(new Printer(std::move(impl), choice));
 }
 
@@ -178,7 +177,7 @@ DeviceCaps Printer::Caps() const {
   return caps;
 }
 
-std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRequest& request) {
+std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRequest& request, bool color) {
   if (ModalResponder* responder = CurrentModalResponder()) {
     const std::optional<PrintDialogAnswer> answer = responder->AnswerPrintDialog(request);
     if (!answer) return nullptr;
@@ -186,15 +185,17 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
         answer->pdfFile.empty() ? std::unique_ptr<Printer>(new Printer(std::make_unique<Printer::Impl>(), *answer))
                                 : Printer::ToPdfFile(answer->pdfFile);
     printer->choice_ = *answer;
-    printer->choice_.color = answer->color.value_or(request.color);
-    SetColorMode(printer->impl_->printer, *printer->choice_.color);
+    std::optional<bool> chosen;
+    if (auto* colors = dynamic_cast<PrintColorResponder*>(responder)) chosen = colors->AnswerPrintColor(color);
+    printer->color_ = chosen.value_or(color);
+    SetColorMode(printer->impl_->printer, printer->color_);
     return printer;
   }
   auto impl = std::make_unique<Printer::Impl>();
   ApplySetup(impl->printer, SetupInForce(), false);
   impl->printer.setDocName(ToQString(request.documentName));
   impl->printer.setFromTo(0, 0);
-  SetColorMode(impl->printer, request.color);
+  SetColorMode(impl->printer, color);
   QPrintDialog dialog(&impl->printer, NativeWidget(owner));
   dialog.setWindowTitle(ToQString(request.documentName));
   dialog.setMinMax(request.minPage, request.maxPage);
@@ -208,8 +209,10 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
     choice.toPage = impl->printer.toPage();
   }
   choice.copies = impl->printer.copyCount();
-  choice.color = impl->printer.colorMode() == QPrinter::Color;
-  return std::unique_ptr<Printer>(new Printer(std::move(impl), choice));
+  const bool chosenColor = impl->printer.colorMode() == QPrinter::Color;
+  std::unique_ptr<Printer> printer(new Printer(std::move(impl), choice));
+  printer->color_ = chosenColor;
+  return printer;
 }
 
 }  // namespace platform

@@ -98,10 +98,9 @@ void TQELWin::PrintPicture() {
   request.allowPageRange = minPage != 0 || maxPage != 0;
   // File > Format's colour printer is what the dialog offers.
   const std::uint8_t colorPrinter = printFormat.colorPrinter;
-  request.color = colorPrinter != 0;
   bool failed = false;
   std::string pdfFile;
-  if (std::unique_ptr<platform::Printer> printer = platform::ShowPrintDialog(this, request)) {
+  if (std::unique_ptr<platform::Printer> printer = platform::ShowPrintDialog(this, request, colorPrinter != 0)) {
     pdfFile = printer->choice().pdfFile;
     printout.SetColor(printer->PrintsInColor());
     failed = !printout.Print(*printer) && !printer->Aborted();

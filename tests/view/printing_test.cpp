@@ -16,6 +16,7 @@
 #include "kind_window.h"
 #include "platform/application.h"
 #include "platform/dc.h"
+#include "platform/printing.h"
 #include "platform/scripted_responder.h"
 #include "shell/counted_text.h"
 #include "support/isolated_folders.h"
@@ -413,6 +414,12 @@ class ColourPrintWindow : public PrintWindow {
   int colour_ = 1;
 };
 
+// Answers the print dialog's colour mode too.
+struct ColourScript : ScriptedResponder, platform::PrintColorResponder {
+  std::optional<bool> color;
+  std::optional<bool> AnswerPrintColor(bool /*offered*/) override { return color; }
+};
+
 // Whether a PDF's first page, as a PDF reader renders it, has a pixel that is not grey.
 bool PrintsInColour(const std::string& pdf) {
   const std::string base = pdf + "-page";
@@ -445,10 +452,10 @@ TEST_F(Printing, ThePrintDialogsColourModeDecidesAndFileFormatsColourPrinterIsWh
   for (const auto& c : cases) {
     const std::string pdf = Path("colour" + std::to_string(++n) + ".pdf");
     w.printFormat.colorPrinter = c.colorPrinter;
-    ScriptedResponder script;
+    ColourScript script;
+    script.color = c.chosen;
     platform::PrintDialogAnswer answer;
     answer.pdfFile = pdf;
-    answer.color = c.chosen;
     script.ChoosePrinter(answer);
     w.DispatchCommand(kCmdPrint);
     EXPECT_TRUE(script.Finished());
