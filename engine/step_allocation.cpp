@@ -14,7 +14,11 @@ namespace engine {
 int StepEngine::ClaimNewPoint(std::uint16_t tag, std::int16_t label) {
   if (tables.last_point >= kLastPointLimit) return -1;
   const int i = tables.last_point + 1;
-  const int id = label >= 0 ? label : tables.LabelForNewPoint(i);
+  // A step run again in a partial replay gives its points the labels they had, whatever label
+  // the step would choose now that they are taken (the images' A', B' ... would move on to A0).
+  const int kept = i <= tables.keep_labels_through ? tables.names[i].label : -1;
+  const bool keeps = kept >= 0 && kept < kPointCapacity && tables.label_map[kept] == i;
+  const int id = keeps ? kept : label >= 0 ? label : tables.LabelForNewPoint(i);
   if (id < 0 || id >= kPointCapacity) return -1;
   tables.last_point = static_cast<std::int16_t>(i);
   tables.exists[i] = 1;

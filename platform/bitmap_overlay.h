@@ -1,7 +1,8 @@
 #pragma once
-// Pixel masks of bitmaps, for pictures that let what is under them show: which pixels a drawing
-// made (comparing the drawing made on white with the same drawing made on black), and those
-// pixels laid over another bitmap. Both work on whole rows in memory.
+// Drawings laid over bitmaps as if they had been drawn on them. A drawing made once on white and
+// once on black tells how much of each pixel it covers: all of it inside its shapes, some at their
+// smoothed edges, none where it drew nothing; what lies under a pixel shows through the rest.
+// Both work on whole rows in memory.
 
 #include <cstdint>
 #include <span>
@@ -11,12 +12,13 @@
 
 namespace platform {
 
-// One flag per pixel, row by row: 1 where onWhite is not white or onBlack is not black. Empty when
-// the two bitmaps differ in size.
+// One value per pixel, row by row: how much of it the drawing covers, 0 (nothing drawn) to 255
+// (covered). Empty when the two bitmaps differ in size.
 std::vector<std::uint8_t> DrawnPixels(const Bitmap& onWhite, const Bitmap& onBlack);
 
-// Copies the pixels of source whose flag is set onto target at the same places. False, nothing
-// changed, when the sizes or the flag count do not agree.
-bool OverlayPixels(Bitmap& target, const Bitmap& source, std::span<const std::uint8_t> flags);
+// Lays the drawing (as made on white, with its coverage) over target: a covered pixel takes the
+// drawing's colour, a partly covered one lets target show through the rest. False, nothing
+// changed, when the sizes or the coverage count do not agree.
+bool OverlayPixels(Bitmap& target, const Bitmap& onWhite, std::span<const std::uint8_t> coverage);
 
 }  // namespace platform

@@ -207,7 +207,7 @@ void MetafileDC::SyncPen() {
 
 void MetafileDC::SyncBrush(const Brush& brush) {
   const Brush wanted = Canonical(brush);
-  if (wanted == selected_.brush) return;
+  if (selected_.brush == wanted) return;
   selected_.brush = wanted;
   if (wanted.style == BrushStyle::Hollow) {
     Replace(selected_.brushHandle, emf::kNullBrush);

@@ -69,7 +69,9 @@ class MetafileDC : public DC {
   struct Selected {
     Pen pen{PenStyle::Solid, 1, kBlack};
     std::uint32_t penHandle = 0x80000007;  // the stock black pen
-    Brush brush = Brush::Solid(kWhite);
+    // No brush of ours at first: the first fill selects its own, as readers differ on the
+    // default brush (some fill with black).
+    std::optional<Brush> brush;
     std::uint32_t brushHandle = 0x80000000;  // the stock white brush
     std::optional<FontSpec> font;
     std::uint32_t fontHandle = 0;

@@ -54,9 +54,24 @@ void ApplySetup(QPrinter& printer, const PrinterSetup& setup, bool toFile) {
   printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+void SetColorMode(QPrinter& printer, bool color) {
+  printer.setColorMode(color ? QPrinter::Color : QPrinter::GrayScale);
+}
+
 }  // namespace
 
 const PrinterSetup& CurrentPrinterSetup() { return SetupInForce(); }
+
+bool PrinterSetupOffered() {
+  if (CurrentModalResponder() != nullptr) return true;
+  // Asked whenever a menu opens: the system's printers are looked up once.
+  static const bool native = [] {
+    QPrinter printer;
+    ApplySetup(printer, SetupInForce(), false);
+    return printer.outputFormat() == QPrinter::NativeFormat;
+  }();
+  return native;
+}
 
 bool ShowPrinterSetupDialog(FrameWindow* owner, std::string_view caption) {
   PrinterSetupRequest request;
@@ -70,6 +85,8 @@ bool ShowPrinterSetupDialog(FrameWindow* owner, std::string_view caption) {
   }
   QPrinter printer(QPrinter::HighResolution);
   ApplySetup(printer, request.current, false);
+  // Only a printer of the system has a page set-up; printing into a file has none to offer.
+  if (printer.outputFormat() != QPrinter::NativeFormat) return false;
   QPageSetupDialog dialog(&printer, NativeWidget(owner));
   dialog.setWindowTitle(ToQString(caption));
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -160,7 +177,7 @@ DeviceCaps Printer::Caps() const {
   return caps;
 }
 
-std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRequest& request) {
+std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRequest& request, bool color) {
   if (ModalResponder* responder = CurrentModalResponder()) {
     const std::optional<PrintDialogAnswer> answer = responder->AnswerPrintDialog(request);
     if (!answer) return nullptr;
@@ -168,12 +185,17 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
         answer->pdfFile.empty() ? std::unique_ptr<Printer>(new Printer(std::make_unique<Printer::Impl>(), *answer))
                                 : Printer::ToPdfFile(answer->pdfFile);
     printer->choice_ = *answer;
+    std::optional<bool> chosen;
+    if (auto* colors = dynamic_cast<PrintColorResponder*>(responder)) chosen = colors->AnswerPrintColor(color);
+    printer->color_ = chosen.value_or(color);
+    SetColorMode(printer->impl_->printer, printer->color_);
     return printer;
   }
   auto impl = std::make_unique<Printer::Impl>();
   ApplySetup(impl->printer, SetupInForce(), false);
   impl->printer.setDocName(ToQString(request.documentName));
   impl->printer.setFromTo(0, 0);
+  SetColorMode(impl->printer, color);
   QPrintDialog dialog(&impl->printer, NativeWidget(owner));
   dialog.setWindowTitle(ToQString(request.documentName));
   dialog.setMinMax(request.minPage, request.maxPage);
@@ -187,7 +209,10 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
     choice.toPage = impl->printer.toPage();
   }
   choice.copies = impl->printer.copyCount();
-  return std::unique_ptr<Printer>(new Printer(std::move(impl), choice));
+  const bool chosenColor = impl->printer.colorMode() == QPrinter::Color;
+  std::unique_ptr<Printer> printer(new Printer(std::move(impl), choice));
+  printer->color_ = chosenColor;
+  return printer;
 }
 
 }  // namespace platform

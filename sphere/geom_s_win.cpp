@@ -106,7 +106,18 @@ void TGeomSWin::SetupWindow() {
   ClearFigure();
   FitViewToModel();
   initialHalfWidth = mapping.halfWidth;
+  // The window has not its own size yet: until it is first painted, a new size fits the view
+  // again.
+  fitUntilPainted_ = true;
   SetupMenuChecks(false);
+}
+
+void TGeomSWin::OnSize(int width, int height) {
+  TGeomQWin::OnSize(width, height);
+  // A figure read meanwhile keeps the view it came with.
+  if (!fitUntilPainted_ || !history().steps.empty() || fileMsg.named != 0) return;
+  FitViewToModel();
+  initialHalfWidth = mapping.halfWidth;
 }
 
 void TGeomSWin::OnDestroy() {
@@ -153,9 +164,14 @@ void TGeomSWin::RestoreView() {
   boxMax = {kBoxHalf, kBoxHalf, kBoxHalf};
   viewCentre = {0, 0, 0};
   observer = kFirstObserver;
-  ComputeViewFromObserver();
-  FitViewToModel();
   Redraw(1);
+}
+
+void TGeomSWin::NewFigure() {
+  if (tables().last_point < 0) return;
+  TGeomQWin::NewFigure();
+  // Clearing left the plane's default view; the ball is seen as a new window sees it.
+  RestoreView();
 }
 
 int TGeomSWin::DoMovablePoint(std::string* out) {

@@ -53,6 +53,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   void ComputePointVisibility();
   // View > Restore: the box, view centre and observer of a new window, the view fitted again.
   void RestoreView() override;
+  // File > New: an empty figure seen as in a new window.
+  void NewFigure() override;
 
   // The settings this window keeps, from its state, and back.
   SphereSettings CollectSettings() const;
@@ -268,6 +270,9 @@ class TGeomSWin : public solidview::TGeomQWin {
 
  protected:
   void SetupWindow() override;
+  // Set-up runs before the window has its own size: a new window's view is fitted to the ball
+  // again at each new size until the window is first painted; later sizes keep the view.
+  void OnSize(int width, int height) override;
   void OnDestroy() override;
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
@@ -292,6 +297,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool FillCircleRegion(view::FigurePainter& painter, const kernel::FillRecord& fill) override;
 
  private:
+  bool fitUntilPainted_ = false;
   bool FillBallRegion(view::FigurePainter& painter, const kernel::BallRegion& region, const kernel::FillRecord& fill);
   std::unique_ptr<plane::TFillDlg> fillDialog_;
   BallFillWork fillWork_;

@@ -126,7 +126,10 @@ void TGeomSWin::PaintAll(view::FigurePainter& painter) {
   DrawLabels(painter, -1, false);
 }
 
-void TGeomSWin::Paint(platform::DC& dc) { DrawFigure(dc); }
+void TGeomSWin::Paint(platform::DC& dc) {
+  fitUntilPainted_ = false;
+  DrawFigure(dc);
+}
 
 bool TGeomSWin::PaintToBitmap(platform::DC& dc) {
   DrawFigure(dc);

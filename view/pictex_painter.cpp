@@ -155,8 +155,10 @@ std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& m) {
         kernel::StrCat8(text, "\\setbox", std::to_string(picture.boxNumber), "=\\vbox{", kLineEnd);
         break;
       case kLaTeXStandalone:
-        kernel::StrCat8(text, "\\font\\fiverm = cmr5", kLineEnd, "\\input prepictex", kLineEnd);
-        kernel::StrCat8(text, "\\input pictex", kLineEnd, "\\input postpictex", kLineEnd);
+        kernel::StrCat8(text, "\\documentclass{article}", kLineEnd, "\\font\\fiverm = cmr5", kLineEnd);
+        kernel::StrCat8(text, "\\input prepictex", kLineEnd, "\\input pictex", kLineEnd);
+        kernel::StrCat8(text, "\\input postpictex", kLineEnd, "\\pagestyle{empty}", kLineEnd);
+        kernel::StrCat8(text, "\\begin{document}", kLineEnd);
         break;
       case kTeXCompilable: kernel::StrCat8(text, "\\input pictex", kLineEnd); break;
       default: break;
@@ -209,7 +211,14 @@ void PiCTeXPainter::EndPicture() {
   styleInForce_ = 0;
   const bool single = picture_.frames <= 1;
   kernel::StrCat8(text, "\\endpicture", single && picture_.format == kTeXStandalone ? "}" : "", kLineEnd);
-  if (single && picture_.format == kTeXCompilable) kernel::StrCat8(text, "\\bye", kLineEnd);
+  // The standalone flavours are documents of their own: the picture is put on the page.
+  if (single && picture_.format == kTeXStandalone) {
+    kernel::StrCat8(text, "\\box", std::to_string(picture_.boxNumber), kLineEnd);
+  }
+  if (single && (picture_.format == kTeXCompilable || picture_.format == kTeXStandalone)) {
+    kernel::StrCat8(text, "\\bye", kLineEnd);
+  }
+  if (single && picture_.format == kLaTeXStandalone) kernel::StrCat8(text, "\\end{document}", kLineEnd);
   Write(text);
 }
 

@@ -29,6 +29,8 @@ class TQELPrintout {
   bool Print(platform::Printer& printer);
   // The first message of a print file that could not be loaded (Simulprint), or 0.
   int loadError() const { return loadError_; }
+  // Whether the pictures print in colour or in greys (the print dialog's choice).
+  void SetColor(bool color) { color_ = color; }
 
  private:
   // Draws the window's current picture at the placement the print format gives it.
@@ -37,6 +39,7 @@ class TQELPrintout {
   TQELWin& window_;
   std::string title_;
   int loadError_ = 0;
+  bool color_ = true;
 };
 
 }  // namespace view

@@ -14,6 +14,7 @@
 #include "kernel/random.h"
 #include "platform/dc.h"
 #include "platform/message_box.h"
+#include "platform/printing.h"
 #include "resources/resource_library.h"
 
 namespace view {
@@ -317,6 +318,10 @@ bool TQELWin::OnCommand(int id) {
 void TQELWin::EnableCommand(platform::CommandState& state) {
   if (state.id == kCmdNotebook) {
     state.enabled = notebook != 0 && notebookWindow_ != nullptr;
+    return;
+  }
+  if (state.id == kCmdSelectPrinter) {
+    state.enabled = platform::PrinterSetupOffered();
     return;
   }
   TPreWin::EnableCommand(state);

@@ -33,6 +33,8 @@ bool TQELPrintout::PrintCurrentPicture(platform::DC& dc, Real widthInches, Real 
   const PrintPlacement place =
       PlacePrintedPicture(dc.GetDeviceCaps(), left, top, widthInches, w.preWin.width, w.preWin.height);
   w.preWin.roles[0] = 1;  // the background is not printed as a filled area
+  // The print dialog's colour mode, over what the window (or a Simulprint file) keeps.
+  w.printFormat.colorPrinter = color_ ? 1 : 0;
   w.qelWin.printing = 1;
   w.preWin.originX = place.x;
   w.preWin.originY = place.y;
@@ -94,13 +96,17 @@ void TQELWin::PrintPicture() {
   int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
   printout.GetDialogInfo(minPage, maxPage, fromPage, toPage);
   request.allowPageRange = minPage != 0 || maxPage != 0;
+  // File > Format's colour printer is what the dialog offers.
+  const std::uint8_t colorPrinter = printFormat.colorPrinter;
   bool failed = false;
   std::string pdfFile;
-  if (std::unique_ptr<platform::Printer> printer = platform::ShowPrintDialog(this, request)) {
+  if (std::unique_ptr<platform::Printer> printer = platform::ShowPrintDialog(this, request, colorPrinter != 0)) {
     pdfFile = printer->choice().pdfFile;
+    printout.SetColor(printer->PrintsInColor());
     failed = !printout.Print(*printer) && !printer->Aborted();
   }
   // Back to the screen, however the job ended.
+  printFormat.colorPrinter = colorPrinter;
   qelWin.printing = 0;
   device.printFactor = 1;
   preWin.roles[0] = background;

@@ -131,8 +131,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int AppendStepAndUpdate() { return EndStep(false); }
 
   // Draws the marker and the label of point `point` (-1: of every point) that exists, lies in the
-  // view and is visible; with `emphasised` in the second label font. On the screen each label's
-  // box is kept for the label hit test.
+  // view and is visible, in the label font; an `emphasised` label (the dragged point's, drawn on
+  // its own) looks as it does at rest. On the screen each label's box is kept for the label hit
+  // test.
   void DrawLabels(view::FigurePainter& painter, int point, bool emphasised);
   // The pixels point i's marker and label cover on the screen, the label where it was last drawn
   // there (empty when neither is drawn).

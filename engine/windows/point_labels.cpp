@@ -18,14 +18,15 @@ constexpr std::uint32_t kShapeOfStyle[kMarkerStyles] = {0, 1, 1, 8, 9};
 
 }  // namespace
 
-void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point, bool emphasised) {
+void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point, [[maybe_unused]] bool emphasised) {
   const FigureTables& t = tables();
   if (t.last_point < 0) return;
   const int first = point < 0 ? 0 : point;
   const int last = point < 0 ? t.last_point : std::min<int>(point, t.last_point);
 
   view::TextStyle font;
-  font.font = SlotFont(emphasised ? 3 : 0);
+  // A label drawn on its own (the dragged point's) looks as it does at rest: the label font.
+  font.font = SlotFont(0);
   font.color = view::InkColor::Index(labelDisplay.labelColor);
   view::TextStyle subscriptFont = font;
   subscriptFont.font.height = font.font.height * 2 / 3;

@@ -75,13 +75,13 @@ struct DragWindow : PlaneWindow {
   }
   // Paints a drag of point d through three places in the two layers the moving flags give and
   // counts the pixels where the last frame differs from a whole repaint; `frame` sees each box
-  // repainted.
-  int LayeredDragDifference(int d, const std::function<void(const platform::Rect&)>& frame = {}) {
+  // repainted. The drag draws the label of point `emphasised` on its own (-1: none).
+  int LayeredDragDifference(int d, const std::function<void(const platform::Rect&)>& frame = {}, int emphasised = -1) {
     const std::uint16_t moved[] = {static_cast<std::uint16_t>(d)};
     platform::Bitmap screen(ClientWidth(), ClientHeight());
     const std::unique_ptr<platform::DC> dc = screen.CreateDC();
     plane::WindowDragLayers layers(*this, drawLayer, moving);
-    plane::DragRepaint picture(layers, -1);
+    plane::DragRepaint picture(layers, emphasised);
     picture.Begin(*dc);
     for (const Point2& to : {Point2{2.5L, 2.2L}, Point2{3.5L, 2}, Point2{3.4L, 2.6L}}) {
       tables().xy[d] = to;
@@ -238,6 +238,16 @@ TEST_F(PointDrag, TheDragPictureIsTheWholePicture) {
     EXPECT_FALSE(box.IsEmpty());
     EXPECT_LT(box.Width(), w.ClientWidth() / 2);  // only what moved
   }), 0);
+}
+
+// The dragged point's label, drawn on its own over everything, is the label it has at rest.
+TEST_F(PointDrag, TheDraggedPointsLabelIsDrawnAsAtRest) {
+  DragWindow w;
+  const int c = w.FreePoint(2, 2);
+  const int d = w.FreePoint(3, 3);
+  ASSERT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
+  w.MarkDragOf(d);
+  EXPECT_EQ(w.LayeredDragDifference(d, {}, d), 0);
 }
 
 TEST_F(PointDrag, FillsAndTextsOnMovingPointsFollowTheDrag) {

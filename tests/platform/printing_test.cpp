@@ -110,6 +110,26 @@ TEST(Printing, ThePrinterSetUpChoosesPaperAndOrientationOfLaterJobs) {
   EXPECT_TRUE(ShowPrinterSetupDialog(nullptr, "Printer set-up"));
 }
 
+TEST(Printing, WithoutASystemPrinterThereIsNoPageSetUpAndNothingOnTheConsole) {
+  if (PrinterSetupOffered()) GTEST_SKIP() << "the system has a printer of its own";
+  // What the dialog would say goes to the standard error: catch it in a file.
+  const std::string path = TempPdf("kv_console_") + ".txt";
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  FILE* caught = std::fopen(path.c_str(), "w");
+  ASSERT_NE(caught, nullptr);
+  ::dup2(::fileno(caught), 2);
+  const bool shown = ShowPrinterSetupDialog(nullptr, "Printer set-up");
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::fclose(caught);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(CurrentPrinterSetup(), PrinterSetup{});
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  std::filesystem::remove(path);
+}
+
 TEST(Printing, WideDashedPensPrintSolid) {
   const std::string path = TempPdf("kv_pens_");
   std::unique_ptr<Printer> printer = Printer::ToPdfFile(path);

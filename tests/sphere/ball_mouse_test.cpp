@@ -265,6 +265,37 @@ TEST_F(BallMouse, RotationTurnsAboutTheChosenCentreAndNotAboutTheOrigin) {
   EXPECT_TRUE(Same(t.xyz[centre], before));
 }
 
+TEST_F(BallMouse, ImagesOfARotationKeepTheirLabelsWhenItsCentreIsDragged) {
+  MouseBallPtr w = OpenMouseBall();
+  const int a = w->Point(Near(0.2L, 0));
+  w->Point(Near(0.2L, 0.1L));
+  w->Point(Near(0.1L, 0.2L));
+  const int centre = w->Point(Near(0, 0));
+  kernel::ConstructionRecord& step = w->history().BeginStep(146);
+  step.operands[0] = static_cast<std::uint16_t>(centre);
+  step.operands[39] = 1;
+  step.text[0] = "40";
+  step.text[1] = "1";
+  step.text[2] = "A,B,C";
+  ASSERT_EQ(w->RunNewStep(), 0);
+  const auto names = [&] {
+    std::string all;
+    for (int i = centre + 1; i <= w->tables().last_point; ++i) {
+      std::string name;
+      w->tables().GetPointName(i, name);
+      all += name + " ";
+    }
+    return all;
+  };
+  const std::string made = names();
+  EXPECT_EQ(made, "A' B' C' ");
+  w->Mode(122);
+  w->Drag(w->Pixel(w->tables().xyz[centre]), {w->Pixel(Near(0.05L, -0.05L)), w->Pixel(Near(0.1L, -0.05L))});
+  ASSERT_FALSE(Same(w->tables().xyz[centre], Near(0, 0)));
+  EXPECT_TRUE(Same(w->tables().xyz[a], Near(0.2L, 0)));
+  EXPECT_EQ(names(), made);
+}
+
 TEST_F(BallMouse, SegmentsAndCirclesAreDrawnFromPointToPoint) {
   MouseBallPtr w = OpenMouseBall();
   const int a = w->Point(Near(0, 0));

@@ -12,12 +12,15 @@
 
 #include "kernel/vector3.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "resources/resource_library.h"
 #include "shell/child_windows.h"
 #include "solidview/view_commands.h"
 #include "sphere/geom_sm_win.h"
 #include "support/isolated_folders.h"
 #include "view/export_settings.h"
+#include "view/qel_win.h"
+#include "view/qel_wing.h"
 
 namespace {
 
@@ -103,6 +106,48 @@ TEST_F(SphericalWindow, ANewWindowShowsAnEmptyBallFromTheFirstObserver) {
   const Real d = std::sqrt(kernel::Dot3(w->observer, w->observer));
   EXPECT_NEAR(static_cast<double>(w->horizon.u.x), static_cast<double>(w->observer.x / d), 1e-15);
   EXPECT_NEAR(static_cast<double>(w->horizon.u.y), static_cast<double>(w->observer.y / d), 1e-15);
+}
+
+TEST_F(SphericalWindow, FileNewAndViewRestoreShowTheBallAsANewWindowDoes) {
+  const auto expectNewView = [](const sphere::TGeomSWin& w, const view::ViewMapping& fresh, const char* after) {
+    EXPECT_EQ(w.mapping.halfWidth, fresh.halfWidth) << after;
+    EXPECT_EQ(w.mapping.halfHeight, fresh.halfHeight) << after;
+    EXPECT_EQ(w.mapping.centre.x, fresh.centre.x) << after;
+    EXPECT_EQ(w.mapping.centre.y, fresh.centre.y) << after;
+    EXPECT_EQ(w.observer.x, 6) << after;
+  };
+  // A new window as it first appears: painted at the size it has.
+  const auto shownBall = [] {
+    BallPtr b = NewBall();
+    platform::Application::ProcessPendingEvents();
+    platform::Bitmap screen(b->ClientWidth(), b->ClientHeight());
+    b->PaintInto(*screen.CreateDC());
+    return b;
+  };
+  BallPtr first = shownBall();
+  const view::ViewMapping fresh = first->mapping;
+  {
+    platform::Bitmap screen(first->ClientWidth(), first->ClientHeight());
+    first->PaintInto(*screen.CreateDC());
+    const platform::Color centre = screen.GetPixel(first->ClientWidth() / 2 + 20, first->ClientHeight() / 2 + 20).value_or(platform::kBlack);
+    EXPECT_EQ(centre, platform::kWhite);
+  }
+  BallPtr w = shownBall();
+  ASSERT_EQ(w->mapping.width, fresh.width);
+  ASSERT_EQ(AddBallPoint(*w, {1, 1, 1}), 0);
+  w->DispatchCommand(solidview::kCmdTurn);
+  w->DispatchCommand(view::kCmdZoomIn);
+  w->fileMsg.modified = 0;
+  w->DispatchCommand(view::kCmdNew);
+  EXPECT_EQ(w->tables().last_point, -1);
+  expectNewView(*w, fresh, "File > New");
+
+  ASSERT_EQ(AddBallPoint(*w, {1, 1, 1}), 0);
+  w->DispatchCommand(solidview::kCmdTurn);
+  w->DispatchCommand(view::kCmdZoomIn);
+  w->DispatchCommand(sphere::kCmdRestoreView);
+  expectNewView(*w, fresh, "View > Restore");
+  w->fileMsg.modified = 0;
 }
 
 TEST_F(SphericalWindow, APointIsVisibleWhenItFacesTheObserver) {

@@ -84,9 +84,12 @@ TEST(PiCTeXPainter, ThePreambleAndEndOfEachFlavour) {
     const char* head;
     const char* end;
   } flavours[] = {
-      {kTeXStandalone, "\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\setbox1=\\vbox{\r\n", "\\endpicture}\r\n"},
+      {kTeXStandalone, "\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\setbox1=\\vbox{\r\n",
+       "\\endpicture}\r\n\\box1\r\n\\bye\r\n"},
       {kLaTeXStandalone,
-       "\\font\\fiverm = cmr5\r\n\\input prepictex\r\n\\input pictex\r\n\\input postpictex\r\n", "\\endpicture\r\n"},
+       "\\documentclass{article}\r\n\\font\\fiverm = cmr5\r\n\\input prepictex\r\n\\input pictex\r\n"
+       "\\input postpictex\r\n\\pagestyle{empty}\r\n\\begin{document}\r\n",
+       "\\endpicture\r\n\\end{document}\r\n"},
       {kTeXCompilable, "\\input pictex\r\n", "\\endpicture\r\n\\bye\r\n"},
       {kTeXInsertable, "", "\\endpicture\r\n"},
   };

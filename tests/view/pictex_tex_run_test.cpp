@@ -2,10 +2,12 @@
 // animation through its "ANIM.tex" list. Skipped, with the reason, where TeX is not installed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/modal_responder.h"
 #include "platform/scripted_responder.h"
@@ -64,6 +66,20 @@ class PiCTeXRun : public IsolatedFolders {
                                          << ReadText(folder_ / (job + ".log"));
   }
 
+  // The pages of the job's DVI file, as the DVI reader counts them; 0 without a file.
+  int DviPages(const std::string& job) {
+    const std::filesystem::path dvi = folder_ / (job + ".dvi");
+    if (!std::filesystem::exists(dvi)) return 0;
+    const std::string command = "cd '" + folder_.string() + "' && dvitype '" + dvi.filename().string() +
+                                "' 2>/dev/null | grep -c '^[0-9]*: beginning of page'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return 0;
+    int pages = 0;
+    if (std::fscanf(pipe, "%d", &pages) != 1) pages = 0;
+    ::pclose(pipe);
+    return pages;
+  }
+
   void WriteFile(const std::string& name, const std::string& text) {
     std::ofstream(folder_ / name, std::ios::binary) << text;
   }
@@ -79,14 +95,12 @@ TEST_F(PiCTeXRun, EveryFlavourCompiles) {
   Export(w, "insertable", kTeXInsertable);
   w.Destroy();
 
-  // "TeX compilable" is a document of its own.
-  EXPECT_TRUE(Run("tex", "compilable.tex", "compilable"));
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "compilable.dvi"));
-  // "TeX standalone" loads what it needs and leaves the picture in box 1.
-  EXPECT_TRUE(Run("tex", "\\input standalone \\box1 \\bye", "standalone"));
-  // "LaTeX2e standalone" is input into any LaTeX document.
-  WriteFile("latexdoc.tex", "\\documentclass{article}\n\\begin{document}\nA figure:\n\\input{latex}\n\\end{document}\n");
-  EXPECT_TRUE(Run("latex", "latexdoc.tex", "latexdoc"));
+  // "TeX compilable" and the two standalone flavours are documents of their own: each compiles
+  // by itself into a page.
+  for (const auto& [program, job] : {std::pair{"tex", "compilable"}, {"tex", "standalone"}, {"latex", "latex"}}) {
+    EXPECT_TRUE(Run(program, std::string(job) + ".tex", job));
+    EXPECT_GT(DviPages(job), 0) << job;
+  }
   // "TeX insertable" goes into a document that has loaded PiCTeX, in plain TeX or in LaTeX.
   EXPECT_TRUE(Run("tex", "\\input pictex \\input insertable \\bye", "insertableplain"));
   WriteFile("insertdoc.tex",

@@ -2,6 +2,7 @@
 // dialog's actions, ties, dragging, and drawing from the played bitmap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -468,4 +469,35 @@ TEST_F(Pictures, ThePictureToolPastesWithTheRightButtonAndThePaintShowsThePictur
   EXPECT_EQ(screen.GetPixel(22, 32), kBlue);
   EXPECT_NE(screen.GetPixel(10, 10), kBlue);
   w.Destroy();
+}
+
+// A figure copied and pasted smaller onto a grey window: its text and its line lie over the grey as
+// if drawn on it; the smoothed edges show the grey through them, not the white they were played on.
+TEST_F(Pictures, APastedPictureLiesOverWhatIsUnderItAsIfDrawnThere) {
+  PictureWindow from;
+  ASSERT_TRUE(from.CopyToClipboard());
+  PictureWindow to(301, 226);
+  to.PastePicture(0, 0);
+  ASSERT_EQ(to.pictures.size(), 1u);
+  const platform::Color grey{192, 192, 192};
+  for (const std::uint8_t transparent : {1, 0}) {
+    to.pictures[0].transparent = transparent;
+    to.preWin.colors[to.preWin.roles[0]] = grey.ToColorRef();
+    platform::Bitmap screen(to.mapping.width, to.mapping.height, grey);
+    to.DrawPictures(*screen.CreateDC());
+    int lighter = 0, dark = 0, red = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+      for (int x = 0; x < screen.width(); ++x) {
+        const platform::Color c = screen.GetPixel(x, y).value_or(grey);
+        lighter += std::min({c.r, c.g, c.b}) > grey.r + 8;
+        dark += std::max({c.r, c.g, c.b}) < 100;
+        red += c.r > 200 && c.g < 100;
+      }
+    }
+    EXPECT_EQ(lighter, 0) << int{transparent};
+    EXPECT_GT(dark, 20) << int{transparent};  // the text
+    EXPECT_GT(red, 100) << int{transparent};  // the segment
+  }
+  from.Destroy();
+  to.Destroy();
 }

@@ -2,17 +2,21 @@
 // geometry: where the picture lands is checked in the PDF as a PDF reader renders it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "export_readers.h"
+#include "kernel/colour_values.h"
 #include "kernel/file_bytes.h"
 #include "kind_window.h"
 #include "platform/application.h"
 #include "platform/dc.h"
+#include "platform/printing.h"
 #include "platform/scripted_responder.h"
 #include "shell/counted_text.h"
 #include "support/isolated_folders.h"
@@ -379,6 +383,86 @@ TEST_F(Printing, TheSelectedPrinterSetUpCarriesOverToTheNextPrint) {
   ScriptedResponder script;
   script.ChoosePrinterSetup(platform::PrinterSetup{});
   w.DispatchCommand(kCmdSelectPrinter);
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose picture is the view box filled with the most colourful colour of its table.
+class ColourPrintWindow : public PrintWindow {
+ public:
+  ColourPrintWindow() : PrintWindow(200, 200) {
+    for (int i = 1; i < kernel::kColorCount; ++i) {
+      const kernel::ColorRef c = preWin.colors[i];
+      const int spread = std::max({kernel::RedOf(c), kernel::GreenOf(c), kernel::BlueOf(c)}) -
+                         std::min({kernel::RedOf(c), kernel::GreenOf(c), kernel::BlueOf(c)});
+      if (spread > bestSpread_) {
+        bestSpread_ = spread;
+        colour_ = i;
+      }
+    }
+  }
+  bool PaintPicture(platform::DC& dc) override {
+    DcFigurePainter painter(dc, mapping, DcRules());
+    painter.SetPen({InkColor::Index(colour_), 1, kLineSolid});
+    painter.SetBrush({true, InkColor::Index(colour_), 0});
+    painter.Rectangle({mapping.box.xmin, mapping.box.ymax}, {mapping.box.xmax, mapping.box.ymin});
+    return true;
+  }
+  int bestSpread_ = 0;
+  int colour_ = 1;
+};
+
+// Answers the print dialog's colour mode too.
+struct ColourScript : ScriptedResponder, platform::PrintColorResponder {
+  std::optional<bool> color;
+  std::optional<bool> AnswerPrintColor(bool /*offered*/) override { return color; }
+};
+
+// Whether a PDF's first page, as a PDF reader renders it, has a pixel that is not grey.
+bool PrintsInColour(const std::string& pdf) {
+  const std::string base = pdf + "-page";
+  EXPECT_EQ(RunTool("pdftoppm -r 20 -singlefile '" + pdf + "' '" + base + "'").status, 0);
+  const std::optional<kernel::Bytes> ppm = kernel::ReadFileBytes(base + ".ppm");
+  std::filesystem::remove(base + ".ppm");
+  if (!ppm) return false;
+  int width = 0, height = 0, maxValue = 0, offset = 0;
+  const std::string head(ppm->begin(), ppm->begin() + std::min<std::size_t>(ppm->size(), 64));
+  if (std::sscanf(head.c_str(), "P6 %d %d %d%n", &width, &height, &maxValue, &offset) != 3) return false;
+  ++offset;
+  for (std::size_t i = static_cast<std::size_t>(offset); i + 2 < ppm->size(); i += 3) {
+    const int r = (*ppm)[i], g = (*ppm)[i + 1], b = (*ppm)[i + 2];
+    if (std::max({r, g, b}) - std::min({r, g, b}) > 40) return true;
+  }
+  return false;
+}
+
+TEST_F(Printing, ThePrintDialogsColourModeDecidesAndFileFormatsColourPrinterIsWhatItOffers) {
+  ColourPrintWindow w;
+  ASSERT_GT(w.bestSpread_, 100);
+  const struct {
+    std::uint8_t colorPrinter;      // File > Format's "color printer"
+    std::optional<bool> chosen;     // the dialog's colour mode; none: left as offered
+    bool colour;
+  } cases[] = {
+      {0, true, true}, {1, false, false}, {1, std::nullopt, true}, {0, std::nullopt, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string pdf = Path("colour" + std::to_string(++n) + ".pdf");
+    w.printFormat.colorPrinter = c.colorPrinter;
+    ColourScript script;
+    script.color = c.chosen;
+    platform::PrintDialogAnswer answer;
+    answer.pdfFile = pdf;
+    script.ChoosePrinter(answer);
+    w.DispatchCommand(kCmdPrint);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(PrintsInColour(pdf), c.colour) << pdf;
+    // The window keeps its own setting.
+    EXPECT_EQ(w.printFormat.colorPrinter, c.colorPrinter) << n;
+  }
 }
 
 }  // namespace
