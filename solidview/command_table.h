@@ -41,6 +41,7 @@ inline constexpr int kCmdLatitudeLongitude = 629;
 inline constexpr int kCmdLineSurfaceIntersection = 800;
 // Linear
 inline constexpr int kCmdConvexHull = 615;
+inline constexpr int kCmdCommonPerpendicular = 665;
 inline constexpr int kCmdPerpendicularToLine = 670;
 inline constexpr int kCmdPerpendicularToPlane = 671;
 inline constexpr int kCmdPlaneNormal = 672;
@@ -102,7 +103,7 @@ struct CommandEnabler {
   bool unit = false;
 };
 
-inline constexpr std::array<CommandEnabler, 36> kCommandEnablers{{
+inline constexpr std::array<CommandEnabler, 37> kCommandEnablers{{
     {kCmdPerpendicularToLine, 1},
     {kCmdPerpendicularToPlane, 1},
     {kCmdProject, 1},
@@ -132,6 +133,7 @@ inline constexpr std::array<CommandEnabler, 36> kCommandEnablers{{
     {kCmdTransparentFacesAll, 0, 1},
     {kCmdAllFacesColour, 0, 1},
     {kCmdAttachCopy, 0, 2},
+    {kCmdCommonPerpendicular, 0, 2},
     {kCmdCurvedElements, 0, 0, 1},
     {kCmdSurfaceList, 0, 0, 1},
     {kCmdLineSurfaceIntersection, 0, 0, 1},

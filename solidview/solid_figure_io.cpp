@@ -50,7 +50,9 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   h[solid::kWordCurvedSerial] = solid().object_counter;
 
   auto& f = file.flags;
+  f[solid::kFlagShowUnits] = compiler.settings.show_units ? 1 : 0;
   f[solid::kFlagConvexity] = convexityAssumed;
+  f[solid::kFlagSaveLabels] = history().save_labels;
   f[solid::kFlagAxes] = axes.axesShown;
   f[solid::kFlagAxisLengthsFixed] = axisLengthsFixed;
   f[solid::kFlagLabelsInDottedMode] = display.labelsInDottedMode;
@@ -142,7 +144,9 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   labelDisplay.labelMode = Signed(h[solid::kWordLettersMode]);
   labelDisplay.globalMarker = std::clamp<int>(Signed(h[solid::kWordDotMode]), -1, 4);
 
+  compiler.settings.show_units = f[solid::kFlagShowUnits] != 0;
   convexityAssumed = f[solid::kFlagConvexity];
+  history().save_labels = f[solid::kFlagSaveLabels];
   axes.axesShown = f[solid::kFlagAxes] != 0 ? 1 : 0;
   axisLengthsFixed = f[solid::kFlagAxisLengthsFixed];
   display.labelsInDottedMode = f[solid::kFlagLabelsInDottedMode];

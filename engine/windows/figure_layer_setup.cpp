@@ -58,8 +58,9 @@ void TGeomWin::GeometryChanged() {
 }
 
 void TGeomWin::HelpTopics() {
-  fileMsg.helpTopics[0] = "KVFILEH";
-  const auto& names = dimension() == 2 || model().Spherical ? kPlaneHelp : kSolidHelp;
+  const bool plane = dimension() == 2 || model().Spherical;
+  fileMsg.helpTopics[0] = plane ? "KVFILEH" : "KV3FILEH";
+  const auto& names = plane ? kPlaneHelp : kSolidHelp;
   for (std::size_t i = 0; i < names.size(); ++i) fileMsg.helpTopics[i + 1] = names[i];
 }
 
