@@ -39,14 +39,19 @@ inline constexpr int kCmdAttachCopy = 809;
 // Point
 inline constexpr int kCmdLatitudeLongitude = 629;
 inline constexpr int kCmdLineSurfaceIntersection = 800;
+inline constexpr int kCmdOneRelativeCoordinate = 794;
+inline constexpr int kCmdTwoRelativeCoordinates = 795;
+inline constexpr int kCmdThreeRelativeCoordinates = 796;
 // Linear
 inline constexpr int kCmdConvexHull = 615;
+inline constexpr int kCmdCommonPerpendicular = 665;
 inline constexpr int kCmdPerpendicularToLine = 670;
 inline constexpr int kCmdPerpendicularToPlane = 671;
 inline constexpr int kCmdPlaneNormal = 672;
 inline constexpr int kCmdParallelepiped = 820;
 inline constexpr int kCmdDihedral = 838;
 inline constexpr int kCmdCuttingPlane = 851;
+inline constexpr int kCmdVectorSum = 673;
 // Curved
 inline constexpr int kCmdDisk = 620;
 inline constexpr int kCmdCircumsphere = 621;
@@ -66,6 +71,7 @@ inline constexpr int kCmdSphereRadiusCentre = 763;
 inline constexpr int kCmdLinearElements = 885;
 inline constexpr int kCmdCoordinates = 886;
 inline constexpr int kCmdCurvedElements = 888;
+inline constexpr int kCmdDeleteAllFaces = 1160;
 // Transf
 inline constexpr int kCmdNormalTranslate = 757;
 inline constexpr int kCmdProject = 810;
@@ -75,6 +81,7 @@ inline constexpr int kCmdUnitRotations = 833;
 inline constexpr int kCmdTransparentFacesAll = 616;
 inline constexpr int kCmdAllFacesColour = 617;
 inline constexpr int kCmdVolume = 785;
+inline constexpr int kCmdPointList = 811;
 inline constexpr int kCmdFaceList = 813;
 inline constexpr int kCmdSurfaceList = 814;
 inline constexpr int kCmdEuler = 825;
@@ -102,8 +109,13 @@ struct CommandEnabler {
   bool unit = false;
 };
 
-inline constexpr std::array<CommandEnabler, 36> kCommandEnablers{{
+inline constexpr std::array<CommandEnabler, 43> kCommandEnablers{{
     {kCmdPerpendicularToLine, 1},
+    {kCmdPointList, 1},
+    {kCmdOneRelativeCoordinate, 2},
+    {kCmdTwoRelativeCoordinates, 3},
+    {kCmdVectorSum, 3},
+    {kCmdThreeRelativeCoordinates, 4},
     {kCmdPerpendicularToPlane, 1},
     {kCmdProject, 1},
     {kCmdCoordinates, 1},
@@ -131,7 +143,9 @@ inline constexpr std::array<CommandEnabler, 36> kCommandEnablers{{
     {kCmdFaceList, 0, 1},
     {kCmdTransparentFacesAll, 0, 1},
     {kCmdAllFacesColour, 0, 1},
+    {kCmdDeleteAllFaces, 0, 1},
     {kCmdAttachCopy, 0, 2},
+    {kCmdCommonPerpendicular, 0, 2},
     {kCmdCurvedElements, 0, 0, 1},
     {kCmdSurfaceList, 0, 0, 1},
     {kCmdLineSurfaceIntersection, 0, 0, 1},

@@ -1,6 +1,6 @@
-// The steps the construction dialogs of the window in space build: a point from coordinates, the
-// great circle, meridian and circle of latitude of a sphere and a point on it by latitude and
-// longitude, regular and random prisms and pyramids, antiprisms and polar polyhedra. Each checks
+// The steps the construction dialogs of the window in space build: the great circle, meridian and
+// circle of latitude of a sphere and a point on it by latitude and longitude, regular and random
+// prisms and pyramids, antiprisms and polar polyhedra. Each checks
 // the room the step needs every time it is asked, builds the step and runs it; a step that fails
 // is not kept and gives back exactly what it took.
 #include <array>
@@ -14,7 +14,6 @@ namespace solidview {
 
 namespace {
 
-constexpr int kPointXYZKind = 422;
 constexpr int kLatitudeCircleKind = 357;
 constexpr int kMeridianKind = 358;
 constexpr int kGreatCircleKind = 359;
@@ -24,7 +23,6 @@ constexpr int kPyramidKind = 304;
 constexpr int kAntiprismKind = 306;
 constexpr int kRandomPrismKind = 307;
 constexpr int kPolarKind = 309;
-constexpr int kMsgOutOfLabels = 116;
 constexpr int kFaceColourRole = 11;
 constexpr int kFewestSides = 3;
 constexpr int kMostSides = 24;
@@ -32,8 +30,6 @@ constexpr int kMostSides = 24;
 constexpr int kCountCeiling = 1000000;
 constexpr int kSerialOperand = 38;
 // Choices of the dialogs.
-constexpr int kDefinedPosition = 2;
-constexpr int kSameUnitAsPoint = 3;
 constexpr int kByLateralEdge = 2;
 constexpr int kBySlantHeight = 3;
 
@@ -60,30 +56,6 @@ int TGeomRWin::RunCurvedElementStep(int serials) {
     return code;
   }
   RefreshDialogLists();
-  return code;
-}
-
-int TGeomRWin::DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) {
-  engine::FigureTables& t = tables();
-  if (t.last_point >= engine::kLastPointLimit) return kMsgOutOfLabels;
-  int tag = 0;
-  if (choice == kDefinedPosition) tag = -1;
-  if (choice == kSameUnitAsPoint) {
-    const int p = FindPointByName(texts[3]);
-    tag = p >= 0 && p <= t.last_point ? t.attrs[static_cast<std::size_t>(p)].tag : 0;
-  }
-  const int before = t.last_point;
-  kernel::ConstructionRecord& step = history().BeginStep(kPointXYZKind);
-  step.operands[0] = Op(tag);
-  const std::array<std::string, 3> coordinates{texts[0], texts[1], texts[2]};
-  if (const int code = StoreStepTexts(step, coordinates); code != 0) {
-    EndStep(true);
-    return code;
-  }
-  const int code = RunNewStep();
-  if (code > 0) return code;
-  if (t.last_point > before) t.names[static_cast<std::size_t>(t.last_point)].marker = 1;
-  Update(true);
   return code;
 }
 

@@ -51,6 +51,7 @@ void TGeomQWin::SetupWindow() {
 
 void TGeomQWin::OnDestroy() {
   CloseObserverDialog();
+  pointCoordinatesDialog_.reset();
   TGeomPSWin::OnDestroy();
 }
 
@@ -74,7 +75,7 @@ bool TGeomQWin::OnCommand(int id) {
     return true;
   }
   switch (id) {
-    case kCmdPointCoordinates: return true;  // not offered yet (greyed)
+    case kCmdPointCoordinates: ShowPointCoordinatesDialog(); return true;
     case kCmdObserverCoordinates: ShowObserverDialog(); return true;
     case kCmdObserverIn: ObserverIn(); return true;
     case kCmdObserverOut: ObserverOut(); return true;
@@ -98,7 +99,6 @@ bool TGeomQWin::OnCommand(int id) {
 
 void TGeomQWin::EnableCommand(platform::CommandState& state) {
   switch (state.id) {
-    case kCmdPointCoordinates: state.enabled = false; return;
     case kCmdOutlines:
       state.enabled = display.displayMode == kPainted || display.displayMode == kRayTraced ||
                       display.displayMode == kPaintedAndDotted;
@@ -180,6 +180,7 @@ void TGeomQWin::ClearFigure() {
 void TGeomQWin::HideToolDialogs() {
   TGeomPSWin::HideToolDialogs();
   if (observerDialog() != nullptr) observerDialog()->Hide();
+  if (pointCoordinatesDialog_) pointCoordinatesDialog_->Hide();
 }
 
 void TGeomQWin::ClearLabels() {

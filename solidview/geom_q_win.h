@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/windows/do_undo_dlg.h"
 #include "kernel/index_heap_sort.h"
 #include "solid/edge_list.h"
 #include "solid/geom_ps_win.h"
@@ -72,6 +74,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
   // not made so.
   int EditCoordinates(int i);
+  // Point > Coordinates (absolute) (point_from_coordinates.cpp): the dialog, made on first use,
+  // kept and shown. Its step, a point at the typed x, y and z: movable on its own (choice 1), fixed
+  // where its texts put it (2), or in the unit of the point named in the fourth text (3). 0, 116
+  // when the point table is full, or the message of the step.
+  engine::TDoUndoDlg* ShowPointCoordinatesDialog();
+  engine::TDoUndoDlg* pointCoordinatesDialog() const { return pointCoordinatesDialog_.get(); }
+  int DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) override;
   // Units > Regular polygon in space (regular_polygon_command.cpp): the dialog, then the step.
   void RegularPolygon() override;
   // The step of a regular polygon of the sides and side-length texts; 0, or 17 for fewer than 3
@@ -459,6 +468,7 @@ class TGeomQWin : public solid::TGeomPSWin {
                         const view::LinePen& pen);
   void DrawAngleArcs(view::FigurePainter& painter, const engine::MarkingFields& m);
   void DrawRightAngleSquare(view::FigurePainter& painter, const engine::MarkingFields& m);
+  std::unique_ptr<engine::TDoUndoDlg> pointCoordinatesDialog_;
   // Set once the space axes were drawn in the pass that runs, so that a scene draws them once.
   bool axesDrawn_ = false;
 

@@ -241,7 +241,16 @@ class TGeomRWin : public TGeomQWin {
   void SpheresOfTetrahedra(std::string list, bool inscribed);
 
   // --- The construction dialogs' steps (solidview/construction_builders.cpp) -----------------
-  int DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) override;
+  // Point > 1, 2, 3 relative coordinates (relative_point_steps.cpp): for n = 1 a point on each
+  // segment of the list ("AB/CD") at the typed multiple of it, for n = 2 and 3 one point in the
+  // frame of the three or four points typed; 2 for a point of a segment that does not exist, 122
+  // for a segment from a point to itself, 1 for a frame of other than n + 1 existing points, or
+  // the message of the step. The steps made before one fails are kept.
+  int DoRelativePoint(int n, std::string& points, std::string& first, std::string& second,
+                      std::string& third) override;
+  // Linear > Perpendiculars > 3: Line to Line opens with an edge of the first face and one of the
+  // last; false with fewer than two faces.
+  bool SuggestCommonPerpendicularLines(std::string& first, std::string& second) const override;
   int DoGreatCircleThrough(std::string& centre, std::string& first, std::string& second, int choice) override;
   int DoMeridianThrough(engine::DialogTexts& texts) override;
   int DoLatitude(std::string& centre, std::string& pole, std::string& latitude) override;

@@ -61,10 +61,11 @@ void TGeomWin::GeometryChanged() {
 }
 
 void TGeomWin::HelpTopics() {
-  // The ball has pages of its own: its menus are not the plane's.
+  // The ball and space have pages of their own: their menus are not the plane's.
   const bool ball = model().Spherical;
-  fileMsg.helpTopics[0] = ball ? "KVSFILEH" : "KVFILEH";
-  const auto& names = ball ? kSphereHelp : dimension() == 2 ? kPlaneHelp : kSolidHelp;
+  const bool plane = !ball && dimension() == 2;
+  fileMsg.helpTopics[0] = ball ? "KVSFILEH" : plane ? "KVFILEH" : "KV3FILEH";
+  const auto& names = ball ? kSphereHelp : plane ? kPlaneHelp : kSolidHelp;
   for (std::size_t i = 0; i < names.size(); ++i) fileMsg.helpTopics[i + 1] = names[i];
 }
 

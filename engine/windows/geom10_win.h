@@ -455,6 +455,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   void ShowRelativePointDialog(int n);
   void ShowPolygonPointDialog();
   void ShowCommonPerpendicularDialog();
+  // The two lines the common-perpendicular dialog opens with: the first two lines of the figure;
+  // false, no dialog, when it has fewer.
+  virtual bool SuggestCommonPerpendicularLines(std::string& first, std::string& second) const;
   void ShowNewAngleDialog();
   TDoUndoDlg* relativePointDialog(int n) const {
     return n >= 1 && n <= 3 ? relativePointDialogs_[static_cast<std::size_t>(n - 1)].get() : nullptr;

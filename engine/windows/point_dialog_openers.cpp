@@ -100,12 +100,16 @@ void TGeom10Win::ShowCommonPerpendicularDialog() {
   if (!commonPerpendicularDialog_) {
     std::string first;
     std::string second;
-    if (!SuggestLineInput(tables(), first, LineSuggestion::kTwoLines, second)) return;
+    if (!SuggestCommonPerpendicularLines(first, second)) return;
     commonPerpendicularDialog_ =
         std::make_unique<TDoUndoDlg>(this, "COMMPERP", kCommonPerpendicularAction, kCommonPerpendicularKind,
                                      kDoUndoTextLimit, DialogTexts{first, second, "", "", ""});
   }
   commonPerpendicularDialog_->Show();
+}
+
+bool TGeom10Win::SuggestCommonPerpendicularLines(std::string& first, std::string& second) const {
+  return SuggestLineInput(tables(), first, LineSuggestion::kTwoLines, second);
 }
 
 void TGeom10Win::ShowNewAngleDialog() {

@@ -50,6 +50,8 @@ class SolidOnPlaneBase : public IsolatedFolders {
   void TearDown() override {
     for (solidview::TGeom3Win* w : Opened()) w->Destroy();
     platform::Application::ProcessPendingEvents();
+    // A window without a parent is its opener's to delete once it is closed.
+    for (solidview::TGeom3Win* w : Opened()) delete w;
     Opened().clear();
     plane::SetSolidWindowOpener(nullptr);
     shell::ChildWindows().fill(0);

@@ -41,6 +41,7 @@ TEST_F(SolidToolbar, TheWindowOfSpaceShowsItsOwnModes) {
   EXPECT_TRUE(toolbar->IsChecked(122));
   w->Destroy();
   platform::Application::ProcessPendingEvents();
+  delete w;  // a window without a parent is its opener's to delete
 }
 
 }  // namespace

@@ -207,8 +207,8 @@ TEST_F(ViewingLayer, TheTwoPersonalitiesDifferInMenuHelpKindSettingsExtensionAnd
       EXPECT_TRUE(w->menu().IsChecked(solidview::kCmdOutlines));
       EXPECT_EQ(w->qelWin.currentTool, view::kCmdTextTool);
     }
-    // Ray-traced and the coordinates of a new point are not offered yet.
-    EXPECT_FALSE(w->QueryCommand(solidview::kCmdPointCoordinates).enabled);
+    // A new point at typed coordinates is offered in both.
+    EXPECT_TRUE(w->QueryCommand(solidview::kCmdPointCoordinates).enabled);
     // Closed with the observer dialog open: the dialog goes first.
     ASSERT_NE(w->ShowObserverDialog(), nullptr);
   }
