@@ -31,6 +31,10 @@
 namespace platform {
 namespace {
 
+// How often and how long a window just shown looks for the frame a window manager gives it.
+constexpr int kFramePollMilliseconds = 20;
+constexpr int kFramePolls = 50;
+
 MouseEvent MouseFrom(const QMouseEvent* event) {
   MouseEvent e;
   e.x = static_cast<int>(event->position().x());
@@ -411,6 +415,22 @@ void FrameWindowImpl::ApplyPendingPlacement() {
   if (!pendingPlacement) return;
   const WindowRect rect = *pendingPlacement;
   owner->MoveTo(rect);
+  // A window manager frames a window that goes on screen a moment later, and until then where the
+  // frame's corner will be is a guess: once the frame is there, the window is placed by it again
+  // (unless it was placed otherwise meanwhile). Without a window manager nothing comes.
+  if (frame->frameGeometry() != frame->geometry()) return;
+  framedPlacement = rect;
+  auto* timer = new QTimer(frame);
+  timer->setInterval(kFramePollMilliseconds);
+  QObject::connect(timer, &QTimer::timeout, frame, [this, timer, polls = 0]() mutable {
+    const bool framed = frame->isVisible() && frame->frameGeometry() != frame->geometry();
+    if (!framed && ++polls < kFramePolls) return;
+    timer->deleteLater();
+    if (!framed || !framedPlacement) return;
+    const WindowRect wanted = *framedPlacement;
+    owner->MoveTo(wanted);
+  });
+  timer->start();
 }
 
 QMargins FrameWindowImpl::FrameMargins() const {
@@ -503,6 +523,7 @@ void FrameWindow::MoveTo(const WindowRect& rect) {
   const QMargins frame = impl_->FrameMargins();
   impl_->pendingPlacement.reset();
   impl_->hiddenPlacement.reset();
+  impl_->framedPlacement.reset();
   // The window manager may place a window that goes on screen anew by its own rules: place it
   // again once it is shown.
   if (!impl_->frame->isVisible()) impl_->pendingPlacement = rect;

@@ -69,6 +69,7 @@ struct FrameWindowImpl {
   bool mainWindow = false;
   std::optional<WindowRect> pendingPlacement;  // placement asked for before the first show
   std::optional<WindowRect> hiddenPlacement;   // where the window stood when it was hidden
+  std::optional<WindowRect> framedPlacement;   // to place again once the window manager framed it
   std::uint64_t shownMenuRevision = ~std::uint64_t{0};
   std::uint64_t shownLayoutRevision = ~std::uint64_t{0};
   bool menuHeld = false;  // while the window sets itself up: the menu bar is built once it is done
