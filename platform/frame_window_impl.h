@@ -3,7 +3,6 @@
 // the window's backing image.
 
 #include <QImage>
-#include <QLayout>
 #include <QMargins>
 #include <QMainWindow>
 #include <QPointer>
