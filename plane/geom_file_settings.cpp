@@ -8,6 +8,7 @@
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
 #include "kernel/byte_io.h"
+#include "kernel/file_names.h"
 #include "plane/geom_e_win.h"
 #include "view/text_item.h"
 
@@ -36,12 +37,13 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
   }
   StorePanelFlags(file.flags, kPanelFlags);
 
-  // A bitmap loaded from a file keeps its name; any other is saved beside the figure.
+  // A bitmap loaded from a file keeps its name; any other is saved beside the figure, and the file
+  // names it without the folder (the figure may travel; its reader looks beside the figure).
   file.flags[kFlagNoBackground] = preWin.backBitmap ? 0 : 1;
   if (preWin.backBitmap && preWin.backFromFile) {
     file.backgroundName = preWin.backBitmapName;
   } else {
-    file.backgroundName = DefaultBitmapName(fileMsg.fileName).value_or("");
+    file.backgroundName = kernel::FileNamePart(DefaultBitmapName(fileMsg.fileName).value_or(""), false);
   }
   if (file.backgroundName.size() >= kBackgroundNameBytes) file.backgroundName.clear();
 
@@ -84,7 +86,11 @@ void TGeomEWin::AfterFileLoaded(const PlaneFigureFile& file) {
   RestoreFilePanels(file.version, file.flags, kPanelFlags, true);
 
   if (file.flags[kFlagNoBackground] == 0 && !file.backgroundName.empty()) {
-    preWin.backBitmapName = file.backgroundName;
+    // A name without a folder lies beside the figure.
+    const std::string& name = file.backgroundName;
+    const std::size_t slash = fileMsg.fileName.rfind('/');
+    const bool bare = name.find('/') == std::string::npos && slash != std::string::npos;
+    preWin.backBitmapName = bare ? fileMsg.fileName.substr(0, slash + 1) + name : name;
     if (const int code = LoadBackBitmap(); code != 0) Msg(code);
   }
 }

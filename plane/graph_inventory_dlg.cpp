@@ -245,6 +245,7 @@ void TGrTraceDlg::NewItem() {
                     owner_->measurements[static_cast<std::size_t>(vertical)].text);
   graphs.AddFirst(record, companion);
   FillList();
+  owner_->ShowGraphInView(0);
   owner_->GraphsChanged();
 }
 

@@ -29,9 +29,11 @@ constexpr int kAnimatedSliders = 6;  // "t" keeps the plane window's value in th
 
 }  // namespace
 
-void TGraphWin::SampleGraph(int i, std::vector<kernel::Point2>& points, std::vector<std::uint8_t>& flags) {
+void TGraphWin::SampleGraph(int i, std::vector<kernel::Point2>& points, std::vector<std::uint8_t>& flags,
+                            std::vector<std::uint8_t>* evaluatedFlags) {
   points.clear();
   flags.clear();
+  if (evaluatedFlags) evaluatedFlags->clear();
   GraphItems& items = graphs();
   if (i < 0 || i >= items.Count() || i >= static_cast<int>(items.companions.size())) return;
   const kernel::TraceRecord record = items.records[static_cast<std::size_t>(i)];
@@ -53,6 +55,7 @@ void TGraphWin::SampleGraph(int i, std::vector<kernel::Point2>& points, std::vec
     const kernel::Point2 p = evaluated ? kernel::Point2{x, y} : kernel::Point2{0, 0};
     points.push_back(p);
     flags.push_back(evaluated && InView(p) ? 1 : 0);
+    if (evaluatedFlags) evaluatedFlags->push_back(evaluated ? 1 : 0);
   }
   // Back through the same cell: the point may not exist at the last value of the sweep.
   *cell = saved;

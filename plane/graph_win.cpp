@@ -3,6 +3,7 @@
 #include "plane/graph_win.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/point_parameter.h"
@@ -17,6 +18,9 @@ namespace plane {
 namespace {
 
 constexpr int kStringGraphs = 119;
+// Half the view around a curve shown anew, as a part of the curve's extent: a tenth to spare on
+// each side.
+constexpr kernel::Real kGraphViewMargin = 0.6L;
 
 }  // namespace
 
@@ -36,8 +40,8 @@ void TGraphWin::SetupWindow() {
   SetMenu("GRAFMENU");
   SetAccelerators("GRAFMENU");
   TGeom10Win::SetupWindow();
-  // A graph is read against its axes: they are on unless the settings file says otherwise.
-  if (!qelWin.settingsRead) axes.axesShown = 1;
+  // A graph is read against its axes: they are on (the window's settings file does not keep them).
+  axes.axesShown = 1;
   ClearFigure();
   inventory_ = std::make_unique<TGrTraceDlg>(this);
   inventory_->Create();
@@ -132,6 +136,31 @@ bool TGraphWin::FitRangeToGraph(int k) {
 void TGraphWin::SetViewBox(const kernel::Point2& centre, Real halfWidth, Real halfHeight, bool unequal) {
   TGeom10Win::SetViewBox(centre, halfWidth, halfHeight, unequal);
   EvaluateTracePoint();
+}
+
+void TGraphWin::ShowGraphInView(int i) {
+  std::vector<kernel::Point2> points;
+  std::vector<std::uint8_t> drawn;
+  std::vector<std::uint8_t> evaluated;
+  SampleGraph(i, points, drawn, &evaluated);
+  kernel::Box2 box{0, 0, 0, 0};
+  bool any = false;
+  bool outside = false;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const kernel::Point2& p = points[k];
+    if (!evaluated[k] || !std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+    outside = outside || !drawn[k];
+    box = any ? kernel::Box2{std::min(box.xmin, p.x), std::max(box.xmax, p.x), std::min(box.ymin, p.y),
+                             std::max(box.ymax, p.y)}
+              : kernel::Box2{p.x, p.x, p.y, p.y};
+    any = true;
+  }
+  if (!any || !outside) return;
+  // A margin around the curve; a curve of one value in a direction gets a unit around it.
+  const Real halfWidth = box.xmax > box.xmin ? (box.xmax - box.xmin) * kGraphViewMargin : 1;
+  const Real halfHeight = box.ymax > box.ymin ? (box.ymax - box.ymin) * kGraphViewMargin : 1;
+  if (!std::isfinite(halfWidth) || !std::isfinite(halfHeight)) return;
+  SetViewBox({(box.xmin + box.xmax) / 2, (box.ymin + box.ymax) / 2}, halfWidth, halfHeight, true);
 }
 
 void TGraphWin::FigureChanged() {

@@ -79,9 +79,13 @@ class TGraphWin : public engine::TGeom10Win {
   // a parameter, one that does not exist, or a slider out of range).
   Real* ControlCell(const kernel::TraceRecord& record);
   // The points of the curve of graph i, one per parameter value, and whether each is drawn (in
-  // view and both measurements evaluated). The plane window's parameter and figure are as they
-  // were afterwards.
-  void SampleGraph(int i, std::vector<kernel::Point2>& points, std::vector<std::uint8_t>& flags);
+  // view and both measurements evaluated); with `evaluated`, whether each was evaluated at all.
+  // The plane window's parameter and figure are as they were afterwards.
+  void SampleGraph(int i, std::vector<kernel::Point2>& points, std::vector<std::uint8_t>& flags,
+                   std::vector<std::uint8_t>* evaluated = nullptr);
+  // A graph just made, when part of it lies outside the view: the view is set around it (Last
+  // window goes back).
+  void ShowGraphInView(int i);
 
   // The picture: axes, every visible graph of the current measurement, the texts, the cursor.
   void DrawGraphScene(view::FigurePainter& painter, bool withAxes);

@@ -14,8 +14,20 @@ namespace plane {
 namespace {
 
 constexpr int kMsgNeedTwoMeasurements = 141;
-// The marker choice word of the stored graph block.
+// The words of the stored graph block: the horizontal measurement (its place among the plane
+// window's measurements) and the marker choice.
+constexpr std::size_t kPlotMeasurementOffset = 2;
 constexpr std::size_t kPlotMarkerOffset = 6;
+
+void PutWord(engine::PlotSettingsPiece& plot, std::size_t offset, int value) {
+  const auto word = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+  plot.fixed[offset] = static_cast<std::uint8_t>(word & 0xFF);
+  plot.fixed[offset + 1] = static_cast<std::uint8_t>(word >> 8);
+}
+
+int Word(const engine::PlotSettingsPiece& plot, std::size_t offset) {
+  return static_cast<std::int16_t>(plot.fixed[offset] | (plot.fixed[offset + 1] << 8));
+}
 
 }  // namespace
 
@@ -83,9 +95,8 @@ void TGeom11Win::CollectGraphBlock(engine::PlotSettingsPiece& plot) {
   // block's bytes as they were read.
   if (graphState.placed) SetGraphBlockPlacement(plot, graphState.placement);
   if (graphState.viewSet) SetGraphBlockViewBox(plot, graphState.box);
-  const auto word = static_cast<std::uint16_t>(static_cast<std::int16_t>(graphState.cursorMode));
-  plot.fixed[kPlotMarkerOffset] = static_cast<std::uint8_t>(word & 0xFF);
-  plot.fixed[kPlotMarkerOffset + 1] = static_cast<std::uint8_t>(word >> 8);
+  PutWord(plot, kPlotMeasurementOffset, graphState.measurement);
+  PutWord(plot, kPlotMarkerOffset, graphState.cursorMode);
 }
 
 void TGeom11Win::TakeGraphBlock(const engine::PlotSettingsPiece& plot) {
@@ -105,7 +116,9 @@ void TGeom11Win::TakeGraphBlock(const engine::PlotSettingsPiece& plot) {
     graphState.viewSet = true;
     graphState.box = *box;
   }
-  const auto mode = static_cast<std::int16_t>(plot.fixed[kPlotMarkerOffset] | (plot.fixed[kPlotMarkerOffset + 1] << 8));
+  // Opening the graph window keeps the measurement among those the figure has.
+  graphState.measurement = std::max(Word(plot, kPlotMeasurementOffset), 0);
+  const int mode = Word(plot, kPlotMarkerOffset);
   graphState.cursorMode = mode >= kCursorOff && mode < kCursorModes ? mode : 0;
 }
 

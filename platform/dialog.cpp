@@ -27,6 +27,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/modeless_dialogs.h"
 #include "platform/frame_window_impl.h"
 #include "platform/modal_responder.h"
 #include "platform/qt_keys.h"
@@ -118,6 +119,8 @@ struct DialogImpl {
   bool running = false;  // a modal run that has not ended
   bool finishing = false;
   int lastX = -1, lastY = -1;
+
+  static const DialogImpl& Of(const Dialog& dialog) { return *dialog.impl_; }
 
   QWidget* Control(int id) const {
     const auto it = controls.find(id);
@@ -475,6 +478,11 @@ void Dialog::SetCaption(std::string_view caption) {
 }
 
 std::string Dialog::Caption() const { return impl_->native ? FromQString(impl_->native->windowTitle()) : std::string(); }
+
+int DialogFrameWidth(const Dialog& dialog) {
+  const DialogImpl& impl = DialogImpl::Of(dialog);
+  return impl.native ? impl.native->frameGeometry().width() : 0;
+}
 
 int Dialog::X() const { return impl_->native ? impl_->native->x() : impl_->lastX; }
 int Dialog::Y() const { return impl_->native ? impl_->native->y() : impl_->lastY; }

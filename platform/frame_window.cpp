@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -30,6 +31,10 @@
 
 namespace platform {
 namespace {
+
+// How often and how long a window just shown looks for the frame a window manager gives it.
+constexpr int kFramePollMilliseconds = 20;
+constexpr int kFramePolls = 50;
 
 MouseEvent MouseFrom(const QMouseEvent* event) {
   MouseEvent e;
@@ -411,6 +416,48 @@ void FrameWindowImpl::ApplyPendingPlacement() {
   if (!pendingPlacement) return;
   const WindowRect rect = *pendingPlacement;
   owner->MoveTo(rect);
+  // A window manager frames a window that goes on screen a moment later, and until then where the
+  // frame's corner will be is a guess: once the frame is there, the window is placed by it again
+  // (unless it was placed otherwise meanwhile). Without a window manager nothing comes.
+  if (frame->frameGeometry() != frame->geometry()) return;
+  framedPlacement = rect;
+  auto* timer = new QTimer(frame);
+  timer->setInterval(kFramePollMilliseconds);
+  QObject::connect(timer, &QTimer::timeout, frame, [this, timer, polls = 0]() mutable {
+    const bool framed = frame->isVisible() && frame->frameGeometry() != frame->geometry();
+    if (!framed && ++polls < kFramePolls) return;
+    timer->deleteLater();
+    if (!framed || !framedPlacement) return;
+    const WindowRect wanted = *framedPlacement;
+    owner->MoveTo(wanted);
+  });
+  timer->start();
+}
+
+QMargins FrameWindowImpl::FrameMargins() const {
+  // What the window manager's frame adds around the window, once it shows one; until this window
+  // has its frame, the frame another window was seen with (they are alike).
+  static QMargins seen;
+  const QRect outer = frame->frameGeometry();
+  const QRect inner = frame->geometry();
+  if (frame->isVisible() && outer != inner)
+    seen = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+  return seen;
+}
+
+void FrameWindowImpl::LayOutHidden() {
+  // A window not on screen yet lays out its menu bar and client area now, so that its client size
+  // is the one it will be shown with (a figure read meanwhile fits its view to it).
+  if (frame->isVisible() || !created) return;
+  const bool held = menuHeld;
+  menuHeld = false;
+  SyncMenu();
+  menuHeld = held;
+  if (QLayout* layout = frame->layout()) {
+    layout->invalidate();
+    layout->activate();
+  }
 }
 
 void FrameWindowImpl::RaiseModelessDialogs() {
@@ -423,11 +470,19 @@ void FrameWindowImpl::RaiseModelessDialogs() {
 
 void FrameWindow::Show() {
   Create();
+  if (!impl_->frame->isVisible() && !impl_->pendingPlacement && impl_->hiddenPlacement)
+    impl_->pendingPlacement = impl_->hiddenPlacement;
+  impl_->hiddenPlacement.reset();
   impl_->frame->show();
   impl_->ApplyPendingPlacement();
   impl_->RaiseModelessDialogs();
 }
-void FrameWindow::Hide() { impl_->frame->hide(); }
+void FrameWindow::Hide() {
+  // Shown again, the window comes back where it stood.
+  if (impl_->frame->isVisible() && !impl_->frame->isMinimized() && !impl_->frame->isMaximized())
+    impl_->hiddenPlacement = Placement();
+  impl_->frame->hide();
+}
 void FrameWindow::ShowMinimized() {
   Create();
   impl_->frame->showMinimized();
@@ -458,27 +513,34 @@ void FrameWindow::SetCaption(std::string_view caption) {
 std::string FrameWindow::Caption() const { return caption_; }
 
 WindowRect FrameWindow::Placement() const {
-  const QRect r = impl_->frame->frameGeometry();
-  return {r.x(), r.y(), r.width(), r.height()};
+  const QMargins frame = impl_->FrameMargins();
+  const QRect r = impl_->frame->geometry();
+  return {r.x() - frame.left(), r.y() - frame.top(), r.width(), r.height()};
 }
 
 void FrameWindow::MoveTo(const WindowRect& rect) {
-  // The rectangle is the outer one, as Placement reports it: take off what the window frame adds
-  // (known once the window is on screen).
-  const QSize border = impl_->frame->frameGeometry().size() - impl_->frame->size();
-  // Before the window is on screen its frame is unknown: place it again once it is shown.
+  // The corner is the outer one, the size the window's own (menu bar and client area): the size
+  // comes back exactly whether or not a window manager's frame is known yet.
+  const QMargins frame = impl_->FrameMargins();
   impl_->pendingPlacement.reset();
+  impl_->hiddenPlacement.reset();
+  impl_->framedPlacement.reset();
+  // The window manager may place a window that goes on screen anew by its own rules: place it
+  // again once it is shown.
   if (!impl_->frame->isVisible()) impl_->pendingPlacement = rect;
-  impl_->frame->move(rect.x, rect.y);
-  impl_->frame->resize(std::max(rect.width - border.width(), 1), std::max(rect.height - border.height(), 1));
+  impl_->frame->setGeometry(rect.x + frame.left(), rect.y + frame.top(), std::max(rect.width, 1),
+                            std::max(rect.height, 1));
+  impl_->LayOutHidden();
 }
 
 int FrameWindow::ClientWidth() const { return impl_->client->width(); }
 int FrameWindow::ClientHeight() const { return impl_->client->height(); }
 
 void FrameWindow::SetClientSize(int width, int height) {
+  impl_->LayOutHidden();
   const QSize frameExtra = impl_->frame->size() - impl_->client->size();
   impl_->frame->resize(width + frameExtra.width(), height + frameExtra.height());
+  impl_->LayOutHidden();
 }
 
 WindowRect FrameWindow::ScreenRect() {

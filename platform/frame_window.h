@@ -83,7 +83,9 @@ class FrameWindow {
   void SetCaption(std::string_view caption);  // program text
   std::string Caption() const;
 
-  // Outer placement in screen pixels; MoveTo keeps the stacking order.
+  // Placement in screen pixels: the corner of the window manager's frame and the window's own size
+  // (menu bar and client area, without that frame), so a placement read back and moved to later
+  // comes back exactly; MoveTo keeps the stacking order.
   WindowRect Placement() const;
   void MoveTo(const WindowRect& rect);
   int ClientWidth() const;

@@ -3,6 +3,7 @@
 // the window's backing image.
 
 #include <QImage>
+#include <QMargins>
 #include <QMainWindow>
 #include <QPointer>
 #include <QShortcut>
@@ -65,7 +66,9 @@ struct FrameWindowImpl {
   int commandHolds = 0;  // modal loops running on the window
   bool created = false;
   bool mainWindow = false;
-  std::optional<WindowRect> pendingPlacement;  // outer placement asked for before the first show
+  std::optional<WindowRect> pendingPlacement;  // placement asked for before the first show
+  std::optional<WindowRect> hiddenPlacement;   // where the window stood when it was hidden
+  std::optional<WindowRect> framedPlacement;   // to place again once the window manager framed it
   std::uint64_t shownMenuRevision = ~std::uint64_t{0};
   std::uint64_t shownLayoutRevision = ~std::uint64_t{0};
   bool menuHeld = false;  // while the window sets itself up: the menu bar is built once it is done
@@ -78,6 +81,8 @@ struct FrameWindowImpl {
   void PaintBacking();
   void SyncMenu();
   void ApplyPendingPlacement();
+  QMargins FrameMargins() const;
+  void LayOutHidden();
   void RaiseModelessDialogs();
 };
 

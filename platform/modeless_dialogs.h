@@ -1,6 +1,7 @@
 #pragma once
 // Finding a window's modeless dialog by the template it was made from, for code that knows the
-// dialog only by what it shows.
+// dialog only by what it shows; and how wide a dialog stands on the screen, to place another
+// beside it.
 
 #include <string_view>
 
@@ -12,5 +13,8 @@ class FrameWindow;
 // The modeless dialog of `window` made from the template (the first made when there are several);
 // null when there is none.
 Dialog* FindModelessDialog(FrameWindow& window, std::string_view templateName);
+
+// The width of the dialog with its frame, in screen pixels; 0 while it is not made.
+int DialogFrameWidth(const Dialog& dialog);
 
 }  // namespace platform

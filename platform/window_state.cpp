@@ -10,11 +10,10 @@ WindowRect NormalPlacement(const FrameWindow& window) {
   if (widget->isMaximized() || widget->isMinimized()) {
     const QRect normal = widget->normalGeometry();
     if (!normal.isEmpty()) {
-      // normalGeometry is the inside of the frame; add what the frame adds around it.
+      // normalGeometry is the inside of the frame: its corner moves out to the frame's, its size
+      // is the window's own, as Placement has them.
       const QPoint frameOffset = widget->geometry().topLeft() - widget->frameGeometry().topLeft();
-      const QSize border = widget->frameGeometry().size() - widget->size();
-      return {normal.x() - frameOffset.x(), normal.y() - frameOffset.y(), normal.width() + border.width(),
-              normal.height() + border.height()};
+      return {normal.x() - frameOffset.x(), normal.y() - frameOffset.y(), normal.width(), normal.height()};
     }
   }
   return window.Placement();

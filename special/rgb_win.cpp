@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/equation_text.h"
+#include "engine/windows/slide_dlg.h"
 #include "kernel/number_text.h"
 #include "kernel/polygon_side2.h"
 #include "kernel/random.h"
 #include "kernel/triangle_area_ratios.h"
+#include "platform/modeless_dialogs.h"
 #include "plane/geom_d_win.h"
 #include "resources/resource_library.h"
 #include "shell/message_numbers.h"
@@ -30,6 +32,18 @@ constexpr std::size_t kFieldChars = 30;
 constexpr kernel::ColorRef kPureRed = 255;
 constexpr kernel::ColorRef kPureGreen = 65280;
 constexpr kernel::ColorRef kPureBlue = 16711680;
+constexpr int kBrightnessSliderIndex = 0;  // the slider of the window's brightness
+constexpr int kDialogGap = 8;
+
+// Puts the dialog beside the other one, at its height: on its right, or on its left when the
+// screen ends before.
+void PlaceBeside(platform::Dialog& dialog, const platform::Dialog& other) {
+  const int right = other.X() + platform::DialogFrameWidth(other) + kDialogGap;
+  const int width = platform::DialogFrameWidth(dialog);
+  const platform::WindowRect screen = platform::FrameWindow::ScreenRect();
+  const int x = right + width <= screen.x + screen.width ? right : other.X() - kDialogGap - width;
+  dialog.MoveTo(std::max(x, screen.x), other.Y());
+}
 // The label ids of R, G, B and C (A is 0).
 constexpr std::array<int, 4> kLabels{17, 6, 1, 2};
 constexpr int kDetourLabel = 500;
@@ -137,6 +151,7 @@ void TRGBWin::SetupWindow() {
   OpenBrightnessDialog();
   rgbDialog_ = std::make_unique<TRGBDlg>(this);
   ShowRGBDialog();
+  if (const engine::TSlideDlg* slider = sliderDialog(kBrightnessSliderIndex)) PlaceBeside(*rgbDialog_, *slider);
 }
 
 void TRGBWin::OnDestroy() {

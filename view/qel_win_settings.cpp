@@ -51,6 +51,13 @@ CommonBlock TQELWin::MakeCommonBlock(std::int32_t kind) const {
 void TQELWin::ApplyCommonBlock(const CommonBlock& block) {
   qelWin.versionRead = block.blockVersion;
   fileMsg.placement = block.placement;
+  if (IsCreated()) {
+    // The window takes its stored size at once: the view and the texts tied to it, read after the
+    // block, are fitted to the client area the window is shown with.
+    KeepPlacementOnScreen();
+    const kernel::WinPlacement& p = fileMsg.placement;
+    MoveTo({p.x, p.y, p.width, p.height});
+  }
   qelWin.colorsFlag = block.colorsFlag;
   printFormat.xUnit = block.printScale;
   printFormat.width = block.printWidth;

@@ -687,6 +687,63 @@ TEST_F(GraphWindowTest, ThePlacementAndViewGoWithTheFileAndAnUnopenedGraphSavesB
   EXPECT_NEAR(static_cast<double>(g.mapping.box.ymax), 10.0, 1e-12);
 }
 
+TEST_F(GraphWindowTest, OpenedAgainInANewWindowTheGraphWindowShowsTheSavedMeasurementGraphAndAxes) {
+  const std::string path = Path("shown.kv2");
+  {
+    PlaneWindow w(0);
+    Figure(w);
+    TGraphWin& g = Open(w);
+    g.SelectMeasurement(1);
+    Add(g, Record(0, 1, 20), "[sqrt](#)", "#");
+    w.qelWin.writeSettings = 0;
+    w.fileMsg.fileName = path;
+    w.fileMsg.named = 1;
+    ScriptedResponder script;
+    ASSERT_TRUE(w.Save());
+    // Closing leaves the graph window's settings file behind, as the program's end does.
+    w.Destroy();
+  }
+  PlaneWindow reader(0);
+  reader.qelWin.writeSettings = 0;
+  reader.fileMsg.fileName = path;
+  ASSERT_EQ(reader.LoadFile(), 0);
+  TGraphWin& g = Open(reader);
+  EXPECT_EQ(g.currentMeasurement, 1);
+  EXPECT_EQ(g.CurrentMeasurementName(), "[sqrt](#)");
+  // The graph of that measurement is the current one, and it is drawn against the axes.
+  EXPECT_EQ(reader.graphState.items.current, 0);
+  EXPECT_EQ(g.axes.axesShown, 1);
+  EXPECT_TRUE(g.EvaluateTracePoint());
+}
+
+TEST_F(GraphWindowTest, ANewGraphOutsideTheViewIsShownAndLastWindowGoesBack) {
+  PlaneWindow w(0);
+  Figure(w);
+  w.sliderValues()[0] = {100, 150, 200, 8};
+  TGraphWin& g = Open(w);
+  g.SetView(0, 0, 5, 5, true);
+  ASSERT_TRUE(g.DispatchCommand(plane::kCmdGraphInventory));
+  TGrTraceDlg& d = *g.inventory();
+  d.ListSelect(plane::kGraphMeasurementList, 1);
+  ScriptedResponder script;
+  script.OnDialog("GRTRACE", [&](Dialog& e) {
+    e.SetItemText(plane::kGraphLowEdit, "100");
+    e.SetItemText(plane::kGraphHighEdit, "200");
+    e.PressButton(platform::IDOK);
+  });
+  d.PressButton(plane::kGraphNew);
+  EXPECT_TRUE(script.Unexpected().empty());
+  // The curve (#, [sqrt](#)) for # from 100 to 200 lies in the view now, with room around it.
+  const kernel::Box2& box = g.mapping.box;
+  EXPECT_LT(box.xmin, 100);
+  EXPECT_GT(box.xmax, 200);
+  EXPECT_LT(box.ymin, 10);
+  EXPECT_GT(box.ymax, 14.14);
+  EXPECT_GT(box.xmin, 80);
+  g.DispatchCommand(view::kCmdLastWindow);
+  EXPECT_NEAR(static_cast<double>(g.mapping.box.xmax), 5.0, 1e-9);
+}
+
 TEST_F(GraphWindowTest, AFigureWhoseGraphWindowNeverOpenedKeepsAnEmptyPlacement) {
   const std::string path = Path("plain.kv2");
   PlaneWindow w(0);

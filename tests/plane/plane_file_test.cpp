@@ -11,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "plane/plane_figure_file.h"
 #include "platform/scripted_responder.h"
+#include "shell/msg_dlg.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
 #include "view/settings_files.h"
@@ -43,6 +44,11 @@ void SaveAs(PlaneWindow& w, const std::string& path) {
   w.fileMsg.named = 1;
   platform::ScriptedResponder script;
   ASSERT_TRUE(w.Save());
+}
+
+std::string FileText(const std::string& path) {
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 // Opens the figure file at path in the window, as File > Open does; whether it was read.
@@ -292,6 +298,37 @@ TEST_F(PlaneFileTest, SlidersPanelsMacroBackgroundAndMeasurementsComeBackWithThe
   EXPECT_FALSE(again.preWin.backBitmap.has_value());
   EXPECT_EQ(again.tables().last_point, 2);
   again.Destroy();
+}
+
+// The bitmap saved beside a figure is named without the folder, which the file does not reveal;
+// it is found beside the figure wherever the two go.
+TEST_F(PlaneFileTest, TheBitmapBesideTheFigureIsNamedWithoutTheFolder) {
+  std::filesystem::create_directories(folder_ / "sent");
+  const std::string path = (folder_ / "fig.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(0, 0);
+    SaveAs(w, path);
+    const std::string saved = FileText(path);
+    EXPECT_EQ(saved.find(folder_.string()), std::string::npos);
+    EXPECT_NE(saved.find("fig1.bmp"), std::string::npos);
+    // A pasted background is saved beside the figure.
+    w.preWin.backBitmap = platform::Bitmap(5, 3);
+    w.preWin.backFromFile = 0;
+    platform::ScriptedResponder script;
+    script.OnDialog("YNMBOX", [](platform::Dialog& d) { d.PressButton(shell::kYesButton); });
+    ASSERT_TRUE(w.Save());
+    EXPECT_TRUE(script.Finished());
+    w.Destroy();
+  }
+  EXPECT_EQ(FileText(path).find(folder_.string()), std::string::npos);
+  for (const char* name : {"fig.kv2", "fig1.bmp"})
+    std::filesystem::copy_file(folder_ / name, folder_ / "sent" / name);
+  PlaneWindow reader(0);
+  ASSERT_TRUE(Open(reader, (folder_ / "sent" / "fig.kv2").string()));
+  ASSERT_TRUE(reader.preWin.backBitmap.has_value());
+  EXPECT_EQ(reader.preWin.backBitmap->width(), 5);
+  EXPECT_EQ(reader.preWin.backBitmapName, (folder_ / "sent" / "fig1.bmp").string());
 }
 
 // A crossing that only the extended segments reach needs Autoextend when the figure is built

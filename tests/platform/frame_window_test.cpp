@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "platform/application.h"
 #include "platform/dc.h"
@@ -257,6 +258,39 @@ TEST_F(FrameWindowTest, APlacementReadBackMovesToTheSamePlace) {
   EXPECT_EQ(placed.width, 300);
   EXPECT_EQ(placed.height, 200);
   EXPECT_EQ(placed.x, 40);
+}
+
+TEST_F(FrameWindowTest, AWindowPlacedBeforeItIsShownHasTheClientAreaItIsShownWith) {
+  // As the document windows do: the menu and the placement come in the set-up, and a file read
+  // there fits its view to the client area.
+  struct Early : FrameWindow {
+    using FrameWindow::FrameWindow;
+    std::pair<int, int> clientInSetup;
+    void SetupWindow() override {
+      SetMenu("FWTESTMENU");
+      MoveTo({30, 40, 320, 240});
+      clientInSetup = {ClientWidth(), ClientHeight()};
+    }
+  } window(nullptr, "early");
+  window.Create();
+  window.Show();
+  SpinEvents(20);
+  EXPECT_EQ(window.clientInSetup, std::make_pair(window.ClientWidth(), window.ClientHeight()));
+  EXPECT_EQ(window.ClientWidth(), 320);
+  EXPECT_LT(window.ClientHeight(), 240);  // the menu bar takes its part
+  const WindowRect placed = window.Placement();
+  EXPECT_EQ(placed.width, 320);
+  EXPECT_EQ(placed.height, 240);
+  // Hidden and shown again, it stands where it stood.
+  window.MoveTo({70, 90, 300, 200});
+  SpinEvents(20);
+  const WindowRect before = window.Placement();
+  window.Hide();
+  window.Show();
+  SpinEvents(20);
+  const WindowRect after = window.Placement();
+  EXPECT_EQ(std::make_tuple(after.x, after.y, after.width, after.height),
+            std::make_tuple(before.x, before.y, before.width, before.height));
 }
 
 TEST_F(FrameWindowTest, AnOwnedWindowCanKeepItsOwnerOpen) {

@@ -13,6 +13,7 @@
 #include "kernel/vector2.h"
 #include "view/text_item.h"
 #include "platform/bitmap.h"
+#include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
 #include "special/rgb_win.h"
 #include "special_window.h"
@@ -76,6 +77,17 @@ TEST_F(RgbWindow, TheFigureIsTheTriangleRGBWithCInsideAndTheSwatch) {
   ASSERT_NE(w->sliderDialog(0), nullptr);
   EXPECT_EQ(w->sliderDialog(0)->Caption(), "RGB brightness");
   EXPECT_TRUE(w->CheckModified());
+}
+
+TEST_F(RgbWindow, TheTwoDialogsOpenSideBySide) {
+  auto w = Open();
+  const platform::Dialog& slider = *w->sliderDialog(0);
+  const platform::Dialog& values = *w->rgbDialog();
+  ASSERT_GT(platform::DialogFrameWidth(slider), 0);
+  EXPECT_EQ(values.Y(), slider.Y());
+  const bool right = values.X() >= slider.X() + platform::DialogFrameWidth(slider);
+  const bool left = values.X() + platform::DialogFrameWidth(values) <= slider.X();
+  EXPECT_TRUE(right || left) << values.X() << " " << slider.X();
 }
 
 TEST_F(RgbWindow, TypedValuesPlaceCAndSetTheBrightness) {
