@@ -24,7 +24,9 @@ constexpr std::size_t kTitleWordChars = 50;
 TMacWin::TMacWin(platform::FrameWindow* parent, std::string_view title)
     : TGeom11Win(parent, title), pointMap(engine::kPointCapacity, -1) {}
 
-TMacWin::~TMacWin() { Unlink(); }
+TMacWin::~TMacWin() {
+  Unlink();
+}
 
 void TMacWin::OnDestroy() {
   Unlink();

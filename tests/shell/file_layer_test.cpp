@@ -291,7 +291,8 @@ TEST_F(FileLayer, NoThenACancelledOpenKeepsTheChangesAndTheNextQuestion) {
   text.Create();
   note.Edit("changed");
   text.editor().ReplaceSelection("typed");
-  for (shell::TFileMsgWin* window : {static_cast<shell::TFileMsgWin*>(&note), static_cast<shell::TFileMsgWin*>(&text)}) {
+  for (shell::TFileMsgWin* window :
+       {static_cast<shell::TFileMsgWin*>(&note), static_cast<shell::TFileMsgWin*>(&text)}) {
     {
       ScriptedResponder script;
       script.OnDialog("YNCMBOX", Answer(shell::kNoButton)).ChooseFile(std::nullopt);

@@ -147,8 +147,8 @@ TEST_F(CompanionWindows, MacroWindowsAndTheirTargetLetGoOfEachOtherAsSoonAsOneCl
     CloseFromTitleBar(*w);
     ASSERT_TRUE(w->IsDestroyed()) << macro;
     EXPECT_EQ(second->linkedParent, nullptr) << macro;
-    for (const int id : {plane::kCmdApplyMacro, plane::kCmdReapplyMacro, plane::kCmdUndoMacro, plane::kCmdAttach,
-                         plane::kCmdUndoAttach}) {
+    for (const int id : {plane::kCmdApplyMacro, plane::kCmdReapplyMacro, plane::kCmdUndoMacro,
+                         plane::kCmdAttach, plane::kCmdUndoAttach}) {
       EXPECT_FALSE(second->QueryCommand(id).enabled) << macro << " " << id;
       second->DispatchCommand(id);
     }

@@ -31,12 +31,7 @@ class SaveQuestion : public cube_window::WindowTest {
     w->qelWin.writeSettings = 0;
     w->Create();
     w->Show();
-    plane::SolidHandOver cube;
-    cube.prism = true;
-    cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    cube.labels = {0, 1, 2, 3};
-    cube.altitude = 1;
-    w->BuildSolidFromPolygon(cube);
+    w->BuildSolidFromPolygon(cube_window::UnitCube());
     return cube_window::Ptr(w);
   }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -63,7 +58,14 @@ TEST_F(SaveQuestion, NoThenCancelInTheCommandThatAskedKeepsTheChangesAndTheNextQ
       {"simulprint count", view::kCmdSimulprint,
        [](ScriptedResponder& s) { s.FillAndPress("ONEINPUT", {}, platform::IDCANCEL); }},
       {"simulprint file", view::kCmdSimulprint,
-       [](ScriptedResponder& s) { s.FillAndPress("ONEINPUT", {{211, "1"}}, platform::IDOK).ChooseFile(std::nullopt); }},
+       [](ScriptedResponder& s) {
+         s.FillAndPress("ONEINPUT", {{211, "1"}}, platform::IDOK).ChooseFile(std::nullopt);
+       }},
+      {"simulprint print", view::kCmdSimulprint,
+       [this](ScriptedResponder& s) {
+         s.FillAndPress("ONEINPUT", {{211, "1"}}, platform::IDOK).ChooseFile(Path("other.kv3"));
+         s.ChoosePrinter(std::nullopt);
+       }},
   };
   for (const Case& c : cases) {
     cube_window::Ptr w = Cube("asked.kv3");
