@@ -25,8 +25,19 @@ TMacWin::TMacWin(platform::FrameWindow* parent, std::string_view title)
     : TGeom11Win(parent, title), pointMap(engine::kPointCapacity, -1) {}
 
 TMacWin::~TMacWin() {
+  Unlink();
+}
+
+void TMacWin::OnDestroy() {
+  Unlink();
+  TGeom11Win::OnDestroy();
+}
+
+void TMacWin::Unlink() {
   for (TMacWin* window : linkedWindows) window->linkedParent = nullptr;
+  linkedWindows.clear();
   if (linkedParent != nullptr) std::erase(linkedParent->linkedWindows, this);
+  linkedParent = nullptr;
 }
 
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {

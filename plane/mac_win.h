@@ -47,7 +47,8 @@ struct ApplyMark {
 class TMacWin : public TGeom11Win {
  public:
   TMacWin(platform::FrameWindow* parent, std::string_view title);
-  // A linked window forgets a target that closes first, and a target its closed linked windows.
+  // A linked window forgets a target that closes first, and a target its closed linked windows,
+  // as soon as the window closes (it is deleted a moment later).
   ~TMacWin() override;
 
   // Messages of the macro layer.
@@ -141,11 +142,13 @@ class TMacWin : public TGeom11Win {
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
+  void OnDestroy() override;
   // After the target's figure changed: it is updated and repainted, its dialogs and menu checks
   // refreshed, and this window's menu checks too.
   void AfterTargetChange(TMacWin& target);
 
  private:
+  void Unlink();
   // The number of given points (those before the first one that is not a point).
   int GivenCount() const;
   // The step-by-step copy of the macro into the target; 0 or the first failure.

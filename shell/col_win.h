@@ -47,6 +47,9 @@ class TColWin : public TPreWin {
   void Paint(platform::DC& dc) override;
   void OnMouseDown(const platform::MouseEvent& e) override;
   void OnDestroy() override;
+  // The palette belongs to its owner for the owner's whole life: closing it from its title bar
+  // only hides it, like its Close command.
+  void OnCloseRequest() override { Hide(); }
 
  private:
   bool CellsKnown() const { return cellWidth_ > 0 && cellHeight_ > 0; }

@@ -124,7 +124,8 @@ void TFileMsgWin::UpdateCaption(bool saving, std::string_view extraText) {
 }
 
 bool TFileMsgWin::CanClose() {
-  if (!fileMsg.modified) return true;
+  // Asked only when Save would write something: the question and the Save command agree.
+  if (!fileMsg.modified || !IsModified()) return true;
   fileMsg.closing = 1;
   const std::string question = resources::LoadString(kSaveChangesString) + CaptionName(fileMsg) + "?";
   const int answer = AskBox(question, resources::LoadString(kCarefulString), kAskYesNoCancel);
@@ -133,7 +134,8 @@ bool TFileMsgWin::CanClose() {
     case platform::IDYES:
       return CheckPassword(kGuardSave) && Save();
     case platform::IDNO:
-      ClearModified();
+      // The figure stays modified until it is really replaced or closed: the command that asked
+      // may still be cancelled.
       return true;
     default:
       return false;
@@ -157,6 +159,8 @@ void TFileMsgWin::CheckMenu(int commandId, bool checked) {
 }
 
 void TFileMsgWin::OnDestroy() {
+  // What the close question let go is gone with the window.
+  fileMsg.modified = 0;
   // Hand the focus back to the window this one was opened from.
   if (parent() && !parent()->IsDestroyed()) parent()->BringToFront();
 }

@@ -125,7 +125,11 @@ int TQELWin::ResetDocument(std::string_view fileName) {
 bool TQELWin::Save() {
   if (!TPreWin::Save()) return false;
   fileMsg.names[0] = fileMsg.fileName;
-  if (notebookWindow_) notebookWindow_->SetTitle();
+  if (notebookWindow_) {
+    // The notes were saved with the figure: they are no change that closing asks about.
+    notebookWindow_->editor().SetModified(false);
+    notebookWindow_->SetTitle();
+  }
   return true;
 }
 
@@ -171,10 +175,16 @@ void TQELWin::SetupMenuChecks(bool redraw) {
   if (redraw) MenuChanged();
 }
 
-bool TQELWin::CheckModified() {
+void TQELWin::CountNotebookEdits() {
   if (notebook && notebookWindow_ && notebookWindow_->editor().IsModified()) fileMsg.modified = 1;
-  return CanClose();
 }
+
+bool TQELWin::CanClose() {
+  CountNotebookEdits();
+  return TPreWin::CanClose();
+}
+
+bool TQELWin::CheckModified() { return CanClose(); }
 
 void TQELWin::UpdateClientArea() {
   ReadClientSize();
@@ -265,11 +275,16 @@ void TQELWin::AskDelay() {
 }
 
 void TQELWin::NewCommand() {
-  if (CanClose()) NewFigure();
+  if (!CanClose()) return;
+  NewFigure();
+  ClearModified();
 }
 
 bool TQELWin::OnCommand(int id) {
   switch (id) {
+    case shell::kCmdFileSave:
+      CountNotebookEdits();
+      break;
     case kCmdToggleColors:
       qelWin.colorsFlag = qelWin.colorsFlag ? 0 : 1;
       SetupMenuChecks(false);
@@ -316,6 +331,7 @@ bool TQELWin::OnCommand(int id) {
 }
 
 void TQELWin::EnableCommand(platform::CommandState& state) {
+  if (state.id == shell::kCmdFileSave) CountNotebookEdits();
   if (state.id == kCmdNotebook) {
     state.enabled = notebook != 0 && notebookWindow_ != nullptr;
     return;

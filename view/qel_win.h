@@ -266,10 +266,14 @@ class TQELWin : public shell::TPreWin {
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void OnDestroy() override;
+  // Asks to save like the file layer, counting notes edited in the notebook as a change.
+  bool CanClose() override;
   // Loads the start-up file the window was given and reports a file that could not be loaded.
   void LoadStartupFile();
 
  private:
+  // Notes edited in the notebook are a change of the figure: Save writes them, closing asks.
+  void CountNotebookEdits();
   enum class SettingsRead { Taken, NotRead, Damaged };
   SettingsRead LoadSettingsFile();
   void CreateCompanions();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/msg_dlg.h"
+#include "shell/pre_text_win.h"
 #include "kernel/file_bytes.h"
 #include "support/note_window.h"
 #include "platform/scripted_responder.h"
@@ -281,6 +282,32 @@ TEST_F(FileLayer, OpenReadsAFileAndARejectedFileChangesNothing) {
   window.DispatchCommand(shell::kCmdFileOpen);
   EXPECT_TRUE(script.Unexpected().empty());
   EXPECT_EQ(window.text, "changed");
+}
+
+TEST_F(FileLayer, NoThenACancelledOpenKeepsTheChangesAndTheNextQuestion) {
+  NoteWindow note(nullptr, "noname1.kv2");
+  shell::TTextWin text(nullptr, "noname.txt", "noname.txt", "", 4);
+  note.Create();
+  text.Create();
+  note.Edit("changed");
+  text.editor().ReplaceSelection("typed");
+  for (shell::TFileMsgWin* window :
+       {static_cast<shell::TFileMsgWin*>(&note), static_cast<shell::TFileMsgWin*>(&text)}) {
+    {
+      ScriptedResponder script;
+      script.OnDialog("YNCMBOX", Answer(shell::kNoButton)).ChooseFile(std::nullopt);
+      window->DispatchCommand(shell::kCmdFileOpen);
+      EXPECT_TRUE(script.Finished());
+    }
+    EXPECT_TRUE(window->IsModified()) << window->Caption();
+    // Closing asks again; Cancel keeps the window.
+    ScriptedResponder script;
+    script.OnDialog("YNCMBOX", Answer(platform::IDCANCEL));
+    EXPECT_FALSE(window->Close()) << window->Caption();
+    EXPECT_TRUE(script.Finished()) << window->Caption();
+  }
+  EXPECT_EQ(note.text, "changed");
+  EXPECT_EQ(text.editor().Text(), "typed");
 }
 
 TEST_F(FileLayer, TheStartupFileIsReadInFull) {

@@ -412,12 +412,7 @@ TEST_F(CommandLayer, APrintedCubeInPaintedAndDottedShowsItsFacesAndDotsItsHidden
   std::unique_ptr<PrintedCube, CloseLayerWindow> w(new PrintedCube(nullptr, "cube.kv3"));
   w->Create();
   w->Show();
-  plane::SolidHandOver cube;
-  cube.prism = true;
-  cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  cube.labels = {0, 1, 2, 3};
-  cube.altitude = 1;
-  ASSERT_EQ(w->BuildSolidFromPolygon(cube), 0);
+  ASSERT_EQ(w->BuildSolidFromPolygon(cube_window::UnitCube()), 0);
   w->Update(false);
   w->SetDisplayMode(solidview::kPaintedAndDotted);
   for (kernel::FaceRecord& f : w->solid().faces) f.colour = 4;

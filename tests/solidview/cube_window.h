@@ -37,13 +37,18 @@ struct Closing {
 };
 using Ptr = std::unique_ptr<solidview::TGeom3Win, Closing>;
 
-inline Ptr OpenUnitCube(const std::string& title, int slot = shell::FindFreeSlot()) {
+// The unit square as a plane window hands it over, to be raised to the unit cube.
+inline plane::SolidHandOver UnitCube() {
   plane::SolidHandOver cube;
   cube.prism = true;
   cube.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   cube.labels = {0, 1, 2, 3};
   cube.altitude = 1;
-  Ptr w(static_cast<solidview::TGeom3Win*>(solidview::OpenSolidWindow(nullptr, title, slot, cube)));
+  return cube;
+}
+
+inline Ptr OpenUnitCube(const std::string& title, int slot = shell::FindFreeSlot()) {
+  Ptr w(static_cast<solidview::TGeom3Win*>(solidview::OpenSolidWindow(nullptr, title, slot, UnitCube())));
   if (w) w->qelWin.writeSettings = 0;
   return w;
 }
