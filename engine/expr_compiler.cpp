@@ -87,7 +87,21 @@ ExpressionCompiler::ExpressionCompiler(ExpressionContext& context) : context_(co
 int ExpressionCompiler::ParseNumber(std::string& text, Real& out) {
   ExprValue value;
   const int result = CompileExpression(text, value);
+  // A field left empty or holding no number is not understood, whatever path the compiler found
+  // that out on ("cannot save file" for an empty text means nothing in a dialog).
+  if (result == expr_error::kEmptyText || result == expr_error::kNothingToDo) return expr_error::kCannotUnderstand;
   if (result > 0) return result;
+  // A point, vector or line has no one number to give.
+  switch (static_cast<ValueKind>(-result)) {
+    case ValueKind::kPoint:
+    case ValueKind::kVector:
+    case ValueKind::kLine:
+    case ValueKind::kVerticalLine:
+    case ValueKind::kUndefinedSlope:
+      return expr_error::kCannotUnderstand;
+    default:
+      break;
+  }
   out = value.x;
   return 0;
 }
@@ -110,8 +124,8 @@ int ExpressionCompiler::CompileExpression(std::string& text, ExprValue& value) {
   if (const int e = CheckParens()) return e;
   ResolveParameters();
   ResolveConstants();
-  ResolveLabels();
-  ResolveNumbers();
+  if (const int e = ResolveLabels()) return e;
+  if (const int e = ResolveNumbers()) return e;
 
   int result = context_.CompileHook117(tokens_);
   if (result == 0) result = context_.CompileHook116(tokens_);
@@ -175,7 +189,7 @@ void ExpressionCompiler::ResolveConstants() {
   }
 }
 
-void ExpressionCompiler::ResolveLabels() {
+int ExpressionCompiler::ResolveLabels() {
   std::array<std::uint16_t, kLabelIndexRoom> indices{};
   for (int i = 0; i < tokens_.size(); ++i) {
     if (!IsCapital(tokens_[i].code)) continue;
@@ -184,16 +198,19 @@ void ExpressionCompiler::ResolveLabels() {
     std::string run;
     for (int k = i; k < end; ++k) run += static_cast<char>(tokens_[k].code);
     const int last = kernel::LabelToIndex(run, indices);
-    const int count = std::min(last + 1, end - i);  // none for an invalid run
+    // A run that names no label is refused rather than dropped: "1E200" would otherwise read as 1.
+    if (last < 0) return expr_error::kCannotUnderstand;
+    const int count = std::min(last + 1, end - i);
     for (int k = 0; k < count; ++k) {
       tokens_[i + k].code = static_cast<std::uint16_t>(code::kLabelBase + indices[static_cast<std::size_t>(k)]);
     }
-    tokens_.Erase(i + std::max(count, 0), end);
-    i += std::max(count, 0) - 1;
+    tokens_.Erase(i + count, end);
+    i += count - 1;
   }
+  return 0;
 }
 
-void ExpressionCompiler::ResolveNumbers() {
+int ExpressionCompiler::ResolveNumbers() {
   const auto in_number = [](std::uint16_t c) { return IsDigit(c) || c == '.'; };
   for (int i = 0; i < tokens_.size(); ++i) {
     if (!in_number(tokens_[i].code)) continue;
@@ -201,9 +218,12 @@ void ExpressionCompiler::ResolveNumbers() {
     while (end < tokens_.size() && in_number(tokens_[end].code)) ++end;
     std::string run;
     for (int k = i; k < end; ++k) run += static_cast<char>(tokens_[k].code);
+    // The number is read whole or not at all: "1.2.3" and a lone "." are no numbers.
+    if (std::count(run.begin(), run.end(), '.') > 1 || run == ".") return expr_error::kCannotUnderstand;
     tokens_[i] = MakeValueToken({kernel::StrToLD(run), 0, 0}, ValueKind::kNumber);
     tokens_.Erase(i + 1, end);
   }
+  return 0;
 }
 
 int ExpressionCompiler::CheckSyntax() {

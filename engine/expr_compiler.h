@@ -83,7 +83,8 @@ class ExpressionCompiler {
   // Compiles and evaluates text, which loses its blanks. Returns a positive error number (value
   // then stays zero), or on success 0 or minus the ValueKind of the result.
   int CompileExpression(std::string& text, ExprValue& value);
-  // The number reader of every numeric field: x of the value; the error number or 0.
+  // The number reader of every numeric field: the value, or the error number (an empty field, and
+  // a point, vector or line where a number belongs, are not understood); 0 on success.
   int ParseNumber(std::string& text, Real& out);
 
   ExpressionSettings settings;
@@ -94,8 +95,8 @@ class ExpressionCompiler {
   int CheckParens() const;
   void ResolveParameters();
   void ResolveConstants();
-  void ResolveLabels();
-  void ResolveNumbers();
+  int ResolveLabels();
+  int ResolveNumbers();
   int CheckSyntax();
   int ResolveCommas();
   int BuildTree();

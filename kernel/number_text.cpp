@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace kernel {
@@ -75,17 +76,60 @@ std::string FormatLDAuto(Real x, int n) {
   return FormatLD(x * scale, n + 2, n) + "E-" + std::to_string(e + 1);
 }
 
+namespace {
+
+// The C library's reading of a terminated text in the "C" locale; end (when given) gets where the
+// reading stopped.
+Real ReadInCLocale(const std::string& terminated, char** end) {
+  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const Real value = c != static_cast<locale_t>(nullptr) ? strtold_l(terminated.c_str(), end, c)
+                                                          : std::strtold(terminated.c_str(), end);
+  if (c != static_cast<locale_t>(nullptr)) freelocale(c);
+  return value;
+}
+
+}  // namespace
+
 Real StrToLD(std::string_view text) {
   // The C library reads from a terminated text, and for "inf" and "nan" it looks on past the end
   // of what it takes (for "infinity" and "nan(...)"): the view may be a field of a larger buffer, so
   // it is read from a copy. strtold_l in the "C" locale reads a decimal point whatever the process
   // locale is, and it reads subnormal numbers (down to 4e-4951) to their value rather than to 0.
+  return ReadInCLocale(std::string(text), nullptr);
+}
+
+std::optional<Real> ReadWholeReal(std::string_view text) {
   const std::string terminated(text);
-  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  const Real value = c != static_cast<locale_t>(nullptr) ? strtold_l(terminated.c_str(), nullptr, c)
-                                                          : std::strtold(terminated.c_str(), nullptr);
-  if (c != static_cast<locale_t>(nullptr)) freelocale(c);
+  char* end = nullptr;
+  const Real value = ReadInCLocale(terminated, &end);
+  if (end == terminated.c_str()) return std::nullopt;
+  for (const char* rest = end; *rest != '\0'; ++rest) {
+    if (*rest != ' ' && *rest != '\t') return std::nullopt;
+  }
   return value;
+}
+
+bool ReadWholeNumber(std::string_view text, int& value) {
+  std::size_t i = 0;
+  const auto skipBlanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  skipBlanks();
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::size_t firstDigit = i;
+  long long magnitude = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > 2147483648LL) return false;
+  }
+  if (i == firstDigit) return false;
+  skipBlanks();
+  if (i != text.size()) return false;
+  const long long signedValue = negative ? -magnitude : magnitude;
+  if (signedValue > 2147483647LL) return false;
+  value = static_cast<int>(signedValue);
+  return true;
 }
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {

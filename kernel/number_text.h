@@ -4,6 +4,7 @@
 // is: a decimal point, never a comma.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,16 @@ std::string FormatLDAuto(Real x, int n);
 // view are read, so it may be a field of a larger buffer. Numbers too small for a normal 80-bit
 // real read as the subnormal value nearest to them, as the C library reads them.
 Real StrToLD(std::string_view text);
+
+// A whole number as typed: optional blanks, an optional sign, decimal digits, optional blanks,
+// and nothing else ("3.2", "7 sides", "", "1e3" are none), within the range of an int. False,
+// with value left alone, for any other text.
+bool ReadWholeNumber(std::string_view text, int& value);
+
+// A real typed into a field, read as StrToLD reads it but whole: blanks may surround it, nothing
+// else may follow it ("2.5", " 1e3 "); text that is no number or only starts with one ("1.2.3",
+// "2 cm", "") gives nullopt.
+std::optional<Real> ReadWholeReal(std::string_view text);
 
 // Nearest integer with an exact half rounded toward zero (2.5 -> 2, 2.51 -> 3, -2.5 -> -2);
 // saturates at +-2147483647 and gives 0 for a NaN.

@@ -19,27 +19,4 @@ int TriangleGroupTessellationDepth(int p, int q, int r) {
   return 2;
 }
 
-bool ReadWholeNumber(std::string_view text, int& value) {
-  std::size_t i = 0;
-  const auto skipBlanks = [&] {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  };
-  skipBlanks();
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const std::size_t firstDigit = i;
-  long long magnitude = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > 2147483648LL) return false;
-  }
-  if (i == firstDigit) return false;
-  skipBlanks();
-  if (i != text.size()) return false;
-  const long long signedValue = negative ? -magnitude : magnitude;
-  if (signedValue > 2147483647LL) return false;
-  value = static_cast<int>(signedValue);
-  return true;
-}
-
 }  // namespace kernel

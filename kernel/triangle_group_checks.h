@@ -2,7 +2,6 @@
 // What the tessellation command asks of a triangle group (p, q, r) before it draws its
 // tessellation, and how deep it grows the tessellation; the orders as typed.
 
-#include <string_view>
 
 namespace kernel {
 
@@ -15,8 +14,5 @@ TriangleGroupFault CheckTriangleGroup(int p, int q, int r);
 // and for p = 3 with q + r below 9, else 3 for p below 7 with q + r below 8, else 2.
 int TriangleGroupTessellationDepth(int p, int q, int r);
 
-// A whole number as typed: optional blanks, an optional sign, decimal digits, optional blanks,
-// and nothing else, within the range of an int. False, with value left alone, for any other text.
-bool ReadWholeNumber(std::string_view text, int& value);
 
 }  // namespace kernel

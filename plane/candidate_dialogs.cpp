@@ -127,12 +127,15 @@ void TSoddyDlg::SetupWindow() {
   SetItemText(kSoddyPrompt, resources::LoadString(kStringFourSpheres));
 }
 
-bool TSoddyDlg::EnableAction() const {
-  return IsCreated() && static_cast<int>(ListSelections(kCandidateList).size()) == Needed();
-}
+// "draw" stays the default button: pressed before the circles are chosen, it says so.
+bool TSoddyDlg::EnableAction() const { return IsCreated(); }
 
 void TSoddyDlg::Execute() {
   const std::vector<int> chosen = ListSelections(kCandidateList);
+  if (chosen.empty()) {
+    owner_->Msg(kMsgMakeSelection);
+    return;
+  }
   if (static_cast<int>(chosen.size()) != Needed()) {
     owner_->Msg(engine::kMsgInconsistentData);
     return;
@@ -150,10 +153,14 @@ void TSoddy2Dlg::SetupWindow() {
   SetItemText(kCandidateEdit, SuggestedLineText(*owner_));
 }
 
-bool TSoddy2Dlg::EnableAction() const { return IsCreated() && ListSelections(kCandidateList).size() == 2; }
+bool TSoddy2Dlg::EnableAction() const { return IsCreated(); }
 
 void TSoddy2Dlg::Execute() {
   const std::vector<int> chosen = ListSelections(kCandidateList);
+  if (chosen.empty()) {
+    owner_->Msg(kMsgMakeSelection);
+    return;
+  }
   if (chosen.size() != 2) {
     owner_->Msg(engine::kMsgInconsistentData);
     return;
@@ -195,9 +202,8 @@ void TLCIntDlg::Execute() {
 TCurvCurvDlg::TCurvCurvDlg(TGeom11Win* owner, int kind, int listKind)
     : TNonLinDlg(owner, kind == 105 ? "INTCC" : "TANCC", 2, listKind), kind_(kind) {}
 
-bool TCurvCurvDlg::EnableAction() const {
-  return ChosenEntry(kCandidateList) >= 0 && ChosenEntry(kSecondCandidateList) >= 0;
-}
+// The default button stays pressable: before both circles are chosen it asks for them.
+bool TCurvCurvDlg::EnableAction() const { return IsCreated(); }
 
 void TCurvCurvDlg::Execute() {
   const int first = ChosenEntry(kCandidateList);

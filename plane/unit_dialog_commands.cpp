@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -119,7 +118,8 @@ void TGeom11Win::AskUnitSegment() {
 int TGeom11Win::RegularPolygonStep(const std::string& sides, const PolygonShape& shape, const std::string& length,
                                    const std::string& angle) {
   const engine::FigureTables& t = tables();
-  const long n = std::strtol(sides.c_str(), nullptr, 10);
+  int n = 0;
+  if (!kernel::ReadWholeNumber(sides, n)) return engine::kMsgCannotUnderstand;
   if (n < 3 || (shape.star && (shape.offset < 1 || n < shape.offset + 1)) ||
       t.last_line + n > engine::kLastLineLimit) {
     return engine::kMsgOutOfBounds;
@@ -167,8 +167,13 @@ void TGeom11Win::StarPolygon() {
   std::string length = kernel::FormatLD(1, 0, 3);
   shell::TGenDlg dialog(this, "STARPOLY", kDialogTextChars, &sides, &offset, &length);
   if (dialog.Execute() != platform::IDOK) return;
+  int typed = 0;
+  if (!kernel::ReadWholeNumber(offset, typed)) {
+    Msg(engine::kMsgCannotUnderstand);
+    return;
+  }
   // Any offset past the largest count of sides is refused as one.
-  const long k = std::clamp<long>(std::strtol(offset.c_str(), nullptr, 10), 0, engine::kLastLineLimit + 1);
+  const long k = std::clamp<long>(typed, 0, engine::kLastLineLimit + 1);
   const PolygonShape shape{.star = true, .offset = static_cast<int>(k)};
   if (const int code = RegularPolygonStep(sides, shape, length, ""); code > 0) Msg(code);
 }
@@ -214,8 +219,8 @@ int TGeom11Win::DoAttachRegular(std::string& sides, std::string& chain) {
   const std::vector<int> points = ChainPoints(t, chain);
   if (points.size() < 2) return engine::kMsgCannotUnderstand;
   // The executor refuses a count of sides it cannot draw.
-  const long n = std::strtol(sides.c_str(), nullptr, 10);
-  if (n < 0 || n > engine::kLastLineLimit) return engine::kMsgCannotUnderstand;
+  int n = 0;
+  if (!kernel::ReadWholeNumber(sides, n) || n < 0 || n > engine::kLastLineLimit) return engine::kMsgCannotUnderstand;
   bool appended = false;
   int code = 0;
   for (std::size_t k = 1; k < points.size(); ++k) {
@@ -287,7 +292,7 @@ void TGeom11Win::AskTangentCircles() {
   }
   std::string text;
   if (!t.ListPointNames(text, 3)) return;
-  if (AskValue(kStringThreeCentres, kStringTangentCircles, text, kTangentCirclesChars) != platform::IDOK) return;
+  if (AskValue(kStringTangentCircles, kStringThreeCentres, text, kTangentCirclesChars) != platform::IDOK) return;
   if (const int code = TangentCirclesStep(text); code > 0) Msg(code);
 }
 

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -258,6 +260,7 @@ void Dialog::Build() {
       case resources::ControlKind::Edit: {
         auto* edit = new QLineEdit(ToQString(control.text), native);
         edit->setReadOnly(control.readOnly);
+        if (control.password) edit->setEchoMode(QLineEdit::Password);
         QObject::connect(edit, &QLineEdit::textEdited, native,
                          [this, id] { impl_->Notify(id, ControlNotification::EditChanged); });
         widget = edit;
@@ -595,6 +598,19 @@ void Dialog::SetItemFont(int id, const FontSpec& spec) {
   w->setFont(ToQFont(spec, w->font()));
 }
 
+Dialog::TextFit Dialog::MeasureCaption() const {
+  TextFit fit;
+  QWidget* native = impl_->native;
+  if (!native) return fit;
+  // Room a title bar keeps for the window icon and the close, minimise and maximise buttons.
+  constexpr int kTitleBarControls = 96;
+  QFont bold = native->font();
+  bold.setBold(true);
+  fit.needed = QFontMetrics(bold).horizontalAdvance(native->windowTitle()) + kTitleBarControls;
+  fit.available = native->width();
+  return fit;
+}
+
 Dialog::TextFit Dialog::MeasureControlText(int index) const {
   TextFit fit;
   if (index < 0 || index >= static_cast<int>(impl_->templateOrder.size())) return fit;
@@ -677,6 +693,11 @@ void Dialog::CheckItem(int id, bool checked) {
 void Dialog::SetTextLimit(int id, int limit) {
   impl_->textLimits[id] = limit;
   if (auto* edit = impl_->As<QLineEdit>(id)) edit->setMaxLength(std::max(limit, 0));
+}
+
+bool Dialog::IsMasked(int id) const {
+  auto* edit = impl_->As<QLineEdit>(id);
+  return edit != nullptr && edit->echoMode() != QLineEdit::Normal;
 }
 
 void Dialog::SetReadOnly(int id, bool readOnly) {

@@ -106,6 +106,9 @@ class Dialog {
   };
   // `index` counts the template's controls in order, those without an id too (-1 for none).
   TextFit MeasureControlText(int index) const;
+  // The caption in a bold face of the dialog's font beside the title bar's own buttons, against
+  // the width of the dialog.
+  TextFit MeasureCaption() const;
 
   // Check boxes and radio buttons.
   bool IsChecked(int id) const;
@@ -114,6 +117,8 @@ class Dialog {
   // Edits.
   void SetTextLimit(int id, int limit);
   void SetReadOnly(int id, bool readOnly);
+  // Whether the edit shows its text masked (a password).
+  bool IsMasked(int id) const;
   void SelectAllText(int id);
   void InsertText(int id, std::string_view text);  // at the caret, replacing the selection
 

@@ -106,6 +106,12 @@ const DialogTemplate& LoadDialogTemplate(std::string_view name) {
 }
 
 bool HasMenu(std::string_view name) { return TheLibrary().script.menus.count(std::string(name)) != 0; }
+
+std::vector<std::string> MenuNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : TheLibrary().script.menus) names.push_back(entry.first);
+  return names;
+}
 bool HasAccelerators(std::string_view name) {
   return TheLibrary().script.accelerators.count(std::string(name)) != 0;
 }

@@ -25,6 +25,8 @@ const MenuTemplate& LoadMenu(std::string_view name);
 const AcceleratorTable& LoadAccelerators(std::string_view name);
 const DialogTemplate& LoadDialogTemplate(std::string_view name);
 bool HasMenu(std::string_view name);
+// The names of every menu, in order.
+std::vector<std::string> MenuNames();
 bool HasAccelerators(std::string_view name);
 bool HasDialogTemplate(std::string_view name);
 

@@ -120,6 +120,7 @@ bool ApplyOption(std::string_view option, ControlTemplate& control) {
   else if (option == "CENTER") control.centered = true;
   else if (option == "RIGHT") control.rightAligned = true;
   else if (option == "VSCROLL") control.verticalScroll = true;
+  else if (option == "PASSWORD") control.password = true;
   else return false;
   return true;
 }

@@ -18,7 +18,7 @@
 // Dialog sizes and positions are in dialog units. Control kinds: STATIC, EDIT, MULTIEDIT, BUTTON,
 // DEFBUTTON, CHECKBOX, RADIO, GROUPBOX, LISTBOX, COMBOBOX, SCROLLBAR. Options: READONLY, MULTI
 // (list box with several selections), SORT, GROUP (first radio button of a group), HIDDEN,
-// DISABLED, CENTER, RIGHT, VSCROLL. Texts are UTF-8 in the files and program text in the program.
+// DISABLED, CENTER, RIGHT, VSCROLL, PASSWORD (an edit that masks what is typed). Texts are UTF-8 in the files and program text in the program.
 
 #include <cstdint>
 #include <map>
@@ -66,6 +66,7 @@ struct ControlTemplate {
   std::string text;
   bool readOnly = false, multiSelect = false, sorted = false, groupStart = false;
   bool hidden = false, disabled = false, centered = false, rightAligned = false, verticalScroll = false;
+  bool password = false;  // an edit that shows its text masked
 };
 
 struct DialogTemplate {

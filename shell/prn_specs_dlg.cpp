@@ -1,6 +1,7 @@
 #include "shell/prn_specs_dlg.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "shell/file_msg_win.h"
@@ -47,8 +48,11 @@ void TPrnSpecsDlg::SetupWindow() {
 
 void TPrnSpecsDlg::OnOk() {
   const kernel::Real perCentimetre = 1 / kCentimetresPerInch;
+  bool readable = true;
   const auto inches = [&](int id) {
-    return kernel::StrToLD(GetItemText(id).substr(0, kLengthTextLimit)) * perCentimetre;
+    const std::optional<kernel::Real> cm = kernel::ReadWholeReal(GetItemText(id).substr(0, kLengthTextLimit));
+    if (!cm) readable = false;
+    return cm.value_or(0) * perCentimetre;
   };
   format_->width = inches(kWidthEdit);
   format_->horizontalOffset = inches(kHorizontalEdit);
@@ -56,6 +60,10 @@ void TPrnSpecsDlg::OnOk() {
   format_->xUnit = inches(kXUnitEdit);
   format_->frameImage = IsChecked(kFrameCheck) ? 1 : 0;
   format_->colorPrinter = IsChecked(kColorCheck) ? 1 : 0;
+  if (!readable) {
+    window_->Msg(kCannotUnderstand);
+    return;
+  }
   const bool valid = format_->width >= kSmallestLength && format_->horizontalOffset >= kSmallestLength &&
                      format_->verticalOffset >= kSmallestLength && format_->xUnit > kSmallestUnit;
   if (!valid) {

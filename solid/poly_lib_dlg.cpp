@@ -1,9 +1,9 @@
 #include "solid/poly_lib_dlg.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/figure_tables.h"
+#include "kernel/number_text.h"
 #include "resources/resource_library.h"
 #include "solid/geom_p_win.h"
 #include "solid/library_catalogue.h"
@@ -25,16 +25,6 @@ std::string Word(int id) { return resources::LoadString(id, 255); }
 // A family can be chosen once the library holds the tables of its solids.
 bool FamilyAvailable(int family) {
   return FindLibrarySolid(LibraryItemCode(family, 0)) != nullptr;
-}
-
-// The decimal number at the start of the text; 0 when there is none.
-int LeadingNumber(const std::string& text) {
-  std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return 0;
-  int n = 0;
-  const char* first = text.data() + start;
-  const auto [end, error] = std::from_chars(first, text.data() + text.size(), n);
-  return error == std::errc() ? n : 0;
 }
 
 }  // namespace
@@ -114,7 +104,11 @@ int TPolyLibDlg::CmBuild() {
   const bool stepsBefore = !window_->history().steps.empty();
   int code = 0;
   if (g == kNPrismIndex || g == kNAntiprismIndex) {
-    const int n = LeadingNumber(GetItemText(kPolyLibN).substr(0, kNChars));
+    int n = 0;
+    if (!kernel::ReadWholeNumber(GetItemText(kPolyLibN).substr(0, kNChars), n)) {
+      window_->Msg(engine::kMsgCannotUnderstand);
+      return engine::kMsgCannotUnderstand;
+    }
     if (n < kFewestSides || n > kMostSides) {
       window_->Msg(engine::kMsgOutOfBounds);
       return engine::kMsgOutOfBounds;

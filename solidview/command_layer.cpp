@@ -219,7 +219,8 @@ void TGeomRWin::OnDestroy() {
 
 void TGeomRWin::UpdateCaption(bool saving, std::string_view extraText) {
   if (qelWin.printing != 0) return;
-  if (macroWindow && !saving && !macroCaption.empty()) {
+  // An unnamed macro window is titled by its macro; once saved it goes by its file's name.
+  if (macroWindow && !saving && !macroCaption.empty() && fileMsg.named == 0) {
     SetCaption(macroCaption);
     return;
   }

@@ -5,6 +5,7 @@
 // is not kept and gives back exactly what it took.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/solid_tables.h"
 #include "solidview/geom_r_win.h"
@@ -26,14 +27,22 @@ constexpr int kPolarKind = 309;
 constexpr int kFaceColourRole = 11;
 constexpr int kFewestSides = 3;
 constexpr int kMostSides = 24;
-// Counts are read up to this value: larger ones fail every room check anyway.
-constexpr int kCountCeiling = 1000000;
 constexpr int kSerialOperand = 38;
 // Choices of the dialogs.
 constexpr int kByLateralEdge = 2;
 constexpr int kBySlantHeight = 3;
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
+
+// The sides of a prism, pyramid or antiprism: 0 with the count in n, or the message. A count one
+// short of the range or one past it answers "no more room", as such solids always have; counts
+// further out are out of bounds.
+int ReadSides(std::string_view text, int& n) {
+  if (const int code = ReadCount(text, n); code != 0) return code;
+  if (n == kFewestSides - 1 || n == kMostSides + 1) return engine::kMsgNoMoreRoom;
+  if (n < kFewestSides || n > kMostSides) return engine::kMsgOutOfBounds;
+  return 0;
+}
 
 }  // namespace
 
@@ -125,11 +134,11 @@ int TGeomRWin::DoPointAtLatLong(engine::DialogTexts& texts) {
 
 int TGeomRWin::DoPrismPyramid(std::string& sides, std::string& length, std::string& height, int pyramid,
                               int choice) {
-  const int n = LeadingCount(sides, kCountCeiling);
+  int n = 0;
+  if (const int code = ReadSides(sides, n); code != 0) return code;
   const int points = pyramid != 0 ? n + 1 : 2 * n;
   const int faces = pyramid != 0 ? n + 1 : n + 2;
-  if (n < kFewestSides || n > kMostSides || tables().last_point + points > engine::kLastPointLimit ||
-      solid().last_face + faces > engine::kFaceCapacity - 1) {
+  if (tables().last_point + points > engine::kLastPointLimit || solid().last_face + faces > engine::kFaceCapacity - 1) {
     return engine::kMsgNoMoreRoom;
   }
   kernel::ConstructionRecord& step = history().BeginStep(pyramid != 0 ? kPyramidKind : kPrismKind);
@@ -145,11 +154,11 @@ int TGeomRWin::DoPrismPyramid(std::string& sides, std::string& length, std::stri
 }
 
 int TGeomRWin::DoRandomPrismPyramid(std::string& sides, int choice, int pyramid) {
-  const int n = LeadingCount(sides, kCountCeiling);
+  int n = 0;
+  if (const int code = ReadSides(sides, n); code != 0) return code;
   const int points = pyramid != 0 ? n + 1 : 2 * n;
   const int faces = pyramid != 0 ? n + 1 : n + 2;
-  if (n < kFewestSides || n > kMostSides || tables().last_point + points > engine::kLastPointLimit ||
-      solid().last_face + faces > engine::kFaceCapacity - 1) {
+  if (tables().last_point + points > engine::kLastPointLimit || solid().last_face + faces > engine::kFaceCapacity - 1) {
     return engine::kMsgNoMoreRoom;
   }
   kernel::ConstructionRecord& step = history().BeginStep(kRandomPrismKind);
@@ -161,9 +170,9 @@ int TGeomRWin::DoRandomPrismPyramid(std::string& sides, int choice, int pyramid)
 }
 
 int TGeomRWin::DoAntiprism(std::string& sides, std::string& length, std::string& height) {
-  const int n = LeadingCount(sides, kCountCeiling);
-  if (n < kFewestSides || n > kMostSides || tables().last_point + 2 * n > engine::kLastPointLimit ||
-      solid().last_face + 2 * n + 2 > engine::kFaceCapacity - 1) {
+  int n = 0;
+  if (const int code = ReadSides(sides, n); code != 0) return code;
+  if (tables().last_point + 2 * n > engine::kLastPointLimit || solid().last_face + 2 * n + 2 > engine::kFaceCapacity - 1) {
     return engine::kMsgNoMoreRoom;
   }
   kernel::ConstructionRecord& step = history().BeginStep(kAntiprismKind);
@@ -177,8 +186,12 @@ int TGeomRWin::DoAntiprism(std::string& sides, std::string& length, std::string&
 }
 
 int TGeomRWin::DoPolarPolyhedron(std::string& levels, std::string& sectors, std::string& radius, int /*choice*/) {
-  const std::int64_t m = LeadingCount(levels, kCountCeiling);
-  const std::int64_t n = LeadingCount(sectors, kCountCeiling);
+  int levelCount = 0;
+  int sectorCount = 0;
+  if (const int code = ReadCount(levels, levelCount); code != 0) return code;
+  if (const int code = ReadCount(sectors, sectorCount); code != 0) return code;
+  const std::int64_t m = levelCount;
+  const std::int64_t n = sectorCount;
   const std::int64_t faces = m * n;
   const std::int64_t points = n * (m - 1) + 2;
   engine::FigureTables& t = tables();

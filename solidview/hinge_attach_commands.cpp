@@ -145,7 +145,7 @@ int TGeomRWin::DoHinge(std::string& edgesText, std::string& triangleText, std::s
   std::vector<std::uint16_t> copied;
   int n = 0;
   if (!edges.empty() && std::isdigit(static_cast<unsigned char>(edges[0])) != 0) {
-    n = LeadingCount(edges, kMostEdges);
+    if (const int code = ReadCount(edges, n); code != 0) return code;
   } else {
     copied = ListedPoints(t, UpperCase(edges), kListRoom);
     n = static_cast<int>(copied.size());

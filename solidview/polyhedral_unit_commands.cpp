@@ -30,7 +30,6 @@ constexpr int kBoxTextChars = 40;
 constexpr int kTetrahedronTextChars = 20;
 constexpr int kVertexTypeTextChars = 40;
 constexpr int kArrayTextChars = 40;
-constexpr int kCountCeiling = 1000;
 constexpr int kVertexTypePointsOperand = 10;
 constexpr int kVertexTypeColourOperand = 11;
 constexpr int kSerialOperand = 38;
@@ -105,9 +104,17 @@ void TGeomRWin::CmVertexType() {
   shell::TGenDlg dialog(this, "ONEV", kVertexTypeTextChars, &faces, &sides[0], &sides[1], &sides[2], &sides[3],
                         &sides[4], &length);
   if (dialog.Execute() != platform::IDOK) return;
-  const int n = LeadingCount(faces, kCountCeiling);
+  int n = 0;
+  int unread = ReadCount(faces, n);
   std::array<int, 5> counts{};
-  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = LeadingCount(sides[i], kCountCeiling);
+  // Only the faces that meet at the vertex need a count.
+  for (int i = 0; i < n && i < static_cast<int>(counts.size()) && unread == 0; ++i) {
+    unread = ReadCount(sides[static_cast<std::size_t>(i)], counts[static_cast<std::size_t>(i)]);
+  }
+  if (unread != 0) {
+    Msg(unread);
+    return;
+  }
   const VertexTypePlan plan = PlanVertexType(n, counts);
   if (plan.code != 0) {
     Msg(plan.code);
@@ -139,8 +146,12 @@ void TGeomRWin::BuildSphereArray(int variant) {
   std::string radius = "1.00";
   shell::TGenDlg dialog(this, "SPHLATT", kArrayTextChars, &layers, &radius);
   if (dialog.Execute() != platform::IDOK) return;
-  const int n = LeadingCount(layers, kMostLayers);
-  const LayeredNeeds needs = n > kMostLayers ? LayeredNeeds{} : SphereArrayNeeds(variant, n);
+  int n = 0;
+  if (const int code = ReadCount(layers, n); code != 0) {
+    Msg(code);
+    return;
+  }
+  const LayeredNeeds needs = n < 0 || n > kMostLayers ? LayeredNeeds{} : SphereArrayNeeds(variant, n);
   const ModelRoom room{tables().last_point, solid().last_face, solid().last_surface};
   if (const int code = CheckSphereArray(n, needs, room); code != 0) {
     Msg(code);
@@ -170,8 +181,12 @@ void TGeomRWin::CmCubePyramid() {
   std::string edge = "1.00";
   shell::TGenDlg dialog(this, "CUBEPYR", kArrayTextChars, &layers, &edge);
   if (dialog.Execute() != platform::IDOK) return;
-  const int n = LeadingCount(layers, kMostLayers);
-  const LayeredNeeds needs = n > kMostLayers ? LayeredNeeds{} : CubePyramidNeeds(n);
+  int n = 0;
+  if (const int code = ReadCount(layers, n); code != 0) {
+    Msg(code);
+    return;
+  }
+  const LayeredNeeds needs = n < 0 || n > kMostLayers ? LayeredNeeds{} : CubePyramidNeeds(n);
   const ModelRoom room{tables().last_point, solid().last_face, solid().last_surface};
   if (const int code = CheckCubePyramid(n, needs, room); code != 0) {
     Msg(code);

@@ -1,11 +1,11 @@
 #include "solidview/polyhedral_unit_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
+#include "kernel/number_text.h"
 #include "kernel/sphere_arrays.h"
 
 namespace solidview {
@@ -28,15 +28,8 @@ constexpr int kFourTrianglesAndSquareSides = 16;
 
 }  // namespace
 
-int LeadingCount(std::string_view text, int ceiling) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0) ++i;
-  long long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > ceiling) return ceiling + 1;
-  }
-  return static_cast<int>(value);
+int ReadCount(std::string_view text, int& n) {
+  return kernel::ReadWholeNumber(text, n) ? 0 : engine::kMsgCannotUnderstand;
 }
 
 int StoreStepTexts(kernel::ConstructionRecord& step, std::span<const std::string> texts) {

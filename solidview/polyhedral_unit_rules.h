@@ -14,9 +14,9 @@
 
 namespace solidview {
 
-// The whole number a count text starts with (after blanks): its leading digits, 0 when there are
-// none. Counts above `ceiling` come back as ceiling + 1, however long the digits run.
-int LeadingCount(std::string_view text, int ceiling);
+// A count typed into a field, read whole: 0 with the count in n, or 1 ("cannot understand") when
+// the text is no whole number ("abc", "2.5", "7 sides"). Counts past an int read as its ends.
+int ReadCount(std::string_view text, int& n);
 
 // The marker of operand 8 for texts stored joined: 2006 for three texts, 2007 for two, 2008 for
 // one; 0xFFFF when they stand in their own fields.

@@ -1,12 +1,12 @@
 // Units > Regular polygon in the window in space: the number of sides and the side length typed,
 // the polygon placed beside the figure as one step.
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <string>
 
 #include "engine/solid_tables.h"
 #include "kernel/construction_record.h"
+#include "kernel/number_text.h"
 #include "kernel/random.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
@@ -24,7 +24,8 @@ constexpr int kDialogChars = 40;
 }  // namespace
 
 int TGeomQWin::RegularPolygonStep(const std::string& sides, const std::string& length) {
-  const long n = std::strtol(sides.c_str(), nullptr, 10);
+  int n = 0;
+  if (!kernel::ReadWholeNumber(sides, n)) return engine::kMsgCannotUnderstand;
   if (n < kFewestSides || n > kernel::kFaceVertexCapacity ||
       tables().last_point + n > engine::kLastPointLimit) {
     return engine::kMsgOutOfBounds;

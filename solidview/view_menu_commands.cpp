@@ -1,6 +1,7 @@
 // The View menu of the windows in space: the observer moved and turned, the display mode and the
 // drawing options of the axes.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "kernel/number_text.h"
@@ -94,7 +95,12 @@ void TGeomQWin::AskArrowheadSize() {
   const int width = ScreenWidthPixels();
   std::string text = kernel::FormatLD(static_cast<kernel::Real>(display.arrowheadPixels) * 100 / width, 3, 1);
   if (AskValue(kStringPercentOfScreen, kStringArrowLength, text, kValueChars) != 1) return;
-  const int pixels = kernel::ArrowheadPixelsFor(kernel::StrToLD(text), width);
+  const std::optional<kernel::Real> percent = kernel::ReadWholeReal(text);
+  if (!percent) {
+    Msg(kMsgCannotUnderstand);
+    return;
+  }
+  const int pixels = kernel::ArrowheadPixelsFor(*percent, width);
   if (pixels < kLeastArrowhead || pixels > kMostArrowhead) {
     Msg(kMsgOutOfBounds);
     return;

@@ -109,7 +109,8 @@ void TGeomGWin::NewExample() {
   h.protected_step = -1;
   attemptCount = 0;
   hintPending = false;
-  SetCaption(resources::LoadString(kStringCaption));
+  taskCaption = resources::LoadString(kStringCaption);
+  SetCaption(taskCaption);
   example = kernel::DrawGuessExample(mapping.centre, mapping.halfWidth, mapping.halfHeight, kindEnabled);
   transformKind = example.kind;
   for (const Point2& p : example.points) {
@@ -179,10 +180,13 @@ std::string TGeomGWin::AttemptCaption(bool solved) const {
   return caption + ")";
 }
 
+void TGeomGWin::UpdateCaption(bool /*saving*/, std::string_view /*extraText*/) { SetCaption(taskCaption); }
+
 void TGeomGWin::AfterTransform() {
   ++attemptCount;
   const bool solved = LastTransformSolves();
-  SetCaption(AttemptCaption(solved));
+  taskCaption = AttemptCaption(solved);
+  SetCaption(taskCaption);
   if (!solved) return;
   // The blue triangle turns red.
   for (kernel::FillRecord& record : fills) {

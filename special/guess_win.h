@@ -54,6 +54,8 @@ class TGeomGWin : public plane::TGeomEWin {
   bool hintPending = false;
   // The example on the screen.
   kernel::GuessExample example;
+  // The task and how the attempts went, as the caption shows them.
+  std::string taskCaption;
 
   // File > New example: an empty figure with a new red triangle and its blue image.
   void NewExample();
@@ -65,6 +67,9 @@ class TGeomGWin : public plane::TGeomEWin {
   bool LastTransformSolves() const;
   // The caption's text after the attempts so far.
   std::string AttemptCaption(bool solved) const;
+  // The task stays the caption whatever else would retitle the window (a slow replay, a format
+  // change): it names no file.
+  void UpdateCaption(bool saving, std::string_view extraText = {}) override;
 
   // The given points cannot be edited; the player's own points can.
   int EditCoordinates(int i) override;

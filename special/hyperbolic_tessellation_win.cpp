@@ -1,6 +1,7 @@
 #include "special/hyperbolic_tessellation_win.h"
 
 #include "kernel/construction_record.h"
+#include "kernel/number_text.h"
 #include "kernel/triangle_group_checks.h"
 #include "platform/modal_responder.h"
 #include "resources/resource_library.h"

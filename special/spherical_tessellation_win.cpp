@@ -2,6 +2,7 @@
 
 #include "kernel/construction_record.h"
 #include "kernel/spherical_tessellation.h"
+#include "kernel/number_text.h"
 #include "kernel/triangle_group_checks.h"
 #include "platform/modal_responder.h"
 #include "resources/resource_library.h"

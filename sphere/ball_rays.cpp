@@ -82,14 +82,13 @@ int TGeomSWin::DoAngle(std::string* out) {
   if (const int code = BallRoom(e.tables, kRayCreates); code != 0) return engine::FailStep(e, kRayCreates, code);
   const int apex = plane::Op(step, 0);
   const int towards = plane::Op(step, 1);
-  if (!e.tables.PointExists(apex) || !e.tables.PointExists(towards)) {
-    return engine::FailStep(e, kRayCreates, engine::kMsgCouldNotFind);
-  }
-  if (apex == towards) return engine::FailStep(e, kRayCreates, engine::kMsgDuplicateLabel);
+  int code = 0;
+  if (!e.tables.PointExists(apex) || !e.tables.PointExists(towards)) code = engine::kMsgCouldNotFind;
+  if (apex == towards) code = engine::kMsgDuplicateLabel;
+  // An angle that cannot be read outranks the operands' faults.
   Real degrees = 0;
-  if (e.Evaluate(plane::TypedNumberText(step), degrees) != 0) {
-    return engine::FailStep(e, kRayCreates, engine::kMsgCannotUnderstand);
-  }
+  if (e.Evaluate(plane::TypedNumberText(step), degrees) != 0) code = engine::kMsgCannotUnderstand;
+  if (code != 0) return engine::FailStep(e, kRayCreates, code);
   const int tag = e.tables.CommonPointTag(apex, towards);
   if (!AddGreatCircleAtAngle(apex, towards, degrees * plane::kRadiansPerDegree, tag, plane::PenFromOperands(step, 3))) {
     return engine::FailStep(e, kRayCreates, engine::kMsgInconsistentData);

@@ -38,6 +38,9 @@ int TGeomSWin::SolveTriangleSASSpherical(bool quadrilateral) {
   const Real angle = step->parameters[1];
   const Real c = step->parameters[2];
   if (a > kPi - kTolerance || c > kPi - kTolerance) return engine::kMsgInconsistentData;
+  // An included angle of 0 or of a half turn and more makes no triangle, as three sides or three
+  // angles that close no triangle make none.
+  if (angle < kTolerance || angle > kPi - kTolerance) return engine::kMsgInconsistentData;
   const int first = t.last_point + 1;
   if (t.last_point + 4 > engine::kLastPointLimit) return engine::kMsgNoMoreRoom;
   // A new triangle starts about the observer's direction; a replayed one stays where it was.

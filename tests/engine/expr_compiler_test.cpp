@@ -24,6 +24,7 @@ constexpr int kI = 8;
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kA1 = 52;  // A_1
+constexpr int kE20 = 4 + 21 * 26;  // E_20
 
 std::string Char(int code) { return std::string(1, static_cast<char>(code)); }
 
@@ -49,7 +50,7 @@ TEST_F(ExprCompilerTest, ArithmeticTableGivesItsValues) {
       {"((1))", 1},       {"(1)+(2)", 3},        {"2(3)", 6},         {"(2)(3)", 6},
       {"[MAX](1,5,3)", 5}, {"[MIN](1,5,3)", 1}, {"8/4/2", 1},        {"8:4", 2},
       {"2^3^2", 512},     {"-2^2", -4},          {"2*-3", -6},        {"1+2*3", 7},
-      {"(1+2)*3", 9},     {"2 + 3 * 4", 14},     {"1.2.3", 1.2L},     {"10-4-3", 3},
+      {"(1+2)*3", 9},     {"2 + 3 * 4", 14},     {".5*4", 2},         {"10-4-3", 3},
       {"[SIN](30)^2*4", 1}, {"[sq](3)", 9},      {"3[sqrt](16)", 12}, {"[ABS](-2)+1", 3},
       {"[MAX](1,5)[MIN](2,3)", 10},              {"--2", 2},          {"2" + Char(253), 4},
   };
@@ -81,13 +82,23 @@ TEST_F(ExprCompilerTest, ErrorTableGivesEachFailureItsNumber) {
       {"1++2", err::kInconsistentData},
       {"1+", err::kInconsistentData},
       {"[SIN]", err::kInconsistentData},
-      {"A123", err::kNothingToDo},  // not a label: the run goes and nothing is left
+      {"A123", err::kCannotUnderstand},  // not a label
       {"[LN](0)", err::kEvaluationFailed},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Compile(c.text), c.error) << c.text;
     EXPECT_EQ(value.x, 0) << c.text;
   }
+}
+
+// A typed number is read whole or refused: a letter after it starts a label, and a run that names
+// no label (a subscript of three digits) or a second decimal point is never dropped silently.
+TEST_F(ExprCompilerTest, NumbersWithExponentsOrExtraPointsAreRefusedNotCut) {
+  context.SetMeasure(kE20, 3, ValueKind::kLength);
+  for (const char* text : {"1e200", "2e300", "2e1000", "1e6", "5e99", "2E1000+1", "1.2.3", ".", "3..", "A123"}) {
+    EXPECT_EQ(Compile(text), err::kCannotUnderstand) << text;
+  }
+  EXPECT_EQ(ValueOf("1e20"), 3);  // 1 times the point E20, measured by the window
 }
 
 TEST_F(ExprCompilerTest, UnaryMinusNeedsTheWindowsHook) {
@@ -210,6 +221,12 @@ TEST_F(ExprCompilerTest, ParseNumberGivesXOrTheError) {
   EXPECT_EQ(out, 2);
   text = "1/0";
   EXPECT_EQ(compiler.ParseNumber(text, out), err::kEvaluationFailed);
+  EXPECT_EQ(out, 2);
+  // An empty field and a point are no numbers.
+  context.SetPoint(kB, 5, 6);
+  for (std::string refused : {"", "  ", "()", "B"}) {
+    EXPECT_EQ(compiler.ParseNumber(refused, out), err::kCannotUnderstand) << refused;
+  }
   EXPECT_EQ(out, 2);
 }
 

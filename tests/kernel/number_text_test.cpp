@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -163,6 +164,15 @@ TEST(NumberText, StrToLDReadsSubnormalNumbers) {
   EXPECT_EQ(StrToLD("1e-5000"), 0);  // below the smallest subnormal
   const Real tiny = std::numeric_limits<Real>::denorm_min() * 12345;
   EXPECT_EQ(StrToLD(FormatSci(tiny, 20, false)), tiny);
+}
+
+TEST(NumberText, ReadWholeRealTakesTheWholeTextOrNothing) {
+  const struct {
+    const char* text;
+    std::optional<Real> expected;
+  } cases[] = {{"2.5", 2.5L}, {" 1e3 ", 1000}, {"-0.25", -0.25L}, {"1.2.3", {}},
+               {"2 cm", {}},  {"", {}},         {"abc", {}},      {"7x", {}}};
+  for (const auto& c : cases) EXPECT_EQ(ReadWholeReal(c.text), c.expected) << c.text;
 }
 
 TEST(NumberText, GcdAndWidenRange) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/number_text.h"
 #include "kernel/triangle_group_checks.h"
 
 using kernel::TriangleGroupFault;

@@ -76,7 +76,6 @@ TEST_F(ObjectDialogs, SoddyCirclesNeedTheirCountOfSelectedCircles) {
   EXPECT_EQ(two->GetItemText(plane::kCandidateEdit), "XX");
   for (int i = 0; i < 3; ++i) two->ListSetSelected(plane::kCandidateList, i, true);
   two->RefreshButtons();
-  EXPECT_FALSE(two->IsItemEnabled(plane::kCandidateAction));
   two->Execute();  // as the keyboard would press it
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"inconsistent data"});
   EXPECT_EQ(Count(w, 127), 0);
@@ -104,8 +103,14 @@ TEST_F(ObjectDialogs, IntersectionsAndTangentsFromTheLists) {
   Circle(w, 3, 0, 2);  // C D
   ASSERT_TRUE(w.DispatchCommand(782));
   plane::TCurvCurvDlg* cc = w.circleCircleDialog();
-  // Two entries in each list: nothing chosen until both are.
-  EXPECT_FALSE(cc->IsItemEnabled(plane::kCandidateAction));
+  // Two entries in each list: nothing is chosen until both are, and "mark" says so.
+  {
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    cc->PressButton(plane::kCandidateAction);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
+    EXPECT_EQ(Count(w, 105), 0);
+  }
   cc->ListSelect(plane::kCandidateList, 0);
   cc->ListSelect(plane::kSecondCandidateList, 1);
   cc->RefreshButtons();

@@ -282,12 +282,15 @@ TEST_F(TransformUnitCommands, TangentCirclesAtTheVerticesOfATriangle) {
   const int c = w.FreePoint(0, 4);
   std::vector<std::string> offered;
   platform::ScriptedResponder script;
+  std::string caption;
   script.OnDialog("ONEINPUT", [&](platform::Dialog& d) {
     offered.push_back(d.GetItemText(211));
+    caption = d.Caption();
     d.PressButton(1);
   });
   ASSERT_TRUE(w.DispatchCommand(kCmdTangentCircles));
   ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(caption, "tangent circles");  // the prompt asks for the three centres
   EXPECT_EQ(offered[0], "ABC");
   ASSERT_EQ(w.tables().last_circle, 2);
   // Sides 3, 4, 5: the radii are s - a = 1 at A, 2 at B and 3 at C.

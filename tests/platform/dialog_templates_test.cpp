@@ -76,6 +76,17 @@ TEST(DialogTemplates, FixedTextsFitTheirControls) {
   }
 }
 
+// The title bar shows the whole caption.
+TEST(DialogTemplates, CaptionsFitTheirTitleBars) {
+  for (const ScriptDialog& source : AllDialogTemplates()) {
+    platform::Dialog dialog(nullptr, source.dialog.name);
+    dialog.Create();
+    const platform::Dialog::TextFit fit = dialog.MeasureCaption();
+    EXPECT_TRUE(fit.Fits()) << source.file << ": dialog " << source.dialog.name << " \"" << source.dialog.caption
+                            << "\" needs " << fit.needed << " px across, has " << fit.available;
+  }
+}
+
 TEST(DialogTemplates, ControlsInSightStayInsideAndApart) {
   // In dialog units. Group boxes frame others; a combo box's template height includes its list.
   struct Box {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "resources/resource_library.h"
 #include "resources/resource_script.h"
 
@@ -103,6 +109,41 @@ TEST(ResourceLibrary, EmbeddedResourcesAreWellFormed) {
   EXPECT_TRUE(HasDialogTemplate("YNCMBOX"));
   EXPECT_FALSE(HasString(99998));
   EXPECT_FALSE(FindHelpText("NO_SUCH_HELP").has_value());
+}
+
+namespace {
+
+// The mnemonic of a menu text: the character after a single '&', lower-cased; 0 for none.
+char MnemonicOf(const std::string& text) {
+  for (std::size_t k = 0; k + 1 < text.size(); ++k) {
+    if (text[k] != '&') continue;
+    if (text[k + 1] != '&') return static_cast<char>(std::tolower(static_cast<unsigned char>(text[k + 1])));
+    ++k;  // "&&" is an ampersand
+  }
+  return 0;
+}
+
+void ExpectDistinctMnemonics(const std::vector<MenuItem>& items, const std::string& path) {
+  std::map<char, std::string> seen;
+  for (const MenuItem& item : items) {
+    if (item.kind == MenuItem::Kind::Separator) continue;
+    const char key = MnemonicOf(item.text);
+    if (key != 0) {
+      const auto [at, fresh] = seen.emplace(key, item.text);
+      EXPECT_TRUE(fresh) << path << ": \"" << at->second << "\" and \"" << item.text << "\" share " << key;
+    }
+    if (item.kind == MenuItem::Kind::Popup) ExpectDistinctMnemonics(item.children, path + " > " + item.text);
+  }
+}
+
+}  // namespace
+
+// Alt and a letter reaches one item only: within every popup of every menu (and its bar) the
+// mnemonics differ.
+TEST(ResourceLibrary, EveryMenuHasDistinctMnemonicsInEachPopup) {
+  const std::vector<std::string> names = MenuNames();
+  EXPECT_TRUE(std::find(names.begin(), names.end(), "GEO3MENU") != names.end());
+  for (const std::string& name : names) ExpectDistinctMnemonics(LoadMenu(name).items, name);
 }
 
 TEST(ResourceLibraryDeathTest, MissingResourceStopsDebugBuilds) {

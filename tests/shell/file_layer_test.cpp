@@ -73,7 +73,7 @@ TEST_F(FileLayer, TheCloseQuestionDecidesWhetherTheWindowClosesAndSaves) {
     EXPECT_FALSE(window.Close());
     EXPECT_TRUE(script.Finished());
   }
-  EXPECT_EQ(question, "careful!|save changes to noname1?");
+  EXPECT_EQ(question, "careful!|save changes to noname1.kv2?");
   EXPECT_FALSE(window.IsDestroyed());
   EXPECT_EQ(window.fileMsg.modified, 1);
   EXPECT_EQ(window.fileMsg.closing, 0);
@@ -136,7 +136,7 @@ TEST_F(FileLayer, SaveNamesANewFigureAndLaterSavesWithoutAsking) {
   EXPECT_EQ(Contents(path), NoteBytes(""));
   EXPECT_EQ(window.fileMsg.named, 1);
   EXPECT_EQ(window.fileMsg.fileName, path);
-  EXPECT_EQ(window.Caption(), "square");
+  EXPECT_EQ(window.Caption(), "square.kv2");
   EXPECT_FALSE(window.QueryCommand(shell::kCmdFileSave).enabled);
 
   // Named and modified: saved in place without any dialog.
@@ -214,7 +214,7 @@ TEST_F(FileLayer, AFailedSaveKeepsTheOldFileAndSaysSoOnce) {
   EXPECT_TRUE(script.Unexpected().empty());
   EXPECT_EQ(Contents(path), before);
   EXPECT_EQ(window.fileMsg.modified, 1);
-  EXPECT_EQ(window.Caption(), "keep");
+  EXPECT_EQ(window.Caption(), "keep.kv2");
 }
 
 TEST_F(FileLayer, AFailedSaveAsKeepsTheWindowsOwnName) {
@@ -232,7 +232,7 @@ TEST_F(FileLayer, AFailedSaveAsKeepsTheWindowsOwnName) {
   EXPECT_EQ(window.fileMsg.fileName, mine);
   EXPECT_EQ(window.fileMsg.named, 1);
   EXPECT_EQ(window.fileMsg.modified, 1);
-  EXPECT_EQ(window.Caption(), "mine");
+  EXPECT_EQ(window.Caption(), "mine.kv2");
 
   // An unnamed window stays unnamed.
   NoteWindow fresh(nullptr, "noname1.kv2");
@@ -259,7 +259,7 @@ TEST_F(FileLayer, OpenReadsAFileAndARejectedFileChangesNothing) {
   }
   EXPECT_EQ(window.text, "abc");
   EXPECT_EQ(window.fileMsg.named, 1);
-  EXPECT_EQ(window.Caption(), "good");
+  EXPECT_EQ(window.Caption(), "good.kv2");
 
   const std::pair<std::string, std::string> failures[] = {
       {corrupt, "inconsistent data"},
@@ -272,7 +272,7 @@ TEST_F(FileLayer, OpenReadsAFileAndARejectedFileChangesNothing) {
     EXPECT_EQ(script.Messages(), std::vector<std::string>{message});
     EXPECT_EQ(window.text, "abc");
     EXPECT_EQ(window.fileMsg.fileName, good);
-    EXPECT_EQ(window.Caption(), "good");
+    EXPECT_EQ(window.Caption(), "good.kv2");
   }
 
   // A modified window asks first; Cancel there opens nothing.
@@ -353,6 +353,17 @@ TEST(FileLayerCaption, TheCaptionIsMadeFromTheFileName) {
     window.UpdateCaption(c.saving, c.extra);
     EXPECT_EQ(window.Caption(), c.caption);
   }
+}
+
+// A window keeps the form of its caption it opened with: the file's extension stays.
+TEST(FileLayerCaption, TheCaptionKeepsTheExtensionTheWindowOpenedWith) {
+  NoteWindow window(nullptr, "noname1.kv3");
+  EXPECT_EQ(window.Caption(), "noname1.kv3");
+  window.UpdateCaption(false);
+  EXPECT_EQ(window.Caption(), "noname1.kv3");
+  window.fileMsg.fileName = "/data/fig.kv3";
+  window.UpdateCaption(false);
+  EXPECT_EQ(window.Caption(), "fig.kv3");
 }
 
 namespace {

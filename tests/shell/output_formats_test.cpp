@@ -56,6 +56,14 @@ TEST(PrintFormat, ChoosingTheXUnitAndOutOfBoundsValues) {
     EXPECT_EQ(window.printFormat.horizontalOffset, 1.0);
     EXPECT_EQ(window.fileMsg.modified, 0);
   }
+  // A length is read whole: "2 cm" or "1.2.3" is not understood rather than read as 2 or 1.2.
+  for (const char* typed : {"2 cm", "1.2.3", ""}) {
+    ScriptedResponder script;
+    script.FillAndPress("PRNSPX2", {{kHorizontalEdit, typed}}, IDOK).AnswerMessage(IDOK);
+    window.DispatchCommand(shell::kCmdFormat);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot understand"}) << typed;
+    EXPECT_EQ(window.printFormat.horizontalOffset, 1.0) << typed;
+  }
   // The x unit chosen: the width is kept as a negative value.
   ScriptedResponder script;
   script.OnDialog("PRNSPX2", [](Dialog& d) {

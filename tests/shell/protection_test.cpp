@@ -104,7 +104,7 @@ TEST(Protection, AFileGuardingOnlyTheHistorySavesFreelyAndAsksOnceForTheHistory)
   ASSERT_EQ(window.OpenStartupFile(), 0);
   EXPECT_EQ(window.authorData.unlocked, 0);
   EXPECT_EQ(window.authorData.password, "open sesame");
-  EXPECT_EQ(window.Caption(), std::to_string(::getpid()) + "history+");
+  EXPECT_EQ(window.Caption(), std::to_string(::getpid()) + "history.kv2+");
 
   ScriptedResponder script;
   window.Edit("changed");
@@ -112,8 +112,14 @@ TEST(Protection, AFileGuardingOnlyTheHistorySavesFreelyAndAsksOnceForTheHistory)
   EXPECT_TRUE(script.shown().empty());
   EXPECT_EQ(window.fileMsg.modified, 0);
 
-  script.FillAndPress("ASKPW", {{211, "open sesame"}}, IDOK);
+  bool masked = false;
+  script.OnDialog("ASKPW", [&](Dialog& d) {
+    masked = d.IsMasked(211);
+    d.SetItemText(211, "open sesame");
+    d.PressButton(IDOK);
+  });
   EXPECT_TRUE(window.CheckPassword(shell::kGuardHistory));
+  EXPECT_TRUE(masked);
   EXPECT_TRUE(window.CheckPassword(shell::kGuardHistory));  // asked once only
   EXPECT_EQ(script.shown().size(), 1u);
   EXPECT_EQ(script.shown()[0].caption, "authorization");
@@ -154,6 +160,10 @@ TEST(Protection, TheProtectionDialogChecksItsInputAndStaysOpen) {
   ScriptedResponder script;
   script.OnDialog("SETPW", [&](Dialog& d) {
     EXPECT_EQ(d.Caption(), "protection");
+    // The password and its confirmation are masked; the author lines are not.
+    EXPECT_TRUE(d.IsMasked(kPasswordEdit));
+    EXPECT_TRUE(d.IsMasked(kConfirmEdit));
+    EXPECT_FALSE(d.IsMasked(213));
     EXPECT_EQ(d.GetItemText(213), "Ann");
     EXPECT_TRUE(d.IsChecked(271));
     EXPECT_FALSE(d.IsChecked(274));
@@ -177,7 +187,7 @@ TEST(Protection, TheProtectionDialogChecksItsInputAndStaysOpen) {
   EXPECT_EQ(window.authorData.lines[0], "Bea");
   EXPECT_EQ(window.authorData.unlocked, 1);
   EXPECT_EQ(window.fileMsg.modified, 1);
-  EXPECT_EQ(window.Caption(), "noname1+");
+  EXPECT_EQ(window.Caption(), "noname1.kv2+");
 
   // The author box shows the four lines.
   EXPECT_TRUE(window.QueryCommand(shell::kCmdAuthor).enabled);
@@ -195,7 +205,7 @@ TEST(Protection, TheProtectionDialogChecksItsInputAndStaysOpen) {
   EXPECT_EQ(remove.Messages(), std::vector<std::string>{"unprotected"});
   EXPECT_EQ(window.authorData.permissions, 0);
   EXPECT_EQ(window.authorData.lines[0], "");
-  EXPECT_EQ(window.Caption(), "noname1");
+  EXPECT_EQ(window.Caption(), "noname1.kv2");
   EXPECT_FALSE(window.QueryCommand(shell::kCmdAuthor).enabled);
 }
 

@@ -145,7 +145,7 @@ TEST_F(TextWindows, ASavedTextIsTheTextAndOneNulByte) {
   EXPECT_EQ(reader->preText.text, "one\r\ntwo\r\nthree");
   EXPECT_EQ(reader->editor().Text(), "one\r\ntwo\r\nthree");
   EXPECT_TRUE(reader->fileMsg.named);
-  EXPECT_EQ(reader->Caption(), "saved");
+  EXPECT_EQ(reader->Caption(), "saved.txt");
 }
 
 TEST_F(TextWindows, LongAndForeignFilesAreCutAndGetCrLfLineEnds) {

@@ -310,6 +310,21 @@ TEST_F(CommandLayer, MacroAndSourceWindowsAreTitledAndTakeAnEntryOfTheWindowTabl
   }
 }
 
+// An unnamed macro window is titled by its macro; saved under a name, it is titled by that name.
+TEST_F(CommandLayer, AMacroWindowSavedUnderANameKeepsThatNameAsItsTitle) {
+  LayerWindow w = Cube();
+  LinkedWindow linked(w->OpenMacroWindow());
+  ASSERT_NE(linked, nullptr);
+  auto& r = dynamic_cast<solidview::TGeomRWin&>(*linked);
+  r.macroCaption = "macro(A,B)-->(D,C)";
+  r.UpdateCaption(false);
+  EXPECT_EQ(r.Caption(), "macro(A,B)-->(D,C)");
+  platform::ScriptedResponder script;
+  script.ChooseFile((folder_ / "steps.kv3").string());
+  ASSERT_TRUE(r.Save());
+  EXPECT_EQ(r.Caption(), "steps.kv3");
+}
+
 TEST_F(CommandLayer, WithTheWindowTableFullMessageFourAndNoWindow) {
   LayerWindow w = Cube();
   shell::ChildWindows().fill(1);

@@ -207,6 +207,11 @@ TEST_F(PolyhedralLibrary, RefusedBuildsShowTheirMessageAndAddNothing) {
       {1, 14, "1", nullptr, "25", "out of bounds"},
       {1, 13, "0", nullptr, "7", "positive value?"},
       {1, 14, "x", nullptr, "7", "cannot understand"},
+      // Numbers are read whole: an exponent or a fraction is not understood.
+      {0, 1, "2e300", nullptr, "7", "cannot understand"},
+      {0, 1, "2e1000", nullptr, "7", "cannot understand"},
+      {1, 13, "1", nullptr, "7.5", "cannot understand"},
+      {1, 14, "1", nullptr, "seven", "cannot understand"},
   };
   for (const auto& c : cases) {
     dlg->PressButton(251 + c.family);

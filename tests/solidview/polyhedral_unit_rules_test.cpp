@@ -13,12 +13,11 @@ namespace {
 using solidview::LayeredNeeds;
 using solidview::ModelRoom;
 
-TEST(PolyhedralUnitRules, CountsAreTheLeadingDigitsAndHugeOnesStayAboveTheCeiling) {
-  EXPECT_EQ(solidview::LeadingCount("12", 100), 12);
-  EXPECT_EQ(solidview::LeadingCount(" 7 sides", 100), 7);
-  EXPECT_EQ(solidview::LeadingCount("abc", 100), 0);
-  EXPECT_EQ(solidview::LeadingCount("-3", 100), 0);
-  EXPECT_EQ(solidview::LeadingCount("99999999999999999999999", 100), 101);
+TEST(PolyhedralUnitRules, CountsAreReadWholeOrNotUnderstood) {
+  int n = -1;
+  EXPECT_EQ(solidview::ReadCount(" 12", n), 0);
+  EXPECT_EQ(n, 12);
+  for (const char* text : {" 7 sides", "abc", "2.5", "", "99999999999999999999999"}) EXPECT_EQ(solidview::ReadCount(text, n), 1) << text;
 }
 
 TEST(PolyhedralUnitRules, ShortTextsKeepTheirFieldsAndLongOnesAreJoinedWithoutCutting) {

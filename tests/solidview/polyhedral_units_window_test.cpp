@@ -142,6 +142,34 @@ TEST_F(PolyhedralUnits, ThePrismDialogBuildsAtEveryPressAndChecksTheRoomEachTime
   EXPECT_EQ(LastPoint(), 13);
 }
 
+// The sides of a prism, pyramid and antiprism: text that is no whole number is not understood,
+// a count far outside 3 to 24 is out of bounds; nothing is built.
+TEST_F(PolyhedralUnits, SidesThatAreNoCountOrFarOutOfRangeSayWhy) {
+  const struct {
+    const char* sides;
+    const char* message;
+  } cases[] = {{"abc", "cannot understand"}, {"2.5", "cannot understand"}, {"", "cannot understand"},
+               {"0", "out of bounds"},       {"1000", "out of bounds"},     {"-4", "out of bounds"}};
+  for (const Unit unit : {Unit::kPrism, Unit::kPyramid, Unit::kAntiprism}) {
+    engine::TDoUndoDlg* dialog = w->ShowUnitDialog(unit);
+    for (const auto& c : cases) {
+      EXPECT_EQ(Mark(*dialog, {{211, c.sides}}), (std::vector<std::string>{c.message})) << c.sides;
+    }
+  }
+  EXPECT_EQ(Steps(), 0u);
+  EXPECT_EQ(LastPoint(), -1);
+}
+
+// A typed number is built as typed or refused: the history never holds a text that was read as
+// another number.
+TEST_F(PolyhedralUnits, ABoxOfAHeightWithAnExponentIsRefused) {
+  for (const char* height : {"1e200", "2e1000", "1e6", "1.2.3"}) {
+    EXPECT_EQ(Ask(kBoxCmd, "BLOCK", {{213, height}}), (std::vector<std::string>{"cannot understand"})) << height;
+  }
+  EXPECT_EQ(Steps(), 0u);
+  EXPECT_EQ(LastPoint(), -1);
+}
+
 TEST_F(PolyhedralUnits, AFailingStepGivesBackExactlyThePointsItTook) {
   // Placeholders are made only as far as the table reaches: the roll-back takes back just those.
   ASSERT_TRUE(w->DispatchCommand(kPrismCmd));
@@ -249,7 +277,8 @@ TEST_F(PolyhedralUnits, ArraysOfSpheresAndPyramidsOfCubesAreSizedBeforeTheyAreBu
   const std::uint16_t serial = w->solid().object_counter;
   const std::size_t steps = Steps();
   for (const auto& [layers, message] : std::vector<std::pair<std::string, std::string>>{
-           {"7", "too large"}, {"99999999999", "too large"}, {"1", "nothing to do"}, {"x", "nothing to do"}}) {
+           {"7", "too large"}, {"1", "nothing to do"}, {"x", "cannot understand"}, {"2.5", "cannot understand"},
+           {"99999999999", "cannot understand"}}) {
     EXPECT_EQ(Ask(kCubeOfSpheresCmd, "SPHLATT", {{211, layers}}), (std::vector<std::string>{message})) << layers;
   }
   // A failing radius: the step and its serial numbers go.

@@ -56,7 +56,8 @@ TEST_F(RegularPolygonCommand, SideCountsOutOfBoundsAndFullTablesKeepNothing) {
   solidview::TGeom3Win& w = *window;
   EXPECT_EQ(w.RegularPolygonStep("2", "1"), 17);
   EXPECT_EQ(w.RegularPolygonStep("25", "1"), 17);
-  EXPECT_EQ(w.RegularPolygonStep("x", "1"), 17);
+  EXPECT_EQ(w.RegularPolygonStep("x", "1"), 1);
+  EXPECT_EQ(w.RegularPolygonStep("4.5", "1"), 1);
   EXPECT_EQ(w.history().steps.size(), 0u);
   EXPECT_EQ(w.tables().last_point, -1);
   // A bad side length: the executor's message, and the points it reserved are given back.

@@ -258,6 +258,10 @@ TEST_F(SolidOnPlaneBase, TheObserverDialogMovesTheObserverAndTheViewFollows) {
       {{cx, cy, "50"}, "viewer too close"},
       {{"1.5", "1.5", "-4"}, "viewer too close"},
       {{"80000", "0", "0"}, "out of bounds"},
+      // An empty field and a point where a number belongs are not understood.
+      {{"", "0", "50"}, "cannot understand"},
+      {{"a", "0", "50"}, "cannot understand"},
+      {{"1e200", "0", "50"}, "cannot understand"},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.texts[0] + " " + r.texts[1] + " " + r.texts[2]);

@@ -10,6 +10,7 @@
 
 #include "plane/candidate_dialogs.h"
 #include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "shell/child_windows.h"
 #include "cube_window.h"
 #include "support/isolated_folders.h"
@@ -139,14 +140,20 @@ TEST_F(SphereDialogSteps, TheSoddyDialogOfTheWindowInSpacePicksFourSpheres) {
   EXPECT_EQ(soddy->Caption(), "Soddy spheres");
   EXPECT_EQ(soddy->GetItemText(231), "select four pairwise tangent spheres");
   ASSERT_EQ(soddy->ListCount(plane::kCandidateList), 4);
+  EXPECT_TRUE(script.Messages().empty());  // it opens without a word
+  // Enter presses "draw" whatever is chosen, and hears why nothing was drawn.
+  script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  soddy->PressKey(resources::kKeyEnter);
   for (int i = 0; i < 3; ++i) soddy->ListSetSelected(plane::kCandidateList, i, true);
   soddy->RefreshButtons();
-  EXPECT_FALSE(soddy->IsItemEnabled(plane::kCandidateAction));
+  soddy->PressKey(resources::kKeyEnter);
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"make a selection", "inconsistent data"}));
+  EXPECT_NE(LastKind(), 427);
   soddy->ListSetSelected(plane::kCandidateList, 3, true);
   soddy->RefreshButtons();
   ASSERT_TRUE(soddy->IsItemEnabled(plane::kCandidateAction));
   soddy->PressButton(plane::kCandidateAction);
-  EXPECT_TRUE(script.Messages().empty());
+  EXPECT_EQ(script.Messages().size(), 2u);
   ASSERT_EQ(LastKind(), 427);
   // The new spheres join the list, and Undo takes the step back.
   EXPECT_EQ(soddy->ListCount(plane::kCandidateList), 6);

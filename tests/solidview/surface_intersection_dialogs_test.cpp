@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "cube_window.h"
 #include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "shell/child_windows.h"
 #include "solidview/command_table.h"
 #include "solidview/geom3_win.h"
@@ -124,6 +126,22 @@ TEST_F(SurfaceDialogs, MarkRefusesWithoutChangingTheFigure) {
   ASSERT_EQ(d->ListCount(solidview::kInterList), w->solid().last_surface + 1);
   for (int r = 0; r < d->ListCount(solidview::kInterList); ++r)
     EXPECT_NE(d->ListText(solidview::kInterList, r), "not applicable");
+}
+
+// Enter presses each dialog's action; with no element chosen it asks for one.
+TEST_F(SurfaceDialogs, EnterWithNothingChosenAsksForASelection) {
+  UnitCylinder();  // three rows
+  solidview::TSegIntDlg* segment = w->ShowSegmentIntersectionDialog();
+  segment->SetItemText(solidview::kInterSegment, "AB");
+  solidview::TSurfIntDlg* surfaces = w->ShowSurfaceIntersectionDialog();
+  const std::size_t steps = w->history().steps.size();
+  for (platform::Dialog* d : std::initializer_list<platform::Dialog*>{segment, surfaces}) {
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    d->PressKey(resources::kKeyEnter);
+    EXPECT_EQ(script.Messages(), (Messages{"make a selection"}));
+  }
+  EXPECT_EQ(w->history().steps.size(), steps);
 }
 
 TEST_F(SurfaceDialogs, ALineThroughACylinderAndItsDiskNamesTheElement) {

@@ -13,6 +13,7 @@
 #include "kernel/random.h"
 #include "kernel/transform_hint.h"
 #include "kernel/vector2.h"
+#include "engine/windows/geom10_win.h"
 #include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
 #include "special/guess_win.h"
@@ -151,6 +152,24 @@ TEST_F(GuessGame, TheCaptionCountsTheAttemptsUntilSuccess) {
   platform::ScriptedResponder noQuestion;
   EXPECT_TRUE(w->Close());
   EXPECT_TRUE(noQuestion.Messages().empty());
+}
+
+// A slow replay ends with the task as the caption, not a file name.
+TEST_F(GuessGame, ASlowReplayKeepsTheTaskAsTheCaption) {
+  auto w = Open();
+  NewExampleOf(*w, kernel::kGuessTranslation);
+  for (const std::string& expected : {std::string(kCaption), std::string(kCaption) + " (1 attempt)"}) {
+    platform::ScriptedResponder script;
+    script.OnLoop([](platform::ModalLoop& loop) {
+      platform::KeyEvent quit;
+      quit.key = 'Q';
+      quit.text = "Q";
+      loop.FeedKey(quit);
+    });
+    ASSERT_TRUE(w->DispatchCommand(engine::kCmdReplaySlowMotion));
+    EXPECT_EQ(w->Caption(), expected);
+    ASSERT_EQ(Transform(*w, false), 0);
+  }
 }
 
 TEST_F(GuessGame, EveryKindIsSolvedByItsRightTransformationOnly) {

@@ -140,6 +140,10 @@ TEST_F(BallCentres, ARayAtATypedAngleTurnsCounterClockwiseSeenFromOutside) {
   EXPECT_EQ(RunStep(*w, 114, {p, antipode, 0, 0, 0}, "30"), engine::kMsgInconsistentData);
   EXPECT_EQ(RunStep(*w, 114, {p, q, 0, 0, 0}, "30+"), engine::kMsgCannotUnderstand);
   EXPECT_EQ(RunStep(*w, 114, {p, p, 0, 0, 0}, "30"), engine::kMsgDuplicateLabel);
+  // An angle that cannot be read answers "cannot understand" whatever else is wrong.
+  EXPECT_EQ(RunStep(*w, 114, {p, p, 0, 0, 0}, "30+"), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(RunStep(*w, 114, {p, 7000, 0, 0, 0}, "30+"), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(RunStep(*w, 114, {p, 7000, 0, 0, 0}, "30"), engine::kMsgCouldNotFind);
   EXPECT_EQ(w->tables().last_point, points);
 }
 

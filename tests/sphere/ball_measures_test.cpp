@@ -285,6 +285,10 @@ TEST_F(BallMeasures, AnglesThatFixNoTriangleAreRefusedAndWriteNothing) {
   }
   // A side of a half turn, and three sides too long to close on the ball.
   EXPECT_EQ(w->NewTriangleUnitStep(kKindSAS, {Number(pi), "60", "1"}), 6);
+  // An included angle of nothing or of more than a half turn.
+  for (const char* angle : {"0", "180", "190", "-30"}) {
+    EXPECT_EQ(w->NewTriangleUnitStep(kKindSAS, {"0.7", angle, "1.1"}), 6) << angle;
+  }
   EXPECT_EQ(w->NewTriangleUnitStep(kKindSSS, {"3", "3", "3"}), 6);
   EXPECT_EQ(w->tables().last_point, 0);
 }

@@ -333,6 +333,22 @@ TEST_F(BallRandomUnits, TheMenusMakeTheFiguresAndRandomizeMovesThem) {
 }
 
 // A full table refuses the figure with its message and keeps nothing.
+// A count of sides is a whole number: "3.2" is refused, not read as a triangle.
+TEST_F(BallRandomUnits, ARegularPolygonOfAFractionalCountOfSidesIsRefused) {
+  Ball w = NewBall();
+  for (const char* sides : {"3.2", "5 sides", ""}) {
+    script_.OnDialog("HREGPOLY", [&](platform::Dialog& d) {
+      d.SetItemText(211, sides);
+      d.PressButton(platform::IDOK);
+    });
+    script_.AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(w->DispatchCommand(876));
+    EXPECT_EQ(script_.Messages().back(), "cannot understand") << sides;
+    EXPECT_EQ(w->tables().last_point, -1) << sides;
+    EXPECT_TRUE(w->history().steps.empty()) << sides;
+  }
+}
+
 TEST_F(BallRandomUnits, FullTablesRefuseTheFigures) {
   Ball w = NewBall();
   engine::FigureTables& t = w->tables();

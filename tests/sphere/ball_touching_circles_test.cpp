@@ -6,13 +6,16 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "plane/candidate_dialogs.h"
 #include "shell/child_windows.h"
 #include "sphere/geom_sm_win.h"
@@ -439,6 +442,49 @@ TEST_F(BallTouchingCircles, AFigureOfTouchingCirclesOpensAgainFromItsFile) {
   ASSERT_EQ(opened->stepEngine.CurrentEnds(), w->stepEngine.CurrentEnds());
   for (int i = 0; i <= w->tables().last_point; ++i) EXPECT_POINT3_NEAR(At(*opened, i), At(*w, i), 0) << i;
   for (int k = 0; k <= w->tables().last_circle; ++k) EXPECT_EQ(CircleOf(*opened, k).count, CircleOf(*w, k).count);
+}
+
+// The circle dialogs open without a word, with or without circles to list.
+TEST_F(BallTouchingCircles, TheCircleDialogsOpenWithoutAWord) {
+  for (const bool withCircles : {false, true}) {
+    Ball w = OpenBall();
+    const int a = Free(*w, {1, 0.2L, 0.1L});
+    const int b = Free(*w, {0.2L, 1, 0.1L});
+    Free(*w, {0.1L, 0.2L, 1});
+    if (withCircles) {
+      CircleThrough(*w, a, Free(*w, {1, 0.3L, 0.2L}));
+      CircleThrough(*w, b, Free(*w, {0.3L, 1, 0.2L}));
+    }
+    // Point > on Segment, Intersection > Circle-Circle, Tangents > Circle-circle, Soddy circles.
+    for (const int command : {794, 782, 797, 1135}) {
+      platform::ScriptedResponder script;
+      script.AnswerMessage(platform::IDOK);
+      w->DispatchCommand(command);
+      EXPECT_TRUE(script.Messages().empty()) << command << (withCircles ? " with circles" : "");
+    }
+  }
+}
+
+// With circles listed but none chosen, Enter presses the default button of the circle-circle,
+// common-tangent and Soddy dialogs, which asks for a selection and builds nothing.
+TEST_F(BallTouchingCircles, EnterWithNothingChosenAsksForASelection) {
+  Ball w = OpenBall();
+  const int a = Free(*w, {1, 0.2L, 0.1L});
+  const int b = Free(*w, {0.2L, 1, 0.1L});
+  CircleThrough(*w, a, Free(*w, {1, 0.3L, 0.2L}));
+  CircleThrough(*w, b, Free(*w, {0.3L, 1, 0.2L}));
+  const std::size_t steps = w->history().steps.size();
+  for (const int command : {782, 797, 1135}) w->DispatchCommand(command);
+  const std::initializer_list<platform::Dialog*> dialogs{w->circleCircleDialog(), w->commonTangentDialog(),
+                                                         w->soddyDialog()};
+  for (platform::Dialog* d : dialogs) {
+    ASSERT_NE(d, nullptr);
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    d->PressKey(resources::kKeyEnter);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"}) << d->Caption();
+  }
+  EXPECT_EQ(w->history().steps.size(), steps);
 }
 
 }  // namespace ball_touching
