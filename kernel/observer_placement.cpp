@@ -1,5 +1,7 @@
 #include "kernel/observer_placement.h"
 
+#include <limits>
+
 #include "kernel/vector3.h"
 
 namespace kernel {
@@ -7,7 +9,10 @@ namespace kernel {
 namespace {
 
 constexpr Real kFarFactor = 10000;
-constexpr int kMostScalings = 64;
+// Enough halvings or doublings to bring any finite observer from one end of the number range to
+// the other: an observer is brought into range at once, and one at the origin stops.
+constexpr int kMostScalings = std::numeric_limits<Real>::max_exponent - std::numeric_limits<Real>::min_exponent +
+                              std::numeric_limits<Real>::digits;
 
 }  // namespace
 

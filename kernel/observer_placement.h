@@ -13,8 +13,9 @@ bool ObserverTooClose(const Point3& lo, const Point3& hi, const Point3& centre, 
 // taxicab size of the box.
 bool ObserverTooFar(const Point3& lo, const Point3& hi, const Point3& centre, const Point3& p);
 // Brings the observer back within reach: its coordinates (not its offset from the centre) halved
-// while it is too far, then doubled while it is too close, at most 64 times each, so an observer
-// at the origin or a box of no size cannot loop for ever. True when it moved.
+// while it is too far, then doubled while it is too close, each as often as the number range
+// allows: any finite observer is in range after one call, and an observer at the origin or a box
+// of no size cannot loop for ever. True when it moved.
 bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer);
 
 // The reference point of a new solid whose extent around it runs from low to high: the origin in

@@ -4,6 +4,7 @@
 
 #include "plane/geom11_win.h"
 #include "platform/text_editor.h"
+#include "shell/data_win.h"
 #include "shell/note_win.h"
 
 namespace plane {
@@ -55,6 +56,18 @@ std::vector<engine::UserFunction> UserFunctionsOfImages(
 
 int TraceCapacityFor(int largestTrace) {
   return std::max(kTraceBufferFloor, std::min(largestTrace, kLongestTrace));
+}
+
+void TakeDataFieldWidth(engine::TGeom10Win& window, int width) {
+  if (window.dataWindowIfMade() == nullptr) return;
+  shell::NumberFormat& format = window.dataWindow()->numberFormat;
+  if (width >= format.smallestFieldWidth && width >= format.decimals + 2)
+    format.fieldWidth = static_cast<std::int16_t>(width);
+}
+
+std::uint16_t DataFieldWidthWord(const engine::TGeom10Win& window, std::uint16_t kept) {
+  const shell::TDataWin* data = window.dataWindowIfMade();
+  return data != nullptr ? static_cast<std::uint16_t>(data->numberFormat.fieldWidth) : kept;
 }
 
 void TakeNotebookText(shell::TNoteWin* notebook, bool stored, const std::string& text) {

@@ -10,6 +10,10 @@
 #include "engine/windows/figure_file_pieces.h"
 #include "view/qel_wint.h"
 
+namespace engine {
+class TGeom10Win;
+}
+
 namespace shell {
 class TNoteWin;
 }
@@ -33,6 +37,12 @@ std::vector<engine::UserFunction> UserFunctionsOfImages(const std::vector<engine
 // The trace buffers' capacity for a file whose longest trace has that many steps: never below the
 // usual floor, and no more than a signed count holds.
 int TraceCapacityFor(int largestTrace);
+
+// The field width a file keeps for the window's data window (not the width of the figure's own
+// numbers, which is decimals + 2): the data window, when the window has one, takes a width it
+// allows; written back, the data window's own width, or the width the file brought without one.
+void TakeDataFieldWidth(engine::TGeom10Win& window, int width);
+std::uint16_t DataFieldWidthWord(const engine::TGeom10Win& window, std::uint16_t kept);
 
 // The notebook shows the file's text when the file stored one.
 void TakeNotebookText(shell::TNoteWin* notebook, bool stored, const std::string& text);

@@ -43,7 +43,7 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
   h[kHeaderToolbarMode] = Word(s.toolbarMode);
   h[kHeaderPenWidth] = Word(s.penWidth);
   h[kHeaderLabels] = Word(s.labelMode);
-  h[kHeaderFieldWidth] = Word(s.fieldWidth);
+  h[kHeaderFieldWidth] = DataFieldWidthWord(*this, h[kHeaderFieldWidth]);
   h[kHeaderAxesKind] = Word(s.axesKind);
   h[kHeaderAxisFont] = Word(s.axisFont);
   h[kHeaderGridKind] = Word(s.gridKind);
@@ -123,7 +123,8 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   PlaneDisplaySettings s = CollectDisplaySettings();
   const auto& h = file.header;
   s.decimals = std::min<int>(h[kHeaderDecimals], 18);
-  s.fieldWidth = file.version >= 35 ? h[kHeaderFieldWidth] : s.decimals + 2;
+  s.fieldWidth = s.decimals + 2;
+  TakeDataFieldWidth(*this, static_cast<std::int16_t>(h[kHeaderFieldWidth]));
   s.toolbarMode = h[kHeaderToolbarMode];
   s.penWidth = h[kHeaderPenWidth];
   s.labelMode = h[kHeaderLabels];

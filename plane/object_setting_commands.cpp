@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/windows/data_collection.h"
 #include "kernel/random.h"
 #include "plane/geom_e_win.h"
 #include "platform/message_box.h"
-#include "shell/data_win.h"
 #include "shell/dlg.h"
 
 namespace plane {
@@ -195,20 +195,10 @@ void TGeomEWin::RestoreView() {
   Invalidate(false);
 }
 
-bool TGeomEWin::DataCollecting() const {
-  const shell::TDataWin* window = dataWindowIfMade();
-  return window != nullptr && window->fileMsg.hidden == 0;
-}
+bool TGeomEWin::DataCollecting() const { return engine::DataCollecting(*this); }
 
 void TGeomEWin::ToggleDataCollection() {
-  shell::TDataWin* window = dataWindow();
-  if (window->fileMsg.hidden != 0) {
-    window->fileMsg.hidden = 0;
-    window->Show();
-  } else {
-    window->Hide();
-    window->fileMsg.hidden = 1;
-  }
+  engine::ToggleDataWindow(*this);
   SetupMenuChecks(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/equation_text.h"
 #include "engine/history_piece.h"
 #include "shell/counted_text.h"
+#include "shell/data_win.h"
 #include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
 

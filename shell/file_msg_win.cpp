@@ -81,7 +81,9 @@ bool TFileMsgWin::OnCommand(int id) {
     default:
       break;
   }
-  if (id >= kCmdFirstHelpTopic && id < kCmdFirstHelpTopic + kHelpTopicCount) {
+  // A topic the window has no page for is no command of it.
+  if (id >= kCmdFirstHelpTopic && id < kCmdFirstHelpTopic + kHelpTopicCount &&
+      !fileMsg.helpTopics[id - kCmdFirstHelpTopic].empty()) {
     ShowHelp(fileMsg.helpTopics[id - kCmdFirstHelpTopic], {});
     return true;
   }

@@ -9,6 +9,7 @@
 #include "kernel/face_surface_records.h"
 #include "solid/counted_solid_operands.h"
 #include "solid/face_attribute_texts.h"
+#include "solid/face_list_texts.h"
 #include "solid/model_operations.h"
 #include "solid/named_surface.h"
 #include "solid/solid_step.h"
@@ -105,6 +106,7 @@ int DoAddDeleteFace(engine::StepEngine& engine, ModelTables& model, std::uint16_
     const int n = SignedOperand(record, kAddedCountOperand);
     if (n < 2 || n > kernel::kFaceVertexCapacity) return step.Fail(engine::kMsgOutOfBounds);
     vertices.assign(record.operands.begin(), record.operands.begin() + n);
+    if (!EnoughDistinctVertices(vertices)) return step.Fail(engine::kMsgInconsistentData);
     if (!t.AllPointsExist(n, vertices)) return step.Fail(engine::kMsgCouldNotFind);
     const int colour = SignedOperand(record, kAddedColourOperand);
     const std::uint16_t chosen = colour < 0 ? nextFaceColour : FaceColourOperand(record, kAddedColourOperand);

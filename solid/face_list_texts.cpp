@@ -1,5 +1,6 @@
 #include "solid/face_list_texts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <span>
 
@@ -70,6 +71,19 @@ kernel::FaceRecord FaceOf(std::span<const std::uint16_t> vertices, std::uint16_t
 }
 
 }  // namespace
+
+int OpenVertexListLength(std::span<const std::uint16_t> vertices) {
+  std::size_t n = vertices.size();
+  while (n >= 3 && vertices[n - 1] == vertices[0]) --n;
+  return static_cast<int>(n);
+}
+
+bool EnoughDistinctVertices(std::span<const std::uint16_t> vertices) {
+  std::vector<std::uint16_t> sorted(vertices.begin(), vertices.end());
+  std::sort(sorted.begin(), sorted.end());
+  const auto distinct = static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+  return distinct >= std::min<std::size_t>(vertices.size(), 3) && distinct >= 2;
+}
 
 std::string CopyFaceListText(std::string_view text) {
   std::string copy;

@@ -5,6 +5,7 @@
 // followed by the options of kernel::ParseLabelWithOptions ("ABC#7 DE").
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,13 @@ struct ParsedFaces {
   // Closed, visible faces in their colours; empty whenever code is not 0.
   std::vector<kernel::FaceRecord> faces;
 };
+
+// The length of a face's vertex list once its closing vertices are dropped: while three or more
+// remain and the last is the first, the last goes. A list opened once stays as it is.
+int OpenVertexListLength(std::span<const std::uint16_t> vertices);
+// Whether a face has enough distinct vertices to be one: a two-vertex face (a segment) two, any
+// longer face three.
+bool EnoughDistinctVertices(std::span<const std::uint16_t> vertices);
 
 // The text with a blank put before every "#" that does not follow one.
 std::string CopyFaceListText(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
+#include "solid/face_list_texts.h"
 
 namespace solid {
 
@@ -20,13 +21,13 @@ constexpr std::size_t kVertexCountOperand = 39;
 constexpr int kFaceStepVertices = 38;
 constexpr std::size_t kLabelListCapacity = 100;
 
+// Every closing vertex goes at once, so a list read again is not shortened again.
 void OpenClosedVertexList(kernel::ConstructionRecord& step) {
   const int count = step.operands[kVertexCountOperand];
   if (count < 3 || count > kFaceStepVertices) return;
-  const auto last = static_cast<std::size_t>(count - 1);
-  if (step.operands[last] != step.operands[0]) return;
-  step.operands[last] = kernel::kNoOperand;
-  step.operands[kVertexCountOperand] = static_cast<std::uint16_t>(count - 1);
+  const int open = OpenVertexListLength(std::span(step.operands).first(static_cast<std::size_t>(count)));
+  for (int k = open; k < count; ++k) step.operands[static_cast<std::size_t>(k)] = kernel::kNoOperand;
+  step.operands[kVertexCountOperand] = static_cast<std::uint16_t>(open);
 }
 
 void NormaliseFaceText(kernel::ConstructionRecord& step) {
@@ -39,7 +40,7 @@ void NormaliseFaceText(kernel::ConstructionRecord& step) {
   std::vector<std::uint16_t> labels;
   for (int i = 0; i <= end; ++i)
     if (parsed[static_cast<std::size_t>(i)] != kernel::kLabelGroupEnd) labels.push_back(parsed[static_cast<std::size_t>(i)]);
-  if (labels.size() > 2 && labels.back() == labels.front()) labels.pop_back();
+  labels.resize(static_cast<std::size_t>(OpenVertexListLength(labels)));
   if (labels.size() <= 1) return;
   const std::string formatted = kernel::FormatLabelList(labels);
   if (formatted.size() <= kernel::kConstructionTextFieldChars) step.text[0] = formatted;

@@ -10,15 +10,22 @@
 
 namespace solid {
 
+// True when every coordinate of p is a number within the reach of a view.
+bool WithinViewLimit(const kernel::Point3& p);
+// True when an existing point lies beyond the reach of a view: the model box leaves it out.
+bool ModelBeyondViewLimit(const engine::FigureTables& tables);
+
 // The box of the existing points and active curved elements (with the axis ends when the axes
-// are fixed or there is no point), finished by kernel::FinishModelBox into lo..hi.
+// are fixed or there is no point), each within the reach of a view, finished by kernel::FinishModelBox into lo..hi.
 kernel::ModelBoxView ComputeModelBox(const engine::FigureTables& tables, const engine::SolidTables& solid,
                                      const kernel::Point3& axisLengths, bool axesFixed, kernel::Point3& lo,
                                      kernel::Point3& hi);
 
 // The view centred on the projected box with 0.55 of its extent (plus a hair) on each side, the
 // scales equal, widened when the client's shape would cut off the height. False, the mapping as
-// it was, when the client area has no width or height (a minimised window).
+// it was, when the client area has no width or height (a minimised window). A box whose projection
+// gives no finite, positive view leaves the view as it was when that one can be drawn, else sets
+// the default view; false then too.
 bool FitViewToBox(const kernel::ViewFrame& frame, const kernel::Point3& lo, const kernel::Point3& hi,
                   view::ViewMapping& mapping);
 

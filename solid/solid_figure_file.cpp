@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/data_win.h"
 #include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
 #include "solid/space_file_pieces.h"
@@ -115,6 +116,7 @@ std::array<std::uint16_t, kSolidHeaderWords> DefaultSolidHeader() {
   std::array<std::uint16_t, kSolidHeaderWords> header{};
   header[kWordAnimationRecords] = kAnimationRecords - 4;
   header[kWordMarkSize] = kDefaultMarkSize;
+  header[kWordFieldWidth] = shell::kDataFieldWidth;
   return header;
 }
 

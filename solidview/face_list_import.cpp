@@ -2,6 +2,7 @@
 // points (1 is the first point the paste makes), then the coordinates of its points three at a
 // time. Everything that could refuse the faces or the points is checked before the first point is
 // made, and the view follows once, after the last face.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,19 @@ constexpr std::size_t kShortestFaceText = 23;
 constexpr int kFaceKind = 380;
 constexpr int kColourOperand = 38;
 constexpr int kVertexCountOperand = 39;
+
+// Each face without its closing vertices (stored as a file would read it back); false when a face
+// is left with fewer than three distinct vertices.
+bool OpenFaces(solid::ParsedFaces& parsed) {
+  for (kernel::FaceRecord& face : parsed.faces) {
+    const auto listed = face.vertices;
+    const std::span<const std::uint16_t> vertices(listed.data(), static_cast<std::size_t>(face.count));
+    const int open = solid::OpenVertexListLength(vertices);
+    if (open < 3 || !solid::EnoughDistinctVertices(vertices.first(static_cast<std::size_t>(open)))) return false;
+    kernel::InitFaceListFrom(face, open, vertices);
+  }
+  return true;
+}
 
 // Whether every vertex names one of the `count` points made after `base`.
 bool VerticesAmongNewPoints(const solid::ParsedFaces& parsed, int base, int count) {
@@ -41,9 +55,10 @@ int TGeomQWin::ImportPointsText(std::string_view text) {
   if (lastBackslash == std::string_view::npos) return ImportCoordinatePoints(body);
 
   const int base = tables().last_point;
-  const solid::ParsedFaces parsed =
+  solid::ParsedFaces parsed =
       solid::ParseFacesList(body.substr(0, lastBackslash + 1), base, preWin.roles[kNextFaceColourRole]);
   if (parsed.code != 0) return parsed.code;
+  if (!OpenFaces(parsed)) return engine::kMsgInconsistentData;
   const std::string_view coordinates = body.substr(lastBackslash + 1);
   const int count = static_cast<int>(engine::PastedNumbers(coordinates).size() / 3);
   if (!VerticesAmongNewPoints(parsed, base, count)) return engine::kMsgInconsistentData;

@@ -11,6 +11,7 @@
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
 #include "solid/loaded_step_repair.h"
+#include "solid/model_view_fit.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/space_figure_pieces.h"
 
@@ -25,6 +26,8 @@ constexpr int kHighestDisplayMode = kPaintedAndDotted;
 constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{solid::kFlagFirstSliderShown, solid::kFlagFirstSliderHidden,
                                                           solid::kFlagToolbarShown};
 constexpr kernel::Real kSmallestZoom = 1e-13L;
+// The colour role of the texts, kept off the background.
+constexpr int kContrastRole = 13;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 std::int16_t Signed(std::uint16_t w) { return static_cast<std::int16_t>(w); }
@@ -42,7 +45,7 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   h[solid::kWordLabelPlacement] = defaultLabelOffset;
   h[solid::kWordMacroFirst] = Word(macroRange.first);
   h[solid::kWordMacroLast] = Word(macroRange.last);
-  h[solid::kWordFieldWidth] = Word(numberFormat.fieldWidth);
+  h[solid::kWordFieldWidth] = plane::DataFieldWidthWord(*this, h[solid::kWordFieldWidth]);
   h[solid::kWordScrollRatio] = Word(sliders.steps / std::max(sliders.stepRatio, 1));
   h[solid::kWordProtection] = authorData.permissions;
   h[solid::kWordLettersMode] = Word(labelDisplay.labelMode);
@@ -50,7 +53,9 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   h[solid::kWordCurvedSerial] = solid().object_counter;
 
   auto& f = file.flags;
+  f[solid::kFlagShowUnits] = compiler.settings.show_units ? 1 : 0;
   f[solid::kFlagConvexity] = convexityAssumed;
+  f[solid::kFlagSaveLabels] = history().save_labels;
   f[solid::kFlagAxes] = axes.axesShown;
   f[solid::kFlagAxisLengthsFixed] = axisLengthsFixed;
   f[solid::kFlagLabelsInDottedMode] = display.labelsInDottedMode;
@@ -106,7 +111,8 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
     CollectGraphBlock(file.plot);
   }
   if (notebookWindow()) file.notebook = notebookWindow()->editor().Text().substr(0, shell::kTextLimit);
-  file.hasTableText = !tableText.empty();
+  // An empty table text the file carried is written back as it was, not as none.
+  file.hasTableText = file.hasTableText || !tableText.empty();
   file.tableText = tableText;
   return file;
 }
@@ -122,13 +128,20 @@ bool TGeomRWin::WriteData() {
 void TGeomRWin::RepairLoadedSteps() { solid::RepairLoadedSteps(history().steps); }
 
 void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
+  // Files before the arrow flags keep the window's arrowheads and axis arrows, which clearing
+  // switches off.
+  const std::uint8_t solidArrowheads = wing.solidArrowheads;
+  const std::uint8_t axisArrows = display.axisArrowsOn;
+  // Files before the field width keep the data window's width the window had.
+  const std::uint16_t fieldWidth = fileData.header[solid::kWordFieldWidth];
   ClearFigure();
+  if (file.version < solid::kFieldWidthVersion) file.header[solid::kWordFieldWidth] = fieldWidth;
   ApplyCommonBlock(file.common);
   const auto& h = file.header;
   const auto& f = file.flags;
   numberFormat.decimals = static_cast<std::int16_t>(std::min<int>(h[solid::kWordDecimals], kLargestDecimals));
-  numberFormat.fieldWidth = static_cast<std::int16_t>(
-      file.version >= solid::kFieldWidthVersion ? Signed(h[solid::kWordFieldWidth]) : numberFormat.decimals + 2);
+  numberFormat.fieldWidth = static_cast<std::int16_t>(numberFormat.decimals + 2);
+  plane::TakeDataFieldWidth(*this, Signed(h[solid::kWordFieldWidth]));
   if (Signed(h[solid::kWordScrollSteps]) >= 2) {
     sliders.steps = Signed(h[solid::kWordScrollSteps]);
     const int medium = Signed(h[solid::kWordScrollRatio]);
@@ -142,7 +155,9 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   labelDisplay.labelMode = Signed(h[solid::kWordLettersMode]);
   labelDisplay.globalMarker = std::clamp<int>(Signed(h[solid::kWordDotMode]), -1, 4);
 
+  compiler.settings.show_units = f[solid::kFlagShowUnits] != 0;
   convexityAssumed = f[solid::kFlagConvexity];
+  history().save_labels = f[solid::kFlagSaveLabels];
   axes.axesShown = f[solid::kFlagAxes] != 0 ? 1 : 0;
   axisLengthsFixed = f[solid::kFlagAxisLengthsFixed];
   display.labelsInDottedMode = f[solid::kFlagLabelsInDottedMode];
@@ -153,6 +168,9 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   if (file.version >= solid::kArrowFlagsVersion) {
     wing.solidArrowheads = f[solid::kFlagSolidArrowheads];
     display.axisArrowsOn = f[solid::kFlagAxisArrows];
+  } else {
+    wing.solidArrowheads = solidArrowheads;
+    display.axisArrowsOn = axisArrows;
   }
 
   const auto& r = file.reals;
@@ -230,6 +248,12 @@ int TGeomRWin::ReadData() {
   } else {
     Update(false);
   }
+  // The view holds what can be shown; a point beyond that is said to be too large.
+  if (solid::ModelBeyondViewLimit(tables())) Msg(shell::kTooLarge);
+  const platform::Color background = platform::Color::FromColorRef(Color(preWin.roles[0]));
+  SetBackgroundColor(background.r, background.g, background.b);
+  UpdateContrastColor();
+  AvoidBackgroundColor(kContrastRole);
   RefreshDialogLists();
   AfterFileLoaded(fileData);
   SetupMenuChecks(true);

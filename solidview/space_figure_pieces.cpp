@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solid/model_view_fit.h"
+
 namespace solidview {
 
 namespace {
@@ -34,7 +36,7 @@ void TakeSpacePoints(engine::FigureTables& tables, const std::vector<kernel::Poi
 
 void TakeAxesAndObserver(TGeomQWin& window, const kernel::Point3& axisLengths,
                          const kernel::Point3& observer) {
-  if (IsFinitePoint(axisLengths)) window.axisLengths = axisLengths;
+  if (solid::WithinViewLimit(axisLengths)) window.axisLengths = axisLengths;
   if (IsFinitePoint(observer)) window.observer = observer;
 }
 

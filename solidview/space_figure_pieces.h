@@ -23,7 +23,8 @@ void CollectSpacePoints(const engine::FigureTables& tables, std::vector<kernel::
 void TakeSpacePoints(engine::FigureTables& tables, const std::vector<kernel::Point3>& points,
                      const std::vector<engine::PointNameRecord>& names);
 
-// The file's axis lengths and observer, each where all its coordinates are numbers.
+// The file's axis lengths, where a view reaches them, and observer, where all its coordinates are
+// numbers.
 void TakeAxesAndObserver(TGeomQWin& window, const kernel::Point3& axisLengths,
                          const kernel::Point3& observer);
 

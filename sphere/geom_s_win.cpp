@@ -2,8 +2,11 @@
 
 #include <array>
 #include <numbers>
+#include <vector>
 
 #include "engine/step_contract.h"
+#include "engine/windows/data_collection.h"
+#include "engine/windows/tool_dlg.h"
 #include "kernel/vector3.h"
 #include "solidview/view_commands.h"
 
@@ -18,8 +21,9 @@ constexpr std::uint16_t kWhiteIndex = 1;
 constexpr kernel::Real kBoxHalf = static_cast<kernel::Real>(0.7);
 constexpr kernel::Point3 kFirstObserver{6, 8, 5};
 constexpr kernel::Real kAxisLength = static_cast<kernel::Real>(1.35);
-// Point > Triangle: the popup at position 7 of the second popup of the menu bar.
-const std::vector<int> kTrianglePopupPath{1, 7};
+// Point > Triangle: the popup of the second popup of the menu bar that holds Incenter.
+constexpr int kPointPopup = 1;
+constexpr int kCmdIncenter = 717;
 // Other > Negative angles and CCL angles.
 constexpr int kCmdNegativeAngles = 618;
 constexpr int kCmdCounterclockwiseAngles = 619;
@@ -36,9 +40,20 @@ constexpr int kCmdDeletionByRedrawing = 750;
 // Edit > Highlights > Fill regions.
 constexpr int kCmdFillRegions = 788;
 
-// Commands of the sphere menu whose spherical constructions are not offered yet.
-constexpr std::array kNotYetOnTheBall{
-    730, 731, 765, 772, 758, 742, 127, 1149};
+// Other > Data > Collect.
+constexpr int kCmdCollectData = 718;
+
+// The path of the popup of Point that holds Point > Triangle's items; empty when there is none.
+std::vector<int> TrianglePopupPath(const platform::Menu& menu) {
+  const resources::MenuItem* point = menu.ItemAt({kPointPopup});
+  if (point == nullptr) return {};
+  for (std::size_t k = 0; k < point->children.size(); ++k) {
+    for (const resources::MenuItem& item : point->children[k].children) {
+      if (item.id == kCmdIncenter) return {kPointPopup, static_cast<int>(k)};
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -163,11 +178,12 @@ int TGeomSWin::DoMovablePoint(std::string* out) {
 
 void TGeomSWin::UpdateMenu() {
   TGeomQWin::UpdateMenu();
-  const resources::MenuItem* triangle = menu().ItemAt(kTrianglePopupPath);
+  const std::vector<int> path = TrianglePopupPath(menu());
+  const resources::MenuItem* triangle = path.empty() ? nullptr : menu().ItemAt(path);
   if (triangle == nullptr) return;
   const bool enabled = tables().last_point >= 2;
   if (triangle->enabled == enabled) return;
-  menu().EnableAt(kTrianglePopupPath, enabled);
+  menu().EnableAt(path, enabled);
   MenuChanged();
 }
 
@@ -207,12 +223,18 @@ bool TGeomSWin::OnCommand(int id) {
     ShowFillDialog();
     return true;
   }
+  if (id == kCmdCollectData) {
+    engine::ToggleDataWindow(*this);
+    SetupMenuChecks(false);
+    return true;
+  }
   return TGeomQWin::OnCommand(id);
 }
 
 void TGeomSWin::SetupMenuChecks(bool redraw) {
   CheckMenu(kCmdNegativeAngles, !angleOptions.anglesNonNegative);
   CheckMenu(kCmdCounterclockwiseAngles, angleOptions.anglesCounterclockwise);
+  CheckMenu(kCmdCollectData, engine::DataCollecting(*this));
   TGeomQWin::SetupMenuChecks(redraw);
 }
 
@@ -231,11 +253,16 @@ void TGeomSWin::EnableCommand(platform::CommandState& state) {
     state.enabled = tables().last_line >= 2 || tables().last_circle >= 0;
     return;
   }
-  for (const int id : kNotYetOnTheBall) {
-    if (state.id == id) {
-      state.enabled = false;
-      return;
-    }
+  if (state.id == kCmdCollectData) {
+    // Something to collect: a measurement or a text.
+    state.enabled = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();
+    state.checked = engine::DataCollecting(*this);
+    return;
+  }
+  // Rays are no mouse mode of the ball.
+  if (state.id == engine::kToolRays) {
+    state.enabled = false;
+    return;
   }
   TGeomQWin::EnableCommand(state);
   if (state.id >= kSegmentsMode && state.id <= kLastMode) state.checked = qelWin.currentTool == state.id;

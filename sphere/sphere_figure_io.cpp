@@ -13,6 +13,7 @@
 #include "shell/note_win.h"
 #include "solidview/space_figure_pieces.h"
 #include "sphere/geom_s_win.h"
+#include "sphere/sphere_settings.h"
 
 namespace sphere {
 
@@ -137,7 +138,11 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   engine::SliderValues& values = sliderValues();
   for (std::size_t k = 0; k < file.sliders.size() && k < values.size(); ++k)
     plane::ReadSliderRecord(file.sliders[k], values[k], sliders.stopValue[k]);
+  // An observer the ball cannot be seen from (inside it, or too far for its distance to be a
+  // number) is not taken: the window keeps its own, as its settings reader does.
+  const kernel::Point3 observerBefore = observer;
   solidview::TakeAxesAndObserver(*this, file.axisLengths, file.observer);
+  if (!ObserverOutsideBall(observer)) observer = observerBefore;
 
   solidview::TakeSpacePoints(tables(), file.points, file.names);
   std::copy_n(file.attrs.begin(), file.points.size(), tables().attrs.begin());

@@ -117,6 +117,8 @@ void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
 }
 
 void TGeomSWin::PaintAll(view::FigurePainter& painter) {
+  // The trail of the temporarily traced points moves with them.
+  if (!history().steps.empty() && drawLayer != plane::DrawLayer::kStill) DrawMarkList(painter);
   // The labels follow the ball's own visibility, so the solid's label pass is left out.
   solid::TGeomPSWin::PaintAll(painter);
   if (history().steps.empty()) return;

@@ -31,10 +31,13 @@ SphereSettings RestoreSphereSettings(const view::SettingsArrays& arrays, const S
   if (InRange(w[3], 0, kLastDisplayMode)) s.displayMode = w[3];
   const view::SettingsArrays::Reals& v = arrays.reals[solidview::kSpaceViewRecord];
   const kernel::Point3 observer{v[0], v[1], v[2]};
-  // The observer must stand outside the ball.
-  const kernel::Real distance = std::sqrt(kernel::Dot3(observer, observer));
-  if (std::isfinite(distance) && distance > 1) s.observer = observer;
+  if (ObserverOutsideBall(observer)) s.observer = observer;
   return s;
+}
+
+bool ObserverOutsideBall(const kernel::Point3& p) {
+  const kernel::Real distance = std::sqrt(kernel::Dot3(p, p));
+  return std::isfinite(distance) && distance > 1;
 }
 
 }  // namespace sphere

@@ -30,4 +30,7 @@ void StoreSphereSettings(const SphereSettings& settings, view::SettingsArrays& a
 // The stored settings; each value out of range is taken from `fresh`, the settings of a new window.
 SphereSettings RestoreSphereSettings(const view::SettingsArrays& arrays, const SphereSettings& fresh);
 
+// Whether the ball can be seen from p: p stands outside the unit ball at a distance a number holds.
+bool ObserverOutsideBall(const kernel::Point3& p);
+
 }  // namespace sphere

@@ -2,6 +2,7 @@
 // moves, listed in the window's data window.
 #include <string>
 
+#include "engine/windows/data_collection.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/file_names.h"
 #include "platform/message_box.h"
@@ -104,6 +105,22 @@ shell::TDataWin* TGeom10Win::dataWindow() {
     UpdateDataCaption();
   }
   return dataWindow_;
+}
+
+bool DataCollecting(const TGeom10Win& window) {
+  const shell::TDataWin* data = window.dataWindowIfMade();
+  return data != nullptr && data->fileMsg.hidden == 0;
+}
+
+void ToggleDataWindow(TGeom10Win& window) {
+  shell::TDataWin* data = window.dataWindow();
+  if (data->fileMsg.hidden != 0) {
+    data->fileMsg.hidden = 0;
+    data->Show();
+  } else {
+    data->Hide();
+    data->fileMsg.hidden = 1;
+  }
 }
 
 void TGeom10Win::UpdateDataCaption() {

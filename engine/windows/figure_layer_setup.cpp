@@ -32,6 +32,9 @@ constexpr int kTraceBuffers = 1000;
 constexpr std::array<const char*, 11> kPlaneHelp{"KV2POINTH", "KV2LINEH", "KV2CIRCH", "KV2UNITH",
                                                  "KV2TRANH",  "KV2EDITH", "KV2BTNSH", "KV2VIEWH",
                                                  "KV2ANIMH",  "KV2MISCH", "KV2MEASH"};
+constexpr std::array<const char*, 11> kSphereHelp{"KVSPOINTH", "KVSLINEH", "KVSCIRCH", "KVSUNITH",
+                                                  "KVSTRANH",  "KVSEDITH", "KVSBTNSH", "KVSVIEWH",
+                                                  "KVSANIMH",  "KVSMISCH", "KVSMEASH"};
 constexpr std::array<const char*, 11> kSolidHelp{"KV3POINTH", "KV3LINEH", "KV3CURVH", "KV3UNITH",
                                                  "KV3TRANH",  "KV3EDITH", "KV3BTNSH", "KV3VIEWH",
                                                  "KV3ANIMH",  "KV3MISCH", "KV3MEASH"};
@@ -58,8 +61,10 @@ void TGeomWin::GeometryChanged() {
 }
 
 void TGeomWin::HelpTopics() {
-  fileMsg.helpTopics[0] = "KVFILEH";
-  const auto& names = dimension() == 2 || model().Spherical ? kPlaneHelp : kSolidHelp;
+  // The ball has pages of its own: its menus are not the plane's.
+  const bool ball = model().Spherical;
+  fileMsg.helpTopics[0] = ball ? "KVSFILEH" : "KVFILEH";
+  const auto& names = ball ? kSphereHelp : dimension() == 2 ? kPlaneHelp : kSolidHelp;
   for (std::size_t i = 0; i < names.size(); ++i) fileMsg.helpTopics[i + 1] = names[i];
 }
 

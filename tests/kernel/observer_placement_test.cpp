@@ -70,8 +70,15 @@ TEST(ObserverPlacement, KeepingInRangeHalvesAFarObserverThenDoublesACloseOne) {
   observer = {25, 32, 18};
   EXPECT_FALSE(kernel::KeepObserverInRange(kLow, kHigh, kCentre, observer));
   EXPECT_EQ(observer.x, 25);
+  // However far, one call brings it into range: a second call leaves it where it is.
+  observer = {1e300L, 1e300L, 1e300L};
+  EXPECT_TRUE(kernel::KeepObserverInRange(kLow, kHigh, kCentre, observer));
+  EXPECT_FALSE(kernel::ObserverTooFar(kLow, kHigh, kCentre, observer));
+  const Point3 brought = observer;
+  EXPECT_FALSE(kernel::KeepObserverInRange(kLow, kHigh, kCentre, observer));
+  EXPECT_EQ(observer.x, brought.x);
   // At the origin doubling never helps, and a box of no size is too far from everywhere: both
-  // give up after 64 scalings.
+  // give up once the number range is used up.
   observer = {0, 0, 0};
   EXPECT_FALSE(kernel::KeepObserverInRange(kLow, kHigh, kCentre, observer));
   observer = {3, 3, 3};

@@ -347,6 +347,10 @@ TEST(FileLayerCommands, HelpTopicsCloseAndAskAndHide) {
   window.DispatchCommand(shell::kCmdFirstHelpTopic);
   window.DispatchCommand(342);
   EXPECT_EQ(window.shown, (std::vector<std::string>{"MAINHELP|", "TOPIC1|", "TOPIC13|"}));
+  // A topic the window has no page for is not answered with a page that cannot be opened.
+  window.fileMsg.helpTopics[12].clear();
+  EXPECT_FALSE(window.DispatchCommand(342));
+  EXPECT_EQ(window.shown.size(), 3u);
 
   window.Show();
   window.DispatchCommand(shell::kCloseCommand);

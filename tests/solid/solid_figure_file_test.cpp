@@ -300,4 +300,24 @@ TEST(SolidFigureFile, OldFaceAndReflectionStepsAreRepaired) {
   EXPECT_EQ(steps[6].text[2], "DE");
 }
 
+TEST(SolidFigureFile, AClosedFaceIsRepairedOnceForAll) {
+  std::deque<kernel::ConstructionRecord> steps;
+  steps.push_back(FaceStep(380, 1, {0, 0, 0, 0}, "AAAA"));
+  steps.push_back(FaceStep(380, 1, {0, 1, 2, 0, 0}, "ABCAA"));
+  steps.push_back(FaceStep(381, 0, {}, "AAAA"));
+  solid::RepairLoadedSteps(steps);
+  const std::deque<kernel::ConstructionRecord> once = steps;
+  solid::RepairLoadedSteps(steps);
+  // Read again, the repaired steps stay as they are.
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(steps[k].operands, once[k].operands);
+    EXPECT_EQ(steps[k].text[0], once[k].text[0]);
+  }
+  EXPECT_EQ(steps[0].operands[39], 2);
+  EXPECT_EQ(steps[0].operands[2], kernel::kNoOperand);
+  EXPECT_EQ(steps[1].operands[39], 3);
+  EXPECT_EQ(steps[2].text[0], "AA");
+}
+
 }  // namespace

@@ -139,4 +139,20 @@ TEST_F(FaceListImport, PointPasteCoordinatesBringsAnOctahedronFromTheClipboard) 
   EXPECT_EQ(window->history().steps.size(), 14u);
 }
 
+TEST_F(FaceListImport, AClosedFaceIsStoredOpenAndAFaceOfFewerThanThreePointsIsRefused) {
+  solidview::TGeom3Win& w = *window;
+  // As a file would read it back: E F G, not E F G E.
+  ASSERT_EQ(w.ImportPointsText("KV3FACES1 2 3 1\\0 0 0 1 0 0 0 1 0"), 0);
+  ASSERT_EQ(w.history().steps.back().kind, 380);
+  EXPECT_EQ(w.history().steps.back().operands[39], 3);
+  EXPECT_EQ(w.solid().faces[0].count, 3);
+  const std::size_t steps = w.history().steps.size();
+  for (const char* text : {"KV3FACES1 1 1 1 1\\0 0 0 1 0 0 0 1 0", "KV3FACES1 2 1 2\\0 0 0 1 0 0 0 1 0"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(w.ImportPointsText(text), 6);
+    EXPECT_EQ(w.history().steps.size(), steps);
+    EXPECT_EQ(w.tables().last_point, 2);
+  }
+}
+
 }  // namespace

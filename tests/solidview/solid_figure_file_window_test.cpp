@@ -3,9 +3,18 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "kernel/file_bytes.h"
+#include "kernel/observer_placement.h"
+#include "platform/bitmap.h"
+#include "shell/data_win.h"
+#include "solid/face_list_texts.h"
+#include "support/source_paths.h"
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
@@ -97,25 +106,138 @@ TEST_F(SolidFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
 }
 
 TEST_F(SolidFileWindow, FilesBeforeVersion47KeepTheWindowsArrowSettings) {
-  SolidWindow cube = UnitCube();
-  cube->display.axisArrowsOn = 1;
-  cube->wing.solidArrowheads = 1;
-  const solid::SolidFigureFile saved = cube->CollectFigureFile();
+  // The file says both off; the window has both on.
+  const solid::SolidFigureFile saved = UnitCube()->CollectFigureFile();
   for (const std::int32_t version : {46, 47}) {
     SCOPED_TRACE(version);
     SolidWindow w = EmptyWindow();
+    w->display.axisArrowsOn = 1;
+    w->wing.solidArrowheads = 1;
     solid::SolidFigureFile file = saved;
     file.version = version;
     w->TakeFigureFile(file);
-    EXPECT_EQ(w->display.axisArrowsOn, version > 46 ? 1 : 0);
-    EXPECT_EQ(w->wing.solidArrowheads, version > 46 ? 1 : 0);
+    EXPECT_EQ(w->display.axisArrowsOn, version > 46 ? 0 : 1);
+    EXPECT_EQ(w->wing.solidArrowheads, version > 46 ? 0 : 1);
   }
+}
+
+TEST_F(SolidFileWindow, ShowUnitsSaveLabelsAndAnEmptyTableTextComeBack) {
+  SolidWindow cube = UnitCube();
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    cube->compiler.settings.show_units = on;
+    cube->history().save_labels = on ? 1 : 0;
+    solid::SolidFigureFile file = cube->CollectFigureFile();
+    EXPECT_EQ(file.flags[solid::kFlagShowUnits], on ? 1 : 0);
+    EXPECT_EQ(file.flags[solid::kFlagSaveLabels], on ? 1 : 0);
+    SolidWindow w = EmptyWindow();
+    w->compiler.settings.show_units = !on;
+    w->history().save_labels = on ? 0 : 1;
+    w->TakeFigureFile(file);
+    EXPECT_EQ(w->compiler.settings.show_units, on);
+    EXPECT_EQ(w->history().save_labels, on ? 1 : 0);
+  }
+  // A table text stored empty stays empty, not none; a window that never had one writes none.
+  EXPECT_FALSE(cube->CollectFigureFile().hasTableText);
+  solid::SolidFigureFile file = cube->CollectFigureFile();
+  file.hasTableText = true;
+  file.tableText.clear();
+  SolidWindow w = EmptyWindow();
+  w->TakeFigureFile(file);
+  EXPECT_TRUE(w->CollectFigureFile().hasTableText);
+}
+
+TEST_F(SolidFileWindow, HeaderWord13IsTheDataWindowsWidthNotTheFiguresNumberWidth) {
+  solid::SolidFigureFile file = UnitCube()->CollectFigureFile();
+  file.header[solid::kWordDecimals] = 4;
+  file.header[solid::kWordFieldWidth] = 77;
+  SolidWindow w = EmptyWindow();
+  w->dataWindow();
+  solid::SolidFigureFile taken = file;
+  w->TakeFigureFile(taken);
+  EXPECT_EQ(w->FormatNumber(1.5L, false), "1.5000");
+  EXPECT_EQ(w->dataWindowIfMade()->numberFormat.fieldWidth, 77);
+  EXPECT_EQ(w->CollectFigureFile().header[solid::kWordFieldWidth], 77);
+  // Without a data window the width the file brought is written back.
+  SolidWindow plain = EmptyWindow();
+  taken = file;
+  plain->TakeFigureFile(taken);
+  EXPECT_EQ(plain->numberFormat.fieldWidth, 6);
+  EXPECT_EQ(plain->CollectFigureFile().header[solid::kWordFieldWidth], 77);
+}
+
+TEST_F(SolidFileWindow, TextsOfAFileWhoseTextColourIsItsBackgroundStayVisible) {
+  const std::string path = PathOf("dark.kv3");
+  SolidWindow cube = UnitCube();
+  cube->preWin.roles[13] = cube->preWin.roles[0];
+  SaveAs(*cube, path);
+  SolidWindow w = UnitCube();
+  ASSERT_EQ(Open(*w, path), 0);
+  EXPECT_NE(w->preWin.roles[13], w->preWin.roles[0]);
 }
 
 TEST_F(SolidFileWindow, AFailedSaveKeepsTheOldFile) {
   SolidWindow cube = UnitCube();
   space_file_window::ExpectFailedSaveKeepsOldFile(
       *cube, PathOf("cube.kv3"), [&] { cube->display.displayMode = solidview::kPaintedAndDotted; });
+}
+
+std::string UntrustedSolidInput(const std::string& name) {
+  return test_support::SourceRoot() + "/tests/solidview/data/untrusted/" + name;
+}
+
+// The view is finite and positive, and the window paints in it.
+void ExpectDrawableView(solidview::TGeom3Win& w) {
+  const view::ViewMapping& m = w.mapping;
+  EXPECT_TRUE(std::isfinite(m.centre.x) && std::isfinite(m.centre.y));
+  EXPECT_TRUE(std::isfinite(m.halfWidth) && m.halfWidth > 0);
+  EXPECT_TRUE(std::isfinite(m.halfHeight) && m.halfHeight > 0);
+  platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+  w.DrawFigure(*picture.CreateDC());
+}
+
+// Each file opened on the cube, saved, opened on another cube and saved again gives the same bytes.
+TEST_F(SolidFileWindow, EachUntrustedFileOpensInADrawableViewAndSavesTheSameBytesTwice) {
+  struct Case {
+    const char* name;
+    const char* message;  // what opening it says, if anything
+  };
+  const Case cases[] = {
+      {"point-at-largest-real-no-saved-view-nan-axes.kv3", "too large"},
+      {"empty-figure-huge-axis-length-negative-view.kv3", nullptr},
+      {"observer-far-moves-at-each-open.kv3", nullptr},
+      {"face-step-of-one-repeated-vertex-shrinks-at-each-open.kv3", nullptr},
+  };
+  const std::string saved = PathOf("saved.kv3");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool again : {false, true}) {
+      SolidWindow w = UnitCube();
+      {
+        platform::ScriptedResponder script;
+        script.AnswerMessage(platform::IDOK);
+        ASSERT_EQ(Open(*w, again ? saved : UntrustedSolidInput(c.name)), 0);
+        const std::vector<std::string> said = script.Messages();
+        EXPECT_EQ(said.size(), c.message != nullptr ? 1u : 0u);
+        if (c.message != nullptr && !said.empty()) {
+          EXPECT_NE(said[0].find(c.message), std::string::npos);
+        }
+      }
+      ExpectDrawableView(*w);
+      // The observer is in range after the first open: nothing moves it at the next.
+      EXPECT_FALSE(kernel::ObserverTooFar(w->boxMin, w->boxMax, w->viewCentre, w->observer));
+      for (int f = 0; f <= w->solid().last_face; ++f) {
+        const kernel::FaceRecord& face = w->solid().faces[static_cast<std::size_t>(f)];
+        const std::span<const std::uint16_t> vertices(face.vertices.data(), static_cast<std::size_t>(face.count));
+        EXPECT_TRUE(solid::EnoughDistinctVertices(vertices));
+      }
+      if (again) {
+        space_file_window::ExpectSavedAgainAlike(*w, saved);
+      } else {
+        SaveAs(*w, saved);
+      }
+    }
+  }
 }
 
 }  // namespace

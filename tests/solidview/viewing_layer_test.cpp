@@ -357,4 +357,31 @@ TEST_F(ViewingLayer, TheObserverCommandsMoveTheObserverAndTheViewFollowsWithoutR
   EXPECT_EQ(w->fileMsg.modified, 0);
 }
 
+TEST_F(ViewingLayer, IsometricShowsAWholeTallSolidInAWideWindowAndAWholeWideOneInATallWindow) {
+  for (const bool wide : {true, false}) {
+    SCOPED_TRACE(wide);
+    plane::SolidHandOver prism;
+    prism.prism = true;
+    prism.base = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    prism.labels = {0, 1, 2, 3};
+    prism.altitude = wide ? 6 : 0.1L;
+    WindowPtr<solidview::TGeom3Win> w(
+        static_cast<solidview::TGeom3Win*>(solidview::OpenSolidWindow(nullptr, "prism.kv3", 0, prism)));
+    ASSERT_TRUE(w);
+    w->qelWin.writeSettings = 0;
+    w->SetClientSize(wide ? 1500 : 500, wide ? 900 : 1400);
+    platform::Application::ProcessPendingEvents();
+    w->DeliverSize(w->ClientWidth(), w->ClientHeight());
+    EXPECT_TRUE(w->DispatchCommand(solidview::kCmdObserverIsometric));
+    ExpectFitted(*w);
+    const engine::FigureTables& t = w->tables();
+    for (int i = 0; i <= t.last_point; ++i) {
+      platform::PointI pixel;
+      w->WorldToPixel(t.xy[i], pixel);
+      EXPECT_TRUE(pixel.x >= 0 && pixel.x < w->ClientWidth() && pixel.y >= 0 && pixel.y < w->ClientHeight())
+          << i << " at " << pixel.x << ", " << pixel.y;
+    }
+  }
+}
+
 }  // namespace

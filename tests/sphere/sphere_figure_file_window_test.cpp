@@ -3,6 +3,7 @@
 // open figure and its colours; a failed save keeps the old file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,13 @@
 #include "kernel/file_bytes.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "solidview/space_file_window.h"
 #include "sphere/geom_sm_win.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -228,6 +231,34 @@ TEST_F(SphereFileWindow, AFailedSaveKeepsTheOldFile) {
   FileBall w = BallFigure();
   space_file_window::ExpectFailedSaveKeepsOldFile(
       *w, PathOf("figure.kvs"), [&] { w->display.displayMode = solidview::kShowHiddenLines; });
+}
+
+// Each file opened on a window holding a figure, saved, opened on another and saved again gives
+// the same bytes; an observer the ball cannot be seen from is not taken.
+TEST_F(SphereFileWindow, AnObserverTheBallCannotBeSeenFromIsRefusedAndTheFileSavesTheSameBytesTwice) {
+  const std::string first = PathOf("first.kvs");
+  const std::string second = PathOf("second.kvs");
+  for (const char* name : {"observer-beyond-1e2466-no-saved-view-negative-view.kvs",
+                           "observer-inside-the-ball-is-taken.kvs"}) {
+    SCOPED_TRACE(name);
+    const std::string input = test_support::SourceRoot() + "/tests/sphere/data/untrusted/" + name;
+    for (const std::string& from : {input, first}) {
+      FileBall w = BallFigure();
+      w->observer = {3, 4, 12};
+      platform::ScriptedResponder script;
+      ASSERT_EQ(Open(*w, from), 0);
+      EXPECT_EQ(w->observer.x, 3);
+      EXPECT_EQ(w->observer.z, 12);
+      const view::ViewMapping& m = w->mapping;
+      EXPECT_TRUE(std::isfinite(m.centre.x) && std::isfinite(m.centre.y));
+      EXPECT_TRUE(std::isfinite(m.halfWidth) && m.halfWidth > 0 && m.halfWidth < 10);
+      EXPECT_TRUE(std::isfinite(m.halfHeight) && m.halfHeight > 0);
+      platform::Bitmap picture(w->ClientWidth(), w->ClientHeight());
+      w->DrawFigure(*picture.CreateDC());
+      SaveAs(*w, from == first ? second : first);
+    }
+    EXPECT_EQ(*kernel::ReadFileBytes(first), *kernel::ReadFileBytes(second));
+  }
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST_F(SphericalWindow, AFailedSegmentKeepsThePlaceOfItsLine) {
 
 TEST_F(SphericalWindow, PointTriangleIsGreyBelowThreePoints) {
   BallPtr w = NewBall();
-  const std::vector<int> triangle{1, 7};
+  const std::vector<int> triangle{1, 5};
   ASSERT_NE(w->menu().ItemAt(triangle), nullptr);
   EXPECT_EQ(w->menu().ItemAt(triangle)->text, "&Triangle");
   for (int n = 0; n < 3; ++n) {
