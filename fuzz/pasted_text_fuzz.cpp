@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     w.ImportPointsText(text);
     w.AppendTableText(text);
   }
-  w.UpdateClientArea();
+  kvfuzz::PaintNow(w);
   const kernel::Bytes first = kvfuzz::SavedBytes(w, "pasted.kv2");
   kvfuzz::Require(!first.empty(), "a figure with pasted text does not save");
   kvfuzz::Require(kvfuzz::OpenBase(w, kvfuzz::ScratchPath("pasted.kv2")), "a figure with pasted text does not open");

@@ -161,6 +161,43 @@ void SphereFileSeeds() {
   Seed("sphere_file", "great-circles.kvs", SphereFileBytes(file));
 }
 
+// The windows in space and on the ball: their base figures and empty ones for File > Open; the
+// base ball's own steps and a few more for the replay on the ball; texts to paste.
+void SpaceWindowSeeds() {
+  Seed("solid_window", "cube.kv3", kvfuzz::ReadWholeFile(kvfuzz::SpaceBaseFile()));
+  solidview::TGeom3Win& space = kvfuzz::SpaceWindow();
+  space.ClearFigure();
+  Seed("solid_window", "empty.kv3", kvfuzz::SavedBytes(space, "empty.kv3"));
+
+  sphere::TGeomSWin& ball = kvfuzz::BallWindow();
+  const std::string base = kvfuzz::BallBaseFile();
+  Seed("sphere_window", "sample.kvs", kvfuzz::ReadWholeFile(base));
+  ball.ClearFigure();
+  Seed("sphere_window", "empty.kvs", kvfuzz::SavedBytes(ball, "empty.kvs"));
+
+  kvfuzz::Require(kvfuzz::OpenBase(ball, base), "the base ball does not open");
+  const std::size_t own = ball.history().steps.size();
+  kernel::ByteWriter again;
+  for (std::size_t i = 4; i < own; ++i) kernel::WriteConstructionRecord(again, ball.history().steps[i]);
+  Seed("sphere_step_replay", "sample-steps-again", again.bytes());
+  kernel::ConstructionRecord meet;  // where the great circles AB and BC meet, then the midpoint of AB
+  meet.kind = 103;
+  for (std::uint16_t k = 0; k < 4; ++k) meet.operands[k] = k;
+  meet.operands[4] = 0;
+  meet.operands[5] = 1;
+  kernel::ConstructionRecord middle;
+  middle.kind = 101;
+  middle.operands[0] = 0;
+  middle.operands[1] = 1;
+  kernel::ByteWriter more;
+  kernel::WriteConstructionRecord(more, meet);
+  kernel::WriteConstructionRecord(more, middle);
+  Seed("sphere_step_replay", "meet-and-middle", more.bytes());
+
+  Seed("space_paste", "triples", TextBytes("1 2 3\n-0.5 4 1e2\n"));
+  Seed("space_paste", "tetrahedron-faces", TextBytes("KV3FACES1 2 3\\1 2 4\\1 3 4\\2 3 4\\0 0 0 1 0 0 0 1 0 0 0 1"));
+}
+
 void SettingsSeeds() {
   plane::TGeom2Win& w = kvfuzz::PlaneWindowOf(0);
   w.qelWin.writeSettings = 1;
@@ -175,6 +212,16 @@ void SettingsSeeds() {
   for (const char* target : {"settings_file", "common_block"}) {
     Seed(target, "default.ini", plain);
     Seed(target, "changed.ini", changed);
+  }
+  for (int number = 0; number < kvfuzz::kSettingsWindowCount; ++number) {
+    view::TQELWin& window = kvfuzz::SettingsWindowOf(number);
+    window.qelWin.writeSettings = 1;
+    kvfuzz::Require(window.WriteSettings(), "a settings file is not written");
+    window.qelWin.writeSettings = 0;
+    kernel::Bytes bytes{static_cast<std::uint8_t>(number)};
+    const kernel::Bytes file = kvfuzz::ReadWholeFile(window.SettingsPath());
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    Seed("window_settings", "window-" + std::to_string(number) + ".ini", bytes);
   }
 }
 
@@ -224,6 +271,7 @@ int main(int argc, char** argv) {
   SolidFileSeeds();
   SpaceStepSeeds();
   SphereFileSeeds();
+  SpaceWindowSeeds();
   SettingsSeeds();
   PictureSeeds();
   TextSeeds();

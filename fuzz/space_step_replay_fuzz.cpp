@@ -7,6 +7,7 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/fuzz_windows.h"
+#include "fuzz/support/window_files.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
 #include "platform/scripted_responder.h"
@@ -24,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   w.display.displayMode = mode;
   w.ReplayConstruction(true);
   w.Update(true);
-  w.UpdateClientArea();
+  kvfuzz::PaintNow(w);
   return 0;
 }

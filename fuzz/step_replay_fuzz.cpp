@@ -6,6 +6,7 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/fuzz_windows.h"
+#include "fuzz/support/window_files.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
 #include "platform/scripted_responder.h"
@@ -26,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   while (const auto record = kernel::ReadConstructionRecord(in)) w.history().steps.push_back(*record);
   w.ReplayConstruction(true);
-  w.UpdateClientArea();
+  kvfuzz::PaintNow(w);
   return 0;
 }

@@ -6,9 +6,16 @@
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/window_files.h"
 #include "kernel/construction_record.h"
+#include "kernel/vector3.h"
 #include "platform/application.h"
 #include "shell/child_windows.h"
 #include "solidview/solid_window_opening.h"
+#include "special/guess_win.h"
+#include "special/hyperbolic_tessellation_win.h"
+#include "special/rgb_win.h"
+#include "special/spherical_tessellation_win.h"
+#include "special/tessellation_win.h"
+#include "sphere/geom_sm_win.h"
 #include "view/text_item.h"
 
 namespace kvfuzz {
@@ -160,6 +167,80 @@ std::string BaseFile(Window& w, const std::string& name, Build build) {
 }
 
 }  // namespace
+
+std::string SpaceBaseFile() {
+  static std::string path;
+  if (path.empty())
+    path = BaseFile(SpaceWindow(), "base.kv3", [](solidview::TGeom3Win& w) {
+      ResetSpaceFigure(w);
+      w.modelTables.point_lists.clear();
+      w.ReplayConstruction(true);
+    });
+  return path;
+}
+
+sphere::TGeomSWin& BallWindow() {
+  StartApplication();
+  static sphere::TGeomSMWin* w = nullptr;
+  if (w == nullptr) {
+    w = new sphere::TGeomSMWin(nullptr, "ball.kvs");
+    ShowHeadless(*w);
+  }
+  return *w;
+}
+
+namespace {
+
+void AddBallPoint(sphere::TGeomSWin& w, kernel::Point3 p) {
+  kernel::Normalize3(p);
+  engine::FigureTables& t = w.tables();
+  t.xyz[static_cast<std::size_t>(t.last_point + 1)] = p;
+  w.history().BeginStep(121);
+  w.RunNewStep();
+}
+
+void AddBallStep(sphere::TGeomSWin& w, int kind, int a, int b) {
+  w.history().BeginStep(static_cast<kernel::StepKind>(kind), static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+  w.SetStepAttributes(3);
+  w.RunNewStep();
+}
+
+}  // namespace
+
+std::string BallBaseFile() {
+  static std::string path;
+  if (path.empty())
+    path = BaseFile(BallWindow(), "base.kvs", [](sphere::TGeomSWin& w) {
+      w.ClearFigure();
+      for (const kernel::Point3 p : {kernel::Point3{6, 8, 5}, {8, 6, 5}, {-1, 2, 7}, {3, -1, 0.5L}}) AddBallPoint(w, p);
+      AddBallStep(w, 111, 0, 1);  // segment AB
+      AddBallStep(w, 116, 1, 2);  // the great circle through B and C
+      AddBallStep(w, 91, 2, 3);   // the circle about C through D
+    });
+  return path;
+}
+
+view::TQELWin& SettingsWindowOf(int number) {
+  StartApplication();
+  static view::TQELWin* windows[kSettingsWindowCount] = {};
+  const int n = ((number % kSettingsWindowCount) + kSettingsWindowCount) % kSettingsWindowCount;
+  view::TQELWin*& w = windows[n];
+  if (w != nullptr) return *w;
+  switch (n) {
+    case 0: w = &SpaceWindow(); break;
+    case 1: w = &BallWindow(); break;
+    case 2: w = &VoronoiWindow(); break;
+    case 3: w = &PenroseWindowOf(0); break;
+    case 4: w = &PenroseWindowOf(1); break;
+    case 5: w = new special::TGeomTWin(nullptr, "tessellation"); break;
+    case 6: w = new special::TGeomUWin(nullptr, "hyperbolic tessellation"); break;
+    case 7: w = new special::TGeomWWin(nullptr, "spherical tessellation"); break;
+    case 8: w = new special::TGeomGWin(nullptr, "guess"); break;
+    default: w = new special::TRGBWin(nullptr, "RGB demo"); break;
+  }
+  if (n >= 5) ShowHeadless(*w);
+  return *w;
+}
 
 std::string PlaneBaseFile(std::uint8_t hyperbolic) {
   static std::string paths[2];

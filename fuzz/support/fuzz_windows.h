@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "kernel/real.h"
+#include "view/qel_win.h"
 #include "plane/geom2_win.h"
 #include "solidview/geom3_win.h"
 #include "special/penrose_win.h"
 #include "special/voronoi_win.h"
+#include "sphere/geom_s_win.h"
 
 namespace kvfuzz {
 
@@ -30,6 +32,20 @@ void ResetSpaceFigure(solidview::TGeom3Win& w);
 // appended whatever its result, as a file's history would hold it.
 void AddSpaceStep(solidview::TGeom3Win& w, int kind, const std::vector<int>& operands,
                   const std::vector<std::string>& texts = {});
+
+// The cube of the window in space (no pieces) saved once in the scratch folder; its path.
+std::string SpaceBaseFile();
+
+// The spherical window; once its sample figure is saved: four points, a segment, a great circle
+// and a small circle.
+sphere::TGeomSWin& BallWindow();
+std::string BallBaseFile();
+
+// The windows with a settings file of their own besides the plane's, by number (counted modulo
+// their count): the window in space, the ball, the Voronoi, kites-and-darts and rhombs windows,
+// the three tessellation windows, the guessing game and the RGB demonstration.
+inline constexpr int kSettingsWindowCount = 10;
+view::TQELWin& SettingsWindowOf(int number);
 
 // A free point at (x, y), made as a command makes it; its index.
 int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y);

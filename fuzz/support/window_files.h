@@ -28,6 +28,13 @@ kernel::Bytes SavedBytes(Window& w, const std::string& name) {
   return ReadWholeFile(path);
 }
 
+// Paints the window's figure at once, so a painting fault is the present input's.
+template <class Window>
+void PaintNow(Window& w) {
+  w.UpdateClientArea();
+  w.UpdateNow();
+}
+
 // Opens the base file, as the figure every input is opened over; false when the window refuses it.
 template <class Window>
 bool OpenBase(Window& w, const std::string& basePath) {
@@ -55,7 +62,7 @@ void CheckFileOpen(Window& w, const std::string& basePath, const kernel::Bytes& 
   Require(std::isfinite(w.mapping.centre.x) && std::isfinite(w.mapping.centre.y) && std::isfinite(w.mapping.halfWidth) &&
               w.mapping.halfWidth > 0,
           "an accepted file leaves no finite view");
-  w.UpdateClientArea();
+  PaintNow(w);
   const kernel::Bytes first = SavedBytes(w, "again" + extension);
   if (first.empty()) return;  // a figure its author protected from saving
   w.fileMsg.fileName = ScratchPath("again" + extension);

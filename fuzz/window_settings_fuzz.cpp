@@ -1,0 +1,24 @@
+// The settings files of the window in space, the ball and the special windows: byte 0 picks the
+// window (modulo their count), the rest is the file. A file the window refuses changes none of its
+// settings; a file it takes is written back and, read again, written to the same bytes.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/support/fuzz_support.h"
+#include "fuzz/support/fuzz_windows.h"
+#include "fuzz/support/settings_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const int number = data[0] % kvfuzz::kSettingsWindowCount;
+  view::TQELWin& w = kvfuzz::SettingsWindowOf(number);
+  static kernel::Bytes bases[kvfuzz::kSettingsWindowCount];
+  static bool written[kvfuzz::kSettingsWindowCount] = {};
+  if (!written[number]) {
+    bases[number] = kvfuzz::WrittenSettings(w);
+    written[number] = true;
+  }
+  kvfuzz::DeliverPendingEvents();
+  kvfuzz::CheckSettingsFile(w, bases[number], kvfuzz::ToBytes(data + 1, size - 1));
+  return 0;
+}
