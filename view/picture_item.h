@@ -30,7 +30,7 @@ inline constexpr std::size_t kPictureTieBlockBytes = 40;
 // metafile drew (the others let what is under a transparent picture show).
 struct PlayedPicture {
   platform::Bitmap pixels;
-  std::vector<std::uint8_t> drawn;  // one per pixel, row by row; 1 where the metafile drew
+  std::vector<std::uint8_t> drawn;  // one per pixel, row by row: how much of it the metafile covers (0 to 255)
   // The picture on its background colour, made when an opaque picture is first shown on it.
   std::optional<platform::Bitmap> onBackground;
   platform::Color background;

@@ -299,7 +299,7 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   std::vector<DataRow> dataRows;
   // A row of the first measurements' values, unless it equals a stored row, no measurement gives
   // a value, or the user has edited the data window's text; 1 when a row was added.
-  virtual int RecordDataRow();
+  int RecordDataRow() override;
   // The data window's text: the whole table (row kWholeListing), or the new last row appended.
   void ListingText(int row) override;
   // Other > Data > Zero: after the question, the table is emptied; 1 when it was.
