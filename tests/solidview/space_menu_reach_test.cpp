@@ -354,8 +354,8 @@ TEST_F(SpaceMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
   // it back or applying it again, in a macro or source window (Edit > Macro > Open macro window,
   // Edit > Import > Open source window); Last repeat after a transformation, Last window after a
   // recentred view; the notebook while the launcher keeps it on, the author while the figure's
-  // author data allow it.
-  const std::vector<int> afterAnotherCommand{1115, 1123, 1117, 1119, 1172, 1173, 1174, 352, 111, 75, 77};
+  // author data allow it; Select printer where the system has a printer of its own.
+  const std::vector<int> afterAnotherCommand{1115, 1123, 1117, 1119, 1172, 1173, 1174, 352, 111, 75, 77, 93};
   std::vector<int> grey = menu_walk::MenuItemsGreyInEveryState(kMenu, states);
   std::erase_if(grey, [&](int id) { return std::find(afterAnotherCommand.begin(), afterAnotherCommand.end(), id) != afterAnotherCommand.end(); });
   std::vector<std::string> paths;

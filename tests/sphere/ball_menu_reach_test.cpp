@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
 #include "kernel/vector3.h"
@@ -368,6 +369,27 @@ TEST_F(BallMenuReach, DeleteCircleTakesTheChosenCircleAway) {
 
 // --- The menu as a whole ----------------------------------------------------------------------------
 
+// --- Point > Coordinates (absolute) -----------------------------------------------------------
+
+TEST_F(BallMenuReach, APointTypedByItsCoordinatesIsPutOnTheBallAlongItsDirection) {
+  RunItem(789);
+  engine::TDoUndoDlg* dialog = w->pointCoordinatesDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->templateName(), "XYZINPUT");
+  const int before = w->tables().last_point;
+  const std::vector<std::string> texts{"1", "2", "3", "A"};
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    dialog->SetItemText(engine::kDoUndoFirstEdit + static_cast<int>(i), texts[i]);
+  dialog->PressButton(engine::kDoUndoMark);
+  ASSERT_EQ(w->tables().last_point, before + 1);
+  const Point3& p = At(before + 1);
+  const kernel::Real r = std::sqrt(14.0L);
+  EXPECT_NEAR(p.x, 1 / r, 1e-15L);
+  EXPECT_NEAR(p.y, 2 / r, 1e-15L);
+  EXPECT_NEAR(p.z, 3 / r, 1e-15L);
+  EXPECT_EQ(w->history().steps.back().kind, 422);
+}
+
 TEST_F(BallMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
   // Commands the ball does not have are not on its menu.
   for (const int id : {730, 731, 765, 772}) EXPECT_EQ(w->menu().Find(id), nullptr) << id;
@@ -396,9 +418,9 @@ TEST_F(BallMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
   for (const std::set<int>& enabled : snapshots) states.push_back([&enabled](int id) { return enabled.contains(id); });
   // Offered only after something this test does not do: a macro applied, taken back or applied
   // again needs one defined and applied first, Last repeat a transformation made, Zero data
-  // collected, Author the author data of a figure file. Rays are no mouse mode of the ball. The
-  // points typed by their coordinates wait for the dialog of the layers in space.
-  const std::vector<int> afterAnotherCommand{1115, 1117, 1119, 352, 52, 77, 127, 789};
+  // collected, Author the author data of a figure file, Select printer a printer of the system's
+  // own. Rays are no mouse mode of the ball.
+  const std::vector<int> afterAnotherCommand{1115, 1117, 1119, 352, 52, 77, 127, 93};
   std::vector<int> grey = menu_walk::MenuItemsGreyInEveryState(kMenu, states);
   std::erase_if(grey, [&](int id) { return std::ranges::find(afterAnotherCommand, id) != afterAnotherCommand.end(); });
   std::vector<std::string> paths;
