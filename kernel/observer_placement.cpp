@@ -25,12 +25,13 @@ bool ObserverTooFar(const Point3& lo, const Point3& hi, const Point3& centre, co
   return TaxiDist3(p, centre) > kFarFactor * TaxiDist3(hi, lo);
 }
 
-bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer) {
+bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer,
+                         bool outOfBox) {
   const Point3 before = observer;
   for (int n = 0; n < kMostScalings && ObserverTooFar(lo, hi, centre, observer); ++n) {
     observer = static_cast<Real>(0.5) * observer;
   }
-  for (int n = 0; n < kMostScalings && ObserverTooClose(lo, hi, centre, observer); ++n) {
+  for (int n = 0; outOfBox && n < kMostScalings && ObserverTooClose(lo, hi, centre, observer); ++n) {
     observer = static_cast<Real>(2) * observer;
   }
   return observer.x != before.x || observer.y != before.y || observer.z != before.z;

@@ -15,8 +15,10 @@ bool ObserverTooFar(const Point3& lo, const Point3& hi, const Point3& centre, co
 // Brings the observer back within reach: its coordinates (not its offset from the centre) halved
 // while it is too far, then doubled while it is too close, each as often as the number range
 // allows: any finite observer is in range after one call, and an observer at the origin or a box
-// of no size cannot loop for ever. True when it moved.
-bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer);
+// of no size cannot loop for ever. A box that grows with the observer (outOfBox false) is never
+// too close. True when it moved.
+bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer,
+                         bool outOfBox = true);
 
 // The reference point of a new solid whose extent around it runs from low to high: the origin in
 // an empty figure; else beside the box on the side turned to the observer in x and in y, centred

@@ -127,7 +127,10 @@ void TGeomQWin::FitViewToModel() {
 }
 
 void TGeomQWin::KeepObserverInRange() {
-  kernel::KeepObserverInRange(boxMin, boxMax, viewCentre, observer);
+  // An empty figure's box is its axes, whose lengths follow the observer unless they are fixed:
+  // moving the observer out of that box would only grow the axes after it, at every opening.
+  const bool boxFollowsObserver = tables().last_point < 0 && axisLengthsFixed == 0;
+  kernel::KeepObserverInRange(boxMin, boxMax, viewCentre, observer, !boxFollowsObserver);
   if (observerDialog() != nullptr) observerDialog()->ShowObserver();
 }
 
