@@ -33,38 +33,35 @@ void ShowHeadless(Window& w) {
   w.DeliverSize(w.ClientWidth(), w.ClientHeight());
 }
 
+// The window kept in `slot`, made by `make` and shown headless on the first call.
+template <class Window, class Make>
+Window& MadeOnce(Window*& slot, Make make) {
+  StartApplication();
+  if (slot == nullptr) {
+    slot = make();
+    ShowHeadless(*slot);
+  }
+  return *slot;
+}
+
 }  // namespace
 
 plane::TGeom2Win& PlaneWindowOf(std::uint8_t hyperbolic) {
-  StartApplication();
   static plane::TGeom2Win* windows[2] = {nullptr, nullptr};
-  plane::TGeom2Win*& w = windows[hyperbolic != 0];
-  if (w == nullptr) {
-    w = new plane::TGeom2Win(nullptr, "plane", hyperbolic != 0 ? 1 : 0);
-    ShowHeadless(*w);
-  }
-  return *w;
+  return MadeOnce(windows[hyperbolic != 0],
+                  [&] { return new plane::TGeom2Win(nullptr, "plane", hyperbolic != 0 ? 1 : 0); });
 }
 
 special::TGeomVWin& VoronoiWindow() {
-  StartApplication();
   static special::TGeomVWin* w = nullptr;
-  if (w == nullptr) {
-    w = new special::TGeomVWin(nullptr, "voronoi");
-    ShowHeadless(*w);
-  }
-  return *w;
+  return MadeOnce(w, [] { return new special::TGeomVWin(nullptr, "voronoi"); });
 }
 
 special::TPenrWin& PenroseWindowOf(std::uint8_t tilingKind) {
-  StartApplication();
   static special::TPenrWin* windows[2] = {nullptr, nullptr};
-  special::TPenrWin*& w = windows[tilingKind != 0];
-  if (w == nullptr) {
-    w = new special::TPenrWin(nullptr, tilingKind != 0 ? "noname.rho" : "noname.kit", tilingKind != 0 ? 1 : 0);
-    ShowHeadless(*w);
-  }
-  return *w;
+  return MadeOnce(windows[tilingKind != 0], [&] {
+    return new special::TPenrWin(nullptr, tilingKind != 0 ? "noname.rho" : "noname.kit", tilingKind != 0 ? 1 : 0);
+  });
 }
 
 namespace {
@@ -180,13 +177,8 @@ std::string SpaceBaseFile() {
 }
 
 sphere::TGeomSWin& BallWindow() {
-  StartApplication();
   static sphere::TGeomSMWin* w = nullptr;
-  if (w == nullptr) {
-    w = new sphere::TGeomSMWin(nullptr, "ball.kvs");
-    ShowHeadless(*w);
-  }
-  return *w;
+  return MadeOnce(w, [] { return new sphere::TGeomSMWin(nullptr, "ball.kvs"); });
 }
 
 namespace {
@@ -221,25 +213,25 @@ std::string BallBaseFile() {
 }
 
 view::TQELWin& SettingsWindowOf(int number) {
-  StartApplication();
-  static view::TQELWin* windows[kSettingsWindowCount] = {};
   const int n = ((number % kSettingsWindowCount) + kSettingsWindowCount) % kSettingsWindowCount;
-  view::TQELWin*& w = windows[n];
-  if (w != nullptr) return *w;
   switch (n) {
-    case 0: w = &SpaceWindow(); break;
-    case 1: w = &BallWindow(); break;
-    case 2: w = &VoronoiWindow(); break;
-    case 3: w = &PenroseWindowOf(0); break;
-    case 4: w = &PenroseWindowOf(1); break;
-    case 5: w = new special::TGeomTWin(nullptr, "tessellation"); break;
-    case 6: w = new special::TGeomUWin(nullptr, "hyperbolic tessellation"); break;
-    case 7: w = new special::TGeomWWin(nullptr, "spherical tessellation"); break;
-    case 8: w = new special::TGeomGWin(nullptr, "guess"); break;
-    default: w = new special::TRGBWin(nullptr, "RGB demo"); break;
+    case 0: return SpaceWindow();
+    case 1: return BallWindow();
+    case 2: return VoronoiWindow();
+    case 3: return PenroseWindowOf(0);
+    case 4: return PenroseWindowOf(1);
+    default: break;
   }
-  if (n >= 5) ShowHeadless(*w);
-  return *w;
+  static view::TQELWin* windows[kSettingsWindowCount] = {};
+  return MadeOnce(windows[n], [n]() -> view::TQELWin* {
+    switch (n) {
+      case 5: return new special::TGeomTWin(nullptr, "tessellation");
+      case 6: return new special::TGeomUWin(nullptr, "hyperbolic tessellation");
+      case 7: return new special::TGeomWWin(nullptr, "spherical tessellation");
+      case 8: return new special::TGeomGWin(nullptr, "guess");
+      default: return new special::TRGBWin(nullptr, "RGB demo");
+    }
+  });
 }
 
 std::string PlaneBaseFile(std::uint8_t hyperbolic) {
