@@ -38,7 +38,7 @@ class DragLayers {
   virtual void PaintOverObjects(platform::DC& dc, std::span<const std::uint8_t> drawn) = 0;
   // The markers and labels of the points whose entry of `drawn` is not 0.
   virtual void PaintMarkers(platform::DC& dc, std::span<const std::uint8_t> drawn) = 0;
-  // The marker and label of `point` in the emphasised label font.
+  // The marker and label of `point` alone (the dragged point's, drawn over everything).
   virtual void PaintEmphasisedMarker(platform::DC& dc, int point) = 0;
   // The points: the last index, whether point i moves, and the pixels its marker and label cover
   // on the screen (empty when neither is drawn).
@@ -52,7 +52,7 @@ class DragLayers {
 
 class DragRepaint {
  public:
-  // emphasised: the point whose label is drawn in the second label font (-1: none).
+  // emphasised: the point whose marker and label are drawn on their own, over everything (-1: none).
   DragRepaint(DragLayers& layers, int emphasised);
 
   // Paints the still part into the off-screen picture and shows the whole picture on dc.

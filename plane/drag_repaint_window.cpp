@@ -66,12 +66,12 @@ void WindowDragLayers::PaintOverObjects(platform::DC& dc, std::span<const std::u
 void WindowDragLayers::PaintMarkers(platform::DC& dc, std::span<const std::uint8_t> drawn) {
   view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
   const LabelScope labels(window_, drawn);
-  window_.DrawLabels(painter, -1, false);
+  window_.DrawLabels(painter, -1);
 }
 
 void WindowDragLayers::PaintEmphasisedMarker(platform::DC& dc, int point) {
   view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
-  window_.DrawLabels(painter, point, true);
+  window_.DrawLabels(painter, point);
 }
 
 }  // namespace plane

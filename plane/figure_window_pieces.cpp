@@ -58,13 +58,6 @@ int TraceCapacityFor(int largestTrace) {
   return std::max(kTraceBufferFloor, std::min(largestTrace, kLongestTrace));
 }
 
-void TakeDataFieldWidth(engine::TGeom10Win& window, int width) {
-  if (window.dataWindowIfMade() == nullptr) return;
-  shell::NumberFormat& format = window.dataWindow()->numberFormat;
-  if (width >= format.smallestFieldWidth && width >= format.decimals + 2)
-    format.fieldWidth = static_cast<std::int16_t>(width);
-}
-
 std::uint16_t DataFieldWidthWord(const engine::TGeom10Win& window, std::uint16_t kept) {
   const shell::TDataWin* data = window.dataWindowIfMade();
   return data != nullptr ? static_cast<std::uint16_t>(data->numberFormat.fieldWidth) : kept;

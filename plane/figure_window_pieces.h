@@ -41,7 +41,6 @@ int TraceCapacityFor(int largestTrace);
 // The field width a file keeps for the window's data window (not the width of the figure's own
 // numbers, which is decimals + 2): the data window, when the window has one, takes a width it
 // allows; written back, the data window's own width, or the width the file brought without one.
-void TakeDataFieldWidth(engine::TGeom10Win& window, int width);
 std::uint16_t DataFieldWidthWord(const engine::TGeom10Win& window, std::uint16_t kept);
 
 // The notebook shows the file's text when the file stored one.

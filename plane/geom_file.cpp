@@ -124,7 +124,7 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   const auto& h = file.header;
   s.decimals = std::min<int>(h[kHeaderDecimals], 18);
   s.fieldWidth = s.decimals + 2;
-  TakeDataFieldWidth(*this, static_cast<std::int16_t>(h[kHeaderFieldWidth]));
+  TakeDataFieldWidth(static_cast<std::int16_t>(h[kHeaderFieldWidth]));
   s.toolbarMode = h[kHeaderToolbarMode];
   s.penWidth = h[kHeaderPenWidth];
   s.labelMode = h[kHeaderLabels];

@@ -72,13 +72,13 @@ bool TGeomCWin::MarkingInPass(const engine::MarkingFields& marking) const {
 
 void TGeomCWin::DrawScene(view::FigurePainter& painter) {
   PaintFigure(painter);
-  DrawLabels(painter, -1, false);
+  DrawLabels(painter, -1);
   DrawPicks(painter);
 }
 
 void TGeomCWin::PaintAll(view::FigurePainter& painter) {
   TGeomBWin::PaintAll(painter);
-  DrawLabels(painter, -1, false);
+  DrawLabels(painter, -1);
   DrawPicks(painter);
 }
 
@@ -90,7 +90,7 @@ void TGeomCWin::DrawScene2(view::FigurePainter& painter) {
 
 void TGeomCWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
   DrawScene2(painter);
-  if (labels) DrawLabels(painter, -1, false);
+  if (labels) DrawLabels(painter, -1);
 }
 
 void TGeomCWin::PaintFigure(view::FigurePainter& painter) {

@@ -46,7 +46,7 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   // The labels of the points the observer does not see are left out (ComputePointVisibility).
   labelLayer = pointVisible;
   labelLayerSkip = 0;
-  DrawLabels(painter, -1, false);
+  DrawLabels(painter, -1);
   labelLayer = {};
   labelLayerSkip = 1;
 }

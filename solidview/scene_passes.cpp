@@ -89,7 +89,7 @@ void TGeomQWin::DrawScene2(view::FigurePainter& painter) {
 
 void TGeomQWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
   DrawScene2(painter);
-  if (labels) DrawLabels(painter, -1, false);
+  if (labels) DrawLabels(painter, -1);
 }
 
 bool TGeomQWin::PrepareExport(view::ExportKind kind) {
@@ -105,7 +105,7 @@ bool TGeomQWin::PrepareExport(view::ExportKind kind) {
 bool TGeomQWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
   if (model().Spherical) {
     PaintFigure(painter);
-    DrawLabels(painter, -1, false);
+    DrawLabels(painter, -1);
     return TGeomPSWin::ExportPicture(painter, exportFrame);
   }
   DrawPictures(painter);

@@ -141,7 +141,7 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   const auto& f = file.flags;
   numberFormat.decimals = static_cast<std::int16_t>(std::min<int>(h[solid::kWordDecimals], kLargestDecimals));
   numberFormat.fieldWidth = static_cast<std::int16_t>(numberFormat.decimals + 2);
-  plane::TakeDataFieldWidth(*this, Signed(h[solid::kWordFieldWidth]));
+  TakeDataFieldWidth(Signed(h[solid::kWordFieldWidth]));
   if (Signed(h[solid::kWordScrollSteps]) >= 2) {
     sliders.steps = Signed(h[solid::kWordScrollSteps]);
     const int medium = Signed(h[solid::kWordScrollRatio]);

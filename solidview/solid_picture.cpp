@@ -63,7 +63,7 @@ bool TGeomRWin::ExportPicture(view::FigurePainter& painter, const view::ExportFr
   // A ray-traced picture is made of pixels: the metafile keeps the labels, texts and pictures
   // without the model.
   ComputePointVisibility();
-  DrawLabels(painter, -1, false);
+  DrawLabels(painter, -1);
   return solid::TGeomPSWin::ExportPicture(painter, exportFrame);
 }
 

@@ -123,7 +123,7 @@ void TGeomSWin::PaintAll(view::FigurePainter& painter) {
   solid::TGeomPSWin::PaintAll(painter);
   if (history().steps.empty()) return;
   ComputePointVisibility();
-  DrawLabels(painter, -1, false);
+  DrawLabels(painter, -1);
 }
 
 void TGeomSWin::Paint(platform::DC& dc) {

@@ -103,8 +103,17 @@ shell::TDataWin* TGeom10Win::dataWindow() {
     dataWindow_->fileMsg.hidden = 1;
     dataWindow_->Create();
     UpdateDataCaption();
+    TakeDataFieldWidth(dataFieldWidthFromFile_);
   }
   return dataWindow_;
+}
+
+void TGeom10Win::TakeDataFieldWidth(int width) {
+  dataFieldWidthFromFile_ = width;
+  if (!dataWindow_) return;
+  shell::NumberFormat& format = dataWindow_->numberFormat;
+  if (width >= format.smallestFieldWidth && width >= format.decimals + 2)
+    format.fieldWidth = static_cast<std::int16_t>(width);
 }
 
 bool DataCollecting(const TGeom10Win& window) {

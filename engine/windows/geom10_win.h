@@ -131,10 +131,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int AppendStepAndUpdate() { return EndStep(false); }
 
   // Draws the marker and the label of point `point` (-1: of every point) that exists, lies in the
-  // view and is visible, in the label font; an `emphasised` label (the dragged point's, drawn on
-  // its own) looks as it does at rest. On the screen each label's box is kept for the label hit
-  // test.
-  void DrawLabels(view::FigurePainter& painter, int point, bool emphasised);
+  // view and is visible, in the label font (the dragged point's, drawn on its own, looks as it does
+  // at rest). On the screen each label's box is kept for the label hit test.
+  void DrawLabels(view::FigurePainter& painter, int point);
   // The pixels point i's marker and label cover on the screen, the label where it was last drawn
   // there (empty when neither is drawn).
   platform::Rect LabelBox(int i) const;
@@ -306,8 +305,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int CmZeroData();
   // The measurements that give the columns.
   std::vector<DataColumnItem> DataTableColumns();
-  // The data window, made hidden on first use.
+  // The data window, made hidden on first use with the field width a figure file gave.
   shell::TDataWin* dataWindow();
+  // The data window's field width as a figure file gives it: taken at once when the window is
+  // made, else when it is; a width narrower than the window's numbers is ignored.
+  void TakeDataFieldWidth(int width);
   // The data window when it was made, else null.
   const shell::TDataWin* dataWindowIfMade() const { return dataWindow_; }
   // The data window's caption: "data" and the figure file's name.
@@ -560,6 +562,7 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   std::unique_ptr<TFuncDlg> functionDialog_;
   std::unique_ptr<TToolDlg> toolbar_;
   shell::TDataWin* dataWindow_ = nullptr;
+  int dataFieldWidthFromFile_ = 0;
   // The conic regions of the fills (fill_regions.cpp).
   void FillConicFociEcc(view::FigurePainter& painter, const kernel::FillRecord& record);
   void FillConicFocusDirectrix(view::FigurePainter& painter, const kernel::FillRecord& record);

@@ -18,7 +18,7 @@ constexpr std::uint32_t kShapeOfStyle[kMarkerStyles] = {0, 1, 1, 8, 9};
 
 }  // namespace
 
-void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point, [[maybe_unused]] bool emphasised) {
+void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
   const FigureTables& t = tables();
   if (t.last_point < 0) return;
   const int first = point < 0 ? 0 : point;

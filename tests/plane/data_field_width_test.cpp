@@ -34,6 +34,9 @@ TEST_F(PlaneDataFieldWidth, TheDataWindowTakesTheStoredWidthAndTheFigureItsDecim
   plain.TakeFigureFile(taken);
   EXPECT_EQ(plain.numberFormat.fieldWidth, 6);
   EXPECT_EQ(plain.CollectFigureFile().header[plane::kHeaderFieldWidth], 77);
+  // A data window made later takes it too, and the figure saved then still says it.
+  EXPECT_EQ(plain.dataWindow()->numberFormat.fieldWidth, 77);
+  EXPECT_EQ(plain.CollectFigureFile().header[plane::kHeaderFieldWidth], 77);
   reader.Destroy();
   plain.Destroy();
   writer.Destroy();

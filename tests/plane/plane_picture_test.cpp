@@ -212,7 +212,7 @@ TEST_F(PlanePicture, MarkersAndLabelsFollowTheDisplayRules) {
     w.labelDisplay.labelMode = c.labelMode;
     w.labelDisplay.globalMarker = c.globalMarker;
     NotingPainter painter(w.mapping);
-    w.DrawLabels(painter, -1, false);
+    w.DrawLabels(painter, -1);
     EXPECT_EQ(painter.markers, c.markers) << c.labelMode << " " << c.globalMarker;
     EXPECT_EQ(painter.texts, c.texts) << c.labelMode << " " << c.globalMarker;
   }
@@ -221,7 +221,7 @@ TEST_F(PlanePicture, MarkersAndLabelsFollowTheDisplayRules) {
   t.second_flag[2] = 1;
   w.labelDisplay = {};
   NotingPainter painter(w.mapping);
-  w.DrawLabels(painter, 2, false);
+  w.DrawLabels(painter, 2);
   ASSERT_EQ(painter.texts.size(), 2u);
   EXPECT_EQ(painter.texts[1], "12");
   EXPECT_EQ(t.names[2].width, 7 * static_cast<int>(painter.texts[0].size()) + 2 * 7);

@@ -164,6 +164,9 @@ TEST_F(SolidFileWindow, HeaderWord13IsTheDataWindowsWidthNotTheFiguresNumberWidt
   plain->TakeFigureFile(taken);
   EXPECT_EQ(plain->numberFormat.fieldWidth, 6);
   EXPECT_EQ(plain->CollectFigureFile().header[solid::kWordFieldWidth], 77);
+  // A data window made later takes it, and the figure saved then still says it.
+  EXPECT_EQ(plain->dataWindow()->numberFormat.fieldWidth, 77);
+  EXPECT_EQ(plain->CollectFigureFile().header[solid::kWordFieldWidth], 77);
 }
 
 TEST_F(SolidFileWindow, TextsOfAFileWhoseTextColourIsItsBackgroundStayVisible) {
