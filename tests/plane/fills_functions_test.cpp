@@ -174,16 +174,11 @@ TEST_F(FillsFunctions, FunctionsFillsAndTheMixModeGoWithTheFileAndComeBackByteFo
     d.SetItemText(plane::kFillVertices, "ABC");
     d.PressButton(plane::kFillMake);
     ASSERT_TRUE(w.DispatchCommand(engine::kCmdFillXor));
-    w.qelWin.writeSettings = 0;
-    w.fileMsg.fileName = path;
-    w.fileMsg.named = 1;
-    ASSERT_TRUE(w.Save());
+    ASSERT_TRUE(SaveFigureTo(w, path));
     w.Destroy();
   }
   PlaneWindow reader(0);
-  reader.qelWin.writeSettings = 0;
-  reader.fileMsg.fileName = path;
-  ASSERT_EQ(reader.LoadFile(), 0);
+  ASSERT_EQ(ReadFigureFrom(reader, path), 0);
   ASSERT_EQ(reader.compiler.settings.user_functions.size(), 1u);
   EXPECT_EQ(reader.compiler.settings.user_functions[0].name, "TWICE");
   EXPECT_EQ(reader.compiler.settings.user_functions[0].body, "2*X");

@@ -583,11 +583,8 @@ TEST_F(GraphWindowTest, TheGraphsGoWithThePlaneFigureFile) {
     TGraphWin& g = Open(w);
     Add(g, Record(-1, 1, 30), "#", "[sqrt](#)");
     w.graphState.cursorMode = 3;
-    w.qelWin.writeSettings = 0;
-    w.fileMsg.fileName = path;
-    w.fileMsg.named = 1;
     ScriptedResponder script;
-    ASSERT_TRUE(w.Save());
+    ASSERT_TRUE(SaveFigureTo(w, path));
     EXPECT_EQ(g.Caption(), "graphs [g.kv2]");
     // The window's caption made again from its own (long) file name, as an export ends.
     g.UpdateCaption(false);
@@ -595,9 +592,7 @@ TEST_F(GraphWindowTest, TheGraphsGoWithThePlaneFigureFile) {
     w.Destroy();
   }
   PlaneWindow reader(0);
-  reader.qelWin.writeSettings = 0;
-  reader.fileMsg.fileName = path;
-  ASSERT_EQ(reader.LoadFile(), 0);
+  ASSERT_EQ(ReadFigureFrom(reader, path), 0);
   ASSERT_EQ(reader.graphState.items.Count(), 1);
   EXPECT_EQ(reader.graphState.items.records[0].word9, 30);
   EXPECT_EQ(plane::CompanionText(reader.graphState.items.companions[0], 1), "[sqrt](#)");
@@ -654,18 +649,13 @@ TEST_F(GraphWindowTest, ThePlacementAndViewGoWithTheFileAndAnUnopenedGraphSavesB
     TGraphWin& g = Open(w);
     g.MoveTo(placed);
     g.SetView(1, 5, 2, 5, true);  // x from -1 to 3, y from 0 to 10
-    w.qelWin.writeSettings = 0;
-    w.fileMsg.fileName = path;
-    w.fileMsg.named = 1;
     ScriptedResponder script;
-    ASSERT_TRUE(w.Save());
+    ASSERT_TRUE(SaveFigureTo(w, path));
     w.Destroy();
   }
   const std::string saved = ReadText(path);
   PlaneWindow reader(0);
-  reader.qelWin.writeSettings = 0;
-  reader.fileMsg.fileName = path;
-  ASSERT_EQ(reader.LoadFile(), 0);
+  ASSERT_EQ(ReadFigureFrom(reader, path), 0);
   ASSERT_TRUE(reader.graphState.placed);
   EXPECT_EQ(reader.graphState.placement.width, placed.width);
   EXPECT_EQ(reader.graphState.placement.height, placed.height);
@@ -695,18 +685,13 @@ TEST_F(GraphWindowTest, OpenedAgainInANewWindowTheGraphWindowShowsTheSavedMeasur
     TGraphWin& g = Open(w);
     g.SelectMeasurement(1);
     Add(g, Record(0, 1, 20), "[sqrt](#)", "#");
-    w.qelWin.writeSettings = 0;
-    w.fileMsg.fileName = path;
-    w.fileMsg.named = 1;
     ScriptedResponder script;
-    ASSERT_TRUE(w.Save());
+    ASSERT_TRUE(SaveFigureTo(w, path));
     // Closing leaves the graph window's settings file behind, as the program's end does.
     w.Destroy();
   }
   PlaneWindow reader(0);
-  reader.qelWin.writeSettings = 0;
-  reader.fileMsg.fileName = path;
-  ASSERT_EQ(reader.LoadFile(), 0);
+  ASSERT_EQ(ReadFigureFrom(reader, path), 0);
   TGraphWin& g = Open(reader);
   EXPECT_EQ(g.currentMeasurement, 1);
   EXPECT_EQ(g.CurrentMeasurementName(), "[sqrt](#)");
@@ -748,16 +733,11 @@ TEST_F(GraphWindowTest, AFigureWhoseGraphWindowNeverOpenedKeepsAnEmptyPlacement)
   const std::string path = Path("plain.kv2");
   PlaneWindow w(0);
   Figure(w);
-  w.qelWin.writeSettings = 0;
-  w.fileMsg.fileName = path;
-  w.fileMsg.named = 1;
   ScriptedResponder script;
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(SaveFigureTo(w, path));
   const std::string saved = ReadText(path);
   PlaneWindow reader(0);
-  reader.qelWin.writeSettings = 0;
-  reader.fileMsg.fileName = path;
-  ASSERT_EQ(reader.LoadFile(), 0);
+  ASSERT_EQ(ReadFigureFrom(reader, path), 0);
   EXPECT_FALSE(reader.graphState.placed);
   ASSERT_TRUE(reader.Save());
   EXPECT_EQ(ReadText(path), saved);

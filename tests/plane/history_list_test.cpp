@@ -104,10 +104,7 @@ TEST_F(HistoryList, TheHeaderIsEditedSavedAndReadBack) {
 
   const std::string path = (folder_ / "header.kv2").string();
   w.historyHeader = "three corners and a side";
-  w.qelWin.writeSettings = 0;
-  w.fileMsg.fileName = path;
-  w.fileMsg.named = 1;
-  ASSERT_TRUE(w.Save());
+  ASSERT_TRUE(SaveFigureTo(w, path));
   PlaneWindow reader(0);
   reader.qelWin.writeSettings = 0;
   EXPECT_EQ(reader.historyHeader, "untitled");

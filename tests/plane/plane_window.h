@@ -37,6 +37,21 @@ inline int StepIn(plane::TGeomEWin& w, int kind, std::vector<int> ops, std::vect
 
 // A macro or source window opened from a test's window, which has no parent frame to free it:
 // closed and freed when the holder goes.
+// Writes the figure to `path` as File > Save does for a named figure, without the settings file.
+inline bool SaveFigureTo(plane::TGeomEWin& w, const std::string& path) {
+  w.qelWin.writeSettings = 0;
+  w.fileMsg.fileName = path;
+  w.fileMsg.named = 1;
+  return w.Save();
+}
+
+// Reads the figure file at `path` into w as File > Open does: 0, or the number of the message.
+inline int ReadFigureFrom(plane::TGeomEWin& w, const std::string& path) {
+  w.qelWin.writeSettings = 0;
+  w.fileMsg.fileName = path;
+  return w.LoadFile();
+}
+
 struct CloseAndFree {
   void operator()(plane::TGeomEWin* window) const {
     window->Destroy();

@@ -497,19 +497,14 @@ TEST_F(TracingMarkings, TracesAndMarkingsAreSavedAndReadBackByteForByte) {
     w.markings.push_back(engine::MarkingOfFields({static_cast<std::int16_t>(f.a), static_cast<std::int16_t>(f.b), 0, 1, 3}));
     w.markings.push_back(engine::MarkingOfFields(
         {static_cast<std::int16_t>(f.a), static_cast<std::int16_t>(f.b), static_cast<std::int16_t>(f.c), 53, 1202}));
-    w.qelWin.writeSettings = 0;
-    w.fileMsg.fileName = path;
-    w.fileMsg.named = 1;
     ScriptedResponder script;
     // Painted first, as the reader will be: the label boxes a paint keeps go into the file.
     w.UpdateNow();
-    ASSERT_TRUE(w.Save());
+    ASSERT_TRUE(SaveFigureTo(w, path));
     w.Destroy();
   }
   PlaneWindow reader(0);
-  reader.qelWin.writeSettings = 0;
-  reader.fileMsg.fileName = path;
-  ASSERT_EQ(reader.LoadFile(), 0);
+  ASSERT_EQ(ReadFigureFrom(reader, path), 0);
   ASSERT_EQ(reader.traces.size(), 2u);
   EXPECT_EQ(reader.traces[1].word0, 1);
   ASSERT_EQ(reader.markings.size(), 2u);
