@@ -47,4 +47,20 @@ kernel::Point2 DiskFromStored(const GeometryModel& model, kernel::Point2 p) {
   return p;
 }
 
+std::uint8_t TypedModelFlag(const GeometryModel& model) {
+  return model.Hyperbolic && model.HalfPlane ? kTypedInHalfPlane : 0;
+}
+
+kernel::Point2 StoredFromTyped(const GeometryModel& model, std::uint8_t typedModel, kernel::Point2 p) {
+  // Any other flag than the half-plane's (a step of an earlier build) means the disk.
+  const bool typedInHalfPlane = typedModel == kTypedInHalfPlane;
+  if (!model.Hyperbolic || typedInHalfPlane == model.HalfPlane) return p;
+  if (typedInHalfPlane) {
+    HalfPlaneToDisk(p);
+  } else {
+    DiskToHalfPlane(p);
+  }
+  return p;
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@
 //   5. write its description through engine.ExpandTemplate when out is not null.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
@@ -45,5 +46,13 @@ int BeginTriangleStep(StepEngine& engine, const StepCreates& creates, std::array
 kernel::Point2 StoredFromDisk(const GeometryModel& model, kernel::Point2 p);
 // A stored point of a hyperbolic window in the disk model.
 kernel::Point2 DiskFromStored(const GeometryModel& model, kernel::Point2 p);
+
+// A point at typed coordinates (kind 122) keeps in its flag byte the model its numbers were typed
+// in: 1 the upper half-plane; 0 the disk, or the Euclidean plane.
+inline constexpr std::uint8_t kTypedInHalfPlane = 1;
+// The flag for numbers typed in the model the window shows.
+std::uint8_t TypedModelFlag(const GeometryModel& model);
+// The point typed numbers give, in the model the window holds its points in.
+kernel::Point2 StoredFromTyped(const GeometryModel& model, std::uint8_t typedModel, kernel::Point2 p);
 
 }  // namespace engine

@@ -184,7 +184,13 @@ void TGeomEWin::ShowSwitchedModel() {
 
 void TGeomEWin::ToggleHalfPlane() {
   if (!hyperbolic) return;
-  halfPlane = halfPlane ? 0 : 1;
+  SwitchModel();
+  SetupMenuChecks(false);
+  Invalidate(false);
+}
+
+void TGeomEWin::SwitchModel() {
+  SetModel(halfPlane ? 0 : 1);
   engine::FigureTables& t = tables();
   for (int i = 0; i <= t.last_point; ++i) {
     if (halfPlane) {
@@ -193,13 +199,45 @@ void TGeomEWin::ToggleHalfPlane() {
       engine::HalfPlaneToDisk(t.xy[i]);
     }
   }
+  ShowSwitchedModel();
+  ReplayConstruction(true);
+}
+
+void TGeomEWin::SetModel(std::uint8_t halfPlaneModel) {
+  halfPlane = halfPlaneModel;
   SetGeometry(halfPlane ? engine::kUpperHalfPlane : engine::kPoincareDisk, 2);
   menu().SetText(kCmdUpperHalfPlane, resources::LoadString(halfPlane ? kStringDiskInterior : kStringUpperHalfPlane));
   MenuChanged();
-  ShowSwitchedModel();
-  ReplayConstruction(true);
-  SetupMenuChecks(false);
-  Invalidate(false);
+}
+
+void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
+  if (!halfPlane) {
+    use();
+    return;
+  }
+  // What the switch and the replay in the disk change, put back as it was (a replay of the
+  // half-plane instead would move some points by their last bits): the figure's tables, the
+  // polygons points slide on, where each step ended, the view, the texts' places and the memory
+  // of the last switch.
+  const engine::FigureTables figure = tables();
+  const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
+  const std::int16_t lastPolygon = stepEngine.last_polygon;
+  const std::vector<engine::StepEnds> ends = stepEngine.ends;
+  const view::ViewMapping view = mapping;
+  const std::vector<view::TextItem> texts = AllTexts(textItems);
+  ModelSwitchMemory lastSwitch = modelSwitch;
+  SwitchModel();
+  use();
+  SetModel(1);
+  tables() = figure;
+  stepEngine.polygons = polygons;
+  stepEngine.last_polygon = lastPolygon;
+  stepEngine.ends = ends;
+  mapping = view;
+  UpdateView();
+  PutPlaces(textItems, texts);
+  modelSwitch = std::move(lastSwitch);
+  wing.pictureValid = 0;
 }
 
 bool TGeomEWin::IsOutsideDomain(const kernel::Point2& p) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <memory>
 #include <string_view>
@@ -82,6 +83,15 @@ class TGeomEWin : public TGeomDWin {
   // View > Upper half-plane: moves every point into the other model, shows that model's view,
   // replays the figure and renames the menu item after the model it now leads back to.
   void ToggleHalfPlane();
+  // The switch itself: every point into the other model, its view and texts, the figure replayed.
+  void SwitchModel();
+  // The model the points are held and shown in, and the menu item named after the other one (the
+  // points are left as they are).
+  void SetModel(std::uint8_t halfPlaneModel);
+  // Runs `use` with the figure in the disk, as the switch shows it there, and then shows it in the
+  // model it was in exactly as before: its points, view and texts, and the memory of the last
+  // switch. (Figure files hold disk coordinates.)
+  void WithFigureInDisk(const std::function<void()>& use);
   // Shows the view of the model the window is in (hyperbolic windows only); the texts tied to the
   // frame keep their place in the window.
   void SetModelView();
@@ -125,7 +135,8 @@ class TGeomEWin : public TGeomDWin {
   int ReadData() override;
   // Empties the figure and the lists the file carries for it.
   void ClearFigure() override;
-  // The window's state as a file, and a file read whole taken over (emptied in the process).
+  // The window's state as a file (in disk coordinates), and a file read whole taken over (emptied
+  // in the process; shown in the disk).
   PlaneFigureFile CollectFigureFile();
   void TakeFigureFile(PlaneFigureFile& file);
   // The view the figure file was saved in becomes the window's; false when the file holds none

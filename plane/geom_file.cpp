@@ -35,6 +35,13 @@ std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 }  // namespace
 
 PlaneFigureFile TGeomEWin::CollectFigureFile() {
+  // The file holds the disk's coordinates, the ones every reader takes: a figure shown in the
+  // half-plane is written as the disk shows it.
+  if (halfPlane) {
+    PlaneFigureFile file;
+    WithFigureInDisk([&] { file = CollectFigureFile(); });
+    return file;
+  }
   PlaneFigureFile file = fileData;
   file.common = MakeCommonBlock(qelWin.fileKind);
   const PlaneDisplaySettings s = CollectDisplaySettings();
@@ -118,6 +125,11 @@ bool TGeomEWin::WriteData() {
 
 void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   ClearFigure();
+  // Its points are the disk's: the figure opens in the disk.
+  if (halfPlane) {
+    SetModel(0);
+    SetModelView();
+  }
   ApplyCommonBlock(file.common);
   DeleteBackBitmap();
   PlaneDisplaySettings s = CollectDisplaySettings();

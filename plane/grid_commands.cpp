@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/step_contract.h"
 #include "kernel/construction_record.h"
 #include "kernel/text_utils.h"
 #include "plane/geom_d_win.h"
@@ -111,10 +112,14 @@ int TGeomDWin::EditCoordinates(int i) {
     RewriteStep(step, kMovablePointKind);
     step.operands[0] = t.names[i].label;
   } else {
-    kernel::Real value = 0;
-    if (const int code = ParseNumber(x, value); code >= 1) return code;
-    if (const int code = ParseNumber(y, value); code >= 1) return code;
+    // Typed numbers keep the model they were typed in; a movable point's are the model's shown.
+    const std::uint8_t typedIn = kind == kCoordinatePointKind ? step.flag : engine::TypedModelFlag(model());
+    kernel::Point2 p;
+    if (const int code = ParseNumber(x, p.x); code >= 1) return code;
+    if (const int code = ParseNumber(y, p.y); code >= 1) return code;
+    if (IsOutsideDomain(engine::StoredFromTyped(model(), typedIn, p))) return engine::kMsgOutOfBounds;
     RewriteStep(step, kCoordinatePointKind);
+    step.flag = typedIn;
     step.text[0] = x;
     step.text[1] = y;
   }

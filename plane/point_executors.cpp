@@ -1,5 +1,6 @@
 // The points placed without a construction: the free (movable) point, whose position lives in
-// the point table, and the point at typed coordinates, evaluated again at every execution.
+// the point table, and the point at typed coordinates, evaluated again at every execution (in a
+// hyperbolic window in the model they were typed in, and carried into the model shown).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -69,6 +70,10 @@ int TGeomC2Win::DoCoordinatePoint(std::string* out) {
   const int xCode = e.Evaluate(xText, p.x);
   const int yCode = e.Evaluate(yText, p.y);
   if (yCode != 0 || xCode != 0) return engine::FailStep(e, creates, yCode != 0 ? yCode : xCode);
+  // The numbers stand in the model they were typed in; the point goes into the model the points
+  // are held in, which must hold it.
+  p = engine::StoredFromTyped(model(), step.flag, p);
+  if (IsOutsideDomain(p)) return engine::FailStep(e, creates, engine::kMsgOutOfBounds);
   if (e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0) return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);
 
   if (out != nullptr) {

@@ -26,6 +26,8 @@ using kernel::Real;
 constexpr Real kDegree = kernel::Pi / 180;
 constexpr Real kSmallest = static_cast<Real>(1e-16);
 constexpr Real kAngleSumSlack = static_cast<Real>(1e-13);
+// A vertex this close (relative to the side) to the side's distance from the first is in place.
+constexpr Real kPlacedTolerance = static_cast<Real>(1e-15);
 constexpr int kMsgCoincidentPoints = 127;
 
 // The side counts of a grid: a gridline lists at most 50 points, and a row or column needs two.
@@ -88,7 +90,12 @@ int TGeomC1Win::DoRegularPolygon(std::string* out) {
       v[0] = engine::StoredFromDisk(model(), c);
       v[1] = engine::StoredFromDisk(model(), {-2 * c.y, 2 * c.x});
     }
-    if (!engine::PointAtDistance(model(), v[0], v[1], side)) return engine::FailStep(e, creates, kMsgCoincidentPoints);
+    // The second vertex goes onto its ray at the side's distance; one already there stays, so that
+    // the figure run again (a file opened, the model switched) keeps it to the last bit.
+    const bool placed = std::fabs(engine::Distance(model(), v[0], v[1]) - side) <= kPlacedTolerance * side;
+    if (!placed && !engine::PointAtDistance(model(), v[0], v[1], side)) {
+      return engine::FailStep(e, creates, kMsgCoincidentPoints);
+    }
     engine::CompleteRegularPolygon(model(), v, n, angle);
   } else {
     if (e.building) {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/relabel_steps.h"
+#include "engine/step_contract.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/func_dlg.h"
 #include "engine/windows/geom10_win.h"
@@ -480,6 +481,7 @@ void TGeom10Win::ShowCoordinateDialog() {
 
 int TGeom10Win::DoPointFromCoordinates(std::string& x, std::string& y) {
   kernel::ConstructionRecord& step = history().BeginStep(kCoordinatePointKind);
+  step.flag = TypedModelFlag(model());
   if (x.size() > kStepTextChars || y.size() > kStepTextChars) {
     // Long expressions go into the joined texts as a list.
     kernel::SplitConstructionText(step, x + "," + y + ",");

@@ -1,0 +1,312 @@
+// The two models of the hyperbolic window: View > Upper half-plane carries every point, whatever
+// step made it, and keeps every measurement; a figure saved in either model opens as the same
+// figure in a window showing either; Point > Coordinates takes only points of the model shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/hyperbolic_primitives.h"
+#include "engine/windows/dialog_actions.h"
+#include "kernel/byte_io.h"
+#include "kernel/file_bytes.h"
+#include "plane/plane_figure_file.h"
+#include "platform/scripted_responder.h"
+#include "plane/reg_poly_dlg.h"
+#include "plane_window.h"
+#include "support/extended_expect.h"
+#include "support/hyperbolic_test_support.h"
+#include "support/isolated_folders.h"
+#include "view/settings_files.h"
+
+namespace {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+using HyperbolicModels = IsolatedFolders;
+
+constexpr int kActionCoordinates = 13;
+
+// Point > Coordinates as its dialog's "mark" gives the texts: whether a point was made.
+bool TypedPoint(PlaneWindow& w, const std::string& x, const std::string& y) {
+  engine::DialogTexts texts{x, y, "", "", ""};
+  return w.DoDialogAction(kActionCoordinates, texts, 1, 0) != 0;
+}
+
+std::string PointName(PlaneWindow& w, int i) {
+  std::string name;
+  w.tables().AppendPointName(name, i);
+  return name;
+}
+
+// A figure built in the disk and what is measured on it.
+struct Figure {
+  const char* name;
+  std::function<void(PlaneWindow&)> build;
+  // Expressions of the point names (the points' indices in braces: "{0}{1}").
+  std::vector<std::string> measures;
+};
+
+void Segments(PlaneWindow& w, const std::vector<std::pair<int, int>>& pairs) {
+  for (auto [a, b] : pairs) ASSERT_EQ(w.Step(111, {a, b, -1, 0, 0, 0}), 0);
+}
+
+const std::vector<Figure>& Figures() {
+  static const std::vector<Figure> figures{
+      {"typed points and the centres of their triangle",
+       [](PlaneWindow& w) {
+         ASSERT_TRUE(TypedPoint(w, "0.5", "0.2"));
+         ASSERT_TRUE(TypedPoint(w, "-0.3", "0.5"));
+         ASSERT_TRUE(TypedPoint(w, "-0.2", "-0.5"));
+         Segments(w, {{0, 1}, {1, 2}, {2, 0}});
+         for (int kind : {107, 128, 125}) ASSERT_EQ(w.Step(kind, {0, 1, 2}), 0) << kind;
+       },
+       {"{0}{1}", "{0}{1}{2}", "<{1}{0}{2}", "{0}{3}", "{1}{4}", "{2}{5}"}},
+      {"clicked points, a segment and a regular pentagon",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.4L, 0.1L);
+         w.FreePoint(0.35L, -0.3L);
+         Segments(w, {{0, 1}});
+         platform::ScriptedResponder script;
+         script.OnDialog("HREGPOLY", [](platform::Dialog& d) {
+           d.PressButton(plane::kRegPolyAngleRadio);
+           d.SetItemText(211, "5");
+           d.SetItemText(213, "90");
+           d.PressButton(platform::IDOK);
+         });
+         ASSERT_TRUE(w.DispatchCommand(876));
+         ASSERT_EQ(w.tables().last_point, 6);
+       },
+       {"{0}{1}", "{2}{3}", "{2}{3}{4}{5}{6}", "<{2}{3}{4}", "{0}{4}"}},
+      {"points on lines and circles, intersections",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.5L, -0.2L);
+         w.FreePoint(0.6L, 0.1L);
+         ASSERT_TRUE(TypedPoint(w, "0.1", "0.6"));
+         ASSERT_TRUE(TypedPoint(w, "0.05", "-0.7"));
+         Segments(w, {{0, 1}, {2, 3}});
+         ASSERT_EQ(w.Step(91, {0, 2, -1, 0, 0, 0}), 0);  // a circle about the first point
+         ASSERT_EQ(w.Step(103, {0, 1, 2, 3, 0, 1}), 0);
+         w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
+         ASSERT_EQ(w.Step(201, {2, 3, 1}), 0);
+         w.tables().attrs[w.tables().last_point + 1].value = 0.25L;
+         ASSERT_EQ(w.Step(202, {0, 2, 0}), 0);
+         ASSERT_EQ(w.tables().last_point, 6);
+       },
+       {"{0}{4}", "{4}{1}", "{2}{5}", "{0}{6}", "{4}{5}{6}", "<{5}{4}{6}"}},
+  };
+  return figures;
+}
+
+std::string Expand(PlaneWindow& w, const std::string& measure) {
+  std::string text;
+  for (std::size_t k = 0; k < measure.size(); ++k) {
+    if (measure[k] != '{') {
+      text += measure[k];
+      continue;
+    }
+    const std::size_t close = measure.find('}', k);
+    text += PointName(w, std::stoi(measure.substr(k + 1, close - k - 1)));
+    k = close;
+  }
+  return text;
+}
+
+std::vector<Real> Measures(PlaneWindow& w, const Figure& figure) {
+  std::vector<Real> values;
+  for (const std::string& measure : figure.measures) {
+    std::string text = Expand(w, measure);
+    engine::ExprValue value;
+    EXPECT_LE(w.CompileExpression(text, value), 0) << measure;
+    values.push_back(value.x);
+  }
+  return values;
+}
+
+// Every point of the figure in disk coordinates; nullopt for a point that does not exist.
+std::vector<std::optional<Point2>> DiskPoints(PlaneWindow& w) {
+  std::vector<std::optional<Point2>> points;
+  const engine::FigureTables& t = w.tables();
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.exists[i]) {
+      points.emplace_back();
+      continue;
+    }
+    Point2 p = t.xy[i];
+    if (w.halfPlane) engine::HalfPlaneToDisk(p);
+    points.emplace_back(p);
+  }
+  return points;
+}
+
+struct Shown {
+  std::vector<std::optional<Point2>> points;
+  std::vector<Real> measures;
+};
+
+Shown Show(PlaneWindow& w, const Figure& figure) { return {DiskPoints(w), Measures(w, figure)}; }
+
+void ExpectSameFigure(const Shown& actual, const Shown& expected, const std::string& where) {
+  SCOPED_TRACE(where);
+  ASSERT_EQ(actual.points.size(), expected.points.size());
+  for (std::size_t i = 0; i < expected.points.size(); ++i) {
+    ASSERT_EQ(actual.points[i].has_value(), expected.points[i].has_value()) << "point " << i;
+    if (expected.points[i]) {
+      EXPECT_POINT2_NEAR(*actual.points[i], *expected.points[i], 1e-12L) << "point " << i;
+    }
+  }
+  ASSERT_EQ(actual.measures.size(), expected.measures.size());
+  for (std::size_t k = 0; k < expected.measures.size(); ++k) {
+    EXPECT_REAL_NEAR(actual.measures[k], expected.measures[k], 1e-11L) << "measure " << k;
+  }
+}
+
+// The file's bytes with the common block of a new figure (the common block holds the window's
+// place on the screen).
+kernel::Bytes FigureBytes(const std::string& path) {
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
+  if (!bytes) return {};
+  kernel::ByteReader in(*bytes);
+  plane::PlaneFigureFile file;
+  EXPECT_EQ(plane::ReadPlaneFigureFile(in, view::kHyperbolicFileKind, 0, file), 0);
+  file.common = {};
+  kernel::ByteWriter out;
+  EXPECT_TRUE(plane::WritePlaneFigureFile(out, view::kHyperbolicFileKind, file));
+  return out.Take();
+}
+
+void ExpectSameBytes(const kernel::Bytes& actual, const kernel::Bytes& expected) {
+  if (actual == expected) return;
+  const auto at = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin();
+  ADD_FAILURE() << "the files differ from byte " << at << " of " << actual.size() << " and " << expected.size();
+}
+
+TEST_F(HyperbolicModels, TheModelSwitchCarriesEveryPointAndKeepsEveryMeasure) {
+  for (const Figure& figure : Figures()) {
+    SCOPED_TRACE(figure.name);
+    PlaneWindow w(1);
+    figure.build(w);
+    if (HasFatalFailure()) return;
+    const Shown disk = Show(w, figure);
+    w.ToggleHalfPlane();
+    ExpectSameFigure(Show(w, figure), disk, "in the half-plane");
+    for (int i = 0; i <= w.tables().last_point; ++i) {
+      if (w.tables().exists[i]) {
+        EXPECT_FALSE(w.IsOutsideDomain(w.tables().xy[i])) << i;
+      }
+    }
+    w.ToggleHalfPlane();
+    ExpectSameFigure(Show(w, figure), disk, "back in the disk");
+  }
+}
+
+TEST_F(HyperbolicModels, ATypedPointGoesWhereTheCayleyMapTakesIt) {
+  PlaneWindow w(1);
+  ASSERT_TRUE(TypedPoint(w, "0.5", "0.2"));
+  w.ToggleHalfPlane();
+  EXPECT_POINT2_NEAR(w.tables().xy[0], (Point2{1.12360L, 0.79775L}), 5e-6L);
+  // Typed in the half-plane, the numbers are the half-plane's and the disk takes the point across.
+  ASSERT_TRUE(TypedPoint(w, "1.1236", "0.79775"));
+  EXPECT_POINT2_NEAR(w.tables().xy[1], w.tables().xy[0], 5e-6L);
+  w.ToggleHalfPlane();
+  EXPECT_POINT2_NEAR(w.tables().xy[0], (Point2{0.5L, 0.2L}), 1e-18L);
+  EXPECT_POINT2_NEAR(w.tables().xy[1], (Point2{0.5L, 0.2L}), 5e-6L);
+}
+
+TEST_F(HyperbolicModels, AFigureSavedInEitherModelOpensAsTheSameFigureInEither) {
+  int n = 0;
+  for (const Figure& figure : Figures()) {
+    for (const std::uint8_t savedIn : {0, 1}) {
+      for (const std::uint8_t openedIn : {0, 1}) {
+        SCOPED_TRACE(std::string(figure.name) + (savedIn ? ", saved in the half-plane" : ", saved in the disk") +
+                     (openedIn ? ", opened in a half-plane window" : ", opened in a disk window"));
+        const std::string path = (folder_ / ("f" + std::to_string(++n) + ".kvh")).string();
+        Shown saved;
+        {
+          PlaneWindow w(1);
+          figure.build(w);
+          if (HasFatalFailure()) return;
+          saved = Show(w, figure);
+          if (savedIn) w.ToggleHalfPlane();
+          const std::vector<Point2> before(w.tables().xy.begin(), w.tables().xy.begin() + w.tables().last_point + 1);
+          const view::ViewMapping view = w.mapping;
+          ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+          // Saving leaves the figure shown as it was.
+          EXPECT_EQ(w.halfPlane, savedIn);
+          EXPECT_EQ(std::vector<Point2>(w.tables().xy.begin(), w.tables().xy.begin() + w.tables().last_point + 1),
+                    before);
+          EXPECT_EQ(w.mapping.centre, view.centre);
+          EXPECT_EQ(w.mapping.halfWidth, view.halfWidth);
+          w.Destroy();
+        }
+        PlaneWindow r(1);
+        if (openedIn) r.ToggleHalfPlane();
+        ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+        ExpectSameFigure(Show(r, figure), saved, "opened");
+        // Saved again under its name: the same bytes.
+        const kernel::Bytes first = FigureBytes(path);
+        ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
+        ExpectSameBytes(FigureBytes(path), first);
+        r.Destroy();
+      }
+    }
+  }
+}
+
+// The view a figure saved in the half-plane opens in shows the disk as it was shown before the
+// switch.
+TEST_F(HyperbolicModels, AFigureSavedInTheHalfPlaneOpensInTheDiskViewItLeft) {
+  const std::string path = (folder_ / "view.kvh").string();
+  view::ViewMapping diskView;
+  {
+    PlaneWindow w(1);
+    w.FreePoint(0.2L, 0.3L);
+    w.SetView(0.1L, 0.2L, 0.5L, 0, false);
+    diskView = w.mapping;
+    w.ToggleHalfPlane();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.Destroy();
+  }
+  PlaneWindow r(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  EXPECT_EQ(r.halfPlane, 0);
+  EXPECT_EQ(r.mapping.centre, diskView.centre);
+  EXPECT_EQ(r.mapping.halfWidth, diskView.halfWidth);
+  EXPECT_POINT2_NEAR(r.tables().xy[0], (Point2{0.2L, 0.3L}), 1e-18L);
+  r.Destroy();
+}
+
+TEST_F(HyperbolicModels, PointCoordinatesRefusesAPointOutsideTheModel) {
+  struct Case {
+    std::uint8_t halfPlane;
+    const char* x;
+    const char* y;
+    bool made;
+  };
+  const std::vector<Case> cases{
+      {0, "5", "0", false},        {0, "1", "0", false},      {0, "0", "-1", false},
+      {0, "0.6", "0.8", false},    {0, "0.5", "0.2", true},   {0, "0", "0.999", true},
+      {1, "0", "0", false},        {1, "1", "-1", false},     {1, "3", "0", false},
+      {1, "1.1236", "0.79775", true}, {1, "-7", "0.001", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.halfPlane ? "half-plane " : "disk ") + c.x + ", " + c.y);
+    PlaneWindow w(1);
+    if (c.halfPlane) w.ToggleHalfPlane();
+    w.FreePoint(0.1L, 0.2L + c.halfPlane);
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    EXPECT_EQ(TypedPoint(w, c.x, c.y), c.made);
+    EXPECT_EQ(w.tables().last_point, c.made ? 1 : 0);
+    EXPECT_EQ(w.history().steps.size(), c.made ? 2u : 1u);
+    EXPECT_EQ(script.Messages(), c.made ? std::vector<std::string>{} : std::vector<std::string>{"out of bounds"});
+  }
+}
+
+}  // namespace
