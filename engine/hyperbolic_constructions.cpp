@@ -21,6 +21,8 @@ namespace {
 
 constexpr Real kTwoThirds = static_cast<Real>(0.6666666666666666);
 constexpr Real kHalf = static_cast<Real>(0.5);
+// Points closer than this part of the figure's size to a line lie on it.
+constexpr Real kSameLineTolerance = static_cast<Real>(1e-12);
 
 // The centred points are disk points, whatever model the window shows.
 constexpr GeometryModel kCentredDisk = kPoincareDisk;
@@ -73,6 +75,19 @@ GeometryResult LineLineIntersect(const GeometryModel& model, const Point2& A, co
   const Point2 inner = kernel::Dot2(points[0], points[0]) < 1 ? points[0] : points[1];
   out = FromCentred(model, A, inner);
   return kGeometryOk;
+}
+
+bool LinesCoincide(const GeometryModel& model, const Point2& A, const Point2& B, const Point2& C,
+                   const Point2& D) {
+  const Point2 b = model.Hyperbolic ? ToCentred(model, A, B) : B - A;
+  const Point2 c = model.Hyperbolic ? ToCentred(model, A, C) : C - A;
+  const Point2 d = model.Hyperbolic ? ToCentred(model, A, D) : D - A;
+  const Real length = kernel::Dist2(kernel::Origin2, b);
+  if (!(length > 0)) return false;
+  // Distances from the line through the origin along b, against the figure's size.
+  const Real size = std::max({length, kernel::Dist2(kernel::Origin2, c), kernel::Dist2(kernel::Origin2, d)});
+  const auto onLine = [&](const Point2& p) { return std::fabs(kernel::Cross2(b, p)) / length <= kSameLineTolerance * size; };
+  return onLine(c) && onLine(d);
 }
 
 GeometryResult LineCircleIntersect(const GeometryModel& model, const Point2& A, const Point2& B,

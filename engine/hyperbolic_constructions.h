@@ -27,6 +27,12 @@ inline constexpr std::int16_t kFootOfPerpendicular = 4;
 GeometryResult LineLineIntersect(const GeometryModel& model, const kernel::Point2& A, const kernel::Point2& B,
                                  const kernel::Point2& C, const kernel::Point2& D, kernel::Point2& out);
 
+// Whether the lines AB and CD are one line: C and D lie on AB (in the hyperbolic plane after the
+// motion that takes A to the disk centre, where AB is a diameter; in a Euclidean model as they
+// stand). False when A and B coincide.
+bool LinesCoincide(const GeometryModel& model, const kernel::Point2& A, const kernel::Point2& B,
+                   const kernel::Point2& C, const kernel::Point2& D);
+
 // The common points of the line AB and the circle of centre C through Q, out[0] the one farther
 // along the direction from A to B. The kernel's position code, or kNoSolution (nothing written).
 GeometryResult LineCircleIntersect(const GeometryModel& model, const kernel::Point2& A,

@@ -93,6 +93,13 @@ StepLine ReadStepLine(const engine::FigureTables& t, int p, int q, int index) {
   return line;
 }
 
+// Whether two lines of a step are one: the same axis or line twice, or two lines through the
+// same points.
+bool SameLine(const engine::GeometryModel& model, const StepLine& l1, const StepLine& l2) {
+  if (l1.axis || l2.axis) return l1.axis && l2.axis && (l1.index == -10) == (l2.index == -10);
+  return l1.index == l2.index || engine::LinesCoincide(model, l1.a, l1.b, l2.a, l2.b);
+}
+
 // The line's name in a description: the axis name, or its two defining points' names.
 std::string StepLineName(const engine::StepEngine& e, const StepLine& line) {
   std::string text;
@@ -207,6 +214,8 @@ int TGeomC2Win::DoIntersection103(std::string* out) {
   const StepLine l1 = ReadStepLine(t, Operand(step, 0), Operand(step, 1), Operand(step, 4));
   const StepLine l2 = ReadStepLine(t, Operand(step, 2), Operand(step, 3), Operand(step, 5));
   if (!l1.usable || !l2.usable) return engine::FailStep(e, creates, kMsgNoSuchSegment);
+  // A line meets itself everywhere: there is no point to make.
+  if (SameLine(model(), l1, l2)) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
 
   Point2 x;
   int warning = 0;

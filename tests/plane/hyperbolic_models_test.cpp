@@ -1,6 +1,7 @@
 // The two models of the hyperbolic window: View > Upper half-plane carries every point, whatever
 // step made it, and keeps every measurement; a figure saved in either model opens as the same
-// figure in a window showing either; Point > Coordinates takes only points of the model shown.
+// figure in a window showing either; Point > Coordinates takes only points of the model shown, and
+// Line-Line refuses a line met with itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ using plane_test::PlaneWindow;
 
 using HyperbolicModels = IsolatedFolders;
 
+constexpr int kActionLineLine = 9;
 constexpr int kActionCoordinates = 13;
 
 // Point > Coordinates as its dialog's "mark" gives the texts: whether a point was made.
@@ -306,6 +308,41 @@ TEST_F(HyperbolicModels, PointCoordinatesRefusesAPointOutsideTheModel) {
     EXPECT_EQ(w.tables().last_point, c.made ? 1 : 0);
     EXPECT_EQ(w.history().steps.size(), c.made ? 2u : 1u);
     EXPECT_EQ(script.Messages(), c.made ? std::vector<std::string>{} : std::vector<std::string>{"out of bounds"});
+  }
+}
+
+TEST_F(HyperbolicModels, LineLineRefusesALineMetWithItself) {
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    SCOPED_TRACE(hyperbolic ? "hyperbolic" : "Euclidean");
+    PlaneWindow w(hyperbolic);
+    const Real s = hyperbolic ? 0.2L : 1;
+    w.FreePoint(0, 0);
+    w.FreePoint(2 * s, s);
+    w.FreePoint(-s, 2 * s);
+    w.FreePoint(4 * s, 2 * s);  // on AB
+    ASSERT_EQ(w.SegmentsLinesRays(111, "AB/AC"), 0);
+    ASSERT_EQ(w.SegmentsLinesRays(111, "BD"), 0);
+    struct Case {
+      const char* first;
+      const char* second;
+    };
+    // The same segment twice, and a segment with the segment that continues it on the same line.
+    for (const Case& c : std::vector<Case>{{"AB", "AB"}, {"AB", "BA"}, {"AB", "BD"}}) {
+      SCOPED_TRACE(std::string(c.first) + " " + c.second);
+      const int points = w.tables().last_point;
+      const std::size_t steps = w.history().steps.size();
+      platform::ScriptedResponder script;
+      script.AnswerMessage(platform::IDOK);
+      engine::DialogTexts texts{c.first, c.second, "", "", ""};
+      EXPECT_EQ(w.DoDialogAction(kActionLineLine, texts, 1, 0), 0);
+      EXPECT_EQ(w.tables().last_point, points);
+      EXPECT_EQ(w.history().steps.size(), steps);
+      EXPECT_EQ(script.Messages(), std::vector<std::string>{"could not find"});
+    }
+    // Two lines that cross still meet.
+    engine::DialogTexts texts{"AB", "AC", "", "", ""};
+    EXPECT_EQ(w.DoDialogAction(kActionLineLine, texts, 1, 0), 1);
+    w.Destroy();
   }
 }
 
