@@ -311,6 +311,32 @@ TEST_F(HyperbolicModels, PointCoordinatesRefusesAPointOutsideTheModel) {
   }
 }
 
+// The coordinate editor of a point takes the numbers in the model shown and keeps them there.
+TEST_F(HyperbolicModels, TheCoordinateEditorTakesNumbersOfTheModelShown) {
+  PlaneWindow w(1);
+  w.ToggleHalfPlane();
+  const int p = w.FreePoint(0.5L, 1);
+  const Point2 before = w.tables().xy[p];
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("XYEDIT", {{211, "1"}, {212, "-1"}}, platform::IDOK);
+    EXPECT_EQ(w.EditCoordinates(p), 17);  // out of bounds: nothing changes
+    EXPECT_EQ(w.history().steps.back().kind, 121);
+    EXPECT_EQ(w.tables().xy[p], before);
+  }
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("XYEDIT", {{211, "0.5"}, {212, "2"}}, platform::IDOK);
+    ASSERT_EQ(w.EditCoordinates(p), 0);
+  }
+  EXPECT_EQ(w.history().steps.back().kind, 122);
+  EXPECT_POINT2_NEAR(w.tables().xy[p], (Point2{0.5L, 2}), 1e-18L);
+  w.ToggleHalfPlane();
+  Point2 expected{0.5L, 2};
+  engine::HalfPlaneToDisk(expected);
+  EXPECT_POINT2_NEAR(w.tables().xy[p], expected, 1e-18L);
+}
+
 TEST_F(HyperbolicModels, LineLineRefusesALineMetWithItself) {
   for (const std::uint8_t hyperbolic : {0, 1}) {
     SCOPED_TRACE(hyperbolic ? "hyperbolic" : "Euclidean");

@@ -106,7 +106,7 @@ TEST_F(PlaneWindowTest, TogglingTheModelTwiceRestoresPointsAndMenu) {
   const int a = w.FreePoint(0.5L, 0);
   const int b = w.FreePoint(-0.25L, 0.6L);
   const Point2 bBefore = w.tables().xy[b];
-  ASSERT_EQ(w.Step(122, {}, {"0.1", "0.2"}), 0);  // points at typed coordinates are typed again
+  ASSERT_EQ(w.Step(122, {}, {"0.1", "0.2"}), 0);  // a typed point comes back to its numbers
 
   ASSERT_TRUE(w.hyperbolic);
   ASSERT_TRUE(w.menu().Find(plane::kCmdUpperHalfPlane) != nullptr);
