@@ -366,14 +366,18 @@ void TArcDlg::Draw() {
   owner_->CmArcDialogOk(mode, texts, IsChecked(kArcCounterClockwise));
 }
 
-bool TArcDlg::OnCommand(int id) {
+void TArcDlg::OnNotify(int id, platform::ControlNotification what) {
+  if (what != platform::ControlNotification::Clicked) return;
+  // A choice clicked: its field takes the typing.
   for (int k = 0; k < kArcChoices; ++k) {
     if (id != kArcFirstChoice + k) continue;
     const int field = kArcChoiceFields[static_cast<std::size_t>(k)];
     FocusItem(field);
     SelectAllText(field);
-    return true;
   }
+}
+
+bool TArcDlg::OnCommand(int id) {
   switch (id) {
     case kStepDlgAction: Draw(); RefreshButtons(); return true;
     case kStepDlgUndo: {

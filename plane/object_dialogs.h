@@ -102,6 +102,7 @@ class TArcDlg : public TStepDlg {
  protected:
   void SetupWindow() override;
   bool OnCommand(int id) override;
+  void OnNotify(int id, platform::ControlNotification what) override;
 };
 
 }  // namespace plane

@@ -242,8 +242,9 @@ void Dialog::Build() {
   native->setWindowTitle(ToQString(source.caption));
   native->setFixedSize(UnitsToPixelsX(source.width), UnitsToPixelsY(source.height));
 
+  // A group of radio buttons runs from one marked with GROUP to the next so marked, whatever
+  // controls stand between them, as the window system's group style does.
   QButtonGroup* radioGroup = nullptr;
-  bool previousWasRadio = false;
   std::vector<QGroupBox*> groupBoxes;
   for (const resources::ControlTemplate& control : source.controls) {
     QWidget* widget = nullptr;
@@ -290,7 +291,7 @@ void Dialog::Build() {
       }
       case resources::ControlKind::Radio: {
         auto* radio = new QRadioButton(ToQString(control.text), native);
-        if (!radioGroup || control.groupStart || !previousWasRadio) {
+        if (!radioGroup || control.groupStart) {
           radioGroup = new QButtonGroup(native);
           radioGroup->setExclusive(true);
         }
@@ -361,7 +362,6 @@ void Dialog::Build() {
         break;
       }
     }
-    previousWasRadio = control.kind == resources::ControlKind::Radio;
     // A combo box's template height takes in its dropped-down list: the box itself is one row.
     const int height = control.kind == resources::ControlKind::ComboBox
                            ? std::min(UnitsToPixelsY(control.height), widget->sizeHint().height())

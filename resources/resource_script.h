@@ -17,8 +17,10 @@
 //                               END
 // Dialog sizes and positions are in dialog units. Control kinds: STATIC, EDIT, MULTIEDIT, BUTTON,
 // DEFBUTTON, CHECKBOX, RADIO, GROUPBOX, LISTBOX, COMBOBOX, SCROLLBAR. Options: READONLY, MULTI
-// (list box with several selections), SORT, GROUP (first radio button of a group), HIDDEN,
-// DISABLED, CENTER, RIGHT, VSCROLL, PASSWORD (an edit that masks what is typed). Texts are UTF-8 in the files and program text in the program.
+// (list box with several selections), SORT, GROUP (first radio button of a group; the group runs
+// to the next radio button so marked, whatever controls stand between), HIDDEN, DISABLED, CENTER,
+// RIGHT, VSCROLL, PASSWORD (an edit that masks what is typed). Texts are UTF-8 in the files and
+// program text in the program.
 
 #include <cstdint>
 #include <map>

@@ -184,11 +184,7 @@ void TPreTextWin::Print() {
     printout.Print(*printer);
 }
 
-void TPreTextWin::SelectPrinter() {
-  platform::PrintDialogRequest request;
-  request.documentName = kernel::FileNamePart(fileMsg.fileName, false);
-  platform::ShowPrintDialog(this, request);
-}
+void TPreTextWin::SelectPrinter() { platform::ShowPrinterSetupDialog(this, Caption()); }
 
 void TPreTextWin::AskSearch() {
   std::string answer = preText.lastSearch;
@@ -293,6 +289,10 @@ void TPreTextWin::EnableCommand(platform::CommandState& state) {
       break;
     case kCmdSearchNext:
       state.enabled = !preText.lastSearch.empty();
+      break;
+    case kCmdSelectPrinter:
+      // A printer of the system's has a page set-up; printing into a file has none.
+      state.enabled = platform::PrinterSetupOffered();
       break;
     default:
       TFontWin::EnableCommand(state);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/solid_tables.h"
+#include "kernel/frames3.h"
 #include "kernel/vector3.h"
 #include "solid/solid_step.h"
 
@@ -22,6 +23,7 @@ constexpr int kWordPerpTo = 210;
 constexpr int kWordRelativeTo = 770;
 constexpr int kMsgNullAxis = 6;
 constexpr int kMsgNotANumber = 1;
+constexpr int kNoPoint = -1;
 constexpr Real kRadiansPerDegree = 0.017453292519943295L;
 
 int Operand(const kernel::ConstructionRecord& record, int k) {
@@ -36,6 +38,26 @@ std::string Name(const engine::FigureTables& t, int i) {
 
 void Write(std::string* out, const std::string& text) {
   if (out != nullptr) *out = text;
+}
+
+// Where the drawing of the circle of latitude with object number `number` starts, the circle taken
+// about centre O with its axis towards B: at its radius from O, along the first vector of the frame
+// its drawing turns in (see kernel::UpdateLatitudeCircle). False when there is no such circle.
+bool LatitudeCircleStart(const engine::SolidTables& solid, const engine::FigureTables& t, int number, int o, int b,
+                         Point3& start) {
+  const int k = engine::FindSurfaceById(solid, number);
+  if (k < 0) return false;
+  const kernel::SurfaceRecord& circle = solid.surfaces[static_cast<std::size_t>(k)];
+  const int centre = circle.points[3];
+  if (!circle.active || circle.kind != kernel::kSurfaceLatitudeCircle || !t.PointExists(centre)) return false;
+  // The sphere about its centre through the pole B, cut across the axis at O.
+  const Real squared = kernel::Dot3(t.xyz[b] - t.xyz[centre], t.xyz[b] - t.xyz[centre]) -
+                       kernel::Dot3(t.xyz[o] - t.xyz[centre], t.xyz[o] - t.xyz[centre]);
+  Point3 across, unused;
+  kernel::OrthoBasis3(t.xyz[b] - t.xyz[centre], across, unused, false);
+  if (!kernel::ScaleTo3(across, std::sqrt(std::fmax(Real{0}, squared)))) return false;
+  start = t.xyz[o] + across;
+  return true;
 }
 
 }  // namespace
@@ -88,7 +110,19 @@ int PointOnCircle3D(engine::StepEngine& engine, ModelTables& model, std::string*
   const int o = Operand(record, 1);
   const int b = Operand(record, 2);
   const int c = Operand(record, 3);
-  if (!t.PointExists(o) || !t.PointExists(b) || !t.PointExists(c)) return step.Fail(engine::kMsgCouldNotFind);
+  if (!t.PointExists(o) || !t.PointExists(b)) return step.Fail(engine::kMsgCouldNotFind);
+  // A circle of latitude keeps no point of its own on it: the angle counts from where its drawing
+  // starts.
+  const bool latitude = c == kNoPoint && engine.fileVersion >= kCircleNumberFileVersion;
+  Point3 start;
+  if (latitude) {
+    if (!LatitudeCircleStart(step.solid(), t, Operand(record, 0), o, b, start)) {
+      return step.Fail(engine::kMsgCouldNotFind);
+    }
+  } else {
+    if (!t.PointExists(c)) return step.Fail(engine::kMsgCouldNotFind);
+    start = t.xyz[c];
+  }
   if (engine.fileVersion < kCircleNumberFileVersion) {
     const std::array<std::int16_t, 3> points{static_cast<std::int16_t>(o), static_cast<std::int16_t>(b),
                                              static_cast<std::int16_t>(c)};
@@ -102,7 +136,7 @@ int PointOnCircle3D(engine::StepEngine& engine, ModelTables& model, std::string*
   const Real theta = degrees * kRadiansPerDegree;
   Point3 axis = t.xyz[b] - t.xyz[o];
   if (!kernel::Normalize3(axis)) return step.Fail(kMsgNullAxis);
-  const Point3 r = t.xyz[c] - t.xyz[o];
+  const Point3 r = start - t.xyz[o];
   const Point3 w = kernel::Cross3(axis, r);
   const Point3 p = t.xyz[o] + std::cos(theta) * r + std::sin(theta) * w;
   const int tag = t.attrs[o].tag >= 1 && t.attrs[b].tag == t.attrs[o].tag ? t.attrs[o].tag : -1;
@@ -110,9 +144,11 @@ int PointOnCircle3D(engine::StepEngine& engine, ModelTables& model, std::string*
   if (made < 0) return step.Fail(engine::kMsgNoMoreRoom);
   if (out != nullptr) {
     const auto word = [&](int id) { return engine.words(id); };
-    Write(out, Name(t, made) + " " + word(kWordOn) + " " + word(kWordCircle) + " (" + word(kWordRadius) +
-                   " " + Name(t, o) + Name(t, c) + ", " + word(kWordPerpTo) + " " + Name(t, o) + Name(t, b) +
-                   ") " + word(kWordAt) + " " + record.text[0] + " " + word(kWordDegrees));
+    // The radius by its ends, or by its length where the circle has no point of its own.
+    const std::string radius = latitude ? engine.FormatNumber(kernel::Dist3(start, t.xyz[o])) : Name(t, o) + Name(t, c);
+    Write(out, Name(t, made) + " " + word(kWordOn) + " " + word(kWordCircle) + " (" + word(kWordRadius) + " " +
+                   radius + ", " + word(kWordPerpTo) + " " + Name(t, o) + Name(t, b) + ") " + word(kWordAt) + " " +
+                   record.text[0] + " " + word(kWordDegrees));
   }
   return 0;
 }

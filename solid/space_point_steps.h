@@ -6,7 +6,8 @@
 // A + t1 (B - A) + t2 (C - A) + t3 (D - A), t1 to t3 the step's expressions.
 // Kind 404, a point on a circle in space: operand 0 the circle's object number, operands 1 to 3
 // the centre O, the axis point B and the point C on the circle; text 1 the angle in degrees,
-// turning C about the axis OB.
+// turning C about the axis OB. A circle of latitude has no point C (operand 3 none): the angle
+// turns the point its drawing starts from, found through the circle's number.
 // Kind 422, a point from three coordinate expressions: operand 0 none for a point computed at
 // every run, otherwise the new point's tag, whose coordinates are computed only while the step is
 // built (the point keeps where it was dragged to afterwards). On the unit sphere the point is

@@ -102,6 +102,10 @@ bool TGeomRWin::OnCommand(int id) {
 }
 
 void TGeomRWin::EnableCommand(platform::CommandState& state) {
+  if (state.id == kCmdPointOnCircle) {
+    state.enabled = ListsAnyCircle();
+    return;
+  }
   if (const CommandEnabler* row = FindCommandEnabler(state.id)) {
     state.enabled = EnablerHolds(*row, Counts());
     return;

@@ -39,6 +39,7 @@ inline constexpr int kCmdAttachCopy = 809;
 // Point
 inline constexpr int kCmdLatitudeLongitude = 629;
 inline constexpr int kCmdLineSurfaceIntersection = 800;
+inline constexpr int kCmdPointOnCircle = 778;
 inline constexpr int kCmdOneRelativeCoordinate = 794;
 inline constexpr int kCmdTwoRelativeCoordinates = 795;
 inline constexpr int kCmdThreeRelativeCoordinates = 796;

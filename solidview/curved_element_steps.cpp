@@ -118,16 +118,25 @@ std::vector<std::string> TGeomQWin::CurvedElementLines(int mode) {
   std::vector<std::string> lines = ElementTexts(kPlaneCircleMode);
   if (!lines.empty()) return lines;
   std::vector<int>& map = mode == kSphereMode ? sphereListMap : circleListMap;
-  map.clear();
+  map = ListedCurvedElements(mode);
+  for (const int j : map) lines.push_back(DescribeSurface(j));
+  return lines;
+}
+
+std::vector<int> TGeomQWin::ListedCurvedElements(int mode) const {
+  std::vector<int> listed;
   const engine::SolidTables& s = solid();
   for (int j = 0; j <= s.last_surface; ++j) {
     const kernel::SurfaceRecord* r = Element(s, j);
     if (r == nullptr) continue;
     if (mode == kSphereMode ? r->kind != kernel::kSurfaceSphere : !ListsCircle(*r)) continue;
-    lines.push_back(DescribeSurface(j));
-    map.push_back(j);
+    listed.push_back(j);
   }
-  return lines;
+  return listed;
+}
+
+bool TGeomQWin::ListsAnyCircle() const {
+  return !ElementTexts(kPlaneCircleMode).empty() || !ListedCurvedElements(kCircleModes).empty();
 }
 
 int TGeomQWin::ElementText(platform::Dialog& dialog, int listId, int mode) {

@@ -398,6 +398,10 @@ class TGeomQWin : public solid::TGeomPSWin {
   // 3) or the disks, circles of latitude and great circles (mode 2) by their descriptions, row r
   // standing for the curved element sphereListMap[r] (circleListMap[r]).
   std::vector<std::string> CurvedElementLines(int mode);
+  // The curved elements a list of spheres (mode 3) or of circles (mode 2) shows, in order.
+  std::vector<int> ListedCurvedElements(int mode) const;
+  // Whether a list of circles shows any entry (Point > on Circle has something to offer).
+  bool ListsAnyCircle() const;
   int ElementText(platform::Dialog& dialog, int listId, int mode) override;
   std::vector<int> sphereListMap;
   std::vector<int> circleListMap;

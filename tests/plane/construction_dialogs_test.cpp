@@ -12,6 +12,8 @@
 #include "platform/message_box.h"
 #include "platform/scripted_responder.h"
 #include "plane_window.h"
+#include "resources/resource_files.h"
+#include "resources/resource_script.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -194,6 +196,55 @@ TEST_F(ConstructionDialogs, TheCoordinateDialogPlacesPointsAtTypedExpressions) {
   EXPECT_FALSE(dialog.Mark());
   EXPECT_EQ(w.tables().last_point, 1);
   EXPECT_EQ(script.Messages().size(), 1U);
+}
+
+// The templates of dialogs with an action button (91, the default) and an Undo button (98).
+std::vector<std::string> ActionUndoTemplates() {
+  std::vector<std::string> names;
+  for (const resources::ResourceFile& file : resources::EmbeddedFiles()) {
+    const std::string_view name = file.name;
+    if (name.size() < 3 || name.substr(name.size() - 3) != ".rc") continue;
+    resources::ResourceScript script;
+    EXPECT_FALSE(resources::ParseResourceScript(file.bytes, name, script).has_value()) << name;
+    for (const auto& [dialogName, dialog] : script.dialogs) {
+      bool action = false;
+      bool undo = false;
+      for (const resources::ControlTemplate& c : dialog.controls) {
+        action = action || (c.id == 91 && c.kind == resources::ControlKind::DefButton);
+        undo = undo || c.id == 98;
+      }
+      if (action && undo) names.push_back(dialogName);
+    }
+  }
+  return names;
+}
+
+// Enter in a construction dialog shown again presses its action button, whichever of its fields
+// and buttons has the keyboard focus, and never takes a step back, though Undo is enabled.
+TEST_F(ConstructionDialogs, EnterInAReopenedDialogNeverUndoes) {
+  PlaneWindow w(0);
+  w.FreePoint(0, 0);
+  const std::size_t steps = w.history().steps.size();
+  const int lastKind = w.LastStepType();
+  const std::vector<std::string> templates = ActionUndoTemplates();
+  ASSERT_GE(templates.size(), 40u);
+  platform::ScriptedResponder script;
+  for (const std::string& name : templates) {
+    // Action kind 0 has no operation: "mark" makes nothing.
+    engine::TDoUndoDlg dialog(&w, name, 0, lastKind, engine::kDoUndoTextLimit, {"A", "A", "A", "A", "A"});
+    dialog.Show();
+    dialog.Hide();
+    dialog.Show();
+    ASSERT_TRUE(dialog.IsItemEnabled(98)) << name;
+    for (const int id : {211, 212, 213, 214, 215, 91, 98}) {
+      if (!dialog.HasItem(id) || !dialog.IsItemShown(id)) continue;
+      dialog.FocusItem(id);
+      dialog.PressKeyInItem(id, resources::kKeyEnter);
+      EXPECT_EQ(w.history().steps.size(), steps) << name << ", Enter in control " << id;
+    }
+    dialog.PressKey(resources::kKeyEnter);
+    EXPECT_EQ(w.history().steps.size(), steps) << name;
+  }
 }
 
 }  // namespace

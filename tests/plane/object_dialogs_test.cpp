@@ -293,6 +293,18 @@ TEST_F(ObjectDialogs, CircleOrArcAboutANamedCentre) {
   EXPECT_NEAR(static_cast<double>(w.tables().circle_radius[0]), 2.0, 1e-12);
   EXPECT_TRUE(dialog->IsItemEnabled(plane::kStepDlgUndo));
 
+  // The four choices stand between edits and are one group: "circle through" clears "circle
+  // radius", and "draw" makes the circle through B; an arc's choice clears it in turn.
+  dialog->PressButton(251);
+  EXPECT_FALSE(dialog->IsChecked(252));
+  dialog->SetItemText(212, "B");
+  dialog->PressButton(plane::kStepDlgAction);
+  ASSERT_EQ(Count(w, 91), 1);
+  EXPECT_NEAR(static_cast<double>(w.tables().circle_radius[1]), 1.0, 1e-12);
+  dialog->PressButton(254);
+  EXPECT_FALSE(dialog->IsChecked(251));
+  EXPECT_TRUE(dialog->IsChecked(254));
+
   // An arc of a 45-character angle text: kept over two texts.
   const std::string angle = "30+30+30+30+30+30+30+30+30+30+30+30+30+30+3-3";
   ASSERT_EQ(angle.size(), 45u);
@@ -309,7 +321,7 @@ TEST_F(ObjectDialogs, CircleOrArcAboutANamedCentre) {
   EXPECT_EQ(w.CmArcDialogOk(2, {"Q", "", "1", "", "", ""}, false), 0);
   EXPECT_EQ(w.CmArcDialogOk(2, {"A", "", std::string(121, '1'), "", "", ""}, false), 0);
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"could not find", "some calculations too long"}));
-  EXPECT_EQ(Count(w, 92) + Count(w, 94), 2);
+  EXPECT_EQ(Count(w, 91) + Count(w, 92) + Count(w, 94), 3);
 }
 
 TEST_F(ObjectDialogs, DuplicateCopiesTheListedPoints) {

@@ -114,3 +114,38 @@ TEST(DialogTemplates, ControlsInSightStayInsideAndApart) {
     }
   }
 }
+
+// A group of radio buttons runs from one marked GROUP to the next, whatever controls stand between
+// (Circle > Radius-center alternates its choices with edits): clicking one ticks it, clears the
+// others of its group and leaves every other group as it was.
+TEST(DialogTemplates, EachRadioGroupTicksExactlyOne) {
+  for (const ScriptDialog& source : AllDialogTemplates()) {
+    std::vector<std::vector<int>> groups;
+    for (const ControlTemplate& c : source.dialog.controls) {
+      if (c.kind != ControlKind::Radio) continue;
+      if (groups.empty() || c.groupStart) groups.emplace_back();
+      groups.back().push_back(c.id);
+    }
+    if (groups.empty()) continue;
+    platform::Dialog dialog(nullptr, source.dialog.name);
+    dialog.Create();
+    const auto ticked = [&] {
+      std::vector<std::vector<bool>> states;
+      for (const std::vector<int>& group : groups) {
+        states.emplace_back();
+        for (const int id : group) states.back().push_back(dialog.IsChecked(id));
+      }
+      return states;
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      for (std::size_t k = 0; k < groups[g].size(); ++k) {
+        std::vector<std::vector<bool>> expected = ticked();
+        expected[g].assign(groups[g].size(), false);
+        expected[g][k] = true;
+        dialog.PressButton(groups[g][k]);
+        EXPECT_EQ(ticked(), expected) << source.file << ": dialog " << source.dialog.name << ", radio button "
+                                      << groups[g][k];
+      }
+    }
+  }
+}

@@ -18,6 +18,7 @@
 #include "shell/text_printout.h"
 #include "kernel/file_bytes.h"
 #include "platform/application.h"
+#include "platform/printing.h"
 #include "resources/resource_library.h"
 #include "platform/scripted_responder.h"
 
@@ -351,3 +352,32 @@ TEST_F(TextWindows, TheDataWindowsFormatAsksItsOwnerForANewListing) {
   owner.Destroy();
 }
 
+
+// File > Select printer of every text window opens the printer set-up, whose choice the next print
+// takes, and is grey where the system has no printer of its own, as in the geometry windows.
+TEST_F(TextWindows, SelectPrinterOpensThePrinterSetUpWhereTheSystemHasAPrinter) {
+  ListingOwner owner;
+  std::unique_ptr<TTextWin> help = TextWindow("help text");
+  auto paged = std::make_unique<TPageWin>(nullptr, "history", Path("history.txt"), "steps", 4);
+  paged->Create();
+  auto* notebook = new TNoteWin(&owner, "notebook", "notes.txt", "notes", 4);
+  notebook->Create();
+  auto* data = new TDataWin(&owner, "data", "data.txt", "x 1.00000", 4);
+  data->Create();
+  const std::vector<TPreTextWin*> windows{help.get(), paged.get(), notebook, data};
+  const bool systemPrinter = platform::PrinterSetupOffered();
+  platform::PrinterSetup landscape;
+  landscape.paper = "A5";
+  landscape.landscape = true;
+  for (TPreTextWin* window : windows) {
+    EXPECT_EQ(window->QueryCommand(kCmdSelectPrinter).enabled, systemPrinter) << window->Caption();
+    ScriptedResponder script;
+    script.ChoosePrinterSetup(landscape).ChoosePrinterSetup(platform::PrinterSetup{});
+    window->DispatchCommand(kCmdSelectPrinter);
+    EXPECT_EQ(platform::CurrentPrinterSetup(), landscape) << window->Caption();
+    window->DispatchCommand(kCmdSelectPrinter);  // back to the default for the other tests
+    EXPECT_TRUE(script.Finished()) << window->Caption();
+    EXPECT_TRUE(script.Unexpected().empty()) << window->Caption();
+  }
+  owner.Destroy();
+}

@@ -337,8 +337,9 @@ TEST_F(SpaceMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
   };
   w->DispatchCommand(109);  // View > Axes > Axes
   TouchingSpheres();
-  std::string centre = Name(8), pole = Name(9), latitude = "30";
+  std::string centre = Name(8), pole = Name(9), latitude = "30", tropic = "60";
   ASSERT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+  ASSERT_EQ(w->DoLatitude(centre, pole, tropic), 0);
   w->DispatchCommand(98);  // Edit > Undo, so that Redo has a step to make again
   std::vector<std::set<int>> enabledByMode;
   for (const int mode : {816, 815, 817, 854, 856}) {

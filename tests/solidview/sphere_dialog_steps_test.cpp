@@ -222,6 +222,47 @@ TEST_F(SphereDialogSteps, APointOnACircleIsMadeOrLeavesCountAndLabelsAsTheyWere)
   EXPECT_NEAR(kernel::Dist3(t.xyz[static_cast<std::size_t>(points + 1)], t.xyz[8]), 0.5L, 1e-15L);
 }
 
+// Point > on Circle lists the disks, the circles of latitude and the great circles, and makes the
+// point on every one it lists but a great circle; it is grey while there is none to list.
+TEST_F(SphereDialogSteps, APointOnACircleOfLatitudeIsMadeOnIt) {
+  constexpr int kPointOnCircle = 778;
+  EXPECT_FALSE(w->QueryCommand(kPointOnCircle).enabled);
+  TouchingSpheres();
+  EXPECT_FALSE(w->QueryCommand(kPointOnCircle).enabled);  // spheres are no circles
+  std::string centre = Name(8);
+  std::string pole = Name(9);
+  std::string latitude = "30";
+  ASSERT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+  EXPECT_TRUE(w->QueryCommand(kPointOnCircle).enabled);
+  ASSERT_EQ(w->CurvedElementLines(2).size(), 1U);
+  const engine::FigureTables& t = w->tables();
+  const int onAxis = t.last_point;  // the circle's centre
+  const int points = t.last_point;
+
+  platform::ScriptedResponder script;
+  for (const char* angle : {"0", "90"}) {
+    ASSERT_EQ(w->ElementHook377(0, angle), 0) << angle;
+    EXPECT_EQ(LastKind(), 404);
+    const kernel::Point3& p = t.xyz[static_cast<std::size_t>(t.last_point)];
+    EXPECT_NEAR(kernel::Dist3(p, t.xyz[8]), 1, 1e-15L) << angle;  // on the sphere
+    EXPECT_NEAR(kernel::Dist3(p, t.xyz[static_cast<std::size_t>(onAxis)]), std::cos(kernel::Pi / 6), 1e-15L);
+    EXPECT_NEAR(kernel::Dot3(p - t.xyz[static_cast<std::size_t>(onAxis)], t.xyz[9] - t.xyz[8]), 0, 1e-15L);
+  }
+  EXPECT_EQ(t.last_point, points + 2);
+  // A quarter turn apart; the history run again (as a file is read) puts them where they were.
+  const std::size_t first = static_cast<std::size_t>(points + 1);
+  const std::size_t second = first + 1;
+  EXPECT_NEAR(kernel::Dot3(t.xyz[first] - t.xyz[static_cast<std::size_t>(onAxis)],
+                           t.xyz[second] - t.xyz[static_cast<std::size_t>(onAxis)]),
+              0, 1e-15L);
+  const kernel::Point3 before = t.xyz[second];
+  w->ReplayConstruction(true);
+  EXPECT_NEAR(kernel::Dist3(t.xyz[second], before), 0, 1e-15L);
+  const std::string described = w->stepEngine.StepDescriptions().back();
+  EXPECT_NE(described.find(" on circle (radius 0.8"), std::string::npos) << described;
+  EXPECT_TRUE(script.Messages().empty());
+}
+
 TEST_F(SphereDialogSteps, TwoSpheresMeetInACircleStep) {
   // The spheres about A and about C through C'.
   const int first = Sphere(0, 6);
