@@ -20,7 +20,7 @@
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "sphere/geom_sm_win.h"
-#include "view/dc_figure_painter.h"
+#include "support/segment_by_segment_painter.h"
 
 namespace {
 
@@ -30,17 +30,6 @@ using kernel::Real;
 
 constexpr Real kPictureTwoPi = 2 * kernel::Pi;
 constexpr int kPictureNullPen = 5;
-
-// Every flagged polyline handed to the device segment by segment.
-class SegmentBySegmentPainter final : public view::DcFigurePainter {
- public:
-  using DcFigurePainter::DcFigurePainter;
-
- private:
-  void DoFlaggedPolyline(std::span<const Point2> points, std::span<const std::uint8_t> flags, int mode) override {
-    view::FigurePainter::DoFlaggedPolyline(points, flags, mode);
-  }
-};
 
 struct PictureBall : sphere::TGeomSMWin {
   PictureBall() : TGeomSMWin(nullptr, "ball") {}
