@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_application.h"
+#include "picture_pixel_floor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,48 +292,13 @@ void BM_FloorBackground(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorBackground)->Unit(benchmark::kMicrosecond);
 
-// Floor of the picture: the background, then every pixel of the same lines (Bresenham, from end
-// to end as drawn) and of the same circles' rims (midpoint circles) written straight into a plain
-// buffer, each pixel tested against the picture's bounds; no markers, no labels.
+// Floor of the picture: the background and the pixels of the same lines and circle rims.
 void BM_FloorPicturePixels(benchmark::State& state) {
   Figure& f = TheFigure();
-  const plane::TGeom2Win& w = *f.window;
-  const engine::FigureTables& t = w.tables();
-  std::vector<std::uint32_t> buffer(static_cast<std::size_t>(kWidth) * kHeight);
-  auto put = [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) buffer[static_cast<std::size_t>(y) * kWidth + x] = 0;
-  };
+  bench::PicturePixels pixels(kWidth, kHeight);
   for (auto _ : state) {
-    std::fill(buffer.begin(), buffer.end(), 0xC0C0C0u);
-    for (int i = 0; i <= t.last_line; ++i) {
-      const kernel::SegmentRecord& line = t.lines[i];
-      platform::PointI a, b;
-      w.WorldToPixel(t.xy[line.points.entries[0]], a);
-      w.WorldToPixel(t.xy[line.points.entries[line.points.count - 1]], b);
-      const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
-      const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
-      int err = dx + dy;
-      while (a.x != b.x || a.y != b.y) {
-        put(a.x, a.y);
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; a.x += sx; }
-        if (e2 <= dx) { err += dx; a.y += sy; }
-      }
-    }
-    for (int i = 0; i <= t.last_circle; ++i) {
-      const kernel::CircleRecord& circle = t.circles[i];
-      platform::PointI c;
-      w.WorldToPixel(t.xy[circle.centre], c);
-      const int r = static_cast<int>(kernel::Dist2(t.xy[circle.centre], t.xy[circle.points[0]]) * w.mapping.pixelsPerUnitX);
-      int x = r, y = 0, err = 1 - r;
-      while (x >= y) {
-        put(c.x + x, c.y + y); put(c.x + y, c.y + x); put(c.x - y, c.y + x); put(c.x - x, c.y + y);
-        put(c.x - x, c.y - y); put(c.x - y, c.y - x); put(c.x + y, c.y - x); put(c.x + x, c.y - y);
-        ++y;
-        if (err < 0) { err += 2 * y + 1; } else { --x; err += 2 * (y - x) + 1; }
-      }
-    }
-    benchmark::DoNotOptimize(buffer.data());
+    pixels.Paint(*f.window);
+    benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }
 }

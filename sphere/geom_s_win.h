@@ -265,6 +265,12 @@ class TGeomSWin : public solidview::TGeomQWin {
   void DrawBall(view::FigurePainter& painter, bool pictex);
   void DrawLines(view::FigurePainter& painter);
   void DrawCircles(view::FigurePainter& painter);
+  // The arc M + U cos t + V sin t of a line or circle of the sphere, drawn as DrawArc draws it
+  // (ball_arcs.cpp). With quick set (a raster device), where the display mode leaves the hidden
+  // parts out, a point surely behind the ball is neither projected nor tested.
+  void DrawSideArc(view::FigurePainter& painter, const kernel::Point3& M, const kernel::Point3& U,
+                   const kernel::Point3& V, kernel::Real t0, kernel::Real t1, int n, const view::LinePen& pen,
+                   bool quick);
   // Point > Triangle is grey below three points.
   void UpdateMenu() override;
 
@@ -301,6 +307,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool FillBallRegion(view::FigurePainter& painter, const kernel::BallRegion& region, const kernel::FillRecord& fill);
   std::unique_ptr<plane::TFillDlg> fillDialog_;
   BallFillWork fillWork_;
+  std::vector<kernel::Point2> sideArcPoints_;
+  std::vector<std::uint8_t> sideArcFlags_;
 
   bool RestoreSavedView();
   // The panels, the toolbar and the macro's points the file asks for, once its figure has run.

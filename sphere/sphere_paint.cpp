@@ -23,6 +23,12 @@ view::LinePen PenOf(const kernel::LinePen& pen) {
   return {view::InkColor::Index(pen.colour), pen.width, pen.style};
 }
 
+// Whether the painter draws pixels (the screen, a bitmap), not a page or a file.
+bool OnRaster(view::FigurePainter& painter) {
+  const platform::DC* device = painter.Device();
+  return device != nullptr && device->IsRaster();
+}
+
 }  // namespace
 
 void TGeomSWin::DrawBall(view::FigurePainter& painter, bool pictex) {
@@ -50,6 +56,7 @@ void TGeomSWin::DrawLines(view::FigurePainter& painter) {
   if (fill.hideLines) return;  // View > Hide lines
   const engine::FigureTables& t = tables();
   const std::vector<engine::SphereSideRecord>& frames = t.sphere_frames.lines;
+  const bool quick = OnRaster(painter);
   for (int i = 0; i <= t.last_line && static_cast<std::size_t>(i) < frames.size(); ++i) {
     const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
     const engine::SphereSideRecord& side = frames[static_cast<std::size_t>(i)];
@@ -66,14 +73,14 @@ void TGeomSWin::DrawLines(view::FigurePainter& painter) {
       t1 = kTwoPi;
     }
     const int steps = kernel::ArcStepCount(t1 - t0, initialHalfWidth, mapping.halfWidth);
-    DrawArc(painter, {0, 0, 0}, side.vectors[0], side.vectors[1], t0, t1, steps, PenOf(line.pen),
-            view::InkColor::Index(line.pen.colour));
+    DrawSideArc(painter, {0, 0, 0}, side.vectors[0], side.vectors[1], t0, t1, steps, PenOf(line.pen), quick);
   }
 }
 
 void TGeomSWin::DrawCircles(view::FigurePainter& painter) {
   engine::FigureTables& t = tables();
   std::vector<engine::SphereSideRecord>& frames = t.sphere_frames.circles;
+  const bool quick = OnRaster(painter);
   for (int i = 0; i <= t.last_circle && static_cast<std::size_t>(i) < frames.size(); ++i) {
     const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(i)];
     if (!circle.exists || circle.pen.style == kNullPenStyle || circle.count < 1) continue;
@@ -88,8 +95,7 @@ void TGeomSWin::DrawCircles(view::FigurePainter& painter) {
     engine::FillCircleFrame(C, B, side);
     const kernel::Real sweep = circle.arc_angle * kDegree;
     const int steps = kernel::ArcStepCount(kernel::SphericalDistance3(C, B) * sweep, initialHalfWidth, mapping.halfWidth);
-    DrawArc(painter, side.vectors[0], side.vectors[1], side.vectors[2], 0, sweep, steps, PenOf(circle.pen),
-            view::InkColor::Index(circle.pen.colour));
+    DrawSideArc(painter, side.vectors[0], side.vectors[1], side.vectors[2], 0, sweep, steps, PenOf(circle.pen), quick);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "kernel/flag_runs.h"
 #include "kernel/number_text.h"
 #include "kernel/polygon_box_cut.h"
 #include "kernel/segment_clip.h"
@@ -75,7 +76,7 @@ platform::Brush DeviceBrush(const DcPaintRules& rules, bool printing, const Fill
 }
 
 DcFigurePainter::DcFigurePainter(platform::DC& dc, const ViewMapping& mapping, const DcPaintRules& rules)
-    : FigurePainter(mapping), dc_(dc), rules_(rules), original_(dc.state()) {}
+    : FigurePainter(mapping), dc_(dc), rules_(rules), original_(dc.state()), raster_(dc.IsRaster()) {}
 
 DcFigurePainter::~DcFigurePainter() {
   dc_.SelectPen(original_.pen);
@@ -152,6 +153,57 @@ void DcFigurePainter::DoPolyline(std::span<const Point2> points) {
   }
   Sync();
   dc_.Polyline(pixels_);
+}
+
+bool DcFigurePainter::JoinsSegmentsExactly() const {
+  const platform::Pen pen = DevicePen(rules_, mapping().printing, state().pen);
+  return raster_ && pen.width <= 1 && pen.style == platform::PenStyle::Solid &&
+         dc_.state().rasterOp == platform::RasterOp::Copy;
+}
+
+void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::span<const std::uint8_t> flags, int mode) {
+  if (!JoinsSegmentsExactly()) {
+    FigurePainter::DoFlaggedPolyline(points, flags, mode);
+    return;
+  }
+  // The drawn segments go to the device as one line while they stay in the view, where the
+  // segments drawn one by one are not cut; a segment leaving the view is cut and drawn alone.
+  pixels_.clear();
+  const auto flush = [this] {
+    if (pixels_.size() >= 2) {
+      Sync();
+      dc_.Polyline(pixels_);
+    }
+    pixels_.clear();
+  };
+  const auto pixel = [this](const Point2& p) {
+    PointI at;
+    WorldToPixel(mapping(), p, at);
+    return at;
+  };
+  int run = kernel::NextFlagRun(-1, flags[0] != 0);
+  // Whether the point before lies in the view; asked only of the ends of drawn segments.
+  std::optional<bool> lastInView;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const int next = kernel::NextFlagRun(run, flags[i] != 0);
+    std::optional<bool> inView;
+    if (!kernel::FlaggedSegmentDrawn(run, next, mode)) {
+      flush();
+    } else {
+      if (!lastInView) lastInView = InView(mapping(), points[i - 1]);
+      inView = InView(mapping(), points[i]);
+      if (*lastInView && *inView) {
+        if (pixels_.empty()) pixels_.push_back(pixel(points[i - 1]));
+        pixels_.push_back(pixel(points[i]));
+      } else {
+        flush();
+        DoSegment(points[i - 1], points[i], true);
+      }
+    }
+    run = next;
+    lastInView = inView;
+  }
+  flush();
 }
 
 void DcFigurePainter::DoArc(const Point2& centre, const Point2& start, Real sweep) {

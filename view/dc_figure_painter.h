@@ -63,6 +63,8 @@ class DcFigurePainter : public FigurePainter {
   bool DoSegment(const kernel::Point2& p, const kernel::Point2& q, bool clip) override;
   void DoPixelSegment(platform::PointI a, platform::PointI b) override;
   void DoPolyline(std::span<const kernel::Point2> points) override;
+  void DoFlaggedPolyline(std::span<const kernel::Point2> points, std::span<const std::uint8_t> flags,
+                         int mode) override;
   void DoArc(const kernel::Point2& centre, const kernel::Point2& start, kernel::Real sweep) override;
   void DoCircle(const kernel::Point2& centre, kernel::Real radius) override;
   void DoPixelCircle(platform::PointI centre, int radius) override;
@@ -80,6 +82,11 @@ class DcFigurePainter : public FigurePainter {
  private:
   // Selects the state's pen and brush into the device context when they changed.
   void Sync();
+  // Whether a line through several points writes exactly the pixels of its segments drawn one by
+  // one with the state's pen: a solid one-pixel pen copied onto a raster target, whose thin lines
+  // are traced pixel by pixel, each segment short of its last pixel (a dash pattern would run on
+  // from segment to segment and a wide pen join them; the other raster ops keep the segments).
+  bool JoinsSegmentsExactly() const;
   void SelectTextFont();
   // The screen position of a world point, unrounded.
   kernel::Point2 ScreenLD(const kernel::Point2& p) const;
@@ -99,6 +106,7 @@ class DcFigurePainter : public FigurePainter {
   DcPaintRules rules_;
   platform::GraphicsState original_;
   bool synced_ = false;
+  bool raster_ = false;
   std::vector<kernel::Point2> screen_;
   std::vector<kernel::Point2> cut_;
   std::vector<platform::PointI> pixels_;

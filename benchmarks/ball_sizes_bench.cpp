@@ -1,0 +1,270 @@
+// The ball at the sizes of benchmarks/figure_sizes.h (250, 1000, 4000 objects and what the tables
+// hold): the whole picture painted after the observer turned one step, one frame of a drag of
+// point 0 (half the figure hangs on it) and, for comparison, the whole history run again and the
+// whole picture painted, as a drag would cost without its choice of steps and its still picture.
+// The floor, measured in the same run, draws the same arcs and circles straight through the
+// painter: the front part of each, sampled as finely as the window samples it (once, before the
+// timing), one polyline per run of points that face the observer, over the filled ball.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_application.h"
+#include "engine/step_dependencies.h"
+#include "figure_sizes.h"
+#include "floor_ratio.h"
+#include "kernel/ball_horizon.h"
+#include "kernel/sphere_kernels.h"
+#include "kernel/vector3.h"
+#include "plane/drag_repaint_window.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+#include "sphere/geom_sm_win.h"
+#include "view/dc_figure_painter.h"
+
+namespace {
+
+using kernel::Point2;
+using kernel::Point3;
+using kernel::Real;
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+constexpr Real kTwoPi = 2 * kernel::Pi;
+constexpr Real kDegree = kernel::Pi / 180;
+
+class BenchBall : public sphere::TGeomSMWin {
+ public:
+  BenchBall() : TGeomSMWin(nullptr, "bench") {}
+  using TGeomSMWin::PaintPicture;
+  using TGeomSMWin::PrepareStepEngine;
+};
+
+std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
+
+BenchBall* BuildBall(int objects) {
+  bench::EnsureApplication();
+  auto* w = new BenchBall;
+  w->Create();
+  w->SetClientSize(kWidth, kHeight);
+  w->Show();
+  engine::FigureTables& t = w->tables();
+  kernel::SeedRandom(2024);
+  bench::FigureRecipe recipe(objects);
+  const bench::FigureMix& mix = recipe.mix();
+  for (int i = 0; i < mix.freePoints(); ++i) {
+    const Real z = kernel::RandomBetween(-1, 1);
+    const Real a = kernel::RandomBetween(0, kTwoPi);
+    t.xyz[static_cast<std::size_t>(t.last_point + 1)] = {std::cos(a) * std::sqrt(1 - z * z),
+                                                         std::sin(a) * std::sqrt(1 - z * z), z};
+    w->history().BeginStep(121);
+    w->RunNewStep();
+  }
+  for (int k = 0; k < mix.segments; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.segments);
+    w->history().BeginStep(111, Op(a), Op(b), -1);
+    w->SetStepAttributes(3);
+    w->RunNewStep();
+    const int line = t.last_line;
+    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
+      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = kernel::RandomBetween(0.1L, 0.9L);
+      w->history().BeginStep(201, Op(a), Op(b), Op(line));
+      w->RunNewStep();
+    }
+  }
+  for (int k = 0; k < mix.circles; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.circles);
+    w->history().BeginStep(91, Op(a), Op(b), -1);
+    w->SetStepAttributes(3);
+    w->RunNewStep();
+  }
+  w->ReplayConstruction(true);
+  w->UpdateProjection(-1);
+  return w;
+}
+
+BenchBall& Ball(int objects) {
+  static std::map<int, BenchBall*> balls;
+  BenchBall*& w = balls[objects];
+  if (w == nullptr) w = BuildBall(objects);
+  return *w;
+}
+
+std::string FloorName(int objects) { return "ball" + std::to_string(objects); }
+
+void Count(benchmark::State& state, BenchBall& w) {
+  const engine::FigureTables& t = w.tables();
+  state.counters["points"] = t.last_point + 1;
+  state.counters["lines"] = t.last_line + 1;
+  state.counters["circles"] = t.last_circle + 1;
+}
+
+// The front runs of the arc M + U cos t + V sin t, t from t0 to t1 in `steps` steps, projected,
+// each with the pen.
+struct FrontRuns {
+  std::vector<std::vector<Point2>> runs;
+  std::vector<view::LinePen> pens;
+  std::vector<Point2> ball;
+
+  void Add(const BenchBall& w, const Point3& M, const Point3& U, const Point3& V, Real t0, Real t1, int steps,
+           const view::LinePen& pen) {
+    std::vector<Point2> run;
+    const auto flush = [&] {
+      if (run.size() >= 2) {
+        runs.push_back(run);
+        pens.push_back(pen);
+      }
+      run.clear();
+    };
+    for (int i = 0; i <= steps; ++i) {
+      const Real t = t0 + (t1 - t0) * i / steps;
+      const Point3 p = M + std::cos(t) * U + std::sin(t) * V;
+      if (kernel::FacesObserver(p, w.observer)) {
+        run.push_back(w.ProjectToView(p));
+      } else {
+        flush();
+      }
+    }
+    flush();
+  }
+};
+
+// The same arcs and circles as the window draws them, sampled as finely, and the ball.
+FrontRuns SampleFigure(const BenchBall& w) {
+  const engine::FigureTables& t = w.tables();
+  FrontRuns figure;
+  const int ballSteps = kernel::ArcStepCount(kTwoPi, w.initialHalfWidth, w.mapping.halfWidth);
+  for (int i = 0; i < ballSteps; ++i) {
+    const Real a = kTwoPi * i / ballSteps;
+    figure.ball.push_back(w.ProjectToView(w.horizon.centre + std::cos(a) * w.horizon.e1 + std::sin(a) * w.horizon.e2));
+  }
+  for (int i = 0; i <= t.last_line; ++i) {
+    const engine::SphereSideRecord& side = t.sphere_frames.lines[static_cast<std::size_t>(i)];
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
+    if (!side.framed) continue;
+    const int steps = kernel::ArcStepCount(side.angle, w.initialHalfWidth, w.mapping.halfWidth);
+    figure.Add(w, {0, 0, 0}, side.vectors[0], side.vectors[1], 0, side.angle, steps,
+               {view::InkColor::Index(line.pen.colour), line.pen.width, line.pen.style});
+  }
+  for (int i = 0; i <= t.last_circle; ++i) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(i)];
+    engine::SphereSideRecord side;
+    const Point3& C = t.xyz[static_cast<std::size_t>(circle.centre)];
+    const Point3& B = t.xyz[static_cast<std::size_t>(circle.points[0])];
+    engine::FillCircleFrame(C, B, side);
+    const Real sweep = circle.arc_angle * kDegree;
+    const int steps =
+        kernel::ArcStepCount(kernel::SphericalDistance3(C, B) * sweep, w.initialHalfWidth, w.mapping.halfWidth);
+    figure.Add(w, side.vectors[0], side.vectors[1], side.vectors[2], 0, sweep, steps,
+               {view::InkColor::Index(circle.pen.colour), circle.pen.width, circle.pen.style});
+  }
+  return figure;
+}
+
+void BM_BallFloor(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  const FrontRuns figure = SampleFigure(w);
+  platform::Bitmap target(kWidth, kHeight);
+  bench::RunFloor(state, FloorName(objects), [&] {
+    target.Fill(platform::Color{192, 192, 192});
+    const std::unique_ptr<platform::DC> dc = target.CreateDC();
+    view::DcFigurePainter painter(*dc, w.mapping, w.DcRules());
+    painter.SetPen({view::InkColor::Index(1), 1, view::kLineSolid});
+    painter.SetBrush({true, view::InkColor::Index(15), 0});
+    painter.Polygon(figure.ball);
+    painter.SetBrush({});
+    for (std::size_t k = 0; k < figure.runs.size(); ++k) {
+      painter.SetPen(figure.pens[k]);
+      painter.Polyline(figure.runs[k]);
+    }
+  });
+  Count(state, w);
+  std::size_t points = 0;
+  for (const std::vector<Point2>& run : figure.runs) points += run.size();
+  state.counters["runs"] = static_cast<double>(figure.runs.size());
+  state.counters["arcPoints"] = static_cast<double>(points);
+}
+
+// The whole picture painted after the observer turned one step (back and forth).
+void BM_BallTurnAndRepaint(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  platform::Bitmap target(kWidth, kHeight);
+  int n = 0;
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    w.TurnObserver(n++ % 2 == 0 ? 1 : -1);
+    const std::unique_ptr<platform::DC> dc = target.CreateDC();
+    w.PaintPicture(*dc);
+  });
+  state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
+}
+
+// One frame of a drag of point 0: the steps downstream of it run again, the points are projected
+// and what moves is painted again over the still picture.
+void BM_BallDragHalfTheFigure(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  engine::FigureTables& t = w.tables();
+  const std::uint16_t moved[] = {0};
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  state.counters["steps"] = static_cast<double>(positions.size());
+  w.MarkMovingObjects(positions, moved);
+  const Point3 start = t.xyz[0];
+  platform::Bitmap target(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = target.CreateDC();
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
+  picture.Begin(*dc);
+  int n = 0;
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    Point3 p = start + Point3{0.01L * (n++ % 2), 0, 0};
+    kernel::Normalize3(p);
+    t.xyz[0] = p;
+    w.PrepareStepEngine();
+    w.stepEngine.ReplaySteps(positions);
+    w.UpdateProjection(-1);
+    benchmark::DoNotOptimize(picture.Frame(*dc));
+  });
+  w.moving = {};
+  t.xyz[0] = start;
+  w.ReplayConstruction(true);
+}
+
+// What the same drag frame would cost without the choice of steps and the still picture.
+void BM_BallWholeReplayAndPaint(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  engine::FigureTables& t = w.tables();
+  const Point3 start = t.xyz[0];
+  platform::Bitmap target(kWidth, kHeight);
+  int n = 0;
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    Point3 p = start + Point3{0.01L * (n++ % 2), 0, 0};
+    kernel::Normalize3(p);
+    t.xyz[0] = p;
+    w.ReplayConstruction(true);
+    const std::unique_ptr<platform::DC> dc = target.CreateDC();
+    w.PaintPicture(*dc);
+  });
+  t.xyz[0] = start;
+  w.ReplayConstruction(true);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int objects : bench::kFigureSizes) b->Arg(objects);
+  b->Unit(benchmark::kMillisecond);
+}
+
+// The floors first: each benchmark after them prints its multiple of its size's floor.
+BENCHMARK(BM_BallFloor)->Apply(Sizes);
+BENCHMARK(BM_BallTurnAndRepaint)->Apply(Sizes);
+BENCHMARK(BM_BallDragHalfTheFigure)->Apply(Sizes);
+BENCHMARK(BM_BallWholeReplayAndPaint)->Apply(Sizes);
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The plane at the sizes of benchmarks/figure_sizes.h (250, 1000, 4000 objects and what the
+// tables hold), in a 1000 x 800 picture: the whole picture painted with every cached level stale
+// (a new view), one frame of a drag of point 0 (half the figure hangs on it) and, for comparison,
+// the whole history run again and the whole picture painted. The floor, measured in the same run,
+// writes the pixels of the same lines and circle rims straight into a buffer.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_application.h"
+#include "engine/step_dependencies.h"
+#include "figure_sizes.h"
+#include "floor_ratio.h"
+#include "picture_pixel_floor.h"
+#include "plane/drag_repaint_window.h"
+#include "plane/geom2_win.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+
+namespace {
+
+using kernel::Real;
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+
+std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
+
+std::unique_ptr<plane::TGeom2Win> BuildPlane(int objects) {
+  bench::EnsureApplication();
+  auto window = std::make_unique<plane::TGeom2Win>(nullptr, "bench", 0);
+  plane::TGeom2Win& w = *window;
+  w.preWin.width = kWidth;
+  w.preWin.height = kHeight;
+  w.SetView(0, 0, 11, 11 * kHeight / Real{kWidth}, false);
+  engine::FigureTables& t = w.tables();
+  kernel::SeedRandom(2024);
+  bench::FigureRecipe recipe(objects);
+  const bench::FigureMix& mix = recipe.mix();
+  for (int i = 0; i < mix.freePoints(); ++i) {
+    t.xy[t.last_point + 1] = {kernel::RandomBetween(-10, 10), kernel::RandomBetween(-8, 8)};
+    w.history().BeginStep(121, Op(t.FindFreeLabel()));
+    w.RunNewStep();
+  }
+  for (int k = 0; k < mix.segments; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.segments);
+    w.history().BeginStep(111, Op(a), Op(b), -1);
+    w.SetStepAttributes(3);
+    w.RunNewStep();
+    const int line = t.last_line;
+    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
+      t.attrs[t.last_point + 1].value = kernel::RandomBetween(0.1L, 0.9L);
+      w.history().BeginStep(201, Op(a), Op(b), Op(line));
+      w.RunNewStep();
+    }
+  }
+  for (int k = 0; k < mix.circles; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.circles);
+    w.history().BeginStep(91, Op(a), Op(b), -1);
+    w.SetStepAttributes(3);
+    w.RunNewStep();
+  }
+  w.ReplayConstruction(false);
+  return window;
+}
+
+plane::TGeom2Win& Plane(int objects) {
+  static std::map<int, std::unique_ptr<plane::TGeom2Win>> planes;
+  std::unique_ptr<plane::TGeom2Win>& w = planes[objects];
+  if (w == nullptr) w = BuildPlane(objects);
+  return *w;
+}
+
+std::string FloorName(int objects) { return "plane" + std::to_string(objects); }
+
+void BM_PlaneFloor(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  bench::PicturePixels pixels(kWidth, kHeight);
+  bench::RunFloor(state, FloorName(objects), [&] {
+    pixels.Paint(w);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  });
+  const engine::FigureTables& t = w.tables();
+  state.counters["points"] = t.last_point + 1;
+  state.counters["lines"] = t.last_line + 1;
+  state.counters["circles"] = t.last_circle + 1;
+}
+
+// The whole picture painted with every cached level stale.
+void BM_PlaneRepaint(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  platform::Bitmap bitmap(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    w.InvalidateBuffer(shell::kBackgroundBitmap);
+    w.PaintInto(*dc);
+    benchmark::ClobberMemory();
+  });
+  state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
+}
+
+// One frame of a drag of point 0: the steps downstream of it run again, the boxes of what moves
+// are put back from the still picture and the moving objects drawn again.
+void BM_PlaneDragHalfTheFigure(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  const std::uint16_t moved[] = {0};
+  const std::vector<int> positions = engine::DownstreamFinder().Find(w.history(), w.stepEngine.ends, moved);
+  state.counters["steps"] = static_cast<double>(positions.size());
+  w.moving.Mark(w.stepEngine.ends, positions, moved);
+  platform::Bitmap bitmap(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
+  picture.Begin(*dc);
+  const kernel::Point2 start = w.tables().xy[0];
+  int n = 0;
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    w.tables().xy[0].x = start.x + 0.01L * (n++ % 2);
+    benchmark::DoNotOptimize(w.ReplayMovedPoints(moved));
+    benchmark::DoNotOptimize(picture.Frame(*dc));
+  });
+  w.moving = {};
+  w.tables().xy[0] = start;
+  w.ReplayConstruction(false);
+}
+
+// What the same drag frame would cost without the choice of steps and the still picture.
+void BM_PlaneWholeReplayAndPaint(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  platform::Bitmap bitmap(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+  const kernel::Point2 start = w.tables().xy[0];
+  int n = 0;
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    w.tables().xy[0].x = start.x + 0.01L * (n++ % 2);
+    w.ReplayConstruction(false);
+    w.wing.pictureValid = 0;
+    w.PaintInto(*dc);
+    benchmark::ClobberMemory();
+  });
+  w.tables().xy[0] = start;
+  w.ReplayConstruction(false);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int objects : bench::kFigureSizes) b->Arg(objects);
+  b->Unit(benchmark::kMillisecond);
+}
+
+// The floors first: each benchmark after them prints its multiple of its size's floor.
+BENCHMARK(BM_PlaneFloor)->Apply(Sizes);
+BENCHMARK(BM_PlaneRepaint)->Apply(Sizes);
+BENCHMARK(BM_PlaneDragHalfTheFigure)->Apply(Sizes);
+BENCHMARK(BM_PlaneWholeReplayAndPaint)->Apply(Sizes);
+
+}  // namespace

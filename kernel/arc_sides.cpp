@@ -1,0 +1,57 @@
+#include "kernel/arc_sides.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kernel/vector3.h"
+
+namespace kernel {
+
+namespace {
+
+// The products are taken apart from the point and added otherwise than the point's own; both
+// round within a few units of the last place of their largest term, and a walk of rotations
+// keeps c^2 + s^2 within a few thousand units of 1. These margins stand far above that and far
+// below anything a picture shows.
+constexpr Real kRelativeMargin = static_cast<Real>(1e-9);
+// InsideUnitBall counts a point as inside when its squared length falls 1e-13 short of 1; the
+// points of the sphere stand that far above the limit, the quick answer a tenth of it.
+constexpr Real kInsideLimit = 1 - static_cast<Real>(1e-13);
+constexpr Real kLengthBand = static_cast<Real>(1e-14);
+
+Real Length(const Point3& v) { return std::sqrt(Dot3(v, v)); }
+
+}  // namespace
+
+ArcSides MeasureArcSides(const Point3& C, const Point3& U, const Point3& V, const Point3& observer) {
+  ArcSides sides;
+  sides.toObserver0 = Dot3(C, observer);
+  sides.toObserverC = Dot3(U, observer);
+  sides.toObserverS = Dot3(V, observer);
+  const Real reach = Length(C) + Length(U) + Length(V);
+  sides.observerMargin = kRelativeMargin * (1 + reach * Length(observer));
+  // |C + c U + s V|^2 = |C|^2 + c^2 |U|^2 + s^2 |V|^2 + 2c C.U + 2s C.V + 2cs U.V, at least this
+  // on the unit circle of (c, s).
+  const Real least = Dot3(C, C) + std::min(Dot3(U, U), Dot3(V, V)) - 2 * std::fabs(Dot3(C, U)) -
+                     2 * std::fabs(Dot3(C, V)) - std::fabs(Dot3(U, V));
+  sides.outsideBall = least > kInsideLimit + kLengthBand * (1 + reach * reach);
+  return sides;
+}
+
+bool ArcSurelyHidden(const ArcSides& sides, Real t0, Real t1) {
+  // toObserver = toObserver0 + amplitude cos(t - phase): its greatest value on [t0, t1], in double
+  // precision, far within the margin.
+  const double c = static_cast<double>(sides.toObserverC);
+  const double s = static_cast<double>(sides.toObserverS);
+  const double amplitude = std::hypot(c, s);
+  const double phase = std::atan2(s, c);
+  const double from = static_cast<double>(std::min(t0, t1)) - phase;
+  const double to = static_cast<double>(std::max(t0, t1)) - phase;
+  const double turn = 2 * std::numbers::pi;
+  const bool passesTop = to - from >= turn || std::ceil(from / turn) * turn <= to;
+  const double greatest = passesTop ? 1 : std::max(std::cos(from), std::cos(to));
+  return sides.toObserver0 + amplitude * greatest < 1 - 2 * sides.observerMargin;
+}
+
+}  // namespace kernel
