@@ -7,10 +7,6 @@
 
 namespace kernel {
 
-Real PlaneValue3(const PlaneRecord& plane, const Point3& p) {
-  return plane.a * p.x + plane.b * p.y + plane.c * p.z - plane.d;
-}
-
 bool NormalizePlane3(PlaneRecord& plane) {
   const Real length = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
   if (!(length > NullTolerance)) return false;

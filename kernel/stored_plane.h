@@ -17,7 +17,9 @@ struct PlaneRecord {
 };
 
 // a P.x + b P.y + c P.z - d.
-Real PlaneValue3(const PlaneRecord& plane, const Point3& p);
+inline Real PlaneValue3(const PlaneRecord& plane, const Point3& p) {
+  return plane.a * p.x + plane.b * p.y + plane.c * p.z - plane.d;
+}
 
 // Divides all four numbers by the length of (a, b, c); false, the record unchanged, when that
 // length is not above NullTolerance.

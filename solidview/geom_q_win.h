@@ -197,10 +197,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   void DrawSegmentHidden(view::FigurePainter& painter, const kernel::Point3& a, const kernel::Point3& b,
                          const view::LinePen& visiblePen, const view::LinePen& hiddenPen);
   // While it lives, the hidden-point test asks only the faces and elements that can hide a point
-  // within the radius of the centre: every point tested meanwhile must lie there.
+  // within the radius of the centre: every point tested meanwhile must lie there. A segment's
+  // points are seen along the segment pq of the view plane, and `points` of them are tested.
   class SightBall {
    public:
     SightBall(TGeomQWin& window, const kernel::Point3& centre, kernel::Real radius);
+    SightBall(TGeomQWin& window, const kernel::Point3& a, const kernel::Point3& b, const kernel::Point2& p,
+              const kernel::Point2& q, int points);
     ~SightBall();
     SightBall(const SightBall&) = delete;
     SightBall& operator=(const SightBall&) = delete;
@@ -464,6 +467,8 @@ class TGeomQWin : public solid::TGeomPSWin {
  private:
   // The export running, if any.
   bool Exporting(view::ExportKind kind) const { return exports.running == kind; }
+  // FaceHidesPoint, given the value of the face's plane at the observer.
+  bool FaceHidesPointSeenFrom(int i, kernel::Real atObserver, const kernel::Point3& q, int px, int py) const;
 
   // The curved element i drawn in the highlight pen over the figure.
   void DrawHighlightedElement(view::FigurePainter& painter, int i);

@@ -56,8 +56,29 @@ TGeomQWin::SightBall::SightBall(TGeomQWin& window, const Point3& centre, Real ra
   if (window.display.displayMode == kShowHiddenLines) return;
   // The test points are lifted off the curve towards the observer.
   const Real lift = kTestPointLift * window.modelEpsilon;
+  OccluderCells cells;
+  const bool seen = SphereCells(window.occluders, window.frame, window.mapping, centre, radius + lift, cells);
   ShortlistOccluders(window.occluders, window.solid(), window.modelTables.face_planes, window.observer, centre,
-                     radius + lift, window.sightShortlist_);
+                     radius + lift, seen ? &cells : nullptr, kManySightPoints, window.sightShortlist_);
+}
+
+TGeomQWin::SightBall::SightBall(TGeomQWin& window, const Point3& a, const Point3& b, const Point2& p, const Point2& q,
+                                int points)
+    : window_(window) {
+  window.sightShortlist_.active = false;
+  if (window.display.displayMode == kShowHiddenLines) return;
+  const Real lift = kTestPointLift * window.modelEpsilon;
+  // A point lifted towards the observer is seen where the point is; the segment is seen along pq
+  // while it lies wholly in front of the observer.
+  OccluderCells cells;
+  const bool seen = Depth(window.frame, a) > 0 && Depth(window.frame, b) > 0 &&
+                    SegmentCells(window.occluders, window.observer, window.mapping, p, q, cells);
+  // With no more points than cells every face stays on the list; with no curved element either,
+  // the list would leave nothing out.
+  if (seen && points <= cells.Count() && window.solid().last_surface < 0) return;
+  ShortlistOccluders(window.occluders, window.solid(), window.modelTables.face_planes, window.observer,
+                     kernel::Midpoint3(a, b), std::sqrt(kernel::Dot3(b - a, b - a)) / 2 + lift,
+                     seen ? &cells : nullptr, points, window.sightShortlist_);
 }
 
 TGeomQWin::SightBall::~SightBall() { window_.sightShortlist_.active = false; }
@@ -79,7 +100,10 @@ bool TGeomQWin::IsPointVisible(const Point3& p) const {
     // those, only what the shortlist of the curve being tested keeps.
     const auto c = static_cast<std::size_t>(cell);
     for (const std::int16_t i : occluders.faces[c]) {
-      if (i <= s.last_face && mayHideFace(i) && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
+      if (i <= s.last_face && mayHideFace(i) &&
+          FaceHidesPointSeenFrom(i, occluders.observerValues[static_cast<std::size_t>(i)], q, pixel.x, pixel.y)) {
+        return false;
+      }
     }
     for (int i = occluders.faceCount; i <= s.last_face; ++i) {
       if (mayHideFace(i) && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
@@ -108,10 +132,15 @@ bool TGeomQWin::IsPointVisible(const Point3& p) const {
 }
 
 bool TGeomQWin::FaceHidesPoint(int i, const Point3& q, int px, int py) const {
+  return FaceHidesPointSeenFrom(i, kernel::PlaneValue3(modelTables.face_planes[static_cast<std::size_t>(i)], observer),
+                                q, px, py);
+}
+
+bool TGeomQWin::FaceHidesPointSeenFrom(int i, Real atObserver, const Point3& q, int px, int py) const {
   const kernel::FaceRecord& face = solid().faces[static_cast<std::size_t>(i)];
   if (!face.visible || face.count < 3 || face.transparent) return false;
   const kernel::PlaneRecord& plane = modelTables.face_planes[static_cast<std::size_t>(i)];
-  if (kernel::PlaneValue3(plane, observer) * kernel::PlaneValue3(plane, q) >= 0) return false;
+  if (atObserver * kernel::PlaneValue3(plane, q) >= 0) return false;
   // The face covers the pixel only within the client area.
   if (px < 0 || py < 0 || px >= mapping.width || py >= mapping.height) return false;
   if (static_cast<std::size_t>(i) >= faceOutlines.counts.size()) return false;
@@ -178,7 +207,7 @@ void TGeomQWin::DrawSegmentHidden(view::FigurePainter& painter, const Point3& a,
   const Real count = mapping.halfWidth > 0 ? std::floor(kSamplesPerHalfWidth * length / mapping.halfWidth) : 0;
   const int n = count < kFewestSamples ? kFewestSamples : static_cast<int>(count);
   const bool showHidden = HiddenRunsShown(mode);
-  const SightBall ball(*this, kernel::Midpoint3(start, end), std::sqrt(kernel::Dot3(end - start, end - start)) / 2);
+  const SightBall ball(*this, start, end, p, q, n + 1);
 
   Point3 runStart = start;
   bool runVisible = IsPointVisible(start);

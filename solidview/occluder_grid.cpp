@@ -54,6 +54,13 @@ bool BoundingSphere(const engine::FigureTables& t, const kernel::SurfaceRecord& 
   }
 }
 
+// The pixels of a box of pixel coordinates, clamped to just outside the client area first.
+PixelBox PixelBoxOf(const view::ViewMapping& mapping, Real left, Real right, Real top, Real bottom) {
+  const auto clampX = [&](Real x) { return static_cast<int>(std::clamp<Real>(std::floor(x), -1, mapping.width + 1)); };
+  const auto clampY = [&](Real y) { return static_cast<int>(std::clamp<Real>(std::floor(y), -1, mapping.height + 1)); };
+  return {clampX(left), clampY(top), clampX(right) + 1, clampY(bottom) + 1};
+}
+
 // The pixel box of the sphere's bounding cube; false when a corner is not in front of the
 // observer.
 bool SpherePixelBox(const kernel::ViewFrame& frame, const view::ViewMapping& mapping, const Point3& centre,
@@ -75,10 +82,7 @@ bool SpherePixelBox(const kernel::ViewFrame& frame, const view::ViewMapping& map
       }
     }
   }
-  // Clamped to just outside the client area before the pixels are taken.
-  const auto clampX = [&](Real x) { return static_cast<int>(std::clamp<Real>(std::floor(x), -1, mapping.width + 1)); };
-  const auto clampY = [&](Real y) { return static_cast<int>(std::clamp<Real>(std::floor(y), -1, mapping.height + 1)); };
-  box = {clampX(left), clampY(top), clampX(right) + 1, clampY(bottom) + 1};
+  box = PixelBoxOf(mapping, left, right, top, bottom);
   return true;
 }
 
@@ -96,23 +100,37 @@ OccluderGrid::SightCone ConeOfSight(const Point3& observer, const Point3& centre
   return cone;
 }
 
+// The cells a pixel box reaches, with the margin.
+OccluderCells CellsOfBox(const OccluderGrid& grid, PixelBox box) {
+  return {std::max(0, (box.left - kMarginPixels) / kCellPixels),
+          std::min(grid.columns - 1, (box.right + kMarginPixels) / kCellPixels),
+          std::max(0, (box.top - kMarginPixels) / kCellPixels),
+          std::min(grid.rows - 1, (box.bottom + kMarginPixels) / kCellPixels)};
+}
+
 void AddToCells(OccluderGrid& grid, std::vector<std::vector<std::int16_t>>& cells, PixelBox box, int index) {
-  const int c0 = std::max(0, (box.left - kMarginPixels) / kCellPixels);
-  const int c1 = std::min(grid.columns - 1, (box.right + kMarginPixels) / kCellPixels);
-  const int r0 = std::max(0, (box.top - kMarginPixels) / kCellPixels);
-  const int r1 = std::min(grid.rows - 1, (box.bottom + kMarginPixels) / kCellPixels);
-  for (int r = r0; r <= r1; ++r) {
-    for (int c = c0; c <= c1; ++c) cells[static_cast<std::size_t>(r * grid.columns + c)].push_back(static_cast<std::int16_t>(index));
+  const OccluderCells reach = CellsOfBox(grid, box);
+  for (int r = reach.firstRow; r <= reach.lastRow; ++r) {
+    for (int c = reach.firstColumn; c <= reach.lastColumn; ++c) {
+      cells[static_cast<std::size_t>(r * grid.columns + c)].push_back(static_cast<std::int16_t>(index));
+    }
   }
+}
+
+// Whether the grid was built for this observer and this view of the client area.
+bool ServesView(const OccluderGrid& grid, const Point3& observer, const view::ViewMapping& mapping) {
+  if (!grid.built || grid.width != mapping.width || grid.height != mapping.height) return false;
+  if (grid.observer.x != observer.x || grid.observer.y != observer.y || grid.observer.z != observer.z) return false;
+  const kernel::Box2& b = mapping.box;
+  return grid.box.xmin == b.xmin && grid.box.xmax == b.xmax && grid.box.ymin == b.ymin && grid.box.ymax == b.ymax;
 }
 
 }  // namespace
 
 void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTables& solid,
-                       const FaceOutlines& outlines, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
-                       OccluderGrid& grid) {
+                       const FaceOutlines& outlines, std::span<const kernel::PlaneRecord> planes,
+                       const kernel::ViewFrame& frame, const view::ViewMapping& mapping, OccluderGrid& grid) {
   grid.built = mapping.width > 0 && mapping.height > 0;
-  ++grid.buildCount;
   if (!grid.built) return;
   grid.observer = frame.observer;
   grid.box = mapping.box;
@@ -129,7 +147,15 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
   }
   grid.everywhere.clear();
 
-  grid.faceCount = std::min<int>(solid.last_face + 1, static_cast<int>(outlines.counts.size()));
+  grid.faceCount = std::min({solid.last_face + 1, static_cast<int>(outlines.counts.size()), static_cast<int>(planes.size())});
+  grid.faceCount = std::max(grid.faceCount, 0);
+  grid.observerValues.resize(static_cast<std::size_t>(grid.faceCount));
+  grid.normalLengths.resize(static_cast<std::size_t>(grid.faceCount));
+  for (std::size_t f = 0; f < static_cast<std::size_t>(grid.faceCount); ++f) {
+    const kernel::PlaneRecord& plane = planes[f];
+    grid.observerValues[f] = kernel::PlaneValue3(plane, frame.observer);
+    grid.normalLengths[f] = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+  }
   for (int f = 0; f < grid.faceCount; ++f) {
     const int n = outlines.counts[static_cast<std::size_t>(f)];
     if (n < 3) continue;
@@ -184,11 +210,34 @@ bool SightMayMeet(const OccluderGrid& grid, int i, const Point3& q, const Point3
   return ox * ox + oy * oy + oz * oz <= r * r;
 }
 
+bool SphereCells(const OccluderGrid& grid, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
+                 const Point3& centre, Real radius, OccluderCells& cells) {
+  PixelBox box;
+  if (!ServesView(grid, frame.observer, mapping) || !SpherePixelBox(frame, mapping, centre, radius, box)) return false;
+  cells = CellsOfBox(grid, box);
+  return true;
+}
+
+bool SegmentCells(const OccluderGrid& grid, const Point3& observer, const view::ViewMapping& mapping,
+                  const kernel::Point2& p, const kernel::Point2& q, OccluderCells& cells) {
+  if (!ServesView(grid, observer, mapping)) return false;
+  // In double precision, clamped to just outside the client area: the margin of the cells is far
+  // wider than the rounding.
+  const auto pixel = [](Real x, int size) {
+    const double clamped = std::clamp(static_cast<double>(x), -1.0, size + 1.0);
+    return static_cast<int>(clamped + 1) - 1;
+  };
+  const Real xp = view::XToScreenLD(mapping, p.x), xq = view::XToScreenLD(mapping, q.x);
+  const Real yp = view::YToScreenLD(mapping, p.y), yq = view::YToScreenLD(mapping, q.y);
+  if (!std::isfinite(xp) || !std::isfinite(xq) || !std::isfinite(yp) || !std::isfinite(yq)) return false;
+  const PixelBox box{pixel(std::min(xp, xq), mapping.width), pixel(std::min(yp, yq), mapping.height),
+                     pixel(std::max(xp, xq), mapping.width) + 1, pixel(std::max(yp, yq), mapping.height) + 1};
+  cells = CellsOfBox(grid, box);
+  return true;
+}
+
 int OccluderCell(const OccluderGrid& grid, const Point3& observer, const view::ViewMapping& mapping, int px, int py) {
-  if (!grid.built || grid.width != mapping.width || grid.height != mapping.height) return -1;
-  if (grid.observer.x != observer.x || grid.observer.y != observer.y || grid.observer.z != observer.z) return -1;
-  const kernel::Box2& b = mapping.box;
-  if (grid.box.xmin != b.xmin || grid.box.xmax != b.xmax || grid.box.ymin != b.ymin || grid.box.ymax != b.ymax) return -1;
+  if (!ServesView(grid, observer, mapping)) return -1;
   if (px < 0 || py < 0 || px >= grid.width || py >= grid.height) return -1;
   return (py / kCellPixels) * grid.columns + px / kCellPixels;
 }

@@ -3,12 +3,15 @@
 // in: a face only where its pixel outline reaches, an opaque curved element only where its
 // bounding sphere projects. The hidden-point test then asks the few that can instead of every one.
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
 #include "kernel/central_projection.h"
+#include "kernel/stored_plane.h"
 #include "solidview/face_outlines.h"
 #include "view/view_mapping.h"
 
@@ -17,8 +20,6 @@ namespace solidview {
 struct OccluderGrid {
   // The view the grid was built for; it serves no other.
   bool built = false;
-  // Counts the builds, so that what is derived from one build can tell when it is stale.
-  std::uint64_t buildCount = 0;
   kernel::Point3 observer;
   kernel::Box2 box;
   int width = 0;
@@ -31,6 +32,9 @@ struct OccluderGrid {
   // Per cell, the faces and the elements that may cover it.
   std::vector<std::vector<std::int16_t>> faces;
   std::vector<std::vector<std::int16_t>> surfaces;
+  // Per face the grid knows: its plane's value at the observer, and the length of its normal.
+  std::vector<kernel::Real> observerValues;
+  std::vector<kernel::Real> normalLengths;
   // Elements that may cover any pixel (unbounded, or reaching behind the observer).
   std::vector<std::int16_t> everywhere;
   // Per element, a sphere around it (radius below 0 for none).
@@ -47,10 +51,29 @@ struct OccluderGrid {
   std::vector<SightCone> boundCones;
 };
 
-// The grid of the faces' pixel outlines and of the opaque curved elements in the view.
+// The grid of the faces' pixel outlines and of the opaque curved elements in the view; planes[i]
+// is face i's.
 void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTables& solid,
-                       const FaceOutlines& outlines, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
-                       OccluderGrid& grid);
+                       const FaceOutlines& outlines, std::span<const kernel::PlaneRecord> planes,
+                       const kernel::ViewFrame& frame, const view::ViewMapping& mapping, OccluderGrid& grid);
+
+// A rectangle of cells, both ends included.
+struct OccluderCells {
+  int firstColumn = 0, lastColumn = -1, firstRow = 0, lastRow = -1;
+  int Count() const {
+    return std::max(lastColumn - firstColumn + 1, 0) * std::max(lastRow - firstRow + 1, 0);
+  }
+};
+
+// The cells where a face may cover the pixel of a point of the sphere; false when the grid was
+// built for another view or part of the sphere is not in front of the observer.
+bool SphereCells(const OccluderGrid& grid, const kernel::ViewFrame& frame, const view::ViewMapping& mapping,
+                 const kernel::Point3& centre, kernel::Real radius, OccluderCells& cells);
+
+// The cells where a face may cover a pixel of the segment from p to q of the view plane; false
+// when the grid was built for another view.
+bool SegmentCells(const OccluderGrid& grid, const kernel::Point3& observer, const view::ViewMapping& mapping,
+                  const kernel::Point2& p, const kernel::Point2& q, OccluderCells& cells);
 
 // Whether the segment from q to the observer can meet element i: false when it passes outside the
 // element's bounding sphere.

@@ -60,7 +60,7 @@ void TGeomQWin::DrawAllFaces() {
   const engine::SolidTables& s = solid();
   faceOutlines.Reserve(static_cast<std::size_t>(s.last_face + 1));
   for (int face = 0; face <= s.last_face; ++face) ProjectFacePolygon(tables(), s, frame, mapping, face, faceOutlines);
-  BuildOccluderGrid(tables(), s, faceOutlines, frame, mapping, occluders);
+  BuildOccluderGrid(tables(), s, faceOutlines, modelTables.face_planes, frame, mapping, occluders);
 }
 
 void TGeomQWin::ComputePointVisibility() {

@@ -31,38 +31,74 @@ bool ReachesFarSide(const kernel::PlaneRecord& plane, Real atObserver, Real norm
   return atObserver > 0 ? atCentre - spread <= 0 : atCentre + spread >= 0;
 }
 
+// A fresh mark for the next ball; the marks start again from nothing when they run out.
+void NextMark(SightShortlist& list, std::size_t faceCount) {
+  if (list.faceWeighed.size() < faceCount) {
+    list.faceWeighed.resize(faceCount, 0);
+    list.faceMay.resize(faceCount, 0);
+  }
+  if (++list.mark == 0) {
+    std::fill(list.faceWeighed.begin(), list.faceWeighed.end(), 0);
+    std::fill(list.faceMay.begin(), list.faceMay.end(), 0);
+    list.mark = 1;
+  }
+}
+
+// The faces the grid has in the cells, counted with repeats: what a walk through them costs.
+std::size_t FacesInCells(const OccluderGrid& grid, const OccluderCells& cells) {
+  std::size_t total = 0;
+  for (int r = cells.firstRow; r <= cells.lastRow; ++r) {
+    for (int c = cells.firstColumn; c <= cells.lastColumn; ++c) {
+      total += grid.faces[static_cast<std::size_t>(r * grid.columns + c)].size();
+    }
+  }
+  return total;
+}
+
 }  // namespace
 
 void ShortlistOccluders(const OccluderGrid& grid, const engine::SolidTables& solid,
-                        std::span<const kernel::PlaneRecord> planes, const Point3& observer,
-                        const Point3& centre, Real radius, SightShortlist& list) {
+                        std::span<const kernel::PlaneRecord> planes, const Point3& observer, const Point3& centre,
+                        Real radius, const OccluderCells* cells, int points, SightShortlist& list) {
   list.active = false;
   list.empty = false;
+  list.everyFace = false;
   if (!grid.built || !SamePoint(grid.observer, observer) || !(radius >= 0) || !std::isfinite(radius)) return;
   const Real reach = radius * (1 + kRelativeMargin) + kAbsoluteMargin;
   const int lastFace = std::min<int>(solid.last_face, static_cast<int>(solid.faces.size()) - 1);
   const int lastSurface = std::min<int>(solid.last_surface, static_cast<int>(solid.surfaces.size()) - 1);
+  const auto faceCount = static_cast<std::size_t>(std::max(lastFace + 1, 0));
   bool any = false;
 
-  const auto faceCount = static_cast<std::size_t>(std::max(lastFace + 1, 0));
-  if (list.facesOfBuild != grid.buildCount || list.observerValues.size() != faceCount) {
-    list.facesOfBuild = grid.buildCount;
-    list.observerValues.assign(faceCount, 0);
-    list.normalLengths.assign(faceCount, 0);
-    for (std::size_t k = 0; k < faceCount && k < planes.size(); ++k) {
-      const kernel::PlaneRecord& plane = planes[k];
-      list.observerValues[k] = kernel::PlaneValue3(plane, observer);
-      list.normalLengths[k] = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+  if (cells != nullptr && points <= cells->Count()) {
+    list.everyFace = true;
+    any = faceCount > 0;
+  } else {
+    NextMark(list, faceCount);
+    const auto weigh = [&](std::size_t k) {
+      if (k >= faceCount || list.faceWeighed[k] == list.mark) return;
+      list.faceWeighed[k] = list.mark;
+      const kernel::FaceRecord& face = solid.faces[k];
+      if (!face.visible || face.count < 3 || face.transparent) return;
+      const bool known = k < grid.observerValues.size() && k < planes.size();
+      if (!known || ReachesFarSide(planes[k], grid.observerValues[k], grid.normalLengths[k], centre, reach)) {
+        list.faceMay[k] = list.mark;
+        any = true;
+      }
+    };
+    // Through the cells only while that is the shorter walk: a face may be listed in many.
+    if (cells != nullptr && FacesInCells(grid, *cells) < faceCount) {
+      for (int r = cells->firstRow; r <= cells->lastRow; ++r) {
+        for (int c = cells->firstColumn; c <= cells->lastColumn; ++c) {
+          for (const std::int16_t i : grid.faces[static_cast<std::size_t>(r * grid.columns + c)]) {
+            weigh(static_cast<std::size_t>(i));
+          }
+        }
+      }
+      for (auto k = static_cast<std::size_t>(grid.faceCount); k < faceCount; ++k) weigh(k);
+    } else {
+      for (std::size_t k = 0; k < faceCount; ++k) weigh(k);
     }
-  }
-  list.faces.assign(faceCount, 1);
-  for (std::size_t k = 0; k < faceCount; ++k) {
-    const kernel::FaceRecord& face = solid.faces[k];
-    const bool opaque = face.visible && face.count >= 3 && !face.transparent;
-    const bool may = opaque && (k >= planes.size() || ReachesFarSide(planes[k], list.observerValues[k],
-                                                                     list.normalLengths[k], centre, reach));
-    list.faces[k] = may ? 1 : 0;
-    any = any || may;
   }
 
   // The sight lines from the ball to the observer fill the cone from the observer around the ball,
