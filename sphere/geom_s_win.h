@@ -24,9 +24,13 @@
 
 namespace sphere {
 
-// The colour roles of the ball and of its PiCTeX outline test.
+// The colour roles of the ball and of its outline (kept with the window's colours; the outline
+// itself is drawn as DrawBall says).
 inline constexpr int kBallColorRole = 11;
 inline constexpr int kBallOutlineRole = 14;
+// What the ball is drawn on: the window's background (the screen, a bitmap, a metafile with the
+// background), a blank page (the vector exports, a metafile without it), or a PiCTeX picture.
+enum class BallGround { kBackground, kBlankPage, kPiCTeX };
 // View > Restore (Ctrl+W).
 inline constexpr int kCmdRestoreView = 764;
 // NewPointAtMouse answers a point already under the mouse with its index plus this.
@@ -261,8 +265,13 @@ class TGeomSWin : public solidview::TGeomQWin {
   void ShowFillDialog();
   plane::TFillDlg* fillDialog() { return fillDialog_.get(); }
 
-  // The ball, the lines and the circles.
-  void DrawBall(view::FigurePainter& painter, bool pictex);
+  // The ball filled with its colour and outlined by its horizon. Over the background the rim is
+  // where the ball's colour meets the background's, as on the screen; on a blank page, where a
+  // ball of the page's colour would not show, the rim is drawn in the frame colour; PiCTeX, which
+  // has no fills, gets the rim alone as one circle. A ball of the background's colour, which the
+  // screen does not show, has no rim in any picture.
+  void DrawBall(view::FigurePainter& painter, BallGround ground);
+  // The lines and the circles.
   void DrawLines(view::FigurePainter& painter);
   void DrawCircles(view::FigurePainter& painter);
   // Point > Triangle is grey below three points.
