@@ -41,8 +41,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   // A macro window (macroWindow set) reads and writes no settings and opens no file.
   TGeomSWin(platform::FrameWindow* parent, std::string_view title, bool macro = false);
 
-  // The horizon of the ball as the observer sees it, and the view's half width when the window
-  // was set up (the reference of the arcs' step counts).
+  // The horizon of the ball as the observer sees it, and the half width of the view fitted to the
+  // ball when the window was set up or a figure was read (the reference of the arcs' step counts).
   kernel::HorizonFrame horizon;
   kernel::Real initialHalfWidth = 0;
 
@@ -280,7 +280,9 @@ class TGeomSWin : public solidview::TGeomQWin {
  protected:
   void SetupWindow() override;
   // Set-up runs before the window has its own size: a new window's view is fitted to the ball
-  // again at each new size until the window is first painted; later sizes keep the view.
+  // again at each new size until the window is first painted, and so is the reference of the
+  // arcs' step counts (also for a figure read meanwhile, which keeps its view); later sizes keep
+  // both.
   void OnSize(int width, int height) override;
   void OnDestroy() override;
   bool OnCommand(int id) override;
@@ -312,6 +314,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   BallFillWork fillWork_;
 
   bool RestoreSavedView();
+  // The half width of the view fitted to the ball at the window's size, from the observer; the
+  // view itself stays.
+  kernel::Real FittedHalfWidth() const;
   // The panels, the toolbar and the macro's points the file asks for, once its figure has run.
   void AfterFileLoaded(const SphereFigureFile& file);
 
