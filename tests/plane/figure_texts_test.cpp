@@ -128,13 +128,15 @@ TEST_F(FigureTexts, AMeasurementGoesIntoPiCTeXAsOnePutFromItsCornerInMathMode) {
   EXPECT_EQ(tex.find("displaystyle"), std::string::npos) << tex;
 }
 
-// Runs an export command of the window into the file, answering its dialog; the file's text.
-std::string ExportFile(PlaneWindow& w, int command, const std::filesystem::path& path) {
+// Runs an export command of the window into the file, answering its dialog (PiCTeX in the
+// flavour); the file's text.
+std::string ExportFile(PlaneWindow& w, int command, const std::filesystem::path& path,
+                       int flavour = view::kTeXCompilable) {
   ScriptedResponder script;
   script.ChooseFile(path.string());
   if (command == view::kCmdExportPiCTeX) {
-    script.OnDialog("PICTEX", [](platform::Dialog& d) {
-      d.PressButton(view::kTeXFirstFlavour + view::kTeXCompilable);
+    script.OnDialog("PICTEX", [flavour](platform::Dialog& d) {
+      d.PressButton(view::kTeXFirstFlavour + flavour);
       d.PressButton(platform::IDOK);
     });
   } else {
@@ -211,15 +213,7 @@ TEST_F(FigureTexts, FiveMeasurementLinesInALaTeXDocumentStandApart) {
     w.Invalidate(true);
     w.UpdateNow();
   }
-  ScriptedResponder script;
-  script.ChooseFile((folder_ / "lines.tex").string());
-  script.OnDialog("PICTEX", [](platform::Dialog& d) {
-    d.PressButton(view::kTeXFirstFlavour + view::kTeXInsertable);
-    d.PressButton(platform::IDOK);
-  });
-  script.AnswerMessage(platform::IDOK);
-  ASSERT_TRUE(w.DispatchCommand(view::kCmdExportPiCTeX));
-  ASSERT_TRUE(script.Unexpected().empty());
+  ExportFile(w, view::kCmdExportPiCTeX, folder_ / "lines.tex", view::kTeXInsertable);
   std::ofstream(folder_ / "doc.tex") << "\\documentclass{article}\n\\usepackage{pictex}\n\\pagestyle{empty}\n"
                                         "\\begin{document}\n\\input{lines}\n\\end{document}\n";
   const std::string in = "cd '" + folder_.string() + "' && ";
