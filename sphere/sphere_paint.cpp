@@ -30,8 +30,9 @@ view::LinePen PenOf(const kernel::LinePen& pen) {
 void TGeomSWin::DrawBall(view::FigurePainter& painter, BallGround ground) {
   const std::uint16_t ball = preWin.roles[kBallColorRole];
   const bool rim = ball != preWin.roles[0];
-  const view::LinePen pen{view::InkColor::Index(ground == BallGround::kBackground || !rim ? ball : kFrameColour), 1,
-                          view::kLineSolid};
+  const view::LinePen pen{
+      view::InkColor::Index(ground == BallGround::kBackground || !rim ? ball : kFrameColour), 1,
+      view::kLineSolid};
   if (ground == BallGround::kPiCTeX) {
     if (!rim) return;
     painter.Save();

@@ -169,8 +169,8 @@ std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& m) {
     switch (picture.format) {
       case kTeXStandalone:
         // A page of its own, as the LaTeX flavour's: no page number under the picture.
-        kernel::StrCat8(text, "\\input pictex", kLineEnd, "\\font\\fiverm = cmr5", kLineEnd, "\\nopagenumbers",
-                        kLineEnd);
+        kernel::StrCat8(text, "\\input pictex", kLineEnd, "\\font\\fiverm = cmr5", kLineEnd,
+                        "\\nopagenumbers", kLineEnd);
         kernel::StrCat8(text, "\\setbox", std::to_string(picture.boxNumber), "=\\vbox{", kLineEnd);
         break;
       case kLaTeXStandalone:
@@ -325,8 +325,8 @@ void PiCTeXPainter::Put(std::string_view text, std::string_view option, const Po
   const std::string_view size = TeXTextSize(TextPoints(), math);
   // A smaller size takes the place of the display size: the texts keep their distances.
   const bool display = math && state().text.display && size.empty();
-  kernel::StrCat8(line, dollar, size, display ? "\\displaystyle{" : "", TeXEscape(text, math), display ? "}" : "",
-                  dollar, "} ", option);
+  kernel::StrCat8(line, dollar, size, display ? "\\displaystyle{" : "", TeXEscape(text, math),
+                  display ? "}" : "", dollar, "} ", option);
   kernel::StrCat8(line, option.empty() ? "" : " ", "at ", PointText(ScaleExportPoint(p)), kLineEnd);
   Write(line);
 }

@@ -17,8 +17,8 @@
 //                   standing for the colour
 //   markers, dots   "$\bullet$" or "$\circ$" in the size of the marker
 //   texts           "\put" with the alignment as PiCTeX's orientation, or centred on a point;
-//                   # $ % & escaped, unpaired braces kept from closing the put, formulas in math mode (display size when asked),
-//                   set at their screen size carried to the picture's scale
+//                   # $ % & escaped, unpaired braces kept from closing the put, formulas in math mode
+//                   (display size when asked), set at their screen size carried to the picture's scale
 //   arrowheads      "\arrow" with a one-pixel shaft, or a shaded triangle when solid
 //   comments        "% " lines
 //   pen styles      "\setdots", "\setdashes", "\setdashpattern" before lines drawn in them,
@@ -50,8 +50,8 @@ struct PiCTeXPicture {
 // The preamble of the picture for the view of the mapping. Flavour lines (a single frame only):
 // "TeX standalone" loads PiCTeX, sets the five-point font, turns the page number off and opens a
 // box; "LaTeX2e standalone" defines the five-point font (LaTeX has none) and loads PiCTeX for
-// LaTeX; "TeX compilable" loads PiCTeX; "TeX insertable" has none. Then the picture's beginning, its coordinate system, its four
-// corners, linear plotting and the shading symbol.
+// LaTeX; "TeX compilable" loads PiCTeX; "TeX insertable" has none. Then the picture's beginning, its
+// coordinate system, its four corners, linear plotting and the shading symbol.
 std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& mapping);
 
 // The text for TeX: the TeX escape before every # $ % and & that is not already a command of the

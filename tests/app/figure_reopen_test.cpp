@@ -81,7 +81,8 @@ int DifferingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
 Seen Look(engine::TGeomWin& w) {
   platform::Application::ProcessPendingEvents();
   w.UpdateNow();
-  Seen seen{w.Placement(), w.ClientWidth(), w.ClientHeight(), {}, {}, {w.ClientWidth(), w.ClientHeight()}, {}};
+  Seen seen{
+      w.Placement(), w.ClientWidth(), w.ClientHeight(), {}, {}, {w.ClientWidth(), w.ClientHeight()}, {}};
   w.wing.pictureValid = 0;
   w.PaintInto(*seen.picture.CreateDC());
   seen.mapping = w.mapping;

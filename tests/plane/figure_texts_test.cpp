@@ -116,7 +116,8 @@ TEST_F(FigureTexts, AMeasurementGoesIntoPiCTeXAsOnePutFromItsCornerInMathMode) {
   for (const Case& c : {Case{0, sum}, Case{1, value}}) {
     view::TextItem corner = w.textItems.measurements[c.item];
     w.TextToAbsolute(corner);
-    const std::regex put("\\\\put \\{\\$\\\\scriptstyle " + std::regex_replace(c.shown, std::regex(R"([+*.])"), R"(\$&)") +
+    const std::regex put("\\\\put \\{\\$\\\\scriptstyle " +
+                         std::regex_replace(c.shown, std::regex(R"([+*.])"), R"(\$&)") +
                          R"(\$\} \[lt\] at +(-?[0-9.]+) +(-?[0-9.]+)\r\n)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(tex, m, put)) << c.shown << "\n" << tex;
@@ -191,8 +192,10 @@ std::vector<std::pair<int, int>> InkedRowRuns(const export_test::GreyPage& page)
     bool inked = false;
     for (int x = 0; x < page.width && !inked; ++x) inked = page.At(x, y) < 255;
     if (!inked) continue;
-    if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
-    else runs.emplace_back(y, y);
+    if (!runs.empty() && runs.back().second == y - 1)
+      runs.back().second = y;
+    else
+      runs.emplace_back(y, y);
   }
   return runs;
 }
@@ -222,8 +225,8 @@ TEST_F(FigureTexts, FiveMeasurementLinesInALaTeXDocumentStandApart) {
   ASSERT_EQ(latex.status, 0) << latex.output;
   const export_test::ToolRun ps = export_test::RunTool(in + "dvips -q -o doc.ps doc.dvi");
   ASSERT_EQ(ps.status, 0) << ps.output;
-  const export_test::ToolRun page =
-      export_test::RunTool(in + "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r300 -sOutputFile=doc.pgm doc.ps");
+  const export_test::ToolRun page = export_test::RunTool(
+      in + "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r300 -sOutputFile=doc.pgm doc.ps");
   ASSERT_EQ(page.status, 0) << page.output;
   const export_test::GreyPage pixels = export_test::ReadPgm((folder_ / "doc.pgm").string());
   ASSERT_GT(pixels.height, 0);

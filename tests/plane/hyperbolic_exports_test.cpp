@@ -85,7 +85,9 @@ TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
   const struct {
     int command;
     const char* file;
-  } drawn[] = {{view::kCmdExportEPS, "disk.eps"}, {view::kCmdExportSVG, "disk.svg"}, {view::kCmdExportMetafile, "disk.emf"}};
+  } drawn[] = {{view::kCmdExportEPS, "disk.eps"},
+               {view::kCmdExportSVG, "disk.svg"},
+               {view::kCmdExportMetafile, "disk.emf"}};
   for (const auto& e : drawn) {
     Export(w, e.command, e.file);
     const export_test::GreyPage page = export_test::RenderedPage(Path(e.file));
@@ -108,11 +110,12 @@ TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
 // The metafile of arcs of large circles declares the drawing's box (the disk's, the figure lies
 // in it), not the box of the arcs' whole circles: a reader makes a page of the drawing's size.
 TEST_F(HyperbolicExports, TheMetafileOfGeodesicArcsIsThePicturesSize) {
-  ASSERT_TRUE(export_test::HaveTool("emf2svg-conv")) << "emf2svg-conv is not installed; ./kv.sh test installs it";
+  ASSERT_TRUE(export_test::HaveTool("emf2svg-conv"))
+      << "emf2svg-conv is not installed; ./kv.sh test installs it";
   HyperbolicFigure w;
   Export(w, view::kCmdExportMetafile, "arcs.emf");
-  const export_test::ToolRun run = export_test::RunTool("emf2svg-conv -i '" + Path("arcs.emf") + "' -o '" +
-                                                        Path("arcs.svg") + "'");
+  const export_test::ToolRun run =
+      export_test::RunTool("emf2svg-conv -i '" + Path("arcs.emf") + "' -o '" + Path("arcs.svg") + "'");
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string svg = Text("arcs.svg");
   std::smatch m;

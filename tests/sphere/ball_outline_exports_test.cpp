@@ -109,7 +109,7 @@ class BallOutlineExports : public IsolatedFolders {
                     [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
     script.AnswerMessage(platform::IDOK);
     ASSERT_TRUE(w.DispatchCommand(command)) << name;
-    EXPECT_TRUE(script.Unexpected().empty()) << name << ": " << (script.Unexpected().empty() ? "" : script.Unexpected()[0]);
+    EXPECT_TRUE(script.Unexpected().empty()) << name;
   }
 };
 
@@ -122,21 +122,25 @@ TEST_F(BallOutlineExports, EveryExportOutlinesTheBallWhereTheWindowShowsItsRim) 
   platform::Bitmap picture(w->ClientWidth(), w->ClientHeight());
   w->wing.pictureValid = 0;
   w->PaintInto(*picture.CreateDC());
-  const platform::Color white = platform::Color::FromColorRef(w->Color(w->preWin.roles[sphere::kBallColorRole]));
+  const platform::Color white =
+      platform::Color::FromColorRef(w->Color(w->preWin.roles[sphere::kBallColorRole]));
   const Rim screen = ScreenRim(picture, white);
   const int width = w->ClientWidth();
 
   const struct {
     int command;
     const char* file;
-  } drawn[] = {{view::kCmdExportEPS, "ball.eps"}, {view::kCmdExportSVG, "ball.svg"}, {view::kCmdExportMetafile, "ball.emf"}};
+  } drawn[] = {{view::kCmdExportEPS, "ball.eps"},
+               {view::kCmdExportSVG, "ball.svg"},
+               {view::kCmdExportMetafile, "ball.emf"}};
   for (const auto& e : drawn) {
     Export(*w, e.command, e.file);
     const export_test::GreyPage page = export_test::RenderedPage(Path(e.file));
     ASSERT_GT(page.width, 0) << e.file;
     // The metafile's page is the drawing's box (the ball's), in the window's pixels.
     const bool metafile = e.command == view::kCmdExportMetafile;
-    ExpectSameRim(PageRim(page, metafile ? 1.0 : static_cast<double>(width) / page.width), screen, !metafile, e.file);
+    ExpectSameRim(PageRim(page, metafile ? 1.0 : static_cast<double>(width) / page.width), screen, !metafile,
+                  e.file);
   }
 
   // The bitmap is painted over the window's background, as the window is.
@@ -150,12 +154,14 @@ TEST_F(BallOutlineExports, EveryExportOutlinesTheBallWhereTheWindowShowsItsRim) 
   std::ifstream in(folder_ / "ball.tex", std::ios::binary);
   const std::string tex((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::smatch m;
-  const std::regex circle(R"(\\circulararc +360\.0+ degrees from +(-?[0-9.]+) +(-?[0-9.]+) +center at +(-?[0-9.]+) +(-?[0-9.]+))");
+  const std::regex circle(
+      R"(\\circulararc +360\.0+ degrees from +(-?[0-9.]+) +(-?[0-9.]+) +center at +(-?[0-9.]+) +(-?[0-9.]+))");
   ASSERT_TRUE(std::regex_search(tex, m, circle)) << tex;
   const double unitsPerPixel = static_cast<double>(w->mapping.unitsPerPixelX);
   const double cx = (std::stod(m[3]) - static_cast<double>(w->mapping.box.xmin)) / unitsPerPixel;
   const double cy = (static_cast<double>(w->mapping.box.ymax) - std::stod(m[4])) / unitsPerPixel;
-  const double r = std::hypot(std::stod(m[1]) - std::stod(m[3]), std::stod(m[2]) - std::stod(m[4])) / unitsPerPixel;
+  const double r =
+      std::hypot(std::stod(m[1]) - std::stod(m[3]), std::stod(m[2]) - std::stod(m[4])) / unitsPerPixel;
   EXPECT_NEAR(cx, screen.cx, 1.5);
   EXPECT_NEAR(cy, screen.cy, 1.5);
   EXPECT_NEAR(r, screen.radius, 1.5);

@@ -310,9 +310,9 @@ TEST_F(SphericalWindow, TheBallsRimIsDrawnOnEveryGroundUnlessTheBallHasTheBackgr
     std::uint16_t ball;
     std::uint16_t background;
     BallGround ground;
-    int arcs;          // PiCTeX's circle
-    int rims;          // outlines drawn as polylines
-    int rimColour;     // their colour index
+    int arcs;       // PiCTeX's circle
+    int rims;       // outlines drawn as polylines
+    int rimColour;  // their colour index
   } const cases[] = {
       {4, 18, BallGround::kPiCTeX, 1, 0, -1},     {1, 18, BallGround::kPiCTeX, 1, 0, -1},
       {18, 18, BallGround::kPiCTeX, 0, 0, -1},    {1, 18, BallGround::kBlankPage, 0, 1, 0},

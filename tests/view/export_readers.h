@@ -177,7 +177,8 @@ inline GreyPage ReadPgm(const std::string& path) {
   }
   in.get();  // the one blank before the pixels
   if (header.size() != 3 || header[0] <= 0 || header[1] <= 0 || header[2] != 255) return {};
-  GreyPage page{header[0], header[1], std::vector<unsigned char>(static_cast<std::size_t>(header[0]) * header[1])};
+  GreyPage page{header[0], header[1],
+                std::vector<unsigned char>(static_cast<std::size_t>(header[0]) * header[1])};
   if (!in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size())))
     return {};
   return page;
@@ -192,7 +193,8 @@ inline GreyPage RenderedPage(const std::string& path) {
   const std::string q = "'" + path;
   std::string command;
   if (extension == "eps") {
-    command = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r96 -sOutputFile=" + q + ".pgm' " + q + "'";
+    command = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r96 -sOutputFile=" + q + ".pgm' " +
+              q + "'";
   } else {
     if (extension == "emf") command = "emf2svg-conv -i " + q + "' -o " + q + ".svg' && ";
     const std::string svg = extension == "emf" ? q + ".svg'" : q + "'";

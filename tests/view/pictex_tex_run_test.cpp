@@ -10,11 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "export_readers.h"
+#include "export_window.h"
 #include "platform/modal_responder.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
-#include "export_readers.h"
-#include "export_window.h"
 #include "view/export_formats.h"
 #include "view/pictex_dlg.h"
 
@@ -123,7 +123,8 @@ TEST_F(PiCTeXRun, TheStandalonePageCarriesNoPageNumber) {
   const std::string in = "cd '" + folder_.string() + "' && ";
   const export_test::ToolRun ps = export_test::RunTool(in + "dvips -q -o alone.ps alone.dvi");
   ASSERT_EQ(ps.status, 0) << ps.output;
-  const export_test::ToolRun box = export_test::RunTool(in + "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox alone.ps");
+  const export_test::ToolRun box =
+      export_test::RunTool(in + "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox alone.ps");
   ASSERT_EQ(box.status, 0) << box.output;
   const std::size_t at = box.output.find("%%HiResBoundingBox:");
   ASSERT_NE(at, std::string::npos) << box.output;

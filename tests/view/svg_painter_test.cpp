@@ -114,9 +114,10 @@ TEST(SvgPainter, ShapesAndHatchPatterns) {
   file.painter.SetPen({InkColor::Index(5), 2, kLineNone});
   file.painter.Circle({0, 0}, 1);
   file.painter.PixelCircle({10, 20}, 5);
-  EXPECT_EQ(file.Take(),
-            "<circle cx=\"200\" cy=\"200\" r=\"50\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"2px\" />\r\n"
-            "<circle cx=\"10\" cy=\"20\" r=\"5\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"2px\" />\r\n");
+  EXPECT_EQ(
+      file.Take(),
+      "<circle cx=\"200\" cy=\"200\" r=\"50\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"2px\" />\r\n"
+      "<circle cx=\"10\" cy=\"20\" r=\"5\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"2px\" />\r\n");
   file.painter.SetPen(Pen(0));
   file.painter.SetBrush({});
   const std::array<Point2, 3> triangle{Point2{0, 0}, Point2{1, 0}, Point2{0, 1}};
