@@ -82,16 +82,11 @@ TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
   for (const int x : inside) EXPECT_EQ(bmp->GetPixel(x, y), platform::kWhite) << "BMP " << x;
   EXPECT_EQ(bmp->GetPixel(outside, y), axis);
 
-  const struct {
-    int command;
-    const char* file;
-  } drawn[] = {{view::kCmdExportEPS, "disk.eps"},
-               {view::kCmdExportSVG, "disk.svg"},
-               {view::kCmdExportMetafile, "disk.emf"}};
-  for (const auto& e : drawn) {
-    Export(w, e.command, e.file);
-    const export_test::GreyPage page = export_test::RenderedPage(Path(e.file));
-    ASSERT_GT(page.width, 0) << e.file;
+  for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
+    const std::string file = std::string("disk.") + e.extension;
+    Export(w, e.command, file);
+    const export_test::GreyPage page = export_test::RenderedPage(Path(file));
+    ASSERT_GT(page.width, 0) << file;
     const double scale = static_cast<double>(page.width) / w.ClientWidth();
     // The darkest dot about each place (the readers may move a line by a pixel).
     const auto darkest = [&](int x) {
@@ -102,8 +97,8 @@ TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
         for (int dx = -1; dx <= 1; ++dx) least = std::min(least, page.At(px + dx, py + dy));
       return least;
     };
-    for (const int x : inside) EXPECT_GT(darkest(x), 200) << e.file << " " << x;
-    EXPECT_LT(darkest(outside), 128) << e.file;
+    for (const int x : inside) EXPECT_GT(darkest(x), 200) << file << " " << x;
+    EXPECT_LT(darkest(outside), 128) << file;
   }
 }
 

@@ -127,20 +127,15 @@ TEST_F(BallOutlineExports, EveryExportOutlinesTheBallWhereTheWindowShowsItsRim) 
   const Rim screen = ScreenRim(picture, white);
   const int width = w->ClientWidth();
 
-  const struct {
-    int command;
-    const char* file;
-  } drawn[] = {{view::kCmdExportEPS, "ball.eps"},
-               {view::kCmdExportSVG, "ball.svg"},
-               {view::kCmdExportMetafile, "ball.emf"}};
-  for (const auto& e : drawn) {
-    Export(*w, e.command, e.file);
-    const export_test::GreyPage page = export_test::RenderedPage(Path(e.file));
-    ASSERT_GT(page.width, 0) << e.file;
+  for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
+    const std::string file = std::string("ball.") + e.extension;
+    Export(*w, e.command, file);
+    const export_test::GreyPage page = export_test::RenderedPage(Path(file));
+    ASSERT_GT(page.width, 0) << file;
     // The metafile's page is the drawing's box (the ball's), in the window's pixels.
     const bool metafile = e.command == view::kCmdExportMetafile;
     ExpectSameRim(PageRim(page, metafile ? 1.0 : static_cast<double>(width) / page.width), screen, !metafile,
-                  e.file);
+                  file);
   }
 
   // The bitmap is painted over the window's background, as the window is.

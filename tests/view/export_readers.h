@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "view/export_formats.h"
 #include "view/export_output.h"
 #include "view/figure_painter.h"
 #include "view/vector_export_settings.h"
@@ -183,6 +184,14 @@ inline GreyPage ReadPgm(const std::string& path) {
     return {};
   return page;
 }
+
+// The export commands whose files RenderedPage renders, and their files' extensions.
+struct RenderedExport {
+  int command;
+  const char* extension;
+};
+inline constexpr RenderedExport kRenderedExports[] = {
+    {view::kCmdExportEPS, "eps"}, {view::kCmdExportSVG, "svg"}, {view::kCmdExportMetafile, "emf"}};
 
 // The page a real reader renders of an exported file (by its extension), on white, in grey
 // levels: EPS through Ghostscript at 96 dots per inch (a pixel of the window a dot), SVG through
