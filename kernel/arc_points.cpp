@@ -97,6 +97,24 @@ void ArcPiecesInBox(const Point2& centre, const Point2& start, Real sweep, bool 
     if (angles[k + 1] < sweep + static_cast<Real>(0.0001)) pieces.push_back({angles[k], angles[k + 1]});
 }
 
+Box2 DeviceEllipseArcBox(const Point2& centre, Real rx, Real ry, Real from, Real sweep) {
+  const auto at = [&](Real t) { return Point2{centre.x + rx * std::cos(t), centre.y - ry * std::sin(t)}; };
+  if (!(sweep < TwoPi)) return {centre.x - rx, centre.x + rx, centre.y - ry, centre.y + ry};
+  const Point2 start = at(from);
+  Box2 box{start.x, start.x, start.y, start.y};
+  const auto take = [&box](const Point2& p) {
+    box.xmin = std::min(box.xmin, p.x);
+    box.xmax = std::max(box.xmax, p.x);
+    box.ymin = std::min(box.ymin, p.y);
+    box.ymax = std::max(box.ymax, p.y);
+  };
+  take(at(from + sweep));
+  // The extreme points at the quarter turns the arc passes.
+  const Real quarter = Pi / 2;
+  for (Real k = std::ceil(from / quarter); k * quarter <= from + sweep; ++k) take(at(k * quarter));
+  return box;
+}
+
 int SphereFillPath3(const Point3& O, const Point3& A, const Point3& B, std::vector<Point3>* out) {
   if (out) out->clear();
   const Real t = AngleAt3(A, O, B);

@@ -1,7 +1,7 @@
 #pragma once
 // Points of circular arcs for fills and for drawing arcs piece by piece: a plane arc sampled so that
 // its chords stay within half a pixel (within bounds), the pieces of a circle that lie inside a
-// view box, and a circular arc in space between two points.
+// view box, the box an arc of an ellipse covers, and a circular arc in space between two points.
 
 #include <vector>
 
@@ -37,6 +37,11 @@ struct ArcPiece {
 // the box). A whole circle whose start lies inside keeps the piece through the start in one.
 void ArcPiecesInBox(const Point2& centre, const Point2& start, Real sweep, bool whole, const Box2& box,
                     std::vector<ArcPiece>& pieces);
+
+// The box of the arc of the ellipse about centre with radii rx and ry whose point at parameter t
+// is centre + (rx cos t, -ry sin t) (y down, as on a device), from `from` on by sweep >= 0 radians:
+// its two ends and the extreme points it passes (a whole turn or more: the ellipse's box).
+Box2 DeviceEllipseArcBox(const Point2& centre, Real rx, Real ry, Real from, Real sweep);
 
 // The points of the circular arc about O from A to B in the plane of the three points: about 50 per
 // half turn (at least 2), A first and B last. When A - O and B - O are parallel only A is given.

@@ -344,10 +344,10 @@ bool TGeomEWin::PaintPicture(platform::DC& dc) {
   return true;
 }
 
-bool TGeomEWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) {
+void TGeomEWin::ExportOverAxes(view::FigurePainter& painter, const view::ExportFrame& frame) {
+  TGeomDWin::ExportOverAxes(painter, frame);
   DrawModelFrame(painter);
   DrawScene(painter);
-  return TGeomDWin::ExportPicture(painter, frame);
 }
 
 bool TGeomEWin::OnCommand(int id) {

@@ -121,7 +121,8 @@ class TGeomEWin : public TGeomDWin {
   void PaintFigure(view::FigurePainter& painter) override;
   void DrawHypercycles(view::FigurePainter& painter);
   void DrawHorocycles(view::FigurePainter& painter);
-  bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) override;
+  // The model over the axes and the figure over the model, as the screen stacks them.
+  void ExportOverAxes(view::FigurePainter& painter, const view::ExportFrame& frame) override;
   // The picture on a printer page or a bitmap: the axes, the model's frame, the figure, its texts
   // and labels; on a page each font at the page's scale.
   bool PaintPicture(platform::DC& dc) override;

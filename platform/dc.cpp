@@ -8,6 +8,7 @@
 
 #include "kernel/text_encoding.h"
 #include "platform/bitmap.h"
+#include "platform/ellipse_shape.h"
 #include "platform/polygon_clip.h"
 #include "platform/stretch.h"
 
@@ -69,27 +70,11 @@ bool ClipSegment(PointD a, PointD b, const Rect& r, double& t0, double& t1) {
   return t0 <= t1;
 }
 
-// The ellipse inscribed in a box of whole pixels: centre and radii through pixel centres.
-struct EllipseShape {
-  double cx, cy, rx, ry;
-  explicit EllipseShape(const Rect& box)
-      : cx((double(box.left) + box.right - 1) / 2),
-        cy((double(box.top) + box.bottom - 1) / 2),
-        rx(std::max(0.0, (double(box.right) - box.left - 1) / 2)),
-        ry(std::max(0.0, (double(box.bottom) - box.top - 1) / 2)) {}
-  PointD At(double t) const { return {cx + rx * std::cos(t), cy - ry * std::sin(t)}; }
-  // The parameter of the point where the ray from the centre through p meets the ellipse.
-  double AngleOf(PointI p) const {
-    const double phi = std::atan2(cy - p.y, p.x - cx);
-    return std::atan2(rx * std::sin(phi), ry * std::cos(phi));
-  }
-};
-
 // The points of the arc from parameter a0 on over the sweep: fine (within a quarter pixel) where
 // it comes near the view, coarse elsewhere; a coarse chord keeps everything between it and the
 // curve outside the view, so a fill of the points is the ellipse's fill wherever it shows.
 void FlattenArc(const EllipseShape& e, double a0, double sweep, const Rect& view, std::vector<PointI>& out) {
-  const auto add = [&](PointD p) { out.push_back({RoundToInt(p.x), RoundToInt(p.y)}); };
+  const auto add = [&](EllipseShape::Point p) { out.push_back({RoundToInt(p.x), RoundToInt(p.y)}); };
   add(e.At(a0));
   const double r = std::max(e.rx, e.ry);
   struct Piece {
@@ -102,7 +87,7 @@ void FlattenArc(const EllipseShape& e, double a0, double sweep, const Rect& view
   while (!pieces.empty()) {
     const Piece piece = pieces.back();
     pieces.pop_back();
-    const PointD p = e.At(piece.a), q = e.At(piece.b);
+    const EllipseShape::Point p = e.At(piece.a), q = e.At(piece.b);
     const double sag = r * (1 - std::cos((piece.b - piece.a) / 2));
     const bool near = std::max(p.x, q.x) + sag >= view.left && std::min(p.x, q.x) - sag <= view.right &&
                       std::max(p.y, q.y) + sag >= view.top && std::min(p.y, q.y) - sag <= view.bottom;
@@ -339,8 +324,7 @@ void DC::FarArc(ArcKind kind, const Rect& box, PointI start, PointI end, bool wh
   double from = 0, sweep = 2 * std::numbers::pi;
   if (!whole) {
     from = e.AngleOf(start);
-    sweep = e.AngleOf(end) - from;
-    while (sweep <= 0) sweep += 2 * std::numbers::pi;
+    sweep = e.SweepFrom(start, end);
   }
   const std::int64_t pen = std::min<std::int64_t>(std::abs(std::int64_t{state_.pen.width}), kPenLimit);
   const Rect view = Expanded(VisibleBounds(), pen + 2);

@@ -8,6 +8,7 @@
 
 #include "kernel/text_encoding.h"
 #include "platform/dib.h"
+#include "platform/ellipse_shape.h"
 #include "platform/metafile_format.h"
 #include "platform/metafile_text.h"
 
@@ -420,9 +421,19 @@ void MetafileDC::DoArc(ArcKind kind, const Rect& box, PointI start, PointI end) 
   WritePoint(body, start);
   WritePoint(body, end);
   Emit(kind == ArcKind::Arc ? emf::kArc : kind == ArcKind::Chord ? emf::kChord : emf::kPie, body);
+  // The part of the ellipse drawn, not the whole ellipse: a short arc of a large circle keeps the
+  // picture's bounds to the drawing.
   const int half = state().pen.style == PenStyle::Null ? 0 : std::max(1, state().pen.width) / 2;
-  AddBounds(std::int64_t{r.left} - half, std::int64_t{r.top} - half,
-            std::int64_t{r.right} + half, std::int64_t{r.bottom} + half);
+  const EllipseShape e(r);
+  Rect drawn = e.ArcBounds(e.AngleOf(start), e.SweepFrom(start, end), half);
+  if (kind == ArcKind::Pie) {
+    // A pie is closed through the centre.
+    drawn.left = std::min(drawn.left, static_cast<int>(std::floor(e.cx)) - half);
+    drawn.top = std::min(drawn.top, static_cast<int>(std::floor(e.cy)) - half);
+    drawn.right = std::max(drawn.right, static_cast<int>(std::ceil(e.cx)) + 1 + half);
+    drawn.bottom = std::max(drawn.bottom, static_cast<int>(std::ceil(e.cy)) + 1 + half);
+  }
+  AddBounds(drawn.left, drawn.top, drawn.right, drawn.bottom);
 }
 
 void MetafileDC::DoSetPixel(PointI p, Color color) {

@@ -8,6 +8,7 @@
 #include "engine/windows/data_collection.h"
 #include "engine/windows/tool_dlg.h"
 #include "kernel/vector3.h"
+#include "solid/model_view_fit.h"
 #include "solidview/view_commands.h"
 
 namespace sphere {
@@ -114,10 +115,15 @@ void TGeomSWin::SetupWindow() {
 
 void TGeomSWin::OnSize(int width, int height) {
   TGeomQWin::OnSize(width, height);
+  if (!fitUntilPainted_) return;
   // A figure read meanwhile keeps the view it came with.
-  if (!fitUntilPainted_ || !history().steps.empty() || fileMsg.named != 0) return;
-  FitViewToModel();
-  initialHalfWidth = mapping.halfWidth;
+  if (history().steps.empty() && fileMsg.named == 0) FitViewToModel();
+  initialHalfWidth = FittedHalfWidth();
+}
+
+kernel::Real TGeomSWin::FittedHalfWidth() const {
+  view::ViewMapping fitted = mapping;
+  return solid::FitViewToBox(frame, boxMin, boxMax, fitted) ? fitted.halfWidth : mapping.halfWidth;
 }
 
 void TGeomSWin::OnDestroy() {

@@ -24,9 +24,13 @@
 
 namespace sphere {
 
-// The colour roles of the ball and of its PiCTeX outline test.
+// The colour roles of the ball and of its outline (kept with the window's colours; the outline
+// itself is drawn as DrawBall says).
 inline constexpr int kBallColorRole = 11;
 inline constexpr int kBallOutlineRole = 14;
+// What the ball is drawn on: the window's background (the screen, a bitmap, a metafile with the
+// background), a blank page (the vector exports, a metafile without it), or a PiCTeX picture.
+enum class BallGround { kBackground, kBlankPage, kPiCTeX };
 // View > Restore (Ctrl+W).
 inline constexpr int kCmdRestoreView = 764;
 // NewPointAtMouse answers a point already under the mouse with its index plus this.
@@ -37,8 +41,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   // A macro window (macroWindow set) reads and writes no settings and opens no file.
   TGeomSWin(platform::FrameWindow* parent, std::string_view title, bool macro = false);
 
-  // The horizon of the ball as the observer sees it, and the view's half width when the window
-  // was set up (the reference of the arcs' step counts).
+  // The horizon of the ball as the observer sees it, and the half width of the view fitted to the
+  // ball when the window was set up or a figure was read (the reference of the arcs' step counts).
   kernel::HorizonFrame horizon;
   kernel::Real initialHalfWidth = 0;
 
@@ -261,8 +265,13 @@ class TGeomSWin : public solidview::TGeomQWin {
   void ShowFillDialog();
   plane::TFillDlg* fillDialog() { return fillDialog_.get(); }
 
-  // The ball, the lines and the circles.
-  void DrawBall(view::FigurePainter& painter, bool pictex);
+  // The ball filled with its colour and outlined by its horizon. Over the background the rim is
+  // where the ball's colour meets the background's, as on the screen; on a blank page, where a
+  // ball of the page's colour would not show, the rim is drawn in the frame colour; PiCTeX, which
+  // has no fills, gets the rim alone as one circle. A ball of the background's colour, which the
+  // screen does not show, has no rim in any picture.
+  void DrawBall(view::FigurePainter& painter, BallGround ground);
+  // The lines and the circles.
   void DrawLines(view::FigurePainter& painter);
   void DrawCircles(view::FigurePainter& painter);
   // The arc M + U cos t + V sin t of a line or circle of the sphere, drawn as DrawArc draws it
@@ -277,7 +286,9 @@ class TGeomSWin : public solidview::TGeomQWin {
  protected:
   void SetupWindow() override;
   // Set-up runs before the window has its own size: a new window's view is fitted to the ball
-  // again at each new size until the window is first painted; later sizes keep the view.
+  // again at each new size until the window is first painted, and so is the reference of the
+  // arcs' step counts (also for a figure read meanwhile, which keeps its view); later sizes keep
+  // both.
   void OnSize(int width, int height) override;
   void OnDestroy() override;
   bool OnCommand(int id) override;
@@ -311,6 +322,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   std::vector<std::uint8_t> sideArcFlags_;
 
   bool RestoreSavedView();
+  // The half width of the view fitted to the ball at the window's size, from the observer; the
+  // view itself stays.
+  kernel::Real FittedHalfWidth() const;
   // The panels, the toolbar and the macro's points the file asks for, once its figure has run.
   void AfterFileLoaded(const SphereFigureFile& file);
 

@@ -185,9 +185,11 @@ int TGeomSWin::ReadData() {
   stepEngine.fileVersion = kSphereFileVersion;
   fileMsg.version = kSphereFileVersion;
   ViewStack(0);
-  // The ball seen from the file's observer in the view it was saved in.
+  // The ball seen from the file's observer in the view it was saved in; its arcs counted from the
+  // view fitted to the ball, as in the window it was saved from.
   ComputeViewFromObserver();
   if (!RestoreSavedView()) FitViewToModel();
+  initialHalfWidth = FittedHalfWidth();
   const platform::Color background = platform::Color::FromColorRef(Color(preWin.roles[0]));
   SetBackgroundColor(background.r, background.g, background.b);
   Redraw(0);

@@ -18,6 +18,8 @@ constexpr kernel::Real kTwoPi = 2 * std::numbers::pi_v<kernel::Real>;
 constexpr kernel::Real kDegree = std::numbers::pi_v<kernel::Real> / 180;
 // The pen style of lines and circles that are not drawn.
 constexpr int kNullPenStyle = 5;
+// The colour of the ball's rim on a blank page: the frame colour of the models (black).
+constexpr std::uint16_t kFrameColour = 0;
 
 view::LinePen PenOf(const kernel::LinePen& pen) {
   return {view::InkColor::Index(pen.colour), pen.width, pen.style};
@@ -31,12 +33,14 @@ bool OnRaster(view::FigurePainter& painter) {
 
 }  // namespace
 
-void TGeomSWin::DrawBall(view::FigurePainter& painter, bool pictex) {
+void TGeomSWin::DrawBall(view::FigurePainter& painter, BallGround ground) {
   const std::uint16_t ball = preWin.roles[kBallColorRole];
-  const view::LinePen pen{view::InkColor::Index(ball), 1, view::kLineSolid};
-  if (pictex) {
-    // PiCTeX has no fills: the outline alone, unless the ball's colour says there is no ball.
-    if (ball == preWin.roles[kBallOutlineRole] || ball == preWin.roles[0]) return;
+  const bool rim = ball != preWin.roles[0];
+  const view::LinePen pen{
+      view::InkColor::Index(ground == BallGround::kBackground || !rim ? ball : kFrameColour), 1,
+      view::kLineSolid};
+  if (ground == BallGround::kPiCTeX) {
+    if (!rim) return;
     painter.Save();
     painter.SetPen(pen);
     painter.Arc(ProjectToView(horizon.centre), ProjectToView(horizon.centre + horizon.e1), kTwoPi);
@@ -104,7 +108,7 @@ std::array<kernel::Real, 3> TGeomSWin::BackgroundScene() const { return {observe
 void TGeomSWin::PaintBackgroundPicture(platform::DC& dc) {
   TGeomQWin::PaintBackgroundPicture(dc);
   view::DcFigurePainter painter(dc, mapping, DcRules());
-  DrawBall(painter, false);
+  DrawBall(painter, BallGround::kBackground);
 }
 
 void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
@@ -154,7 +158,7 @@ bool TGeomSWin::PaintPicture(platform::DC& dc) {
     view::DcFigurePainter painter(dc, mapping, DcRules());
     DrawAxes(painter);
     DrawPictures(painter);
-    DrawBall(painter, false);
+    DrawBall(painter, BallGround::kBackground);
     PaintFigure(painter);
     PaintAll(painter);
   }
@@ -163,7 +167,13 @@ bool TGeomSWin::PaintPicture(platform::DC& dc) {
 }
 
 bool TGeomSWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
-  DrawBall(painter, exportFrame.kind == view::ExportKind::PiCTeX);
+  // A bitmap is painted over the window's background first, and so is a metafile asked for with it.
+  const view::ExportKind kind = exportFrame.kind;
+  const bool background =
+      kind == view::ExportKind::BMP || (kind == view::ExportKind::Metafile && device.withBackColor != 0);
+  DrawBall(painter, kind == view::ExportKind::PiCTeX ? BallGround::kPiCTeX
+                    : background                     ? BallGround::kBackground
+                                                     : BallGround::kBlankPage);
   // The figure and its labels once over the ball.
   return TGeomQWin::ExportPicture(painter, exportFrame);
 }

@@ -140,6 +140,7 @@ bool TGridWin::ExportPicture(FigurePainter& painter, const ExportFrame& frame) {
   if (!TQELWing::ExportPicture(painter, frame)) return false;
   DrawAxes(painter);
   DrawScaleLabels(painter);
+  ExportOverAxes(painter, frame);
   return true;
 }
 

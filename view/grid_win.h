@@ -69,8 +69,12 @@ class TGridWin : public TQELWing {
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void OnDestroy() override;
-  // The coordinate frame goes into every export picture, above the picture frame.
+  // The coordinate frame goes into every export picture, above the picture frame; then what the
+  // window draws over it (ExportOverAxes).
   bool ExportPicture(FigurePainter& painter, const ExportFrame& frame) override;
+  // What an export draws over the coordinate frame and under the texts, as the screen stacks them
+  // (the figure and its model); nothing in this layer.
+  virtual void ExportOverAxes(FigurePainter& /*painter*/, const ExportFrame& /*frame*/) {}
   // The screen: the background and the coordinate frame.
   void Paint(platform::DC& dc) override;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "kernel/flag_runs.h"
 #include "kernel/number_text.h"
@@ -53,6 +54,10 @@ bool ArcInBox(const ViewMapping& m, const Point2& centre, const Point2& start, R
   }
   return true;
 }
+
+// TeX points in a centimetre, and the screen's pixels in a point of a font's size.
+constexpr Real kTeXPointsPerCm = static_cast<Real>(72.27 / 2.54);
+constexpr Real kPixelsPerFontPoint = static_cast<Real>(96.0 / 72.0);
 
 // PiCTeX's orientation option of a text placed by the painter's alignments ("[lt]": the text
 // starts at the point and hangs below it).
@@ -132,6 +137,18 @@ std::string TeXDotPrefix(int size, bool open) {
   return text;
 }
 
+int TeXTextPoints(Real wantedPoints) {
+  if (wantedPoints >= 10) return 10;
+  return wantedPoints >= 7 ? 7 : 5;
+}
+
+std::string_view TeXTextSize(int points, bool math) {
+  if (points >= 10) return {};
+  if (math) return points >= 7 ? "\\scriptstyle " : "\\scriptscriptstyle ";
+  // LaTeX knows no seven-point font by this name: it is loaded right there, as plain TeX names it.
+  return points >= 7 ? "\\font\\sevenrm = cmr7 \\sevenrm " : "\\fiverm ";
+}
+
 std::string TeXLineStyle(int code, bool forceSolid) {
   if (code < 1) return {};
   if (forceSolid) return "\\setsolid";
@@ -151,7 +168,9 @@ std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& m) {
   if (picture.frames <= 1) {
     switch (picture.format) {
       case kTeXStandalone:
-        kernel::StrCat8(text, "\\input pictex", kLineEnd, "\\font\\fiverm = cmr5", kLineEnd);
+        // A page of its own, as the LaTeX flavour's: no page number under the picture.
+        kernel::StrCat8(text, "\\input pictex", kLineEnd, "\\font\\fiverm = cmr5", kLineEnd,
+                        "\\nopagenumbers", kLineEnd);
         kernel::StrCat8(text, "\\setbox", std::to_string(picture.boxNumber), "=\\vbox{", kLineEnd);
         break;
       case kLaTeXStandalone:
@@ -291,12 +310,23 @@ void PiCTeXPainter::Dot(const Point2& p, int size, bool open) {
   Write(text);
 }
 
+int PiCTeXPainter::TextPoints() const {
+  // The text's height on the screen, in the picture's centimetres a pixel.
+  const TextStyle& style = state().text;
+  const int height = std::abs(style.font.height);
+  const Real pixels = height > 0 ? static_cast<Real>(height) : style.pointSize * kPixelsPerFontPoint;
+  const Real cmPerPixel = picture_.width / std::max(1, mapping().width);
+  return TeXTextPoints(pixels * cmPerPixel * kTeXPointsPerCm);
+}
+
 void PiCTeXPainter::Put(std::string_view text, std::string_view option, const Point2& p, bool math) {
   std::string line = "\\put {";
   const std::string_view dollar = math ? "$" : "";
-  const bool display = math && state().text.display;
-  kernel::StrCat8(line, dollar, display ? "\\displaystyle{" : "", TeXEscape(text, math), display ? "}" : "", dollar, "} ",
-                  option);
+  const std::string_view size = TeXTextSize(TextPoints(), math);
+  // A smaller size takes the place of the display size: the texts keep their distances.
+  const bool display = math && state().text.display && size.empty();
+  kernel::StrCat8(line, dollar, size, display ? "\\displaystyle{" : "", TeXEscape(text, math),
+                  display ? "}" : "", dollar, "} ", option);
   kernel::StrCat8(line, option.empty() ? "" : " ", "at ", PointText(ScaleExportPoint(p)), kLineEnd);
   Write(line);
 }

@@ -17,7 +17,8 @@
 //                   standing for the colour
 //   markers, dots   "$\bullet$" or "$\circ$" in the size of the marker
 //   texts           "\put" with the alignment as PiCTeX's orientation, or centred on a point;
-//                   # $ % & escaped, unpaired braces kept from closing the put, formulas in math mode (display size when asked)
+//                   # $ % & escaped, unpaired braces kept from closing the put, formulas in math mode
+//                   (display size when asked), set at their screen size carried to the picture's scale
 //   arrowheads      "\arrow" with a one-pixel shaft, or a shaded triangle when solid
 //   comments        "% " lines
 //   pen styles      "\setdots", "\setdashes", "\setdashpattern" before lines drawn in them,
@@ -47,10 +48,10 @@ struct PiCTeXPicture {
 };
 
 // The preamble of the picture for the view of the mapping. Flavour lines (a single frame only):
-// "TeX standalone" loads PiCTeX, sets the five-point font and opens a box; "LaTeX2e standalone"
-// defines the five-point font (LaTeX has none) and loads PiCTeX for LaTeX; "TeX compilable" loads
-// PiCTeX; "TeX insertable" has none. Then the picture's beginning, its coordinate system, its four
-// corners, linear plotting and the shading symbol.
+// "TeX standalone" loads PiCTeX, sets the five-point font, turns the page number off and opens a
+// box; "LaTeX2e standalone" defines the five-point font (LaTeX has none) and loads PiCTeX for
+// LaTeX; "TeX compilable" loads PiCTeX; "TeX insertable" has none. Then the picture's beginning, its
+// coordinate system, its four corners, linear plotting and the shading symbol.
 std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& mapping);
 
 // The text for TeX: the TeX escape before every # $ % and & that is not already a command of the
@@ -58,6 +59,11 @@ std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& mapp
 // that no text can break the picture. Outside math mode "_" and "^" (which TeX takes only there)
 // are set as characters too; characters above ASCII as TeX's own (TeXCharacter), each in a box.
 std::string TeXEscape(std::string_view text, bool math = false);
+// The size TeX sets a picture's text in, for the size it has on the screen carried to the
+// picture's scale (in TeX points): the largest of TeX's 10, 7 and 5 points not above it, never
+// below 5. Below 10 the size's command for a text (TeXTextSize), at 10 the document's own size.
+int TeXTextPoints(kernel::Real wantedPoints);
+std::string_view TeXTextSize(int points, bool math);
 // "\put {" and the mark of a dot of that size up to " at ".
 std::string TeXDotPrefix(int size, bool open);
 // The command of a pen style code (nothing for codes below 1; "\setsolid" with forceSolid).
@@ -87,7 +93,8 @@ class PiCTeXPainter : public ExportPainter {
   // The part in view of the segment, as PlotSegment; false when nothing of it is in view.
   bool TrimmedSegment(const kernel::Point2& p, const kernel::Point2& q);
   void Dot(const kernel::Point2& p, int size, bool open);
-  // A text at the point, with PiCTeX's orientation option ("[lt]"), in math mode when asked.
+  // A text at the point, with PiCTeX's orientation option ("[lt]"), in math mode when asked, in
+  // the size of the text style carried to the picture's scale.
   void Put(std::string_view text, std::string_view option, const kernel::Point2& p, bool math);
   // A plot of many points: begun, fed point by point, ended (dropped with fewer than two points).
   void PlotBegin();
@@ -131,6 +138,8 @@ class PiCTeXPainter : public ExportPainter {
   void DoComment(std::string_view text) override;
 
  private:
+  // The size in TeX points of the text style's texts (TeXTextPoints).
+  int TextPoints() const;
   // Writes the pen's style when it differs from the style in force.
   void UsePenStyle();
   bool PenDraws() const { return state().pen.style != kLineNone; }

@@ -32,14 +32,15 @@ std::string Hex(ColorRef c) { return kernel::ColorToHex(c); }
 
 std::string Px(int width) { return std::to_string(width) + "px"; }
 
-// The dash array of a pen style: none for solid lines.
+// The dash array of a pen style: none for solid lines and for the codes every other target draws
+// solid (the hypercycles' and horocycles' own style among them).
 std::string DashAttribute(int style) {
   switch (style) {
-    case kLineSolid: return {};
     case kLineDot: return " " + Attr("stroke-dasharray", "4,4");
     case kLineDash: return " " + Attr("stroke-dasharray", "20,8");
     case kLineDashDot: return " " + Attr("stroke-dasharray", "2,4,6,4");
-    default: return " " + Attr("stroke-dasharray", "3,3,10,3,3,3");
+    case kLineDashDotDot: return " " + Attr("stroke-dasharray", "3,3,10,3,3,3");
+    default: return {};
   }
 }
 
@@ -318,8 +319,8 @@ void SvgPainter::DoCircle(const Point2& centre, Real radius) {
     }
     return;
   }
-  WriteCircle(Pixel(centre), kernel::RoundLD(radius / mapping().unitsPerPixelX), stroke, width, fill, brush.pattern,
-              pen.style);
+  WriteCircle(Pixel(centre), kernel::RoundLD(radius / mapping().unitsPerPixelX), stroke, pen.width, fill,
+              brush.pattern, pen.style);
 }
 
 void SvgPainter::DoPixelCircle(PointI centre, int radius) {
@@ -328,7 +329,7 @@ void SvgPainter::DoPixelCircle(PointI centre, int radius) {
   const int width = StrokeWidth();
   const std::optional<ColorRef> fill = brush.filled ? std::optional<ColorRef>(ColorOf(brush.color)) : std::nullopt;
   const std::optional<ColorRef> stroke = width < 0 ? std::nullopt : std::optional<ColorRef>(ColorOf(pen.color));
-  WriteCircle(centre, radius, stroke, width, fill, brush.pattern, pen.style);
+  WriteCircle(centre, radius, stroke, pen.width, fill, brush.pattern, pen.style);
 }
 
 void SvgPainter::DoPolygon(std::span<const Point2> points) {

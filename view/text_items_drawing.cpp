@@ -71,6 +71,9 @@ void TQELWint::DrawTextList(FigurePainter& painter, TextList& list, bool forceTr
       if (!item.shown || !TextInPass(list, item)) continue;
       const bool fromCorner = SetFromCorner(item);
       TextStyle style = painter.state().text;
+      // The item's font, by whose size on the screen the writer sizes the text.
+      style.font = platform::FontSpecFromRecord(item.font);
+      style.pointSize = TextItemSize(item);
       style.formula = mathMode || fromCorner;
       style.display = mathMode && !fromCorner && item.evalCode < kEvalCodeLimit;
       painter.SetTextStyle(style);

@@ -10,6 +10,8 @@
 #include "engine/windows/geom_win.h"
 #include "kernel/file_bytes.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "shell/file_msg_win.h"
@@ -62,12 +64,28 @@ struct Seen {
   std::vector<std::pair<kernel::Real, kernel::Real>> texts;
   // Where the first measurement stands in the client area.
   platform::PointI firstPixel;
+  // The whole picture, as the window paints it, and the view it shows.
+  platform::Bitmap picture;
+  view::ViewMapping mapping;
 };
+
+// The pixels in which two pictures differ (all of them when their sizes do).
+int DifferingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return a.width() * a.height();
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += a.GetPixel(x, y) != b.GetPixel(x, y);
+  return differing;
+}
 
 Seen Look(engine::TGeomWin& w) {
   platform::Application::ProcessPendingEvents();
   w.UpdateNow();
-  Seen seen{w.Placement(), w.ClientWidth(), w.ClientHeight(), {}, {}};
+  Seen seen{
+      w.Placement(), w.ClientWidth(), w.ClientHeight(), {}, {}, {w.ClientWidth(), w.ClientHeight()}, {}};
+  w.wing.pictureValid = 0;
+  w.PaintInto(*seen.picture.CreateDC());
+  seen.mapping = w.mapping;
   for (const view::TextItem& item : w.textItems.measurements) seen.texts.emplace_back(item.x, item.y);
   view::TextItem first = w.textItems.measurements.front();
   w.TextToAbsolute(first);
@@ -117,6 +135,11 @@ TEST_F(FigureReopen, ANewWindowTakesTheStoredSizeAndKeepsTheMeasurementsInPlace)
     EXPECT_EQ(opened.texts, saved.texts);
     EXPECT_EQ(opened.firstPixel, saved.firstPixel);
     EXPECT_GE(opened.firstPixel.y, 0);
+    // The view is the one written: the picture is the same to the pixel.
+    EXPECT_EQ(opened.mapping.centre.x, saved.mapping.centre.x);
+    EXPECT_EQ(opened.mapping.centre.y, saved.mapping.centre.y);
+    EXPECT_EQ(opened.mapping.halfWidth, saved.mapping.halfWidth);
+    EXPECT_EQ(DifferingPixels(opened.picture, saved.picture), 0);
 
     // Saved again, the file is the same.
     std::filesystem::remove(path);

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../view/export_readers.h"
@@ -115,7 +116,8 @@ TEST_F(FigureTexts, AMeasurementGoesIntoPiCTeXAsOnePutFromItsCornerInMathMode) {
   for (const Case& c : {Case{0, sum}, Case{1, value}}) {
     view::TextItem corner = w.textItems.measurements[c.item];
     w.TextToAbsolute(corner);
-    const std::regex put("\\\\put \\{\\$" + std::regex_replace(c.shown, std::regex(R"([+*.])"), R"(\$&)") +
+    const std::regex put("\\\\put \\{\\$\\\\scriptstyle " +
+                         std::regex_replace(c.shown, std::regex(R"([+*.])"), R"(\$&)") +
                          R"(\$\} \[lt\] at +(-?[0-9.]+) +(-?[0-9.]+)\r\n)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(tex, m, put)) << c.shown << "\n" << tex;
@@ -123,17 +125,19 @@ TEST_F(FigureTexts, AMeasurementGoesIntoPiCTeXAsOnePutFromItsCornerInMathMode) {
     EXPECT_NEAR(std::stod(m[2]), static_cast<double>(corner.y), 1e-4);
   }
   // A typed text keeps its place at the middle of its box.
-  EXPECT_NE(tex.find("\\put {50\\% plain} at "), std::string::npos) << tex;
+  EXPECT_NE(tex.find("\\put {\\font\\sevenrm = cmr7 \\sevenrm 50\\% plain} at "), std::string::npos) << tex;
   EXPECT_EQ(tex.find("displaystyle"), std::string::npos) << tex;
 }
 
-// Runs an export command of the window into the file, answering its dialog; the file's text.
-std::string ExportFile(PlaneWindow& w, int command, const std::filesystem::path& path) {
+// Runs an export command of the window into the file, answering its dialog (PiCTeX in the
+// flavour); the file's text.
+std::string ExportFile(PlaneWindow& w, int command, const std::filesystem::path& path,
+                       int flavour = view::kTeXCompilable) {
   ScriptedResponder script;
   script.ChooseFile(path.string());
   if (command == view::kCmdExportPiCTeX) {
-    script.OnDialog("PICTEX", [](platform::Dialog& d) {
-      d.PressButton(view::kTeXFirstFlavour + view::kTeXCompilable);
+    script.OnDialog("PICTEX", [flavour](platform::Dialog& d) {
+      d.PressButton(view::kTeXFirstFlavour + flavour);
       d.PressButton(platform::IDOK);
     });
   } else {
@@ -172,13 +176,63 @@ TEST_F(FigureTexts, ATracedMarkedAndMeasuredTriangleGoesIntoSvgAndPiCTeXThatThei
   EXPECT_NE(svg.find("AB 50% &amp; $"), std::string::npos) << svg;
   const std::string tex = ExportFile(w, view::kCmdExportPiCTeX, folder_ / "figure.tex");
   EXPECT_NE(tex.find("% begin tracing"), std::string::npos);
-  EXPECT_NE(tex.find("\\put {$AB 50\\% \\& \\$"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("\\put {$\\scriptstyle AB 50\\% \\& \\$"), std::string::npos) << tex;
   if (std::system("command -v tex >/dev/null 2>&1") != 0 ||
       std::system("kpsewhich pictex.tex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "TeX with the PiCTeX macros is not installed (Debian: texlive-pictures)";
   const std::string command =
       "cd '" + folder_.string() + "' && tex -interaction=nonstopmode -halt-on-error figure.tex </dev/null >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The runs of rows of the page that hold ink: first and last row of each.
+std::vector<std::pair<int, int>> InkedRowRuns(const export_test::GreyPage& page) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y < page.height; ++y) {
+    bool inked = false;
+    for (int x = 0; x < page.width && !inked; ++x) inked = page.At(x, y) < 255;
+    if (!inked) continue;
+    if (!runs.empty() && runs.back().second == y - 1)
+      runs.back().second = y;
+    else
+      runs.emplace_back(y, y);
+  }
+  return runs;
+}
+
+// Five measurements, one below the other as the window places them, in a PiCTeX picture of the
+// default width (8 cm) of a window 666 pixels wide, put into a LaTeX document: TeX sets them at
+// the picture's scale, so each line's ink stands apart from the next, as on the screen.
+TEST_F(FigureTexts, FiveMeasurementLinesInALaTeXDocumentStandApart) {
+  for (const char* tool : {"latex", "dvips", "gs"})
+    if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
+      GTEST_SKIP() << tool << " is not installed (Debian: texlive-latex-base, ghostscript)";
+  PlaneWindow w(0, 666);
+  for (int i = 0; i < 5; ++i) {
+    w.AddTextItem("(2+" + std::to_string(i) + ")*(1+1)", 0, true);
+    // Drawn as the command that measures draws it: the paint measures the box the next line goes
+    // below.
+    w.wing.pictureValid = 0;
+    w.Invalidate(true);
+    w.UpdateNow();
+  }
+  ExportFile(w, view::kCmdExportPiCTeX, folder_ / "lines.tex", view::kTeXInsertable);
+  std::ofstream(folder_ / "doc.tex") << "\\documentclass{article}\n\\usepackage{pictex}\n\\pagestyle{empty}\n"
+                                        "\\begin{document}\n\\input{lines}\n\\end{document}\n";
+  const std::string in = "cd '" + folder_.string() + "' && ";
+  const export_test::ToolRun latex =
+      export_test::RunTool(in + "latex -interaction=nonstopmode -halt-on-error doc.tex </dev/null");
+  ASSERT_EQ(latex.status, 0) << latex.output;
+  const export_test::ToolRun ps = export_test::RunTool(in + "dvips -q -o doc.ps doc.dvi");
+  ASSERT_EQ(ps.status, 0) << ps.output;
+  const export_test::ToolRun page = export_test::RunTool(
+      in + "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r300 -sOutputFile=doc.pgm doc.ps");
+  ASSERT_EQ(page.status, 0) << page.output;
+  const export_test::GreyPage pixels = export_test::ReadPgm((folder_ / "doc.pgm").string());
+  ASSERT_GT(pixels.height, 0);
+  // Nothing else is on the page: five runs of inked rows, apart from each other, are five lines
+  // whose ink boxes do not meet (lines run into each other make fewer runs).
+  EXPECT_EQ(InkedRowRuns(pixels).size(), 5u);
 }
 
 TEST_F(FigureTexts, TheAxisNameStandsAboveTheRightEndOfTheXAxisWhereverThatIs) {
@@ -406,11 +460,12 @@ TEST_F(FigureTexts, PiCTeXLabelsAreOneFormulaAtTheLabelsPlace) {
   w.tables().names[c].dy = 4;
   w.UpdateNow();
   const std::string tex = ExportFile(w, view::kCmdExportPiCTeX, folder_ / "labels.tex");
-  // 400 pixels over 10 units: the offsets of 10 pixels are 0.25 (and y is turned upwards).
-  EXPECT_NE(tex.find("\\put {$A_{1}$} at 3.25000 -0.25000\r\n"), std::string::npos) << tex;
-  EXPECT_NE(tex.find("\\put {$A'$} at -1.75000 0.75000\r\n"), std::string::npos) << tex;
-  EXPECT_NE(tex.find("\\put {$A''$} at -0.50000 -4.10000\r\n"), std::string::npos) << tex;
-  EXPECT_EQ(export_test::Count(tex, "\\put {$A"), 3) << "one put a label";
+  // 400 pixels over 10 units: the offsets of 10 pixels are 0.25 (and y is turned upwards). The
+  // label font's 16 pixels are 7 points of the 8 cm picture.
+  EXPECT_NE(tex.find("\\put {$\\scriptstyle A_{1}$} at 3.25000 -0.25000\r\n"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("\\put {$\\scriptstyle A'$} at -1.75000 0.75000\r\n"), std::string::npos) << tex;
+  EXPECT_NE(tex.find("\\put {$\\scriptstyle A''$} at -0.50000 -4.10000\r\n"), std::string::npos) << tex;
+  EXPECT_EQ(export_test::Count(tex, "\\put {$\\scriptstyle A"), 3) << "one put a label";
   if (std::system("command -v tex >/dev/null 2>&1") != 0 ||
       std::system("kpsewhich pictex.tex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "TeX with the PiCTeX macros is not installed (Debian: texlive-pictures)";

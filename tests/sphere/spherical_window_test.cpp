@@ -65,6 +65,7 @@ class BallRecorder : public view::FigurePainter {
   int arcs = 0;
   int regions = 0;
   std::vector<std::vector<std::uint8_t>> polylineFlags;
+  view::InkColor rimColour;  // of the last polyline
 
  protected:
   bool DoSegment(const Point2&, const Point2&, bool) override { return true; }
@@ -72,6 +73,7 @@ class BallRecorder : public view::FigurePainter {
   void DoRegion(std::span<const Point2>, std::string_view, bool) override { ++regions; }
   void DoFlaggedPolyline(std::span<const Point2>, std::span<const std::uint8_t> flags, int) override {
     polylineFlags.emplace_back(flags.begin(), flags.end());
+    rimColour = state().pen.color;
   }
   void DoText(platform::PointI, std::string_view, int, int, std::optional<kernel::ColorRef>) override {}
   platform::SizeI DoTextExtent(std::string_view) override { return {}; }
@@ -193,7 +195,7 @@ TEST_F(SphericalWindow, SegmentsLinesAndCirclesAreDrawnWithTheirHiddenParts) {
 
   // The ball: filled once, outlined all visible.
   BallRecorder ball(w->mapping);
-  w->DrawBall(ball, false);
+  w->DrawBall(ball, sphere::BallGround::kBackground);
   EXPECT_EQ(ball.regions, 1);
   ASSERT_EQ(ball.polylineFlags.size(), 1u);
   for (const std::uint8_t f : ball.polylineFlags[0]) EXPECT_EQ(f, 1);
@@ -298,22 +300,36 @@ TEST_F(SphericalWindow, AMacroWindowIsCaptionedMacroTakesNoSlotAndWritesNoSettin
   EXPECT_FALSE(std::filesystem::exists(SettingsFolderPath() / "kavrines.ini"));
 }
 
-TEST_F(SphericalWindow, ThePiCTeXBallIsOneCircleUnlessItsColourSaysNone) {
+// Over the background the rim is the ball's colour meeting the background's; on a blank page and
+// in PiCTeX it is drawn, whatever the outline role says, unless the ball has the background's
+// colour and so does not show at all.
+TEST_F(SphericalWindow, TheBallsRimIsDrawnOnEveryGroundUnlessTheBallHasTheBackgroundsColour) {
   BallPtr w = NewBall();
+  using sphere::BallGround;
   struct {
     std::uint16_t ball;
-    std::uint16_t outline;
     std::uint16_t background;
-    int arcs;
-  } const cases[] = {{4, 1, 18, 1}, {1, 1, 18, 0}, {18, 1, 18, 0}};
+    BallGround ground;
+    int arcs;       // PiCTeX's circle
+    int rims;       // outlines drawn as polylines
+    int rimColour;  // their colour index
+  } const cases[] = {
+      {4, 18, BallGround::kPiCTeX, 1, 0, -1},     {1, 18, BallGround::kPiCTeX, 1, 0, -1},
+      {18, 18, BallGround::kPiCTeX, 0, 0, -1},    {1, 18, BallGround::kBlankPage, 0, 1, 0},
+      {18, 18, BallGround::kBlankPage, 0, 1, 18}, {1, 18, BallGround::kBackground, 0, 1, 1},
+  };
   for (const auto& c : cases) {
     w->preWin.roles[sphere::kBallColorRole] = c.ball;
-    w->preWin.roles[sphere::kBallOutlineRole] = c.outline;
+    w->preWin.roles[sphere::kBallOutlineRole] = c.ball;
     w->preWin.roles[0] = c.background;
     BallRecorder r(w->mapping);
-    w->DrawBall(r, true);
+    w->DrawBall(r, c.ground);
     EXPECT_EQ(r.arcs, c.arcs) << c.ball;
-    EXPECT_EQ(r.regions, 0);
+    EXPECT_EQ(r.polylineFlags.size(), static_cast<std::size_t>(c.rims)) << c.ball;
+    if (c.rims > 0) {
+      EXPECT_EQ(r.rimColour, view::InkColor::Index(c.rimColour)) << c.ball;
+    }
+    EXPECT_EQ(r.regions, c.ground == BallGround::kPiCTeX ? 0 : 1) << c.ball;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Support for the export writer tests: a fixed text measure, painters on a string, and the real
-// readers every written file must pass (Ghostscript for EPS; xmllint and rsvg-convert for SVG).
+// Support for the export writer tests: a fixed text measure, painters on a string, the real
+// readers every written file must pass (Ghostscript for EPS; xmllint and rsvg-convert for SVG),
+// and the pages they render, read back in grey levels.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "view/export_formats.h"
 #include "view/export_output.h"
 #include "view/figure_painter.h"
 #include "view/vector_export_settings.h"
@@ -150,6 +152,67 @@ inline void ExpectSvgReadable(const std::string& svg) {
   EXPECT_NE(marks.output.find("%%BoundingBox:"), std::string::npos) << marks.output;
   std::remove(pdf.c_str());
   std::remove(path.c_str());
+}
+
+// A page as a reader renders it, in grey levels (0 black, 255 white), row by row.
+struct GreyPage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+  int At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// A binary greyscale file (PGM, as Ghostscript and ImageMagick write it); empty when unreadable.
+inline GreyPage ReadPgm(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string word;
+  in >> word;
+  if (word != "P5") return {};
+  std::vector<int> header;
+  while (header.size() < 3 && in >> word) {
+    if (word[0] == '#') {
+      std::getline(in, word);
+      continue;
+    }
+    header.push_back(std::atoi(word.c_str()));
+  }
+  in.get();  // the one blank before the pixels
+  if (header.size() != 3 || header[0] <= 0 || header[1] <= 0 || header[2] != 255) return {};
+  GreyPage page{header[0], header[1],
+                std::vector<unsigned char>(static_cast<std::size_t>(header[0]) * header[1])};
+  if (!in.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size())))
+    return {};
+  return page;
+}
+
+// The export commands whose files RenderedPage renders, and their files' extensions.
+struct RenderedExport {
+  int command;
+  const char* extension;
+};
+inline constexpr RenderedExport kRenderedExports[] = {
+    {view::kCmdExportEPS, "eps"}, {view::kCmdExportSVG, "svg"}, {view::kCmdExportMetafile, "emf"}};
+
+// The page a real reader renders of an exported file (by its extension), on white, in grey
+// levels: EPS through Ghostscript at 96 dots per inch (a pixel of the window a dot), SVG through
+// rsvg-convert, a metafile through emf2svg-conv and rsvg-convert, ImageMagick making the grey
+// levels. Empty, with the reader's complaint added to the test, when a reader fails.
+inline GreyPage RenderedPage(const std::string& path) {
+  const std::string extension = path.substr(path.rfind('.') + 1);
+  const std::string q = "'" + path;
+  std::string command;
+  if (extension == "eps") {
+    command = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pgmraw -r96 -sOutputFile=" + q + ".pgm' " +
+              q + "'";
+  } else {
+    if (extension == "emf") command = "emf2svg-conv -i " + q + "' -o " + q + ".svg' && ";
+    const std::string svg = extension == "emf" ? q + ".svg'" : q + "'";
+    command += "rsvg-convert -b white -o " + q + ".png' " + svg + " && convert " + q +
+               ".png' -colorspace gray -depth 8 " + q + ".pgm'";
+  }
+  const ToolRun run = RunTool(command);
+  EXPECT_EQ(run.status, 0) << command << "\n" << run.output;
+  return ReadPgm(path + ".pgm");
 }
 
 inline constexpr kernel::ColorRef kPink = kernel::Rgb(255, 0, 128);

@@ -55,7 +55,10 @@ TEST_F(ExportSequence, AChosenNameInAnyLetterCaseWritesOneFrameWithTheLowerCaseE
   // The file dialog started at "noname.tex" with the PiCTeX filter.
   EXPECT_EQ(script.shown().front().caption, "TeX files (*.TEX)|*.tex");
   const std::string text = ReadText(folder_ / "figure.tex");
-  EXPECT_EQ(text.rfind("\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\setbox1=\\vbox{\r\n\\beginpicture\r\n", 0), 0u);
+  EXPECT_EQ(text.rfind("\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\nopagenumbers\r\n\\setbox1=\\vbox{\r\n"
+                       "\\beginpicture\r\n",
+                       0),
+            0u);
   EXPECT_NE(text.find("\\putrule from -1.00 0.00 to 1.00 0.00\r\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 27), "\\endpicture}\r\n\\box1\r\n\\bye\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "figure.TEX"));

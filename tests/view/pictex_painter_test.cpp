@@ -84,7 +84,7 @@ TEST(PiCTeXPainter, ThePreambleAndEndOfEachFlavour) {
     const char* head;
     const char* end;
   } flavours[] = {
-      {kTeXStandalone, "\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\setbox1=\\vbox{\r\n",
+      {kTeXStandalone, "\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\nopagenumbers\r\n\\setbox1=\\vbox{\r\n",
        "\\endpicture}\r\n\\box1\r\n\\bye\r\n"},
       {kLaTeXStandalone,
        "\\documentclass{article}\r\n\\font\\fiverm = cmr5\r\n\\input prepictex\r\n\\input pictex\r\n"
@@ -199,16 +199,24 @@ TEST(PiCTeXPainter, PenStylesAreSwitchedAroundTheLinesDrawnInThem) {
   EXPECT_EQ(TeXLineStyle(2, true), "\\setsolid");
 }
 
+// A text as large as the document's: 40 pixels of the 501 of the 8 cm picture.
+TextStyle LargeText() {
+  TextStyle style;
+  style.font.height = -40;
+  return style;
+}
+
 TEST(PiCTeXPainter, TextsAreEscapedAndPlacedByTheirAlignment) {
   EXPECT_EQ(TeXEscape("50% & $5 #1 \\alpha_1", true), "50\\% \\& \\$5 \\#1 \\alpha_1");
   Writer w;
+  w.painter.SetTextStyle(LargeText());
   w.painter.Put("10%", "[b]", {1, 2}, true);
   EXPECT_EQ(w.Take(), "\\put {$10\\%$} [b] at 1.00 2.00\r\n");
   // Through the painter: the anchor pixel (250, 250) is the origin; the text ends left of it and
   // hangs below it.
   w.painter.Text({250, 250}, "A", -1, -1, std::nullopt);
   EXPECT_EQ(w.Take(), "\\put {A} [rt] at 0.00 0.00\r\n");
-  TextStyle formula;
+  TextStyle formula = LargeText();
   formula.formula = true;
   w.painter.SetTextStyle(formula);
   w.painter.Text({300, 200}, "x^2", 1, 1, kernel::ColorRef{0});
@@ -217,6 +225,43 @@ TEST(PiCTeXPainter, TextsAreEscapedAndPlacedByTheirAlignment) {
   EXPECT_EQ(w.Take(), "\\put {$c$} [] at 0.00 0.00\r\n");
   w.painter.Comment("x axis begin");
   EXPECT_EQ(w.Take(), "% x axis begin\r\n");
+}
+
+// The screen's text height carried to the picture's scale picks TeX's size: the document's own
+// from 10 points, else 7 or 5 points, in math mode by its styles, else by the fonts' names.
+TEST(PiCTeXPainter, TextsTakeTheSizeOfThePicturesScale) {
+  struct Case {
+    Real wanted;
+    int points;
+  };
+  for (const Case c : {Case{14, 10}, Case{10, 10}, Case{9.9L, 7}, Case{7, 7}, Case{6.9L, 5}, Case{2, 5}})
+    EXPECT_EQ(TeXTextPoints(c.wanted), c.points) << static_cast<double>(c.wanted);
+  EXPECT_EQ(TeXTextSize(10, true), "");
+  EXPECT_EQ(TeXTextSize(7, true), "\\scriptstyle ");
+  EXPECT_EQ(TeXTextSize(5, true), "\\scriptscriptstyle ");
+  EXPECT_EQ(TeXTextSize(7, false), "\\font\\sevenrm = cmr7 \\sevenrm ");
+  EXPECT_EQ(TeXTextSize(5, false), "\\fiverm ");
+
+  // 16 pixels of 501 in 8 cm are 7.3 points; a display formula takes the smaller size instead.
+  Writer w;
+  TextStyle style;
+  style.font.height = -16;
+  style.formula = true;
+  style.display = true;
+  w.painter.SetTextStyle(style);
+  w.painter.TextAtPoint({1, 2}, "AB = 2");
+  EXPECT_EQ(w.Take(), "\\put {$\\scriptstyle AB = 2$} at 1.00 2.00\r\n");
+  style.formula = false;
+  style.font.height = -10;  // 4.5 points
+  w.painter.SetTextStyle(style);
+  w.painter.TextAtPoint({1, 2}, "AB");
+  EXPECT_EQ(w.Take(), "\\put {\\fiverm AB} at 1.00 2.00\r\n");
+  // Without a pixel height the font's size in points stands for it (12 points are 16 pixels).
+  style.font.height = 0;
+  style.pointSize = 12;
+  w.painter.SetTextStyle(style);
+  w.painter.TextAtPoint({1, 2}, "AB");
+  EXPECT_EQ(w.Take(), "\\put {\\font\\sevenrm = cmr7 \\sevenrm AB} at 1.00 2.00\r\n");
 }
 
 TEST(PiCTeXPainter, DotsAndMarkersBySize) {

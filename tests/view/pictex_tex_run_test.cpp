@@ -6,13 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "export_readers.h"
+#include "export_window.h"
 #include "platform/modal_responder.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
-#include "export_window.h"
 #include "view/export_formats.h"
 #include "view/pictex_dlg.h"
 
@@ -106,6 +108,31 @@ TEST_F(PiCTeXRun, EveryFlavourCompiles) {
   WriteFile("insertdoc.tex",
             "\\documentclass{article}\n\\usepackage{pictex}\n\\begin{document}\n\\input{insertable}\n\\end{document}\n");
   EXPECT_TRUE(Run("latex", "insertdoc.tex", "insertdoc"));
+}
+
+// The plain TeX page of "TeX standalone" holds the picture alone, as the LaTeX one does: what
+// the page marks (the picture in its frame, 8 cm square) ends at the picture, with no page number
+// below it.
+TEST_F(PiCTeXRun, TheStandalonePageCarriesNoPageNumber) {
+  ASSERT_TRUE(Installed("dvips") && Installed("gs")) << "dvips and Ghostscript (gs) are installed with TeX";
+  ExportWindow w;
+  w.printFormat.frameImage = 1;
+  Export(w, "alone", kTeXStandalone);
+  w.Destroy();
+  ASSERT_TRUE(Run("tex", "alone.tex", "alone"));
+  const std::string in = "cd '" + folder_.string() + "' && ";
+  const export_test::ToolRun ps = export_test::RunTool(in + "dvips -q -o alone.ps alone.dvi");
+  ASSERT_EQ(ps.status, 0) << ps.output;
+  const export_test::ToolRun box =
+      export_test::RunTool(in + "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox alone.ps");
+  ASSERT_EQ(box.status, 0) << box.output;
+  const std::size_t at = box.output.find("%%HiResBoundingBox:");
+  ASSERT_NE(at, std::string::npos) << box.output;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::istringstream(box.output.substr(at + 19)) >> x0 >> y0 >> x1 >> y1;
+  // The picture is square: what is marked is as high as it is wide.
+  EXPECT_GT(x1 - x0, 8 / 2.54 * 72) << box.output;
+  EXPECT_NEAR(y1 - y0, x1 - x0, 2) << box.output;
 }
 
 TEST_F(PiCTeXRun, AnAnimationCompilesThroughItsList) {

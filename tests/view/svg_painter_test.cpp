@@ -50,13 +50,15 @@ TEST(SvgPainter, HeadAndEndOfTheDocument) {
 
 TEST(SvgPainter, LinesWithTheirDashArrays) {
   SvgFile file;
-  const char* const arrays[] = {"", "4,4", "20,8", "2,4,6,4", "3,3,10,3,3,3", "3,3,10,3,3,3"};
-  for (int style = 0; style <= 5; ++style) {
+  // The codes past dash-dot-dot (the hypercycles' and horocycles' own) are solid, as every other
+  // target draws them.
+  const char* const arrays[] = {"", "4,4", "20,8", "2,4,6,4", "3,3,10,3,3,3", "", ""};
+  for (int style = 0; style <= 6; ++style) {
     file.painter.SetPen(Pen(style == 0 ? 0 : 2, style));
     file.painter.Segment({0, 0}, {1, 1}, false);
     std::string expected = "<line x1=\"200\" y1=\"200\" x2=\"250\" y2=\"150\" stroke=\"#ff0080\" stroke-width=\"" +
                            std::string(style == 0 ? "1" : "2") + "px\"";
-    if (style > 0) expected += " stroke-dasharray=\"" + std::string(arrays[style]) + "\"";
+    if (*arrays[style] != 0) expected += " stroke-dasharray=\"" + std::string(arrays[style]) + "\"";
     EXPECT_EQ(file.Take(), expected + " />\r\n") << style;
   }
   file.painter.SetPen(NullPen());
@@ -108,6 +110,14 @@ TEST(SvgPainter, ShapesAndHatchPatterns) {
   file.painter.Circle({0, 0}, 1);
   EXPECT_EQ(file.Take(),
             "<circle cx=\"200\" cy=\"200\" r=\"50\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"1px\" />\r\n");
+  // Filled and not outlined, the circle still carries its style's width.
+  file.painter.SetPen({InkColor::Index(5), 2, kLineNone});
+  file.painter.Circle({0, 0}, 1);
+  file.painter.PixelCircle({10, 20}, 5);
+  EXPECT_EQ(
+      file.Take(),
+      "<circle cx=\"200\" cy=\"200\" r=\"50\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"2px\" />\r\n"
+      "<circle cx=\"10\" cy=\"20\" r=\"5\" fill=\"#ff0080\" stroke=\"none\" stroke-width=\"2px\" />\r\n");
   file.painter.SetPen(Pen(0));
   file.painter.SetBrush({});
   const std::array<Point2, 3> triangle{Point2{0, 0}, Point2{1, 0}, Point2{0, 1}};

@@ -116,8 +116,10 @@ TEST_F(TextItemExports, TextsGoIntoTheFigureFileAndADamagedPieceChangesNothing) 
 
 TEST_F(TextItemExports, TeXSetsThePiCTeXTexts) {
   const std::string tex = Export(kCmdExportPiCTeX, "texts.tex");
-  EXPECT_NE(tex.find("\\put {50\\% \\& \\$5 \\#1 <b> (x)} at "), std::string::npos) << tex;
-  EXPECT_NE(tex.find("\\put {$a^2 + b^2 = c^2$} at "), std::string::npos) << tex;
+  EXPECT_NE(tex.find("\\put {\\font\\sevenrm = cmr7 \\sevenrm 50\\% \\& \\$5 \\#1 <b> (x)} at "),
+            std::string::npos)
+      << tex;
+  EXPECT_NE(tex.find("\\put {$\\scriptstyle a^2 + b^2 = c^2$} at "), std::string::npos) << tex;
   if (std::system("command -v tex >/dev/null 2>&1") != 0 ||
       std::system("kpsewhich pictex.tex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "TeX with the PiCTeX macros is not installed (Debian: texlive-pictures)";

@@ -366,10 +366,14 @@ TEST(TextItems, TextsWithSpecialCharactersInEveryExport) {
   window.DrawTextList(tex, window.textItems.plain, false, false, 0);
   window.DrawTextList(tex, window.textItems.plain, false, true, 0);
   const std::string& texText = out.text();
-  // Centred on the box as last drawn, escaped, in math mode when asked.
-  EXPECT_NE(texText.find("\\put {a<b \\& \"c\" (50\\% \\$1 \\#2) \\ caf\\hbox{\\'e}} at "), std::string::npos)
+  // Centred on the box as last drawn, escaped, in math mode when asked, in the size of the item's
+  // font in the 8 cm picture.
+  EXPECT_NE(
+      texText.find(
+          "\\put {\\font\\sevenrm = cmr7 \\sevenrm a<b \\& \"c\" (50\\% \\$1 \\#2) \\ caf\\hbox{\\'e}} at "),
+      std::string::npos)
       << texText;
-  EXPECT_NE(texText.find("\\put {$opaque \\& turned$} at "), std::string::npos) << texText;
+  EXPECT_NE(texText.find("\\put {$\\scriptstyle opaque \\& turned$} at "), std::string::npos) << texText;
   EXPECT_EQ(texText.find("[lt]"), std::string::npos);
 }
 

@@ -1,0 +1,134 @@
+// Exports of the hyperbolic disk as their real readers show them: the disk over the axes as on the
+// screen, the metafile's bounds those of the drawing, hypercycles and horocycles in the line style
+// every other picture gives them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "../view/export_readers.h"
+#include "plane_window.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+#include "platform/scripted_responder.h"
+#include "support/isolated_folders.h"
+#include "view/export_formats.h"
+
+namespace {
+
+using plane_test::PlaneWindow;
+
+// A segment (a geodesic arc), a hypercycle of its line and a horocycle in the disk.
+struct HyperbolicFigure : PlaneWindow {
+  HyperbolicFigure() : PlaneWindow(1, 401) {
+    FreePoint(-0.4L, 0.1L);
+    FreePoint(0.3L, 0.2L);
+    EXPECT_EQ(Step(111, {0, 1, -1, 0, 0, 0}), 0);
+    FreePoint(0.1L, -0.4L);
+    std::string line = "BA";
+    std::string point = "C";
+    EXPECT_EQ(DoEquidistantCurve(line, point), 0);
+    line = "AB";
+    point = "A";
+    EXPECT_EQ(DoHorocycleThrough(line, point), 0);
+    EXPECT_EQ(tables().last_hypercycle, 0);
+    EXPECT_EQ(tables().last_horocycle, 0);
+  }
+};
+
+class HyperbolicExports : public IsolatedFolders {
+ protected:
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  void Export(PlaneWindow& w, int command, const std::string& name) {
+    platform::ScriptedResponder script;
+    script.ChooseFile(Path(name));
+    script.OnDialog("SVG", [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
+    script.AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(w.DispatchCommand(command)) << name;
+    EXPECT_TRUE(script.Unexpected().empty()) << name;
+  }
+  std::string Text(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+};
+
+// The x axis runs through the disk's middle: on the screen the disk covers it and only its ends
+// outside the disk show. Every export stacks them so.
+TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
+  for (const char* tool : {"gs", "rsvg-convert", "emf2svg-conv", "convert"})
+    ASSERT_TRUE(export_test::HaveTool(tool)) << tool << " is not installed; ./kv.sh test installs it";
+  PlaneWindow w(1, 401);
+  w.axes.axesShown = 1;
+  w.UpdateView();
+  platform::Bitmap screen(w.ClientWidth(), w.ClientHeight());
+  w.wing.pictureValid = 0;
+  w.PaintInto(*screen.CreateDC());
+  // Points of the x axis inside the disk and beyond it, in the window's pixels.
+  const int y = w.YToScreen(0);
+  const int inside[] = {w.XToScreen(-0.6L), w.XToScreen(-0.3L), w.XToScreen(0.4L), w.XToScreen(0.7L)};
+  const int outside = w.XToScreen((1 + w.mapping.box.xmax) / 2);
+  const platform::Color axis = screen.GetPixel(outside, y).value_or(platform::kWhite);
+  ASSERT_NE(axis, platform::kWhite) << "the axis shows beyond the disk";
+  for (const int x : inside) ASSERT_EQ(screen.GetPixel(x, y), platform::kWhite) << x;
+
+  Export(w, view::kCmdExportBMP, "disk.bmp");
+  const std::optional<platform::Bitmap> bmp = platform::Bitmap::ReadBmpFile(Path("disk.bmp"));
+  ASSERT_TRUE(bmp);
+  for (const int x : inside) EXPECT_EQ(bmp->GetPixel(x, y), platform::kWhite) << "BMP " << x;
+  EXPECT_EQ(bmp->GetPixel(outside, y), axis);
+
+  for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
+    const std::string file = std::string("disk.") + e.extension;
+    Export(w, e.command, file);
+    const export_test::GreyPage page = export_test::RenderedPage(Path(file));
+    ASSERT_GT(page.width, 0) << file;
+    const double scale = static_cast<double>(page.width) / w.ClientWidth();
+    // The darkest dot about each place (the readers may move a line by a pixel).
+    const auto darkest = [&](int x) {
+      int least = 255;
+      const int px = static_cast<int>(x * scale);
+      const int py = static_cast<int>(y * scale);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) least = std::min(least, page.At(px + dx, py + dy));
+      return least;
+    };
+    for (const int x : inside) EXPECT_GT(darkest(x), 200) << file << " " << x;
+    EXPECT_LT(darkest(outside), 128) << file;
+  }
+}
+
+// The metafile of arcs of large circles declares the drawing's box (the disk's, the figure lies
+// in it), not the box of the arcs' whole circles: a reader makes a page of the drawing's size.
+TEST_F(HyperbolicExports, TheMetafileOfGeodesicArcsIsThePicturesSize) {
+  ASSERT_TRUE(export_test::HaveTool("emf2svg-conv"))
+      << "emf2svg-conv is not installed; ./kv.sh test installs it";
+  HyperbolicFigure w;
+  Export(w, view::kCmdExportMetafile, "arcs.emf");
+  const export_test::ToolRun run =
+      export_test::RunTool("emf2svg-conv -i '" + Path("arcs.emf") + "' -o '" + Path("arcs.svg") + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string svg = Text("arcs.svg");
+  std::smatch m;
+  const std::regex size(R"re(<svg[^>]*width="([0-9.]+)"[^>]*height="([0-9.]+)")re");
+  ASSERT_TRUE(std::regex_search(svg, m, size)) << svg.substr(0, 400);
+  const double disk = 2 / static_cast<double>(w.mapping.unitsPerPixelX);
+  EXPECT_NEAR(std::stod(m[1]), disk, 3);
+  EXPECT_NEAR(std::stod(m[2]), disk, 3);
+}
+
+// Hypercycles and horocycles are drawn solid on the screen and in the EPS, the bitmap and the
+// metafile; the SVG draws them solid too.
+TEST_F(HyperbolicExports, TheSvgDrawsHypercyclesAndHorocyclesSolid) {
+  HyperbolicFigure w;
+  Export(w, view::kCmdExportSVG, "curves.svg");
+  const std::string svg = Text("curves.svg");
+  export_test::ExpectSvgReadable(svg);
+  EXPECT_EQ(svg.find("3,3,10,3,3,3"), std::string::npos) << svg;
+}
+
+}  // namespace
