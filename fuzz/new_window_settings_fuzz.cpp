@@ -3,7 +3,8 @@
 // window is made as the launcher makes it and takes the file in its set-up: the placement, the
 // background colour, colours and fonts, and each kind's own settings (the plane windows' display,
 // the solids', the ball's, the tilings'). Every kind reads the file, also those the launcher opens
-// with their defaults. Shown and painted, the window stands on the screen with a finite view;
+// with their defaults. Shown and painted, the window stands on the screen with a finite view, also
+// when zoomed out and in by the zoom factor it took;
 // closed after taking the file, it writes a settings file that a new window of its kind takes and,
 // closed again, writes to the same bytes.
 #include <cmath>
@@ -19,6 +20,12 @@
 
 namespace {
 
+void RequireFiniteView(const view::ViewMapping& m) {
+  kvfuzz::Require(std::isfinite(m.centre.x) && std::isfinite(m.centre.y) && std::isfinite(m.halfWidth) &&
+                      std::isfinite(m.halfHeight) && m.halfWidth > 0 && m.halfHeight > 0,
+                  "a new window has no finite view");
+}
+
 void CheckShownWindow(view::TQELWin& w) {
   kvfuzz::DeliverPendingEvents();
   w.DeliverSize(w.ClientWidth(), w.ClientHeight());
@@ -27,11 +34,14 @@ void CheckShownWindow(view::TQELWin& w) {
                   "a new window is placed off the screen");
   w.UpdateClientArea();
   w.UpdateNow();
-  if (const auto* wing = dynamic_cast<const view::TQELWing*>(&w)) {
-    const view::ViewMapping& m = wing->mapping;
-    kvfuzz::Require(std::isfinite(m.centre.x) && std::isfinite(m.centre.y) && std::isfinite(m.halfWidth) &&
-                        m.halfWidth > 0,
-                    "a new window has no finite view");
+  auto* wing = dynamic_cast<view::TQELWing*>(&w);
+  if (wing == nullptr) return;
+  RequireFiniteView(wing->mapping);
+  // The first views a user asks for: in and out by the zoom factor the settings gave, and back.
+  for (const bool out : {false, true, true, false}) {
+    wing->Zoom(out);
+    w.UpdateNow();
+    RequireFiniteView(wing->mapping);
   }
 }
 
