@@ -1,12 +1,13 @@
 // File > Open in the text windows that offer it: byte 0 picks the plain text window (even; the help
 // and scratch windows of every figure window are such) or the paged window of a figure's history
 // (odd), the rest is the file. The window takes the file's text up to its first NUL with CR LF line
-// ends, cut at the text limit, and shows it; saved without an edit it writes that text (a character
-// above 127 may become the program's own byte for the character shown) and a NUL, and that file,
-// opened again and saved, gives the same bytes.
+// ends, cut at the text limit, and shows it (a character above 127 may come back from the screen as
+// the program's own byte for the character shown); saved without an edit it writes that text and a
+// NUL, and that file, opened again and saved, gives the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/fuzz_windows.h"
@@ -32,13 +33,14 @@ shell::TPreTextWin& TextWindowOf(int number) {
   return *w;
 }
 
-// Whether saved is the text and a NUL, but for the characters above 127, which the screen may give
-// back as other bytes for the same character.
-bool SavedAsRead(const kernel::Bytes& saved, const std::string& text) {
-  if (saved.size() != text.size() + 1 || saved.back() != 0) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto read = static_cast<std::uint8_t>(text[i]);
-    if (saved[i] != read && (read < 0x80 || saved[i] < 0x80)) return false;
+// Whether two texts are the same but for characters above 127: the screen gives back the program's
+// own byte for a character that two bytes stand for (a degree sign, say).
+bool SameAsShown(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<std::uint8_t>(a[i]);
+    const auto y = static_cast<std::uint8_t>(b[i]);
+    if (x != y && (x < 0x80 || y < 0x80)) return false;
   }
   return true;
 }
@@ -64,9 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string raw(input.begin(), input.end());
   const std::string text = shell::TextWindowText(raw.substr(0, raw.find('\0')));
   kvfuzz::Require(w.preText.text == text, "the window holds another text than the file's");
-  kvfuzz::Require(w.editor().Text() == std::string(w.ShownText()), "the window shows another text than it holds");
+  kvfuzz::Require(SameAsShown(w.editor().Text(), w.ShownText()), "the window shows another text than it holds");
   const kernel::Bytes first = kvfuzz::SavedBytes(w, "again.txt");
-  kvfuzz::Require(SavedAsRead(first, text), "the text saved without an edit is not the text read");
+  kvfuzz::Require(!first.empty() && first.back() == 0 &&
+                      SameAsShown(std::string_view(reinterpret_cast<const char*>(first.data()), first.size() - 1), text),
+                  "the text saved without an edit is not the text read");
   kvfuzz::Require(OpenWithCommand(w, kvfuzz::ScratchPath("again.txt")), "a saved text file is refused");
   kvfuzz::Require(kvfuzz::SavedBytes(w, "again.txt") == first, "a text opened and saved again gives other bytes");
   return 0;
