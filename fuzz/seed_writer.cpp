@@ -4,6 +4,8 @@
 // texts, steps and reals.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "kernel/file_bytes.h"
 #include "platform/bitmap.h"
 #include "platform/metafile_dc.h"
+#include "shell/page_win.h"
 #include "solid/solid_figure_file.h"
 #include "sphere/sphere_figure_file.h"
 #include "view/metafile_export.h"
@@ -31,6 +34,13 @@ void Seed(const std::string& target, const std::string& name, const kernel::Byte
 }
 
 kernel::Bytes TextBytes(const std::string& text) { return kernel::Bytes(text.begin(), text.end()); }
+
+// The bytes after a first byte that picks the window of a target.
+kernel::Bytes Prefixed(int first, const kernel::Bytes& bytes) {
+  kernel::Bytes prefixed{static_cast<std::uint8_t>(first)};
+  prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
+  return prefixed;
+}
 
 void FigureSeeds() {
   for (const std::uint8_t hyperbolic : {0, 1}) {
@@ -225,6 +235,54 @@ void SettingsSeeds() {
   }
 }
 
+// What a new window of the kind, changed by `change`, writes to its settings file when it is closed;
+// the file is removed again, so that no window made later reads it.
+kernel::Bytes SettingsOfClosedWindow(int kind, const std::function<void(view::TQELWin&)>& change) {
+  const std::string& path = kvfuzz::NewWindowSettingsPath(kind);
+  std::filesystem::remove(path);
+  {
+    std::unique_ptr<view::TQELWin> owned;
+    view::TQELWin& w = kvfuzz::ShowNewWindow(kind, owned);
+    change(w);
+    w.Destroy();
+  }
+  kvfuzz::DeliverPendingEvents();
+  const kernel::Bytes bytes = kvfuzz::ReadWholeFile(path);
+  std::filesystem::remove(path);
+  return bytes;
+}
+
+// The settings each kind of new window writes when it is closed, for the new windows of each kind;
+// the hyperbolic window's (also with axes and eight decimals) and the graph window's for theirs.
+void NewWindowSeeds() {
+  const auto unchanged = [](view::TQELWin&) {};
+  for (int kind = 0; kind < kvfuzz::kNewWindowKinds; ++kind)
+    Seed("new_window_settings", "kind-" + std::to_string(kind) + ".ini",
+         Prefixed(kind, SettingsOfClosedWindow(kind, unchanged)));
+  constexpr int kHyperbolicKind = 1;
+  Seed("graph_hyperbolic_settings", "hyperbolic.ini", Prefixed(0, SettingsOfClosedWindow(kHyperbolicKind, unchanged)));
+  Seed("graph_hyperbolic_settings", "hyperbolic-axes.ini",
+       Prefixed(0, SettingsOfClosedWindow(kHyperbolicKind, [](view::TQELWin& w) {
+         auto& plane = static_cast<plane::TGeom2Win&>(w);
+         plane.axes.axesShown = 1;
+         plane.numberFormat.decimals = 8;
+       })));
+  Seed("graph_hyperbolic_settings", "graph.ini", Prefixed(1, SettingsOfClosedWindow(kvfuzz::kGraphWindowKind, unchanged)));
+}
+
+// The texts the text windows save: a plane window's scratch text, and its history listing of the
+// sample figure in the paged window.
+void TextWindowSeeds() {
+  plane::TGeom2Win& w = kvfuzz::PlaneWindowOf(0);
+  shell::TTextWin& scratch = *w.scratchWindow();
+  scratch.preText.text = shell::TextWindowText("x = 1,5\r\ny\t= -2\n\xB0 \xE9\r\n");
+  scratch.ShowText();
+  Seed("text_window", "scratch.txt", Prefixed(0, kvfuzz::SavedBytes(scratch, "scratch.txt")));
+  kvfuzz::BuildSampleFigure(w);
+  w.ShowHistoryList();
+  Seed("text_window", "history.txt", Prefixed(1, kvfuzz::SavedBytes(*w.historyWindow(), "history.txt")));
+}
+
 void PictureSeeds() {
   platform::Bitmap bitmap(5, 3, platform::kWhite);
   bitmap.SetPixel(1, 1, platform::Color{200, 30, 40});
@@ -249,6 +307,14 @@ void TextSeeds() {
   Seed("expression", "arithmetic", TextBytes("(1+2)*3^2-sqrt(2)/4"));
   Seed("expression", "functions", TextBytes("sin(30)+cos(60)*ln(2)"));
   Seed("expression", "labels", TextBytes("A+B"));
+  // Measuring terms in space, on the unit cube A to H, and on the ball's points A to D.
+  const std::pair<const char*, const char*> spaceTexts[] = {
+      {"space-lengths", "AB+<ABC-[PER](ABCD)"}, {"space-solids", "[SVOL](AG)/[CVOL](ABE)+[PIE](AGB)"},
+      {"space-coordinates", "[X](G)-[Z](E)*sqrt(2)"}, {"space-slice", "[SLICE](ABG)"}};
+  for (const auto& [name, text] : spaceTexts) Seed("space_expression", name, Prefixed(0, TextBytes(text)));
+  const std::pair<const char*, const char*> ballTexts[] = {{"ball-lengths", "AB+<ABC+ABC"},
+                                                           {"ball-circles", "[PIE](CA)-[CIR](CAB)+[ARC](ABC)"}};
+  for (const auto& [name, text] : ballTexts) Seed("space_expression", name, Prefixed(1, TextBytes(text)));
   for (const kernel::Real x : {1.5L, -0.1L, 1e-300L, 1e4900L}) {
     kernel::Bytes bytes(3 + kernel::kRealBytes, 6);
     kernel::RealToBytes(x, bytes.data() + 3);
@@ -275,5 +341,7 @@ int main(int argc, char** argv) {
   SettingsSeeds();
   PictureSeeds();
   TextSeeds();
+  TextWindowSeeds();
+  NewWindowSeeds();
   return 0;
 }

@@ -12,13 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   const int number = data[0] % kvfuzz::kSettingsWindowCount;
   view::TQELWin& w = kvfuzz::SettingsWindowOf(number);
-  static kernel::Bytes bases[kvfuzz::kSettingsWindowCount];
-  static bool written[kvfuzz::kSettingsWindowCount] = {};
-  if (!written[number]) {
-    bases[number] = kvfuzz::WrittenSettings(w);
-    written[number] = true;
-  }
+  const kernel::Bytes& base = kvfuzz::BaseSettings(w);
   kvfuzz::DeliverPendingEvents();
-  kvfuzz::CheckSettingsFile(w, bases[number], kvfuzz::ToBytes(data + 1, size - 1));
+  kvfuzz::CheckSettingsFile(w, base, kvfuzz::ToBytes(data + 1, size - 1));
   return 0;
 }

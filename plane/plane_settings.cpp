@@ -85,7 +85,7 @@ PlaneDisplaySettings RestorePlaneSettings(const view::SettingsArrays& arrays) {
   s.globalMarker = m[12];
   const view::SettingsArrays::Reals& r = arrays.reals[kScaleArray];
   s.highlightLength = !(r[0] >= static_cast<kernel::Real>(1e-16)) ? 0.1L : r[0];
-  s.zoomFactor = !(r[1] >= static_cast<kernel::Real>(1e-13)) ? 1.01L : r[1];
+  s.zoomFactor = !(r[1] >= static_cast<kernel::Real>(1e-13)) || std::isinf(r[1]) ? 1.01L : r[1];
   s.arrowLength = std::isfinite(r[2]) ? r[2] + kArrowLengthOffset : PlaneDisplaySettings{}.arrowLength;
   s.xName = RestoreText(arrays.bytes[kFirstTextArray]);
   s.yName = RestoreText(arrays.bytes[kSecondTextArray]);

@@ -61,7 +61,8 @@ struct PlaneDisplaySettings {
 // Writes the settings into the arrays the settings file carries.
 void StorePlaneSettings(const PlaneDisplaySettings& settings, view::SettingsArrays& arrays);
 // Reads them back: marker characters below 32 become their defaults, a highlight length below
-// 1e-16 becomes 0.1, a zoom factor below 1e-13 becomes 1.01 (values that are no numbers too),
+// 1e-16 becomes 0.1, a zoom factor below 1e-13 becomes 1.01 (values that are no numbers and an
+// infinite one too),
 // the decimals stay within 0..18 and the field width follows them.
 PlaneDisplaySettings RestorePlaneSettings(const view::SettingsArrays& arrays);
 

@@ -37,8 +37,12 @@ int IntegerOf(const std::string& text) {
 }  // namespace
 
 std::string TextWindowText(std::string_view text) {
-  std::string result = kernel::WithCrLfLineEnds(text);
-  if (result.size() > static_cast<std::size_t>(kTextLimit)) result.resize(kTextLimit);
+  std::string result = kernel::WithCrLfForEveryLineEnd(text);
+  if (result.size() > static_cast<std::size_t>(kTextLimit)) {
+    result.resize(kTextLimit);
+    // No half of a line end at the end: the editor would show the whole.
+    if (result.back() == '\r') result.pop_back();
+  }
   return result;
 }
 

@@ -116,7 +116,7 @@ class TTextWin : public TPreTextWin {
   TPreTextWin* helpWindow_ = nullptr;  // owned as a child window
 };
 
-// The text as a text window keeps it: lines ended by CR LF, cut at kTextLimit characters.
+// The text as a text window keeps and shows it: every line end CR LF, cut at kTextLimit characters.
 std::string TextWindowText(std::string_view text);
 
 }  // namespace shell

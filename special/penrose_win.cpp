@@ -119,10 +119,13 @@ void TPenrWin::TakeSettings() {
   if (ints[11] >= 0 && ints[11] <= 18) numberFormat.decimals = static_cast<std::int16_t>(ints[11]);
   if (ints[12] >= kFullColor && ints[12] <= kWhiteTiles) display.colorMode = static_cast<std::uint16_t>(ints[12]);
   if (display.colorMode != kFullColor && mouseMode == kCmdRecolorMode) mouseMode = kCmdAttachMode;
-  const kernel::Real zoom = qelWin.settings.reals[kSettingsSet][0];
+  TakeZoomFactor(qelWin.settings.reals[kSettingsSet][0]);
   const kernel::Real shift = qelWin.settings.reals[kSettingsSet][1];
-  if (zoom > 1) wing.zoomFactor = zoom;
   if (shift > 0 && shift < 1) wing.shiftFraction = shift;
+}
+
+void TPenrWin::TakeZoomFactor(kernel::Real zoom) {
+  if (zoom > 1 && std::isfinite(zoom)) wing.zoomFactor = zoom;
 }
 
 void TPenrWin::TakeTileColors() {

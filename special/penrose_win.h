@@ -135,6 +135,8 @@ class TPenrWin : public engine::TFillWin {
   void TakeTileColors();
   void TakeSettings();
   void StoreSettings();
+  // A stored zoom factor (of the settings or a file) is taken when above 1 and finite.
+  void TakeZoomFactor(kernel::Real zoom);
   void TilingChanged();
   void ShowData();
   void ShowResult(std::int16_t code);

@@ -107,7 +107,7 @@ int TPenrWin::ReadData() {
   display.dottedBars = b.dottedBars;
   display.hideTiles = b.hideTiles;
   display.curves = b.curves;
-  if (b.zoom > 1) wing.zoomFactor = b.zoom;
+  TakeZoomFactor(b.zoom);
 
   ViewStack(0);
   // The height is not stored: it follows the window's shape, so the saved width is shown as it was

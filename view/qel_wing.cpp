@@ -3,6 +3,8 @@
 
 #include "view/qel_wing.h"
 
+#include <cmath>
+
 #include "kernel/number_text.h"
 #include "view/print_layout.h"
 #include "resources/resource_library.h"
@@ -106,10 +108,18 @@ void TQELWing::SetViewExtents(Real cx, Real cy, Real hw, Real hh, bool unequal) 
 
 void TQELWing::Zoom(bool out) {
   const Real f = out ? wing.zoomFactor : 1 / wing.zoomFactor;
+  // A view no number can give (by a factor beyond every size, from a damaged settings or figure
+  // file, or typed) stays as it is: too large, or too small to tell its edges and pixels apart.
+  const Real hw = mapping.halfWidth * f;
+  const Real hh = mapping.halfHeight * f;
+  const kernel::Point2 c = mapping.centre;
+  if (!(std::isfinite(hw) && std::isfinite(hh) && c.x - hw < c.x + hw && c.y - hh < c.y + hh &&
+        std::isfinite(mapping.pixelsPerUnitX / f) && std::isfinite(mapping.pixelsPerUnitY / f)))
+    return;
   if (mapping.unequal)
-    SetViewExtents(mapping.centre.x, mapping.centre.y, mapping.halfWidth * f, mapping.halfHeight * f, true);
+    SetViewExtents(mapping.centre.x, mapping.centre.y, hw, hh, true);
   else
-    SetSquareView(mapping.centre, mapping.halfWidth * f);
+    SetSquareView(mapping.centre, hw);
 }
 
 void TQELWing::ShiftView(Real dx, Real dy) {

@@ -82,7 +82,7 @@ class TQELWing : public TQELWin {
   virtual void SetViewExtents(kernel::Real cx, kernel::Real cy, kernel::Real hw, kernel::Real hh, bool unequal);
   virtual void SquareViewChanged() {}
   virtual void ViewExtentsChanged() {}
-  // Out by the zoom factor, or in by it.
+  // Out by the zoom factor, or in by it; a view that would have no finite positive size stays.
   virtual void Zoom(bool out);
   // Moves the view by fractions of its full width and height.
   virtual void ShiftView(kernel::Real dx, kernel::Real dy);

@@ -6,8 +6,11 @@
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/window_files.h"
 #include "kernel/construction_record.h"
+#include "app/launcher_kinds.h"
+#include "app/launcher_windows.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
+#include "platform/settings_folder.h"
 #include "shell/child_windows.h"
 #include "solidview/solid_window_opening.h"
 #include "special/guess_win.h"
@@ -16,6 +19,7 @@
 #include "special/spherical_tessellation_win.h"
 #include "special/tessellation_win.h"
 #include "sphere/geom_sm_win.h"
+#include "view/settings_files.h"
 #include "view/text_item.h"
 
 namespace kvfuzz {
@@ -55,6 +59,26 @@ plane::TGeom2Win& PlaneWindowOf(std::uint8_t hyperbolic) {
 special::TGeomVWin& VoronoiWindow() {
   static special::TGeomVWin* w = nullptr;
   return MadeOnce(w, [] { return new special::TGeomVWin(nullptr, "voronoi"); });
+}
+
+plane::TGeom2Win& GraphOwnerWindow() {
+  static plane::TGeom2Win* w = nullptr;
+  MadeOnce(w, [] {
+    auto* made = new plane::TGeom2Win(nullptr, "graphs", 0);
+    made->readSettings = 0;
+    return made;
+  });
+  if (w->textItems.measurements.size() < 2) {
+    w->AddTextItem("#", -1, true);
+    w->AddTextItem("[sqrt](#)", -1, true);
+  }
+  return *w;
+}
+
+plane::TGraphWin& GraphWindow() {
+  plane::TGeom2Win& owner = GraphOwnerWindow();
+  if (owner.graphWindow() == nullptr) Require(owner.OpenGraphWindow() == 0, "the graph window does not open");
+  return *owner.graphWindow();
 }
 
 special::TPenrWin& PenroseWindowOf(std::uint8_t tilingKind) {
@@ -232,6 +256,39 @@ view::TQELWin& SettingsWindowOf(int number) {
       default: return new special::TRGBWin(nullptr, "RGB demo");
     }
   });
+}
+
+view::TQELWin& ShowNewWindow(int kind, std::unique_ptr<view::TQELWin>& owned) {
+  StartApplication();
+  if (kind == kGraphWindowKind) {
+    plane::TGeom2Win& owner = GraphOwnerWindow();
+    Require(owner.OpenGraphWindow() == 0, "the graph window does not open");
+    return *owner.graphWindow();
+  }
+  const app::WindowKindInfo& info = app::InfoOf(static_cast<app::WindowKind>(kind));
+  owned.reset(app::ConstructWindow(info.kind, nullptr, "noname1" + std::string(info.untitledExtension)));
+  owned->fileMsg.version = 63;  // as the launcher gives its windows
+  if (info.notebook != app::NotebookChoice::WindowDefault)
+    owned->notebook = info.notebook == app::NotebookChoice::Yes ? 1 : 0;
+  owned->readSettings = 1;
+  owned->Create();
+  owned->Show();
+  return *owned;
+}
+
+const std::string& NewWindowSettingsPath(int kind) {
+  static std::string paths[kNewWindowKinds];
+  std::string& path = paths[kind];
+  if (path.empty()) {
+    StartApplication();
+    if (kind == kGraphWindowKind) {
+      path = platform::SettingsFolder() + view::kGraphSettingsFile;
+    } else {
+      const std::unique_ptr<view::TQELWin> w(app::ConstructWindow(static_cast<app::WindowKind>(kind), nullptr, "kind"));
+      path = w->SettingsPath();
+    }
+  }
+  return path;
 }
 
 std::string PlaneBaseFile(std::uint8_t hyperbolic) {

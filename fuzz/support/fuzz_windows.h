@@ -3,12 +3,14 @@
 // and the figures they hold before each input.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kernel/real.h"
 #include "view/qel_win.h"
 #include "plane/geom2_win.h"
+#include "plane/graph_win.h"
 #include "solidview/geom3_win.h"
 #include "special/penrose_win.h"
 #include "special/voronoi_win.h"
@@ -19,6 +21,10 @@ namespace kvfuzz {
 // The plane window of the plane (0 Euclidean, 1 hyperbolic), empty when first made.
 plane::TGeom2Win& PlaneWindowOf(std::uint8_t hyperbolic);
 special::TGeomVWin& VoronoiWindow();
+// A Euclidean plane window of its own holding two measurements, so that it opens its measurement
+// graph window; and that graph window, opened when the plane window has none open.
+plane::TGeom2Win& GraphOwnerWindow();
+plane::TGraphWin& GraphWindow();
 // The kites-and-darts (0) or rhombs (1) window.
 special::TPenrWin& PenroseWindowOf(std::uint8_t tilingKind);
 
@@ -46,6 +52,17 @@ std::string BallBaseFile();
 // the three tessellation windows, the guessing game and the RGB demonstration.
 inline constexpr int kSettingsWindowCount = 10;
 view::TQELWin& SettingsWindowOf(int number);
+
+// The kinds of new window: the launcher's twelve (by app::WindowKind), then the measurement graph
+// window of GraphOwnerWindow.
+inline constexpr int kGraphWindowKind = 12;
+inline constexpr int kNewWindowKinds = kGraphWindowKind + 1;
+// A new window of the kind, made, set up and shown as the launcher makes it, reading its settings
+// file whatever the launcher's choice for the kind; the graph window as its plane window opens it,
+// owned by that window. A launcher kind's window is kept in `owned`.
+view::TQELWin& ShowNewWindow(int kind, std::unique_ptr<view::TQELWin>& owned);
+// The settings file of the kind's windows.
+const std::string& NewWindowSettingsPath(int kind);
 
 // A free point at (x, y), made as a command makes it; its index.
 int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y);

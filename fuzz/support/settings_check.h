@@ -3,6 +3,8 @@
 // its settings (what it writes is what it wrote before); a file it takes is written back and, read
 // again, written to the same bytes.
 
+#include <map>
+
 #include "fuzz/support/fuzz_support.h"
 #include "kernel/file_bytes.h"
 #include "platform/scripted_responder.h"
@@ -22,6 +24,14 @@ inline bool ReadSettingsFrom(view::TQELWin& w, const kernel::Bytes& bytes) {
   platform::ScriptedResponder script;  // a damaged file is reported
   w.readSettings = 1;
   return w.ReadSettings();
+}
+
+// What the window wrote before its first input, written on the first call.
+inline const kernel::Bytes& BaseSettings(view::TQELWin& w) {
+  static std::map<const view::TQELWin*, kernel::Bytes> bases;
+  auto found = bases.find(&w);
+  if (found == bases.end()) found = bases.emplace(&w, WrittenSettings(w)).first;
+  return found->second;
 }
 
 // base: what the window wrote before any input, read back first so each input starts from it.

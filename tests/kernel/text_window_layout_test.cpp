@@ -54,6 +54,7 @@ TEST(TextSections, LongTextsAreCutAfterALineFeed) {
 TEST(LineEnds, LoneLineFeedsBecomeCrLf) {
   EXPECT_EQ(WithCrLfLineEnds("a\nb\r\nc\n\n"), "a\r\nb\r\nc\r\n\r\n");
   EXPECT_EQ(WithCrLfLineEnds("\r"), "\r");
+  EXPECT_EQ(kernel::WithCrLfForEveryLineEnd("a\rb\r\nc\n\r\r\n\n\r"), "a\r\nb\r\nc\r\n\r\n\r\n\r\n\r\n");
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,8 @@ TEST_F(PlaneWindowTest, SettingsRoundTripAndSanitising) {
   back = plane::RestorePlaneSettings(bad);
   EXPECT_EQ(back.highlightLength, 0.1L);
   EXPECT_EQ(back.zoomFactor, 1.01L);
+  bad.reals[1][1] = std::numeric_limits<kernel::Real>::infinity();
+  EXPECT_EQ(plane::RestorePlaneSettings(bad).zoomFactor, 1.01L);
 }
 
 TEST_F(PlaneWindowTest, TheNextWindowOfAKindStartsWithTheSettingsTheLastOneLeft) {

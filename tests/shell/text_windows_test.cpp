@@ -169,10 +169,21 @@ TEST_F(TextWindows, LongAndForeignFilesAreCutAndGetCrLfLineEnds) {
   EXPECT_EQ(window->editor().Text(), "a\r\nb\r\n");
   EXPECT_EQ(window->fileMsg.fileName, unix);
 
-  // A text given at construction is cut too.
+  // A text given at construction is cut too, never inside a line end.
   const std::string given(64010, 'y');
   auto cut = TextWindow(given);
   EXPECT_EQ(cut->preText.text.size(), static_cast<std::size_t>(kTextLimit));
+  EXPECT_EQ(TextWindow(std::string(kTextLimit - 1, 'y') + "\r\nz")->preText.text, std::string(kTextLimit - 1, 'y'));
+
+  // Lines ended by a lone CR are lines as the editor shows them: the window holds them with CR LF,
+  // and saves what it read.
+  const std::string mac = Path("mac.txt");
+  const std::string crs = "a\rb \r\r";
+  ASSERT_TRUE(kernel::WriteFileAtomically(mac, kernel::Bytes(crs.begin(), crs.end())));
+  script.ChooseFile(mac);
+  window->DispatchCommand(kCmdFileOpen);
+  EXPECT_EQ(window->preText.text, "a\r\nb \r\n\r\n");
+  EXPECT_EQ(window->editor().Text(), window->preText.text);
 }
 
 TEST_F(TextWindows, MinusSignsAndEditingCommands) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,31 @@ TEST(QELWing, ShiftsMoveByTheShiftFractionOfTheView) {
   EXPECT_FALSE(w.DispatchCommand(kCmdShiftRight));
   EXPECT_PRED_FORMAT3(kernel_test::RealsClose, w.mapping.centre.x, 20, static_cast<Real>(1e-12));
   EXPECT_TRUE(script.Unexpected().empty());
+  w.Destroy();
+}
+
+TEST(QELWing, AZoomBeyondEverySizeKeepsTheView) {
+  Wing w(301, 301);
+  const Real huge = std::numeric_limits<Real>::max() / 2;
+  for (const Real factor : {std::numeric_limits<Real>::infinity(), huge}) {
+    for (const bool unequal : {false, true}) {
+      SCOPED_TRACE(unequal ? "unequal scales" : "equal scales");
+      w.SetViewExtents(1, 2, 4, 3, unequal);
+      const view::ViewMapping before = w.mapping;
+      w.wing.zoomFactor = factor;
+      for (const bool out : {true, false}) {
+        w.Zoom(out);
+        w.Zoom(out);  // twice: a small view zoomed in by a huge factor vanishes only at the second step
+        EXPECT_TRUE(std::isfinite(w.mapping.halfWidth) && std::isfinite(w.mapping.halfHeight));
+        EXPECT_GT(w.mapping.halfWidth, 0);
+        EXPECT_GT(w.mapping.halfHeight, 0);
+      }
+      if (factor > huge) {
+        EXPECT_EQ(w.mapping.halfWidth, before.halfWidth);
+        EXPECT_EQ(w.mapping.centre.x, before.centre.x);
+      }
+    }
+  }
   w.Destroy();
 }
 
