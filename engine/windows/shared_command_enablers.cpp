@@ -30,6 +30,8 @@ constexpr std::array kNeeds{
 }  // namespace
 
 bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
+  // The ball and space keep their own rules for these items.
+  if (dimension() != 2) return false;
   for (const FigureNeeds& needs : kNeeds) {
     if (needs.command != state.id) continue;
     const FigureTables& t = tables();
