@@ -47,7 +47,10 @@ ObjectListText PointsListText(const FigureTables& t, bool withCoordinates, bool 
       }
       list.text += ")";
     }
-    list.text += " (" + std::string(unitWord) + " " + std::to_string(t.attrs[static_cast<std::size_t>(i)].tag) + ")\r\n";
+    // A point of no unit (a copy, an intersection of two units' objects) names none.
+    const int unit = t.attrs[static_cast<std::size_t>(i)].tag;
+    if (unit >= 0) list.text += " (" + std::string(unitWord) + " " + std::to_string(unit) + ")";
+    list.text += "\r\n";
   }
   return list;
 }

@@ -1,6 +1,8 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <algorithm>
 #include <clocale>
 
 namespace platform {
@@ -26,5 +28,10 @@ void Application::Quit(int code) { QApplication::exit(code); }
 void Application::ProcessPendingEvents() { QApplication::processEvents(); }
 
 bool Application::Exists() { return QApplication::instance() != nullptr; }
+
+int Application::ShownWindowCount() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); }));
+}
 
 }  // namespace platform

@@ -19,6 +19,9 @@ class Application {
   // Handles the events that are waiting (paints, input, timers) and returns.
   static void ProcessPendingEvents();
   static bool Exists();
+  // How many windows and dialogs show on the screen now (for tests: whether a command opened or
+  // closed one).
+  static int ShownWindowCount();
 
  private:
   struct Impl;

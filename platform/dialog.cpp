@@ -120,6 +120,7 @@ struct DialogImpl {
   bool modal = false;
   bool running = false;  // a modal run that has not ended
   bool finishing = false;
+  bool showsWithOwner = false;  // shown while its owner was not: goes on the screen with it
   int lastX = -1, lastY = -1;
 
   static const DialogImpl& Of(const Dialog& dialog) { return *dialog.impl_; }
@@ -407,6 +408,7 @@ void Dialog::Finish() {
   impl_->extents.clear();
   impl_->focused = -1;
   impl_->finishing = false;
+  impl_->showsWithOwner = false;
   if (!impl_->modal && owner_) owner_->RemoveModelessDialog(this);
 }
 
@@ -440,16 +442,21 @@ void Dialog::Create() {
 
 void Dialog::Show() {
   Create();
+  // A window manager keeps a dialog above its owner only when the owner was on the screen first;
+  // one shown while its owner is being set up goes on the screen with it (FrameWindow::Show).
+  impl_->showsWithOwner = owner_ != nullptr && !owner_->IsVisible();
+  if (impl_->showsWithOwner) return;
   impl_->native->show();
   impl_->native->raise();
 }
 
 void Dialog::Hide() {
+  impl_->showsWithOwner = false;
   if (impl_->native) impl_->native->hide();
 }
 
 bool Dialog::IsCreated() const { return impl_->native != nullptr; }
-bool Dialog::IsVisible() const { return impl_->native && impl_->native->isVisible(); }
+bool Dialog::IsVisible() const { return impl_->native && (impl_->native->isVisible() || impl_->showsWithOwner); }
 bool Dialog::IsModal() const { return impl_->modal; }
 
 void Dialog::EndDialog(int code) {

@@ -47,6 +47,8 @@ class Dialog {
 
   int Execute();
   void Create();
+  // Shows the dialog above its owner; while the owner is not shown yet, the dialog counts as shown
+  // and goes on the screen with it.
   void Show();
   // Virtual so that a dialog layer which marks itself closed is not skipped by a call through this type.
   virtual void Hide();

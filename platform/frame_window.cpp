@@ -461,7 +461,8 @@ void FrameWindowImpl::LayOutHidden() {
 }
 
 void FrameWindowImpl::RaiseModelessDialogs() {
-  // A modeless dialog stays above its owner, also one shown while the owner was still being set up.
+  // A modeless dialog stays above its owner, and one shown while the owner was still being set up
+  // goes on the screen now.
   const std::vector<Dialog*> dialogs = modelessDialogs;
   for (Dialog* dialog : dialogs) {
     if (dialog->IsVisible()) dialog->Show();
@@ -494,7 +495,10 @@ void FrameWindow::ShowMaximized() {
   impl_->frame->showMaximized();
   impl_->RaiseModelessDialogs();
 }
-void FrameWindow::Restore() { impl_->frame->showNormal(); }
+void FrameWindow::Restore() {
+  impl_->frame->showNormal();
+  impl_->RaiseModelessDialogs();
+}
 void FrameWindow::BringToFront() {
   if (impl_->frame->isMinimized()) impl_->frame->showNormal();
   impl_->frame->raise();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,14 +92,14 @@ void TRGBDlg::ShowValues() {
 int TRGBDlg::Apply() {
   std::array<Real, 3> v{};
   const int ids[] = {kRgbRedEdit, kRgbGreenEdit, kRgbBlueEdit};
+  bool numbers = true;
   for (std::size_t k = 0; k < 3; ++k) {
-    const std::string text = GetItemText(ids[k]).substr(0, kFieldChars);
-    char* end = nullptr;
-    const double x = std::strtod(text.c_str(), &end);
-    v[k] = end == text.c_str() || !std::isfinite(x) ? 0 : static_cast<Real>(x);
+    const std::optional<Real> x = kernel::ReadWholeReal(GetItemText(ids[k]).substr(0, kFieldChars));
+    numbers = numbers && x && std::isfinite(*x);
+    v[k] = numbers ? *x : 0;
   }
-  // Negative numbers, and three zeros that mix nothing, are out of bounds.
-  if (v[0] < 0 || v[1] < 0 || v[2] < 0 || v[0] + v[1] + v[2] <= 0) {
+  // Texts that are no numbers, negative numbers, and three zeros that mix nothing are out of bounds.
+  if (!numbers || v[0] < 0 || v[1] < 0 || v[2] < 0 || v[0] + v[1] + v[2] <= 0) {
     window_->Msg(shell::kOutOfBounds);
     return shell::kOutOfBounds;
   }

@@ -40,7 +40,8 @@ class TRGBDlg : public shell::TDlg {
   explicit TRGBDlg(TRGBWin* window);
   // The numbers of the colour C mixes now (nothing when it cannot be mixed).
   void ShowValues();
-  // Places C for the typed numbers: 0, or message 17 (negative numbers, or all zero).
+  // Places C for the typed numbers: 0, or message 17 (a text that is no number, negative numbers,
+  // or all zero).
   int Apply();
 
  protected:

@@ -148,6 +148,7 @@ void TGeomTWin::RunTranslationStep() {
 void TGeomTWin::FinishUnit(const ClassicUnit& unit) {
   fileMsg.fileName = resources::LoadString(unit.nameId) + ".kv2";
   fileMsg.named = 0;
+  UpdateCaption(false);
   const int decimals = numberFormat.decimals;
   // The unit along the first vector at 1, -1, 2, -2 ... times it.
   for (int i = 0; i < unit.count1; ++i) {

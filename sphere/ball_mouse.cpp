@@ -14,7 +14,6 @@
 #include "engine/spherical_kernels.h"
 #include "engine/step_contract.h"
 #include "engine/step_dependencies.h"
-#include "engine/windows/data_collection.h"
 #include "kernel/frames3.h"
 #include "kernel/sphere_kernels.h"
 #include "kernel/vector3.h"
@@ -256,7 +255,7 @@ void TGeomSWin::RunBallDrag(PointI press, int point, std::span<const std::uint16
       picture.Frame(*dc);
     }
     DrawGraphs();
-    if (engine::DataCollecting(*this)) RecordDataRow();
+    RecordDataRow();
   });
   moving = {};
   drawLayer = plane::DrawLayer::kAll;

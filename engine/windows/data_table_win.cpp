@@ -39,7 +39,9 @@ std::vector<DataColumnItem> TGeom10Win::DataTableColumns() {
 }
 
 int TGeom10Win::RecordDataRow() {
-  if (dataWindow_ && dataWindow_->editor().IsModified()) return 0;
+  // Rows are recorded only while the data are collected (Other > Data > Collect), so a slider
+  // moved without it never brings the data window up.
+  if (!DataCollecting(*this) || dataWindow_->editor().IsModified()) return 0;
   DataRow row{};
   int column = 0;
   for (const DataColumnItem& item : DataTableColumns()) {

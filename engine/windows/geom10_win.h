@@ -526,6 +526,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
+  // Greys the shared construction commands while the figure lacks what they work on; false for
+  // the other commands.
+  bool EnableSharedCommand(platform::CommandState& state);
   void Paint(platform::DC& dc) override { DrawFigure(dc); }
   // The figure file's name as the list captions show it.
   std::string ListFileName() const;

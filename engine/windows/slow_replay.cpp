@@ -97,6 +97,7 @@ void TGeom10Win::EnableCommand(platform::CommandState& state) {
     state.checked = toolbar_ && toolbar_->IsVisible();
     return;
   }
+  if (EnableSharedCommand(state)) return;
   TGeom09Win::EnableCommand(state);
 }
 

@@ -6,47 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/launcher_frame.h"
-#include "app/startup_file.h"
-#include "platform/application.h"
+#include "launched_windows.h"
 #include "platform/scripted_responder.h"
-#include "shell/child_windows.h"
 #include "shell/pre_text_win.h"
-#include "support/isolated_folders.h"
-#include "view/qel_win.h"
-
-using namespace app;
 
 namespace {
 
-class HelpFrame : public TGeomFrame {
- public:
-  HelpFrame() : TGeomFrame(nullptr, "Kavrine") {}
-  view::TQELWin* OpenWindow(WindowKind kind, std::string_view fileName) override {
-    view::TQELWin* window = TGeomFrame::OpenWindow(kind, fileName);
-    if (window) opened.push_back(window);
-    return window;
-  }
-  std::vector<view::TQELWin*> opened;
-};
-
-class HelpMenus : public IsolatedFolders {
- protected:
-  void SetUp() override {
-    IsolatedFolders::SetUp();
-    shell::ChildWindows().fill(0);
-    StartupFileName().clear();
-    frame_ = std::make_unique<HelpFrame>();
-    frame_->Create();
-  }
-  void TearDown() override {
-    if (frame_) frame_->Destroy();
-    frame_.reset();
-    platform::Application::ProcessPendingEvents();
-    IsolatedFolders::TearDown();
-  }
-  std::unique_ptr<HelpFrame> frame_;
-};
+using HelpMenus = launched_windows::LaunchedWindows;
 
 constexpr int kCmdMainHelp = 354;
 constexpr int kFirstTopic = 330;
@@ -55,10 +21,10 @@ constexpr int kLastTopic = 342;
 }  // namespace
 
 TEST_F(HelpMenus, EveryWindowKindShowsItsHelpAndEveryTopicItOffers) {
-  constexpr int kVoronoi = 404;
-  for (int command : {402, 410, 403, 412, kVoronoi, 407, 408, 405, 409, 406, 411, 413}) {
-    ASSERT_TRUE(frame_->DispatchCommand(command));
-    view::TQELWin* w = frame_->opened.back();
+  using namespace launched_windows;
+  for (int command : kEveryKind) {
+    view::TQELWin* w = Launch(command);
+    ASSERT_NE(w, nullptr) << command;
     std::vector<int> items{kCmdMainHelp};
     for (int id = kFirstTopic; id <= kLastTopic; ++id)
       if (w->menu().Find(id)) items.push_back(id);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "engine/object_list_text.h"
 #include "kernel/number_text.h"
 
@@ -27,6 +28,20 @@ TEST(ObjectListText, LineEquations) {
     const auto format = [&](engine::Real x) { return kernel::FormatLD(x, 0, c.decimals); };
     EXPECT_EQ(engine::LineEquationText(c.a, c.b, format), c.text);
   }
+}
+
+TEST(ObjectListText, APointNamesItsUnitOnlyWhenItBelongsToOne) {
+  engine::FigureTables t;
+  const std::vector<int> units{0, 2, -1};
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const int p = ++t.last_point;
+    t.exists[p] = 1;
+    t.names[p].label = static_cast<std::uint16_t>(i);
+    t.label_map[i] = static_cast<std::int16_t>(p);
+    t.attrs[p].tag = static_cast<std::int16_t>(units[i]);
+  }
+  const auto format = [](engine::Real x) { return kernel::FormatLD(x, 0, 1); };
+  EXPECT_EQ(engine::PointsListText(t, false, false, format, "unit").text, "1. A (unit 0)\r\n2. B (unit 2)\r\n3. C\r\n");
 }
 
 TEST(ObjectListText, PastedTextGoesOnALineOfItsOwn) {

@@ -11,6 +11,8 @@
 #include "plane/meas_dlg.h"
 #include "plane_window.h"
 #include "resources/resource_script.h"
+#include "shell/data_win.h"
+#include "view/text_item.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -25,6 +27,7 @@ using AnimMeasCommands = IsolatedFolders;
 
 constexpr int kPassTimer = 477;
 constexpr int kCmdSliderHash = 691;
+constexpr int kCmdCollectData = 718;
 
 // A point at (#, 1): it follows slider 0.
 int PointOnSlider(PlaneWindow& w) {
@@ -77,6 +80,30 @@ TEST_F(AnimMeasCommands, TheScrollBarAndTheTypedValueMoveTheSliderAndTheFigureFo
   dialog->PressButton(1);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot understand"});
   EXPECT_EQ(w.sliderValues()[0].value, 4);
+}
+
+TEST_F(AnimMeasCommands, EnterInTheValueFieldSetsTheValueAndRecordsOnlyWhileDataAreCollected) {
+  PlaneWindow w(0);
+  PointOnSlider(w);
+  view::TextItem measurement;
+  measurement.text = "#";
+  measurement.evalCode = 0;
+  w.textItems.measurements.push_back(measurement);
+  ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+  engine::TSlideDlg* dialog = w.sliderDialog(0);
+  dialog->SetItemText(engine::kSliderValue, "3");
+  dialog->PressButton(platform::IDOK);
+  EXPECT_EQ(w.sliderValues()[0].value, 3);
+  // No data window comes up to take the keyboard, and no row is kept behind the user's back.
+  EXPECT_TRUE(w.dataWindowIfMade() == nullptr || !w.dataWindowIfMade()->IsVisible());
+  EXPECT_TRUE(w.dataRows.empty());
+  // Other > Data > Collect: from now on each value is a row.
+  ASSERT_TRUE(w.DispatchCommand(kCmdCollectData));
+  dialog->SetItemText(engine::kSliderValue, "4");
+  dialog->PressButton(platform::IDOK);
+  ASSERT_EQ(w.dataRows.size(), 1u);
+  EXPECT_EQ(w.dataRows[0][0], 4);
+  EXPECT_TRUE(w.dataWindowIfMade()->IsVisible());
 }
 
 TEST_F(AnimMeasCommands, ReverseRunsUntilQAndTheSpeedKeysSteerIt) {

@@ -442,6 +442,8 @@ TEST_F(FillsFunctions, TheDataTableRecordsDistinctRowsOfTheShownMeasurements) {
   EXPECT_EQ(columns[1].text, "A");
   EXPECT_EQ(columns[1].values, 2);
   EXPECT_EQ(columns[2].text, "#");
+  EXPECT_EQ(w.RecordDataRow(), 0);  // the data are not collected yet
+  ASSERT_TRUE(w.DispatchCommand(718));  // Other > Data > Collect
   EXPECT_EQ(w.RecordDataRow(), 1);
   EXPECT_EQ(w.RecordDataRow(), 0);  // the same values again
   w.compiler.settings.parameters[0].value = 0.5L;

@@ -180,15 +180,14 @@ TEST_F(ObjectCommands, TriangleCentresOnePerTypedTriangle) {
   EXPECT_EQ(Count(w, 131), 2);
   EXPECT_NEAR(static_cast<double>(w.tables().circle_radius[0]), 2.5, 1e-12);
 
-  // The incircle needs the sides drawn.
-  script.FillAndPress("ONEINPUT", {{211, "ABC"}}, platform::IDOK).AnswerMessage(platform::IDOK);
-  ASSERT_TRUE(w.DispatchCommand(762));
+  // The incircle needs the sides drawn: grey until they are.
+  EXPECT_FALSE(w.QueryCommand(762).enabled);
   EXPECT_EQ(Count(w, 132), 0);
   ASSERT_EQ(w.SegmentsLinesRays(111, "ABCA"), 0);
   EXPECT_EQ(w.TriangleCentres(132, "ABC", 0), 0);
   EXPECT_EQ(Count(w, 132), 1);
   EXPECT_NEAR(static_cast<double>(w.tables().circle_radius[2]), 1.0, 1e-12);
-  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"no such line"}));
+  EXPECT_TRUE(script.Messages().empty());
   EXPECT_EQ(w.TriangleCentres(131, "AB", 0), 1);
 }
 

@@ -377,3 +377,20 @@ TEST_F(PointLineMenuCommands, TypedListCommandsAskFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Commands that could only do nothing in a figure without what they work on are grey.
+TEST_F(PointLineMenuCommands, CommandsThatNeedLinesOrATriangleAreGreyWithout) {
+  PlaneWindow w(0);
+  constexpr int kBisectors = 736, kNinePoint = 819, kIncircle = 762, kListLines = 746;
+  for (const int id : {kBisectors, kNinePoint, kIncircle, kListLines}) EXPECT_FALSE(w.QueryCommand(id).enabled) << id;
+  w.FreePoint(0, 0);
+  w.FreePoint(1, 0);
+  w.FreePoint(0, 1);
+  EXPECT_FALSE(w.QueryCommand(kNinePoint).enabled);
+  ASSERT_EQ(w.SegmentsLinesRays(111, "ABCA"), 0);
+  for (const int id : {kBisectors, kNinePoint, kIncircle, kListLines}) EXPECT_TRUE(w.QueryCommand(id).enabled) << id;
+}
+
+}  // namespace

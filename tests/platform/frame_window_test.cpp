@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/frame_window.h"
 #include "platform/key_poll.h"
 #include "platform/modal_loop.h"
@@ -24,6 +25,9 @@ const char* kMenuScript = R"(MENU FWTESTMENU
 END
 ACCELERATORS FWTESTMENU
   F2 101
+END
+DIALOG FWTESTPANEL 100 40 "panel"
+  BUTTON 2 5 20 40 14 "close"
 END
 )";
 
@@ -364,4 +368,26 @@ TEST_F(FrameWindowTest, APartialInvalidationRepaintsOnlyItsArea) {
   EXPECT_EQ(window.Cursor(), CursorShape::Arrow);
   window.SetCursor(CursorShape::Cross);
   EXPECT_EQ(window.Cursor(), CursorShape::Cross);
+}
+
+TEST_F(FrameWindowTest, APanelShownWhileItsWindowIsSetUpGoesOnTheScreenWithTheWindow) {
+  // A window manager keeps a dialog above its owner only when the owner was there first.
+  TestWindow window(nullptr, "owner");
+  window.Create();
+  Dialog panel(&window, "FWTESTPANEL");
+  panel.Show();
+  EXPECT_TRUE(panel.IsVisible());
+  const int before = Application::ShownWindowCount();
+  window.Show();
+  EXPECT_EQ(Application::ShownWindowCount(), before + 2);
+  EXPECT_TRUE(panel.IsVisible());
+  // Hidden meanwhile, it stays hidden.
+  window.Hide();
+  panel.Hide();
+  window.Show();
+  EXPECT_EQ(Application::ShownWindowCount(), before + 1);
+  EXPECT_FALSE(panel.IsVisible());
+  panel.Show();
+  EXPECT_EQ(Application::ShownWindowCount(), before + 2);
+  window.Destroy();
 }

@@ -377,6 +377,11 @@ TEST_F(SpaceMenuReach, EveryPageOfTheHelpMenuIsThere) {
   std::string units;
   ASSERT_EQ(w->LoadHelpText(w->fileMsg.helpTopics[334 - 330], units), 0);
   EXPECT_NE(units.find("Classics"), std::string::npos);
+  // The measuring help names the one way to measure a section, with an example.
+  std::string meas;
+  ASSERT_EQ(w->LoadHelpText(w->fileMsg.helpTopics[341 - 330], meas), 0);
+  EXPECT_NE(meas.find("[SLICE](PQR,"), std::string::npos);
+  EXPECT_NE(meas.find("[SLICE](EFG,ABCDA'B'C'D'EFGH)"), std::string::npos);
 }
 
 }  // namespace

@@ -119,11 +119,12 @@ TEST_F(RgbWindow, TypedValuesPlaceCAndSetTheBrightness) {
   EXPECT_NEAR(static_cast<double>(w->BrightnessFraction()), 128.0 / 255, 1e-6);
 }
 
-TEST_F(RgbWindow, NegativeOrAllZeroEntriesAreOutOfBoundsAndMoveNothing) {
+TEST_F(RgbWindow, LettersNegativeOrAllZeroEntriesAreOutOfBoundsAndMoveNothing) {
   auto w = Open();
   const Point2 c = w->tables().xy[TRGBWin::kC];
   const Real brightness = w->BrightnessFraction();
-  for (const auto& entry : {std::array<const char*, 3>{"-1", "20", "30"}, {"0", "0", "0"}, {"0.2", "0", "0.4"}}) {
+  for (const auto& entry : {std::array<const char*, 3>{"-1", "20", "30"}, {"0", "0", "0"}, {"0.2", "0", "0.4"},
+                            {"abc", "20", "30"}, {"20", "30", "12x"}, {"20", "", "30"}, {"inf", "1", "1"}}) {
     platform::ScriptedResponder script;
     script.AnswerMessage(platform::IDOK);
     EXPECT_EQ(Enter(*w, entry[0], entry[1], entry[2]), 17) << entry[0] << " " << entry[1] << " " << entry[2];

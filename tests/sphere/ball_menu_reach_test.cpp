@@ -75,18 +75,6 @@ Ball OpenBall(std::string_view title = "reach.kvs", bool notebook = false) {
   return w;
 }
 
-// 1 when the command's item lies in a greyed popup (or is greyed itself) of the menu model, 0 when
-// not, -1 when the items do not hold it.
-int GreyInModel(const std::vector<resources::MenuItem>& items, int id) {
-  for (const resources::MenuItem& item : items) {
-    if (item.kind == resources::MenuItem::Kind::Command && item.id == id) return item.enabled ? 0 : 1;
-    if (item.kind != resources::MenuItem::Kind::Popup) continue;
-    const int inside = GreyInModel(item.children, id);
-    if (inside >= 0) return inside == 1 || !item.enabled ? 1 : 0;
-  }
-  return -1;
-}
-
 Real Distance(const Point3& p, const Point3& q) { return std::acos(std::clamp(kernel::Dot3(p, q), Real(-1), Real(1))); }
 
 // How many pixels of the whole picture `change` changes.
@@ -399,7 +387,7 @@ TEST_F(BallMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
     w->UpdateMenu();
     std::set<int> enabled;
     for (const int id : w->menu().CommandIds()) {
-      if (w->QueryCommand(id).enabled && GreyInModel(w->menu().items(), id) == 0) enabled.insert(id);
+      if (w->QueryCommand(id).enabled && menu_walk::GreyInModel(w->menu().items(), id) == 0) enabled.insert(id);
     }
     return enabled;
   };

@@ -1,8 +1,19 @@
 #include "support/menu_walk.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
 
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/clipboard.h"
+#include "platform/dc.h"
+#include "platform/frame_window.h"
+#include "platform/scripted_responder.h"
 #include "resources/resource_library.h"
+#include "view/qel_win.h"
 
 namespace menu_walk {
 
@@ -45,6 +56,47 @@ bool FindPath(const std::vector<MenuItem>& items, int command, std::string& path
   return false;
 }
 
+// Marks the clipboard, so that a command that copies anything replaces the mark.
+constexpr std::string_view kClipboardMark = "menu walk";
+
+// What a user can see of the window and what it keeps, before and after a command.
+struct Look {
+  kernel::Bytes picture;
+  std::string caption;
+  std::map<int, bool> checks;
+  int shownWindows = 0;
+  std::string kept;
+  std::map<std::string, std::uintmax_t> files;
+
+  bool operator==(const Look&) const = default;
+};
+
+Look LookOf(view::TQELWin& window, const WindowInState& state) {
+  Look look;
+  window.UpdateMenu();
+  platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
+  window.PaintInto(*picture.CreateDC());
+  look.picture = picture.ToBmp();
+  look.caption = window.Caption();
+  for (const int id : window.menu().CommandIds()) {
+    look.checks[id] = window.QueryCommand(id).checked.value_or(window.menu().IsChecked(id));
+  }
+  look.shownWindows = platform::Application::ShownWindowCount();
+  if (state.kept) look.kept = state.kept(window);
+  std::error_code ignored;
+  if (!state.folder.empty()) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(state.folder, ignored)) {
+      look.files[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    }
+  }
+  return look;
+}
+
+bool ClipboardTouched() {
+  return platform::ClipboardText() != std::optional<std::string>(kClipboardMark) || platform::ClipboardHasImage() ||
+         platform::ClipboardHasMetafile();
+}
+
 }  // namespace
 
 std::vector<int> MenuItemsGreyInEveryState(std::string_view menuName, const std::vector<CommandEnabled>& states) {
@@ -60,9 +112,61 @@ std::vector<int> MenuItemsGreyInEveryState(std::string_view menuName, const std:
 }
 
 std::string MenuPath(std::string_view menuName, int command) {
+  return MenuPath(resources::LoadMenu(menuName).items, command);
+}
+
+std::string MenuPath(const std::vector<resources::MenuItem>& items, int command) {
   std::string path;
-  FindPath(resources::LoadMenu(menuName).items, command, path);
+  FindPath(items, command, path);
   return path;
+}
+
+int GreyInModel(const std::vector<resources::MenuItem>& items, int id) {
+  for (const resources::MenuItem& item : items) {
+    if (item.kind == resources::MenuItem::Kind::Command && item.id == id) return item.enabled ? 0 : 1;
+    if (item.kind != resources::MenuItem::Kind::Popup) continue;
+    const int inside = GreyInModel(item.children, id);
+    if (inside >= 0) return inside == 1 || !item.enabled ? 1 : 0;
+  }
+  return -1;
+}
+
+std::vector<std::string> SilentCommands(const WindowInState& state, const std::vector<int>& skip) {
+  view::TQELWin* window = state.open();
+  std::vector<int> commands;
+  CollectCommands(window->menu().items(), commands);
+  std::vector<std::string> silent;
+  for (const int id : commands) {
+    if (std::find(skip.begin(), skip.end(), id) != skip.end()) continue;
+    window->UpdateMenu();
+    if (!window->QueryCommand(id).enabled || GreyInModel(window->menu().items(), id) != 0) continue;
+    platform::CopyTextToClipboard(kClipboardMark);
+    platform::Application::ProcessPendingEvents();
+    const Look before = LookOf(*window, state);
+    bool acted = false;
+    {
+      platform::ScriptedResponder script;
+      if (std::getenv("MENU_WALK_TRACE")) fprintf(stderr, "walk %d\n", id);
+      window->DispatchCommand(id);
+      acted = !script.shown().empty() || window->IsDestroyed();
+    }
+    if (!acted) {
+      platform::Application::ProcessPendingEvents();
+      acted = ClipboardTouched() || !(LookOf(*window, state) == before);
+    }
+    if (!acted) {
+      silent.push_back(std::to_string(id) + " " + MenuPath(window->menu().items(), id));
+      continue;
+    }
+    // A fresh window for the next command when this one changed what the window keeps.
+    if (!window->IsDestroyed() && (!state.kept || state.kept(*window) == before.kept)) continue;
+    window->Destroy();
+    platform::Application::ProcessPendingEvents();
+    window = state.open();
+  }
+  window->Destroy();
+  platform::Application::ProcessPendingEvents();
+  return silent;
 }
 
 }  // namespace menu_walk

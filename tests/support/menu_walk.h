@@ -1,11 +1,19 @@
 #pragma once
-// Walks a menu of the resources for the tests of the windows' menus: the path of an item, and the
-// items that no window state enables.
+// Walks a menu of the resources for the tests of the windows' menus: the path of an item, the
+// items that no window state enables, and the items that, run while enabled, do nothing a user
+// can see.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "resources/resource_script.h"
+
+namespace view {
+class TQELWin;
+}
 
 namespace menu_walk {
 
@@ -19,5 +27,29 @@ std::vector<int> MenuItemsGreyInEveryState(std::string_view menuName, const std:
 // The path of the command's item in the menu without mnemonics, ellipses and accelerator hints
 // ("Curved > Sphere > Soddy spheres"); empty when the menu has no such item.
 std::string MenuPath(std::string_view menuName, int command);
+// The same in a window's menu model.
+std::string MenuPath(const std::vector<resources::MenuItem>& items, int command);
+
+// 1 when the command's item lies in a greyed popup (or is greyed itself) of the menu model, 0 when
+// not, -1 when the items do not hold it.
+int GreyInModel(const std::vector<resources::MenuItem>& items, int id);
+
+// One kind of window in one state, for SilentCommands.
+struct WindowInState {
+  // Makes the window in that state, shown; the walk destroys it after each command that did
+  // something and makes it again.
+  std::function<view::TQELWin*()> open;
+  // What the window keeps beyond what shows (its figure, its settings) as text.
+  std::function<std::string(view::TQELWin&)> kept;
+  // A folder whose files a command may write (the settings folder).
+  std::filesystem::path folder;
+};
+
+// Runs every command of the window's menu that is offered (enabled, in no greyed popup) as its
+// item does, with every message box, dialog, file, print and font dialog and modal loop answered
+// by Cancel, and gives "id path" for each that did nothing: showed none of those, made, showed or
+// hid no window, and left the picture, the caption, the check marks, the clipboard, the files of
+// the folder and what the window keeps as they were. `skip` are commands not to run.
+std::vector<std::string> SilentCommands(const WindowInState& window, const std::vector<int>& skip = {});
 
 }  // namespace menu_walk

@@ -1,0 +1,45 @@
+// The items of the shared construction commands are grey while the figure lacks what they work
+// on: a command that could only do nothing is not offered.
+#include <array>
+
+#include "engine/windows/geom10_win.h"
+
+namespace engine {
+
+namespace {
+
+// What the figure must hold for the command: at least so many points, lines and circles.
+struct FigureNeeds {
+  int command;
+  int points = 0;
+  int lines = 0;
+  int circles = 0;
+};
+
+constexpr std::array kNeeds{
+    FigureNeeds{742, 0, 1},     // Edit > Delete > Line
+    FigureNeeds{746, 0, 1},     // Other > Lists > Lines
+    FigureNeeds{736, 0, 1},     // Line > Perpendiculars > Perpendicular bisectors
+    FigureNeeds{837, 0, 3},     // Point > Special > Polar triangle
+    FigureNeeds{787, 0, 0, 1},  // Other > Lists > Circles
+    FigureNeeds{761, 3},        // Circle > Circumcircle
+    FigureNeeds{762, 3, 3},     // Circle > Incircle
+    FigureNeeds{819, 3, 3},     // Circle > Nine-point circle
+};
+
+}  // namespace
+
+bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
+  // The ball and space keep their own rules for these items.
+  if (dimension() != 2) return false;
+  for (const FigureNeeds& needs : kNeeds) {
+    if (needs.command != state.id) continue;
+    const FigureTables& t = tables();
+    state.enabled = t.last_point + 1 >= needs.points && t.last_line + 1 >= needs.lines &&
+                    t.last_circle + 1 >= needs.circles;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace engine
