@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -253,7 +254,10 @@ TEST_F(SolidFileWindow, ASolidFromAPlaneWindowOffersItsOwnNameForExports) {
   script.ChooseFile(std::nullopt);
   cube->DispatchCommand(87);
   ASSERT_FALSE(script.shown().empty());
-  EXPECT_EQ(script.shown().back().path, "prism.svg");
+  // The unnamed solid's own name, in a folder (not the one the program was started from).
+  const std::filesystem::path offered(script.shown().back().path);
+  EXPECT_EQ(offered.filename(), "prism.svg");
+  EXPECT_TRUE(offered.is_absolute());
   EXPECT_EQ(cube->fileMsg.fileName, "prism.kv3");
 }
 
