@@ -5,6 +5,7 @@
 #include "engine/view_update.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "kernel/file_names.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/plane_figure_file.h"
 #include "platform/text_editor.h"
@@ -86,9 +87,10 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   file.macroOutput = plane::MacroListOf(macroOutputs);
   for (std::size_t i = 0; i < preWin.roles.size() && i < file.colourIndices.size(); ++i)
     file.colourIndices[i] = preWin.roles[i];
-  // The file being written is the one Open last opens from now on.
+  // The file names itself without its folder: a figure that travels tells nothing of the sender's
+  // folders, and the reader skips the name.
   file.lastFileName.fill(0);
-  const std::string& last = fileMsg.fileName;
+  const std::string last = kernel::FileNamePart(fileMsg.fileName, false);
   std::copy_n(last.begin(), std::min(last.size(), file.lastFileName.size() - 1), file.lastFileName.begin());
 
   const engine::FigureTables& t = tables();

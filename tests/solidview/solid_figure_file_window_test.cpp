@@ -3,6 +3,7 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -184,6 +185,38 @@ TEST_F(SolidFileWindow, AFailedSaveKeepsTheOldFile) {
   SolidWindow cube = UnitCube();
   space_file_window::ExpectFailedSaveKeepsOldFile(
       *cube, PathOf("cube.kv3"), [&] { cube->display.displayMode = solidview::kPaintedAndDotted; });
+}
+
+// The file names the figure without its folders: the same figure saved in two folders gives the
+// same bytes; a file that holds a whole path (as older files do) opens as it is.
+TEST_F(SolidFileWindow, TheFileHoldsNoFolderOfTheSender) {
+  const std::filesystem::path home = folder_ / "home of the sender";
+  std::filesystem::create_directories(home / "figures");
+  std::filesystem::create_directories(folder_ / "elsewhere");
+  const std::string first = (home / "figures" / "cube.kv3").string();
+  const std::string second = (folder_ / "elsewhere" / "cube.kv3").string();
+  SolidWindow cube = UnitCube();
+  SaveAs(*cube, first);
+  SaveAs(*cube, second);
+  const kernel::Bytes bytes = *kernel::ReadFileBytes(first);
+  EXPECT_EQ(*kernel::ReadFileBytes(second), bytes);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.find("home of the sender"), std::string::npos);
+  const std::size_t name = text.find("cube.kv3");
+  ASSERT_NE(name, std::string::npos);
+
+  // An older file with the sender's whole path in the block.
+  kernel::Bytes old = bytes;
+  const std::string path = "/home/sender/figures/cube.kv3";
+  std::copy(path.begin(), path.end(), old.begin() + static_cast<std::ptrdiff_t>(name));
+  const std::string oldPath = PathOf("old.kv3");
+  ASSERT_TRUE(kernel::WriteFileAtomically(oldPath, old));
+  SolidWindow opened = EmptyWindow();
+  ASSERT_EQ(Open(*opened, oldPath), 0);
+  space_file_window::ExpectSamePoints(cube->tables(), opened->tables());
+  SaveAs(*opened, PathOf("cube.kv3"));
+  const kernel::Bytes again = *kernel::ReadFileBytes(PathOf("cube.kv3"));
+  EXPECT_EQ(std::string(again.begin(), again.end()).find("/home/sender"), std::string::npos);
 }
 
 std::string UntrustedSolidInput(const std::string& name) {
