@@ -20,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solidview/command_table.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
 #include "cube_window.h"
@@ -231,6 +232,69 @@ void ExpectDrawableView(solidview::TGeom3Win& w) {
   EXPECT_TRUE(std::isfinite(m.halfHeight) && m.halfHeight > 0);
   platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
   w.DrawFigure(*picture.CreateDC());
+}
+
+// The window as its user sees it: painted mostly in its background colour, and what it holds in
+// other colours.
+void ExpectVisiblyPainted(solidview::TGeom3Win& w) {
+  ExpectDrawableView(w);
+  ASSERT_GT(w.ClientWidth(), 0);
+  ASSERT_GT(w.ClientHeight(), 0);
+  platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+  w.PaintInto(*picture.CreateDC());
+  const platform::Color background = platform::Color::FromColorRef(w.Color(w.preWin.roles[0]));
+  int inBackground = 0;
+  int samples = 0;
+  for (int x = 0; x < w.ClientWidth(); x += 3) {
+    for (int y = 0; y < w.ClientHeight(); y += 3) {
+      ++samples;
+      inBackground += picture.GetPixel(x, y) == background ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inBackground, samples / 2);
+  if (w.tables().last_point >= 0) {
+    EXPECT_LT(inBackground, samples);
+  }
+  // The lines, points and texts have colours of their own.
+  int apart = 0;
+  for (std::size_t role = 1; role < w.preWin.roles.size(); ++role) {
+    apart += w.Color(w.preWin.roles[role]) != w.Color(w.preWin.roles[0]) ? 1 : 0;
+  }
+  EXPECT_GT(apart, 0);
+}
+
+// A file that would show nothing (every colour role in the background's colour) opens in the
+// window's own colours, whether the window is opened for it from the command line or it is opened
+// with File > Open; File > New and a box are drawn after it.
+TEST_F(SolidFileWindow, AFileThatWouldShowNothingOpensInTheWindowsColoursAndNewStaysDrawable) {
+  const std::string path = UntrustedSolidInput("empty-figure-huge-axis-length-negative-view.kv3");
+  for (const bool startUp : {true, false}) {
+    SCOPED_TRACE(startUp ? "command line" : "File > Open");
+    SolidWindow w(new solidview::TGeom3Win(nullptr, "noname1.kv3"));
+    w->qelWin.writeSettings = 0;
+    if (startUp) w->fileMsg.startupFileName = path;
+    w->Create();
+    w->Show();
+    platform::Application::ProcessPendingEvents();
+    if (!startUp) {
+      platform::ScriptedResponder script;
+      script.ChooseFile(path);
+      w->DispatchCommand(shell::kCmdFileOpen);
+      EXPECT_TRUE(script.Unexpected().empty());
+      platform::Application::ProcessPendingEvents();
+    }
+    ASSERT_EQ(w->fileMsg.fileName, path);
+    ExpectVisiblyPainted(*w);
+    w->DispatchCommand(view::kCmdNew);
+    platform::Application::ProcessPendingEvents();
+    ExpectVisiblyPainted(*w);
+    platform::ScriptedResponder script;
+    script.FillAndPress("BLOCK", {}, platform::IDOK);
+    w->DispatchCommand(solidview::kCmdBox);
+    EXPECT_TRUE(script.Unexpected().empty());
+    ASSERT_EQ(w->tables().last_point, 7);
+    ExpectVisiblyPainted(*w);
+  }
 }
 
 // Each file opened on the cube, saved, opened on another cube and saved again gives the same bytes.
