@@ -15,6 +15,7 @@
 #include "solid/model_view_fit.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/space_figure_pieces.h"
+#include "view/common_block.h"
 
 namespace solidview {
 
@@ -190,8 +191,13 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
     values[k].high = a[2];
   }
   TakeAxesAndObserver(*this, file.axisLengths, file.observer);
-  for (std::size_t i = 0; i < preWin.roles.size() && i < file.colourIndices.size(); ++i)
-    if (file.colourIndices[i] < kernel::kColorCount) preWin.roles[i] = file.colourIndices[i];
+  // Colour roles that would draw everything in the background's colour are not taken.
+  view::CommonBlock roles;
+  roles.roles = preWin.roles;
+  roles.colorsRead = 0;
+  for (std::size_t i = 0; i < roles.roles.size() && i < file.colourIndices.size(); ++i)
+    if (file.colourIndices[i] < kernel::kColorCount) roles.roles[i] = file.colourIndices[i];
+  if (view::RolesShowAnything(roles, preWin.colors)) preWin.roles = roles.roles;
 
   TakeSpacePoints(tables(), file.points, file.names);
   // Tabled vertices take their labels from the file through every replay.

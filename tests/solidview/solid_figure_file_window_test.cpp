@@ -270,8 +270,11 @@ TEST_F(SolidFileWindow, AFileThatWouldShowNothingOpensInTheWindowsColoursAndNewS
   const std::string path = UntrustedSolidInput("empty-figure-huge-axis-length-negative-view.kv3");
   for (const bool startUp : {true, false}) {
     SCOPED_TRACE(startUp ? "command line" : "File > Open");
+    // As the launcher opens it.
     SolidWindow w(new solidview::TGeom3Win(nullptr, "noname1.kv3"));
     w->qelWin.writeSettings = 0;
+    w->fileMsg.version = 63;
+    w->readSettings = 1;
     if (startUp) w->fileMsg.startupFileName = path;
     w->Create();
     w->Show();
