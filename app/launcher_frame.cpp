@@ -10,6 +10,7 @@
 #include "shell/message_numbers.h"
 #include "app/startup_file.h"
 #include "kernel/file_bytes.h"
+#include "kernel/file_names.h"
 #include "kernel/random.h"
 #include "platform/instance_channel.h"
 #include "resources/resource_library.h"
@@ -175,9 +176,13 @@ view::TQELWin* TGeomFrame::OpenWindow(WindowKind kind, std::string_view fileName
 
 void TGeomFrame::OpenByExtension(std::string_view name) {
   const std::optional<std::string> extension = LastExtension3(name);
-  if (!extension) return;
+  const std::optional<WindowKind> kind = extension ? KindForExtension(*extension) : std::nullopt;
   BringToFront();
-  if (const std::optional<WindowKind> kind = KindForExtension(*extension)) OpenWindow(*kind, name);
+  if (!kind) {
+    serviceWindow_->Msg(shell::kKindNotSupported, kernel::FileNamePart(name, false));
+    return;
+  }
+  OpenWindow(*kind, name);
 }
 
 void TGeomFrame::ReceiveHandOff(const std::string& name) {

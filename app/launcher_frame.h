@@ -57,7 +57,8 @@ class TGeomFrame : public platform::FrameWindow {
   // Opens a window of the kind that loads fileName (possibly empty); the window, or null when
   // none was opened. A window given a file it cannot read reports it and is closed again.
   virtual view::TQELWin* OpenWindow(WindowKind kind, std::string_view fileName);
-  // Opens the file in the window its extension names; other names are ignored.
+  // Opens the file in the window its extension names; of any other name the user is told that its
+  // kind is not supported, under the file's name.
   void OpenByExtension(std::string_view name);
   // A name handed over by a second start of the program.
   void ReceiveHandOff(const std::string& name);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "shell/counted_text.h"
+#include "shell/file_dialog_start.h"
 #include "shell/file_msg_win.h"
 #include "shell/message_numbers.h"
 #include "kernel/file_bytes.h"
@@ -24,7 +25,7 @@ platform::FileDialogRequest FileRequest(const FileMsgData& data, bool save) {
   platform::FileDialogRequest request;
   request.save = save;
   request.filters = data.filters;
-  request.initialPath = data.fileName;
+  request.initialPath = FileDialogStart(data.fileName, data.named != 0);
   request.defaultExtension = data.defaultExtension;
   return request;
 }
@@ -128,6 +129,7 @@ bool TFileMsgWin::Save() {
   UpdateCaption(false);
   fileMsg.named = 1;
   ClearModified();
+  RememberWrittenFile(fileMsg.fileName);
   return true;
 }
 

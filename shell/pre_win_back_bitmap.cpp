@@ -9,6 +9,7 @@
 #include "kernel/file_names.h"
 #include "platform/clipboard.h"
 #include "platform/file_dialogs.h"
+#include "shell/file_dialog_start.h"
 #include "resources/resource_library.h"
 
 namespace shell {
@@ -22,7 +23,11 @@ void TPreWin::OpenBackBitmap() {
   platform::FileDialogRequest request;
   request.filters = resources::LoadString(kBitmapFilterString, 255);
   request.defaultExtension = "BMP";
-  request.initialPath = preWin.backBitmapName;
+  // A bitmap named without its folder is looked for where the figure's dialogs start.
+  const std::string& name = preWin.backBitmapName;
+  request.initialPath = name.find('/') != std::string::npos
+                            ? name
+                            : FileDialogFolder(fileMsg.fileName, fileMsg.named != 0) + "/" + name;
   const std::optional<std::string> chosen = platform::GetOpenFileName(this, request);
   if (!chosen) return;
   preWin.backBitmapName = *chosen;

@@ -5,6 +5,7 @@
 #include "engine/view_update.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "kernel/file_names.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/plane_figure_file.h"
 #include "platform/text_editor.h"
@@ -14,6 +15,7 @@
 #include "solid/model_view_fit.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/space_figure_pieces.h"
+#include "view/common_block.h"
 
 namespace solidview {
 
@@ -86,9 +88,10 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   file.macroOutput = plane::MacroListOf(macroOutputs);
   for (std::size_t i = 0; i < preWin.roles.size() && i < file.colourIndices.size(); ++i)
     file.colourIndices[i] = preWin.roles[i];
-  // The file being written is the one Open last opens from now on.
+  // The file names itself without its folder: a figure that travels tells nothing of the sender's
+  // folders, and the reader skips the name.
   file.lastFileName.fill(0);
-  const std::string& last = fileMsg.fileName;
+  const std::string last = kernel::FileNamePart(fileMsg.fileName, false);
   std::copy_n(last.begin(), std::min(last.size(), file.lastFileName.size() - 1), file.lastFileName.begin());
 
   const engine::FigureTables& t = tables();
@@ -188,8 +191,13 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
     values[k].high = a[2];
   }
   TakeAxesAndObserver(*this, file.axisLengths, file.observer);
-  for (std::size_t i = 0; i < preWin.roles.size() && i < file.colourIndices.size(); ++i)
-    if (file.colourIndices[i] < kernel::kColorCount) preWin.roles[i] = file.colourIndices[i];
+  // Colour roles that would draw everything in the background's colour are not taken.
+  view::CommonBlock roles;
+  roles.roles = preWin.roles;
+  roles.colorsRead = 0;
+  for (std::size_t i = 0; i < roles.roles.size() && i < file.colourIndices.size(); ++i)
+    if (file.colourIndices[i] < kernel::kColorCount) roles.roles[i] = file.colourIndices[i];
+  if (view::RolesShowAnything(roles, preWin.colors)) preWin.roles = roles.roles;
 
   TakeSpacePoints(tables(), file.points, file.names);
   // Tabled vertices take their labels from the file through every replay.

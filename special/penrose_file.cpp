@@ -101,7 +101,7 @@ void CopyTilingToBlocks(const PenroseTiling& t, PenroseFileBlocks& b) {
   b.placements.assign(t.placements.begin(), t.placements.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void BuildTilingFromBlocks(const PenroseFileBlocks& b, PenroseTiling& tiling) {
+int BuildTilingFromBlocks(const PenroseFileBlocks& b, PenroseTiling& tiling) {
   PenroseTiling fresh(tiling.mode, tiling.capacity);
   fresh.kiteColor = tiling.kiteColor;
   fresh.dartColor = tiling.dartColor;
@@ -111,8 +111,9 @@ void BuildTilingFromBlocks(const PenroseFileBlocks& b, PenroseTiling& tiling) {
   fresh.placements = b.placements;
   fresh.lastPlacement = static_cast<std::int16_t>(static_cast<int>(b.placements.size()) - 1);
   ResetTiling(fresh, b.rotation);
-  RebuildTiling(fresh);
+  const int placedNothing = RebuildTiling(fresh);
   tiling = std::move(fresh);
+  return placedNothing;
 }
 
 }  // namespace special

@@ -63,7 +63,7 @@ void CopyTilingToBlocks(const PenroseTiling& tiling, PenroseFileBlocks& blocks);
 
 // Rebuilds the tiling from read blocks: a new tiling of the same mode and settings with the
 // blocks' rotation, flags and placement list (the redo limit its last record) replaces the old
-// one only when complete.
-void BuildTilingFromBlocks(const PenroseFileBlocks& blocks, PenroseTiling& tiling);
+// one only when complete. Returns how many records placed no tile (a damaged list).
+int BuildTilingFromBlocks(const PenroseFileBlocks& blocks, PenroseTiling& tiling);
 
 }  // namespace special

@@ -310,18 +310,23 @@ std::int16_t PlaceTile(PenroseTiling& t, std::int16_t edge, std::int16_t side, s
   return RegisterTileBars(t, T) ? kTileOk : kTileIncompatible;
 }
 
-void RebuildTiling(PenroseTiling& t) {
+int RebuildTiling(PenroseTiling& t) {
   FreeAmmannBars(t);
   t.replaying = true;
   const int last = std::min<int>(t.lastPlacement, static_cast<int>(t.placements.size()) - 1);
+  int placedNothing = 0;
   for (int k = 0; k <= last; ++k) {
     const TilePlacement& r = t.placements[static_cast<std::size_t>(k)];
-    if (r.edge < 0 || r.edge > t.LastEdge() || r.side < 0 || r.side > 1 || r.type < 0 || r.type > 1) continue;
-    t.replayRecord = static_cast<std::int16_t>(k);
-    PlaceTile(t, r.edge, r.side, r.type, r.color);
+    const int tilesBefore = t.TileCount();
+    if (r.edge >= 0 && r.edge <= t.LastEdge() && r.side >= 0 && r.side <= 1 && r.type >= 0 && r.type <= 1) {
+      t.replayRecord = static_cast<std::int16_t>(k);
+      PlaceTile(t, r.edge, r.side, r.type, r.color);
+    }
+    if (t.TileCount() == tilesBefore) ++placedNothing;
   }
   t.replaying = false;
   t.replayRecord = -1;
+  return placedNothing;
 }
 
 bool UndoAction(PenroseTiling& t) {

@@ -168,9 +168,10 @@ std::int16_t PlaceTile(PenroseTiling& tiling, std::int16_t edge, std::int16_t si
                        std::int16_t color);
 
 // Replays placements 0 .. lastPlacement on the current tables (after a reset), with empty bar
-// lists, no forced tiles and results ignored. Records naming an edge beyond the last edge, or a
-// side or type other than 0 and 1, are skipped.
-void RebuildTiling(PenroseTiling& tiling);
+// lists and no forced tiles. Records naming an edge beyond the last edge, or a side or type other
+// than 0 and 1, are skipped, and a record whose tile does not fit places none. Returns how many
+// records placed no tile (none does in a tiling the program built).
+int RebuildTiling(PenroseTiling& tiling);
 
 // Removes the last user action (its records down to the previous record with continued 0), never
 // record 0, and rebuilds. False when there is nothing to remove.

@@ -15,10 +15,10 @@ namespace special {
 
 namespace {
 
-
 // What reading the file would answer, without touching the window: 0, 11 for a file that cannot
-// be read or is not of the window's kind, 8 for a later format version.
-int CheckPenroseFile(const std::string& path, std::int32_t kind) {
+// be read or is not of the window's kind, 8 for a later format version, 6 for a placement list
+// that does not rebuild whole in a tiling like `current` (a damaged file would open as a fragment).
+int CheckPenroseFile(const std::string& path, std::int32_t kind, const PenroseTiling& current) {
   const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
   if (!bytes) return shell::kCannotOpenFile;
   kernel::ByteReader in(*bytes);
@@ -28,6 +28,9 @@ int CheckPenroseFile(const std::string& path, std::int32_t kind) {
   if (block.formatVersion > kPenroseFileVersion) return shell::kIncompatibleVersions;
   PenroseFileBlocks blocks;
   if (const int result = ReadPenroseBlocks(in, blocks); result != 0) return result;
+  PenroseTiling rebuilt(current.mode, current.capacity);
+  rebuilt.vertexTolerance = current.vertexTolerance;
+  if (BuildTilingFromBlocks(blocks, rebuilt) > 0) return shell::kInconsistentData;
   // The pieces after the tiling are checked as well: the common block's colours and fonts are
   // taken as soon as the file is opened, so a file damaged anywhere must be caught here.
   view::TextList texts;
@@ -43,7 +46,7 @@ int CheckPenroseFile(const std::string& path, std::int32_t kind) {
 
 int TPenrWin::LoadFile() {
   // A file that would be refused leaves the window exactly as it is.
-  const int refused = CheckPenroseFile(fileMsg.fileName, qelWin.fileKind);
+  const int refused = CheckPenroseFile(fileMsg.fileName, qelWin.fileKind, penrose);
   if (refused != 0) return refused;
   return TFillWin::LoadFile();
 }

@@ -1,6 +1,7 @@
 #include "view/common_block.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "kernel/number_text.h"
 
@@ -83,6 +84,21 @@ BlockStatus ReadCommonBlock(kernel::ByteReader& in, std::int32_t expectedKind, C
     if (magicMatches) block.colorsRead = static_cast<int>(kept);
   }
   return in.ok() ? BlockStatus::Read : BlockStatus::Damaged;
+}
+
+bool RolesShowAnything(const CommonBlock& block, const kernel::ColorArray& current) {
+  kernel::ColorArray colors = current;
+  std::copy_n(block.colors.begin(), std::clamp(block.colorsRead, 0, kernel::kColorCount), colors.begin());
+  const auto colourOf = [&](std::uint16_t role) -> std::optional<kernel::ColorRef> {
+    if (role >= colors.size()) return std::nullopt;
+    return colors[role];
+  };
+  const std::optional<kernel::ColorRef> background = colourOf(block.roles[0]);
+  if (!background) return true;
+  for (std::size_t i = 1; i < block.roles.size(); ++i) {
+    if (colourOf(block.roles[i]) != background) return true;
+  }
+  return false;
 }
 
 void WriteSettingsBody(kernel::ByteWriter& out, const SettingsBody& body) {

@@ -74,6 +74,11 @@ enum class BlockStatus {
 // read whole and its surplus dropped; a count of 0 or less reads no colours.
 BlockStatus ReadCommonBlock(kernel::ByteReader& in, std::int32_t expectedKind, CommonBlock& block);
 
+// Whether the block's colour roles, over the colours it gives (the rest staying as in `current`),
+// would draw anything: false when every role has the background's colour (role 0), so that a
+// window taking them would show nothing at all. A role beyond the table counts as drawing.
+bool RolesShowAnything(const CommonBlock& block, const kernel::ColorArray& current);
+
 inline constexpr int kSettingsArrayLength = 21;
 inline constexpr int kSettingsArraysPerKind = 6;
 inline constexpr std::size_t kIntArrayBytes = kSettingsArrayLength * 4;

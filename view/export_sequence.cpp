@@ -4,6 +4,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/key_poll.h"
 #include "resources/resource_library.h"
+#include "shell/file_dialog_start.h"
 #include "shell/message_numbers.h"
 #include "view/qel_wing.h"
 
@@ -60,12 +61,18 @@ bool QuitPressed(TQELWing& window) {
   return false;
 }
 
-// Until the user has chosen a name for an export of this kind, the figure's own name (its path
-// without the extension) is offered.
-std::string ProposedExportBase(const std::string& remembered, const std::string& figureFile) {
-  if (!remembered.empty() && remembered != resources::LoadString(kUntitledExportString)) return remembered;
-  if (figureFile.empty()) return remembered;
-  return kernel::ReplaceExtension(figureFile, "");
+// The name chosen for the figure's last export of this kind while the figure keeps the name it had
+// then; otherwise the figure's own name (without its extension) in the folder its dialogs start in:
+// beside its file, or for an unnamed figure where the last file was written, else at home.
+std::string ProposedExportBase(const TQELWing& window, ExportKind kind) {
+  const std::string untitled = resources::LoadString(kUntitledExportString);
+  const int k = KindIndex(kind);
+  const std::string& remembered = window.exports.basePaths[k];
+  const std::string& figure = window.fileMsg.fileName;
+  if (!remembered.empty() && remembered != untitled && window.exports.baseFigures[k] == figure) return remembered;
+  std::string name = kernel::FileNamePart(figure, true);
+  if (name.empty()) name = untitled;
+  return shell::FileDialogFolder(figure, window.fileMsg.named != 0) + "/" + name;
 }
 
 }  // namespace
@@ -88,12 +95,13 @@ bool RunExport(TQELWing& window, ExportFormat& format) {
 
   platform::FileDialogRequest request;
   request.filters = format.Filters();
-  request.initialPath = ProposedExportBase(remembered, window.fileMsg.fileName) + "." + extension;
+  request.initialPath = ProposedExportBase(window, kind) + "." + extension;
   request.defaultExtension = extension;
   const std::optional<std::string> chosen = platform::GetSaveFileName(&window, request);
   if (!chosen) return false;
   const std::optional<std::string> base = ExportBaseName(*chosen, extension);
   remembered = base ? *base : *chosen;
+  window.exports.baseFigures[KindIndex(kind)] = window.fileMsg.fileName;
   if (!base) return false;
   window.ExportFileChosen(kind);
 
@@ -122,9 +130,9 @@ bool RunExport(TQELWing& window, ExportFormat& format) {
     window.Msg(shell::kCannotSaveFile);
     return false;
   }
+  shell::RememberWrittenFile(run.basePath);
   std::string shown = run.basePath;
   window.ShowSavedMessage(format.SavedStringId(), shown);
-  remembered = kernel::FileNamePart(run.basePath, false);
   return true;
 }
 

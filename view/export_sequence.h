@@ -1,6 +1,8 @@
 #pragma once
 // The sequence every export command runs, whatever the format:
-//   1. the save dialog, starting at the file last written; the chosen name must end with the
+//   1. the save dialog, offering the name last chosen for the figure's export of this kind while
+//      the figure keeps its name, else the figure's own name where its dialogs start
+//      (shell/file_dialog_start.h); the chosen name must end with the
 //      format's extension in any letter case (a name without it ends the export and is kept as the
 //      base name for next time; Cancel keeps the old base name); files are written with the
 //      extension in lower case;
@@ -12,7 +14,7 @@
 //   5. for an animation, the format's list beside the frames (a list that cannot be written is
 //      reported as message 12 under its name; the frames stay);
 //   6. the caption, then message 12 "cannot save file" or the format's success message; after a
-//      success the base name keeps only the file's name.
+//      success the folder written to is where unnamed figures' dialogs start.
 
 #include <optional>
 #include <string>

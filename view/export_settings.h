@@ -58,8 +58,9 @@ struct ExportSettings {
   ExportKind running = ExportKind::None;
   // The enablers of the export commands.
   std::array<std::uint8_t, kExportKindCount> enabled{1, 1, 1, 1, 1, 1};
-  // Per format, the file last written (after a successful export, its bare name), without extension.
+  // Per format, the file last chosen, without extension, and the figure file it was chosen for.
   std::array<std::string, kExportKindCount> basePaths;
+  std::array<std::string, kExportKindCount> baseFigures;
   TeXExportSettings tex;
   FrameExportSettings eps;
   FrameExportSettings svg;

@@ -22,6 +22,10 @@ constexpr int kParameterString = 60;   // "parameter"
 constexpr int kPagesString = 61;       // "number of pages"
 constexpr int kFieldLimit = 20;
 constexpr int kSmallestSide = 10;
+// SVG readers that draw the picture refuse a side longer than this many pixels.
+constexpr int kLargestSide = 32767;
+
+bool SideInBounds(int side) { return side >= kSmallestSide && side <= kLargestSide; }
 
 }  // namespace
 
@@ -88,7 +92,7 @@ void TSVGDlg::OnOk() {
   if (kind_ == kSettingsForSVG) {
     width = ReadDialogInteger(GetItemText(kSettingsWidthEdit));
     height = ReadDialogInteger(GetItemText(kSettingsHeightEdit));
-    if (width < kSmallestSide || height < kSmallestSide) error = shell::kOutOfBounds;
+    if (!SideInBounds(width) || !SideInBounds(height)) error = shell::kOutOfBounds;
   }
   int frames = 1;
   int control = 0;

@@ -68,6 +68,9 @@ void TQELWin::ApplyCommonBlock(const CommonBlock& block) {
   fontWin.pointSizes = block.pointSizes;
   fontWin.fonts = block.fonts;
   fontWin.colors = block.fontColors;
+  // Colours that would draw everything in the background's colour are not taken: the window keeps
+  // its own, so that it shows what it holds.
+  if (!RolesShowAnything(block, preWin.colors)) return;
   preWin.roles = block.roles;
   const int taken = std::clamp(block.colorsRead, 0, kernel::kColorCount);
   std::copy_n(block.colors.begin(), taken, preWin.colors.begin());

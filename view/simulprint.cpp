@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/file_dialogs.h"
+#include "shell/file_dialog_start.h"
 #include "platform/modal_responder.h"
 #include "shell/message_numbers.h"
 #include "view/qel_win.h"
@@ -46,7 +47,7 @@ void TQELWin::CmSimulprint() {
   while (chosen < count) {
     platform::FileDialogRequest request;
     request.filters = fileMsg.filters;
-    request.initialPath = fileMsg.fileName;
+    request.initialPath = shell::FileDialogStart(fileMsg.fileName, fileMsg.named != 0);
     request.defaultExtension = fileMsg.defaultExtension;
     const std::optional<std::string> name = platform::GetOpenFileName(this, request);
     if (!name) break;

@@ -10,6 +10,7 @@ void TGeomWin::PrepareStepEngine() {
   stepEngine.half_height = mapping.halfHeight;
 }
 
-bool TGeomWin::IsModified() { return !history().steps.empty() && fileMsg.modified != 0; }
+// A pasted picture is a change as much as a step is.
+bool TGeomWin::IsModified() { return (!history().steps.empty() || !pictures.empty()) && fileMsg.modified != 0; }
 
 }  // namespace engine

@@ -76,7 +76,7 @@ class TGeomWin : public TFuncWin {
   // Replays the whole history and repaints.
   void RecomputeAndRepaint();
   void SetModified() { fileMsg.modified = 1; }
-  // True when the figure has steps and was changed since it was last saved.
+  // True when the figure has steps or pasted pictures and was changed since it was last saved.
   bool IsModified() override;
 
   // --- Operations of the geometry layers (nothing here) ---------------------------------------

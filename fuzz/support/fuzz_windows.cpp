@@ -316,8 +316,9 @@ std::string PenroseBaseFile(std::uint8_t tilingKind) {
   static std::string paths[2];
   std::string& path = paths[tilingKind != 0];
   if (path.empty())
-    path = BaseFile(PenroseWindowOf(tilingKind), tilingKind != 0 ? "base.rho" : "base.kit", [](special::TPenrWin& w) {
-      w.LoadPatch(2);
+    path = BaseFile(PenroseWindowOf(tilingKind), tilingKind != 0 ? "base.rho" : "base.kit", [tilingKind](special::TPenrWin& w) {
+      // A patch of the window's own Library menu: the ace is no rhomb tiling.
+      w.LoadPatch(tilingKind != 0 ? 1 : 2);
       view::TextItem text;
       text.text = "sample";
       text.x = 0.5L;

@@ -330,11 +330,15 @@ TEST_F(LauncherFrame, DroppedFilesOpenByTheirExtensionOnly) {
   RecordingFrame& frame = MakeFrame();
   const std::string figure = (folder_ / "Figure.Kvh").string();
   ASSERT_TRUE(kernel::WriteFileAtomically(figure, kernel::Bytes{}));
-  // The empty file is no figure: the hyperbolic window opened for it says so and goes again.
+  // Files of other kinds are named as not supported; the empty file is no figure: the hyperbolic
+  // window opened for it says so and goes again.
   ScriptedResponder script;
-  script.AnswerMessage(IDOK);
+  script.AnswerMessage(IDOK).AnswerMessage(IDOK).AnswerMessage(IDOK);
   frame.DeliverFilesDropped({"/tmp/picture.jpeg", "notes.txt", figure});
-  EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot open file"});
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"this kind of file is not supported",
+                                                         "this kind of file is not supported", "cannot open file"}));
+  EXPECT_EQ(script.shown()[0].caption, "picture.jpeg");
+  EXPECT_EQ(script.shown()[1].caption, "notes.txt");
   EXPECT_EQ(frame.tried, std::vector<WindowKind>{WindowKind::Hyperbolic});
   EXPECT_TRUE(frame.opened.empty());
   EXPECT_TRUE(NoChildWindow());
@@ -401,9 +405,15 @@ TEST_F(LauncherFrame, AHandOffRaisesTheLauncherAndOpensOnlyANamedFile) {
   EXPECT_TRUE(frame.IsVisible());
   EXPECT_TRUE(frame.opened.empty());
   ScriptedResponder script;
-  script.AnswerMessage(IDOK);
+  script.AnswerMessage(IDOK).AnswerMessage(IDOK).AnswerMessage(IDOK);
   frame.ReceiveHandOff("My figure.kv2");
-  EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot open file"});
+  // A second start with a file of a kind the program does not open, with or without an extension.
+  frame.ReceiveHandOff("/home/user/notes.txt");
+  frame.ReceiveHandOff("README");
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"cannot open file", "this kind of file is not supported",
+                                                         "this kind of file is not supported"}));
+  EXPECT_EQ(script.shown()[1].caption, "notes.txt");
+  EXPECT_TRUE(script.Unexpected().empty());
   EXPECT_EQ(frame.tried, std::vector<WindowKind>{WindowKind::Plane});
   EXPECT_TRUE(frame.opened.empty());
   EXPECT_TRUE(NoChildWindow());

@@ -9,6 +9,7 @@
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
 #include "platform/bitmap.h"
+#include "platform/clipboard.h"
 #include "plane/plane_figure_file.h"
 #include "platform/scripted_responder.h"
 #include "shell/msg_dlg.h"
@@ -495,6 +496,34 @@ TEST_F(PlaneFileTest, AFigureOpensInTheViewItWasSavedInWithItsMeasurementsInPlac
   EXPECT_TRUE(reader.InView({40, 0}));
   EXPECT_TRUE(reader.InView({43, 4}));
   reader.Destroy();
+}
+
+// A pasted picture is a change like a step: an unnamed figure holding only a picture asks before
+// it closes or File > Open replaces it, and Cancel keeps it.
+TEST_F(PlaneFileTest, AFigureHoldingOnlyAPastedPictureAsksBeforeItGoes) {
+  PlaneWindow w(0);
+  const std::optional<kernel::Bytes> metafile = w.MakeMetafile();
+  ASSERT_TRUE(metafile);
+  ASSERT_TRUE(platform::CopyMetafileToClipboard(*metafile));
+  w.PastePicture(100, 100);
+  ASSERT_EQ(w.pictures.size(), 1u);
+  ASSERT_TRUE(w.history().steps.empty());
+  const auto cancelled = [](platform::Dialog& d) { d.PressButton(platform::IDCANCEL); };
+  {
+    platform::ScriptedResponder script;
+    script.OnDialog("YNCMBOX", cancelled);
+    w.DispatchCommand(shell::kCmdFileOpen);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.Unexpected().empty());  // no file dialog after Cancel
+  }
+  {
+    platform::ScriptedResponder script;
+    script.OnDialog("YNCMBOX", cancelled);
+    EXPECT_FALSE(w.Close());
+    EXPECT_TRUE(script.Finished());
+  }
+  EXPECT_EQ(w.pictures.size(), 1u);
+  w.fileMsg.modified = 0;
 }
 
 }  // namespace

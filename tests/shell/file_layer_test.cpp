@@ -149,6 +149,36 @@ TEST_F(FileLayer, SaveNamesANewFigureAndLaterSavesWithoutAsking) {
   EXPECT_EQ(window.fileMsg.modified, 0);
 }
 
+// The open and save dialogs start beside the figure's file; an unnamed figure's in the folder of
+// the last file saved: a path with its folder, never a bare name the dialog would look for in the
+// folder the program was started from.
+TEST_F(FileLayer, TheDialogsStartBesideTheFileOrWhereTheLastWasSaved) {
+  fs::create_directories(folder_ / "kept");
+  const std::string path = (folder_ / "kept" / "square.kv2").string();
+  NoteWindow named(nullptr, "noname1.kv2");
+  named.Create();
+  {
+    ScriptedResponder script;
+    script.ChooseFile(path);
+    named.DispatchCommand(shell::kCmdFileSaveAs);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_TRUE(fs::path(script.shown()[0].path).is_absolute());
+    EXPECT_EQ(fs::path(script.shown()[0].path).filename(), "noname1.kv2");
+  }
+  NoteWindow unnamed(nullptr, "noname2.kv2");
+  unnamed.Create();
+  for (const int command : {shell::kCmdFileSaveAs, shell::kCmdFileOpen}) {
+    for (NoteWindow* w : {&named, &unnamed}) {
+      ScriptedResponder script;
+      script.ChooseFile(std::nullopt);
+      w->fileMsg.modified = 0;
+      w->DispatchCommand(command);
+      ASSERT_EQ(script.shown().size(), 1u) << command;
+      EXPECT_EQ(script.shown()[0].path, w == &named ? path : (folder_ / "kept" / "noname2.kv2").string()) << command;
+    }
+  }
+}
+
 TEST_F(FileLayer, SaveAsAsksBeforeOverwritingAnExistingFile) {
   const std::string old = PathOf("old.kv2");
   ASSERT_TRUE(kernel::WriteFileAtomically(old, {'o', 'l', 'd'}));

@@ -3,7 +3,9 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solidview/command_table.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
 #include "cube_window.h"
@@ -185,6 +188,38 @@ TEST_F(SolidFileWindow, AFailedSaveKeepsTheOldFile) {
       *cube, PathOf("cube.kv3"), [&] { cube->display.displayMode = solidview::kPaintedAndDotted; });
 }
 
+// The file names the figure without its folders: the same figure saved in two folders gives the
+// same bytes; a file that holds a whole path (as older files do) opens as it is.
+TEST_F(SolidFileWindow, TheFileHoldsNoFolderOfTheSender) {
+  const std::filesystem::path home = folder_ / "home of the sender";
+  std::filesystem::create_directories(home / "figures");
+  std::filesystem::create_directories(folder_ / "elsewhere");
+  const std::string first = (home / "figures" / "cube.kv3").string();
+  const std::string second = (folder_ / "elsewhere" / "cube.kv3").string();
+  SolidWindow cube = UnitCube();
+  SaveAs(*cube, first);
+  SaveAs(*cube, second);
+  const kernel::Bytes bytes = *kernel::ReadFileBytes(first);
+  EXPECT_EQ(*kernel::ReadFileBytes(second), bytes);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.find("home of the sender"), std::string::npos);
+  const std::size_t name = text.find("cube.kv3");
+  ASSERT_NE(name, std::string::npos);
+
+  // An older file with the sender's whole path in the block.
+  kernel::Bytes old = bytes;
+  const std::string path = "/home/sender/figures/cube.kv3";
+  std::copy(path.begin(), path.end(), old.begin() + static_cast<std::ptrdiff_t>(name));
+  const std::string oldPath = PathOf("old.kv3");
+  ASSERT_TRUE(kernel::WriteFileAtomically(oldPath, old));
+  SolidWindow opened = EmptyWindow();
+  ASSERT_EQ(Open(*opened, oldPath), 0);
+  space_file_window::ExpectSamePoints(cube->tables(), opened->tables());
+  SaveAs(*opened, PathOf("cube.kv3"));
+  const kernel::Bytes again = *kernel::ReadFileBytes(PathOf("cube.kv3"));
+  EXPECT_EQ(std::string(again.begin(), again.end()).find("/home/sender"), std::string::npos);
+}
+
 std::string UntrustedSolidInput(const std::string& name) {
   return test_support::SourceRoot() + "/tests/solidview/data/untrusted/" + name;
 }
@@ -197,6 +232,72 @@ void ExpectDrawableView(solidview::TGeom3Win& w) {
   EXPECT_TRUE(std::isfinite(m.halfHeight) && m.halfHeight > 0);
   platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
   w.DrawFigure(*picture.CreateDC());
+}
+
+// The window as its user sees it: painted mostly in its background colour, and what it holds in
+// other colours.
+void ExpectVisiblyPainted(solidview::TGeom3Win& w) {
+  ExpectDrawableView(w);
+  ASSERT_GT(w.ClientWidth(), 0);
+  ASSERT_GT(w.ClientHeight(), 0);
+  platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+  w.PaintInto(*picture.CreateDC());
+  const platform::Color background = platform::Color::FromColorRef(w.Color(w.preWin.roles[0]));
+  int inBackground = 0;
+  int samples = 0;
+  for (int x = 0; x < w.ClientWidth(); x += 3) {
+    for (int y = 0; y < w.ClientHeight(); y += 3) {
+      ++samples;
+      inBackground += picture.GetPixel(x, y) == background ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inBackground, samples / 2);
+  if (w.tables().last_point >= 0) {
+    EXPECT_LT(inBackground, samples);
+  }
+  // The lines, points and texts have colours of their own.
+  int apart = 0;
+  for (std::size_t role = 1; role < w.preWin.roles.size(); ++role) {
+    apart += w.Color(w.preWin.roles[role]) != w.Color(w.preWin.roles[0]) ? 1 : 0;
+  }
+  EXPECT_GT(apart, 0);
+}
+
+// A file that would show nothing (every colour role in the background's colour) opens in the
+// window's own colours, whether the window is opened for it from the command line or it is opened
+// with File > Open; File > New and a box are drawn after it.
+TEST_F(SolidFileWindow, AFileThatWouldShowNothingOpensInTheWindowsColoursAndNewStaysDrawable) {
+  const std::string path = UntrustedSolidInput("empty-figure-huge-axis-length-negative-view.kv3");
+  for (const bool startUp : {true, false}) {
+    SCOPED_TRACE(startUp ? "command line" : "File > Open");
+    // As the launcher opens it.
+    SolidWindow w(new solidview::TGeom3Win(nullptr, "noname1.kv3"));
+    w->qelWin.writeSettings = 0;
+    w->fileMsg.version = 63;
+    w->readSettings = 1;
+    if (startUp) w->fileMsg.startupFileName = path;
+    w->Create();
+    w->Show();
+    platform::Application::ProcessPendingEvents();
+    if (!startUp) {
+      platform::ScriptedResponder script;
+      script.ChooseFile(path);
+      w->DispatchCommand(shell::kCmdFileOpen);
+      EXPECT_TRUE(script.Unexpected().empty());
+      platform::Application::ProcessPendingEvents();
+    }
+    ASSERT_EQ(w->fileMsg.fileName, path);
+    ExpectVisiblyPainted(*w);
+    w->DispatchCommand(view::kCmdNew);
+    platform::Application::ProcessPendingEvents();
+    ExpectVisiblyPainted(*w);
+    platform::ScriptedResponder script;
+    script.FillAndPress("BLOCK", {}, platform::IDOK);
+    w->DispatchCommand(solidview::kCmdBox);
+    EXPECT_TRUE(script.Unexpected().empty());
+    ASSERT_EQ(w->tables().last_point, 7);
+    ExpectVisiblyPainted(*w);
+  }
 }
 
 // Each file opened on the cube, saved, opened on another cube and saved again gives the same bytes.
@@ -253,7 +354,10 @@ TEST_F(SolidFileWindow, ASolidFromAPlaneWindowOffersItsOwnNameForExports) {
   script.ChooseFile(std::nullopt);
   cube->DispatchCommand(87);
   ASSERT_FALSE(script.shown().empty());
-  EXPECT_EQ(script.shown().back().path, "prism.svg");
+  // The unnamed solid's own name, in a folder (not the one the program was started from).
+  const std::filesystem::path offered(script.shown().back().path);
+  EXPECT_EQ(offered.filename(), "prism.svg");
+  EXPECT_TRUE(offered.is_absolute());
   EXPECT_EQ(cube->fileMsg.fileName, "prism.kv3");
 }
 

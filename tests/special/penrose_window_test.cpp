@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "view/text_item.h"
 #include "engine/view_update.h"
@@ -357,6 +358,51 @@ TEST_F(PenroseWindow, ARefusedFileLeavesTheWindowAsItWas) {
     EXPECT_TRUE(w->pictures.empty());
     EXPECT_EQ(w->penrose.TileCount(), tiles);
     w->Destroy();
+  }
+}
+
+// Every patch the Library menus offer saves and opens whole; a file whose placement list was
+// damaged, so that some records place no tile, is refused ("inconsistent data") instead of opening
+// as a fragment, and the open tiling stays.
+TEST_F(PenroseWindow, LibraryTilingsOpenWholeAndADamagedPlacementListIsRefused) {
+  constexpr int kStar = 1;
+  const struct {
+    std::uint8_t mode;
+    std::vector<int> patches;
+  } menus[] = {{0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {1, {kStar, 10, 11}}};
+  for (const auto& menu : menus) {
+    for (const int patch : menu.patches) {
+      SCOPED_TRACE(std::to_string(menu.mode) + " " + std::to_string(patch));
+      const std::string path = Path(menu.mode == 0 ? "patch.kit" : "patch.rho");
+      auto w = Open(menu.mode);
+      ASSERT_TRUE(w->LoadPatch(patch));
+      const int tiles = w->penrose.TileCount();
+      ASSERT_EQ(tiles, w->penrose.lastPlacement + 1);
+      w->fileMsg.fileName = path;
+      w->fileMsg.named = 1;
+      ASSERT_TRUE(w->Save());
+      auto r = Open(menu.mode);
+      r->fileMsg.fileName = path;
+      ASSERT_EQ(r->LoadFile(), 0);
+      EXPECT_EQ(r->penrose.TileCount(), tiles);
+      if (patch == kStar) {
+        // Forty bytes of the placement list turned over, after its first record.
+        kernel::Bytes bytes = kernel::ReadFileBytes(path).value();
+        kernel::ByteWriter head;
+        w->WriteCommonBlock(head, 0);
+        const std::size_t first = head.size() + 160 + 9;
+        ASSERT_GE(bytes.size(), first + 40);
+        for (std::size_t i = first; i < first + 40; ++i) bytes[i] = static_cast<std::uint8_t>(~bytes[i]);
+        const std::string damaged = Path(menu.mode == 0 ? "damaged.kit" : "damaged.rho");
+        ASSERT_TRUE(kernel::WriteFileAtomically(damaged, bytes));
+        r->LoadPatch(11);
+        r->fileMsg.fileName = damaged;
+        EXPECT_EQ(r->LoadFile(), shell::kInconsistentData);
+        EXPECT_EQ(r->penrose.TileCount(), 1);
+      }
+      w->Destroy();
+      r->Destroy();
+    }
   }
 }
 

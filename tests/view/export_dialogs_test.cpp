@@ -201,6 +201,36 @@ TEST(ExportDialogs, TheSettingsDialogOfEachExport) {
   w.Destroy();
 }
 
+// A picture side an SVG reader can draw: 10 to 32767 pixels (rsvg-convert refuses a longer one).
+TEST(ExportDialogs, TheSvgSizeStaysWithinWhatReadersDraw) {
+  ExportWindow w;
+  const struct {
+    const char* width;
+    const char* height;
+    bool taken;
+  } cases[] = {{"32767", "32767", true}, {"32768", "400", false}, {"400", "32768", false},
+               {"99999999", "400", false}, {"400", "2147483647", false}, {"10", "10", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    w.exports.svgWidth = 400;
+    w.exports.svgHeight = 400;
+    ScriptedResponder script;
+    script.OnDialog("SVG", [&c](platform::Dialog& d) {
+      d.SetItemText(kSettingsWidthEdit, c.width);
+      d.SetItemText(kSettingsHeightEdit, c.height);
+      d.PressButton(IDOK);
+    });
+    if (!c.taken) script.AnswerMessage(IDOK);
+    int frames = 1;
+    std::string parameter;
+    TSVGDlg dialog(&w, kSettingsForSVG, &frames, &parameter);
+    EXPECT_EQ(dialog.Execute(), c.taken ? IDOK : IDCANCEL);
+    EXPECT_EQ(script.Messages(), c.taken ? std::vector<std::string>{} : std::vector<std::string>{Message(17)});
+    EXPECT_EQ(w.exports.svgWidth, c.taken ? std::stoi(c.width) : 400);
+  }
+  w.Destroy();
+}
+
 TEST(ExportDialogs, TheSettingsDialogChecksFramesAndTheParameter) {
   ExportWindow w;
   w.exports.animationMode = 1;

@@ -2,7 +2,9 @@
 // answered by a script: file names, frames, the running state, the lists and the outcome.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -68,42 +70,66 @@ TEST_F(ExportSequence, AChosenNameInAnyLetterCaseWritesOneFrameWithTheLowerCaseE
   EXPECT_EQ(w.passes[0].running, ExportKind::PiCTeX);
   EXPECT_EQ(w.passes[0].frame.frames, 1);
   EXPECT_EQ(w.exports.running, ExportKind::None);
-  // Next time the dialog offers the bare name.
-  EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::PiCTeX)], "figure");
+  // Next time the dialog offers the name chosen.
+  EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::PiCTeX)], Path("figure"));
   w.Destroy();
 }
 
-TEST_F(ExportSequence, TheFirstExportOffersTheFiguresOwnName) {
-  struct Case {
-    std::string figure;
-    std::string offered;
-  };
-  const Case cases[] = {
-      {Path("fig1.kv2"), Path("fig1") + ".tex"},
-      {"noname1.kv2", "noname1.tex"},
-      {"", "noname.tex"},
-  };
-  for (const Case& c : cases) {
-    ExportWindow w;
-    w.fileMsg.fileName = c.figure;
-    {
-      ScriptedResponder script;
-      script.ChooseFile(std::nullopt);
-      w.DispatchCommand(kCmdExportPiCTeX);
-      ASSERT_FALSE(script.shown().empty());
-      EXPECT_EQ(script.shown().front().path, c.offered) << c.figure;
-    }
-    w.Destroy();
-  }
-  // Once a name was chosen for the kind, that name is offered again.
+// An export offers the figure's own name beside its file, or the name last chosen for the figure
+// while it keeps its name; an unnamed figure's name goes where the last file was written, else
+// into the home folder; never into the folder the program was started from.
+TEST_F(ExportSequence, AnExportOffersTheCurrentFiguresNameBesideItsFile) {
+  std::filesystem::create_directories(folder_ / "figures");
+  std::filesystem::create_directories(folder_ / "pictures");
+  std::filesystem::create_directories(folder_ / "home");
+  const std::string figures = Path("figures") + "/";
+  const std::string pictures = Path("pictures") + "/";
   ExportWindow w;
-  w.fileMsg.fileName = Path("fig1.kv2");
-  w.exports.basePaths[KindIndex(ExportKind::PiCTeX)] = Path("other");
+  // What the next PiCTeX export offers; the dialog is cancelled, or answered with `chosen`.
+  const auto offered = [&w](std::optional<std::string> chosen = std::nullopt) {
+    ScriptedResponder script;
+    script.ChooseFile(chosen);
+    if (chosen) {
+      ConfirmSetUp(script);
+      script.AnswerMessage(IDOK);
+    }
+    w.DispatchCommand(kCmdExportPiCTeX);
+    EXPECT_TRUE(script.Unexpected().empty());
+    return script.shown().empty() ? std::string() : script.shown().front().path;
+  };
+  w.fileMsg.fileName = figures + "euler.kv2";
+  w.fileMsg.named = 1;
+  EXPECT_EQ(offered(pictures + "euler.tex"), figures + "euler.tex");
+  EXPECT_EQ(offered(), pictures + "euler.tex");
+  // Save As to a new name: the export follows the figure's new name.
+  w.fileMsg.fileName = figures + "ellipse.kv2";
+  EXPECT_EQ(offered(), figures + "ellipse.tex");
+
+  // Unnamed figures: the folder last written to (the export above), else the home folder.
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> homeBefore = home != nullptr ? std::optional<std::string>(home) : std::nullopt;
+  setenv("HOME", Path("home").c_str(), 1);
+  for (const std::string& title : {std::string("noname1.kv2"), std::string()}) {
+    ExportWindow u;
+    u.fileMsg.fileName = title;
+    ScriptedResponder script;
+    script.ChooseFile(std::nullopt);
+    u.DispatchCommand(kCmdExportPiCTeX);
+    ASSERT_FALSE(script.shown().empty());
+    EXPECT_EQ(script.shown().front().path, pictures + (title.empty() ? "noname" : "noname1") + ".tex");
+    u.Destroy();
+  }
+  std::filesystem::remove_all(folder_ / "pictures");
+  ExportWindow u;
+  u.fileMsg.fileName = "noname2.kv2";
   ScriptedResponder script;
   script.ChooseFile(std::nullopt);
-  w.DispatchCommand(kCmdExportPiCTeX);
+  u.DispatchCommand(kCmdExportPiCTeX);
   ASSERT_FALSE(script.shown().empty());
-  EXPECT_EQ(script.shown().front().path, Path("other") + ".tex");
+  EXPECT_EQ(script.shown().front().path, Path("home") + "/noname2.tex");
+  if (homeBefore) setenv("HOME", homeBefore->c_str(), 1);
+  else unsetenv("HOME");
+  u.Destroy();
   w.Destroy();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/counted_text.h"
 #include "shell/note_win.h"
 #include "kernel/file_bytes.h"
+#include "view/common_block.h"
 #include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
 #include "platform/text_editor.h"
@@ -155,6 +156,33 @@ TEST_F(FigureFile, TheNotebookTravelsWithTheFigure) {
   plain.fileMsg.fileName = FigurePath();
   EXPECT_EQ(plain.LoadFile(), 0);
   plain.Destroy();
+}
+
+// Roles that would draw everything in the background's colour show nothing; one role of another
+// colour, or beyond the table, shows something.
+TEST(CommonBlockColours, RolesShowAnythingOnlyWithAColourBesideTheBackgrounds) {
+  kernel::ColorArray current{};
+  current.fill(0x00FFFFFF);
+  current[1] = 0;
+  const struct {
+    const char* what;
+    int colorsRead;
+    std::uint16_t otherRole;
+    kernel::ColorRef firstColour;
+    bool shows;
+  } cases[] = {{"every role on colour 0, every colour black", 61, 0, 0, false},
+               {"one role on a colour of its own", 61, 1, 0x000000FF, true},
+               {"the other colour from the window's table", 1, 1, 0x00FFFFFF, true},
+               {"one role beyond the table", 61, 61, 0, true}};
+  for (const auto& c : cases) {
+    view::CommonBlock block;
+    block.colors.fill(0);
+    block.colors[0] = c.firstColour;
+    block.colorsRead = c.colorsRead;
+    block.roles.fill(0);
+    block.roles[5] = c.otherRole;
+    EXPECT_EQ(view::RolesShowAnything(block, current), c.shows) << c.what;
+  }
 }
 
 }  // namespace

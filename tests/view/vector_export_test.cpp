@@ -74,7 +74,7 @@ TEST_F(VectorExports, EpsCommandWritesAFileGhostscriptReads) {
   ASSERT_EQ(w.passes.size(), 1u);
   EXPECT_EQ(w.passes[0].running, ExportKind::EPS);
   EXPECT_EQ(w.exports.running, ExportKind::None);
-  EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::EPS)], "picture");
+  EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::EPS)], Path("picture"));
   EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::SVG)], "noname");
   w.Destroy();
 }
@@ -122,7 +122,7 @@ TEST_F(VectorExports, SvgCommandWritesADocumentXmllintReads) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "pictureANIM.txt"));  // one frame, no list
   ASSERT_EQ(w.passes.size(), 1u);
   EXPECT_EQ(w.passes[0].running, ExportKind::SVG);
-  EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::SVG)], "picture");
+  EXPECT_EQ(w.exports.basePaths[KindIndex(ExportKind::SVG)], Path("picture"));
   w.Destroy();
 }
 
