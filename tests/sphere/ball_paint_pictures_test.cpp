@@ -93,7 +93,7 @@ struct PictureBall : sphere::TGeomSMWin {
     SegmentBySegmentPainter painter(dc, mapping, DcRules());
     DrawAxes(painter);
     DrawPictures(painter);
-    DrawBall(painter, false);
+    DrawBall(painter, sphere::BallGround::kBackground);
     ComputePointVisibility();
     if (display.displayMode < solidview::kShowHiddenLines) DrawFillsXor(painter);
     ReferenceLines(painter);
