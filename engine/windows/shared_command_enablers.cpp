@@ -27,6 +27,22 @@ constexpr std::array kNeeds{
     FigureNeeds{819, 3, 3},     // Circle > Nine-point circle
 };
 
+// The perpendicular dialogs start from a point in the Euclidean plane; in the hyperbolic plane
+// from a drawn line, and for an altitude a point that can lie off it.
+struct ModelNeeds {
+  FigureNeeds euclidean;
+  FigureNeeds hyperbolic;
+};
+
+constexpr std::array kModelNeeds{
+    ModelNeeds{{670, 1}, {670, 3, 1}},  // Line > Perpendiculars > Altitudes
+    ModelNeeds{{776, 1}, {776, 0, 1}},  // Line > Perpendiculars > General
+};
+
+bool Holds(const FigureTables& t, const FigureNeeds& needs) {
+  return t.last_point + 1 >= needs.points && t.last_line + 1 >= needs.lines && t.last_circle + 1 >= needs.circles;
+}
+
 }  // namespace
 
 bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
@@ -34,9 +50,12 @@ bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
   if (dimension() != 2) return false;
   for (const FigureNeeds& needs : kNeeds) {
     if (needs.command != state.id) continue;
-    const FigureTables& t = tables();
-    state.enabled = t.last_point + 1 >= needs.points && t.last_line + 1 >= needs.lines &&
-                    t.last_circle + 1 >= needs.circles;
+    state.enabled = Holds(tables(), needs);
+    return true;
+  }
+  for (const ModelNeeds& needs : kModelNeeds) {
+    if (needs.euclidean.command != state.id) continue;
+    state.enabled = Holds(tables(), model().Hyperbolic ? needs.hyperbolic : needs.euclidean);
     return true;
   }
   return false;

@@ -243,8 +243,8 @@ TEST_F(ObjectCommands, LabelModesCycle) {
 
 TEST_F(ObjectCommands, PerpendicularDialogsSuggestTheFirstLine) {
   PlaneWindow w(0);
-  // Without points there is nothing to suggest.
-  ASSERT_TRUE(w.DispatchCommand(670));
+  // Without points there is nothing to suggest: the item is grey.
+  EXPECT_FALSE(w.DispatchCommand(670));
   EXPECT_EQ(w.perpendicularDialog(true), nullptr);
   w.FreePoint(0, 0);
   w.FreePoint(4, 0);

@@ -393,4 +393,22 @@ TEST_F(PointLineMenuCommands, CommandsThatNeedLinesOrATriangleAreGreyWithout) {
   for (const int id : {kBisectors, kNinePoint, kIncircle, kListLines}) EXPECT_TRUE(w.QueryCommand(id).enabled) << id;
 }
 
+// The perpendicular dialogs open from a point in the Euclidean plane, from a drawn line in the
+// hyperbolic one; without it they are grey instead of doing nothing.
+TEST_F(PointLineMenuCommands, PerpendicularDialogsAreGreyWithoutWhatTheyStartFrom) {
+  constexpr int kAltitudes = 670, kGeneral = 776;
+  PlaneWindow euclidean(0);
+  for (const int id : {kAltitudes, kGeneral}) EXPECT_FALSE(euclidean.QueryCommand(id).enabled) << id;
+  euclidean.FreePoint(0, 0);
+  for (const int id : {kAltitudes, kGeneral}) EXPECT_TRUE(euclidean.QueryCommand(id).enabled) << id;
+
+  PlaneWindow hyperbolic(1);
+  hyperbolic.FreePoint(0, 0);
+  hyperbolic.FreePoint(0.3L, 0);
+  hyperbolic.FreePoint(0, 0.3L);
+  for (const int id : {kAltitudes, kGeneral}) EXPECT_FALSE(hyperbolic.QueryCommand(id).enabled) << id;
+  ASSERT_EQ(hyperbolic.SegmentsLinesRays(111, "AB"), 0);
+  for (const int id : {kAltitudes, kGeneral}) EXPECT_TRUE(hyperbolic.QueryCommand(id).enabled) << id;
+}
+
 }  // namespace
