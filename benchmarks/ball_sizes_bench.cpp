@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "bench_ball.h"
 #include "engine/step_dependencies.h"
 #include "figure_sizes.h"
 #include "floor_ratio.h"
@@ -24,7 +25,6 @@
 #include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "sphere/geom_sm_win.h"
 #include "view/dc_figure_painter.h"
 
 namespace {
@@ -38,21 +38,12 @@ constexpr int kHeight = 800;
 constexpr Real kTwoPi = 2 * kernel::Pi;
 constexpr Real kDegree = kernel::Pi / 180;
 
-class BenchBall : public sphere::TGeomSMWin {
- public:
-  BenchBall() : TGeomSMWin(nullptr, "bench") {}
-  using TGeomSMWin::PaintPicture;
-  using TGeomSMWin::PrepareStepEngine;
-};
+using bench::BenchBall;
 
 std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
 
 BenchBall* BuildBall(int objects) {
-  bench::EnsureApplication();
-  auto* w = new BenchBall;
-  w->Create();
-  w->SetClientSize(kWidth, kHeight);
-  w->Show();
+  BenchBall* w = bench::ShowBenchBall(kWidth, kHeight);
   engine::FigureTables& t = w->tables();
   kernel::SeedRandom(2024);
   bench::FigureRecipe recipe(objects);

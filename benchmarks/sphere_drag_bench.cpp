@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "bench_ball.h"
 #include "blit_floor.h"
 #include "engine/step_dependencies.h"
 #include "kernel/vector3.h"
 #include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "sphere/geom_sm_win.h"
 
 namespace {
 
@@ -27,22 +27,13 @@ constexpr int kHeight = 600;
 constexpr int kPoints = 201;
 constexpr int kHalf = 50;
 
-class BenchBall : public sphere::TGeomSMWin {
- public:
-  BenchBall() : TGeomSMWin(nullptr, "bench") {}
-  using TGeomSMWin::PaintPicture;
-  using TGeomSMWin::PrepareStepEngine;
-};
+using bench::BenchBall;
 
 std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
 
 BenchBall& Ball() {
   static BenchBall* ball = [] {
-    bench::EnsureApplication();
-    auto* w = new BenchBall;
-    w->Create();
-    w->SetClientSize(kWidth, kHeight);
-    w->Show();
+    BenchBall* w = bench::ShowBenchBall(kWidth, kHeight);
     engine::FigureTables& t = w->tables();
     for (int i = 0; i < kPoints; ++i) {
       const kernel::Real a = 0.7L * i;

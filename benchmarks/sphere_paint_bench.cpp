@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "bench_ball.h"
 #include "blit_floor.h"
 #include "kernel/ball_horizon.h"
 #include "kernel/frames3.h"
@@ -20,7 +21,6 @@
 #include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "sphere/geom_sm_win.h"
 
 namespace {
 
@@ -28,20 +28,11 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr int kPoints = 200;
 
-class BenchBall : public sphere::TGeomSMWin {
- public:
-  BenchBall() : TGeomSMWin(nullptr, "bench") {}
-  using TGeomSMWin::PaintPicture;
-  using TGeomSMWin::PrepareStepEngine;
-};
+using bench::BenchBall;
 
 BenchBall& Ball() {
   static BenchBall* ball = [] {
-    bench::EnsureApplication();
-    auto* w = new BenchBall;
-    w->Create();
-    w->SetClientSize(kWidth, kHeight);
-    w->Show();
+    BenchBall* w = bench::ShowBenchBall(kWidth, kHeight);
     engine::FigureTables& t = w->tables();
     for (int i = 0; i < kPoints; ++i) {
       const kernel::Real a = 0.7L * i;
@@ -71,11 +62,7 @@ BenchBall& Ball() {
 // vertices, 15 mirror great circles and 60 filled triangles.
 BenchBall& TessellatedBall() {
   static BenchBall* ball = [] {
-    bench::EnsureApplication();
-    auto* w = new BenchBall;
-    w->Create();
-    w->SetClientSize(kWidth, kHeight);
-    w->Show();
+    BenchBall* w = bench::ShowBenchBall(kWidth, kHeight);
     w->preWin.roles[plane::kFillColorRole] = 4;
     w->history().BeginStep(31, 3, 2, 3, 5, -1, -1);
     w->RunNewStep();
