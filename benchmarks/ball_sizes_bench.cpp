@@ -235,14 +235,7 @@ void BM_BallWholeReplayAndPaint(benchmark::State& state) {
   const Point3 start = t.xyz[0];
   platform::Bitmap target(kWidth, kHeight);
   int n = 0;
-  bench::RunAgainstFloor(state, FloorName(objects), [&] {
-    Point3 p = start + Point3{0.01L * (n++ % 2), 0, 0};
-    kernel::Normalize3(p);
-    t.xyz[0] = p;
-    w.ReplayConstruction(true);
-    const std::unique_ptr<platform::DC> dc = target.CreateDC();
-    w.PaintPicture(*dc);
-  });
+  bench::RunAgainstFloor(state, FloorName(objects), [&] { bench::ReplayAndPaintWithPointMoved(w, start, n++, target); });
   t.xyz[0] = start;
   w.ReplayConstruction(true);
 }

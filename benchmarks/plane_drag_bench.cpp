@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_application.h"
+#include "bench_plane.h"
 #include "picture_pixel_floor.h"
 
 #include <algorithm>
@@ -35,18 +36,13 @@ constexpr int kSteps = 2000;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 
-using bench::EnsureApplication;
 
 // The figure: the first steps are free points; after them each step is, in turn, a free point,
 // a segment or a circle on two earlier points, or a point on an earlier segment.
 struct Figure {
   Figure() {
-    EnsureApplication();
-    window = std::make_unique<plane::TGeom2Win>(nullptr, "bench", 0);
+    window = bench::MakeBenchPlane(kWidth, kHeight);
     plane::TGeom2Win& w = *window;
-    w.preWin.width = kWidth;
-    w.preWin.height = kHeight;
-    w.SetView(0, 0, 11, 11 * kHeight / Real{kWidth}, false);
     engine::FigureTables& t = w.tables();
     kernel::SeedRandom(2024);
     auto random_point = [&] { return static_cast<int>(kernel::Rand31() % (t.last_point + 1)); };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "bench_plane.h"
 #include "engine/step_dependencies.h"
 #include "figure_sizes.h"
 #include "floor_ratio.h"
@@ -31,12 +32,8 @@ constexpr int kHeight = 800;
 std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
 
 std::unique_ptr<plane::TGeom2Win> BuildPlane(int objects) {
-  bench::EnsureApplication();
-  auto window = std::make_unique<plane::TGeom2Win>(nullptr, "bench", 0);
+  std::unique_ptr<plane::TGeom2Win> window = bench::MakeBenchPlane(kWidth, kHeight);
   plane::TGeom2Win& w = *window;
-  w.preWin.width = kWidth;
-  w.preWin.height = kHeight;
-  w.SetView(0, 0, 11, 11 * kHeight / Real{kWidth}, false);
   engine::FigureTables& t = w.tables();
   kernel::SeedRandom(2024);
   bench::FigureRecipe recipe(objects);

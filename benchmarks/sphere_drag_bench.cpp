@@ -106,14 +106,7 @@ void BM_DragWithWholeReplayAndPaint(benchmark::State& state) {
   const kernel::Point3 start = t.xyz[0];
   platform::Bitmap target(kWidth, kHeight);
   int n = 0;
-  for (auto _ : state) {
-    kernel::Point3 p = start + kernel::Point3{0.01L * (n++ % 2), 0, 0};
-    kernel::Normalize3(p);
-    t.xyz[0] = p;
-    w.ReplayConstruction(true);
-    const std::unique_ptr<platform::DC> dc = target.CreateDC();
-    w.PaintPicture(*dc);
-  }
+  for (auto _ : state) bench::ReplayAndPaintWithPointMoved(w, start, n++, target);
   t.xyz[0] = start;
 }
 BENCHMARK(BM_DragWithWholeReplayAndPaint)->Unit(benchmark::kMillisecond);
