@@ -10,7 +10,8 @@
 // The hot path of dragging is drawing on raster images, so there: thin lines are written straight
 // into the scanlines, walked only where they show; small ellipses (point markers) are drawn once
 // through Qt and then copied pixel by pixel wherever they recur; texts are laid out once per font
-// and kept for the next time, with the sprite of their pixels (text_sprite.h); pens, brushes and fonts are converted only when they change.
+// and kept for the next time, with the sprite of their pixels (text_sprite.h); pens, brushes and
+// fonts are converted only when they change.
 
 #include <QFont>
 #include <QPen>
@@ -69,8 +70,7 @@ class PainterDC : public DC {
     std::optional<bool> spritesDrawLikeQt;  // asked at the first text drawn from a sprite
     std::unordered_map<std::string, TextEntry> texts;
   };
-  // An ellipse drawn once through Qt: its fill pixels, then its outline pixels, each with its
-  // colour, as offsets from the box's corner.
+  // What an ellipse's pixels depend on: the size of its box and how it is drawn.
   struct SpriteKey {
     int width = 0, height = 0;
     Pen pen;
@@ -79,6 +79,8 @@ class PainterDC : public DC {
     Color backgroundColor;
     friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
   };
+  // An ellipse drawn once through Qt: its fill pixels, then its outline pixels, each with its
+  // colour, as offsets from the box's corner.
   struct Sprite {
     SpriteKey key;
     struct Dot {

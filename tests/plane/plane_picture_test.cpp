@@ -244,20 +244,29 @@ TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
     w.InvalidateBuffer(shell::kBackgroundBitmap);
     return PictureOf(w);
   };
-  const platform::Bitmap first = paint();
-  const platform::Bitmap again = paint();
-  platform::UseTextSpritesForTesting(false);
-  const platform::Bitmap byQt = paint();
-  platform::UseTextSpritesForTesting(true);
-  int labelled = 0;
-  for (int y = 0; y < byQt.height(); ++y) {
-    for (int x = 0; x < byQt.width(); ++x) {
-      ASSERT_EQ(first.GetPixel(x, y), byQt.GetPixel(x, y)) << "first paint at " << x << "," << y;
-      ASSERT_EQ(again.GetPixel(x, y), byQt.GetPixel(x, y)) << "second paint at " << x << "," << y;
-      labelled += IsDark(byQt.GetPixel(x, y)) ? 1 : 0;
+  struct Rules {
+    int labelMode, globalMarker, labelColor;
+  };
+  for (const Rules& rules : {Rules{1, 0, 0}, Rules{1, 4, 4}, Rules{0, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "label mode " << rules.labelMode << ", marker " << rules.globalMarker);
+    w.labelDisplay.labelMode = rules.labelMode;
+    w.labelDisplay.globalMarker = rules.globalMarker;
+    w.labelDisplay.labelColor = rules.labelColor;
+    const platform::Bitmap first = paint();
+    const platform::Bitmap again = paint();
+    platform::UseTextSpritesForTesting(false);
+    const platform::Bitmap byQt = paint();
+    platform::UseTextSpritesForTesting(true);
+    int dark = 0;
+    for (int y = 0; y < byQt.height(); ++y) {
+      for (int x = 0; x < byQt.width(); ++x) {
+        ASSERT_EQ(first.GetPixel(x, y), byQt.GetPixel(x, y)) << "first paint at " << x << "," << y;
+        ASSERT_EQ(again.GetPixel(x, y), byQt.GetPixel(x, y)) << "second paint at " << x << "," << y;
+        dark += IsDark(byQt.GetPixel(x, y)) ? 1 : 0;
+      }
     }
+    EXPECT_GT(dark, 200);
   }
-  EXPECT_GT(labelled, 1000);
 }
 
 }  // namespace
