@@ -208,6 +208,12 @@ void PainterDC::UseBrush(const Brush& brush) {
 
 void PainterDC::UseNoBrush() { UseBrush(Brush::Hollow()); }
 
+void PainterDC::UseFont(const CachedFont& font) {
+  if (appliedFont_ == font.serial) return;
+  painter_.setFont(font.font);
+  appliedFont_ = font.serial;
+}
+
 void PainterDC::UseBackground() {
   const std::pair<BackgroundMode, Color> wanted{state().backgroundMode, state().backgroundColor};
   if (background_ == wanted) return;
@@ -350,23 +356,25 @@ const PainterDC::Sprite* PainterDC::EllipseSprite(const Rect& box) {
   const GraphicsState& s = state();
   std::vector<std::unique_ptr<Sprite>>& sprites = SharedCaches().sprites;
   const bool nullPen = s.pen.style == PenStyle::Null;
+  const SpriteKey key{box.Width(), box.Height(), s.pen, s.brush, s.backgroundMode, s.backgroundColor};
   for (std::size_t i = 0; i < sprites.size(); ++i) {
-    const Sprite& c = *sprites[i];
-    if (c.width == box.Width() && c.height == box.Height() && c.pen == s.pen && c.brush == s.brush &&
-        c.backgroundMode == s.backgroundMode && c.backgroundColor == s.backgroundColor) {
+    if (sprites[i]->key == key) {
       if (i != 0) std::rotate(sprites.begin(), sprites.begin() + static_cast<std::ptrdiff_t>(i),
                               sprites.begin() + static_cast<std::ptrdiff_t>(i) + 1);
       return sprites.front().get();
     }
   }
+  std::vector<SpriteKey>& once = SharedCaches().drawnOnce;
+  const auto seen = std::find(once.begin(), once.end(), key);
+  if (seen == once.end()) {
+    if (once.size() >= kSprites) once.erase(once.begin());
+    once.push_back(key);
+    return nullptr;
+  }
+  once.erase(seen);
   // Drawn through Qt at a whole-pixel offset, which moves Qt's pixels by exactly that offset.
   auto sprite = std::make_unique<Sprite>();
-  sprite->width = box.Width();
-  sprite->height = box.Height();
-  sprite->pen = s.pen;
-  sprite->brush = s.brush;
-  sprite->backgroundMode = s.backgroundMode;
-  sprite->backgroundColor = s.backgroundColor;
+  sprite->key = key;
   const int margin = std::max(0, s.pen.width) / 2 + 2;
   QImage layer(box.Width() + 2 * margin, box.Height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
   if (layer.isNull()) return nullptr;
@@ -570,24 +578,28 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
 
   Sync();
   SetCompositionFor(RasterOp::Copy);  // text is never combined
-  if (appliedFont_ != font.serial) {
-    painter_.setFont(font.font);
-    appliedFont_ = font.serial;
-  }
   const bool opaque = state().backgroundMode == BackgroundMode::Opaque;
   if (state().font.escapement == 0) {
     if (opaque) {
       painter_.fillRect(QRect(p.x + x, p.y + baseline - font.ascent, width, font.ascent + font.descent),
                         ToQColor(state().backgroundColor));
     }
+    const PointI corner{p.x + x, p.y + baseline - font.ascent};
+    if (const TextSprite* sprite = SpriteOf(font, entry)) {
+      const PixelTarget target = Pixels();  // first: it may clip anew
+      DrawTextSprite(target, clipRects_, *sprite, corner);
+      return;
+    }
+    UseFont(font);
     UseColorPen(state().textColor);
     if (raster_) {
-      painter_.drawStaticText(QPoint(p.x + x, p.y + baseline - font.ascent), entry.text);
+      painter_.drawStaticText(QPoint(corner.x, corner.y), entry.text);
     } else {
       painter_.drawText(QPoint(p.x + x, p.y + baseline), entry.text.text());
     }
     return;
   }
+  UseFont(font);
   const QTransform saved = painter_.transform();
   painter_.translate(p.x, p.y);
   painter_.rotate(-state().font.escapement / 10.0);
@@ -602,6 +614,18 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
   painter_.drawText(QPoint(x, baseline), entry.text.text());
   painter_.setBackgroundMode(mode);
   painter_.setTransform(saved);
+}
+
+const TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
+  if (!direct_ || !TextSpritesInUse()) return nullptr;
+  const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY()};
+  if (!font.spritesDrawLikeQt) font.spritesDrawLikeQt = SpritesDrawLikeQt(font.font, style);
+  if (!*font.spritesDrawLikeQt) return nullptr;
+  const Color color = state().textColor;
+  if (!entry.sprite || !(entry.sprite->color == color)) {
+    entry.sprite = MakeTextSprite(font.font, entry.text, {entry.width, font.ascent + font.descent}, color, style);
+  }
+  return entry.sprite ? &*entry.sprite : nullptr;
 }
 
 SizeI PainterDC::DoTextExtent(std::string_view utf8) {

@@ -10,7 +10,8 @@
 // The hot path of dragging is drawing on raster images, so there: thin lines are written straight
 // into the scanlines, walked only where they show; small ellipses (point markers) are drawn once
 // through Qt and then copied pixel by pixel wherever they recur; texts are laid out once per font
-// and kept for the next time; pens, brushes and fonts are converted only when they change.
+// and kept for the next time, with the sprite of their pixels (text_sprite.h); pens, brushes and
+// fonts are converted only when they change.
 
 #include <QFont>
 #include <QPen>
@@ -24,6 +25,7 @@
 #include "platform/dc.h"
 #include "platform/painter_share.h"
 #include "platform/raster_lines.h"
+#include "platform/text_sprite.h"
 
 namespace platform {
 
@@ -57,6 +59,7 @@ class PainterDC : public DC {
   struct TextEntry {
     QStaticText text;
     int width = 0;
+    std::optional<TextSprite> sprite;  // in the colour it was last drawn in
   };
   struct CachedFont {
     FontSpec spec;
@@ -64,17 +67,22 @@ class PainterDC : public DC {
     QFont font;
     int ascent = 0, descent = 0, height = 0;
     std::uint64_t serial = 0;
+    std::optional<bool> spritesDrawLikeQt;  // asked at the first text drawn from a sprite
     std::unordered_map<std::string, TextEntry> texts;
   };
-  // An ellipse drawn once through Qt: its fill pixels, then its outline pixels, each with its
-  // colour, as offsets from the box's corner.
-  struct Sprite {
+  // What an ellipse's pixels depend on: the size of its box and how it is drawn.
+  struct SpriteKey {
     int width = 0, height = 0;
     Pen pen;
     Brush brush;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
     Color backgroundColor;
-    bool nullPenShrink = false;
+    friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
+  };
+  // An ellipse drawn once through Qt: its fill pixels, then its outline pixels, each with its
+  // colour, as offsets from the box's corner.
+  struct Sprite {
+    SpriteKey key;
     struct Dot {
       int dx, dy;
       std::uint32_t color;
@@ -93,6 +101,7 @@ class PainterDC : public DC {
   void UseBrush(const Brush& brush);
   void UseNoBrush();
   void UseBackground();
+  void UseFont(const CachedFont& font);
   bool ThinPen() const;
   // The outline of a closed or open figure with the current pen: thin pens straight into the
   // pixels on raster targets, everything else through Qt.
@@ -103,6 +112,8 @@ class PainterDC : public DC {
   const Sprite* EllipseSprite(const Rect& box);
   void DrawSprite(const Sprite& sprite, PointI at, RasterOp op);
   CachedFont& CurrentFont();
+  // The sprite of the text in the text colour, when it draws what Qt would draw here.
+  const TextSprite* SpriteOf(CachedFont& font, TextEntry& entry);
   QImage* TargetImage() const;
   PixelTarget Pixels();
   void UpdateClipRects();
@@ -130,6 +141,9 @@ class PainterDC : public DC {
   struct Caches {
     std::vector<std::unique_ptr<CachedFont>> fonts;  // most recent first
     std::vector<std::unique_ptr<Sprite>> sprites;    // most recent first
+    // The ellipses last drawn through Qt: one asked for again gets its sprite (an ellipse drawn
+    // once, a circle of the figure, costs no sprite).
+    std::vector<SpriteKey> drawnOnce;
     std::uint64_t fontSerial = 0;
   };
   static Caches& SharedCaches();

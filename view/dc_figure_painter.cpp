@@ -344,7 +344,9 @@ void DcFigurePainter::DoText(PointI anchor, std::string_view text, int h, int v,
     dc_.SetBackgroundMode(platform::BackgroundMode::Transparent);
   }
   dc_.SetTextAlign(platform::kAlignLeft | platform::kAlignTop);
-  dc_.TextOut(TextBoxCorner(anchor, dc_.GetTextExtent(text), h, v), text);
+  // Anchored at its top-left corner (a label), the text needs no measuring.
+  const bool atCorner = h == 1 && v == -1;
+  dc_.TextOut(atCorner ? anchor : TextBoxCorner(anchor, dc_.GetTextExtent(text), h, v), text);
 }
 
 platform::SizeI DcFigurePainter::DoTextExtent(std::string_view text) {

@@ -12,6 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/text_sprite_switch.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
 
@@ -225,6 +226,47 @@ TEST_F(PlanePicture, MarkersAndLabelsFollowTheDisplayRules) {
   ASSERT_EQ(painter.texts.size(), 2u);
   EXPECT_EQ(painter.texts[1], "12");
   EXPECT_EQ(t.names[2].width, 7 * static_cast<int>(painter.texts[0].size()) + 2 * 7);
+}
+
+// The labels are put down from sprites of their pixels, and a small circle is drawn by Qt the
+// first time and from its sprite after: the first paint, the next and one with every label drawn
+// by Qt are the same picture.
+TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
+  PlaneWindow w(0);
+  w.SetSquareView({0, 0}, 5);
+  std::vector<int> points;
+  for (int i = 0; i < 40; ++i) points.push_back(w.FreePoint(-4.6 + 0.23 * i, std::sin(i * 0.7) * 4));
+  w.tables().names[3].label = 26 * 13;  // a two-digit subscript
+  for (int i = 0; i + 1 < 40; i += 3) ASSERT_EQ(w.Step(111, {points[i], points[i + 1], -1}), 0);
+  // Circles of a few pixels to a few hundred, small sizes repeated.
+  for (int i = 0; i < 12; ++i) ASSERT_EQ(w.Step(91, {points[i * 3], points[i * 3 + 1 + i % 2]}), 0);
+  const auto paint = [&w] {
+    w.InvalidateBuffer(shell::kBackgroundBitmap);
+    return PictureOf(w);
+  };
+  struct Rules {
+    int labelMode, globalMarker, labelColor;
+  };
+  for (const Rules& rules : {Rules{1, 0, 0}, Rules{1, 4, 4}, Rules{0, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "label mode " << rules.labelMode << ", marker " << rules.globalMarker);
+    w.labelDisplay.labelMode = rules.labelMode;
+    w.labelDisplay.globalMarker = rules.globalMarker;
+    w.labelDisplay.labelColor = rules.labelColor;
+    const platform::Bitmap first = paint();
+    const platform::Bitmap again = paint();
+    platform::UseTextSpritesForTesting(false);
+    const platform::Bitmap byQt = paint();
+    platform::UseTextSpritesForTesting(true);
+    int dark = 0;
+    for (int y = 0; y < byQt.height(); ++y) {
+      for (int x = 0; x < byQt.width(); ++x) {
+        ASSERT_EQ(first.GetPixel(x, y), byQt.GetPixel(x, y)) << "first paint at " << x << "," << y;
+        ASSERT_EQ(again.GetPixel(x, y), byQt.GetPixel(x, y)) << "second paint at " << x << "," << y;
+        dark += IsDark(byQt.GetPixel(x, y)) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(dark, 200);
+  }
 }
 
 }  // namespace
