@@ -3,6 +3,7 @@
 // stand for them when a picture is printed without colour.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "kernel/colour_values.h"
@@ -14,6 +15,12 @@ inline constexpr int kColorCount = 61;
 using ColorArray = std::array<ColorRef, kColorCount>;
 using GreyArray = std::array<std::int16_t, kColorCount>;
 using FillArray = std::array<std::uint16_t, kColorCount>;
+
+// The colour a role index draws with: entries 1 to 60 their own, 0 and any index beyond the table
+// entry 0.
+inline ColorRef ColourOfRole(const ColorArray& colors, int role) {
+  return role >= 1 && role < kColorCount ? colors[static_cast<std::size_t>(role)] : colors[0];
+}
 
 // Entry 0 black, 1 white, then the colours, greys and pastels of the palette.
 const ColorArray& DefaultColorTable();

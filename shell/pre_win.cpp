@@ -28,9 +28,7 @@ void TPreWin::SetupWindow() {
   MakeClientRegion();
 }
 
-kernel::ColorRef TPreWin::Color(int i) const {
-  return i >= 1 && i < kernel::kColorCount ? preWin.colors[i] : preWin.colors[0];
-}
+kernel::ColorRef TPreWin::Color(int i) const { return kernel::ColourOfRole(preWin.colors, i); }
 
 kernel::ColorRef TPreWin::GreyColor(int i) const {
   const int index = i >= 0 && i < kernel::kColorCount ? i : 0;

@@ -1,7 +1,6 @@
 #include "view/common_block.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "kernel/number_text.h"
 
@@ -89,14 +88,10 @@ BlockStatus ReadCommonBlock(kernel::ByteReader& in, std::int32_t expectedKind, C
 bool RolesShowAnything(const CommonBlock& block, const kernel::ColorArray& current) {
   kernel::ColorArray colors = current;
   std::copy_n(block.colors.begin(), std::clamp(block.colorsRead, 0, kernel::kColorCount), colors.begin());
-  const auto colourOf = [&](std::uint16_t role) -> std::optional<kernel::ColorRef> {
-    if (role >= colors.size()) return std::nullopt;
-    return colors[role];
-  };
-  const std::optional<kernel::ColorRef> background = colourOf(block.roles[0]);
-  if (!background) return true;
+  // Each role drawn as the window draws it: an index beyond the table takes entry 0.
+  const kernel::ColorRef background = kernel::ColourOfRole(colors, block.roles[0]);
   for (std::size_t i = 1; i < block.roles.size(); ++i) {
-    if (colourOf(block.roles[i]) != background) return true;
+    if (kernel::ColourOfRole(colors, block.roles[i]) != background) return true;
   }
   return false;
 }

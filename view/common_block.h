@@ -76,7 +76,8 @@ BlockStatus ReadCommonBlock(kernel::ByteReader& in, std::int32_t expectedKind, C
 
 // Whether the block's colour roles, over the colours it gives (the rest staying as in `current`),
 // would draw anything: false when every role has the background's colour (role 0), so that a
-// window taking them would show nothing at all. A role beyond the table counts as drawing.
+// window taking them would show nothing at all. Each role is read as the window draws it (an index
+// beyond the table takes entry 0).
 bool RolesShowAnything(const CommonBlock& block, const kernel::ColorArray& current);
 
 inline constexpr int kSettingsArrayLength = 21;

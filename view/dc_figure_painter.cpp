@@ -41,7 +41,7 @@ platform::HatchStyle HatchOfPattern(int pattern) {
 }  // namespace
 
 kernel::ColorRef TableColor(const DcPaintRules& rules, int index) {
-  return index >= 1 && index < kernel::kColorCount ? rules.colors[index] : rules.colors[0];
+  return kernel::ColourOfRole(rules.colors, index);
 }
 
 kernel::ColorRef PenColorOf(const DcPaintRules& rules, bool printing, const InkColor& color) {

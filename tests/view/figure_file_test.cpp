@@ -159,7 +159,7 @@ TEST_F(FigureFile, TheNotebookTravelsWithTheFigure) {
 }
 
 // Roles that would draw everything in the background's colour show nothing; one role of another
-// colour, or beyond the table, shows something.
+// colour shows something. A role beyond the table draws with entry 0, as the window draws it.
 TEST(CommonBlockColours, RolesShowAnythingOnlyWithAColourBesideTheBackgrounds) {
   kernel::ColorArray current{};
   current.fill(0x00FFFFFF);
@@ -173,7 +173,7 @@ TEST(CommonBlockColours, RolesShowAnythingOnlyWithAColourBesideTheBackgrounds) {
   } cases[] = {{"every role on colour 0, every colour black", 61, 0, 0, false},
                {"one role on a colour of its own", 61, 1, 0x000000FF, true},
                {"the other colour from the window's table", 1, 1, 0x00FFFFFF, true},
-               {"one role beyond the table", 61, 61, 0, true}};
+               {"one role beyond the table, drawn in entry 0 as the background is", 61, 61, 0, false}};
   for (const auto& c : cases) {
     view::CommonBlock block;
     block.colors.fill(0);
