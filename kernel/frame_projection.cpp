@@ -28,14 +28,4 @@ FrameProjection ProjectFrame(const ViewFrame& frame, const Point3& C, const Poin
           d(-l.Y(V)), d(l.T(q)),  d(-l.T(U)), d(-l.T(V))};
 }
 
-bool ProjectFramePoint(const FrameProjection& p, Real c, Real s, Point2& out) {
-  const double cd = static_cast<double>(c);
-  const double sd = static_cast<double>(s);
-  const double t = p.t0 + cd * p.tc + sd * p.ts;
-  if (std::fabs(t) < 1e-16) return false;
-  const double k = 1 / t;
-  out = {(p.x0 + cd * p.xc + sd * p.xs) * k, (p.y0 + cd * p.yc + sd * p.ys) * k};
-  return true;
-}
-
 }  // namespace kernel
