@@ -69,25 +69,48 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
     cosines[end] = std::cos(last);
     sines[end] = std::sin(last);
   }
+  // The sides and view points of the walk's points at once, in double.
+  std::vector<double>& c = walkC_;
+  std::vector<double>& s = walkS_;
+  c.resize(end + 1);
+  s.resize(end + 1);
+  for (std::size_t i = 0; i <= end; ++i) {
+    c[i] = static_cast<double>(cosines[i]);
+    s[i] = static_cast<double>(sines[i]);
+  }
+  kernel::ArcPointSides(sides, c, s, walkSides_);
+  kernel::ProjectFramePoints(kernel::ProjectFrame(frame, M, U, V), c, s, walkView_);
+  // The view box as the doubles a view point in double lies within exactly when it lies in it.
+  const kernel::Box2& box = mapping.box;
+  const kernel::DoubleBox inView = kernel::ToDoubleBox(box);
   points.reserve(end + 1);
   flags.reserve(end + 1);
-  const kernel::FrameProjection projection = kernel::ProjectFrame(frame, M, U, V);
-  const kernel::Box2& box = mapping.box;
+  // Of the points behind the ball, which draw nothing and only part the seen ones, one stands for
+  // each run.
+  bool parted = false;
   for (std::size_t i = 0; i <= end; ++i) {
-    const kernel::Real c = cosines[i];
-    const kernel::Real s = sines[i];
-    const int side = kernel::ArcPointSide(sides, c, s);
+    const int side = walkSides_[i];
     if (side < 0) {
-      // Behind the ball: only its flag counts.
-      points.push_back(points.empty() ? kernel::Point2{} : points.back());
-      flags.push_back(0);
+      if (!parted) {
+        points.push_back(points.empty() ? kernel::Point2{} : points.back());
+        flags.push_back(0);
+        parted = true;
+      }
       continue;
     }
-    kernel::Point2 q;
-    if (!kernel::ProjectFramePoint(projection, c, s, q)) q = ProjectToView(M + c * U + s * V);
-    bool seen = kernel::InBox2(q, box);
-    if (seen && side == 0) seen = IsVisible(M + c * U + s * V);
-    points.push_back(q);
+    parted = false;
+    const double x = walkView_.x[i];
+    const double y = walkView_.y[i];
+    bool seen = false;
+    if (std::fabs(walkView_.divisor[i]) < kernel::kFrameProjectionFloor) {
+      const kernel::Point3 p = M + cosines[i] * U + sines[i] * V;
+      const kernel::Point2 q = ProjectToView(p);
+      seen = kernel::InBox2(q, box) && (side > 0 || IsVisible(p));
+      points.push_back(q);
+    } else {
+      seen = inView.Contains(x, y) && (side > 0 || IsVisible(M + cosines[i] * U + sines[i] * V));
+      points.push_back({x, y});
+    }
     flags.push_back(seen ? 1 : 0);
   }
 }

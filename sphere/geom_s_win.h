@@ -14,6 +14,7 @@
 
 #include "engine/sphere_primitives.h"
 #include "kernel/ball_horizon.h"
+#include "kernel/frame_projection.h"
 #include "plane/fill_dlg.h"
 #include "plane/measuring_terms.h"
 #include "plane/moving_objects.h"
@@ -325,6 +326,11 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The cosines and sines of the angles an arc is sampled at.
   std::vector<kernel::Real> walkCosines_;
   std::vector<kernel::Real> walkSines_;
+  // The same in double, the sides of the horizon they lie on and their view points.
+  std::vector<double> walkC_;
+  std::vector<double> walkS_;
+  std::vector<std::int8_t> walkSides_;
+  kernel::FrameViewPoints walkView_;
   // The samples of an arc as DrawSideArc draws it, appended to out; none when it is wholly behind
   // the ball.
   void SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V, kernel::Real t0,
