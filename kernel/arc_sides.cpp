@@ -19,6 +19,9 @@ constexpr Real kRelativeMargin = static_cast<Real>(1e-9);
 // points of the sphere stand that far above the limit, the quick answer a tenth of it.
 constexpr Real kInsideLimit = 1 - static_cast<Real>(1e-13);
 constexpr Real kLengthBand = static_cast<Real>(1e-14);
+// What rounding the products, cosines and sines to double may change in the product with the
+// observer, relative to its terms, with room to spare (the margins stand at 1e-9).
+constexpr double kDoubleSlack = 1e-12;
 
 Real Length(const Point3& v) { return std::sqrt(Dot3(v, v)); }
 
@@ -37,6 +40,24 @@ ArcSides MeasureArcSides(const Point3& C, const Point3& U, const Point3& V, cons
                      2 * std::fabs(Dot3(C, V)) - std::fabs(Dot3(U, V));
   sides.outsideBall = least > kInsideLimit + kLengthBand * (1 + reach * reach);
   return sides;
+}
+
+void ArcPointSides(const ArcSides& sides, std::span<const double> c, std::span<const double> s,
+                   std::vector<std::int8_t>& out) {
+  const auto d = [](Real v) { return static_cast<double>(v); };
+  const double o0 = d(sides.toObserver0);
+  const double oc = d(sides.toObserverC);
+  const double os = d(sides.toObserverS);
+  // The rounding of the products and of the cosines and sines to double, far within the margin.
+  const double slack = kDoubleSlack * (1 + std::fabs(o0) + std::fabs(oc) + std::fabs(os));
+  const double hidden = d(1 - sides.observerMargin) - slack;
+  const double facing = d(1 + sides.observerMargin) + slack;
+  const bool outside = sides.outsideBall;
+  out.resize(c.size());
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const double toObserver = o0 + c[i] * oc + s[i] * os;
+    out[i] = static_cast<std::int8_t>(!(toObserver > hidden) ? -1 : toObserver > facing && outside ? 1 : 0);
+  }
 }
 
 bool ArcSurelyHidden(const ArcSides& sides, Real t0, Real t1) {

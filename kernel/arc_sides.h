@@ -5,6 +5,10 @@
 // not. The answer is given only where it is beyond doubt, far beyond the rounding of either way of
 // computing it; near the horizon, or inside the ball, the point itself must be tested.
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "kernel/real.h"
 
 namespace kernel {
@@ -27,6 +31,12 @@ inline int ArcPointSide(const ArcSides& sides, Real c, Real s) {
   if (!(toObserver > 1 - sides.observerMargin)) return -1;
   return toObserver > 1 + sides.observerMargin && sides.outsideBall ? 1 : 0;
 }
+
+// ArcPointSide for many points whose cosines and sines were rounded to double: every answer of 1
+// or -1 is one ArcPointSide gives for the unrounded values; a point the rounding could carry
+// across a margin is left to its own test (0).
+void ArcPointSides(const ArcSides& sides, std::span<const double> c, std::span<const double> s,
+                   std::vector<std::int8_t>& out);
 
 // Whether every point of the arc from t0 to t1 (either way round) surely does not face the
 // observer.

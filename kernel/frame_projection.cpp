@@ -28,14 +28,33 @@ FrameProjection ProjectFrame(const ViewFrame& frame, const Point3& C, const Poin
           d(-l.Y(V)), d(l.T(q)),  d(-l.T(U)), d(-l.T(V))};
 }
 
-bool ProjectFramePoint(const FrameProjection& p, Real c, Real s, Point2& out) {
-  const double cd = static_cast<double>(c);
-  const double sd = static_cast<double>(s);
-  const double t = p.t0 + cd * p.tc + sd * p.ts;
-  if (std::fabs(t) < 1e-16) return false;
-  const double k = 1 / t;
-  out = {(p.x0 + cd * p.xc + sd * p.xs) * k, (p.y0 + cd * p.yc + sd * p.ys) * k};
-  return true;
+void ProjectFramePoints(const FrameProjection& p, std::span<const double> c, std::span<const double> s,
+                        FrameViewPoints& out) {
+  const std::size_t n = c.size();
+  out.x.resize(n);
+  out.y.resize(n);
+  out.divisor.resize(n);
+  // No branch: the loop runs on vectors of doubles. A divisor of 0 makes x and y meaningless only.
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = p.t0 + c[i] * p.tc + s[i] * p.ts;
+    const double k = 1 / t;
+    out.divisor[i] = t;
+    out.x[i] = (p.x0 + c[i] * p.xc + s[i] * p.xs) * k;
+    out.y[i] = (p.y0 + c[i] * p.yc + s[i] * p.ys) * k;
+  }
+}
+
+DoubleBox ToDoubleBox(const Box2& box) {
+  // The least double not below a lower bound, the greatest not above an upper one.
+  const auto atLeast = [](Real v) {
+    const double d = static_cast<double>(v);
+    return static_cast<Real>(d) < v ? std::nextafter(d, HUGE_VAL) : d;
+  };
+  const auto atMost = [](Real v) {
+    const double d = static_cast<double>(v);
+    return static_cast<Real>(d) > v ? std::nextafter(d, -HUGE_VAL) : d;
+  };
+  return {atLeast(box.xmin), atMost(box.xmax), atLeast(box.ymin), atMost(box.ymax)};
 }
 
 }  // namespace kernel

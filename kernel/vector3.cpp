@@ -117,10 +117,4 @@ void SetRec8(PenRec& rec, std::uint32_t a, std::uint16_t b, std::uint16_t c) { r
 
 void SetShort3b(Short3& rec, std::uint16_t a, std::uint16_t b, std::uint16_t c) { rec = {a, b, c}; }
 
-bool PointInBox2b(const Point2& p, Real xmin, Real xmax, Real ymin, Real ymax) {
-  return xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax;
-}
-
-bool InBox2(const Point2& p, const Box2& box) { return PointInBox2b(p, box.xmin, box.xmax, box.ymin, box.ymax); }
-
 }  // namespace kernel

@@ -53,8 +53,10 @@ bool FromPolarInPlace2(Point2& p);
 void SetRec8(PenRec& rec, std::uint32_t a, std::uint16_t b, std::uint16_t c);
 void SetShort3b(Short3& rec, std::uint16_t a, std::uint16_t b, std::uint16_t c);
 
-// Bounds included.
-bool PointInBox2b(const Point2& p, Real xmin, Real xmax, Real ymin, Real ymax);
-bool InBox2(const Point2& p, const Box2& box);
+// Bounds included. Inline: the painters ask it of every point of a polyline.
+inline bool PointInBox2b(const Point2& p, Real xmin, Real xmax, Real ymin, Real ymax) {
+  return xmin <= p.x && p.x <= xmax && ymin <= p.y && p.y <= ymax;
+}
+inline bool InBox2(const Point2& p, const Box2& box) { return PointInBox2b(p, box.xmin, box.xmax, box.ymin, box.ymax); }
 
 }  // namespace kernel

@@ -147,6 +147,7 @@ class DC {
   // While drawing is held the operations leave the pixels as they are and only extend the drawn
   // box: where a drawing would go, measured without drawing it.
   void HoldDrawing(bool hold) { held_ = hold; }
+  bool DrawingHeld() const { return held_; }
 
  protected:
   DC() = default;

@@ -2,12 +2,15 @@
 // arcs of space are (TGeomQWin::ArcPolyline), but on a raster device, when the display mode
 // draws only what faces the observer, the points surely behind the ball are told apart from
 // their product with the observer, taken for the whole arc, and go unprojected: no segment of
-// theirs is drawn. An arc wholly behind the ball is not walked at all.
+// theirs is drawn. An arc wholly behind the ball is not walked at all. The arcs of the objects a
+// drag moves are kept from one paint of them to the next (ArcSampleMemo).
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "kernel/arc_sides.h"
 #include "kernel/frame_projection.h"
+#include "kernel/rotation_walk.h"
 #include "kernel/vector3.h"
 #include "sphere/geom_s_win.h"
 
@@ -29,51 +32,87 @@ void TGeomSWin::DrawSideArc(view::FigurePainter& painter, const kernel::Point3& 
     return;
   }
   if (n == 0) return;
-  const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
+  // The moving objects of a drag are painted twice in a row: the second paint draws what the
+  // first one sampled.
+  ArcSamples* samples = &sideArc_;
+  bool sampled = false;
+  if (drawLayer == plane::DrawLayer::kMoving) {
+    std::tie(samples, sampled) = arcMemo_.Next({M, U, V, t0, t1, n});
+  } else {
+    sideArc_.points.clear();
+    sideArc_.flags.clear();
+  }
+  if (!sampled) SampleSideArc(M, U, V, t0, t1, n, *samples);
   // Nothing of an arc wholly behind the ball is drawn.
+  if (samples->flags.empty()) return;
+  painter.Save();
+  DrawPolyline(painter, samples->points, samples->flags, pen);
+  painter.Restore();
+}
+
+void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V,
+                              kernel::Real t0, kernel::Real t1, int n, ArcSamples& out) {
+  const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
   if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
-  std::vector<kernel::Point2>& points = sideArcPoints_;
-  std::vector<std::uint8_t>& flags = sideArcFlags_;
-  points.clear();
-  flags.clear();
+  std::vector<kernel::Point2>& points = out.points;
+  std::vector<std::uint8_t>& flags = out.flags;
   const int steps = std::abs(n);
   const kernel::Real dt = steps == 0 ? 0 : (t1 - t0) / steps;
-  const kernel::Real first = n > 0 ? t0 : t1;
-  const kernel::Real last = n > 0 ? t1 : t0;
   const kernel::Real step = n > 0 ? dt : -dt;
-  const kernel::Real cosStep = std::cos(step);
-  const kernel::Real sinStep = std::sin(step);
-  kernel::Real c = std::cos(first);
-  kernel::Real s = std::sin(first);
-  const kernel::FrameProjection projection = kernel::ProjectFrame(frame, M, U, V);
-  for (int i = 0; i <= steps; ++i) {
-    int side = kernel::ArcPointSide(sides, c, s);
-    // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
-    if (i == steps && side >= 0) {
-      c = std::cos(last);
-      s = std::sin(last);
-      side = kernel::ArcPointSide(sides, c, s);
-    }
-    if (side < 0) {
-      // Behind the ball: only its flag counts.
-      points.push_back(points.empty() ? kernel::Point2{} : points.back());
-      flags.push_back(0);
-    } else {
-      kernel::Point2 q;
-      const bool framed = kernel::ProjectFramePoint(projection, c, s, q);
-      if (!framed) q = ProjectToView(M + c * U + s * V);
-      bool seen = InView(q);
-      if (seen && side == 0) seen = IsVisible(M + c * U + s * V);
-      points.push_back(q);
-      flags.push_back(seen ? 1 : 0);
-    }
-    const kernel::Real next = c * cosStep - s * sinStep;
-    s = c * sinStep + s * cosStep;
-    c = next;
+  std::vector<kernel::Real>& cosines = walkCosines_;
+  std::vector<kernel::Real>& sines = walkSines_;
+  kernel::RotationWalk(n > 0 ? t0 : t1, step, steps, cosines, sines);
+  // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
+  const auto end = static_cast<std::size_t>(steps);
+  if (kernel::ArcPointSide(sides, cosines[end], sines[end]) >= 0) {
+    const kernel::Real last = n > 0 ? t1 : t0;
+    cosines[end] = std::cos(last);
+    sines[end] = std::sin(last);
   }
-  painter.Save();
-  DrawPolyline(painter, points, flags, pen);
-  painter.Restore();
+  // The sides and view points of the walk's points at once, in double.
+  std::vector<double>& c = walkC_;
+  std::vector<double>& s = walkS_;
+  c.resize(end + 1);
+  s.resize(end + 1);
+  for (std::size_t i = 0; i <= end; ++i) {
+    c[i] = static_cast<double>(cosines[i]);
+    s[i] = static_cast<double>(sines[i]);
+  }
+  kernel::ArcPointSides(sides, c, s, walkSides_);
+  kernel::ProjectFramePoints(kernel::ProjectFrame(frame, M, U, V), c, s, walkView_);
+  // The view box as the doubles a view point in double lies within exactly when it lies in it.
+  const kernel::Box2& box = mapping.box;
+  const kernel::DoubleBox inView = kernel::ToDoubleBox(box);
+  points.reserve(end + 1);
+  flags.reserve(end + 1);
+  // Of the points behind the ball, which draw nothing and only part the seen ones, one stands for
+  // each run.
+  bool parted = false;
+  for (std::size_t i = 0; i <= end; ++i) {
+    const int side = walkSides_[i];
+    if (side < 0) {
+      if (!parted) {
+        points.push_back(points.empty() ? kernel::Point2{} : points.back());
+        flags.push_back(0);
+        parted = true;
+      }
+      continue;
+    }
+    parted = false;
+    const double x = walkView_.x[i];
+    const double y = walkView_.y[i];
+    bool seen = false;
+    if (std::fabs(walkView_.divisor[i]) < kernel::kFrameProjectionFloor) {
+      const kernel::Point3 p = M + cosines[i] * U + sines[i] * V;
+      const kernel::Point2 q = ProjectToView(p);
+      seen = kernel::InBox2(q, box) && (side > 0 || IsVisible(p));
+      points.push_back(q);
+    } else {
+      seen = inView.Contains(x, y) && (side > 0 || IsVisible(M + cosines[i] * U + sines[i] * V));
+      points.push_back({x, y});
+    }
+    flags.push_back(seen ? 1 : 0);
+  }
 }
 
 }  // namespace sphere

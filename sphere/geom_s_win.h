@@ -14,10 +14,12 @@
 
 #include "engine/sphere_primitives.h"
 #include "kernel/ball_horizon.h"
+#include "kernel/frame_projection.h"
 #include "plane/fill_dlg.h"
 #include "plane/measuring_terms.h"
 #include "plane/moving_objects.h"
 #include "solidview/geom_q_win.h"
+#include "sphere/arc_sample_memo.h"
 #include "sphere/ball_fill_work.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
@@ -318,8 +320,21 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool FillBallRegion(view::FigurePainter& painter, const kernel::BallRegion& region, const kernel::FillRecord& fill);
   std::unique_ptr<plane::TFillDlg> fillDialog_;
   BallFillWork fillWork_;
-  std::vector<kernel::Point2> sideArcPoints_;
-  std::vector<std::uint8_t> sideArcFlags_;
+  // The samples of the arc DrawSideArc draws, and those of the arcs a drag moves.
+  ArcSamples sideArc_;
+  ArcSampleMemo arcMemo_;
+  // The cosines and sines of the angles an arc is sampled at.
+  std::vector<kernel::Real> walkCosines_;
+  std::vector<kernel::Real> walkSines_;
+  // The same in double, the sides of the horizon they lie on and their view points.
+  std::vector<double> walkC_;
+  std::vector<double> walkS_;
+  std::vector<std::int8_t> walkSides_;
+  kernel::FrameViewPoints walkView_;
+  // The samples of an arc as DrawSideArc draws it, appended to out; none when it is wholly behind
+  // the ball.
+  void SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V, kernel::Real t0,
+                     kernel::Real t1, int n, ArcSamples& out);
 
   bool RestoreSavedView();
   // The half width of the view fitted to the ball at the window's size, from the observer; the

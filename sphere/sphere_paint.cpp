@@ -113,6 +113,11 @@ void TGeomSWin::PaintBackgroundPicture(platform::DC& dc) {
 
 void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
   ComputePointVisibility();
+  if (drawLayer == plane::DrawLayer::kMoving) {
+    arcMemo_.BeginPass({frame, observer, mapping.box, display.displayMode});
+  } else {
+    arcMemo_.Clear();
+  }
   // The fills in the modes that hide the back of the ball or dot it; during a slow replay only
   // the fill its fill phase shows.
   if (display.displayMode < solidview::kShowHiddenLines) {

@@ -168,18 +168,38 @@ void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::spa
   }
   // The drawn segments go to the device as one line while they stay in the view, where the
   // segments drawn one by one are not cut; a segment leaving the view is cut and drawn alone.
+  // A device that only measures is given the diagonal of the line's box instead: the pixels of
+  // the view points are monotonic in their coordinates, so it covers the same box.
+  const bool measuring = dc_.DrawingHeld();
+  const auto pixel = [this](const Point2& p) {
+    PointI at;
+    WorldToPixel(mapping(), p, at);
+    return at;
+  };
   pixels_.clear();
-  const auto flush = [this] {
+  std::size_t runPoints = 0;
+  kernel::Box2 runBox;
+  const auto flush = [&] {
+    if (measuring && runPoints >= 2) {
+      pixels_.push_back(pixel({runBox.xmin, runBox.ymax}));
+      pixels_.push_back(pixel({runBox.xmax, runBox.ymin}));
+    }
     if (pixels_.size() >= 2) {
       Sync();
       dc_.Polyline(pixels_);
     }
     pixels_.clear();
+    runPoints = 0;
   };
-  const auto pixel = [this](const Point2& p) {
-    PointI at;
-    WorldToPixel(mapping(), p, at);
-    return at;
+  const auto add = [&](const Point2& p) {
+    if (!measuring) {
+      pixels_.push_back(pixel(p));
+    } else if (runPoints++ == 0) {
+      runBox = {p.x, p.x, p.y, p.y};
+    } else {
+      runBox = {std::min(runBox.xmin, p.x), std::max(runBox.xmax, p.x), std::min(runBox.ymin, p.y),
+                std::max(runBox.ymax, p.y)};
+    }
   };
   int run = kernel::NextFlagRun(-1, flags[0] != 0);
   // Whether the point before lies in the view; asked only of the ends of drawn segments.
@@ -193,8 +213,8 @@ void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::spa
       if (!lastInView) lastInView = InView(mapping(), points[i - 1]);
       inView = InView(mapping(), points[i]);
       if (*lastInView && *inView) {
-        if (pixels_.empty()) pixels_.push_back(pixel(points[i - 1]));
-        pixels_.push_back(pixel(points[i]));
+        if (pixels_.empty() && runPoints == 0) add(points[i - 1]);
+        add(points[i]);
       } else {
         flush();
         DoSegment(points[i - 1], points[i], true);

@@ -102,8 +102,6 @@ kernel::Box2 PixelRectToBox(const ViewMapping& m, const PixelBox& rect) {
   return {XToWorld(m, rect.left), XToWorld(m, rect.right), YToWorld(m, rect.bottom), YToWorld(m, rect.top)};
 }
 
-bool InView(const ViewMapping& m, const kernel::Point2& p) { return kernel::InBox2(p, m.box); }
-
 bool ClipToView(const ViewMapping& m, kernel::Point2& p, kernel::Point2& q) {
   if (InView(m, p) && InView(m, q)) return true;
   return kernel::ClipSegment(m.box.xmin + m.unitsPerPixelX, m.box.xmax - m.unitsPerPixelX,

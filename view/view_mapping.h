@@ -9,6 +9,7 @@
 
 #include "kernel/plain_records.h"
 #include "kernel/real.h"
+#include "kernel/vector3.h"
 #include "platform/drawing_types.h"
 
 namespace view {
@@ -79,8 +80,9 @@ bool PixelInClient(const ViewMapping& m, int px, int py);
 PixelBox BoxToPixelRect(const ViewMapping& m, const kernel::Box2& box);
 kernel::Box2 PixelRectToBox(const ViewMapping& m, const PixelBox& rect);
 
-// Whether a world point lies in the view box (bounds inside).
-bool InView(const ViewMapping& m, const kernel::Point2& p);
+// Whether a world point lies in the view box (bounds inside); inline, since the painters ask it
+// of every point of a polyline.
+inline bool InView(const ViewMapping& m, const kernel::Point2& p) { return kernel::InBox2(p, m.box); }
 // A segment to draw: unchanged when both ends lie in the view; otherwise cut to the view box
 // shrunk by one pixel step on every side. False when nothing of it is in view.
 bool ClipToView(const ViewMapping& m, kernel::Point2& p, kernel::Point2& q);

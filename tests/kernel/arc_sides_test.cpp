@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "kernel/arc_sides.h"
 #include "kernel/ball_horizon.h"
@@ -97,6 +99,42 @@ TEST(ArcSides, LeavesThePointsAtTheHorizonToThePoint) {
       if (HasFatalFailure()) return;
     }
   }
+}
+
+TEST(ArcSides, TheSidesInDoubleAnswerOnlyAsTheSidesInReals) {
+  kernel::SeedRandom(17);
+  int decided = 0;
+  int decidedInReals = 0;
+  for (int n = 0; n < 300; ++n) {
+    const Real distance = kernel::RandomBetween(1.01L, 40);
+    const Point3 direction = RandomUnit();
+    // Every third circle is the horizon itself or a hair off it.
+    const Real offsets[] = {0, 1e-12L, -1e-9L};
+    const Real radius =
+        n % 3 == 0 ? std::acos(1 / distance) + offsets[n / 3 % 3] : kernel::RandomBetween(0.01L, kernel::Pi / 2);
+    const Circle circle = CircleAbout(n % 3 == 0 ? direction : RandomUnit(), radius, n % 5 == 1 ? 1.5L : 1);
+    const kernel::ArcSides sides = kernel::MeasureArcSides(circle.M, circle.U, circle.V, distance * direction);
+    std::vector<double> c;
+    std::vector<double> s;
+    std::vector<int> inReals;
+    for (int k = 0; k <= 300; ++k) {
+      const Real t = 2 * kernel::Pi * k / 300;
+      c.push_back(static_cast<double>(std::cos(t)));
+      s.push_back(static_cast<double>(std::sin(t)));
+      inReals.push_back(kernel::ArcPointSide(sides, std::cos(t), std::sin(t)));
+    }
+    std::vector<std::int8_t> inDouble;
+    kernel::ArcPointSides(sides, c, s, inDouble);
+    ASSERT_EQ(inDouble.size(), c.size());
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      decidedInReals += inReals[k] != 0 ? 1 : 0;
+      if (inDouble[k] == 0) continue;
+      ++decided;
+      ASSERT_EQ(inDouble[k], inReals[k]) << n << " " << k;
+    }
+  }
+  // Only a hair from the margins do the sides in double leave to the point what the reals decide.
+  EXPECT_GT(decided, decidedInReals * 999 / 1000);
 }
 
 TEST(ArcSides, AnArcCalledHiddenHasNoPointFacingTheObserver) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "kernel/colour_values.h"
 #include "support/source_paths.h"
@@ -269,4 +270,39 @@ TEST(DcFigurePainter, LeavesTheDeviceContextAsItFoundIt) {
   EXPECT_EQ(dc->state().pen, pen);
   EXPECT_EQ(dc->state().brush, platform::Brush::Solid(platform::kWhite));
   EXPECT_EQ(dc->state().backgroundMode, platform::BackgroundMode::Opaque);
+}
+
+TEST(DcFigurePainter, AFlaggedPolylineMeasuredWithoutDrawingCoversTheBoxItsDrawingCovers) {
+  // Runs of drawn segments in the view, hidden points between them and segments leaving the view,
+  // in a view of unequal scales; each measured, with drawing held, and drawn.
+  const ViewMapping m = MappingOf(120, 80, {-3, 3, -1, 1.5L});
+  std::vector<Point2> points;
+  std::vector<std::uint8_t> flags;
+  for (int i = 0; i <= 300; ++i) {
+    const kernel::Real t = 0.05L * i;
+    points.push_back({2.9L * std::cos(t) + 0.3L * std::sin(7 * t), 1.1L * std::sin(1.3L * t) + 0.2L});
+    flags.push_back(i % 37 < 30 ? 1 : 0);
+  }
+  points.push_back({4, 3});  // out of the view
+  flags.push_back(1);
+  for (const int mode : {-1, 0, 1}) {
+    for (const std::size_t count : {std::size_t{2}, std::size_t{25}, points.size()}) {
+      const std::span<const Point2> shown(points.data(), count);
+      const std::span<const std::uint8_t> shownFlags(flags.data(), count);
+      std::array<platform::Rect, 2> boxes;
+      for (const bool held : {true, false}) {
+        Canvas c(m);
+        c.painter.SetPen({InkColor::Value(kernel::kBlackRef), 1, kLineSolid});
+        c.dc->HoldDrawing(held);
+        c.dc->TrackDrawnBox(true);
+        c.painter.FlaggedPolyline(shown, shownFlags, mode);
+        boxes[held ? 0 : 1] = c.dc->DrawnBox();
+        if (held) {
+          EXPECT_EQ(InkCount(c.bitmap), 0);
+        }
+      }
+      EXPECT_FALSE(boxes[1].IsEmpty()) << mode << " " << count;
+      EXPECT_EQ(boxes[0], boxes[1]) << mode << " " << count;
+    }
+  }
 }
