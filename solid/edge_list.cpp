@@ -5,8 +5,12 @@
 namespace solid {
 
 int BuildEdgeList(const engine::SolidTables& solid, ModelTables& model, EdgeListScratch& scratch) {
-  std::vector<EdgeListScratch::Side>& sides = scratch.sides;
-  sides.clear();
+  if (model.edges.size() < static_cast<std::size_t>(kEdgeCapacity)) model.edges.resize(kEdgeCapacity);
+  scratch.highs.clear();
+  scratch.previous.clear();
+  scratch.lastFrom.clear();
+  // Face by face, a side is new when no side found before it joins the same two vertices; it is
+  // compared only with the sides from its lower vertex.
   const auto faces = solid.Faces();
   for (std::size_t f = 0; f < faces.size(); ++f) {
     const kernel::FaceRecord& face = faces[f];
@@ -16,28 +20,23 @@ int BuildEdgeList(const engine::SolidTables& solid, ModelTables& model, EdgeList
       const std::uint16_t a = face.vertices[static_cast<std::size_t>(k)];
       const std::uint16_t b = face.vertices[static_cast<std::size_t>(k + 1 < count ? k + 1 : 0)];
       if (a == b) continue;
-      sides.push_back({std::min(a, b), std::max(a, b), static_cast<std::int32_t>(sides.size()),
-                       static_cast<std::int16_t>(f)});
+      const std::uint16_t low = std::min(a, b);
+      const std::uint16_t high = std::max(a, b);
+      if (scratch.lastFrom.size() <= low) scratch.lastFrom.resize(static_cast<std::size_t>(low) + 1, -1);
+      std::int32_t side = scratch.lastFrom[low];
+      while (side >= 0 && scratch.highs[static_cast<std::size_t>(side)] != high) {
+        side = scratch.previous[static_cast<std::size_t>(side)];
+      }
+      if (side >= 0) continue;
+      const auto found = static_cast<std::int32_t>(scratch.highs.size());
+      if (found < kEdgeCapacity) model.edges[static_cast<std::size_t>(found)] = {low, high, kNoImage, static_cast<std::int16_t>(f)};
+      scratch.highs.push_back(high);
+      scratch.previous.push_back(scratch.lastFrom[low]);
+      scratch.lastFrom[low] = found;
     }
   }
-  // Equal sides side by side, the first in face order leading; then the survivors back in order.
-  std::sort(sides.begin(), sides.end(), [](const auto& p, const auto& q) {
-    if (p.low != q.low) return p.low < q.low;
-    if (p.high != q.high) return p.high < q.high;
-    return p.order < q.order;
-  });
-  const auto unique = std::unique(sides.begin(), sides.end(),
-                                  [](const auto& p, const auto& q) { return p.low == q.low && p.high == q.high; });
-  sides.erase(unique, sides.end());
-  std::sort(sides.begin(), sides.end(), [](const auto& p, const auto& q) { return p.order < q.order; });
-
-  if (model.edges.size() < static_cast<std::size_t>(kEdgeCapacity)) model.edges.resize(kEdgeCapacity);
-  const std::size_t kept = std::min(sides.size(), static_cast<std::size_t>(kEdgeCapacity));
-  for (std::size_t e = 0; e < kept; ++e) {
-    const EdgeListScratch::Side& side = sides[e];
-    model.edges[e] = {side.low, side.high, kNoImage, side.face};
-  }
-  model.last_edge = static_cast<std::int16_t>(static_cast<int>(kept) - 1);
+  const int kept = std::min(static_cast<int>(scratch.highs.size()), kEdgeCapacity);
+  model.last_edge = static_cast<std::int16_t>(kept - 1);
   return model.last_edge;
 }
 

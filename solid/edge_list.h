@@ -12,13 +12,12 @@ namespace solid {
 
 // Reused work space of BuildEdgeList, so that a paint allocates nothing once it has run.
 struct EdgeListScratch {
-  struct Side {
-    std::uint16_t low = 0;
-    std::uint16_t high = 0;
-    std::int32_t order = 0;  // the position of the side in face order
-    std::int16_t face = -1;
-  };
-  std::vector<Side> sides;
+  // The unique sides in the order they first appear, those past the table's capacity too: the
+  // higher vertex of each, and the one before it with the same lower vertex (-1 for none).
+  std::vector<std::uint16_t> highs;
+  std::vector<std::int32_t> previous;
+  // Per lower vertex, the last unique side found from it (-1 for none).
+  std::vector<std::int32_t> lastFrom;
 };
 
 // Fills model.edges and model.last_edge with the unique undirected sides of the visible faces of

@@ -243,7 +243,7 @@ int PlaneSection::BuildEdgeList() {
   return last;
 }
 
-bool PlaneSection::EdgesOverflow() const { return scratch_.sides.size() > static_cast<std::size_t>(kEdgeCapacity); }
+bool PlaneSection::EdgesOverflow() const { return scratch_.highs.size() > static_cast<std::size_t>(kEdgeCapacity); }
 
 int PlaneSection::FindEdge(int a, int b) const {
   if (a < 0 || b < 0) return -1;

@@ -20,6 +20,7 @@
 #include "solidview/ray_caster.h"
 #include "solidview/sight_shortlist.h"
 #include "solidview/solid_display_options.h"
+#include "solidview/vertex_sight.h"
 
 namespace solidview {
 
@@ -196,6 +197,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   // pixel. With convexity assumed only its ends and middle are tested.
   void DrawSegmentHidden(view::FigurePainter& painter, const kernel::Point3& a, const kernel::Point3& b,
                          const view::LinePen& visiblePen, const view::LinePen& hiddenPen);
+  // DrawSegmentHidden of an edge from vertex va to vertex vb (-1 for an end that is no vertex):
+  // where a test point falls on a vertex, the answer of the pass is taken (vertexSight_).
+  void DrawEdgeSegmentHidden(view::FigurePainter& painter, int va, int vb, const kernel::Point3& a,
+                             const kernel::Point3& b, const view::LinePen& visiblePen,
+                             const view::LinePen& hiddenPen);
   // While it lives, the hidden-point test asks only the faces and elements that can hide a point
   // within the radius of the centre: every point tested meanwhile must lie there. A segment's
   // points are seen along the segment pq of the view plane, and `points` of them are tested.
@@ -495,6 +501,8 @@ class TGeomQWin : public solid::TGeomPSWin {
 
   // What can hide the points of the curve being tested (SightBall).
   SightShortlist sightShortlist_;
+  // Which vertices the edge pass that runs has found seen.
+  VertexSight vertexSight_;
   // The points the last MovePointXYZ moved.
   std::vector<std::uint16_t> movedPoints_;
   // The points and flags of the arc being drawn, kept from arc to arc.

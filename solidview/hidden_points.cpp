@@ -40,6 +40,12 @@ Point3 PointProjectingAt(const kernel::ViewFrame& frame, const Point3& a, const 
   return a + s * (b - a);
 }
 
+// Whether two points are the same to the last bit, the sign of a zero included.
+bool SameBits(const Point3& p, const Point3& q) {
+  const auto same = [](Real x, Real y) { return x == y && (x != 0 || std::signbit(x) == std::signbit(y)); };
+  return same(p.x, q.x) && same(p.y, q.y) && same(p.z, q.z);
+}
+
 // Where q lies along the projected segment from p to r (0 at p, 1 at r).
 Real FractionAlong(const Point2& p, const Point2& r, const Point2& q) {
   const Real dx = r.x - p.x;
@@ -66,7 +72,8 @@ TGeomQWin::SightBall::SightBall(TGeomQWin& window, const Point3& a, const Point3
                                 int points)
     : window_(window) {
   window.sightShortlist_.active = false;
-  if (window.display.displayMode == kShowHiddenLines) return;
+  // For a single point the list would cost more than it saves.
+  if (window.display.displayMode == kShowHiddenLines || points <= 1) return;
   const Real lift = kTestPointLift * window.modelEpsilon;
   // A point lifted towards the observer is seen where the point is; the segment is seen along pq
   // while it lies wholly in front of the observer.
@@ -100,8 +107,9 @@ bool TGeomQWin::IsPointVisible(const Point3& p) const {
     // those, only what the shortlist of the curve being tested keeps.
     const auto c = static_cast<std::size_t>(cell);
     for (const std::int16_t i : occluders.faces[c]) {
-      if (i <= s.last_face && mayHideFace(i) &&
-          FaceHidesPointSeenFrom(i, occluders.observerValues[static_cast<std::size_t>(i)], q, pixel.x, pixel.y)) {
+      const auto k = static_cast<std::size_t>(i);
+      if (i <= s.last_face && occluders.faceSpans[k].Holds(pixel.x, pixel.y) && mayHideFace(i) &&
+          FaceHidesPointSeenFrom(i, occluders.observerValues[k], q, pixel.x, pixel.y)) {
         return false;
       }
     }
@@ -122,7 +130,8 @@ bool TGeomQWin::IsPointVisible(const Point3& p) const {
     }
     return true;
   }
-  for (int i = 0; i <= s.last_face; ++i) {
+  // A face hides only pixels of the client area.
+  for (int i = 0; i <= s.last_face && cell != kPixelOutsideClient; ++i) {
     if (mayHideFace(i) && FaceHidesPoint(i, q, pixel.x, pixel.y)) return false;
   }
   for (int i = 0; i <= s.last_surface; ++i) {
@@ -139,10 +148,10 @@ bool TGeomQWin::FaceHidesPoint(int i, const Point3& q, int px, int py) const {
 bool TGeomQWin::FaceHidesPointSeenFrom(int i, Real atObserver, const Point3& q, int px, int py) const {
   const kernel::FaceRecord& face = solid().faces[static_cast<std::size_t>(i)];
   if (!face.visible || face.count < 3 || face.transparent) return false;
-  const kernel::PlaneRecord& plane = modelTables.face_planes[static_cast<std::size_t>(i)];
-  if (atObserver * kernel::PlaneValue3(plane, q) >= 0) return false;
   // The face covers the pixel only within the client area.
   if (px < 0 || py < 0 || px >= mapping.width || py >= mapping.height) return false;
+  const kernel::PlaneRecord& plane = modelTables.face_planes[static_cast<std::size_t>(i)];
+  if (atObserver * kernel::PlaneValue3(plane, q) >= 0) return false;
   if (static_cast<std::size_t>(i) >= faceOutlines.counts.size()) return false;
   return kernel::PixelInPolygonNonZero(px, py, faceOutlines.pixels[static_cast<std::size_t>(i)],
                                        faceOutlines.counts[static_cast<std::size_t>(i)]);
@@ -177,9 +186,19 @@ void TGeomQWin::DrawSegment3D(view::FigurePainter& painter, const Point3& a, con
 
 void TGeomQWin::DrawSegmentHidden(view::FigurePainter& painter, const Point3& a, const Point3& b,
                                   const view::LinePen& visiblePen, const view::LinePen& hiddenPen) {
+  DrawEdgeSegmentHidden(painter, -1, -1, a, b, visiblePen, hiddenPen);
+}
+
+void TGeomQWin::DrawEdgeSegmentHidden(view::FigurePainter& painter, int va, int vb, const Point3& a, const Point3& b,
+                                      const view::LinePen& visiblePen, const view::LinePen& hiddenPen) {
+  // A test point that is the vertex itself, to the last bit, takes the answer the pass has for it.
+  const auto seen = [&](const Point3& p, int vertex, const Point3& at) {
+    if (vertex < 0 || !SameBits(p, at)) return IsPointVisible(p);
+    return vertexSight_.Seen(vertex, occluders.stamp, [&] { return IsPointVisible(at); });
+  };
   const int mode = display.displayMode;
   if (convexityAssumed) {
-    if (IsPointVisible(a) && IsPointVisible(b) && IsPointVisible(kernel::Midpoint3(a, b))) {
+    if (seen(a, va, a) && seen(b, vb, b) && IsPointVisible(kernel::Midpoint3(a, b))) {
       DrawSegment3D(painter, a, b, visiblePen, false);
     } else if (mode != kRayTraced) {
       DrawSegment3D(painter, a, b, hiddenPen, true);
@@ -207,13 +226,17 @@ void TGeomQWin::DrawSegmentHidden(view::FigurePainter& painter, const Point3& a,
   const Real count = mapping.halfWidth > 0 ? std::floor(kSamplesPerHalfWidth * length / mapping.halfWidth) : 0;
   const int n = count < kFewestSamples ? kFewestSamples : static_cast<int>(count);
   const bool showHidden = HiddenRunsShown(mode);
-  const SightBall ball(*this, start, end, p, q, n + 1);
+  const auto sampleAt = [&](int k) { return start + (static_cast<Real>(k) / n) * (end - start); };
+  const Point3 last = sampleAt(n);
+  // The ends the pass knows already are not counted among the points the ball is tested at.
+  const int known = (va >= 0 && SameBits(start, a) ? 1 : 0) + (vb >= 0 && SameBits(last, b) ? 1 : 0);
+  const SightBall ball(*this, start, end, p, q, n + 1 - known);
 
   Point3 runStart = start;
-  bool runVisible = IsPointVisible(start);
+  bool runVisible = seen(start, va, a);
   for (int k = 1; k <= n; ++k) {
-    const Point3 sample = start + (static_cast<Real>(k) / n) * (end - start);
-    const bool visible = IsPointVisible(sample);
+    const Point3 sample = k == n ? last : sampleAt(k);
+    const bool visible = k == n ? seen(last, vb, b) : IsPointVisible(sample);
     if (visible == runVisible) continue;
     if (runVisible) DrawSegment3D(painter, runStart, sample, visiblePen, false);
     else if (showHidden) DrawSegment3D(painter, runStart, sample, hiddenPen, true);

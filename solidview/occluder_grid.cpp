@@ -130,6 +130,7 @@ bool ServesView(const OccluderGrid& grid, const Point3& observer, const view::Vi
 void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTables& solid,
                        const FaceOutlines& outlines, std::span<const kernel::PlaneRecord> planes,
                        const kernel::ViewFrame& frame, const view::ViewMapping& mapping, OccluderGrid& grid) {
+  ++grid.stamp;
   grid.built = mapping.width > 0 && mapping.height > 0;
   if (!grid.built) return;
   grid.observer = frame.observer;
@@ -156,18 +157,25 @@ void BuildOccluderGrid(const engine::FigureTables& tables, const engine::SolidTa
     grid.observerValues[f] = kernel::PlaneValue3(plane, frame.observer);
     grid.normalLengths[f] = std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
   }
+  grid.faceSpans.assign(static_cast<std::size_t>(grid.faceCount), OccluderGrid::PixelSpan{});
   for (int f = 0; f < grid.faceCount; ++f) {
     const int n = outlines.counts[static_cast<std::size_t>(f)];
     if (n < 3) continue;
-    PixelBox box{mapping.width, mapping.height, -1, -1};
-    for (int k = 0; k < n; ++k) {
-      const kernel::IntPoint2& p = outlines.pixels[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)];
-      box.left = std::min(box.left, p.x);
-      box.right = std::max(box.right, p.x);
-      box.top = std::min(box.top, p.y);
-      box.bottom = std::max(box.bottom, p.y);
+    const std::vector<kernel::IntPoint2>& outline = outlines.pixels[static_cast<std::size_t>(f)];
+    OccluderGrid::PixelSpan span{outline[0].x, outline[0].y, outline[0].x, outline[0].y};
+    for (int k = 1; k < n; ++k) {
+      const kernel::IntPoint2& p = outline[static_cast<std::size_t>(k)];
+      span.left = std::min(span.left, p.x);
+      span.right = std::max(span.right, p.x);
+      span.top = std::min(span.top, p.y);
+      span.bottom = std::max(span.bottom, p.y);
     }
-    AddToCells(grid, grid.faces, box, f);
+    grid.faceSpans[static_cast<std::size_t>(f)] = span;
+    // The cells reached by the span within the client area.
+    AddToCells(grid, grid.faces,
+               {std::min(span.left, mapping.width), std::min(span.top, mapping.height), std::max(span.right, -1),
+                std::max(span.bottom, -1)},
+               f);
   }
 
   grid.surfaceCount = solid.last_surface + 1;
@@ -238,7 +246,7 @@ bool SegmentCells(const OccluderGrid& grid, const Point3& observer, const view::
 
 int OccluderCell(const OccluderGrid& grid, const Point3& observer, const view::ViewMapping& mapping, int px, int py) {
   if (!ServesView(grid, observer, mapping)) return -1;
-  if (px < 0 || py < 0 || px >= grid.width || py >= grid.height) return -1;
+  if (px < 0 || py < 0 || px >= grid.width || py >= grid.height) return kPixelOutsideClient;
   return (py / kCellPixels) * grid.columns + px / kCellPixels;
 }
 

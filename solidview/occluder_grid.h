@@ -20,6 +20,9 @@ namespace solidview {
 struct OccluderGrid {
   // The view the grid was built for; it serves no other.
   bool built = false;
+  // Changes with every build and every new projection of the points: what the hidden-point test
+  // answered under one stamp holds while it stays.
+  std::uint64_t stamp = 0;
   kernel::Point3 observer;
   kernel::Box2 box;
   int width = 0;
@@ -32,6 +35,13 @@ struct OccluderGrid {
   // Per cell, the faces and the elements that may cover it.
   std::vector<std::vector<std::int16_t>> faces;
   std::vector<std::vector<std::int16_t>> surfaces;
+  // Per face the grid knows, the pixels its outline spans, both ends included (none for a face of
+  // fewer than three corners): it covers no pixel outside them.
+  struct PixelSpan {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  };
+  std::vector<PixelSpan> faceSpans;
   // Per face the grid knows: its plane's value at the observer, and the length of its normal.
   std::vector<kernel::Real> observerValues;
   std::vector<kernel::Real> normalLengths;
@@ -79,8 +89,9 @@ bool SegmentCells(const OccluderGrid& grid, const kernel::Point3& observer, cons
 // element's bounding sphere.
 bool SightMayMeet(const OccluderGrid& grid, int i, const kernel::Point3& q, const kernel::Point3& observer);
 
-// The cell of the pixel; -1 when the grid was built for another view or the pixel lies outside the
-// client area.
+// The cell of the pixel; kPixelOutsideClient when the grid serves the view and the pixel lies
+// outside the client area (where no face covers it), -1 when the grid was built for another view.
+inline constexpr int kPixelOutsideClient = -2;
 int OccluderCell(const OccluderGrid& grid, const kernel::Point3& observer, const view::ViewMapping& mapping, int px,
                  int py);
 

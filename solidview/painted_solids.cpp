@@ -54,6 +54,7 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
 void TGeomQWin::UpdateProjection(int i) {
   TGeomPSWin::UpdateProjection(i);
   occluders.built = false;
+  ++occluders.stamp;
 }
 
 void TGeomQWin::DrawAllFaces() {
@@ -137,9 +138,10 @@ void TGeomQWin::DrawEdgesHiddenDotted(view::FigurePainter& painter) {
   convexityAssumed = 0;
   painter.Save();
   const engine::FigureTables& t = tables();
+  vertexSight_.Start(t.last_point, occluders.stamp);
   for (int e = 0; e <= last; ++e) {
     const solid::EdgeRecord& edge = modelTables.edges[static_cast<std::size_t>(e)];
-    DrawSegmentHidden(painter, t.xyz[edge.a], t.xyz[edge.b], kBlackSolid, kBlackDotted);
+    DrawEdgeSegmentHidden(painter, edge.a, edge.b, t.xyz[edge.a], t.xyz[edge.b], kBlackSolid, kBlackDotted);
   }
   painter.Restore();
   convexityAssumed = convexity;
@@ -154,9 +156,10 @@ void TGeomQWin::DrawEdgesHidden(view::FigurePainter& painter) {
   const view::LinePen dottedPen{view::InkColor::Index(kLineColour), 1, view::kLineDot};
   painter.Save();
   const engine::FigureTables& t = tables();
+  vertexSight_.Start(t.last_point, occluders.stamp);
   for (int e = 0; e <= last; ++e) {
     const solid::EdgeRecord& edge = modelTables.edges[static_cast<std::size_t>(e)];
-    DrawSegmentHidden(painter, t.xyz[edge.a], t.xyz[edge.b], solidPen, dottedPen);
+    DrawEdgeSegmentHidden(painter, edge.a, edge.b, t.xyz[edge.a], t.xyz[edge.b], solidPen, dottedPen);
     if (announce && PollKey() == shell::kStopKey) break;
   }
   painter.Restore();

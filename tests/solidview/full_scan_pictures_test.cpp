@@ -2,13 +2,15 @@
 // solids, in every display mode and from several sides, are pixel for pixel the ones painted when
 // the hidden-point test asks every face and curved element at every point; so is the scene of an
 // EPS frame. And the shortlist of what can hide a segment weighs only the faces the occluder grid
-// has where the segment is seen.
+// has where the segment is seen; an edge pass tests each vertex once; the grid tells a pixel
+// outside the client area, where no face hides anything, and spans each face's outline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kernel/constants.h"
 #include "kernel/vector3.h"
@@ -43,6 +45,7 @@ class FullScanWindow : public solidview::TGeom3Win {
  public:
   FullScanWindow() : TGeom3Win(nullptr, "fullscan.kv3") {}
   bool IsPointVisible(const Point3& p) const override {
+    if (asked != nullptr) asked->push_back(p);
     if (!fullScan) return TGeom3Win::IsPointVisible(p);
     if (display.displayMode == solidview::kShowHiddenLines) return true;
     Point3 lift = observer - p;
@@ -58,6 +61,8 @@ class FullScanWindow : public solidview::TGeom3Win {
     return true;
   }
   bool fullScan = false;
+  // Where set, every point the test is asked about.
+  std::vector<Point3>* asked = nullptr;
 };
 
 struct CloseFullScanWindow {
@@ -108,6 +113,17 @@ class FullScanPictures : public IsolatedFolders {
     script.FillAndPress("CUBEPYR", {{211, std::to_string(layers)}}, platform::IDOK);
     ASSERT_TRUE(w->DispatchCommand(kFullScanPyramidOfCubes));
     ASSERT_EQ(w->solid().last_face, 5 * layers * layers);
+  }
+
+  // The truncated icosahedron of the library: three edges at every vertex.
+  void BuildSoccerBall() {
+    ASSERT_TRUE(w->DispatchCommand(kFullScanClassics));
+    solid::TPolyLibDlg* dlg = w->polyLibDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->PressButton(kFullScanArchimedean);
+    dlg->SelectSolid(kFullScanSoccerBall);
+    dlg->PressButton(solid::kPolyLibBuild);
+    ASSERT_EQ(w->solid().last_face, 31);
   }
 
   platform::Bitmap Paint() {
@@ -161,13 +177,7 @@ class FullScanPictures : public IsolatedFolders {
 };
 
 TEST_F(FullScanPictures, ALibrarySolid) {
-  ASSERT_TRUE(w->DispatchCommand(kFullScanClassics));
-  solid::TPolyLibDlg* dlg = w->polyLibDialog();
-  ASSERT_NE(dlg, nullptr);
-  dlg->PressButton(kFullScanArchimedean);
-  dlg->SelectSolid(kFullScanSoccerBall);
-  dlg->PressButton(solid::kPolyLibBuild);
-  ASSERT_EQ(w->solid().last_face, 31);
+  BuildSoccerBall();
   ExpectTheFullScanPictures();
 }
 
@@ -266,6 +276,66 @@ TEST_F(FullScanPictures, TheShortlistOfAnEdgeWeighsOnlyTheFacesSeenAroundIt) {
   }
   EXPECT_LT(weighedMost, faces / 4);
   EXPECT_LT(weighedAll / shortlists, faces / 10) << weighedMost;
+}
+
+TEST_F(FullScanPictures, AnEdgePassTestsEachVertexOnceHoweverManyEdgesMeetThere) {
+  BuildSoccerBall();
+  w->display.outlinesOn = 1;
+  const engine::FigureTables& t = w->tables();
+  for (const int mode : {solidview::kPainted, solidview::kDotHiddenLines}) {
+    for (const int convexity : {0, 1}) {
+      w->display.displayMode = static_cast<std::uint16_t>(mode);
+      w->convexityAssumed = static_cast<std::uint8_t>(convexity);
+      // The window's own repaint first, so that none comes while the pass polls the keys.
+      platform::Application::ProcessPendingEvents();
+      w->DrawAllFaces();
+      platform::Bitmap bitmap(w->mapping.width, w->mapping.height);
+      std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+      view::DcFigurePainter painter(*dc, w->mapping, view::DcPaintRules{});
+      std::vector<Point3> asked;
+      w->asked = &asked;
+      if (mode == solidview::kPainted) w->DrawEdgesHiddenDotted(painter);
+      else w->DrawEdgesHidden(painter);
+      w->asked = nullptr;
+      int tested = 0;
+      for (int i = 0; i <= t.last_point; ++i) {
+        const Point3& v = t.xyz[static_cast<std::size_t>(i)];
+        const auto times = std::count_if(asked.begin(), asked.end(),
+                                         [&](const Point3& p) { return p.x == v.x && p.y == v.y && p.z == v.z; });
+        EXPECT_LE(times, 1) << "mode " << mode << ", convexity " << convexity << ", point " << i;
+        tested += times > 0 ? 1 : 0;
+      }
+      EXPECT_GT(tested, 30) << "mode " << mode << ", convexity " << convexity;
+    }
+  }
+}
+
+TEST_F(FullScanPictures, TheGridKnowsAPixelOutsideTheClientAreaAndTheSpanOfEachFace) {
+  BuildPyramidOfCubes(3);
+  w->DrawAllFaces();
+  const solidview::OccluderGrid& grid = w->occluders;
+  const int width = w->mapping.width;
+  const int height = w->mapping.height;
+  // Outside the client area no face covers a pixel; a grid made for another view knows nothing.
+  EXPECT_EQ(solidview::OccluderCell(grid, w->observer, w->mapping, 0, 0), 0);
+  for (const auto& [x, y] : {std::pair{-1, 5}, {5, -1}, {width, 5}, {5, height}}) {
+    EXPECT_EQ(solidview::OccluderCell(grid, w->observer, w->mapping, x, y), solidview::kPixelOutsideClient) << x << "," << y;
+  }
+  const Point3 elsewhere = w->observer + Point3{1, 0, 0};
+  EXPECT_EQ(solidview::OccluderCell(grid, elsewhere, w->mapping, 5, 5), -1);
+  // Each corner of a face's outline lies in its span, and within the client area the face is
+  // listed in the corner's cell.
+  for (int f = 0; f <= w->solid().last_face; ++f) {
+    const auto k = static_cast<std::size_t>(f);
+    for (int c = 0; c < w->faceOutlines.counts[k]; ++c) {
+      const kernel::IntPoint2& p = w->faceOutlines.pixels[k][static_cast<std::size_t>(c)];
+      EXPECT_TRUE(grid.faceSpans[k].Holds(p.x, p.y)) << "face " << f;
+      const int cell = solidview::OccluderCell(grid, w->observer, w->mapping, p.x, p.y);
+      if (cell < 0) continue;
+      const std::vector<std::int16_t>& listed = grid.faces[static_cast<std::size_t>(cell)];
+      EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << "face " << f;
+    }
+  }
 }
 
 }  // namespace
