@@ -21,10 +21,13 @@ constexpr std::array kNeeds{
     FigureNeeds{746, 0, 1},     // Other > Lists > Lines
     FigureNeeds{736, 0, 1},     // Line > Perpendiculars > Perpendicular bisectors
     FigureNeeds{837, 0, 3},     // Point > Special > Polar triangle
+    FigureNeeds{778, 0, 0, 1},  // Point > on Circle
+    FigureNeeds{811, 1},        // Other > Lists > Points
     FigureNeeds{787, 0, 0, 1},  // Other > Lists > Circles
     FigureNeeds{761, 3},        // Circle > Circumcircle
     FigureNeeds{762, 3, 3},     // Circle > Incircle
     FigureNeeds{819, 3, 3},     // Circle > Nine-point circle
+    FigureNeeds{769, 3, 3},     // Circle > Excircle
 };
 
 // The perpendicular dialogs start from a point in the Euclidean plane; in the hyperbolic plane
@@ -46,6 +49,11 @@ bool Holds(const FigureTables& t, const FigureNeeds& needs) {
 }  // namespace
 
 bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
+  // Other > Data > Zero has something to zero only when the data window holds rows.
+  if (state.id == kCmdZeroData) {
+    state.enabled = !dataRows.empty();
+    return true;
+  }
   // The ball and space keep their own rules for these items.
   if (dimension() != 2) return false;
   for (const FigureNeeds& needs : kNeeds) {
