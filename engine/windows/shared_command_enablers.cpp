@@ -30,6 +30,13 @@ constexpr std::array kNeeds{
     FigureNeeds{769, 3, 3},     // Circle > Excircle
 };
 
+// The ball greys its lists by the same counts.
+constexpr std::array kSphereNeeds{
+    FigureNeeds{746, 0, 1},     // Other > Lists > Lines
+    FigureNeeds{787, 0, 0, 1},  // Other > Lists > Circles
+    FigureNeeds{811, 1},        // Other > Lists > Points
+};
+
 // The perpendicular dialogs start from a point in the Euclidean plane; in the hyperbolic plane
 // from a drawn line, and for an altitude a point that can lie off it.
 struct ModelNeeds {
@@ -46,6 +53,17 @@ bool Holds(const FigureTables& t, const FigureNeeds& needs) {
   return t.last_point + 1 >= needs.points && t.last_line + 1 >= needs.lines && t.last_circle + 1 >= needs.circles;
 }
 
+// Sets the command's state by the rule of the table that names it; false when none does.
+template <std::size_t N>
+bool EnableByTable(const std::array<FigureNeeds, N>& table, const FigureTables& t, platform::CommandState& state) {
+  for (const FigureNeeds& needs : table) {
+    if (needs.command != state.id) continue;
+    state.enabled = Holds(t, needs);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
@@ -54,13 +72,10 @@ bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
     state.enabled = !dataRows.empty();
     return true;
   }
-  // The ball and space keep their own rules for these items.
+  if (model().Spherical && EnableByTable(kSphereNeeds, tables(), state)) return true;
+  // The ball and space keep their own rules for the other items.
   if (dimension() != 2) return false;
-  for (const FigureNeeds& needs : kNeeds) {
-    if (needs.command != state.id) continue;
-    state.enabled = Holds(tables(), needs);
-    return true;
-  }
+  if (EnableByTable(kNeeds, tables(), state)) return true;
   for (const ModelNeeds& needs : kModelNeeds) {
     if (needs.euclidean.command != state.id) continue;
     state.enabled = Holds(tables(), model().Hyperbolic ? needs.hyperbolic : needs.euclidean);

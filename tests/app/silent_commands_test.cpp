@@ -64,8 +64,8 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
     {{kSolid, false}, {994, 751, 352}},
     {{kSolid, true}, {982, 983, 984, 985, 989, 990, 352}},
-    {{kSpherical, false}, {794, 778, 780, 774, 776, 736, 670, 837, 761, 762, 769, 753, 352, 811, 746, 787}},
-    {{kSpherical, true}, {794, 778, 780, 774, 736, 837, 761, 762, 769, 753, 352, 746, 787}},
+    {{kSpherical, false}, {780, 753, 352}},
+    {{kSpherical, true}, {780, 753, 352}},
     {{kPlane, true}, {823, 753, 756, 802, 352}},
     {{kHyperbolic, true}, {823, 753, 756, 802, 352}},
     {{kKites, false}, {764, 955}},
