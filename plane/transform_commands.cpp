@@ -276,10 +276,12 @@ int TGeom11Win::InvertStep(std::string circle, std::string objects) {
 
 void TGeom11Win::LastRepeat() {
   engine::StepHistory& h = history();
-  if (h.steps.empty()) return;
+  const int kind = h.steps.empty() ? -1 : h.steps.back().kind;
+  if (kind != kKindTranslate && kind != kKindRotateDilate && kind != kKindGlideReflect) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   const kernel::ConstructionRecord last = h.steps.back();
-  const int kind = last.kind;
-  if (kind != kKindTranslate && kind != kKindRotateDilate && kind != kKindGlideReflect) return;
   kernel::ConstructionRecord& step = h.BeginStep(static_cast<kernel::StepKind>(kind));
   kernel::CopyConstruction(step, last);
   step.sequence = -1;

@@ -62,15 +62,15 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
 
 // The commands still silent, by window kind and whether the figure has a point.
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
-    {{kSolid, false}, {994, 751, 352}},
-    {{kSolid, true}, {982, 983, 984, 985, 989, 990, 352}},
-    {{kSpherical, false}, {780, 753, 352}},
-    {{kSpherical, true}, {780, 753, 352}},
-    {{kPlane, true}, {823, 753, 756, 802, 352}},
-    {{kHyperbolic, true}, {823, 753, 756, 802, 352}},
+    {{kSolid, false}, {994, 751}},
+    {{kSolid, true}, {982, 983, 984, 985, 989, 990}},
+    {{kSpherical, false}, {780, 753}},
+    {{kSpherical, true}, {780, 753}},
+    {{kPlane, true}, {823, 753, 756, 802}},
+    {{kHyperbolic, true}, {823, 753, 756, 802}},
     {{kKites, false}, {764, 955}},
     {{kRhombs, false}, {764, 955}},
-    {{kGuess, false}, {501, 352}},
+    {{kGuess, false}, {501}},
     {{kRgb, false}, {892}},
     {{kClassicTessellations, false}, {643}},
 };
