@@ -255,8 +255,13 @@ TEST_F(RotateReflect, LastRepeatGrowsARegularPolygon) {
 
 TEST_F(RotateReflect, MirrorDialogReflectsAndTakesItsStepBack) {
   PlaneWindow w(0);
-  // Fewer than two points: no dialog.
-  ASSERT_TRUE(w.DispatchCommand(kCmdMirror));
+  // Fewer than two points: no dialog, and the user is told there is nothing to do.
+  {
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(w.DispatchCommand(kCmdMirror));
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+  }
   EXPECT_EQ(w.mirrorDialog(), nullptr);
   w.FreePoint(0, 0);
   w.FreePoint(0, 1);
