@@ -62,7 +62,7 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
 
 // The commands still silent, by window kind and whether the figure has a point.
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
-    {{kSolid, false}, {994, 751}},
+    {{kSolid, false}, {994}},
     {{kSolid, true}, {982, 983, 984, 985, 989, 990}},
     {{kSpherical, false}, {780}},
     {{kSpherical, true}, {780}},
