@@ -45,7 +45,6 @@ bool TGeomEWin::EnableFillCommand(platform::CommandState& state) {
     case engine::kCmdFillNotXor:
     case engine::kCmdFillXor:
     case engine::kCmdUserFunctions:
-    case engine::kCmdZeroData:
     case kCmdRandomShapes:
       state.enabled = true;
       return true;

@@ -136,7 +136,10 @@ bool TGeom11Win::ObjectDialogCommand(int id) {
         for (int i = tables().last_point; i >= 0 && last.empty(); --i) {
           if (tables().PointExists(i)) AppendPointName(last, i);
         }
-        if (first.empty()) return true;
+        if (first.empty()) {
+          Msg(engine::kMsgNothingToDo);
+          return true;
+        }
         swapDialog_ = std::make_unique<engine::TDoUndoDlg>(this, "SWAPBOX", kSwapAction, kSwapKind,
                                                            engine::kDoUndoTextLimit,
                                                            engine::DialogTexts{first, last, "", "", ""});
@@ -187,7 +190,10 @@ bool TGeom11Win::ObjectDialogCommand(int id) {
 // --- Labels -------------------------------------------------------------------------------------
 
 void TGeom11Win::NextDotMode() {
-  if (tables().last_point < 0) return;
+  if (tables().last_point < 0) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   int& mode = labelDisplay.globalMarker;
   mode = mode >= kHighestDotMode ? kLowestDotMode : mode + 1;
   wing.pictureValid = 0;

@@ -90,7 +90,9 @@ bool TGeomEWin::ObjectSettingCommand(int id) {
     case kCmdExtensions: CmExtensions(); return true;
     case kCmdBisectOld: CmBisectOldAngles(); return true;
     case kCmdRandomPointOnSegment: CmRandomPointOnSegment(); return true;
-    case kCmdRandomizeSliding: RandomizeSlidingPoints(); return true;
+    case kCmdRandomizeSliding:
+      if (RandomizeSlidingPoints() == 0) Msg(engine::kMsgNothingToDo);
+      return true;
     case kCmdRestoreView: RestoreView(); return true;
     case kCmdCollect: ToggleDataCollection(); return true;
     default: return false;

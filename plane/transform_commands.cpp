@@ -159,7 +159,10 @@ void TGeom11Win::Mirror() {
       ++found;
     }
   }
-  if (found < 2) return;
+  if (found < 2) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   if (!mirrorDialog_) {
     mirrorDialog_ = std::make_unique<engine::TDoUndoDlg>(this, "MIRRA", kReflectAction, kKindReflect,
                                                          engine::kDoUndoTextLimit,
@@ -217,7 +220,10 @@ int TGeom11Win::RunTransformStep(int kind, std::array<std::uint16_t, 3> operands
 void TGeom11Win::GlideReflect() {
   const engine::FigureTables& t = tables();
   std::string axis;
-  if (!t.ListPointNames(axis, 2)) return;
+  if (!t.ListPointNames(axis, 2)) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   std::string objects = DefaultObjects(t);
   std::string multiple = "1.0";
   if (!AskMultipleVectorObjects(this, model().Hyperbolic, "GLIDER", "HGLIDER", multiple, axis, objects)) return;
@@ -249,7 +255,10 @@ std::string TGeom11Win::SuggestCircleInput() const {
 
 void TGeom11Win::Invert() {
   std::string circle = SuggestCircleInput();
-  if (circle.empty()) return;
+  if (circle.empty()) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   std::string objects = DefaultObjects(tables());
   shell::TGenDlg dialog(this, "INVBOX", kTransformTextLimit, &objects, &circle);
   if (dialog.Execute() != platform::IDOK) return;
@@ -276,10 +285,12 @@ int TGeom11Win::InvertStep(std::string circle, std::string objects) {
 
 void TGeom11Win::LastRepeat() {
   engine::StepHistory& h = history();
-  if (h.steps.empty()) return;
+  const int kind = h.steps.empty() ? -1 : h.steps.back().kind;
+  if (kind != kKindTranslate && kind != kKindRotateDilate && kind != kKindGlideReflect) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   const kernel::ConstructionRecord last = h.steps.back();
-  const int kind = last.kind;
-  if (kind != kKindTranslate && kind != kKindRotateDilate && kind != kKindGlideReflect) return;
   kernel::ConstructionRecord& step = h.BeginStep(static_cast<kernel::StepKind>(kind));
   kernel::CopyConstruction(step, last);
   step.sequence = -1;

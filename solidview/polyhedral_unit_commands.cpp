@@ -221,9 +221,11 @@ engine::TDoUndoDlg* TGeomRWin::ShowUnitDialog(UnitDialog which) {
 
 void TGeomRWin::LastRepeat() {
   engine::StepHistory& h = history();
-  if (h.steps.empty()) return;
+  if (h.steps.empty() || h.steps.back().kind < kFirstRepeatedKind || h.steps.back().kind > kLastRepeatedKind) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   const kernel::ConstructionRecord last = h.steps.back();
-  if (last.kind < kFirstRepeatedKind || last.kind > kLastRepeatedKind) return;
   const std::uint16_t serialBefore = solid().object_counter;
   const int surfacesBefore = solid().last_surface;
   kernel::ConstructionRecord& step = h.BeginStep(last.kind);

@@ -88,7 +88,10 @@ int TGeomRWin::DilateStep(const std::string& vertices, const std::string& centre
 }
 
 void TGeomRWin::Translate() {
-  if (tables().last_point < 0) return;
+  if (tables().last_point < 0) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   std::string multiple = "1.0";
   std::string vector = FirstPointNames(tables(), 2);
   if (vector.empty()) vector = "[2,-1,2]";

@@ -130,7 +130,10 @@ void TGeom10Win::ShowPerpendicularDialog(bool altitude) {
   std::unique_ptr<TDoUndoDlg>& dialog = altitude ? altitudeDialog_ : perpendicularDialog_;
   if (!dialog) {
     const DialogTexts texts = SuggestLineTexts();
-    if (texts[0].empty()) return;
+    if (texts[0].empty()) {
+      Msg(kMsgNothingToDo);
+      return;
+    }
     dialog = std::make_unique<TDoUndoDlg>(this, altitude ? "ALTI" : "PERP",
                                           altitude ? kAltitudeAction : kPerpendicularAction,
                                           kParallelPerpendicularKind, kDoUndoTextLimit, texts);
@@ -145,7 +148,10 @@ void TGeom10Win::ShowDivideCirclesDialog() {
     for (int i = t.last_circle; i >= 0 && last < 0; --i) {
       if (t.circles[static_cast<std::size_t>(i)].exists) last = i;
     }
-    if (last < 0) return;
+    if (last < 0) {
+      Msg(kMsgNothingToDo);
+      return;
+    }
     // The circle by its centre and first point.
     std::string circle;
     t.AppendPointName(circle, t.circles[static_cast<std::size_t>(last)].centre);
@@ -188,7 +194,10 @@ int TGeom10Win::PerpendicularBisectors(std::string text) {
 }
 
 void TGeom10Win::CmPerpendicularBisectors() {
-  if (tables().last_line < 0) return;
+  if (tables().last_line < 0) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   std::string text;
   if (AskValue(kStringMakeList, kStringPerpBisect, text, kBisectorAskChars) != platform::IDOK) return;
   if (const int code = PerpendicularBisectors(std::move(text)); code > 0) Msg(code);
@@ -233,7 +242,10 @@ int TGeom10Win::TriangleCentres(int kind, std::string text, int flag) {
 
 void TGeom10Win::TriangleCentreCommand(int kind, int stringId, int flag) {
   std::string text;
-  if (!tables().ListPointNames(text, 3)) return;
+  if (!tables().ListPointNames(text, 3)) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   if (AskValue(stringId, kStringListTriangles, text, kAskChars) != platform::IDOK) return;
   if (const int code = TriangleCentres(kind, std::move(text), flag); code > 0) Msg(code);
   wing.pictureValid = 0;

@@ -76,7 +76,10 @@ void TGeom10Win::ShowRelativePointDialog(int n) {
   std::unique_ptr<TDoUndoDlg>& dialog = relativePointDialogs_[static_cast<std::size_t>(n - 1)];
   if (!dialog) {
     const std::string points = LastPointNames(tables(), n + 1);
-    if (points.empty()) return;
+    if (points.empty()) {
+      Msg(kMsgNothingToDo);
+      return;
+    }
     const std::string share = "1/" + std::to_string(n + 1);
     int undo = kSpaceRelativeKind;
     if (dimension() == 2 || model().Spherical) undo = n == 1 ? kDivisionPointKind : kPointInTriangleKind;
@@ -89,7 +92,10 @@ void TGeom10Win::ShowRelativePointDialog(int n) {
 void TGeom10Win::ShowPolygonPointDialog() {
   if (!polygonPointDialog_) {
     const std::string vertices = LastPointNames(tables(), 3);
-    if (vertices.empty()) return;
+    if (vertices.empty()) {
+      Msg(kMsgNothingToDo);
+      return;
+    }
     polygonPointDialog_ = std::make_unique<TDoUndoDlg>(this, "POLYPT", kPolygonPointAction, kPolygonPointKind,
                                                        kDoUndoTextLimit, DialogTexts{vertices, "0.72", "", "", ""});
   }
@@ -100,7 +106,10 @@ void TGeom10Win::ShowCommonPerpendicularDialog() {
   if (!commonPerpendicularDialog_) {
     std::string first;
     std::string second;
-    if (!SuggestCommonPerpendicularLines(first, second)) return;
+    if (!SuggestCommonPerpendicularLines(first, second)) {
+      Msg(kMsgNothingToDo);
+      return;
+    }
     commonPerpendicularDialog_ =
         std::make_unique<TDoUndoDlg>(this, "COMMPERP", kCommonPerpendicularAction, kCommonPerpendicularKind,
                                      kDoUndoTextLimit, DialogTexts{first, second, "", "", ""});
@@ -117,7 +126,10 @@ void TGeom10Win::ShowNewAngleDialog() {
     if (tables().last_point >= kLastPointLimit) return;
     std::string ray;
     std::string unused;
-    if (!SuggestLineInput(tables(), ray, LineSuggestion::kLine, unused)) return;
+    if (!SuggestLineInput(tables(), ray, LineSuggestion::kLine, unused)) {
+      Msg(kMsgNothingToDo);
+      return;
+    }
     newAngleDialog_ = std::make_unique<TDoUndoDlg>(this, "DRANG", kDrawAngleAction, kAngleKind, kDoUndoTextLimit,
                                                    DialogTexts{ray, "60.0", "", "", ""});
   }

@@ -21,10 +21,20 @@ constexpr std::array kNeeds{
     FigureNeeds{746, 0, 1},     // Other > Lists > Lines
     FigureNeeds{736, 0, 1},     // Line > Perpendiculars > Perpendicular bisectors
     FigureNeeds{837, 0, 3},     // Point > Special > Polar triangle
+    FigureNeeds{778, 0, 0, 1},  // Point > on Circle
+    FigureNeeds{811, 1},        // Other > Lists > Points
     FigureNeeds{787, 0, 0, 1},  // Other > Lists > Circles
     FigureNeeds{761, 3},        // Circle > Circumcircle
     FigureNeeds{762, 3, 3},     // Circle > Incircle
     FigureNeeds{819, 3, 3},     // Circle > Nine-point circle
+    FigureNeeds{769, 3, 3},     // Circle > Excircle
+};
+
+// The ball greys its lists by the same counts.
+constexpr std::array kSphereNeeds{
+    FigureNeeds{746, 0, 1},     // Other > Lists > Lines
+    FigureNeeds{787, 0, 0, 1},  // Other > Lists > Circles
+    FigureNeeds{811, 1},        // Other > Lists > Points
 };
 
 // The perpendicular dialogs start from a point in the Euclidean plane; in the hyperbolic plane
@@ -43,16 +53,29 @@ bool Holds(const FigureTables& t, const FigureNeeds& needs) {
   return t.last_point + 1 >= needs.points && t.last_line + 1 >= needs.lines && t.last_circle + 1 >= needs.circles;
 }
 
+// Sets the command's state by the rule of the table that names it; false when none does.
+template <std::size_t N>
+bool EnableByTable(const std::array<FigureNeeds, N>& table, const FigureTables& t, platform::CommandState& state) {
+  for (const FigureNeeds& needs : table) {
+    if (needs.command != state.id) continue;
+    state.enabled = Holds(t, needs);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
-  // The ball and space keep their own rules for these items.
-  if (dimension() != 2) return false;
-  for (const FigureNeeds& needs : kNeeds) {
-    if (needs.command != state.id) continue;
-    state.enabled = Holds(tables(), needs);
+  // Other > Data > Zero has something to zero only when the data window holds rows.
+  if (state.id == kCmdZeroData) {
+    state.enabled = !dataRows.empty();
     return true;
   }
+  if (model().Spherical && EnableByTable(kSphereNeeds, tables(), state)) return true;
+  // The ball and space keep their own rules for the other items.
+  if (dimension() != 2) return false;
+  if (EnableByTable(kNeeds, tables(), state)) return true;
   for (const ModelNeeds& needs : kModelNeeds) {
     if (needs.euclidean.command != state.id) continue;
     state.enabled = Holds(tables(), model().Hyperbolic ? needs.hyperbolic : needs.euclidean);

@@ -207,9 +207,14 @@ TEST_F(ObjectCommands, PerpendicularBisectorsOfTwoSegments) {
 
 TEST_F(ObjectCommands, LabelModesCycle) {
   PlaneWindow w(0);
-  // Without points the dot mode stays.
+  // Without points the dot mode stays, and the user is told why.
   const int before = w.labelDisplay.globalMarker;
-  ASSERT_TRUE(w.DispatchCommand(826));
+  {
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(w.DispatchCommand(826));
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+  }
   EXPECT_EQ(w.labelDisplay.globalMarker, before);
   w.FreePoint(0, 0);
   std::vector<int> dots;

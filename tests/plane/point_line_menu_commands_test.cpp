@@ -300,8 +300,13 @@ TEST_F(PointLineMenuCommands, NewAnglesOpenOnTheFirstLine) {
   PlaneWindow w(0);
   w.FreePoint(0, 0);
   w.FreePoint(1, 0);
-  ASSERT_TRUE(w.DispatchCommand(774));
-  EXPECT_EQ(w.newAngleDialog(), nullptr);  // no line yet
+  {
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(w.DispatchCommand(774));
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});  // no line yet
+  }
+  EXPECT_EQ(w.newAngleDialog(), nullptr);
   ASSERT_EQ(w.SegmentsLinesRays(111, "AB"), 0);
   ASSERT_TRUE(w.DispatchCommand(774));
   engine::TDoUndoDlg* dialog = w.newAngleDialog();

@@ -119,12 +119,15 @@ TEST_F(TransformUnitCommands, GlideReflectTranslatesAlongTheLineThenReflectsInIt
   EXPECT_EQ(w.history().marks.back().kind, 150);
   EXPECT_EQ(w.GlideReflectStep("1", "A", "C"), engine::kMsgCouldNotFind);
 
-  // With fewer than two points the command does nothing.
+  // With fewer than two points the command has nothing to do and says so.
+  EXPECT_TRUE(script.Unexpected().empty());
   PlaneWindow empty(0);
   empty.FreePoint(0, 0);
   const std::size_t steps = empty.history().steps.size();
+  platform::ScriptedResponder told;
+  told.AnswerMessage(platform::IDOK);
   ASSERT_TRUE(empty.DispatchCommand(kCmdGlideReflect));
-  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_EQ(told.Messages(), std::vector<std::string>{"nothing to do"});
   EXPECT_EQ(empty.history().steps.size(), steps);
 }
 

@@ -116,13 +116,14 @@ TEST_F(TriangleCommands, ATriangleListSkipsTrianglesOfMissingPointsAndStopsAtThe
   EXPECT_EQ(w.TriangleCentres(124, "A/B", 0), 1);
 }
 
-TEST_F(TriangleCommands, WithFewerThanThreePointsACentreCommandAsksNothing) {
+TEST_F(TriangleCommands, WithFewerThanThreePointsACentreCommandSaysThereIsNothingToDo) {
   PlaneWindow w(0);
   w.FreePoint(0, 0);
   w.FreePoint(1, 0);
   platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
   ASSERT_TRUE(w.DispatchCommand(767));
-  EXPECT_TRUE(script.shown().empty());
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
   EXPECT_EQ(w.history().steps.size(), 2u);
 }
 

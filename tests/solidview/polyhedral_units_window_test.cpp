@@ -397,9 +397,12 @@ TEST_F(PolyhedralUnits, LastRepeatRunsTheLastTransformationOnceMore) {
   EXPECT_EQ(w->history().steps.back().kind, 445);
   EXPECT_EQ(w->history().steps.back().flag, 1);
   EXPECT_NEAR(w->tables().xyz[static_cast<std::size_t>(LastPoint())].x, 2, 1e-15);
-  // After any other step there is nothing to repeat.
+  // After any other step there is nothing to repeat, and the user is told so.
   EXPECT_TRUE(Ask(kBoxCmd, "BLOCK", {}).empty());
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
   w->LastRepeat();
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
   EXPECT_EQ(Steps(), 3u);
 }
 

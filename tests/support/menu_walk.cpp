@@ -59,11 +59,19 @@ bool FindPath(const std::vector<MenuItem>& items, int command, std::string& path
 // Marks the clipboard, so that a command that copies anything replaces the mark.
 constexpr std::string_view kClipboardMark = "menu walk";
 
+// The check marks of the items, as the window's menu model holds them once asked.
+void CollectChecks(const std::vector<MenuItem>& items, std::vector<std::pair<int, bool>>& out) {
+  for (const MenuItem& item : items) {
+    if (item.kind == MenuItem::Kind::Popup) CollectChecks(item.children, out);
+    if (item.kind == MenuItem::Kind::Command) out.emplace_back(item.id, item.checked);
+  }
+}
+
 // What a user can see of the window and what it keeps, before and after a command.
 struct Look {
   kernel::Bytes picture;
   std::string caption;
-  std::map<int, bool> checks;
+  std::vector<std::pair<int, bool>> checks;
   int shownWindows = 0;
   std::string kept;
   std::map<std::string, std::uintmax_t> files;
@@ -78,9 +86,9 @@ Look LookOf(view::TQELWin& window, const WindowInState& state) {
   window.PaintInto(*picture.CreateDC());
   look.picture = picture.ToBmp();
   look.caption = window.Caption();
-  for (const int id : window.menu().CommandIds()) {
-    look.checks[id] = window.QueryCommand(id).checked.value_or(window.menu().IsChecked(id));
-  }
+  // Asking each item, as its popup does when it opens, puts its check mark into the model.
+  for (const int id : window.menu().CommandIds()) window.QueryCommand(id);
+  CollectChecks(window.menu().items(), look.checks);
   look.shownWindows = platform::Application::ShownWindowCount();
   if (state.kept) look.kept = state.kept(window);
   std::error_code ignored;
@@ -90,6 +98,10 @@ Look LookOf(view::TQELWin& window, const WindowInState& state) {
     }
   }
   return look;
+}
+
+bool CheckedIn(const Look& look, int id) {
+  return std::find(look.checks.begin(), look.checks.end(), std::pair{id, true}) != look.checks.end();
 }
 
 bool ClipboardTouched() {
@@ -152,14 +164,35 @@ std::vector<std::string> SilentCommands(const WindowInState& state, const std::v
     }
     if (!acted) {
       platform::Application::ProcessPendingEvents();
-      acted = ClipboardTouched() || !(LookOf(*window, state) == before);
+      const Look after = LookOf(*window, state);
+      // An option chosen again while it is the chosen one keeps its check mark, as it should.
+      acted = ClipboardTouched() || !(after == before) || CheckedIn(before, id);
     }
     if (!acted) {
       silent.push_back(std::to_string(id) + " " + MenuPath(window->menu().items(), id));
       continue;
     }
-    // A fresh window for the next command when this one changed what the window keeps.
-    if (!window->IsDestroyed() && (!state.kept || state.kept(*window) == before.kept)) continue;
+    if (window->IsDestroyed()) {
+      platform::Application::ProcessPendingEvents();
+      window = state.open();
+      continue;
+    }
+    // What the command left is put away rather than the window made again, which costs far more:
+    // the settled state, and the windows it showed (a second command showing the same window
+    // would show nothing new), since hiding the window hides its companions.
+    if (state.settle) state.settle(*window);
+    if (platform::Application::ShownWindowCount() != before.shownWindows) {
+      window->Hide();
+      window->Show();
+      platform::Application::ProcessPendingEvents();
+    }
+    // A fresh window for the next command when this one changed what the window keeps or left
+    // a window shown that is none of these.
+    if ((!state.kept || state.kept(*window) == before.kept) &&
+        platform::Application::ShownWindowCount() == before.shownWindows) {
+      continue;
+    }
+    if (std::getenv("MENU_WALK_TRACE")) fprintf(stderr, "window made again after %d\n", id);
     window->Destroy();
     platform::Application::ProcessPendingEvents();
     window = state.open();

@@ -36,11 +36,15 @@ int GreyInModel(const std::vector<resources::MenuItem>& items, int id);
 
 // One kind of window in one state, for SilentCommands.
 struct WindowInState {
-  // Makes the window in that state, shown; the walk destroys it after each command that did
-  // something and makes it again.
+  // Makes the window in that state, shown; the walk destroys it and makes it again after a
+  // command that changed what it keeps or left a window shown.
   std::function<view::TQELWin*()> open;
   // What the window keeps beyond what shows (its figure, its settings) as text.
   std::function<std::string(view::TQELWin&)> kept;
+  // Puts away what a command that did something may leave behind without making the window
+  // another for the next command (the modified mark, tool dialogs left open), so the walk need not
+  // make the window again; may be empty.
+  std::function<void(view::TQELWin&)> settle;
   // A folder whose files a command may write (the settings folder).
   std::filesystem::path folder;
 };
@@ -49,7 +53,8 @@ struct WindowInState {
 // item does, with every message box, dialog, file, print and font dialog and modal loop answered
 // by Cancel, and gives "id path" for each that did nothing: showed none of those, made, showed or
 // hid no window, and left the picture, the caption, the check marks, the clipboard, the files of
-// the folder and what the window keeps as they were. `skip` are commands not to run.
+// the folder and what the window keeps as they were. An option chosen again while it is the chosen
+// one (its item checked before and after) is not counted. `skip` are commands not to run.
 std::vector<std::string> SilentCommands(const WindowInState& window, const std::vector<int>& skip = {});
 
 }  // namespace menu_walk
