@@ -417,3 +417,17 @@ TEST_F(PointLineMenuCommands, PerpendicularDialogsAreGreyWithoutWhatTheyStartFro
 }
 
 }  // namespace
+
+// The commands that pick their points from the figure are grey until it holds as many as the
+// command needs, and stay enabled from then on.
+TEST_F(PointLineMenuCommands, CommandsThatPickPointsAreGreyUntilTheFigureHoldsEnough) {
+  const struct {
+    int command;
+    int points;
+  } cases[] = {{771, 2}, {794, 2}, {891, 3}, {795, 3}, {673, 3}, {796, 4}};
+  PlaneWindow w(0);
+  for (int held = 0; held <= 4; ++held) {
+    for (const auto& c : cases) EXPECT_EQ(w.QueryCommand(c.command).enabled, held >= c.points) << c.command << " " << held;
+    w.FreePoint(0.1L * held, 0.05L * held * held);
+  }
+}
