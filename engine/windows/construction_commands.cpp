@@ -294,7 +294,11 @@ void TGeom10Win::ShowLineIntersectionDialog() {
     t.AppendPointName(name, line.points.entries[0]);
     t.AppendPointName(name, line.points.entries[static_cast<std::size_t>(line.points.count - 1)]);
   }
-  if (found < 2 && model().Spherical) return;
+  // The ball has no placeholder names to offer: with fewer than two lines there is nothing to cut.
+  if (found < 2 && model().Spherical) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   if (found == 0) names[0] = "XX";
   if (found < 2) names[1] = "YY";
   if (!intersectionDialog_) {

@@ -64,8 +64,6 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
     {{kSolid, false}, {994}},
     {{kSolid, true}, {982, 983, 984, 985, 989, 990}},
-    {{kSpherical, false}, {780}},
-    {{kSpherical, true}, {780}},
     {{kPlane, true}, {823}},
     {{kHyperbolic, true}, {823}},
     {{kKites, false}, {764, 955}},
