@@ -26,7 +26,7 @@ std::string Kept(view::TQELWin& window) {
   if (auto* g = dynamic_cast<engine::TGeom10Win*>(&window)) {
     kept += " " + std::to_string(g->history().steps.size()) + " " + std::to_string(g->history().redo.size()) + " " +
             std::to_string(g->tables().last_point) + " " + std::to_string(g->fills.size()) + " " +
-            std::to_string(g->textItems.measurements.size());
+            std::to_string(g->textItems.measurements.size()) + " " + std::to_string(g->labelDisplay.labelMode);
   }
   return kept;
 }
@@ -64,8 +64,6 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
     {{kSolid, false}, {994}},
     {{kSolid, true}, {982, 983, 984, 985, 989, 990}},
-    {{kPlane, true}, {823}},
-    {{kHyperbolic, true}, {823}},
     {{kKites, false}, {764, 955}},
     {{kRhombs, false}, {764, 955}},
     {{kGuess, false}, {501}},
