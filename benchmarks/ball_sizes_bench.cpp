@@ -16,13 +16,11 @@
 
 #include "bench_application.h"
 #include "bench_ball.h"
-#include "engine/step_dependencies.h"
 #include "figure_sizes.h"
 #include "floor_ratio.h"
 #include "kernel/ball_horizon.h"
 #include "kernel/sphere_kernels.h"
 #include "kernel/vector3.h"
-#include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "view/dc_figure_painter.h"
@@ -201,29 +199,12 @@ void BM_BallTurnAndRepaint(benchmark::State& state) {
 void BM_BallDragHalfTheFigure(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   BenchBall& w = Ball(objects);
-  engine::FigureTables& t = w.tables();
-  const std::uint16_t moved[] = {0};
-  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
-  state.counters["steps"] = static_cast<double>(positions.size());
-  w.MarkMovingObjects(positions, moved);
-  const Point3 start = t.xyz[0];
-  platform::Bitmap target(kWidth, kHeight);
-  const std::unique_ptr<platform::DC> dc = target.CreateDC();
-  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
-  plane::DragRepaint picture(layers, -1);
-  picture.Begin(*dc);
-  int n = 0;
-  bench::RunAgainstFloor(state, FloorName(objects), [&] {
-    Point3 p = start + Point3{0.01L * (n++ % 2), 0, 0};
-    kernel::Normalize3(p);
-    t.xyz[0] = p;
-    w.PrepareStepEngine();
-    w.stepEngine.ReplaySteps(positions);
-    w.UpdateProjection(-1);
-    benchmark::DoNotOptimize(picture.Frame(*dc));
-  });
-  w.moving = {};
-  t.xyz[0] = start;
+  {
+    bench::BallPointDrag drag(w, 0, kWidth, kHeight);
+    state.counters["steps"] = static_cast<double>(drag.Steps());
+    int n = 0;
+    bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(drag.Frame(n++)); });
+  }
   w.ReplayConstruction(true);
 }
 

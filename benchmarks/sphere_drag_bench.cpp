@@ -8,17 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include "bench_application.h"
 #include "bench_ball.h"
 #include "blit_floor.h"
-#include "engine/step_dependencies.h"
 #include "kernel/vector3.h"
-#include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
-#include "platform/dc.h"
 
 namespace {
 
@@ -65,30 +60,10 @@ BenchBall& Ball() {
 // of the point again, the points projected, and the picture of what moves painted again over the
 // still part.
 void DragUpdate(benchmark::State& state, int point) {
-  BenchBall& w = Ball();
-  engine::FigureTables& t = w.tables();
-  const std::uint16_t moved[] = {static_cast<std::uint16_t>(point)};
-  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
-  state.counters["steps"] = static_cast<double>(positions.size());
-  w.MarkMovingObjects(positions, moved);
-  const kernel::Point3 start = t.xyz[static_cast<std::size_t>(point)];
-  platform::Bitmap target(kWidth, kHeight);
-  const std::unique_ptr<platform::DC> dc = target.CreateDC();
-  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
-  plane::DragRepaint picture(layers, -1);
-  picture.Begin(*dc);
+  bench::BallPointDrag drag(Ball(), point, kWidth, kHeight);
+  state.counters["steps"] = static_cast<double>(drag.Steps());
   int n = 0;
-  for (auto _ : state) {
-    kernel::Point3 p = start + kernel::Point3{0.01L * (n++ % 2), 0, 0};
-    kernel::Normalize3(p);
-    t.xyz[static_cast<std::size_t>(point)] = p;
-    w.PrepareStepEngine();
-    w.stepEngine.ReplaySteps(positions);
-    w.UpdateProjection(-1);
-    benchmark::DoNotOptimize(picture.Frame(*dc));
-  }
-  w.moving = {};
-  t.xyz[static_cast<std::size_t>(point)] = start;
+  for (auto _ : state) benchmark::DoNotOptimize(drag.Frame(n++));
 }
 
 void BM_DragPointHalfTheFigureHangsOn(benchmark::State& state) { DragUpdate(state, 0); }

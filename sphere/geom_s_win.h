@@ -331,8 +331,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   std::vector<double> walkS_;
   std::vector<std::int8_t> walkSides_;
   kernel::FrameViewPoints walkView_;
-  // The samples of an arc as DrawSideArc draws it, appended to out; none when it is wholly behind
-  // the ball.
+  // The samples of an arc as DrawSideArc draws it, into out (empty when called); none when it is
+  // wholly behind the ball.
   void SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V, kernel::Real t0,
                      kernel::Real t1, int n, ArcSamples& out);
 
