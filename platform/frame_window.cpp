@@ -24,6 +24,7 @@
 #include "platform/dialog.h"
 #include "platform/painter_dc.h"
 #include "platform/frame_window_impl.h"
+#include "platform/held_pointer_input.h"
 #include "platform/modal_loop.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_text.h"
@@ -229,7 +230,15 @@ ClientWidget::ClientWidget(FrameWindow* owner, FrameWindowImpl* impl) : owner_(o
 
 void ClientWidget::paintEvent(QPaintEvent*) {
   impl_->EnsureBacking();
-  if (impl_->dirty && impl_->openDCs == 0) impl_->PaintBacking();
+  // Long work that polls for keys may be drawing this window's picture: the window paints once
+  // the work is over.
+  if (impl_->dirty && impl_->openDCs == 0) {
+    if (PollRunning()) {
+      HoldRepaint(this);
+    } else {
+      impl_->PaintBacking();
+    }
+  }
   QPainter painter(this);
   painter.drawImage(0, 0, impl_->backing);
 }

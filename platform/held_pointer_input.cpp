@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -32,6 +34,7 @@ struct HeldInput {
 
 struct HeldState {
   std::deque<HeldInput> queue;
+  std::vector<QPointer<QWidget>> repaints;
   int holders = 0;
   bool deliveryPosted = false;
 };
@@ -73,8 +76,9 @@ void Deliver(const HeldInput& held) {
   }
 }
 
-// Gives the held input again, oldest first, unless a poll is running (its end posts this again).
-// Each event is made just before it is sent, so no two share a point.
+// Gives the held input again, oldest first, then asks the held repaints again, unless a poll is
+// running (its end posts this again). Each event is made just before it is sent, so no two share
+// a point.
 void DeliverHeldInput() {
   HeldState& state = Held();
   state.deliveryPosted = false;
@@ -83,11 +87,17 @@ void DeliverHeldInput() {
     state.queue.pop_front();
     Deliver(held);
   }
+  if (state.holders != 0) return;
+  const std::vector<QPointer<QWidget>> repaints = std::move(state.repaints);
+  state.repaints.clear();
+  for (const QPointer<QWidget>& widget : repaints) {
+    if (widget) widget->update();
+  }
 }
 
 void PostDelivery() {
   HeldState& state = Held();
-  if (state.deliveryPosted || state.queue.empty()) return;
+  if (state.deliveryPosted || (state.queue.empty() && state.repaints.empty())) return;
   state.deliveryPosted = true;
   QTimer::singleShot(0, QCoreApplication::instance(), DeliverHeldInput);
 }
@@ -146,6 +156,13 @@ bool HoldPointerInput(QObject* watched, QEvent* event) {
   }
   state.queue.push_back(held);
   return true;
+}
+
+bool PollRunning() { return Held().holders > 0; }
+
+void HoldRepaint(QWidget* widget) {
+  std::vector<QPointer<QWidget>>& repaints = Held().repaints;
+  if (std::find(repaints.begin(), repaints.end(), widget) == repaints.end()) repaints.emplace_back(widget);
 }
 
 }  // namespace platform

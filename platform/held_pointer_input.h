@@ -2,10 +2,12 @@
 // Pointer input held back while long work polls for keys. The work is half done: a click, a drag,
 // a turn of the wheel or a request to close must not run a command or change the figure under
 // it. What comes in during a poll is kept, for every window, and delivered again in the order it
-// came once no poll is running (a poll that starts meanwhile holds it again).
+// came once no poll is running (a poll that starts meanwhile holds it again). A window's own
+// painting waits the same way: the work may be drawing that window's picture.
 
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 namespace platform {
 
@@ -21,5 +23,10 @@ class PointerInputHolder {
 // From an event filter: true when the event is pointer or close input entering a window while a
 // holder lives; it is then kept, and the filter must stop it.
 bool HoldPointerInput(QObject* watched, QEvent* event);
+
+// Whether a holder lives: a widget asked to paint then shows what it has and calls HoldRepaint.
+bool PollRunning();
+// The widget is updated again once no poll is running.
+void HoldRepaint(QWidget* widget);
 
 }  // namespace platform

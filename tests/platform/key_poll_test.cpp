@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/application.h"
@@ -82,4 +86,66 @@ TEST(KeyPoll, ClicksOfAnyWindowWaitUntilTheWorkThatPollsIsOver) {
   Application::ProcessPendingEvents();
   EXPECT_EQ(polling.clicks, (std::vector<std::string>{"down 10", "up 10"}));
   EXPECT_EQ(other.clicks, (std::vector<std::string>{"down 20", "up 20"}));
+}
+
+namespace {
+// A window whose painting polls for keys, as a long drawing does, and counts how deep its drawings
+// are nested.
+class PollingPaintWindow : public FrameWindow {
+ public:
+  using FrameWindow::FrameWindow;
+  int paints = 0;
+  int depth = 0;
+  int deepest = 0;
+
+  // Long drawing (outside a paint, as an export or a copy to the clipboard draws) that polls for
+  // keys over the milliseconds given.
+  void DrawPolling(int milliseconds) {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+      TakePendingKey(this);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    --depth;
+  }
+
+ protected:
+  void Paint(DC&) override {
+    ++paints;
+    DrawPolling(5);
+  }
+};
+
+// Processes events until `done` or the milliseconds have passed.
+void ProcessEventsUntil(const std::function<bool()>& done, int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    Application::ProcessPendingEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+}  // namespace
+
+TEST(KeyPoll, ARepaintAskedForDuringThePollWaitsUntilTheDrawingIsOver) {
+  PollingPaintWindow window(nullptr, "polling paint");
+  window.Create();
+  window.Show();
+  ProcessEventsUntil([&] { return window.paints > 0; }, 1000);
+  ASSERT_EQ(window.paints, 1);
+  window.paints = 0;
+  window.deepest = 0;
+
+  // A drawing that polls while the window waits for a repaint does not paint the window within.
+  window.Invalidate(true);
+  window.DrawPolling(200);
+  EXPECT_EQ(window.deepest, 1) << "the poll ran the window's paint inside the drawing";
+  EXPECT_EQ(window.paints, 0);
+
+  // Once the drawing is over the repaint comes, once.
+  ProcessEventsUntil([&] { return window.paints > 0; }, 1000);
+  ProcessEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(window.paints, 1);
+  EXPECT_EQ(window.deepest, 1);
 }
