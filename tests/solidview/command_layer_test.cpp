@@ -423,6 +423,11 @@ bool Dark(const platform::Bitmap& page, int x, int y) {
   return c && c->r < 64 && c->g < 64 && c->b < 64;
 }
 
+bool White(const platform::Bitmap& page, int x, int y) {
+  const std::optional<platform::Color> c = page.GetPixel(x, y);
+  return c && c->r > 192 && c->g > 192 && c->b > 192;
+}
+
 TEST_F(CommandLayer, APrintedCubeInPaintedAndDottedShowsItsFacesAndDotsItsHiddenEdges) {
   std::unique_ptr<PrintedCube, CloseLayerWindow> w(new PrintedCube(nullptr, "cube.kv3"));
   w->Create();
@@ -442,32 +447,53 @@ TEST_F(CommandLayer, APrintedCubeInPaintedAndDottedShowsItsFacesAndDotsItsHidden
   }
   ASSERT_EQ(w->vertices.size(), 8u);
 
-  // The vertex farthest from the observer is hidden; its three edges run behind the faces.
+  // The vertex farthest from the observer is hidden; its three edges run behind the faces. The
+  // three edges of the nearest vertex are seen.
   const engine::FigureTables& t = w->tables();
   int far = 0;
+  int near = 0;
   for (int i = 1; i < 8; ++i) {
     if (kernel::Dist3(t.xyz[i], w->observer) > kernel::Dist3(t.xyz[far], w->observer)) far = i;
+    if (kernel::Dist3(t.xyz[i], w->observer) < kernel::Dist3(t.xyz[near], w->observer)) near = i;
   }
   int hiddenEdges = 0;
+  int seenEdges = 0;
   for (int i = 0; i < 8; ++i) {
-    if (std::abs(kernel::Dist3(t.xyz[i], t.xyz[far]) - 1) > 1e-9L) continue;
-    // Along the middle of the edge: dark dots with gaps of face colour between them.
-    const platform::PointI a = w->vertices[static_cast<std::size_t>(far)];
+    const bool hidden = std::abs(kernel::Dist3(t.xyz[i], t.xyz[far]) - 1) < 1e-9L;
+    const bool seen = std::abs(kernel::Dist3(t.xyz[i], t.xyz[near]) - 1) < 1e-9L;
+    if (!hidden && !seen) continue;
+    // Along the middle of the edge: dark dots with the dotted pen's white gaps between them, or a
+    // solid line over the faces. (A poll for keys during the printing once let a repaint of the
+    // window draw the edges in the window's view over the page.)
+    const platform::PointI a = w->vertices[static_cast<std::size_t>(hidden ? far : near)];
     const platform::PointI b = w->vertices[static_cast<std::size_t>(i)];
-    int dark = 0, light = 0;
+    int dark = 0, gaps = 0;
     for (int k = 30; k <= 70; ++k) {
       const int x = a.x + (b.x - a.x) * k / 100;
       const int y = a.y + (b.y - a.y) * k / 100;
       bool anyDark = false;
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) anyDark = anyDark || Dark(page, x + dx, y + dy);
-      anyDark ? ++dark : ++light;
+      bool anyGap = false;
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          anyDark = anyDark || Dark(page, x + dx, y + dy);
+          anyGap = anyGap || White(page, x + dx, y + dy);
+        }
+      }
+      dark += anyDark ? 1 : 0;
+      gaps += anyGap ? 1 : 0;
     }
-    EXPECT_GT(dark, 3) << i;
-    EXPECT_GT(light, 3) << i;
-    ++hiddenEdges;
+    if (hidden) {
+      EXPECT_GT(dark, 20) << i;
+      EXPECT_GT(gaps, 8) << i;
+      ++hiddenEdges;
+    } else {
+      EXPECT_EQ(dark, 41) << i;
+      EXPECT_LE(gaps, 2) << i;  // where a hidden edge crosses it
+      ++seenEdges;
+    }
   }
   EXPECT_EQ(hiddenEdges, 3);
+  EXPECT_EQ(seenEdges, 3);
 
   // The faces are painted: the middle of the picture has the face colour.
   int x = 0, y = 0;
