@@ -5,7 +5,6 @@
 namespace solid {
 
 int BuildEdgeList(const engine::SolidTables& solid, ModelTables& model, EdgeListScratch& scratch) {
-  if (model.edges.size() < static_cast<std::size_t>(kEdgeCapacity)) model.edges.resize(kEdgeCapacity);
   scratch.highs.clear();
   scratch.previous.clear();
   scratch.lastFrom.clear();
@@ -29,14 +28,18 @@ int BuildEdgeList(const engine::SolidTables& solid, ModelTables& model, EdgeList
       }
       if (side >= 0) continue;
       const auto found = static_cast<std::int32_t>(scratch.highs.size());
-      if (found < kEdgeCapacity) model.edges[static_cast<std::size_t>(found)] = {low, high, kNoImage, static_cast<std::int16_t>(f)};
+      const EdgeRecord edge{low, high, kNoImage, static_cast<std::int16_t>(f)};
+      if (static_cast<std::size_t>(found) < model.edges.size()) {
+        model.edges[static_cast<std::size_t>(found)] = edge;
+      } else {
+        model.edges.push_back(edge);
+      }
       scratch.highs.push_back(high);
       scratch.previous.push_back(scratch.lastFrom[low]);
       scratch.lastFrom[low] = found;
     }
   }
-  const int kept = std::min(static_cast<int>(scratch.highs.size()), kEdgeCapacity);
-  model.last_edge = static_cast<std::int16_t>(kept - 1);
+  model.last_edge = static_cast<std::int32_t>(scratch.highs.size()) - 1;
   return model.last_edge;
 }
 

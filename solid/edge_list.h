@@ -12,8 +12,8 @@ namespace solid {
 
 // Reused work space of BuildEdgeList, so that a paint allocates nothing once it has run.
 struct EdgeListScratch {
-  // The unique sides in the order they first appear, those past the table's capacity too: the
-  // higher vertex of each, and the one before it with the same lower vertex (-1 for none).
+  // The unique sides in the order they first appear: the higher vertex of each, and the one
+  // before it with the same lower vertex (-1 for none).
   std::vector<std::uint16_t> highs;
   std::vector<std::int32_t> previous;
   // Per lower vertex, the last unique side found from it (-1 for none).
@@ -23,7 +23,7 @@ struct EdgeListScratch {
 // Fills model.edges and model.last_edge with the unique undirected sides of the visible faces of
 // two or more vertices, in the order they first appear face by face (a side runs from vertex k to
 // vertex k + 1, the last back to the first), lower vertex first, each with the first face that
-// has it. Sides past the table's capacity are left out. Returns the last edge index, -1 for none.
+// has it. Returns the last edge index, -1 for none.
 int BuildEdgeList(const engine::SolidTables& solid, ModelTables& model, EdgeListScratch& scratch);
 
 }  // namespace solid

@@ -11,7 +11,7 @@ void ModelTables::Allocate() {
   images.assign(engine::kPointCapacity, {});
   image_index.assign(engine::kPointCapacity, -1);
   image_flag.assign(engine::kPointCapacity, 0);
-  edges.assign(kEdgeCapacity, {});
+  edges.clear();
   last_edge = -1;
   point_lists.clear();
 }

@@ -18,7 +18,6 @@ using kernel::Point2;
 using kernel::Point3;
 using kernel::Real;
 
-inline constexpr int kEdgeCapacity = 3000;
 inline constexpr std::uint16_t kNoImage = 0xFFFF;
 
 // An edge of the visible faces: its two vertices, the point reserved for where a cutting plane
@@ -49,9 +48,10 @@ struct ModelTables {
   std::vector<Point3> images;
   std::vector<std::int16_t> image_index;
   std::vector<std::uint8_t> image_flag;
-  // The unique edges of the visible faces.
+  // The unique edges of the visible faces, as many as they have: up to every side of every face
+  // the face table holds (1501 x 24), so the last index is 32-bit.
   std::vector<EdgeRecord> edges;
-  std::int16_t last_edge = -1;
+  std::int32_t last_edge = -1;
   // The plane of the current section.
   kernel::PlaneRecord cutting_plane;
   // The rows of the matrix of the axis rotation.
@@ -63,7 +63,7 @@ struct ModelTables {
   // A point lies on a cutting plane when its plane value is within this.
   Real model_tolerance = static_cast<Real>(1e-16) * 10000;
 
-  // Room for every face and point, all cleared.
+  // Room for every face and point, all cleared; the edge list grows as it is built.
   void Allocate();
 };
 

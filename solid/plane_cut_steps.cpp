@@ -94,20 +94,6 @@ void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore) {
   engine.solid.object_counter = static_cast<std::uint16_t>(engine.solid.object_counter + made);
 }
 
-// Points a cut may add and curved elements it may append, against the tables' room.
-bool CutFits(engine::StepEngine& engine, ModelTables& model) {
-  PlaneSection section(engine, model);
-  section.BuildEdgeList();
-  if (section.EdgesOverflow()) return false;
-  if (engine.tables.last_point + section.ReservedPointCount() > engine::kLastPointLimit) return false;
-  const engine::SolidTables& s = engine.solid;
-  int curves = 0;
-  for (int k = 0; k <= s.last_surface; ++k) {
-    if (s.surfaces[static_cast<std::size_t>(k)].active) ++curves;
-  }
-  return s.last_surface + curves <= engine::kSurfaceCapacity - 1;
-}
-
 }  // namespace
 
 int DoProjectOnPlane(engine::StepEngine& engine, ModelTables& model, std::string* out) {
@@ -166,17 +152,17 @@ int DoSliceByPlane(engine::StepEngine& engine, ModelTables& model, std::string* 
   int code = SetCuttingPlane(engine, model, step, out);
   if (code == 0) {
     t.SelectPoints(step.text[2]);
-    if (!InHistory(step) && !CutFits(engine, model)) {
+    constexpr int kDefaultLabels = 3;
+    const int labels = engine.building != 0 ? static_cast<std::int16_t>(step.operands[38]) : kDefaultLabels;
+    const bool reuse = step.operands[39] == kernel::kNoOperand;
+    const int surfacesBefore = engine.solid.last_surface;
+    if (NumbersCurvesAsItRuns(engine)) step.operands[37] = engine.solid.object_counter;
+    // Only a section without room, which changes nothing, refuses a new step; a step run again
+    // keeps its points for the steps after it.
+    if (PlaneSection(engine, model).Run(reuse, labels, step.operands[37]) == engine::kMsgNoMoreRoom && !InHistory(step)) {
       code = engine::kMsgNoMoreRoom;
-    } else {
-      constexpr int kDefaultLabels = 3;
-      const int labels = engine.building != 0 ? static_cast<std::int16_t>(step.operands[38]) : kDefaultLabels;
-      const bool reuse = step.operands[39] == kernel::kNoOperand;
-      const int surfacesBefore = engine.solid.last_surface;
-      if (NumbersCurvesAsItRuns(engine)) step.operands[37] = engine.solid.object_counter;
-      PlaneSection(engine, model).Run(reuse, labels, step.operands[37]);
-      CountCurvesMade(engine, surfacesBefore);
     }
+    CountCurvesMade(engine, surfacesBefore);
   }
   SettlePointCount(engine, before, code);
   return code;

@@ -243,8 +243,6 @@ int PlaneSection::BuildEdgeList() {
   return last;
 }
 
-bool PlaneSection::EdgesOverflow() const { return scratch_.highs.size() > static_cast<std::size_t>(kEdgeCapacity); }
-
 int PlaneSection::FindEdge(int a, int b) const {
   if (a < 0 || b < 0) return -1;
   const auto found = edgeIndex_.find(Key(a, b));
@@ -264,6 +262,18 @@ int PlaneSection::ReservedPointCount() const {
     }
   }
   return count;
+}
+
+int PlaneSection::CheckRoom() {
+  const engine::FigureTables& t = engine_.tables;
+  const engine::SolidTables& s = engine_.solid;
+  BuildEdgeList();
+  if (t.last_point + ReservedPointCount() > engine::kLastPointLimit) return engine::kMsgNoMoreRoom;
+  const CurvedRoom curved = CurvedSectionRoom(t, s);
+  const int faces = CutFaces(true, false).splits + curved.faces;
+  if (s.last_face + faces > engine::kFaceCapacity - 1) return engine::kMsgNoMoreRoom;
+  if (s.last_surface + curved.surfaces > engine::kSurfaceCapacity - 1) return engine::kMsgNoMoreRoom;
+  return 0;
 }
 
 void PlaneSection::ReserveSectionPoints(int labelOption) {
@@ -351,7 +361,10 @@ FaceCut PlaneSection::CutFaces(bool testOnly, bool reuse) {
     const bool segment = face.count == 2;
     const bool split = segment ? above.count == 2 && below.count == 2
                                : above.count > 2 && below.count > 2 && onPlane < 3;
-    if (split) result.cut = true;
+    if (split) {
+      result.cut = true;
+      ++result.splits;
+    }
     if (testOnly) continue;
     if (split && solid.last_face >= engine::kFaceCapacity - 1) {
       result.code = engine::kMsgNoMoreRoom;
@@ -444,10 +457,7 @@ bool PlaneSection::BuildSectionFaces(Real* area) {
 int PlaneSection::Run(bool reuse, int labelOption, int objectStart) {
   engine::FigureTables& t = engine_.tables;
   if (engine_.solid.last_face < 0 && engine_.solid.last_surface < 0) return engine::kMsgNothingToDo;
-  BuildEdgeList();
-  if (EdgesOverflow() || t.last_point + ReservedPointCount() > engine::kLastPointLimit) {
-    return engine::kMsgNoMoreRoom;
-  }
+  if (const int code = CheckRoom()) return code;
   const std::int16_t before = t.last_point;
   ReserveSectionPoints(labelOption);
   const std::int16_t reserved = t.last_point;

@@ -58,6 +58,7 @@ void SavePoints(const engine::FigureTables& tables, ModelTables& model);
 // What a cut of the faces found.
 struct FaceCut {
   bool cut = false;  // a face was crossed or split
+  int splits = 0;    // faces split (in a test pass, that would be)
   int code = 0;      // 4 when the face table filled up during the pass
 };
 
@@ -71,8 +72,6 @@ class PlaneSection {
   int BuildEdgeList();
   // The edge {a, b} in either order, -1 when there is none.
   int FindEdge(int a, int b) const;
-  // Whether the visible faces have more edges than the edge list holds.
-  bool EdgesOverflow() const;
 
   // A hidden point for every edge of the selected solid (in the edge's third word, 0xFFFF for
   // the others) and for each section a selected curved element can make. The label option: below
@@ -81,12 +80,18 @@ class PlaneSection {
   void ReserveSectionPoints(int labelOption);
   // How many points ReserveSectionPoints makes.
   int ReservedPointCount() const;
+  // 0 when the tables have room for what the section can make: the reserved points, a face for
+  // each face the plane splits, and a face or curved record for each curved element it cuts;
+  // else 4 ("no more room"). Builds the edge list and classifies the points. (The faces closing
+  // the cut are added while the table has room.)
+  int CheckRoom();
 
   // Splits every face of the selected solid (visible, all vertices selected) that the plane
   // crosses: the part on or above the plane stays in place, the part on or below is appended;
   // crossing points take the points reserved for their edges, or with reuse an existing point
-  // there. With testOnly nothing is written. A part that would pass 24 vertices leaves its face
-  // uncut.
+  // there. With testOnly nothing is written, and the faces that would be split are counted. A
+  // part that would pass 24 vertices leaves its face uncut. A pass that fills the face table stops
+  // there (Run checks the room first).
   FaceCut CutFaces(bool testOnly, bool reuse);
   // Chains of points on the plane joined by edges, from the lowest index, into faces (area null)
   // or into the sum of their areas. A chain of more than 23 links is dropped. True when a polygon
@@ -94,9 +99,8 @@ class PlaneSection {
   bool BuildSectionFaces(Real* area);
 
   // The whole section by the cutting plane of the selected solid: 0; 9 when the model has no
-  // face and no curved element, or nothing was cut; 4, nothing changed, when the edges or the
-  // reserved points do not fit, and 4 when the face or surface table filled up, with what was cut
-  // kept.
+  // face and no curved element, or nothing was cut; 4, with nothing changed, when what the
+  // section makes does not fit (CheckRoom).
   int Run(bool reuse, int labelOption, int objectStart);
 
  private:

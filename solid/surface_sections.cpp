@@ -378,6 +378,14 @@ bool SectionCylinderConeFrustum(CurvedPass& pass, const SurfaceRecord& solid) {
   return pass.AddRecord(conic);
 }
 
+// What the section of a record adds.
+enum class SectionPart { kNothing, kRecord, kChord };
+SectionPart SectionPartOf(const SurfaceRecord& record) {
+  if (record.kind >= kernel::kSurfaceCylinder && record.kind <= kernel::kSurfaceSphere) return SectionPart::kRecord;
+  if (record.kind == kernel::kSurfaceDisk || kernel::IsConicKind(record)) return SectionPart::kChord;
+  return SectionPart::kNothing;
+}
+
 }  // namespace
 
 std::uint16_t ConicFrameFlag(const kernel::SurfaceRecord& record) { return record.sectionMark; }
@@ -435,6 +443,17 @@ void CurveFramePoints(const engine::FigureTables& tables, const kernel::SurfaceR
   q[2] = c - a - b;
   q[1] = c + a1 + b1;
   q[3] = c + a1 - b1;
+}
+
+CurvedRoom CurvedSectionRoom(const engine::FigureTables& tables, const engine::SolidTables& solid) {
+  CurvedRoom room;
+  for (const SurfaceRecord& record : solid.Surfaces()) {
+    if (!CurveTakesPart(tables, record)) continue;
+    const SectionPart part = SectionPartOf(record);
+    room.surfaces += part == SectionPart::kRecord ? 1 : 0;
+    room.faces += part == SectionPart::kChord ? 1 : 0;
+  }
+  return room;
 }
 
 CurvedCut SectionCurvedElements(engine::StepEngine& engine, const ModelTables& model, int objectStart) {

@@ -47,6 +47,14 @@ struct CurvedCut {
   int code = 0;       // 4 when the face or surface table filled up
 };
 
+// The most a section of the curved elements can add: a chord face for each disk and drawn conic
+// that takes part, a curved record for each sphere, cylinder, frustum and cone.
+struct CurvedRoom {
+  int faces = 0;
+  int surfaces = 0;
+};
+CurvedRoom CurvedSectionRoom(const engine::FigureTables& tables, const engine::SolidTables& solid);
+
 // Every visible curved element whose points exist and are selected, from 0 to the last record at
 // the start, cut by model.cutting_plane; each new curved record takes the next object number
 // after objectStart.

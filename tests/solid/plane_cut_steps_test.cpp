@@ -188,16 +188,28 @@ TEST_F(PlaneCutTest, SectionRunAgainWithoutACutKeepsTheRecordedPointCount) {
   EXPECT_EQ(engine.solid.faces[2].count, 4);  // nothing cut this time
 }
 
-TEST_F(PlaneCutTest, SectionWithoutRoomForItsPointsBuildsNothing) {
-  Cube();
-  engine.AdjustTables(engine::kLastPointLimit - 2 - LastPoint(), 0, 0);
-  const int last = LastPoint();
-  const int faces = engine.solid.last_face;
-  const std::size_t steps = Steps();
-  EXPECT_EQ(PlaneStep(448, "0,0,1,0.5,", "ABCDEFGH", {}), engine::kMsgNoMoreRoom);
-  EXPECT_EQ(LastPoint(), last);
-  EXPECT_EQ(engine.solid.last_face, faces);
-  EXPECT_EQ(Steps(), steps);
+TEST_F(PlaneCutTest, SectionWithoutRoomForItsPointsOrFacesBuildsNothing) {
+  // The cube's cut needs 12 points and 5 faces: room for fewer points, or for fewer faces.
+  for (const bool faces : {false, true}) {
+    engine.solid.Clear();
+    engine.ReplayThrough(-1, true);
+    engine.history.ClearHistory();
+    Cube();
+    if (faces) {
+      engine::SolidTables& s = engine.solid;
+      while (s.last_face < engine::kFaceCapacity - 4) s.faces[static_cast<std::size_t>(++s.last_face)] = s.faces[0];
+    } else {
+      engine.AdjustTables(engine::kLastPointLimit - 2 - LastPoint(), 0, 0);
+    }
+    const int last = LastPoint();
+    const int lastFace = engine.solid.last_face;
+    const std::size_t steps = Steps();
+    EXPECT_EQ(PlaneStep(448, "0,0,1,0.5,", "ABCDEFGH", {}), engine::kMsgNoMoreRoom) << faces;
+    EXPECT_EQ(LastPoint(), last) << faces;
+    EXPECT_EQ(engine.solid.last_face, lastFace) << faces;
+    EXPECT_EQ(engine.solid.faces[2].count, 4) << faces;
+    EXPECT_EQ(Steps(), steps) << faces;
+  }
 }
 
 // Kinds 441 and 452 take their plane through a point, perpendicular to a line or parallel to two.

@@ -194,15 +194,32 @@ TEST_F(PlaneSectionTest, SegmentsAreSplitAtTheirCrossing) {
   EXPECT_EQ(Face(1).vertices[1], crossing);
 }
 
-TEST_F(PlaneSectionTest, WhatDoesNotFitLeavesTheModelOrStopsThePass) {
-  // The face table fills up during the pass: what was cut stays.
-  Cube();
-  while (LastFace() < engine::kFaceCapacity - 2) AddFace({0, 1}, false);
-  Plane(0, 0, 1, 0.5);
-  EXPECT_EQ(Cut(), engine::kMsgNoMoreRoom);
-  EXPECT_EQ(LastFace(), engine::kFaceCapacity - 1);
-  EXPECT_EQ(LowestZ(Face(2)), 0.5L);
-  EXPECT_EQ(LowestZ(Face(3)), 0.0L);
+TEST_F(PlaneSectionTest, ACutTheFaceTableCannotTakeChangesNothing) {
+  // The cube cut through its middle splits four faces and closes the cut with one more: with room
+  // for five faces it is cut, with room for three it is refused before anything is written.
+  for (const int room : {5, 3}) {
+    engine.solid.Clear();
+    engine.ReplayThrough(-1, true);
+    engine.history.ClearHistory();
+    Cube();
+    while (LastFace() < engine::kFaceCapacity - 1 - room) AddFace({0, 1}, false);
+    Plane(0, 0, 1, 0.5);
+    const int faces = LastFace();
+    const int points = LastPoint();
+    if (room == 5) {
+      EXPECT_EQ(Cut(), 0);
+      EXPECT_EQ(LastFace(), engine::kFaceCapacity - 1);
+      EXPECT_EQ(Face(LastFace()).count, 4);  // the cut closed
+      continue;
+    }
+    EXPECT_EQ(Cut(), engine::kMsgNoMoreRoom);
+    EXPECT_EQ(LastFace(), faces);
+    EXPECT_EQ(LastPoint(), points);
+    for (int f = 2; f <= 5; ++f) {
+      EXPECT_EQ(Face(f).count, 4) << f;
+      EXPECT_EQ(LowestZ(Face(f)), 0.0L) << f;
+    }
+  }
 }
 
 TEST_F(PlaneSectionTest, APartLongerThanAFaceHoldsLeavesTheFaceUncut) {
@@ -228,17 +245,18 @@ TEST_F(PlaneSectionTest, APartLongerThanAFaceHoldsLeavesTheFaceUncut) {
   EXPECT_EQ(LastFace(), 1);
 }
 
-TEST_F(PlaneSectionTest, TooManyEdgesOrReservedPointsChangeNothing) {
-  // 1001 separate triangles: 3003 edges.
-  ASSERT_TRUE(engine.tables.AddPoints(3003, 0, true, 0, 0));
+TEST_F(PlaneSectionTest, TooManyFacesOrReservedPointsChangeNothing) {
+  // 800 separate triangles, each crossed by the plane: 800 more faces do not fit.
+  ASSERT_TRUE(engine.tables.AddPoints(2400, 0, true, 0, 0));
   for (int i = 0; i <= LastPoint(); ++i) engine.tables.xyz[i] = {static_cast<Real>(i), static_cast<Real>(i % 3), 0};
-  for (std::uint16_t t = 0; t < 1001; ++t) AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1), static_cast<std::uint16_t>(3 * t + 2)});
+  for (std::uint16_t t = 0; t < 800; ++t) AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1), static_cast<std::uint16_t>(3 * t + 2)});
   SelectAll();
   Plane(0, 1, 0, 0.5);
-  const int points = LastPoint();
   EXPECT_EQ(Cut(), engine::kMsgNoMoreRoom);
-  EXPECT_EQ(LastPoint(), points);
-  EXPECT_EQ(LastFace(), 1000);
+  EXPECT_EQ(LastPoint(), 2399);
+  EXPECT_EQ(LastFace(), 799);
+  for (int f = 0; f < 800; f += 111) EXPECT_EQ(Face(f).count, 3) << f;
+  EXPECT_TRUE(ShownFrom(0).size() == 2400u);
 
   // A cube with room for fewer than its 12 reserved points.
   engine.solid.Clear();

@@ -10,6 +10,7 @@
 
 #include "counted_solid_fixture.h"
 #include "kernel/cube_pyramid.h"
+#include "solid/euler_counts.h"
 
 namespace {
 
@@ -75,6 +76,25 @@ TEST_F(PyramidOfCubesTest, TwoLayersMakeTwentyNinePointsAndTwentyOneFaces) {
   EXPECT_NEAR(SolidVolume(0), 5, 1e-15L);
   EXPECT_EQ(text, "BC...C_0D_0 = pyramid of cubes; edge length 1");
   for (int i = 1; i <= 29; ++i) EXPECT_EQ(engine.tables.attrs[i].tag, engine.tables.attrs[1].tag) << i;
+}
+
+TEST_F(PyramidOfCubesTest, TheLargestPyramidKeepsEveryEdgeInTheEdgeList) {
+  // 17 layers, the most the face table takes: a closed surface, so V - E + F = 2 with every side
+  // of every face counted once.
+  ASSERT_EQ(Cubes(17, "1"), 0);
+  solid::ModelTables tables;
+  tables.Allocate();
+  solid::EdgeListScratch scratch;
+  const solid::EulerCounts counts = solid::CountEulerData(engine.tables, engine.solid, tables, scratch);
+  EXPECT_EQ(counts.vertices, kernel::CubePyramidPointCount(17));
+  EXPECT_EQ(counts.faces, kernel::CubePyramidFaceCount(17));
+  EXPECT_EQ(counts.edges, 3468);
+  EXPECT_EQ(counts.vertices - counts.edges + counts.faces, 2);
+  for (const int e : {0, 2999, 3000, 3467}) {
+    const solid::EdgeRecord& edge = tables.edges[static_cast<std::size_t>(e)];
+    EXPECT_LT(edge.a, edge.b) << e;
+    EXPECT_GE(edge.face, 0) << e;
+  }
 }
 
 TEST_F(PyramidOfCubesTest, ARunAgainRebuildsTheSolidInTheFrameOfItsOwnPoints) {
