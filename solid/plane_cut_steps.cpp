@@ -157,11 +157,10 @@ int DoSliceByPlane(engine::StepEngine& engine, ModelTables& model, std::string* 
     const bool reuse = step.operands[39] == kernel::kNoOperand;
     const int surfacesBefore = engine.solid.last_surface;
     if (NumbersCurvesAsItRuns(engine)) step.operands[37] = engine.solid.object_counter;
-    // Only a section without room, which changes nothing, refuses a new step; a step run again
-    // keeps its points for the steps after it.
-    if (PlaneSection(engine, model).Run(reuse, labels, step.operands[37]) == engine::kMsgNoMoreRoom && !InHistory(step)) {
-      code = engine::kMsgNoMoreRoom;
-    }
+    // A section without room changes nothing: a new step is refused, and a step run again keeps
+    // its points, hidden, for the steps after it.
+    const int cut = PlaneSection(engine, model).Run(reuse, labels, step.operands[37]);
+    if (cut == engine::kMsgNoMoreRoom && !InHistory(step)) code = cut;
     CountCurvesMade(engine, surfacesBefore);
   }
   SettlePointCount(engine, before, code);

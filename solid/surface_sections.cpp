@@ -381,7 +381,9 @@ bool SectionCylinderConeFrustum(CurvedPass& pass, const SurfaceRecord& solid) {
 // What the section of a record adds.
 enum class SectionPart { kNothing, kRecord, kChord };
 SectionPart SectionPartOf(const SurfaceRecord& record) {
-  if (record.kind >= kernel::kSurfaceCylinder && record.kind <= kernel::kSurfaceSphere) return SectionPart::kRecord;
+  if (record.kind >= kernel::kSurfaceCylinder && record.kind <= kernel::kSurfaceSphere) {
+    return SectionPart::kRecord;
+  }
   if (record.kind == kernel::kSurfaceDisk || kernel::IsConicKind(record)) return SectionPart::kChord;
   return SectionPart::kNothing;
 }

@@ -197,7 +197,9 @@ TEST_F(PlaneCutTest, SectionWithoutRoomForItsPointsOrFacesBuildsNothing) {
     Cube();
     if (faces) {
       engine::SolidTables& s = engine.solid;
-      while (s.last_face < engine::kFaceCapacity - 4) s.faces[static_cast<std::size_t>(++s.last_face)] = s.faces[0];
+      while (s.last_face < engine::kFaceCapacity - 4) {
+        s.faces[static_cast<std::size_t>(++s.last_face)] = s.faces[0];
+      }
     } else {
       engine.AdjustTables(engine::kLastPointLimit - 2 - LastPoint(), 0, 0);
     }

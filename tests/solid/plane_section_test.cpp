@@ -249,14 +249,16 @@ TEST_F(PlaneSectionTest, TooManyFacesOrReservedPointsChangeNothing) {
   // 800 separate triangles, each crossed by the plane: 800 more faces do not fit.
   ASSERT_TRUE(engine.tables.AddPoints(2400, 0, true, 0, 0));
   for (int i = 0; i <= LastPoint(); ++i) engine.tables.xyz[i] = {static_cast<Real>(i), static_cast<Real>(i % 3), 0};
-  for (std::uint16_t t = 0; t < 800; ++t) AddFace({static_cast<std::uint16_t>(3 * t), static_cast<std::uint16_t>(3 * t + 1), static_cast<std::uint16_t>(3 * t + 2)});
+  for (int t = 0; t < 2400; t += 3) {
+    AddFace({static_cast<std::uint16_t>(t), static_cast<std::uint16_t>(t + 1), static_cast<std::uint16_t>(t + 2)});
+  }
   SelectAll();
   Plane(0, 1, 0, 0.5);
   EXPECT_EQ(Cut(), engine::kMsgNoMoreRoom);
   EXPECT_EQ(LastPoint(), 2399);
   EXPECT_EQ(LastFace(), 799);
   for (int f = 0; f < 800; f += 111) EXPECT_EQ(Face(f).count, 3) << f;
-  EXPECT_TRUE(ShownFrom(0).size() == 2400u);
+  EXPECT_EQ(ShownFrom(0).size(), 2400u);
 
   // A cube with room for fewer than its 12 reserved points.
   engine.solid.Clear();
