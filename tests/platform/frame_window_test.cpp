@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <tuple>
 
 #include "platform/application.h"
@@ -11,6 +9,7 @@
 #include "platform/key_poll.h"
 #include "platform/modal_loop.h"
 #include "resources/resource_library.h"
+#include "support/event_spin.h"
 
 using namespace platform;
 
@@ -81,14 +80,6 @@ class FrameWindowTest : public testing::Test {
   static void SetUpTestSuite() { ASSERT_FALSE(resources::AddResourceScriptForTesting(kMenuScript).has_value()); }
 };
 
-void SpinEvents(int milliseconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (std::chrono::steady_clock::now() < end) {
-    Application::ProcessPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-}
-
 }  // namespace
 
 TEST_F(FrameWindowTest, CommandsRouteThroughTheLayersAndHonourEnablers) {
@@ -152,12 +143,12 @@ TEST_F(FrameWindowTest, TheMenuBarFollowsTheMenu) {
   window.Create();
   PostMenuClickForTesting(&window, 102);
   PostMenuClickForTesting(&window, 104);
-  SpinEvents(20);
+  test_support::SpinEvents(20);
   EXPECT_TRUE(window.handled.empty());
   window.menu().Enable(104, true);
   window.MenuChanged();
   PostMenuClickForTesting(&window, 104);
-  for (int i = 0; i < 500 && window.handled.empty(); ++i) SpinEvents(2);
+  for (int i = 0; i < 500 && window.handled.empty(); ++i) test_support::SpinEvents(2);
   EXPECT_EQ(window.handled, std::vector<int>{104});
 }
 
@@ -186,11 +177,11 @@ TEST_F(FrameWindowTest, ChildrenCloseWithTheirParentAndAreDeleted) {
   second->Create();
   // A child closed on its own goes once the event loop runs.
   EXPECT_TRUE(second->Close());
-  SpinEvents(20);
+  test_support::SpinEvents(20);
   EXPECT_EQ(deletions, 1);
   parent.Destroy();
   EXPECT_EQ(child->destroyed, 1);
-  SpinEvents(20);
+  test_support::SpinEvents(20);
   EXPECT_EQ(deletions, 2);
 }
 
@@ -220,7 +211,7 @@ TEST_F(FrameWindowTest, TimersFireByTheirIds) {
   } window(nullptr, "t");
   window.Create();
   window.SetTimer(7, 5);
-  SpinEvents(100);
+  test_support::SpinEvents(100);
   EXPECT_EQ(window.ticks, std::vector<int>{7});
 }
 
@@ -278,7 +269,7 @@ TEST_F(FrameWindowTest, AWindowPlacedBeforeItIsShownHasTheClientAreaItIsShownWit
   } window(nullptr, "early");
   window.Create();
   window.Show();
-  SpinEvents(20);
+  test_support::SpinEvents(20);
   EXPECT_EQ(window.clientInSetup, std::make_pair(window.ClientWidth(), window.ClientHeight()));
   EXPECT_EQ(window.ClientWidth(), 320);
   EXPECT_LT(window.ClientHeight(), 240);  // the menu bar takes its part
@@ -287,11 +278,11 @@ TEST_F(FrameWindowTest, AWindowPlacedBeforeItIsShownHasTheClientAreaItIsShownWit
   EXPECT_EQ(placed.height, 240);
   // Hidden and shown again, it stands where it stood.
   window.MoveTo({70, 90, 300, 200});
-  SpinEvents(20);
+  test_support::SpinEvents(20);
   const WindowRect before = window.Placement();
   window.Hide();
   window.Show();
-  SpinEvents(20);
+  test_support::SpinEvents(20);
   const WindowRect after = window.Placement();
   EXPECT_EQ(std::make_tuple(after.x, after.y, after.width, after.height),
             std::make_tuple(before.x, before.y, before.width, before.height));

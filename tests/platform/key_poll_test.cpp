@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/application.h"
+#include "support/event_spin.h"
 
 using namespace platform;
 
@@ -117,22 +117,13 @@ class PollingPaintWindow : public FrameWindow {
     DrawPolling(5);
   }
 };
-
-// Processes events until `done` or the milliseconds have passed.
-void ProcessEventsUntil(const std::function<bool()>& done, int milliseconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    Application::ProcessPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
 }  // namespace
 
 TEST(KeyPoll, ARepaintAskedForDuringThePollWaitsUntilTheDrawingIsOver) {
   PollingPaintWindow window(nullptr, "polling paint");
   window.Create();
   window.Show();
-  ProcessEventsUntil([&] { return window.paints > 0; }, 1000);
+  test_support::SpinEventsUntil([&] { return window.paints > 0; }, 1000);
   ASSERT_EQ(window.paints, 1);
   window.paints = 0;
   window.deepest = 0;
@@ -144,8 +135,8 @@ TEST(KeyPoll, ARepaintAskedForDuringThePollWaitsUntilTheDrawingIsOver) {
   EXPECT_EQ(window.paints, 0);
 
   // Once the drawing is over the repaint comes, once.
-  ProcessEventsUntil([&] { return window.paints > 0; }, 1000);
-  ProcessEventsUntil([] { return false; }, 50);
+  test_support::SpinEventsUntil([&] { return window.paints > 0; }, 1000);
+  test_support::SpinEvents(50);
   EXPECT_EQ(window.paints, 1);
   EXPECT_EQ(window.deepest, 1);
 }

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/application.h"
 #include "platform/key_poll.h"
 #include "platform/modal_loop.h"
 #include "resources/resource_library.h"
 #include "platform/scripted_responder.h"
+#include "support/event_spin.h"
 
 using namespace platform;
 
@@ -38,14 +36,6 @@ MouseEvent At(int x, int y) {
   e.x = x;
   e.y = y;
   return e;
-}
-
-void SpinUntil(const std::function<bool()>& done, int milliseconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  while (!done() && std::chrono::steady_clock::now() < end) {
-    Application::ProcessPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
 }
 
 }  // namespace
@@ -106,7 +96,7 @@ TEST(ModalLoop, ClosingTheWindowEndsTheLoopAndClosesAfterTheCommand) {
   window.SetTimer(1, 2);
   EXPECT_EQ(loop.Run(), ModalLoop::kClosed);
   EXPECT_EQ(window.destroyed, 0);  // not under the running command
-  SpinUntil([&] { return window.destroyed == 1; }, 1000);
+  test_support::SpinEventsUntil([&] { return window.destroyed == 1; }, 1000);
   EXPECT_EQ(window.destroyed, 1);
 }
 
@@ -152,7 +142,7 @@ TEST(ModalLoop, CommandsWaitForTheLoopWhichGetsTheKeysWhileOtherWindowsWait) {
   // Outside a loop the accelerator and the menu run their commands.
   PostKeyPressForTesting(&window, resources::kKeyF1 + 1, 0, "");
   PostMenuClickForTesting(&window, 102);
-  SpinUntil([&] { return window.commands.size() == 2; }, 1000);
+  test_support::SpinEventsUntil([&] { return window.commands.size() == 2; }, 1000);
   ASSERT_EQ(window.commands, (std::vector<int>{101, 102}));
   window.commands.clear();
 
@@ -174,7 +164,7 @@ TEST(ModalLoop, CommandsWaitForTheLoopWhichGetsTheKeysWhileOtherWindowsWait) {
   EXPECT_EQ(loopKeys, (std::vector<int>{resources::kKeyF1 + 1, 'X'}));
   EXPECT_TRUE(window.keys.empty());
   EXPECT_TRUE(other.keys.empty()) << "the other window's key waits for the loop";
-  SpinUntil([&] { return !other.keys.empty(); }, 1000);
+  test_support::SpinEventsUntil([&] { return !other.keys.empty(); }, 1000);
   EXPECT_EQ(other.keys, std::vector<int>{'B'});
 
   // A wait runs the event loop (a posted key arrives meanwhile) and ends by its time-out; the
@@ -188,6 +178,6 @@ TEST(ModalLoop, CommandsWaitForTheLoopWhichGetsTheKeysWhileOtherWindowsWait) {
   EXPECT_EQ(kept->key.key, 'Y');
   EXPECT_FALSE(TakePendingKey(&window).has_value());
   PostMenuClickForTesting(&window, 102);
-  SpinUntil([&] { return !window.commands.empty(); }, 1000);
+  test_support::SpinEventsUntil([&] { return !window.commands.empty(); }, 1000);
   EXPECT_EQ(window.commands, std::vector<int>{102});
 }
