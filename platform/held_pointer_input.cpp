@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <deque>

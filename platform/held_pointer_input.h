@@ -7,7 +7,8 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QWidget>
+
+class QWidget;
 
 namespace platform {
 

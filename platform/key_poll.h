@@ -3,8 +3,9 @@
 // one pending key press of its window, and never waits for one. Pending input is processed
 // first; while that happens, key presses meant for the window are held back from their normal
 // delivery and kept for the poll, and pointer input and the windows' own painting wait until the
-// work is over (held_pointer_input.h): the work may be drawing a window's picture itself. A key that is one of the window's accelerators is reported as
-// such, and its command does not run: the key only stops the work.
+// work is over (held_pointer_input.h): the work may be drawing a window's picture itself. A key
+// that is one of the window's accelerators is reported as such, and its command does not run: the
+// key only stops the work.
 
 #include <optional>
 #include <string_view>
