@@ -337,6 +337,11 @@ void PainterDC::QtEllipse(const Rect& box) {
 void PainterDC::DoEllipse(const Rect& box) {
   const Rect r = Normalized(box);
   if (r.IsEmpty()) return;
+  if (DrawsEllipseOutlineDirectly(r)) {
+    const PixelTarget target = Pixels();  // first: it may clip anew
+    DrawThinEllipse(target, clipRects_, r, ToPixel(state().pen.color));
+    return;
+  }
   if (direct_ && r.Width() <= kSpriteLimit && r.Height() <= kSpriteLimit && state().pen.width <= kSpriteLimit &&
       state().brush.style != BrushStyle::Hatched) {
     if (const Sprite* sprite = EllipseSprite(r)) {
@@ -345,6 +350,13 @@ void PainterDC::DoEllipse(const Rect& box) {
     }
   }
   QtEllipse(r);
+}
+
+bool PainterDC::DrawsEllipseOutlineDirectly(const Rect& box) const {
+  const GraphicsState& s = state();
+  return direct_ && DirectEllipsesInUse() && box.Width() >= kDirectEllipseMinimum &&
+         box.Height() >= kDirectEllipseMinimum && s.pen.style == PenStyle::Solid && ThinPen() &&
+         s.brush.style == BrushStyle::Hollow && s.rasterOp == RasterOp::Copy;
 }
 
 PainterDC::Caches& PainterDC::SharedCaches() {

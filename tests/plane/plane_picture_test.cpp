@@ -12,6 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/direct_ellipse_switch.h"
 #include "platform/text_sprite_switch.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
@@ -228,9 +229,10 @@ TEST_F(PlanePicture, MarkersAndLabelsFollowTheDisplayRules) {
   EXPECT_EQ(t.names[2].width, 7 * static_cast<int>(painter.texts[0].size()) + 2 * 7);
 }
 
-// The labels are put down from sprites of their pixels, and a small circle is drawn by Qt the
-// first time and from its sprite after: the first paint, the next and one with every label drawn
-// by Qt are the same picture.
+// The labels are put down from sprites of their pixels, a small circle is drawn by Qt the first
+// time and from its sprite after, and a large one's outline is written straight into the pixels:
+// the first paint, the next and one with every label and large circle drawn by Qt are the same
+// picture.
 TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
   PlaneWindow w(0);
   w.SetSquareView({0, 0}, 5);
@@ -255,7 +257,9 @@ TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
     const platform::Bitmap first = paint();
     const platform::Bitmap again = paint();
     platform::UseTextSpritesForTesting(false);
+    platform::UseDirectEllipsesForTesting(false);
     const platform::Bitmap byQt = paint();
+    platform::UseDirectEllipsesForTesting(true);
     platform::UseTextSpritesForTesting(true);
     int dark = 0;
     for (int y = 0; y < byQt.height(); ++y) {
