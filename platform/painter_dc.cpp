@@ -597,7 +597,7 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
                         ToQColor(state().backgroundColor));
     }
     const PointI corner{p.x + x, p.y + baseline - font.ascent};
-    if (const TextSprite* sprite = SpriteOf(font, entry)) {
+    if (TextSprite* sprite = SpriteOf(font, entry)) {
       const PixelTarget target = Pixels();  // first: it may clip anew
       DrawTextSprite(target, clipRects_, *sprite, corner);
       return;
@@ -628,7 +628,7 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
   painter_.setTransform(saved);
 }
 
-const TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
+TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
   if (!direct_ || !TextSpritesInUse()) return nullptr;
   const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY()};
   if (!font.spritesDrawLikeQt) font.spritesDrawLikeQt = SpritesDrawLikeQt(font.font, style);

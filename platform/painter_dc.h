@@ -118,7 +118,7 @@ class PainterDC : public DC {
   void DrawSprite(const Sprite& sprite, PointI at, RasterOp op);
   CachedFont& CurrentFont();
   // The sprite of the text in the text colour, when it draws what Qt would draw here.
-  const TextSprite* SpriteOf(CachedFont& font, TextEntry& entry);
+  TextSprite* SpriteOf(CachedFont& font, TextEntry& entry);
   QImage* TargetImage() const;
   PixelTarget Pixels();
   void UpdateClipRects();
