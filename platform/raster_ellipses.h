@@ -8,8 +8,9 @@
 // would leave a gap; this is the same arithmetic, done in the same order on the same doubles,
 // with curves wholly outside the target skipped as Qt's clipping would reject them.
 //
-// Verified against Qt for boxes wider and taller than 64 pixels (tests/platform); smaller or
-// flatter ellipses are left to Qt and to the ellipse sprites.
+// Verified against Qt for boxes wider and taller than 64 pixels (tests/platform), and probed once
+// against the Qt the program runs on; smaller or flatter ellipses are left to Qt and to the
+// ellipse sprites.
 
 #include <cstdint>
 #include <span>
@@ -29,5 +30,9 @@ void DrawThinEllipse(const PixelTarget& target, std::span<const Rect> clips, con
 // Whether large ellipses may be drawn directly (UseDirectEllipsesForTesting in
 // direct_ellipse_switch.h).
 bool DirectEllipsesInUse();
+
+// Whether the Qt the program runs on draws a probe of outlines as DrawThinEllipse does (asked
+// once; painter_dc.cpp). Where it does not, every ellipse is left to Qt.
+bool DirectEllipsesDrawLikeQt();
 
 }  // namespace platform

@@ -85,6 +85,8 @@ Bitmap DrawOutlines(const OutlineCase& c, std::span<const Rect> boxes, bool dire
 }
 
 TEST(DirectEllipses, LargeOutlinesArePixelForPixelWhatQtDraws) {
+  // The probe agrees on this Qt: the outlines below are drawn directly.
+  ASSERT_TRUE(DirectEllipsesDrawLikeQt());
   const std::vector<Rect> boxes = OutlineBoxes();
   const Rect bands[] = {{0, 10, 200, 60}, {150, 120, 320, 200}};
   const Region twoBands = Region::FromRects(bands);
