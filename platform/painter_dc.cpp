@@ -1,6 +1,7 @@
 #include "platform/painter_dc.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QPolygon>
@@ -112,7 +113,41 @@ void AppendPoints(const std::vector<PointI>& from, QList<QPoint>& to) {
   for (const PointI& p : from) to.append(QPoint(p.x, p.y));
 }
 
+// Whether this Qt strokes ellipses as raster_ellipses.h does: a few outlines, inside the picture
+// and across its edges, drawn both ways on the first large ellipse. Where Qt draws otherwise, it
+// keeps drawing them all.
+bool OutlinesDrawLikeQt() {
+  static const bool same = [] {
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 120;
+    const Rect boxes[] = {{10, 10, 75, 75}, {20, 5, 141, 86}, {-40, 30, 130, 200}, {-900, -700, 300, 500}};
+    QImage byQt(kWidth, kHeight, QImage::Format_RGB32);
+    QImage direct(kWidth, kHeight, QImage::Format_RGB32);
+    if (byQt.isNull() || direct.isNull()) return false;
+    byQt.fill(0xFFFFFFFFu);
+    direct.fill(0xFFFFFFFFu);
+    {
+      QPainter painter(&byQt);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(ToQPen(Pen{PenStyle::Solid, 1, kBlack}));
+      painter.setBrush(Qt::NoBrush);
+      for (const Rect& box : boxes) {
+        QPainterPath path;
+        path.addEllipse(EllipseRect(box, 0));
+        painter.drawPath(path);
+      }
+    }
+    const PixelTarget target{reinterpret_cast<std::uint32_t*>(direct.bits()), direct.bytesPerLine() / 4, kWidth, kHeight};
+    const Rect all[] = {{0, 0, kWidth, kHeight}};
+    for (const Rect& box : boxes) DrawThinEllipse(target, all, box, 0);
+    return byQt == direct;
+  }();
+  return same;
+}
+
 }  // namespace
+
+bool DirectEllipsesDrawLikeQt() { return OutlinesDrawLikeQt(); }
 
 PainterDC::PainterDC(std::shared_ptr<PainterShare> share, bool raster)
     : share_(std::move(share)), painter_(*share_->painter), raster_(raster) {
@@ -337,6 +372,11 @@ void PainterDC::QtEllipse(const Rect& box) {
 void PainterDC::DoEllipse(const Rect& box) {
   const Rect r = Normalized(box);
   if (r.IsEmpty()) return;
+  if (DrawsEllipseOutlineDirectly(r)) {
+    const PixelTarget target = Pixels();  // first: it may clip anew
+    DrawThinEllipse(target, clipRects_, r, ToPixel(state().pen.color));
+    return;
+  }
   if (direct_ && r.Width() <= kSpriteLimit && r.Height() <= kSpriteLimit && state().pen.width <= kSpriteLimit &&
       state().brush.style != BrushStyle::Hatched) {
     if (const Sprite* sprite = EllipseSprite(r)) {
@@ -345,6 +385,13 @@ void PainterDC::DoEllipse(const Rect& box) {
     }
   }
   QtEllipse(r);
+}
+
+bool PainterDC::DrawsEllipseOutlineDirectly(const Rect& box) const {
+  const GraphicsState& s = state();
+  return direct_ && DirectEllipsesInUse() && box.Width() >= kDirectEllipseMinimum &&
+         box.Height() >= kDirectEllipseMinimum && s.pen.style == PenStyle::Solid && ThinPen() &&
+         s.brush.style == BrushStyle::Hollow && s.rasterOp == RasterOp::Copy && OutlinesDrawLikeQt();
 }
 
 PainterDC::Caches& PainterDC::SharedCaches() {
@@ -585,7 +632,7 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
                         ToQColor(state().backgroundColor));
     }
     const PointI corner{p.x + x, p.y + baseline - font.ascent};
-    if (const TextSprite* sprite = SpriteOf(font, entry)) {
+    if (TextSprite* sprite = SpriteOf(font, entry)) {
       const PixelTarget target = Pixels();  // first: it may clip anew
       DrawTextSprite(target, clipRects_, *sprite, corner);
       return;
@@ -616,7 +663,7 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
   painter_.setTransform(saved);
 }
 
-const TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
+TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
   if (!direct_ || !TextSpritesInUse()) return nullptr;
   const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY()};
   if (!font.spritesDrawLikeQt) font.spritesDrawLikeQt = SpritesDrawLikeQt(font.font, style);

@@ -9,7 +9,8 @@
 //
 // The hot path of dragging is drawing on raster images, so there: thin lines are written straight
 // into the scanlines, walked only where they show; small ellipses (point markers) are drawn once
-// through Qt and then copied pixel by pixel wherever they recur; texts are laid out once per font
+// through Qt and then copied pixel by pixel wherever they recur, and the outlines of large ones
+// (the circles of a figure) are written straight into the scanlines as Qt would draw them; texts are laid out once per font
 // and kept for the next time, with the sprite of their pixels (text_sprite.h); pens, brushes and
 // fonts are converted only when they change.
 
@@ -24,6 +25,7 @@
 
 #include "platform/dc.h"
 #include "platform/painter_share.h"
+#include "platform/raster_ellipses.h"
 #include "platform/raster_lines.h"
 #include "platform/text_sprite.h"
 
@@ -109,11 +111,14 @@ class PainterDC : public DC {
   void StrokePath(const QPainterPath& path);
   void FillPath(const QPainterPath& path);
   void QtEllipse(const Rect& box);
+  // A large hollow ellipse in a solid thin pen copied onto the image: its outline is written
+  // straight into the pixels (raster_ellipses.h).
+  bool DrawsEllipseOutlineDirectly(const Rect& box) const;
   const Sprite* EllipseSprite(const Rect& box);
   void DrawSprite(const Sprite& sprite, PointI at, RasterOp op);
   CachedFont& CurrentFont();
   // The sprite of the text in the text colour, when it draws what Qt would draw here.
-  const TextSprite* SpriteOf(CachedFont& font, TextEntry& entry);
+  TextSprite* SpriteOf(CachedFont& font, TextEntry& entry);
   QImage* TargetImage() const;
   PixelTarget Pixels();
   void UpdateClipRects();

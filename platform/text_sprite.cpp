@@ -87,7 +87,19 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
   return sprite;
 }
 
-void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, const TextSprite& sprite, PointI at) {
+void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, TextSprite& sprite, PointI at) {
+  if (!sprite.paper && !sprite.runs.empty()) {
+    const TextSprite::Run& run = sprite.runs.front();
+    const int x = at.x + run.dx, y = at.y + run.dy;
+    if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
+      const std::uint32_t paper = target.pixels[std::ptrdiff_t{y} * target.stride + x];
+      sprite.onPaper.assign(sprite.pixels.size(), paper);
+      for (std::size_t i = 0; i < sprite.pixels.size(); ++i) SourceOver(sprite.onPaper[i], sprite.pixels[i]);
+      sprite.paper = paper;
+    }
+  }
+  const bool hasPaper = sprite.paper.has_value();
+  const std::uint32_t paper = sprite.paper.value_or(0);
   const Rect box{at.x + sprite.box.left, at.y + sprite.box.top, at.x + sprite.box.right, at.y + sprite.box.bottom};
   for (const Rect& clip : clips) {
     const Rect area = Intersect(box, clip);
@@ -97,15 +109,27 @@ void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, cons
       const int y = at.y + run.dy;
       int left = at.x + run.dx;
       int right = left + static_cast<int>(run.count);
-      const std::uint32_t* from = sprite.pixels.data() + run.first;
+      std::uint32_t first = run.first;
       if (!whole) {
         if (y < area.top || y >= area.bottom) continue;
-        from += std::max(0, area.left - left);
+        first += static_cast<std::uint32_t>(std::max(0, area.left - left));
         left = std::max(left, area.left);
         right = std::min(right, area.right);
       }
       std::uint32_t* to = target.pixels + std::ptrdiff_t{y} * target.stride;
-      for (int x = left; x < right; ++x) SourceOver(to[x], *from++);
+      const std::uint32_t* from = sprite.pixels.data() + first;
+      if (!hasPaper) {
+        for (int x = left; x < right; ++x) SourceOver(to[x], *from++);
+        continue;
+      }
+      const std::uint32_t* onPaper = sprite.onPaper.data() + first;
+      for (int x = left; x < right; ++x, ++from, ++onPaper) {
+        if (to[x] == paper) {
+          to[x] = *onPaper;
+        } else {
+          SourceOver(to[x], *from);
+        }
+      }
     }
   }
 }
@@ -128,7 +152,7 @@ bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style) {
   QImage bySprite = byQt.copy();
   const Color color{48, 112, 176};
   DrawWithQt(byQt, font, text, color, margin, style);
-  const std::optional<TextSprite> sprite = MakeTextSprite(font, text, extent, color, style);
+  std::optional<TextSprite> sprite = MakeTextSprite(font, text, extent, color, style);
   if (!sprite) return false;
   PixelTarget target;
   target.pixels = reinterpret_cast<std::uint32_t*>(bySprite.bits());

@@ -31,6 +31,11 @@ struct TextSprite {
   std::vector<Run> runs;
   std::vector<std::uint32_t> pixels;  // premultiplied by the coverage
   Rect box;                           // of the runs, from the corner
+  // The pixels blended over one picture pixel, `paper`: the one under the sprite's first pixel
+  // the first time it is drawn. The texts of a picture mostly stand on its background, where
+  // the blend is then known.
+  std::optional<std::uint32_t> paper;
+  std::vector<std::uint32_t> onPaper;
 };
 
 // How Qt draws the texts of a picture: its render hints and the resolution of its image.
@@ -46,8 +51,8 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
                                          const TextLayerStyle& style);
 
 // Blends the sprite over the target with the text's top-left corner at `at`, inside the clip
-// rectangles (disjoint and inside the target).
-void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, const TextSprite& sprite, PointI at);
+// rectangles (disjoint and inside the target); the first time, it takes its paper there.
+void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, TextSprite& sprite, PointI at);
 
 // Whether the font's sprites write what Qt writes: a probe text drawn both ways over a varied
 // background.

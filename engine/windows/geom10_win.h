@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -588,15 +589,18 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // Commands of the object lists, deletions and pasting.
   bool ObjectCommand(int id);
 
-  // The fonts of a labelling pass and their measures.
+  // The fonts of a labelling pass and their measures: the size of each letter (with its primes)
+  // is measured once a pass.
   struct LabelFonts {
+    static constexpr int kLetterSlots = 3 * 26;
     view::TextStyle font;
     view::TextStyle subscript;
     int height = 0;
     int subscriptWidth = 0;
     bool keepBoxes = false;
+    std::array<std::optional<platform::SizeI>, kLetterSlots> letterSizes{};
   };
-  void DrawPointLabel(view::FigurePainter& painter, int i, const LabelFonts& fonts);
+  void DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts& fonts);
 };
 
 }  // namespace engine

@@ -16,6 +16,14 @@ namespace {
 // The marker shape of each point style (the painter's marker styles).
 constexpr std::uint32_t kShapeOfStyle[kMarkerStyles] = {0, 1, 1, 8, 9};
 
+// The place of a letter with its primes ("A", "B'", "C\"") among a pass's measured letters; -1
+// for any other text.
+int LetterSlot(std::string_view letter) {
+  if (letter.empty() || letter.size() > 2 || letter[0] < 'A' || letter[0] > 'Z') return -1;
+  const int primes = letter.size() == 1 ? 0 : letter[1] == '\'' ? 1 : letter[1] == '"' ? 2 : -1;
+  return primes < 0 ? -1 : primes * kernel::kLabelLetters + (letter[0] - 'A');
+}
+
 }  // namespace
 
 void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
@@ -72,7 +80,7 @@ platform::Rect TGeom10Win::LabelBox(int i) const {
   return box;
 }
 
-void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, const LabelFonts& fonts) {
+void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts& fonts) {
   FigureTables& t = tables();
   if (!t.exists[i] || !t.second_flag[i]) return;
   const Point2& p = t.xy[i];
@@ -109,7 +117,13 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, const Label
   if (!kernel::IndexToLabel(name.label, letter, subscript)) return;
 
   painter.SetTextStyle(fonts.font);
-  const platform::SizeI letterSize = painter.TextExtent(letter);
+  const int slot = LetterSlot(letter);
+  std::optional<platform::SizeI> measured = slot < 0 ? std::nullopt : fonts.letterSizes[slot];
+  if (!measured) {
+    measured = painter.TextExtent(letter);
+    if (slot >= 0) fonts.letterSizes[slot] = measured;
+  }
+  const platform::SizeI letterSize = *measured;
   const int h = fonts.height;
   const int w = letterSize.width + static_cast<int>(subscript.size()) * fonts.subscriptWidth;
   // On a printed page the offset grows with the figure.

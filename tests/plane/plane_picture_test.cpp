@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "kernel/labels.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/direct_ellipse_switch.h"
 #include "platform/text_sprite_switch.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
@@ -183,7 +185,18 @@ class NotingPainter : public view::FigurePainter {
   void DoText(platform::PointI, std::string_view text, int, int, std::optional<kernel::ColorRef>) override {
     texts.emplace_back(text);
   }
-  platform::SizeI DoTextExtent(std::string_view text) override { return {7 * static_cast<int>(text.size()), 12}; }
+  platform::SizeI DoTextExtent(std::string_view text) override {
+    ++measured;
+    return {Width(text), 12};
+  }
+
+ public:
+  // Seven pixels a character, a capital letter one more for each letter before it.
+  static int Width(std::string_view text) {
+    const int later = !text.empty() && text[0] >= 'A' && text[0] <= 'Z' ? text[0] - 'A' : 0;
+    return 7 * static_cast<int>(text.size()) + later;
+  }
+  int measured = 0;
 };
 
 TEST_F(PlanePicture, MarkersAndLabelsFollowTheDisplayRules) {
@@ -228,9 +241,36 @@ TEST_F(PlanePicture, MarkersAndLabelsFollowTheDisplayRules) {
   EXPECT_EQ(t.names[2].width, 7 * static_cast<int>(painter.texts[0].size()) + 2 * 7);
 }
 
-// The labels are put down from sprites of their pixels, and a small circle is drawn by Qt the
-// first time and from its sprite after: the first paint, the next and one with every label drawn
-// by Qt are the same picture.
+// A labelling pass measures each letter, with its primes, once; every label is as wide as its own
+// letter and its digits.
+TEST_F(PlanePicture, ALabellingPassMeasuresEachLetterOnce) {
+  PlaneWindow w(0);
+  w.SetSquareView({0, 0}, 5);
+  engine::FigureTables& t = w.tables();
+  // A, B, A_2, A', B", B_0, A'_1 and A again.
+  const int labels[] = {0, 1, 26 * 3, kernel::kLabelsPerPrime, 2 * kernel::kLabelsPerPrime + 1, 26 + 1,
+                        kernel::kLabelsPerPrime + 26 * 2, 0};
+  std::vector<int> points;
+  for (const int label : labels) {
+    points.push_back(w.FreePoint(-4 + static_cast<kernel::Real>(points.size()), 1));
+    t.names[points.back()].label = static_cast<std::uint16_t>(label);
+  }
+  w.labelDisplay.labelMode = 1;
+  NotingPainter painter(w.mapping);
+  w.DrawLabels(painter, -1);
+  EXPECT_EQ(painter.measured, 2 + 4);  // "M" and "2" for the fonts, then A, B, A' and B"
+  for (const int p : points) {
+    std::string letter, subscript;
+    ASSERT_TRUE(kernel::IndexToLabel(t.names[p].label, letter, subscript));
+    EXPECT_EQ(t.names[p].width, NotingPainter::Width(letter) + static_cast<int>(subscript.size()) * NotingPainter::Width("2"))
+        << letter << "_" << subscript;
+  }
+}
+
+// The labels are put down from sprites of their pixels, a small circle is drawn by Qt the first
+// time and from its sprite after, and a large one's outline is written straight into the pixels:
+// the first paint, the next and one with every label and large circle drawn by Qt are the same
+// picture.
 TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
   PlaneWindow w(0);
   w.SetSquareView({0, 0}, 5);
@@ -255,7 +295,9 @@ TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
     const platform::Bitmap first = paint();
     const platform::Bitmap again = paint();
     platform::UseTextSpritesForTesting(false);
+    platform::UseDirectEllipsesForTesting(false);
     const platform::Bitmap byQt = paint();
+    platform::UseDirectEllipsesForTesting(true);
     platform::UseTextSpritesForTesting(true);
     int dark = 0;
     for (int y = 0; y < byQt.height(); ++y) {

@@ -1,7 +1,7 @@
 // Texts drawn on raster pictures from their sprites write the very pixels Qt draws them with: texts
-// in several fonts, colours and alignments, over a picture of many colours, some cut by its edges
-// or by a clip region, each drawn twice (the second time from the kept sprite) and in a second
-// colour, against the same texts all drawn by Qt.
+// in several fonts, colours and alignments, over a picture of many colours and over a plain one
+// crossed by lines, some cut by its edges or by a clip region, each drawn twice (the second time
+// from the kept sprite) and in a second colour, against the same texts all drawn by Qt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,7 @@ void DrawTexts(DC& dc) {
   dc.TextOut({24, 25}, "Ag'");
   dc.TextOut({84, 50}, "12");
   dc.TextOut({95, 85}, "Wjf");
+  dc.TextOut({96, 96}, "Wjf");
   dc.ClearClipRegion();
   // An opaque text fills its box first.
   dc.SetBackgroundMode(BackgroundMode::Opaque);
@@ -81,28 +82,42 @@ void DrawTexts(DC& dc) {
   dc.TextOut({60, 100}, "A1");
 }
 
-Bitmap Drawn(bool sprites) {
+// A plain picture crossed by lines of other colours, as a figure's background is: a sprite finds
+// its paper under most of its pixels, and other colours under some.
+void PaintPlainWithLines(Bitmap& bitmap) {
+  bitmap.Fill(Color{230, 240, 250});
+  for (int i = 3; i < kWidth; i += 13) {
+    for (int y = 0; y < kHeight; ++y) bitmap.SetPixel(i, y, test_colours::kGreen);
+    if (i < kHeight) {
+      for (int x = 0; x < kWidth; ++x) bitmap.SetPixel(x, i, test_colours::kRed);
+    }
+  }
+}
+
+Bitmap Drawn(bool sprites, void (*background)(Bitmap&)) {
   UseTextSpritesForTesting(sprites);
   Bitmap bitmap(kWidth, kHeight);
-  PaintPattern(bitmap);
+  background(bitmap);
   DrawTexts(*bitmap.CreateDC());
   UseTextSpritesForTesting(true);
   return bitmap;
 }
 
 TEST(TextSprites, TextsDrawThePixelsQtDrawsThemWith) {
-  const Bitmap bySprites = Drawn(true);
-  const Bitmap byQt = Drawn(false);
-  Bitmap plain(kWidth, kHeight);
-  PaintPattern(plain);
-  int written = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      ASSERT_EQ(bySprites.GetPixel(x, y), byQt.GetPixel(x, y)) << "at " << x << "," << y;
-      written += byQt.GetPixel(x, y) != plain.GetPixel(x, y) ? 1 : 0;
+  for (void (*background)(Bitmap&) : {PaintPattern, PaintPlainWithLines}) {
+    const Bitmap bySprites = Drawn(true, background);
+    const Bitmap byQt = Drawn(false, background);
+    Bitmap plain(kWidth, kHeight);
+    background(plain);
+    int written = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        ASSERT_EQ(bySprites.GetPixel(x, y), byQt.GetPixel(x, y)) << "at " << x << "," << y;
+        written += byQt.GetPixel(x, y) != plain.GetPixel(x, y) ? 1 : 0;
+      }
     }
+    EXPECT_GT(written, 500);
   }
-  EXPECT_GT(written, 500);
 }
 
 }  // namespace text_sprite_test

@@ -1,0 +1,301 @@
+#include "platform/raster_ellipses.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/direct_ellipse_switch.h"
+
+namespace platform {
+namespace {
+
+bool directEllipses = true;
+
+struct PointD {
+  double x, y;
+};
+
+// The ends of a cubic's chords and the caps of a stroke (an ellipse is closed: it has none, but
+// a turn back along an axis caps the chord where it turns).
+constexpr int kCapBegin = 1;
+constexpr int kCapEnd = 2;
+// The direction a chord was stepped in; a chord stepped against the one before it is capped.
+constexpr int kTopToBottom = 1;
+constexpr int kBottomToTop = 2;
+constexpr int kLeftToRight = 4;
+constexpr int kRightToLeft = 8;
+constexpr int kVerticalMask = 3;
+constexpr int kHorizontalMask = 12;
+// A cubic is halved at most this many times.
+constexpr int kSubdivisions = 6;
+// Qt's control-point distance of a quarter ellipse.
+constexpr double kKappa = 0.5522847498;
+
+int ToF26Dot6(double v) { return static_cast<int>(v * 64.); }
+
+// x / y in 16.16 fixed point.
+int FixedDiv(int x, int y) {
+  if (std::abs(x) > 0x7fff) return static_cast<int>(static_cast<long long>(x) * (1 << 16) / y);
+  return x * (1 << 16) / y;
+}
+
+int SwapCaps(int caps) { return ((caps & kCapBegin) << 1) | ((caps & kCapEnd) >> 1); }
+
+// Moves the ends of a capped chord out by half a pixel along its major axis.
+void CapAdjust(int caps, int& from, int& to, int& minor, int minorStep) {
+  if (caps & kCapBegin) {
+    from -= 32;
+    minor -= minorStep >> 1;
+  }
+  if (caps & kCapEnd) to += 32;
+}
+
+// Halves the cubic points[0..3] (stored from its end to its start) into points[0..3] and
+// points[3..6].
+void SplitCubic(PointD* p) {
+  const auto split = [p](double PointD::*axis) {
+    const double half = .5;
+    double a, b, c, d;
+    p[6].*axis = p[3].*axis;
+    c = p[1].*axis;
+    d = p[2].*axis;
+    p[1].*axis = a = (p[0].*axis + c) * half;
+    p[5].*axis = b = (p[3].*axis + d) * half;
+    c = (c + d) * half;
+    p[2].*axis = a = (a + c) * half;
+    p[4].*axis = b = (b + c) * half;
+    p[3].*axis = (a + b) * half;
+  };
+  split(&PointD::x);
+  split(&PointD::y);
+}
+
+class OutlineWalker {
+ public:
+  OutlineWalker(const PixelTarget& target, std::span<const Rect> clips, std::uint32_t color)
+      : target_(target), clips_(clips), color_(color | 0xFF000000u) {
+    // Chords are cut one pixel outside the target, whatever the clip, as Qt cuts them.
+    xmin_ = -1;
+    ymin_ = -1;
+    xmax_ = target.width + 1;
+    ymax_ = target.height + 1;
+  }
+
+  void Ellipse(double x, double y, double w, double h) {
+    const double w2 = w / 2, w2k = w2 * kKappa, h2 = h / 2, h2k = h2 * kKappa;
+    // From 3 o'clock through 6, 9 and 12 back to 3, in screen coordinates.
+    const PointD p[13] = {{x + w, y + h2},           {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h},
+                          {x + w2, y + h},           {x + w2 - w2k, y + h}, {x, y + h2 + h2k},
+                          {x, y + h2},               {x, y + h2 - h2k},     {x + w2 - w2k, y},
+                          {x + w2, y},               {x + w2 + w2k, y},     {x + w, y + h2 - h2k},
+                          {x + w, y + h2}};
+    // The path is closed: its first chord joins its last, whose end the stroke knows first.
+    LastPointOf(p[11].x, p[11].y, p[12].x, p[12].y);
+    for (int i = 0; i < 12; i += 3) {
+      PointD points[3 * kSubdivisions + 4];
+      points[3] = p[i];
+      points[2] = p[i + 1];
+      points[1] = p[i + 2];
+      points[0] = p[i + 3];
+      Subdivide(points, kSubdivisions, 0);
+    }
+  }
+
+ private:
+  struct PixelAt {
+    int x = INT_MIN, y = INT_MIN;
+  };
+
+  void Put(int x, int y) {
+    for (const Rect& c : clips_) {
+      if (c.Contains(x, y)) {
+        target_.pixels[std::ptrdiff_t{y} * target_.stride + x] = color_;
+        return;
+      }
+    }
+  }
+
+  // Whether every point of the curve lies a pixel beyond one side of the cutting rectangle: each
+  // of its chords is then rejected whole.
+  bool Outside(const PointD* p) const {
+    double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+      left = std::min(left, p[i].x);
+      right = std::max(right, p[i].x);
+      top = std::min(top, p[i].y);
+      bottom = std::max(bottom, p[i].y);
+    }
+    return right < xmin_ - 1 || left > xmax_ + 1 || bottom < ymin_ - 1 || top > ymax_ + 1;
+  }
+
+  void Subdivide(PointD* p, int level, int caps) {
+    if (Outside(p)) {
+      last_.x = INT_MIN;  // what rejecting its chords leaves
+      return;
+    }
+    if (level) {
+      const double dx = p[3].x - p[0].x;
+      const double dy = p[3].y - p[0].y;
+      const double len = .25 * (std::fabs(dx) + std::fabs(dy));
+      if (std::fabs(dx * (p[0].y - p[2].y) - dy * (p[0].x - p[2].x)) >= len ||
+          std::fabs(dx * (p[0].y - p[1].y) - dy * (p[0].x - p[1].x)) >= len) {
+        SplitCubic(p);
+        --level;
+        Subdivide(p + 3, level, caps & kCapBegin);
+        Subdivide(p, level, caps & kCapEnd);
+        return;
+      }
+    }
+    Chord(p[3].x, p[3].y, p[0].x, p[0].y, caps);
+  }
+
+  // Cuts the chord to the rectangle one pixel outside the target, across x, then across y; true
+  // when nothing is left. A chord cut at its end, or rejected, leaves no last pixel to join the
+  // next one to.
+  bool Cut(double& x1, double& y1, double& x2, double& y2) {
+    return CutAcross(x1, y1, x2, y2, xmin_, xmax_) || CutAcross(y1, x1, y2, x2, ymin_, ymax_);
+  }
+  // Cuts the chord from (u1, v1) to (u2, v2) to lo <= u <= hi.
+  bool CutAcross(double& u1, double& v1, double& u2, double& v2, double lo, double hi) {
+    if (u1 < lo) {
+      if (u2 <= lo) return Rejected();
+      v1 += (v2 - v1) / (u2 - u1) * (lo - u1);
+      u1 = lo;
+    } else if (u1 > hi) {
+      if (u2 >= hi) return Rejected();
+      v1 += (v2 - v1) / (u2 - u1) * (hi - u1);
+      u1 = hi;
+    }
+    if (u2 < lo) {
+      last_.x = INT_MIN;
+      v2 += (v2 - v1) / (u2 - u1) * (lo - u2);
+      u2 = lo;
+    } else if (u2 > hi) {
+      last_.x = INT_MIN;
+      v2 += (v2 - v1) / (u2 - u1) * (hi - u2);
+      u2 = hi;
+    }
+    return false;
+  }
+  bool Rejected() {
+    last_.x = INT_MIN;
+    return true;
+  }
+
+  // The last pixel and direction of a chord, drawing nothing.
+  void LastPointOf(double rx1, double ry1, double rx2, double ry2) {
+    if (Cut(rx1, ry1, rx2, ry2)) return;
+    int x1 = ToF26Dot6(rx1), y1 = ToF26Dot6(ry1), x2 = ToF26Dot6(rx2), y2 = ToF26Dot6(ry2);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const bool vertical = dx < dy;
+    if (!vertical && dx == 0) return;
+    int major1 = vertical ? y1 : x1, major2 = vertical ? y2 : x2;
+    int minor1 = vertical ? x1 : y1, minor2 = vertical ? x2 : y2;
+    const bool swapped = major1 > major2;
+    if (swapped) {
+      std::swap(major1, major2);
+      std::swap(minor1, minor2);
+    }
+    const int step = FixedDiv(minor2 - minor1, major2 - major1);
+    int minor = minor1 * (1 << 10);
+    const int first = (major1 + 32) >> 6, end = (major2 + 32) >> 6;
+    if (first == end) return;
+    minor += ((first * (1 << 6)) + (step > 0 ? 32 : 0) - major1) * step >> 6;
+    const PixelAt at = swapped ? Along(vertical, first, minor >> 16) : Along(vertical, end - 1, (minor + (end - first - 1) * step) >> 16);
+    last_ = at;
+    lastDir_ = vertical ? (swapped ? kBottomToTop : kTopToBottom) : (swapped ? kRightToLeft : kLeftToRight);
+    lastAxisAligned_ = std::abs(step) < (1 << 14);
+  }
+
+  static PixelAt Along(bool vertical, int major, int minor) {
+    return vertical ? PixelAt{minor, major} : PixelAt{major, minor};
+  }
+
+  // Steps along the chord's longer axis, one pixel per step, joining it to the chord before.
+  void Chord(double rx1, double ry1, double rx2, double ry2, int caps) {
+    if (Cut(rx1, ry1, rx2, ry2)) return;
+    int x1 = ToF26Dot6(rx1), y1 = ToF26Dot6(ry1), x2 = ToF26Dot6(rx2), y2 = ToF26Dot6(ry2);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    PixelAt last = last_;
+    const bool vertical = dx < dy;
+    if (!vertical && dx == 0) return;
+    int major1 = vertical ? y1 : x1, major2 = vertical ? y2 : x2;
+    int minor1 = vertical ? x1 : y1, minor2 = vertical ? x2 : y2;
+    int dir = vertical ? kTopToBottom : kLeftToRight;
+    const bool swapped = major1 > major2;
+    if (swapped) {
+      std::swap(major1, major2);
+      std::swap(minor1, minor2);
+      caps = SwapCaps(caps);
+      dir = vertical ? kBottomToTop : kRightToLeft;
+    }
+    const int step = FixedDiv(minor2 - minor1, major2 - major1);
+    int minor = minor1 * (1 << 10);
+    if ((lastDir_ ^ (vertical ? kVerticalMask : kHorizontalMask)) == dir) caps |= swapped ? kCapEnd : kCapBegin;
+    CapAdjust(caps, major1, major2, minor, step);
+    int major = (major1 + 32) >> 6, end = (major2 + 32) >> 6;
+    if (major != end) {
+      minor += ((major * (1 << 6)) + (step > 0 ? 32 : 0) - major1) * step >> 6;
+      PixelAt first = Along(vertical, major, minor >> 16);
+      last = Along(vertical, end - 1, (minor + (end - major - 1) * step) >> 16);
+      if (swapped) std::swap(first, last);
+      const bool axisAligned = std::abs(step) < (1 << 14);
+      if (last_.x > INT_MIN) {
+        const int gapX = std::abs(last_.x - first.x), gapY = std::abs(last_.y - first.y);
+        if (first.x == last_.x && first.y == last_.y) {
+          // The chord before drew this pixel.
+          if (swapped) {
+            --end;
+          } else {
+            ++major;
+            minor += step;
+          }
+        } else if (lastDir_ != dir && (((axisAligned && lastAxisAligned_) && last_.x != first.x && last_.y != first.y) ||
+                                       gapX > 1 || gapY > 1)) {
+          // A pixel would be missing at the turn.
+          if (swapped) {
+            ++end;
+          } else {
+            --major;
+            minor -= step;
+          }
+        } else if (lastDir_ == dir && gapX <= 1 && gapY > 1) {
+          minor += step >> 1;
+          const int lastMinor = swapped ? minor >> 16 : (minor + (end - major - 1) * step) >> 16;
+          (vertical ? last.x : last.y) = lastMinor;
+        }
+      }
+      lastDir_ = dir;
+      lastAxisAligned_ = axisAligned;
+      do {
+        const PixelAt at = Along(vertical, major, minor >> 16);
+        Put(at.x, at.y);
+        minor += step;
+      } while (++major < end);
+    }
+    last_ = last;
+  }
+
+  const PixelTarget& target_;
+  std::span<const Rect> clips_;
+  std::uint32_t color_;
+  double xmin_, ymin_, xmax_, ymax_;
+  PixelAt last_;
+  int lastDir_ = 0;
+  bool lastAxisAligned_ = false;
+};
+
+}  // namespace
+
+void DrawThinEllipse(const PixelTarget& target, std::span<const Rect> clips, const Rect& box, std::uint32_t color) {
+  OutlineWalker walker(target, clips, color);
+  walker.Ellipse(box.left + 0.5, box.top + 0.5, box.Width() - 1, box.Height() - 1);
+}
+
+void UseDirectEllipsesForTesting(bool on) { directEllipses = on; }
+
+bool DirectEllipsesInUse() { return directEllipses; }
+
+}  // namespace platform
