@@ -61,22 +61,18 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
   const kernel::Real step = n > 0 ? dt : -dt;
   std::vector<kernel::Real>& cosines = walkCosines_;
   std::vector<kernel::Real>& sines = walkSines_;
-  kernel::RotationWalk(n > 0 ? t0 : t1, step, steps, cosines, sines);
+  // The sides and view points of the walk's points are taken at once, in double.
+  std::vector<double>& c = walkC_;
+  std::vector<double>& s = walkS_;
+  kernel::RotationWalk(n > 0 ? t0 : t1, step, steps, cosines, sines, c, s);
   // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
   const auto end = static_cast<std::size_t>(steps);
   if (kernel::ArcPointSide(sides, cosines[end], sines[end]) >= 0) {
     const kernel::Real last = n > 0 ? t1 : t0;
     cosines[end] = std::cos(last);
     sines[end] = std::sin(last);
-  }
-  // The sides and view points of the walk's points at once, in double.
-  std::vector<double>& c = walkC_;
-  std::vector<double>& s = walkS_;
-  c.resize(end + 1);
-  s.resize(end + 1);
-  for (std::size_t i = 0; i <= end; ++i) {
-    c[i] = static_cast<double>(cosines[i]);
-    s[i] = static_cast<double>(sines[i]);
+    c[end] = static_cast<double>(cosines[end]);
+    s[end] = static_cast<double>(sines[end]);
   }
   kernel::ArcPointSides(sides, c, s, walkSides_);
   kernel::ProjectFramePoints(kernel::ProjectFrame(frame, M, U, V), c, s, walkView_);
