@@ -331,10 +331,10 @@ class TGeomSWin : public solidview::TGeomQWin {
   std::vector<double> walkS_;
   std::vector<std::int8_t> walkSides_;
   kernel::FrameViewPoints walkView_;
-  // The samples of an arc as DrawSideArc draws it, into out (empty when called); none when it is
-  // wholly behind the ball.
+  // The samples of an arc as DrawSideArc draws it, as view points or as pixels, into out (empty
+  // when called); none when it is wholly behind the ball.
   void SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V, kernel::Real t0,
-                     kernel::Real t1, int n, ArcSamples& out);
+                     kernel::Real t1, int n, bool pixels, ArcSamples& out);
 
   bool RestoreSavedView();
   // The half width of the view fitted to the ball at the window's size, from the observer; the

@@ -156,14 +156,19 @@ void DcFigurePainter::DoPolyline(std::span<const Point2> points) {
   dc_.Polyline(pixels_);
 }
 
-bool DcFigurePainter::JoinsSegmentsExactly() const {
-  const platform::Pen pen = DevicePen(rules_, mapping().printing, state().pen);
-  return raster_ && pen.width <= 1 && pen.style == platform::PenStyle::Solid &&
+void DcFigurePainter::DoPixelPolyline(std::span<const PointI> points) {
+  Sync();
+  dc_.Polyline(points);
+}
+
+bool DcFigurePainter::DoJoinsSegmentsExactly(const LinePen& pen) const {
+  const platform::Pen device = DevicePen(rules_, mapping().printing, pen);
+  return raster_ && device.width <= 1 && device.style == platform::PenStyle::Solid &&
          dc_.state().rasterOp == platform::RasterOp::Copy;
 }
 
 void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::span<const std::uint8_t> flags, int mode) {
-  if (!JoinsSegmentsExactly()) {
+  if (!JoinsSegmentsExactly(state().pen)) {
     FigurePainter::DoFlaggedPolyline(points, flags, mode);
     return;
   }

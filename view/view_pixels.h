@@ -19,8 +19,12 @@ class ViewPixels {
 
   // The pixel of a point of the view box (bounds included).
   platform::PointI operator()(const kernel::Point2& p) const {
-    return {Pixel(x_, p.x, [&] { return XToScreen(mapping_, p.x); }),
-            Pixel(y_, p.y, [&] { return YToScreen(mapping_, p.y); })};
+    return {Pixel(x_, static_cast<double>(p.x), [&] { return XToScreen(mapping_, p.x); }),
+            Pixel(y_, static_cast<double>(p.y), [&] { return YToScreen(mapping_, p.y); })};
+  }
+  // The same for a point given in double.
+  platform::PointI operator()(double x, double y) const {
+    return {Pixel(x_, x, [&] { return XToScreen(mapping_, x); }), Pixel(y_, y, [&] { return YToScreen(mapping_, y); })};
   }
 
  private:
@@ -37,9 +41,9 @@ class ViewPixels {
   static Axis MakeAxis(kernel::Real origin, kernel::Real scale, kernel::Real reach, int limit, int offset);
 
   template <class Exact>
-  static int Pixel(const Axis& a, kernel::Real c, Exact exact) {
+  static int Pixel(const Axis& a, double c, Exact exact) {
     if (!a.quick) return exact();
-    const double v = (static_cast<double>(c) - a.origin) * a.scale;
+    const double v = (c - a.origin) * a.scale;
     if (!(v > a.slack && v < a.limit - a.slack)) return exact();
     // The nearest whole number is the floor of v + 1/2 (truncation, v being positive) unless v
     // lies within the slack of a half.
