@@ -4,7 +4,8 @@
 // their product with the observer, taken for the whole arc, and go unprojected: no segment of
 // theirs is drawn. An arc wholly behind the ball is not walked at all. The arcs of the objects a
 // drag moves are kept from one paint of them to the next (ArcSampleMemo). Where the pen joins
-// segments exactly, the seen points are sampled as pixels, run by run, and drawn as such.
+// segments exactly, the seen points are sampled as pixels, run by run, and drawn as such. The
+// cosines and sines of the walks are kept from one paint to the next (ArcTrigMemo).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -70,23 +71,24 @@ void TGeomSWin::DrawSideArc(view::FigurePainter& painter, const kernel::Point3& 
 
 void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V,
                               kernel::Real t0, kernel::Real t1, int n, bool pixels, ArcSamples& out) {
-  const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
-  if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
   const int steps = std::abs(n);
   const kernel::Real dt = steps == 0 ? 0 : (t1 - t0) / steps;
   const kernel::Real step = n > 0 ? dt : -dt;
+  // Every arc takes its place in the memo, hidden or not, so that a turn of the observer finds
+  // each arc at its place again.
+  ArcTrig& trig = arcTrig_.Next(n > 0 ? t0 : t1, step, n > 0 ? t1 : t0);
+  const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
+  if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
   std::vector<kernel::Real>& cosines = walkCosines_;
   std::vector<kernel::Real>& sines = walkSines_;
   // The sides and view points of the walk's points are taken at once, in double.
   std::vector<double>& c = walkC_;
   std::vector<double>& s = walkS_;
-  kernel::RotationWalk(n > 0 ? t0 : t1, step, steps, cosines, sines, c, s);
+  kernel::RotationWalk(trig.Start(), steps, cosines, sines, c, s);
   // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
   const auto end = static_cast<std::size_t>(steps);
   if (kernel::ArcPointSide(sides, cosines[end], sines[end]) >= 0) {
-    const kernel::Real last = n > 0 ? t1 : t0;
-    cosines[end] = std::cos(last);
-    sines[end] = std::sin(last);
+    trig.End(cosines[end], sines[end]);
     c[end] = static_cast<double>(cosines[end]);
     s[end] = static_cast<double>(sines[end]);
   }

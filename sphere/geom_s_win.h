@@ -20,6 +20,7 @@
 #include "plane/moving_objects.h"
 #include "solidview/geom_q_win.h"
 #include "sphere/arc_sample_memo.h"
+#include "sphere/arc_trig_memo.h"
 #include "sphere/ball_fill_work.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
@@ -323,6 +324,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The samples of the arc DrawSideArc draws, and those of the arcs a drag moves.
   ArcSamples sideArc_;
   ArcSampleMemo arcMemo_;
+  ArcTrigMemo arcTrig_;
   // The cosines and sines of the angles an arc is sampled at.
   std::vector<kernel::Real> walkCosines_;
   std::vector<kernel::Real> walkSines_;

@@ -40,7 +40,7 @@ TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
   }
 }
 
-TEST(RotationWalk, TheValuesRoundedToDoubleAreThoseOfTheWalk) {
+TEST(RotationWalk, AWalkFromItsStartRoundsTheValuesOfTheWalkToDouble) {
   std::vector<Real> cosines;
   std::vector<Real> sines;
   kernel::RotationWalk(0.3L, -0.001L, 5000, cosines, sines);
@@ -48,7 +48,7 @@ TEST(RotationWalk, TheValuesRoundedToDoubleAreThoseOfTheWalk) {
   std::vector<Real> walkSines;
   std::vector<double> c{7, 7};
   std::vector<double> s(9000, 7);
-  kernel::RotationWalk(0.3L, -0.001L, 5000, walkCosines, walkSines, c, s);
+  kernel::RotationWalk(kernel::StartOfWalk(0.3L, -0.001L), 5000, walkCosines, walkSines, c, s);
   ASSERT_EQ(walkCosines, cosines);
   ASSERT_EQ(walkSines, sines);
   ASSERT_EQ(c.size(), cosines.size());
