@@ -4,7 +4,9 @@
 // whole picture painted, as a drag would cost without its choice of steps and its still picture.
 // The floor, measured in the same run, draws the same arcs and circles straight through the
 // painter: the front part of each, sampled as finely as the window samples it (once, before the
-// timing), one polyline per run of points that face the observer, over the filled ball.
+// timing), one polyline per run of points that face the observer, over the filled ball. Beside
+// them the plane's whole repaint of the figure of the same size (plane_sizes_bench's), so the
+// repaint prints its cost per object as a multiple of the plane's.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 
 #include "bench_application.h"
 #include "bench_ball.h"
+#include "bench_plane.h"
 #include "figure_sizes.h"
 #include "floor_ratio.h"
 #include "kernel/ball_horizon.h"
@@ -85,6 +88,7 @@ BenchBall& Ball(int objects) {
 }
 
 std::string FloorName(int objects) { return "ball" + std::to_string(objects); }
+std::string PlaneName(int objects) { return "planeRepaint" + std::to_string(objects); }
 
 void Count(benchmark::State& state, BenchBall& w) {
   const engine::FigureTables& t = w.tables();
@@ -180,7 +184,21 @@ void BM_BallFloor(benchmark::State& state) {
   state.counters["arcPoints"] = static_cast<double>(points);
 }
 
-// The whole picture painted after the observer turned one step (back and forth).
+// The plane's whole repaint of the figure of the same size, kept for the ball's repaint to compare
+// its cost per object with.
+void BM_PlaneRepaintBeside(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  static std::map<int, std::unique_ptr<plane::TGeom2Win>> planes;
+  std::unique_ptr<plane::TGeom2Win>& w = planes[objects];
+  if (w == nullptr) w = bench::BuildSizedPlane(objects, kWidth, kHeight);
+  platform::Bitmap target(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = target.CreateDC();
+  bench::RunFloor(state, PlaneName(objects), [&] { bench::RepaintWholePlane(*w, *dc); });
+  state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
+}
+
+// The whole picture painted after the observer turned one step (back and forth); its cost per
+// object as a multiple of the plane's ("xPlane").
 void BM_BallTurnAndRepaint(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   BenchBall& w = Ball(objects);
@@ -192,6 +210,7 @@ void BM_BallTurnAndRepaint(benchmark::State& state) {
     w.PaintPicture(*dc);
   });
   state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
+  bench::CompareWith(state, PlaneName(objects), "xPlane");
 }
 
 // One frame of a drag of point 0: the steps downstream of it run again, the points are projected
@@ -226,8 +245,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-// The floors first: each benchmark after them prints its multiple of its size's floor.
+// The floors and the plane first: each benchmark after them prints its multiple of its size's floor.
 BENCHMARK(BM_BallFloor)->Apply(Sizes);
+BENCHMARK(BM_PlaneRepaintBeside)->Apply(Sizes);
 BENCHMARK(BM_BallTurnAndRepaint)->Apply(Sizes);
 BENCHMARK(BM_BallDragHalfTheFigure)->Apply(Sizes);
 BENCHMARK(BM_BallWholeReplayAndPaint)->Apply(Sizes);

@@ -40,13 +40,20 @@ void RunFloor(benchmark::State& state, const std::string& name, Body&& body) {
   state.counters["ms"] = 1e3 * seconds;
 }
 
+// Prints the benchmark's time (its "ms" counter) as the multiple `counter` of the time kept under
+// the name; nothing when none is kept.
+inline void CompareWith(benchmark::State& state, const std::string& name, const std::string& counter) {
+  const auto kept = FloorSeconds().find(name);
+  if (kept != FloorSeconds().end() && kept->second > 0) {
+    state.counters[counter] = state.counters["ms"] / (1e3 * kept->second);
+  }
+}
+
 // A benchmark timed against the floor of the name.
 template <class Body>
 void RunAgainstFloor(benchmark::State& state, const std::string& name, Body&& body) {
-  const double seconds = TimeIterations(state, body);
-  state.counters["ms"] = 1e3 * seconds;
-  const auto floor = FloorSeconds().find(name);
-  if (floor != FloorSeconds().end() && floor->second > 0) state.counters["xFloor"] = seconds / floor->second;
+  state.counters["ms"] = 1e3 * TimeIterations(state, body);
+  CompareWith(state, name, "xFloor");
 }
 
 }  // namespace bench

@@ -14,7 +14,6 @@
 #include "bench_application.h"
 #include "bench_plane.h"
 #include "engine/step_dependencies.h"
-#include "figure_sizes.h"
 #include "floor_ratio.h"
 #include "picture_pixel_floor.h"
 #include "plane/drag_repaint_window.h"
@@ -29,46 +28,10 @@ using kernel::Real;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 
-std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
-
-std::unique_ptr<plane::TGeom2Win> BuildPlane(int objects) {
-  std::unique_ptr<plane::TGeom2Win> window = bench::MakeBenchPlane(kWidth, kHeight);
-  plane::TGeom2Win& w = *window;
-  engine::FigureTables& t = w.tables();
-  kernel::SeedRandom(2024);
-  bench::FigureRecipe recipe(objects);
-  const bench::FigureMix& mix = recipe.mix();
-  for (int i = 0; i < mix.freePoints(); ++i) {
-    t.xy[t.last_point + 1] = {kernel::RandomBetween(-10, 10), kernel::RandomBetween(-8, 8)};
-    w.history().BeginStep(121, Op(t.FindFreeLabel()));
-    w.RunNewStep();
-  }
-  for (int k = 0; k < mix.segments; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.segments);
-    w.history().BeginStep(111, Op(a), Op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-    const int line = t.last_line;
-    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
-      t.attrs[t.last_point + 1].value = kernel::RandomBetween(0.1L, 0.9L);
-      w.history().BeginStep(201, Op(a), Op(b), Op(line));
-      w.RunNewStep();
-    }
-  }
-  for (int k = 0; k < mix.circles; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.circles);
-    w.history().BeginStep(91, Op(a), Op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-  }
-  w.ReplayConstruction(false);
-  return window;
-}
-
 plane::TGeom2Win& Plane(int objects) {
   static std::map<int, std::unique_ptr<plane::TGeom2Win>> planes;
   std::unique_ptr<plane::TGeom2Win>& w = planes[objects];
-  if (w == nullptr) w = BuildPlane(objects);
+  if (w == nullptr) w = bench::BuildSizedPlane(objects, kWidth, kHeight);
   return *w;
 }
 
@@ -95,11 +58,7 @@ void BM_PlaneRepaint(benchmark::State& state) {
   plane::TGeom2Win& w = Plane(objects);
   platform::Bitmap bitmap(kWidth, kHeight);
   const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
-  bench::RunAgainstFloor(state, FloorName(objects), [&] {
-    w.InvalidateBuffer(shell::kBackgroundBitmap);
-    w.PaintInto(*dc);
-    benchmark::ClobberMemory();
-  });
+  bench::RunAgainstFloor(state, FloorName(objects), [&] { bench::RepaintWholePlane(w, *dc); });
   state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
 }
 

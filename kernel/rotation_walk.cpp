@@ -5,21 +5,52 @@
 
 namespace kernel {
 
-void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, std::vector<Real>& sines) {
-  const std::size_t n = count < 0 ? 0 : static_cast<std::size_t>(count) + 1;
-  cosines.resize(n);
-  sines.resize(n);
-  const Real cosStep = std::cos(step);
-  const Real sinStep = std::sin(step);
-  Real c = first == 0 ? 1 : std::cos(first);
-  Real s = first == 0 ? first : std::sin(first);
+namespace {
+
+// The count + 1 angles of the walk, each handed to keep(i, cosine, sine) in order.
+template <class Keep>
+void Walk(const WalkStart& start, std::size_t n, Keep keep) {
+  Real c = start.cosFirst;
+  Real s = start.sinFirst;
   for (std::size_t i = 0; i < n; ++i) {
-    cosines[i] = c;
-    sines[i] = s;
-    const Real next = c * cosStep - s * sinStep;
-    s = c * sinStep + s * cosStep;
+    keep(i, c, s);
+    const Real next = c * start.cosStep - s * start.sinStep;
+    s = c * start.sinStep + s * start.cosStep;
     c = next;
   }
+}
+
+std::size_t Angles(int count) { return count < 0 ? 0 : static_cast<std::size_t>(count) + 1; }
+
+}  // namespace
+
+WalkStart StartOfWalk(Real first, Real step) {
+  return {first == 0 ? 1 : std::cos(first), first == 0 ? first : std::sin(first), std::cos(step), std::sin(step)};
+}
+
+void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, std::vector<Real>& sines) {
+  const std::size_t n = Angles(count);
+  cosines.resize(n);
+  sines.resize(n);
+  Walk(StartOfWalk(first, step), n, [&](std::size_t i, Real c, Real s) {
+    cosines[i] = c;
+    sines[i] = s;
+  });
+}
+
+void RotationWalk(const WalkStart& start, int count, std::vector<Real>& cosines, std::vector<Real>& sines,
+                  std::vector<double>& roundedCosines, std::vector<double>& roundedSines) {
+  const std::size_t n = Angles(count);
+  cosines.resize(n);
+  sines.resize(n);
+  roundedCosines.resize(n);
+  roundedSines.resize(n);
+  Walk(start, n, [&](std::size_t i, Real c, Real s) {
+    cosines[i] = c;
+    sines[i] = s;
+    roundedCosines[i] = static_cast<double>(c);
+    roundedSines[i] = static_cast<double>(s);
+  });
 }
 
 }  // namespace kernel

@@ -9,8 +9,21 @@
 
 namespace kernel {
 
-// The cosines and sines of the count + 1 angles from first on by step. An angle of 0 starts from
-// its exact values.
+// Where a walk starts and how it turns: the cosine and sine of its first angle (the exact 1 and 0
+// for an angle of 0) and of its step.
+struct WalkStart {
+  Real cosFirst = 1;
+  Real sinFirst = 0;
+  Real cosStep = 1;
+  Real sinStep = 0;
+};
+WalkStart StartOfWalk(Real first, Real step);
+
+// The cosines and sines of the count + 1 angles from first on by step.
 void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, std::vector<Real>& sines);
+// The same from a start already taken, each value also rounded to double on the way (the walk's
+// products wait on one another, so the rounding costs next to nothing there).
+void RotationWalk(const WalkStart& start, int count, std::vector<Real>& cosines, std::vector<Real>& sines,
+                  std::vector<double>& roundedCosines, std::vector<double>& roundedSines);
 
 }  // namespace kernel

@@ -66,6 +66,26 @@ void StepRange(std::int64_t c0, int s, std::int64_t low, std::int64_t high, std:
   }
 }
 
+// The steps of the walk inside the clip, within first..last (all its steps when called); false
+// when none is.
+bool StepsInside(const Walk& w, const Rect& clip, std::int64_t& first, std::int64_t& last) {
+  const std::int64_t uLow = w.xMajor ? clip.left : clip.top;
+  const std::int64_t uHigh = w.xMajor ? clip.right : clip.bottom;
+  const std::int64_t vLow = w.xMajor ? clip.top : clip.left;
+  const std::int64_t vHigh = w.xMajor ? clip.bottom : clip.right;
+  std::int64_t low = 0, high = 0;
+  StepRange(w.u0, w.su, uLow, uHigh, low, high);
+  first = std::max(first, low);
+  last = std::min(last, high);
+  if (first > last) return false;
+  // Minor steps taken must keep the minor coordinate inside.
+  std::int64_t mLow = 0, mHigh = 0;
+  StepRange(w.v0, w.sv, vLow, vHigh, mLow, mHigh);
+  first = std::max(first, w.FirstWithMinor(mLow));
+  last = std::min(last, w.LastWithMinor(mHigh));
+  return first <= last;
+}
+
 // Where the dash pattern stands at a pixel: the entry and the pixels left in it.
 struct DashPhase {
   std::span<const int> pattern;
@@ -107,7 +127,8 @@ inline void Put(std::uint32_t* p, std::uint32_t color) {
 template <RasterOp Op>
 void WalkSteps(const PixelTarget& t, const Walk& w, std::int64_t first, std::int64_t last,
                std::uint32_t color, DashPhase* dash, std::int64_t phase, bool wantDash) {
-  std::int64_t n = w.MinorSteps(first);
+  // A walk from its first step (a segment wholly inside the clip) has taken no minor step yet.
+  const std::int64_t n = first == 0 ? 0 : w.MinorSteps(first);
   std::int64_t u = w.u0 + w.su * first;
   std::int64_t v = w.v0 + w.sv * n;
   const std::int64_t x = w.xMajor ? u : v, y = w.xMajor ? v : u;
@@ -116,7 +137,8 @@ void WalkSteps(const PixelTarget& t, const Walk& w, std::int64_t first, std::int
   const std::ptrdiff_t minorStep = w.xMajor ? w.sv * t.stride : w.sv;
   const std::int64_t twoM = 2 * w.dM, twom = 2 * w.dm;
   // The reference's error term before step `first`.
-  std::int64_t error = static_cast<std::int64_t>(Wide{twom} * (first + 1) - w.dM - Wide{twoM} * n);
+  std::int64_t error =
+      first == 0 ? twom - w.dM : static_cast<std::int64_t>(Wide{twom} * (first + 1) - w.dM - Wide{twoM} * n);
   std::int64_t count = last - first + 1;
   if (dash == nullptr) {
     while (count-- > 0) {
@@ -174,21 +196,11 @@ void DrawPass(const PixelTarget& target, std::span<const Rect> clips, std::span<
     const std::int64_t minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
     for (const Rect& clip : clips) {
       if (maxX < clip.left || minX >= clip.right || maxY < clip.top || minY >= clip.bottom) continue;
-      const std::int64_t uLow = w.xMajor ? clip.left : clip.top;
-      const std::int64_t uHigh = w.xMajor ? clip.right : clip.bottom;
-      const std::int64_t vLow = w.xMajor ? clip.top : clip.left;
-      const std::int64_t vHigh = w.xMajor ? clip.bottom : clip.right;
-      std::int64_t first = 0, last = 0;
-      StepRange(w.u0, w.su, uLow, uHigh, first, last);
-      first = std::max<std::int64_t>(first, 0);
-      last = std::min<std::int64_t>(last, w.dM - 1);
-      if (first > last) continue;
-      // Minor steps taken must keep the minor coordinate inside.
-      std::int64_t mLow = 0, mHigh = 0;
-      StepRange(w.v0, w.sv, vLow, vHigh, mLow, mHigh);
-      first = std::max(first, w.FirstWithMinor(mLow));
-      last = std::min(last, w.LastWithMinor(mHigh));
-      if (first > last) continue;
+      std::int64_t first = 0, last = w.dM - 1;
+      // A segment wholly inside the clip is walked whole, its last pixel left out; one reaching
+      // out of it only over the steps inside.
+      const bool inside = minX >= clip.left && maxX < clip.right && minY >= clip.top && maxY < clip.bottom;
+      if (!inside && !StepsInside(w, clip, first, last)) continue;
       WalkSteps<Op>(target, w, first, last, color, dashing, phase, !gaps);
       if (drawn != nullptr) {
         // The box of what was written: the first and last pixels bound the walk.

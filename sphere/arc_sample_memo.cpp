@@ -15,11 +15,14 @@ bool SameFrame(const kernel::ViewFrame& a, const kernel::ViewFrame& b) {
 bool SameView(const ArcView& a, const ArcView& b) {
   return SameFrame(a.frame, b.frame) && Same(a.observer, b.observer) && a.box.xmin == b.box.xmin &&
          a.box.xmax == b.box.xmax && a.box.ymin == b.box.ymin && a.box.ymax == b.box.ymax &&
-         a.displayMode == b.displayMode;
+         a.displayMode == b.displayMode && a.pixelsPerUnitX == b.pixelsPerUnitX &&
+         a.pixelsPerUnitY == b.pixelsPerUnitY && a.width == b.width && a.height == b.height &&
+         a.offsetX == b.offsetX && a.offsetY == b.offsetY;
 }
 
 bool SameArc(const ArcInputs& a, const ArcInputs& b) {
-  return a.n == b.n && a.t0 == b.t0 && a.t1 == b.t1 && Same(a.M, b.M) && Same(a.U, b.U) && Same(a.V, b.V);
+  return a.n == b.n && a.pixels == b.pixels && a.t0 == b.t0 && a.t1 == b.t1 && Same(a.M, b.M) && Same(a.U, b.U) &&
+         Same(a.V, b.V);
 }
 
 }  // namespace
@@ -38,8 +41,7 @@ std::pair<ArcSamples*, bool> ArcSampleMemo::Next(const ArcInputs& arc) {
   Place& place = places_[next_++];
   if (SameArc(place.arc, arc)) return {&place.samples, true};
   place.arc = arc;
-  place.samples.points.clear();
-  place.samples.flags.clear();
+  place.samples.Clear();
   return {&place.samples, false};
 }
 

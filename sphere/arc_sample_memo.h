@@ -1,7 +1,7 @@
 #pragma once
 // The sampled arcs of one paint of the objects a drag moves, kept for the next paint of them. A
 // drag frame first measures where the moving objects go, then paints them, and nothing moves in
-// between, so the second paint draws the points and flags the first one sampled. The arcs come in
+// between, so the second paint draws the samples the first one took. The arcs come in
 // the same order in both paints; an arc's place answers with what it holds only for the very
 // inputs it was sampled from, in a view that has not changed meanwhile.
 
@@ -12,19 +12,26 @@
 #include "kernel/central_projection.h"
 #include "kernel/plain_records.h"
 #include "kernel/real.h"
+#include "platform/drawing_types.h"
 
 namespace sphere {
 
 // What the samples of an arc depend on besides the arc: the projection, the observer its sides
-// are told from, the box of the view and the display mode.
+// are told from, the box of the view, its pixels and the display mode.
 struct ArcView {
   kernel::ViewFrame frame;
   kernel::Point3 observer;
   kernel::Box2 box;
   int displayMode = 0;
+  kernel::Real pixelsPerUnitX = 0;
+  kernel::Real pixelsPerUnitY = 0;
+  int width = 0;
+  int height = 0;
+  int offsetX = 0;
+  int offsetY = 0;
 };
 
-// The arc M + U cos t + V sin t from t0 to t1 in n steps.
+// The arc M + U cos t + V sin t from t0 to t1 in n steps, sampled as view points or as pixels.
 struct ArcInputs {
   kernel::Point3 M;
   kernel::Point3 U;
@@ -32,13 +39,23 @@ struct ArcInputs {
   kernel::Real t0 = 0;
   kernel::Real t1 = 0;
   int n = 0;
+  bool pixels = false;
 };
 
-// The view points of an arc's samples and whether each is seen; none for an arc wholly behind
-// the ball.
+// The samples of an arc: as view points, whether each is seen; or, asked for pixels, the pixels
+// of the seen points, run after run of two or more points seen one after the other, and where
+// each run ends. None for an arc wholly behind the ball.
 struct ArcSamples {
   std::vector<kernel::Point2> points;
   std::vector<std::uint8_t> flags;
+  std::vector<platform::PointI> pixels;
+  std::vector<std::size_t> runEnds;
+  void Clear() {
+    points.clear();
+    flags.clear();
+    pixels.clear();
+    runEnds.clear();
+  }
 };
 
 class ArcSampleMemo {

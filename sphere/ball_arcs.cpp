@@ -3,9 +3,14 @@
 // draws only what faces the observer, the points surely behind the ball are told apart from
 // their product with the observer, taken for the whole arc, and go unprojected: no segment of
 // theirs is drawn. An arc wholly behind the ball is not walked at all. The arcs of the objects a
-// drag moves are kept from one paint of them to the next (ArcSampleMemo).
+// drag moves are kept from one paint of them to the next (ArcSampleMemo). Where the pen joins
+// segments exactly, the seen points are sampled as pixels, run by run, and drawn as such. The
+// cosines and sines of the walks are kept from one paint to the next (ArcTrigMemo).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "kernel/arc_sides.h"
@@ -13,6 +18,7 @@
 #include "kernel/rotation_walk.h"
 #include "kernel/vector3.h"
 #include "sphere/geom_s_win.h"
+#include "view/view_pixels.h"
 
 namespace sphere {
 
@@ -32,66 +38,92 @@ void TGeomSWin::DrawSideArc(view::FigurePainter& painter, const kernel::Point3& 
     return;
   }
   if (n == 0) return;
+  // Where the pen joins segments exactly, the runs of seen points go to the painter as pixels.
+  view::LinePen drawn = pen;
+  drawn.width = std::max(drawn.width, 1);
+  const bool pixels = painter.JoinsSegmentsExactly(drawn);
   // The moving objects of a drag are painted twice in a row: the second paint draws what the
   // first one sampled.
   ArcSamples* samples = &sideArc_;
   bool sampled = false;
   if (drawLayer == plane::DrawLayer::kMoving) {
-    std::tie(samples, sampled) = arcMemo_.Next({M, U, V, t0, t1, n});
+    std::tie(samples, sampled) = arcMemo_.Next({M, U, V, t0, t1, n, pixels});
   } else {
-    sideArc_.points.clear();
-    sideArc_.flags.clear();
+    sideArc_.Clear();
   }
-  if (!sampled) SampleSideArc(M, U, V, t0, t1, n, *samples);
-  // Nothing of an arc wholly behind the ball is drawn.
-  if (samples->flags.empty()) return;
+  if (!sampled) SampleSideArc(M, U, V, t0, t1, n, pixels, *samples);
+  // Nothing of an arc wholly behind the ball is drawn, nor of one whose runs are all single points.
+  if (pixels ? samples->runEnds.empty() : samples->flags.empty()) return;
   painter.Save();
-  DrawPolyline(painter, samples->points, samples->flags, pen);
+  if (pixels) {
+    painter.SetPen(drawn);
+    const std::span<const platform::PointI> all(samples->pixels);
+    std::size_t from = 0;
+    for (const std::size_t end : samples->runEnds) {
+      painter.PixelPolyline(all.subspan(from, end - from));
+      from = end;
+    }
+  } else {
+    DrawPolyline(painter, samples->points, samples->flags, pen);
+  }
   painter.Restore();
 }
 
 void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V,
-                              kernel::Real t0, kernel::Real t1, int n, ArcSamples& out) {
-  const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
-  if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
-  std::vector<kernel::Point2>& points = out.points;
-  std::vector<std::uint8_t>& flags = out.flags;
+                              kernel::Real t0, kernel::Real t1, int n, bool pixels, ArcSamples& out) {
   const int steps = std::abs(n);
   const kernel::Real dt = steps == 0 ? 0 : (t1 - t0) / steps;
   const kernel::Real step = n > 0 ? dt : -dt;
+  // Every arc takes its place in the memo, hidden or not, so that a turn of the observer finds
+  // each arc at its place again.
+  ArcTrig& trig = arcTrig_.Next(n > 0 ? t0 : t1, step, n > 0 ? t1 : t0);
+  const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
+  if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
   std::vector<kernel::Real>& cosines = walkCosines_;
   std::vector<kernel::Real>& sines = walkSines_;
-  kernel::RotationWalk(n > 0 ? t0 : t1, step, steps, cosines, sines);
+  // The sides and view points of the walk's points are taken at once, in double.
+  std::vector<double>& c = walkC_;
+  std::vector<double>& s = walkS_;
+  kernel::RotationWalk(trig.Start(), steps, cosines, sines, c, s);
   // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
   const auto end = static_cast<std::size_t>(steps);
   if (kernel::ArcPointSide(sides, cosines[end], sines[end]) >= 0) {
-    const kernel::Real last = n > 0 ? t1 : t0;
-    cosines[end] = std::cos(last);
-    sines[end] = std::sin(last);
-  }
-  // The sides and view points of the walk's points at once, in double.
-  std::vector<double>& c = walkC_;
-  std::vector<double>& s = walkS_;
-  c.resize(end + 1);
-  s.resize(end + 1);
-  for (std::size_t i = 0; i <= end; ++i) {
-    c[i] = static_cast<double>(cosines[i]);
-    s[i] = static_cast<double>(sines[i]);
+    trig.End(cosines[end], sines[end]);
+    c[end] = static_cast<double>(cosines[end]);
+    s[end] = static_cast<double>(sines[end]);
   }
   kernel::ArcPointSides(sides, c, s, walkSides_);
   kernel::ProjectFramePoints(kernel::ProjectFrame(frame, M, U, V), c, s, walkView_);
   // The view box as the doubles a view point in double lies within exactly when it lies in it.
   const kernel::Box2& box = mapping.box;
   const kernel::DoubleBox inView = kernel::ToDoubleBox(box);
-  points.reserve(end + 1);
-  flags.reserve(end + 1);
+  std::vector<kernel::Point2>& points = out.points;
+  std::vector<std::uint8_t>& flags = out.flags;
+  if (pixels) {
+    out.pixels.reserve(end + 1);
+  } else {
+    points.reserve(end + 1);
+    flags.reserve(end + 1);
+  }
+  const view::ViewPixels pixelOf(mapping);
   // Of the points behind the ball, which draw nothing and only part the seen ones, one stands for
-  // each run.
+  // each run; a run of pixels ends at a point not seen, and a single seen point draws nothing.
   bool parted = false;
+  std::size_t runStart = 0;
+  const auto endRun = [&] {
+    if (out.pixels.size() - runStart >= 2) {
+      out.runEnds.push_back(out.pixels.size());
+    } else {
+      out.pixels.resize(runStart);
+    }
+    runStart = out.pixels.size();
+  };
   for (std::size_t i = 0; i <= end; ++i) {
     const int side = walkSides_[i];
     if (side < 0) {
-      if (!parted) {
+      if (pixels) {
+        endRun();
+      } else if (!parted) {
         points.push_back(points.empty() ? kernel::Point2{} : points.back());
         flags.push_back(0);
         parted = true;
@@ -102,17 +134,25 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
     const double x = walkView_.x[i];
     const double y = walkView_.y[i];
     bool seen = false;
+    // A point too near the observer's plane for the frame's quotients is projected on its own.
+    std::optional<kernel::Point2> own;
     if (std::fabs(walkView_.divisor[i]) < kernel::kFrameProjectionFloor) {
       const kernel::Point3 p = M + cosines[i] * U + sines[i] * V;
-      const kernel::Point2 q = ProjectToView(p);
-      seen = kernel::InBox2(q, box) && (side > 0 || IsVisible(p));
-      points.push_back(q);
+      own = ProjectToView(p);
+      seen = kernel::InBox2(*own, box) && (side > 0 || IsVisible(p));
     } else {
       seen = inView.Contains(x, y) && (side > 0 || IsVisible(M + cosines[i] * U + sines[i] * V));
-      points.push_back({x, y});
     }
-    flags.push_back(seen ? 1 : 0);
+    if (!pixels) {
+      points.push_back(own ? *own : kernel::Point2{x, y});
+      flags.push_back(seen ? 1 : 0);
+    } else if (seen) {
+      out.pixels.push_back(own ? pixelOf(*own) : pixelOf(x, y));
+    } else {
+      endRun();
+    }
   }
+  if (pixels) endRun();
 }
 
 }  // namespace sphere

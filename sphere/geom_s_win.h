@@ -20,6 +20,7 @@
 #include "plane/moving_objects.h"
 #include "solidview/geom_q_win.h"
 #include "sphere/arc_sample_memo.h"
+#include "sphere/arc_trig_memo.h"
 #include "sphere/ball_fill_work.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
@@ -323,6 +324,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The samples of the arc DrawSideArc draws, and those of the arcs a drag moves.
   ArcSamples sideArc_;
   ArcSampleMemo arcMemo_;
+  ArcTrigMemo arcTrig_;
   // The cosines and sines of the angles an arc is sampled at.
   std::vector<kernel::Real> walkCosines_;
   std::vector<kernel::Real> walkSines_;
@@ -331,10 +333,10 @@ class TGeomSWin : public solidview::TGeomQWin {
   std::vector<double> walkS_;
   std::vector<std::int8_t> walkSides_;
   kernel::FrameViewPoints walkView_;
-  // The samples of an arc as DrawSideArc draws it, into out (empty when called); none when it is
-  // wholly behind the ball.
+  // The samples of an arc as DrawSideArc draws it, as view points or as pixels, into out (empty
+  // when called); none when it is wholly behind the ball.
   void SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, const kernel::Point3& V, kernel::Real t0,
-                     kernel::Real t1, int n, ArcSamples& out);
+                     kernel::Real t1, int n, bool pixels, ArcSamples& out);
 
   bool RestoreSavedView();
   // The half width of the view fitted to the ball at the window's size, from the observer; the

@@ -113,8 +113,10 @@ void TGeomSWin::PaintBackgroundPicture(platform::DC& dc) {
 
 void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
   ComputePointVisibility();
+  arcTrig_.BeginPass();
   if (drawLayer == plane::DrawLayer::kMoving) {
-    arcMemo_.BeginPass({frame, observer, mapping.box, display.displayMode});
+    arcMemo_.BeginPass({frame, observer, mapping.box, display.displayMode, mapping.pixelsPerUnitX,
+                        mapping.pixelsPerUnitY, mapping.width, mapping.height, mapping.offsetX, mapping.offsetY});
   } else {
     arcMemo_.Clear();
   }

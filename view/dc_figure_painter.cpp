@@ -11,6 +11,7 @@
 #include "kernel/vector2.h"
 #include "view/arc_sampling.h"
 #include "view/line_style.h"
+#include "view/view_pixels.h"
 
 namespace view {
 
@@ -155,14 +156,19 @@ void DcFigurePainter::DoPolyline(std::span<const Point2> points) {
   dc_.Polyline(pixels_);
 }
 
-bool DcFigurePainter::JoinsSegmentsExactly() const {
-  const platform::Pen pen = DevicePen(rules_, mapping().printing, state().pen);
-  return raster_ && pen.width <= 1 && pen.style == platform::PenStyle::Solid &&
+void DcFigurePainter::DoPixelPolyline(std::span<const PointI> points) {
+  Sync();
+  dc_.Polyline(points);
+}
+
+bool DcFigurePainter::DoJoinsSegmentsExactly(const LinePen& pen) const {
+  const platform::Pen device = DevicePen(rules_, mapping().printing, pen);
+  return raster_ && device.width <= 1 && device.style == platform::PenStyle::Solid &&
          dc_.state().rasterOp == platform::RasterOp::Copy;
 }
 
 void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::span<const std::uint8_t> flags, int mode) {
-  if (!JoinsSegmentsExactly()) {
+  if (!JoinsSegmentsExactly(state().pen)) {
     FigurePainter::DoFlaggedPolyline(points, flags, mode);
     return;
   }
@@ -171,11 +177,9 @@ void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::spa
   // A device that only measures is given the diagonal of the line's box instead: the pixels of
   // the view points are monotonic in their coordinates, so it covers the same box.
   const bool measuring = dc_.DrawingHeld();
-  const auto pixel = [this](const Point2& p) {
-    PointI at;
-    WorldToPixel(mapping(), p, at);
-    return at;
-  };
+  // The view box, held here: the loop asks it of every point; every point given a pixel lies in it.
+  const kernel::Box2 view = mapping().box;
+  const ViewPixels pixel(mapping());
   pixels_.clear();
   std::size_t runPoints = 0;
   kernel::Box2 runBox;
@@ -197,30 +201,36 @@ void DcFigurePainter::DoFlaggedPolyline(std::span<const Point2> points, std::spa
     } else if (runPoints++ == 0) {
       runBox = {p.x, p.x, p.y, p.y};
     } else {
-      runBox = {std::min(runBox.xmin, p.x), std::max(runBox.xmax, p.x), std::min(runBox.ymin, p.y),
-                std::max(runBox.ymax, p.y)};
+      if (p.x < runBox.xmin) runBox.xmin = p.x;
+      if (p.x > runBox.xmax) runBox.xmax = p.x;
+      if (p.y < runBox.ymin) runBox.ymin = p.y;
+      if (p.y > runBox.ymax) runBox.ymax = p.y;
     }
   };
   int run = kernel::NextFlagRun(-1, flags[0] != 0);
-  // Whether the point before lies in the view; asked only of the ends of drawn segments.
-  std::optional<bool> lastInView;
+  // Whether the point before lies in the view, once known; asked only of the ends of drawn
+  // segments.
+  bool lastKnown = false;
+  bool lastInView = false;
   for (std::size_t i = 1; i < points.size(); ++i) {
     const int next = kernel::NextFlagRun(run, flags[i] != 0);
-    std::optional<bool> inView;
-    if (!kernel::FlaggedSegmentDrawn(run, next, mode)) {
-      flush();
-    } else {
-      if (!lastInView) lastInView = InView(mapping(), points[i - 1]);
-      inView = InView(mapping(), points[i]);
-      if (*lastInView && *inView) {
-        if (pixels_.empty() && runPoints == 0) add(points[i - 1]);
-        add(points[i]);
-      } else {
-        flush();
-        DoSegment(points[i - 1], points[i], true);
-      }
-    }
+    const bool drawn = kernel::FlaggedSegmentDrawn(run, next, mode);
     run = next;
+    if (!drawn) {
+      flush();
+      lastKnown = false;
+      continue;
+    }
+    if (!lastKnown) lastInView = kernel::InBox2(points[i - 1], view);
+    const bool inView = kernel::InBox2(points[i], view);
+    if (lastInView && inView) {
+      if (pixels_.empty() && runPoints == 0) add(points[i - 1]);
+      add(points[i]);
+    } else {
+      flush();
+      DoSegment(points[i - 1], points[i], true);
+    }
+    lastKnown = true;
     lastInView = inView;
   }
   flush();

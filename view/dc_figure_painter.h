@@ -63,6 +63,11 @@ class DcFigurePainter : public FigurePainter {
   bool DoSegment(const kernel::Point2& p, const kernel::Point2& q, bool clip) override;
   void DoPixelSegment(platform::PointI a, platform::PointI b) override;
   void DoPolyline(std::span<const kernel::Point2> points) override;
+  void DoPixelPolyline(std::span<const platform::PointI> points) override;
+  // A solid one-pixel pen copied onto a raster target, whose thin lines are traced pixel by pixel,
+  // each segment short of its last pixel (a dash pattern would run on from segment to segment and
+  // a wide pen join them; the other raster ops keep the segments).
+  bool DoJoinsSegmentsExactly(const LinePen& pen) const override;
   void DoFlaggedPolyline(std::span<const kernel::Point2> points, std::span<const std::uint8_t> flags,
                          int mode) override;
   void DoArc(const kernel::Point2& centre, const kernel::Point2& start, kernel::Real sweep) override;
@@ -82,11 +87,6 @@ class DcFigurePainter : public FigurePainter {
  private:
   // Selects the state's pen and brush into the device context when they changed.
   void Sync();
-  // Whether a line through several points writes exactly the pixels of its segments drawn one by
-  // one with the state's pen: a solid one-pixel pen copied onto a raster target, whose thin lines
-  // are traced pixel by pixel, each segment short of its last pixel (a dash pattern would run on
-  // from segment to segment and a wide pen join them; the other raster ops keep the segments).
-  bool JoinsSegmentsExactly() const;
   void SelectTextFont();
   // The screen position of a world point, unrounded.
   kernel::Point2 ScreenLD(const kernel::Point2& p) const;

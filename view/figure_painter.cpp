@@ -46,6 +46,10 @@ bool FigurePainter::Segment(const Point2& p, const Point2& q, bool clip) { retur
 
 void FigurePainter::PixelSegment(PointI a, PointI b) { DoPixelSegment(a, b); }
 
+void FigurePainter::PixelPolyline(std::span<const PointI> points) {
+  if (points.size() >= 2) DoPixelPolyline(points);
+}
+
 void FigurePainter::Polyline(std::span<const Point2> points) {
   if (points.size() >= 2) DoPolyline(points);
 }
@@ -121,6 +125,10 @@ void FigurePainter::Comment(std::string_view text) { DoComment(text); }
 // --- Decompositions -----------------------------------------------------------------------------
 
 void FigurePainter::DoPixelSegment(PointI a, PointI b) { DoSegment(ToWorld(a), ToWorld(b), false); }
+
+void FigurePainter::DoPixelPolyline(std::span<const PointI> points) {
+  for (std::size_t i = 1; i < points.size(); ++i) DoPixelSegment(points[i - 1], points[i]);
+}
 
 void FigurePainter::DoPolyline(std::span<const Point2> points) {
   for (std::size_t i = 1; i < points.size(); ++i) DoSegment(points[i - 1], points[i], true);

@@ -130,6 +130,11 @@ class FigurePainter {
   void PixelSegment(platform::PointI a, platform::PointI b);
   // Open polylines of at least two points.
   void Polyline(std::span<const kernel::Point2> points);
+  // An open polyline through pixels (at least two), for a caller that asked JoinsSegmentsExactly.
+  void PixelPolyline(std::span<const platform::PointI> points);
+  // Whether a polyline in the pen writes the very pixels of its segments drawn one by one (a thin
+  // solid pen on a raster target), so that a caller may hand over the pixels of a curve's points.
+  bool JoinsSegmentsExactly(const LinePen& pen) const { return DoJoinsSegmentsExactly(pen); }
   // A polyline of which only some segments show: flags (one per point, nonzero for flagged) and
   // mode as in kernel/flag_runs.h. Nothing for fewer than two points or a flag list of another
   // length.
@@ -208,6 +213,9 @@ class FigurePainter {
   virtual void DoPixelSegment(platform::PointI a, platform::PointI b);
   // Default: one clipped segment after another.
   virtual void DoPolyline(std::span<const kernel::Point2> points);
+  // Default: one pixel segment after another.
+  virtual void DoPixelPolyline(std::span<const platform::PointI> points);
+  virtual bool DoJoinsSegmentsExactly(const LinePen& /*pen*/) const { return false; }
   // Default: the drawn segments, clipped.
   virtual void DoFlaggedPolyline(std::span<const kernel::Point2> points, std::span<const std::uint8_t> flags,
                                  int mode);

@@ -8,19 +8,6 @@
 
 namespace view {
 
-namespace {
-
-// v already in pixels from the edge: -1 before the edge, limit + 1 beyond the far one.
-int ClampPixel(Real v, int limit) {
-  if (v > limit) return limit + 1;
-  if (v >= 0) return kernel::RoundLD(v);
-  return -1;  // before the edge, or not a number
-}
-
-bool Unclamped(Real v, int limit) { return v >= 0 && v <= limit; }
-
-}  // namespace
-
 void UpdateScale(ViewMapping& m) {
   m.unitsPerPixelX = 2 * m.halfWidth / std::max(1, m.width - 1);
   m.unitsPerPixelY = 2 * m.halfHeight / std::max(1, m.height - 1);
@@ -52,24 +39,6 @@ int XToScreen(const ViewMapping& m, Real x) {
 
 int YToScreen(const ViewMapping& m, Real y) {
   return ClampPixel((m.box.ymax - y) * m.pixelsPerUnitY, m.height) + m.offsetY;
-}
-
-bool XToScreenChecked(const ViewMapping& m, Real x, int& px) {
-  const Real v = (x - m.box.xmin) * m.pixelsPerUnitX;
-  px = ClampPixel(v, m.width) + m.offsetX;
-  return Unclamped(v, m.width);
-}
-
-bool YToScreenChecked(const ViewMapping& m, Real y, int& py) {
-  const Real v = (m.box.ymax - y) * m.pixelsPerUnitY;
-  py = ClampPixel(v, m.height) + m.offsetY;
-  return Unclamped(v, m.height);
-}
-
-bool WorldToPixel(const ViewMapping& m, const kernel::Point2& p, platform::PointI& pixel) {
-  const bool x = XToScreenChecked(m, p.x, pixel.x);
-  const bool y = YToScreenChecked(m, p.y, pixel.y);
-  return x && y;
 }
 
 Real XToWorld(const ViewMapping& m, int px) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "kernel/number_text.h"
 #include "kernel/plain_records.h"
 #include "kernel/real.h"
 #include "kernel/vector3.h"
@@ -63,11 +64,29 @@ inline Real YToScreenLD(const ViewMapping& m, Real y) { return (m.box.ymax - y) 
 // before they are rounded, so a far point never overflows. Not-a-number counts as far before.
 int XToScreen(const ViewMapping& m, Real x);
 int YToScreen(const ViewMapping& m, Real y);
-// The same; true when the coordinate did not clamp.
-bool XToScreenChecked(const ViewMapping& m, Real x, int& px);
-bool YToScreenChecked(const ViewMapping& m, Real y, int& py);
+// A coordinate already in pixels from the edge, clamped and rounded as above.
+inline int ClampPixel(Real v, int limit) {
+  if (v > limit) return limit + 1;
+  if (v >= 0) return kernel::RoundLD(v);
+  return -1;  // before the edge, or not a number
+}
+// The same; true when the coordinate did not clamp. Inline: every repaint maps every point.
+inline bool XToScreenChecked(const ViewMapping& m, Real x, int& px) {
+  const Real v = (x - m.box.xmin) * m.pixelsPerUnitX;
+  px = ClampPixel(v, m.width) + m.offsetX;
+  return v >= 0 && v <= m.width;
+}
+inline bool YToScreenChecked(const ViewMapping& m, Real y, int& py) {
+  const Real v = (m.box.ymax - y) * m.pixelsPerUnitY;
+  py = ClampPixel(v, m.height) + m.offsetY;
+  return v >= 0 && v <= m.height;
+}
 // Both coordinates; true when neither clamped.
-bool WorldToPixel(const ViewMapping& m, const kernel::Point2& p, platform::PointI& pixel);
+inline bool WorldToPixel(const ViewMapping& m, const kernel::Point2& p, platform::PointI& pixel) {
+  const bool x = XToScreenChecked(m, p.x, pixel.x);
+  const bool y = YToScreenChecked(m, p.y, pixel.y);
+  return x && y;
+}
 
 Real XToWorld(const ViewMapping& m, int px);
 Real YToWorld(const ViewMapping& m, int py);

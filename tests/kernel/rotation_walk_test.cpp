@@ -40,6 +40,25 @@ TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
   }
 }
 
+TEST(RotationWalk, AWalkFromItsStartRoundsTheValuesOfTheWalkToDouble) {
+  std::vector<Real> cosines;
+  std::vector<Real> sines;
+  kernel::RotationWalk(0.3L, -0.001L, 5000, cosines, sines);
+  std::vector<Real> walkCosines;
+  std::vector<Real> walkSines;
+  std::vector<double> c{7, 7};
+  std::vector<double> s(9000, 7);
+  kernel::RotationWalk(kernel::StartOfWalk(0.3L, -0.001L), 5000, walkCosines, walkSines, c, s);
+  ASSERT_EQ(walkCosines, cosines);
+  ASSERT_EQ(walkSines, sines);
+  ASSERT_EQ(c.size(), cosines.size());
+  ASSERT_EQ(s.size(), sines.size());
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    ASSERT_EQ(c[k], static_cast<double>(cosines[k])) << k;
+    ASSERT_EQ(s[k], static_cast<double>(sines[k])) << k;
+  }
+}
+
 TEST(RotationWalk, AnAngleOfZeroStartsFromItsExactValues) {
   std::vector<Real> cosines;
   std::vector<Real> sines;

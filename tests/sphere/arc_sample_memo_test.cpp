@@ -1,6 +1,6 @@
 // The arcs kept from one paint of a drag's moving objects to the next: an arc is answered from
-// the memo only at its own place, with the very inputs it was sampled from, in the same view;
-// any change of the arc or of the view has it sampled again.
+// the memo only at its own place, with the very inputs it was sampled from (as view points or as
+// pixels), in the same view and pixels; any change of the arc or of the view has it sampled again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,8 +42,11 @@ std::vector<bool> Pass(ArcSampleMemo& memo, const ArcView& view, const std::vect
       EXPECT_EQ(samples->flags.size(), 1u);
     } else {
       EXPECT_TRUE(samples->flags.empty());
+      EXPECT_TRUE(samples->pixels.empty() && samples->runEnds.empty());
       samples->points.push_back({static_cast<kernel::Real>(k), 0});
       samples->flags.push_back(1);
+      samples->pixels.push_back({static_cast<int>(k), 0});
+      samples->runEnds.push_back(1);
     }
     recalled.push_back(known);
   }
@@ -65,6 +68,10 @@ TEST(ArcSampleMemo, RecallsOnlyTheSameArcAtItsPlaceInTheSameView) {
       {"the frame", [](ArcView& v, std::vector<ArcInputs>&) { v.frame.ky *= 2; }, none},
       {"the view box", [](ArcView& v, std::vector<ArcInputs>&) { v.box.xmax += 0.1L; }, none},
       {"the display mode", [](ArcView& v, std::vector<ArcInputs>&) { v.displayMode = 3; }, none},
+      {"the pixel scale", [](ArcView& v, std::vector<ArcInputs>&) { v.pixelsPerUnitY += 1; }, none},
+      {"the client size", [](ArcView& v, std::vector<ArcInputs>&) { v.height += 1; }, none},
+      {"a print offset", [](ArcView& v, std::vector<ArcInputs>&) { v.offsetX = 30; }, none},
+      {"pixels asked for", [](ArcView&, std::vector<ArcInputs>& a) { a[1].pixels = true; }, {true, false, true}},
       {"a centre", [](ArcView&, std::vector<ArcInputs>& a) { a[1].M.x = 1e-18L; }, {true, false, true}},
       {"a frame vector", [](ArcView&, std::vector<ArcInputs>& a) { a[2].V.y = 0.5L; }, {true, true, false}},
       {"a start", [](ArcView&, std::vector<ArcInputs>& a) { a[0].t0 = 0.1L; }, {false, true, true}},

@@ -17,4 +17,6 @@ class SegmentBySegmentPainter final : public view::DcFigurePainter {
                          int mode) override {
     view::FigurePainter::DoFlaggedPolyline(points, flags, mode);
   }
+  // Nor is a curve handed over as the pixels of its points.
+  bool DoJoinsSegmentsExactly(const view::LinePen& /*pen*/) const override { return false; }
 };
