@@ -13,6 +13,8 @@
 
 #include "engine/windows/geom10_win.h"
 #include "plane/geom11_win.h"
+#include "solid/geom_p_win.h"
+#include "view/qel_wing.h"
 #include "launched_windows.h"
 #include "support/menu_walk.h"
 
@@ -29,6 +31,21 @@ std::string Kept(view::TQELWin& window) {
             std::to_string(g->textItems.measurements.size()) + " " + std::to_string(g->labelDisplay.labelMode);
   }
   return kept;
+}
+
+// Where a window looks from: its view and, in space and on the ball, its observer.
+std::string Viewpoint(view::TQELWin& window) {
+  std::string viewpoint;
+  if (auto* w = dynamic_cast<view::TQELWing*>(&window)) {
+    const view::ViewMapping& m = w->mapping;
+    viewpoint = std::to_string(m.centre.x) + " " + std::to_string(m.centre.y) + " " + std::to_string(m.halfWidth) +
+                " " + std::to_string(m.halfHeight);
+  }
+  if (auto* p = dynamic_cast<solid::TGeomPWin*>(&window)) {
+    viewpoint += " " + std::to_string(p->observer.x) + " " + std::to_string(p->observer.y) + " " +
+                 std::to_string(p->observer.z);
+  }
+  return viewpoint;
 }
 
 // Hides the tool dialogs a command left open and puts the modified mark back as the window
@@ -56,17 +73,13 @@ void AddPoint(int kind, view::TQELWin& window) {
 
 // Not run: Units > Random > Coasters draws shapes until a key is pressed, so it is never silent
 // (its own test presses the key: FillsFunctions.TheRandomShapesRunUntilAKeyAndLeaveTheFigureAlone);
-// File > New leaves a new figure as it is; View > Last window brings forward the window used
-// before this one, which a walk of a single window does not have.
-constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
+// File > New leaves a new figure as it is.
+constexpr int kCmdCoasters = 7778, kCmdNew = 78;
 
 // The commands still silent, by window kind and whether the figure has a point.
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
-    {{kSolid, false}, {994}},
-    {{kSolid, true}, {982, 983, 984, 985, 989, 990}},
     {{kKites, false}, {764, 955}},
     {{kRhombs, false}, {764, 955}},
-    {{kGuess, false}, {501}},
     {{kRgb, false}, {892}},
     {{kClassicTessellations, false}, {643}},
 };
@@ -91,9 +104,10 @@ class SilentCommands : public LaunchedWindows, public testing::WithParamInterfac
       return w;
     };
     state.kept = Kept;
+    state.viewpoint = Viewpoint;
     state.settle = [onePoint](view::TQELWin& w) { Settle(w, onePoint); };
     state.folder = SettingsFolderPath();
-    return menu_walk::SilentCommands(state, {kCmdCoasters, kCmdNew, kCmdLastWindow});
+    return menu_walk::SilentCommands(state, {kCmdCoasters, kCmdNew});
   }
 
   void ExpectOnlyTheKnown(bool onePoint) {
