@@ -80,7 +80,6 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78;
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
     {{kKites, false}, {764, 955}},
     {{kRhombs, false}, {764, 955}},
-    {{kRgb, false}, {892}},
     {{kClassicTessellations, false}, {643}},
 };
 

@@ -73,6 +73,7 @@ struct Look {
   std::string caption;
   std::vector<std::pair<int, bool>> checks;
   int shownWindows = 0;
+  std::string activeWindow;
   std::string viewpoint;
   std::string kept;
   std::map<std::string, std::uintmax_t> files;
@@ -95,6 +96,7 @@ Look LookOf(view::TQELWin& window, const WindowInState& state) {
   for (const int id : window.menu().CommandIds()) window.QueryCommand(id);
   CollectChecks(window.menu().items(), look.checks);
   look.shownWindows = platform::Application::ShownWindowCount();
+  look.activeWindow = platform::Application::ActiveWindowCaption();
   if (state.viewpoint) look.viewpoint = state.viewpoint(window);
   if (state.kept) look.kept = state.kept(window);
   std::error_code ignored;
@@ -159,6 +161,8 @@ std::vector<std::string> SilentCommands(const WindowInState& state, const std::v
     window->UpdateMenu();
     if (!window->QueryCommand(id).enabled || GreyInModel(window->menu().items(), id) != 0) continue;
     platform::CopyTextToClipboard(kClipboardMark);
+    // A click on the window's menu brings the window forward.
+    if (platform::Application::ActiveWindowCaption() != window->Caption()) window->BringToFront();
     platform::Application::ProcessPendingEvents();
     const Look before = LookOf(*window, state);
     bool acted = false;

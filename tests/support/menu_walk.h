@@ -57,10 +57,11 @@ struct WindowInState {
 // item does, with every message box, dialog, file, print and font dialog and modal loop answered
 // by Cancel, and gives "id path" for each that did nothing: showed none of those, made, showed or
 // hid no window, and left the picture (as the first paint after the command shows it and as it
-// stands once the events are handled), the caption, the check marks, the clipboard, the files of
-// the folder, the viewpoint and what the window keeps as they were. An option chosen again while it
-// is the chosen one (its item checked before and after) is not counted. `skip` are commands not to
-// run.
+// stands once the events are handled), the window that has the keyboard, the caption, the check
+// marks, the clipboard, the files of the folder, the viewpoint and what the window keeps as they
+// were. Each command is chosen from the window brought to the front, as a click on its menu brings
+// it. An option chosen again while it is the chosen one (its item checked before and after) is not
+// counted. `skip` are commands not to run.
 std::vector<std::string> SilentCommands(const WindowInState& window, const std::vector<int>& skip = {});
 
 }  // namespace menu_walk
