@@ -78,8 +78,6 @@ constexpr int kCmdCoasters = 7778, kCmdNew = 78;
 
 // The commands still silent, by window kind and whether the figure has a point.
 const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
-    {{kKites, false}, {764, 955}},
-    {{kRhombs, false}, {764, 955}},
     {{kClassicTessellations, false}, {643}},
 };
 
