@@ -1,14 +1,10 @@
 // Every command of every window kind the launcher opens, run from its item on the window as it
 // opens (the geometry windows also with a figure of one point): each is grey, or changes the
 // figure, the view or a setting, opens a window or a dialog, or says why it does nothing. None
-// does nothing without a word.
-// The commands still silent are listed for each window kind and state, so that none is added and
-// a mended one is taken off (MENU_WALK_TRACE=1 names each command as it runs).
+// does nothing without a word (MENU_WALK_TRACE=1 names each command as it runs).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/windows/geom10_win.h"
@@ -76,18 +72,6 @@ void AddPoint(int kind, view::TQELWin& window) {
 // File > New leaves a new figure as it is.
 constexpr int kCmdCoasters = 7778, kCmdNew = 78;
 
-// The commands still silent, by window kind and whether the figure has a point.
-const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
-    {{kClassicTessellations, false}, {643}},
-};
-
-// The command ids of the walk's "id path" entries.
-std::vector<int> Ids(const std::vector<std::string>& silent) {
-  std::vector<int> ids;
-  for (const std::string& entry : silent) ids.push_back(std::stoi(entry));
-  return ids;
-}
-
 class SilentCommands : public LaunchedWindows, public testing::WithParamInterface<int> {
  protected:
   std::vector<std::string> Walk(bool onePoint) {
@@ -107,20 +91,18 @@ class SilentCommands : public LaunchedWindows, public testing::WithParamInterfac
     return menu_walk::SilentCommands(state, {kCmdCoasters, kCmdNew});
   }
 
-  void ExpectOnlyTheKnown(bool onePoint) {
+  void ExpectNoneSilent(bool onePoint) {
     const std::vector<std::string> silent = Walk(onePoint);
-    const auto known = kStillSilent.find({GetParam(), onePoint});
-    EXPECT_EQ(Ids(silent), known == kStillSilent.end() ? std::vector<int>{} : known->second)
-        << testing::PrintToString(silent);
+    EXPECT_TRUE(silent.empty()) << testing::PrintToString(silent);
   }
 };
 
-TEST_P(SilentCommands, NoCommandOfTheNewWindowDoesNothingWithoutAWord) { ExpectOnlyTheKnown(false); }
+TEST_P(SilentCommands, NoCommandOfTheNewWindowDoesNothingWithoutAWord) { ExpectNoneSilent(false); }
 
 TEST_P(SilentCommands, NoCommandOfAFigureOfOnePointDoesNothingWithoutAWord) {
   const int kind = GetParam();
   if (kind != kPlane && kind != kHyperbolic && kind != kSolid && kind != kSpherical) GTEST_SKIP();
-  ExpectOnlyTheKnown(true);
+  ExpectNoneSilent(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowKind, SilentCommands, testing::ValuesIn(kEveryKind));
