@@ -3,11 +3,13 @@
 
 #include "view/qel_wing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/number_text.h"
 #include "view/print_layout.h"
 #include "resources/resource_library.h"
+#include "shell/message_numbers.h"
 
 namespace view {
 
@@ -144,8 +146,20 @@ void TQELWing::ViewStack(int op) {
   SetupMenuChecks(false);
 }
 
+bool TQELWing::DropViewsInPlace() {
+  // A change that left the view as it was saved the view in place: no view to go back to.
+  ViewRecord current;
+  SaveViewRecord(current);
+  const Real halfPixel = std::min(std::fabs(mapping.unitsPerPixelX), std::fabs(mapping.unitsPerPixelY)) / 2;
+  while (!wing.viewStack.empty() && SameView(wing.viewStack.back(), current, halfPixel)) wing.viewStack.pop_back();
+  if (!wing.viewStack.empty()) return true;
+  SetupMenuChecks(false);
+  Msg(shell::kNothingToDo);
+  return false;
+}
+
 void TQELWing::LastView() {
-  if (wing.viewStack.empty()) return;
+  if (wing.viewStack.empty() || !DropViewsInPlace()) return;
   ViewStack(-1);
   UpdateView();
   wing.pictureValid = 0;

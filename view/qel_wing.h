@@ -89,8 +89,11 @@ class TQELWing : public TQELWin {
   // 1 pushes the current view, -1 goes back to the one on top (and drops it), 0 forgets them all;
   // then the menu check marks are refreshed.
   virtual void ViewStack(int op);
-  // Back to the last saved view, if any.
+  // Back to the last saved view, if any, passing over those that show as the view in place.
   virtual void LastView();
+  // Drops the saved views on top of the stack that show as the view in place; false, after
+  // "nothing to do", when no other is left.
+  bool DropViewsInPlace();
   virtual void SaveViewRecord(ViewRecord& record) const;
   virtual void RestoreViewRecord(const ViewRecord& record);
   // Reads a number typed by the user: 0 and the value, or a message number. Here the C library's
