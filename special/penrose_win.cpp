@@ -231,19 +231,6 @@ void TPenrWin::FitView(bool keep) {
   wing.pictureValid = 0;
 }
 
-void TPenrWin::FitWindow() {
-  const kernel::Box2 before = mapping.box;
-  FitView(false);
-  // A view that moved by less than half a pixel shows the tiling as it was.
-  const kernel::Real dx = std::fabs(mapping.unitsPerPixelX) / 2;
-  const kernel::Real dy = std::fabs(mapping.unitsPerPixelY) / 2;
-  const kernel::Box2& after = mapping.box;
-  if (std::fabs(after.xmin - before.xmin) < dx && std::fabs(after.xmax - before.xmax) < dx &&
-      std::fabs(after.ymin - before.ymin) < dy && std::fabs(after.ymax - before.ymax) < dy) {
-    Msg(shell::kNothingToDo);
-  }
-}
-
 void TPenrWin::ShowAllFamilies(bool shown) {
   std::array<std::uint8_t, 5> families;
   families.fill(shown ? 1 : 0);
@@ -311,7 +298,7 @@ bool TPenrWin::OnCommand(int id) {
     return true;
   }
   switch (id) {
-    case kCmdFitWindow: FitWindow(); return true;
+    case kCmdFitWindow: FitViewCommand([this] { FitView(false); }); return true;
     case kCmdRotate: Rotate(); return true;
     case kCmdAllFamilies:
     case kCmdNoFamilies: ShowAllFamilies(id == kCmdAllFamilies); return true;

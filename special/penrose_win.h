@@ -74,8 +74,6 @@ class TPenrWin : public engine::TFillWin {
   void RotateBy(int degrees);
   // Fits the view to the tiling: anew (keep false) or widening the current view (keep true).
   void FitView(bool keep);
-  // View > Window: the view fitted to the tiling anew; "nothing to do" when it stands so already.
-  void FitWindow();
   // View > Ammann bars > All families or No families; "nothing to do" when the bars are so already.
   void ShowAllFamilies(bool shown);
   // The data summary text and its message box caption.

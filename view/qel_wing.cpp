@@ -150,12 +150,26 @@ bool TQELWing::DropViewsInPlace() {
   // A change that left the view as it was saved the view in place: no view to go back to.
   ViewRecord current;
   SaveViewRecord(current);
-  const Real halfPixel = std::min(std::fabs(mapping.unitsPerPixelX), std::fabs(mapping.unitsPerPixelY)) / 2;
-  while (!wing.viewStack.empty() && SameView(wing.viewStack.back(), current, halfPixel)) wing.viewStack.pop_back();
+  while (!wing.viewStack.empty() && SameView(wing.viewStack.back(), current, HalfPixel())) wing.viewStack.pop_back();
   if (!wing.viewStack.empty()) return true;
   SetupMenuChecks(false);
   Msg(shell::kNothingToDo);
   return false;
+}
+
+Real TQELWing::HalfPixel() const {
+  return std::min(std::fabs(mapping.unitsPerPixelX), std::fabs(mapping.unitsPerPixelY)) / 2;
+}
+
+void TQELWing::FitViewCommand(const std::function<void()>& fit) {
+  const kernel::Box2 before = mapping.box;
+  fit();
+  const kernel::Box2& after = mapping.box;
+  const Real d = HalfPixel();
+  if (std::fabs(after.xmin - before.xmin) <= d && std::fabs(after.xmax - before.xmax) <= d &&
+      std::fabs(after.ymin - before.ymin) <= d && std::fabs(after.ymax - before.ymax) <= d) {
+    Msg(shell::kNothingToDo);
+  }
 }
 
 void TQELWing::LastView() {
