@@ -93,7 +93,7 @@ bool TGeomEWin::ObjectSettingCommand(int id) {
     case kCmdRandomizeSliding:
       if (RandomizeSlidingPoints() == 0) Msg(engine::kMsgNothingToDo);
       return true;
-    case kCmdRestoreView: RestoreView(); return true;
+    case kCmdRestoreView: FitViewCommand([this] { RestoreView(); }); return true;
     case kCmdCollect: ToggleDataCollection(); return true;
     default: return false;
   }

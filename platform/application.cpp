@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <clocale>
 
+#include "platform/qt_text.h"
+
 namespace platform {
 
 struct Application::Impl {
@@ -32,6 +34,11 @@ bool Application::Exists() { return QApplication::instance() != nullptr; }
 int Application::ShownWindowCount() {
   const QWidgetList windows = QApplication::topLevelWidgets();
   return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); }));
+}
+
+std::string Application::ActiveWindowCaption() {
+  const QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? FromQString(active->windowTitle()) : std::string();
 }
 
 }  // namespace platform

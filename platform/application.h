@@ -3,6 +3,7 @@
 // any window, dialog or drawing surface is made.
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -22,6 +23,9 @@ class Application {
   // How many windows and dialogs show on the screen now (for tests: whether a command opened or
   // closed one).
   static int ShownWindowCount();
+  // The caption of the window or dialog that has the keyboard, empty when none of the program's
+  // has it (for tests: whether a command brought one forward).
+  static std::string ActiveWindowCaption();
 
  private:
   struct Impl;

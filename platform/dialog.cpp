@@ -450,6 +450,11 @@ void Dialog::Show() {
   impl_->native->raise();
 }
 
+void Dialog::ShowActive() {
+  Show();
+  if (!impl_->showsWithOwner) impl_->native->activateWindow();
+}
+
 void Dialog::Hide() {
   impl_->showsWithOwner = false;
   if (impl_->native) impl_->native->hide();

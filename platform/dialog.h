@@ -50,6 +50,9 @@ class Dialog {
   // Shows the dialog above its owner; while the owner is not shown yet, the dialog counts as shown
   // and goes on the screen with it.
   void Show();
+  // Shows the dialog as Show does and gives it the keyboard, as a command that asks for the dialog
+  // by name does.
+  void ShowActive();
   // Virtual so that a dialog layer which marks itself closed is not skipped by a call through this type.
   virtual void Hide();
   bool IsCreated() const;

@@ -250,7 +250,7 @@ void TGeomRWin::UpdateClientArea() {
 }
 
 void TGeomRWin::LastView() {
-  if (wing.viewStack.empty()) return;
+  if (wing.viewStack.empty() || !DropViewsInPlace()) return;
   ViewStack(-1);
   UpdateView();
   UpdateProjection(-1);

@@ -147,7 +147,18 @@ void TGeomGWin::ChooseTypes() {
   if (dialog.Execute() == platform::IDOK) kindEnabled = kinds;
 }
 
+bool TGeomGWin::HasExample() const {
+  for (int i = kFirstRed; i < kFirstBlue + 3; ++i) {
+    if (!tables().PointExists(i)) return false;
+  }
+  return true;
+}
+
 void TGeomGWin::ShowHint() {
+  if (!HasExample()) {
+    Msg(shell::kNothingToShow);
+    return;
+  }
   hintPending = true;
   wing.pictureValid = 0;
   Invalidate(false);
@@ -219,12 +230,10 @@ void TGeomGWin::PaintAll(view::FigurePainter& painter) {
 }
 
 void TGeomGWin::DrawHint(view::FigurePainter& painter) {
+  if (!HasExample()) return;
   const engine::FigureTables& t = tables();
   std::array<Point2, 6> p{};
-  for (int i = 0; i < 6; ++i) {
-    if (!t.PointExists(i)) return;
-    p[static_cast<std::size_t>(i)] = t.xy[static_cast<std::size_t>(i)];
-  }
+  std::copy_n(t.xy.begin(), p.size(), p.begin());
   const int kind = std::clamp(transformKind, 0, kernel::kGuessKindCount - 1);
   const kernel::TransformHint hint = kernel::ComputeTransformHint(kind, p);
   const kernel::ColorRef background = Color(preWin.roles[0]);

@@ -61,7 +61,10 @@ class TGeomGWin : public plane::TGeomEWin {
   void NewExample();
   // File > Types: the kinds dialog; the kinds change only when it ends with OK.
   void ChooseTypes();
-  // File > Hint: the next paint shows the hint.
+  // Whether the figure holds the example's six points (File > New leaves none).
+  bool HasExample() const;
+  // File > Hint: the next paint shows the hint; "nothing to show" when the figure holds no
+  // example.
   void ShowHint();
   // Whether the last transformation carried A, B and C onto the blue vertices in order.
   bool LastTransformSolves() const;

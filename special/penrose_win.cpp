@@ -1,5 +1,6 @@
 #include "special/penrose_win.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "kernel/file_names.h"
 #include "platform/modal_responder.h"
 #include "resources/resource_library.h"
+#include "shell/message_numbers.h"
 #include "special/penrose_attach.h"
 #include "special/penrose_data_text.h"
 #include "special/penrose_patches.h"
@@ -229,6 +231,17 @@ void TPenrWin::FitView(bool keep) {
   wing.pictureValid = 0;
 }
 
+void TPenrWin::ShowAllFamilies(bool shown) {
+  std::array<std::uint8_t, 5> families;
+  families.fill(shown ? 1 : 0);
+  if (display.ammannFamily == families) {
+    Msg(shell::kNothingToDo);
+    return;
+  }
+  display.ammannFamily = families;
+  DisplayChanged();
+}
+
 void TPenrWin::UpdateClientArea() {
   TFillWin::UpdateClientArea();
   FitView(true);
@@ -285,13 +298,10 @@ bool TPenrWin::OnCommand(int id) {
     return true;
   }
   switch (id) {
-    case kCmdFitWindow: FitView(false); return true;
+    case kCmdFitWindow: FitViewCommand([this] { FitView(false); }); return true;
     case kCmdRotate: Rotate(); return true;
     case kCmdAllFamilies:
-    case kCmdNoFamilies:
-      display.ammannFamily.fill(id == kCmdAllFamilies ? 1 : 0);
-      DisplayChanged();
-      return true;
+    case kCmdNoFamilies: ShowAllFamilies(id == kCmdAllFamilies); return true;
     case kCmdHideTiles: display.hideTiles = Flip(display.hideTiles); DisplayChanged(); return true;
     case kCmdCurves: display.curves = Flip(display.curves); DisplayChanged(); return true;
     case kCmdSolidBars: display.dottedBars = Flip(display.dottedBars); DisplayChanged(); return true;

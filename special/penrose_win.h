@@ -74,6 +74,8 @@ class TPenrWin : public engine::TFillWin {
   void RotateBy(int degrees);
   // Fits the view to the tiling: anew (keep false) or widening the current view (keep true).
   void FitView(bool keep);
+  // View > Ammann bars > All families or No families; "nothing to do" when the bars are so already.
+  void ShowAllFamilies(bool shown);
   // The data summary text and its message box caption.
   std::string DataText() const;
   std::string DataCaption() const;

@@ -66,6 +66,7 @@ class TRGBWin : public TPreRGBWin {
   bool Mix(RgbMix& mix) const;
   // Builds the triangle, C, the swatch and the three barycentric measurements as steps.
   void BuildFigure();
+  // Edit > RGB values: the values dialog shown, brought forward and given the keyboard.
   void ShowRGBDialog();
   TRGBDlg* rgbDialog() { return rgbDialog_.get(); }
 

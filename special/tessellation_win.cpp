@@ -73,7 +73,12 @@ bool TGeomTWin::OnCommand(int id) {
 }
 
 void TGeomTWin::EnableCommand(platform::CommandState& state) {
-  if ((state.id >= kCmdFirstUnit && state.id <= kCmdLastUnit) || state.id == kCmdInclination) {
+  if (state.id >= kCmdFirstUnit && state.id <= kCmdLastUnit) {
+    state.enabled = true;
+    state.checked = state.id == unitCommand;
+    return;
+  }
+  if (state.id == kCmdInclination) {
     state.enabled = true;
     return;
   }
@@ -146,6 +151,7 @@ void TGeomTWin::RunTranslationStep() {
 }
 
 void TGeomTWin::FinishUnit(const ClassicUnit& unit) {
+  unitCommand = unit.command;
   fileMsg.fileName = resources::LoadString(unit.nameId) + ".kv2";
   fileMsg.named = 0;
   UpdateCaption(false);

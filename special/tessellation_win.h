@@ -25,6 +25,9 @@ class TGeomTWin : public plane::TGeomEWin {
   kernel::Real inclination = 0;
   // The step kind of the unit built last.
   int unitKind = 0;
+  // The Units command of the tiling shown, checked in the menu; choosing it again builds the
+  // tiling anew.
+  int unitCommand = 0;
   // The vectors from the unit to its neighbouring copies, and how many are in use.
   kernel::NeighbourVectorArray neighbourVectors{};
   int neighbourCount = 0;

@@ -211,7 +211,7 @@ void TGeomSWin::UpdateMenu() {
 
 bool TGeomSWin::OnCommand(int id) {
   if (id == kCmdRestoreView) {
-    RestoreView();
+    FitViewCommand([this] { RestoreView(); });
     return true;
   }
   if (id == kCmdNegativeAngles || id == kCmdCounterclockwiseAngles) {

@@ -3,11 +3,13 @@
 
 #include "view/qel_wing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/number_text.h"
 #include "view/print_layout.h"
 #include "resources/resource_library.h"
+#include "shell/message_numbers.h"
 
 namespace view {
 
@@ -144,8 +146,34 @@ void TQELWing::ViewStack(int op) {
   SetupMenuChecks(false);
 }
 
+bool TQELWing::DropViewsInPlace() {
+  // A change that left the view as it was saved the view in place: no view to go back to.
+  ViewRecord current;
+  SaveViewRecord(current);
+  while (!wing.viewStack.empty() && SameView(wing.viewStack.back(), current, HalfPixel())) wing.viewStack.pop_back();
+  if (!wing.viewStack.empty()) return true;
+  SetupMenuChecks(false);
+  Msg(shell::kNothingToDo);
+  return false;
+}
+
+Real TQELWing::HalfPixel() const {
+  return std::min(std::fabs(mapping.unitsPerPixelX), std::fabs(mapping.unitsPerPixelY)) / 2;
+}
+
+void TQELWing::FitViewCommand(const std::function<void()>& fit) {
+  const kernel::Box2 before = mapping.box;
+  fit();
+  const kernel::Box2& after = mapping.box;
+  const Real d = HalfPixel();
+  if (std::fabs(after.xmin - before.xmin) <= d && std::fabs(after.xmax - before.xmax) <= d &&
+      std::fabs(after.ymin - before.ymin) <= d && std::fabs(after.ymax - before.ymax) <= d) {
+    Msg(shell::kNothingToDo);
+  }
+}
+
 void TQELWing::LastView() {
-  if (wing.viewStack.empty()) return;
+  if (wing.viewStack.empty() || !DropViewsInPlace()) return;
   ViewStack(-1);
   UpdateView();
   wing.pictureValid = 0;

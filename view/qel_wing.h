@@ -8,6 +8,7 @@
 // for a painter on a device context of this window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,8 +90,16 @@ class TQELWing : public TQELWin {
   // 1 pushes the current view, -1 goes back to the one on top (and drops it), 0 forgets them all;
   // then the menu check marks are refreshed.
   virtual void ViewStack(int op);
-  // Back to the last saved view, if any.
+  // Back to the last saved view, if any, passing over those that show as the view in place.
   virtual void LastView();
+  // Drops the saved views on top of the stack that show as the view in place; false, after
+  // "nothing to do", when no other is left.
+  bool DropViewsInPlace();
+  // Runs a command that fits the view to the figure; "nothing to do" when the view stood so
+  // already (its box within half a pixel of where the command left it).
+  void FitViewCommand(const std::function<void()>& fit);
+  // Half the smaller of the two pixel sizes in world units: closer views show the same picture.
+  kernel::Real HalfPixel() const;
   virtual void SaveViewRecord(ViewRecord& record) const;
   virtual void RestoreViewRecord(const ViewRecord& record);
   // Reads a number typed by the user: 0 and the value, or a message number. Here the C library's

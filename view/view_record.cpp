@@ -1,5 +1,7 @@
 #include "view/view_record.h"
 
+#include <cmath>
+
 #include "view/view_mapping.h"
 #include "view/wing_settings.h"
 
@@ -72,6 +74,15 @@ void ApplyViewRecord(const ViewRecord& r, ViewMapping& mapping, AxesSettings& ax
   axes.yLabelFrequency = r.yLabelFrequency;
   axes.xScalePi = r.xScalePi;
   axes.yScalePi = r.yScalePi;
+}
+
+bool SameView(const ViewRecord& a, const ViewRecord& b, kernel::Real tolerance) {
+  for (std::size_t i = 0; i < a.extents.size(); ++i) {
+    if (!(std::fabs(a.extents[i] - b.extents[i]) <= tolerance)) return false;
+  }
+  ViewRecord settings = a;
+  settings.extents = b.extents;
+  return settings == b;
 }
 
 }  // namespace view

@@ -40,6 +40,8 @@ struct ViewRecord {
   std::uint16_t yLabelFrequency = 0;
   std::uint8_t xScalePi = 0;
   std::uint8_t yScalePi = 0;
+
+  friend bool operator==(const ViewRecord&, const ViewRecord&) = default;
 };
 
 // The record of the current view and frame settings.
@@ -47,5 +49,8 @@ ViewRecord MakeViewRecord(const ViewMapping& mapping, const AxesSettings& axes);
 // Puts a record back: the unequal-scales flag first, which decides whether the extents are the box
 // or centre and half extents. The scales are not recomputed.
 void ApplyViewRecord(const ViewRecord& record, ViewMapping& mapping, AxesSettings& axes);
+// Whether two records show the same view: extents within the tolerance (world units), every
+// other setting the same.
+bool SameView(const ViewRecord& a, const ViewRecord& b, kernel::Real tolerance);
 
 }  // namespace view

@@ -1,18 +1,16 @@
 // Every command of every window kind the launcher opens, run from its item on the window as it
 // opens (the geometry windows also with a figure of one point): each is grey, or changes the
 // figure, the view or a setting, opens a window or a dialog, or says why it does nothing. None
-// does nothing without a word.
-// The commands still silent are listed for each window kind and state, so that none is added and
-// a mended one is taken off (MENU_WALK_TRACE=1 names each command as it runs).
+// does nothing without a word (MENU_WALK_TRACE=1 names each command as it runs).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/windows/geom10_win.h"
 #include "plane/geom11_win.h"
+#include "solid/geom_p_win.h"
+#include "view/qel_wing.h"
 #include "launched_windows.h"
 #include "support/menu_walk.h"
 
@@ -29,6 +27,21 @@ std::string Kept(view::TQELWin& window) {
             std::to_string(g->textItems.measurements.size()) + " " + std::to_string(g->labelDisplay.labelMode);
   }
   return kept;
+}
+
+// Where a window looks from: its view and, in space and on the ball, its observer.
+std::string Viewpoint(view::TQELWin& window) {
+  std::string viewpoint;
+  if (auto* w = dynamic_cast<view::TQELWing*>(&window)) {
+    const view::ViewMapping& m = w->mapping;
+    viewpoint = std::to_string(m.centre.x) + " " + std::to_string(m.centre.y) + " " + std::to_string(m.halfWidth) +
+                " " + std::to_string(m.halfHeight);
+  }
+  if (auto* p = dynamic_cast<solid::TGeomPWin*>(&window)) {
+    viewpoint += " " + std::to_string(p->observer.x) + " " + std::to_string(p->observer.y) + " " +
+                 std::to_string(p->observer.z);
+  }
+  return viewpoint;
 }
 
 // Hides the tool dialogs a command left open and puts the modified mark back as the window
@@ -56,27 +69,8 @@ void AddPoint(int kind, view::TQELWin& window) {
 
 // Not run: Units > Random > Coasters draws shapes until a key is pressed, so it is never silent
 // (its own test presses the key: FillsFunctions.TheRandomShapesRunUntilAKeyAndLeaveTheFigureAlone);
-// File > New leaves a new figure as it is; View > Last window brings forward the window used
-// before this one, which a walk of a single window does not have.
-constexpr int kCmdCoasters = 7778, kCmdNew = 78, kCmdLastWindow = 111;
-
-// The commands still silent, by window kind and whether the figure has a point.
-const std::map<std::pair<int, bool>, std::vector<int>> kStillSilent{
-    {{kSolid, false}, {994}},
-    {{kSolid, true}, {982, 983, 984, 985, 989, 990}},
-    {{kKites, false}, {764, 955}},
-    {{kRhombs, false}, {764, 955}},
-    {{kGuess, false}, {501}},
-    {{kRgb, false}, {892}},
-    {{kClassicTessellations, false}, {643}},
-};
-
-// The command ids of the walk's "id path" entries.
-std::vector<int> Ids(const std::vector<std::string>& silent) {
-  std::vector<int> ids;
-  for (const std::string& entry : silent) ids.push_back(std::stoi(entry));
-  return ids;
-}
+// File > New leaves a new figure as it is.
+constexpr int kCmdCoasters = 7778, kCmdNew = 78;
 
 class SilentCommands : public LaunchedWindows, public testing::WithParamInterface<int> {
  protected:
@@ -91,25 +85,24 @@ class SilentCommands : public LaunchedWindows, public testing::WithParamInterfac
       return w;
     };
     state.kept = Kept;
+    state.viewpoint = Viewpoint;
     state.settle = [onePoint](view::TQELWin& w) { Settle(w, onePoint); };
     state.folder = SettingsFolderPath();
-    return menu_walk::SilentCommands(state, {kCmdCoasters, kCmdNew, kCmdLastWindow});
+    return menu_walk::SilentCommands(state, {kCmdCoasters, kCmdNew});
   }
 
-  void ExpectOnlyTheKnown(bool onePoint) {
+  void ExpectNoneSilent(bool onePoint) {
     const std::vector<std::string> silent = Walk(onePoint);
-    const auto known = kStillSilent.find({GetParam(), onePoint});
-    EXPECT_EQ(Ids(silent), known == kStillSilent.end() ? std::vector<int>{} : known->second)
-        << testing::PrintToString(silent);
+    EXPECT_TRUE(silent.empty()) << testing::PrintToString(silent);
   }
 };
 
-TEST_P(SilentCommands, NoCommandOfTheNewWindowDoesNothingWithoutAWord) { ExpectOnlyTheKnown(false); }
+TEST_P(SilentCommands, NoCommandOfTheNewWindowDoesNothingWithoutAWord) { ExpectNoneSilent(false); }
 
 TEST_P(SilentCommands, NoCommandOfAFigureOfOnePointDoesNothingWithoutAWord) {
   const int kind = GetParam();
   if (kind != kPlane && kind != kHyperbolic && kind != kSolid && kind != kSpherical) GTEST_SKIP();
-  ExpectOnlyTheKnown(true);
+  ExpectNoneSilent(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowKind, SilentCommands, testing::ValuesIn(kEveryKind));

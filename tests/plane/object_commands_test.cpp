@@ -137,6 +137,20 @@ TEST_F(ObjectCommands, PastedCoordinatesMakePoints) {
   EXPECT_EQ(w.tables().last_point, 2);
 }
 
+TEST_F(ObjectCommands, ViewWindowFitsTheFigureOrSaysThereIsNothingToDo) {
+  PlaneWindow w(0);
+  w.FreePoint(1, 2);
+  w.FreePoint(3, 1);
+  constexpr int kCmdRestoreView = 764;
+  platform::ScriptedResponder script;
+  ASSERT_TRUE(w.DispatchCommand(kCmdRestoreView));
+  EXPECT_TRUE(script.Messages().empty());
+  const kernel::Box2 fitted = w.mapping.box;
+  ASSERT_TRUE(w.DispatchCommand(kCmdRestoreView));
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+  EXPECT_EQ(w.mapping.box.xmin, fitted.xmin);
+}
+
 TEST_F(ObjectCommands, TableTextCollectsPastedText) {
   PlaneWindow w(0);
   platform::CopyTextToClipboard("1 2");

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kernel/labels.h"
 #include "kernel/number_text.h"
@@ -309,6 +310,16 @@ TEST_F(GuessHint, OnePaintShowsTheMirrorLineAndTheNextDoesNot) {
   EXPECT_TRUE(ColourNear(withHint, *w, middle, 4));
   const platform::Bitmap after = w->ClientPicture();
   EXPECT_FALSE(ColourNear(after, *w, middle, 4));
+}
+
+TEST_F(GuessHint, WithNoExampleInTheFigureHintSaysThereIsNothingToShow) {
+  auto w = Open();
+  constexpr int kCmdNewFigure = 78;
+  w->DispatchCommand(kCmdNewFigure);
+  platform::ScriptedResponder script;
+  w->DispatchCommand(special::kCmdGuessHint);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to show"});
+  EXPECT_FALSE(w->hintPending);
 }
 
 TEST_F(GuessHint, TheCentreOfARotationIsMarkedAndADegenerateHintShowsTheWordAlone) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "view/export_readers.h"
 #include "view/export_formats.h"
 #include "view/export_settings_dlg.h"
+#include "view/qel_wing.h"
 
 using kernel::Point2;
 using special::TPenrWin;
@@ -199,6 +201,36 @@ TEST_F(PenroseWindow, DisplaySwitchesAndTheirChecks) {
   w->DispatchCommand(special::kCmdPictureMode);
   EXPECT_EQ(*w->QueryCommand(special::kCmdPictureMode).checked, true);
   EXPECT_EQ(*w->QueryCommand(special::kCmdAttachMode).checked, false);
+  w->Destroy();
+}
+
+TEST_F(PenroseWindow, AllAndNoFamiliesSayThereIsNothingToDoWhenTheBarsAreSoAlready) {
+  auto w = Open();
+  const auto answer = [&w](int command) {
+    platform::ScriptedResponder script;
+    w->DispatchCommand(command);
+    return script.Messages();
+  };
+  const std::vector<std::string> nothing{"nothing to do"};
+  EXPECT_EQ(answer(special::kCmdNoFamilies), nothing);
+  EXPECT_TRUE(answer(special::kCmdAllFamilies).empty());
+  EXPECT_EQ(answer(special::kCmdAllFamilies), nothing);
+  EXPECT_EQ(w->display.ammannFamily, (std::array<std::uint8_t, 5>{1, 1, 1, 1, 1}));
+  w->Destroy();
+}
+
+TEST_F(PenroseWindow, WindowFitsTheViewToTheTilingOrSaysThereIsNothingToDo) {
+  auto w = Open();
+  w->LoadPatch(kQueen);
+  const view::ViewMapping fitted = w->mapping;
+  w->DispatchCommand(view::kCmdZoomIn);
+  platform::ScriptedResponder script;
+  w->DispatchCommand(special::kCmdFitWindow);
+  EXPECT_TRUE(script.Messages().empty());
+  EXPECT_EQ(w->mapping.centre, fitted.centre);
+  EXPECT_EQ(w->mapping.halfWidth, fitted.halfWidth);
+  w->DispatchCommand(special::kCmdFitWindow);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
   w->Destroy();
 }
 

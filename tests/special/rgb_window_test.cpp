@@ -12,6 +12,7 @@
 #include "kernel/labels.h"
 #include "kernel/vector2.h"
 #include "view/text_item.h"
+#include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
@@ -88,6 +89,18 @@ TEST_F(RgbWindow, TheTwoDialogsOpenSideBySide) {
   const bool right = values.X() >= slider.X() + platform::DialogFrameWidth(slider);
   const bool left = values.X() + platform::DialogFrameWidth(values) <= slider.X();
   EXPECT_TRUE(right || left) << values.X() << " " << slider.X();
+}
+
+TEST_F(RgbWindow, RgbValuesBringsItsDialogForwardFromTheWindow) {
+  auto w = Open();
+  w->Show();
+  w->BringToFront();
+  platform::Application::ProcessPendingEvents();
+  ASSERT_TRUE(w->rgbDialog()->IsVisible());
+  ASSERT_EQ(platform::Application::ActiveWindowCaption(), w->Caption());
+  w->DispatchCommand(special::kCmdRgbValues);
+  platform::Application::ProcessPendingEvents();
+  EXPECT_EQ(platform::Application::ActiveWindowCaption(), w->rgbDialog()->Caption());
 }
 
 TEST_F(RgbWindow, TypedValuesPlaceCAndSetTheBrightness) {

@@ -173,6 +173,23 @@ TEST_F(TessellationWindow, TheTwoSnubHexagonalUnitsAreMirrorImages) {
   }
 }
 
+TEST_F(TessellationWindow, TheUnitsMenuChecksTheTilingShown) {
+  auto w = Open();
+  const auto checked = [&w] {
+    std::vector<int> ids;
+    for (int id = special::kCmdFirstUnit; id <= special::kCmdLastUnit; ++id) {
+      if (w->QueryCommand(id).checked.value_or(false)) ids.push_back(id);
+    }
+    return ids;
+  };
+  EXPECT_EQ(checked(), std::vector<int>{special::kCmdUnit4444});
+  // The two snub hexagonal units share their step kind.
+  w->DispatchCommand(648);
+  EXPECT_EQ(checked(), std::vector<int>{648});
+  w->DispatchCommand(647);
+  EXPECT_EQ(checked(), std::vector<int>{647});
+}
+
 TEST_F(TessellationWindow, TheInclinationTurnsTheNextUnitByItsReducedAngle) {
   auto w = Open();
   const std::vector<Point2> flat(w->tables().xy.begin(), w->tables().xy.begin() + 9);

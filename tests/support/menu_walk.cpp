@@ -73,23 +73,31 @@ struct Look {
   std::string caption;
   std::vector<std::pair<int, bool>> checks;
   int shownWindows = 0;
+  std::string activeWindow;
+  std::string viewpoint;
   std::string kept;
   std::map<std::string, std::uintmax_t> files;
 
   bool operator==(const Look&) const = default;
 };
 
-Look LookOf(view::TQELWin& window, const WindowInState& state) {
-  Look look;
+kernel::Bytes PictureOf(view::TQELWin& window) {
   window.UpdateMenu();
   platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
   window.PaintInto(*picture.CreateDC());
-  look.picture = picture.ToBmp();
+  return picture.ToBmp();
+}
+
+Look LookOf(view::TQELWin& window, const WindowInState& state) {
+  Look look;
+  look.picture = PictureOf(window);
   look.caption = window.Caption();
   // Asking each item, as its popup does when it opens, puts its check mark into the model.
   for (const int id : window.menu().CommandIds()) window.QueryCommand(id);
   CollectChecks(window.menu().items(), look.checks);
   look.shownWindows = platform::Application::ShownWindowCount();
+  look.activeWindow = platform::Application::ActiveWindowCaption();
+  if (state.viewpoint) look.viewpoint = state.viewpoint(window);
   if (state.kept) look.kept = state.kept(window);
   std::error_code ignored;
   if (!state.folder.empty()) {
@@ -153,6 +161,8 @@ std::vector<std::string> SilentCommands(const WindowInState& state, const std::v
     window->UpdateMenu();
     if (!window->QueryCommand(id).enabled || GreyInModel(window->menu().items(), id) != 0) continue;
     platform::CopyTextToClipboard(kClipboardMark);
+    // A click on the window's menu brings the window forward.
+    if (platform::Application::ActiveWindowCaption() != window->Caption()) window->BringToFront();
     platform::Application::ProcessPendingEvents();
     const Look before = LookOf(*window, state);
     bool acted = false;
@@ -163,10 +173,12 @@ std::vector<std::string> SilentCommands(const WindowInState& state, const std::v
       acted = !script.shown().empty() || window->IsDestroyed();
     }
     if (!acted) {
+      // What shows until the next paint only (a hint) is in the first paint after the command.
+      const kernel::Bytes firstPicture = PictureOf(*window);
       platform::Application::ProcessPendingEvents();
       const Look after = LookOf(*window, state);
       // An option chosen again while it is the chosen one keeps its check mark, as it should.
-      acted = ClipboardTouched() || !(after == before) || CheckedIn(before, id);
+      acted = ClipboardTouched() || firstPicture != before.picture || !(after == before) || CheckedIn(before, id);
     }
     if (!acted) {
       silent.push_back(std::to_string(id) + " " + MenuPath(window->menu().items(), id));

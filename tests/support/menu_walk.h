@@ -41,6 +41,10 @@ struct WindowInState {
   std::function<view::TQELWin*()> open;
   // What the window keeps beyond what shows (its figure, its settings) as text.
   std::function<std::string(view::TQELWin&)> kept;
+  // Where the window looks from (its view, its observer) as text: a command that moves it did
+  // something even where the picture stays as it was (an empty figure zoomed), and the walk goes
+  // on with the window as the command left it; may be empty.
+  std::function<std::string(view::TQELWin&)> viewpoint;
   // Puts away what a command that did something may leave behind without making the window
   // another for the next command (the modified mark, tool dialogs left open), so the walk need not
   // make the window again; may be empty.
@@ -52,9 +56,12 @@ struct WindowInState {
 // Runs every command of the window's menu that is offered (enabled, in no greyed popup) as its
 // item does, with every message box, dialog, file, print and font dialog and modal loop answered
 // by Cancel, and gives "id path" for each that did nothing: showed none of those, made, showed or
-// hid no window, and left the picture, the caption, the check marks, the clipboard, the files of
-// the folder and what the window keeps as they were. An option chosen again while it is the chosen
-// one (its item checked before and after) is not counted. `skip` are commands not to run.
+// hid no window, and left the picture (as the first paint after the command shows it and as it
+// stands once the events are handled), the window that has the keyboard, the caption, the check
+// marks, the clipboard, the files of the folder, the viewpoint and what the window keeps as they
+// were. Each command is chosen from the window brought to the front, as a click on its menu brings
+// it. An option chosen again while it is the chosen one (its item checked before and after) is not
+// counted. `skip` are commands not to run.
 std::vector<std::string> SilentCommands(const WindowInState& window, const std::vector<int>& skip = {});
 
 }  // namespace menu_walk

@@ -127,6 +127,24 @@ TEST(QELWing, ZoomOutThenInPushesTwoViewsAndTwoLastWindowsRestoreThem) {
   w.Destroy();
 }
 
+TEST(QELWing, LastWindowPassesOverSavedViewsThatShowAsTheViewInPlace) {
+  Wing w(501, 501);
+  w.DispatchCommand(kCmdZoomOut);
+  // A change that left the view as it was, as a refit to the view in place saves it.
+  w.ViewStack(1);
+  w.DispatchCommand(kCmdLastWindow);
+  EXPECT_EQ(w.mapping.halfWidth, 5);
+  EXPECT_TRUE(w.wing.viewStack.empty());
+  // Nothing saved but the view in place: nothing to go back to.
+  w.ViewStack(1);
+  ScriptedResponder script;
+  w.DispatchCommand(kCmdLastWindow);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+  EXPECT_EQ(w.mapping.halfWidth, 5);
+  EXPECT_FALSE(w.QueryCommand(kCmdLastWindow).enabled);
+  w.Destroy();
+}
+
 TEST(QELWing, AResizeKeepsTheBoxOrTheCentreAndHalfWidth) {
   Wing w(501, 501);
   w.SetSquareView({1, 2}, 3);
