@@ -78,7 +78,11 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
   // each arc at its place again.
   ArcTrig& trig = arcTrig_.Next(n > 0 ? t0 : t1, step, n > 0 ? t1 : t0);
   const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
-  if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
+  // An arc whose first point, its cosine and sine already at hand, faces the observer beyond the
+  // margin is not surely hidden: only the others are measured whole.
+  const kernel::WalkStart* known = trig.KnownStart();
+  const bool startSeen = known != nullptr && kernel::ArcPointSide(sides, known->cosFirst, known->sinFirst) >= 0;
+  if (!startSeen && kernel::ArcSurelyHidden(sides, t0, t1)) return;
   std::vector<kernel::Real>& cosines = walkCosines_;
   std::vector<kernel::Real>& sines = walkSines_;
   // The side and the view point of each point of the walk are taken in double as the walk goes,
