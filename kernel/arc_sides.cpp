@@ -42,22 +42,22 @@ ArcSides MeasureArcSides(const Point3& C, const Point3& U, const Point3& V, cons
   return sides;
 }
 
+ArcPointSideTest::ArcPointSideTest(const ArcSides& sides)
+    : o0_(static_cast<double>(sides.toObserver0)),
+      oc_(static_cast<double>(sides.toObserverC)),
+      os_(static_cast<double>(sides.toObserverS)),
+      outside_(sides.outsideBall) {
+  // The rounding of the products and of the cosines and sines to double, far within the margin.
+  const double slack = kDoubleSlack * (1 + std::fabs(o0_) + std::fabs(oc_) + std::fabs(os_));
+  hidden_ = static_cast<double>(1 - sides.observerMargin) - slack;
+  facing_ = static_cast<double>(1 + sides.observerMargin) + slack;
+}
+
 void ArcPointSides(const ArcSides& sides, std::span<const double> c, std::span<const double> s,
                    std::vector<std::int8_t>& out) {
-  const auto d = [](Real v) { return static_cast<double>(v); };
-  const double o0 = d(sides.toObserver0);
-  const double oc = d(sides.toObserverC);
-  const double os = d(sides.toObserverS);
-  // The rounding of the products and of the cosines and sines to double, far within the margin.
-  const double slack = kDoubleSlack * (1 + std::fabs(o0) + std::fabs(oc) + std::fabs(os));
-  const double hidden = d(1 - sides.observerMargin) - slack;
-  const double facing = d(1 + sides.observerMargin) + slack;
-  const bool outside = sides.outsideBall;
+  const ArcPointSideTest side(sides);
   out.resize(c.size());
-  for (std::size_t i = 0; i < c.size(); ++i) {
-    const double toObserver = o0 + c[i] * oc + s[i] * os;
-    out[i] = static_cast<std::int8_t>(!(toObserver > hidden) ? -1 : toObserver > facing && outside ? 1 : 0);
-  }
+  for (std::size_t i = 0; i < c.size(); ++i) out[i] = side(c[i], s[i]);
 }
 
 bool ArcSurelyHidden(const ArcSides& sides, Real t0, Real t1) {

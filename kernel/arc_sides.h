@@ -37,6 +37,20 @@ inline int ArcPointSide(const ArcSides& sides, Real c, Real s) {
 // across a margin is left to its own test (0).
 void ArcPointSides(const ArcSides& sides, std::span<const double> c, std::span<const double> s,
                    std::vector<std::int8_t>& out);
+// ArcPointSides' answer for one point, its bounds taken once for the arc.
+class ArcPointSideTest {
+ public:
+  explicit ArcPointSideTest(const ArcSides& sides);
+  std::int8_t operator()(double c, double s) const {
+    const double toObserver = o0_ + c * oc_ + s * os_;
+    return static_cast<std::int8_t>(!(toObserver > hidden_) ? -1 : toObserver > facing_ && outside_ ? 1 : 0);
+  }
+
+ private:
+  double o0_, oc_, os_;
+  double hidden_, facing_;
+  bool outside_;
+};
 
 // Whether every point of the arc from t0 to t1 (either way round) surely does not face the
 // observer.

@@ -30,18 +30,8 @@ FrameProjection ProjectFrame(const ViewFrame& frame, const Point3& C, const Poin
 
 void ProjectFramePoints(const FrameProjection& p, std::span<const double> c, std::span<const double> s,
                         FrameViewPoints& out) {
-  const std::size_t n = c.size();
-  out.x.resize(n);
-  out.y.resize(n);
-  out.divisor.resize(n);
-  // No branch: the loop runs on vectors of doubles. A divisor of 0 makes x and y meaningless only.
-  for (std::size_t i = 0; i < n; ++i) {
-    const double t = p.t0 + c[i] * p.tc + s[i] * p.ts;
-    const double k = 1 / t;
-    out.divisor[i] = t;
-    out.x[i] = (p.x0 + c[i] * p.xc + s[i] * p.xs) * k;
-    out.y[i] = (p.y0 + c[i] * p.yc + s[i] * p.ys) * k;
-  }
+  out.Resize(c.size());
+  for (std::size_t i = 0; i < c.size(); ++i) ProjectFramePointAt(p, c[i], s[i], out, i);
 }
 
 DoubleBox ToDoubleBox(const Box2& box) {

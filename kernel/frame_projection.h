@@ -5,6 +5,7 @@
 // than a pixel of any view.
 
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -44,9 +45,24 @@ struct FrameViewPoints {
   std::vector<double> x;
   std::vector<double> y;
   std::vector<double> divisor;
+
+  void Resize(std::size_t n) {
+    x.resize(n);
+    y.resize(n);
+    divisor.resize(n);
+  }
 };
 void ProjectFramePoints(const FrameProjection& projection, std::span<const double> c, std::span<const double> s,
                         FrameViewPoints& out);
+// ProjectFramePoints for point i alone, `out` already of its size.
+inline void ProjectFramePointAt(const FrameProjection& p, double c, double s, FrameViewPoints& out, std::size_t i) {
+  // No branch: a divisor of 0 makes x and y meaningless only.
+  const double t = p.t0 + c * p.tc + s * p.ts;
+  const double k = 1 / t;
+  out.divisor[i] = t;
+  out.x[i] = (p.x0 + c * p.xc + s * p.xs) * k;
+  out.y[i] = (p.y0 + c * p.yc + s * p.ys) * k;
+}
 
 // A box of the view as bounds in double, which a point in double lies within exactly when it lies
 // in the box (bounds included).

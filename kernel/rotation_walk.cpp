@@ -7,19 +7,6 @@ namespace kernel {
 
 namespace {
 
-// The count + 1 angles of the walk, each handed to keep(i, cosine, sine) in order.
-template <class Keep>
-void Walk(const WalkStart& start, std::size_t n, Keep keep) {
-  Real c = start.cosFirst;
-  Real s = start.sinFirst;
-  for (std::size_t i = 0; i < n; ++i) {
-    keep(i, c, s);
-    const Real next = c * start.cosStep - s * start.sinStep;
-    s = c * start.sinStep + s * start.cosStep;
-    c = next;
-  }
-}
-
 std::size_t Angles(int count) { return count < 0 ? 0 : static_cast<std::size_t>(count) + 1; }
 
 }  // namespace
@@ -32,7 +19,7 @@ void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, 
   const std::size_t n = Angles(count);
   cosines.resize(n);
   sines.resize(n);
-  Walk(StartOfWalk(first, step), n, [&](std::size_t i, Real c, Real s) {
+  WalkRotations(StartOfWalk(first, step), n, [&](std::size_t i, Real c, Real s) {
     cosines[i] = c;
     sines[i] = s;
   });
@@ -45,7 +32,7 @@ void RotationWalk(const WalkStart& start, int count, std::vector<Real>& cosines,
   sines.resize(n);
   roundedCosines.resize(n);
   roundedSines.resize(n);
-  Walk(start, n, [&](std::size_t i, Real c, Real s) {
+  WalkRotations(start, n, [&](std::size_t i, Real c, Real s) {
     cosines[i] = c;
     sines[i] = s;
     roundedCosines[i] = static_cast<double>(c);

@@ -3,6 +3,7 @@
 // step, ..., turned by the step's rotation from one to the next rather than each taken anew. The
 // walk runs on its own, so its chain of products is not held up by what is done with each point.
 
+#include <cstddef>
 #include <vector>
 
 #include "kernel/real.h"
@@ -18,6 +19,21 @@ struct WalkStart {
   Real sinStep = 0;
 };
 WalkStart StartOfWalk(Real first, Real step);
+
+// The walk itself: its `angles` angles, each handed to keep(i, cosine, sine) in order. What keep
+// does with a point runs beside the chain of products, which waits on nothing else.
+template <class Keep>
+void WalkRotations(const WalkStart& start, std::size_t angles, Keep&& keep) {
+  Real c = start.cosFirst;
+  Real s = start.sinFirst;
+  const Real cosStep = start.cosStep, sinStep = start.sinStep;  // not read again after each keep
+  for (std::size_t i = 0; i < angles; ++i) {
+    keep(i, c, s);
+    const Real next = c * cosStep - s * sinStep;
+    s = c * sinStep + s * cosStep;
+    c = next;
+  }
+}
 
 // The cosines and sines of the count + 1 angles from first on by step.
 void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, std::vector<Real>& sines);

@@ -141,14 +141,13 @@ void WalkSteps(const PixelTarget& t, const Walk& w, std::int64_t first, std::int
       first == 0 ? twom - w.dM : static_cast<std::int64_t>(Wide{twom} * (first + 1) - w.dM - Wide{twoM} * n);
   std::int64_t count = last - first + 1;
   if (dash == nullptr) {
+    // Without branches on the error term: the short runs of an arc's polyline turn too often for
+    // a predicted branch.
     while (count-- > 0) {
       Put<Op>(p, color);
-      if (error > 0) {
-        p += minorStep;
-        error -= twoM;
-      }
-      error += twom;
-      p += majorStep;
+      const std::int64_t minor = -static_cast<std::int64_t>(error > 0);
+      p += majorStep + (minorStep & minor);
+      error += twom - (twoM & minor);
     }
     return;
   }
@@ -165,6 +164,30 @@ void WalkSteps(const PixelTarget& t, const Walk& w, std::int64_t first, std::int
   }
 }
 
+// Widens `drawn` by the pixels of steps first..last: the first and last pixels bound the walk.
+void WidenByWalk(const Walk& w, std::int64_t first, std::int64_t last, Rect& drawn) {
+  for (const std::int64_t k : {first, last}) {
+    const std::int64_t u = w.u0 + w.su * k, v = w.v0 + w.sv * w.MinorSteps(k);
+    const int x = static_cast<int>(w.xMajor ? u : v), y = static_cast<int>(w.xMajor ? v : u);
+    drawn = Unite(drawn, Rect{x, y, x + 1, y + 1});
+  }
+}
+
+// The clip that holds every point of the line, so every pixel of it; null when none does.
+const Rect* ClipHolding(std::span<const Rect> clips, std::span<const PointI> points) {
+  int minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const PointI& p : points.subspan(1)) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  for (const Rect& clip : clips) {
+    if (minX >= clip.left && maxX < clip.right && minY >= clip.top && maxY < clip.bottom) return &clip;
+  }
+  return nullptr;
+}
+
 template <RasterOp Op>
 void DrawPass(const PixelTarget& target, std::span<const Rect> clips, std::span<const PointI> points,
               bool closed, const ThinPen& pen, bool gaps, Rect* drawn) {
@@ -176,6 +199,8 @@ void DrawPass(const PixelTarget& target, std::span<const Rect> clips, std::span<
     dashing = &dash;
   }
   const std::uint32_t color = gaps ? pen.gapColor : pen.color;
+  // A line wholly inside one clip (most of them) is walked segment by segment without cutting.
+  const Rect* holder = ClipHolding(clips, points);
   const std::size_t segments = closed ? points.size() : points.size() - 1;
   std::int64_t phase = 0;  // pixels of the pattern used by the segments before
   for (std::size_t i = 0; i < segments; ++i) {
@@ -192,6 +217,12 @@ void DrawPass(const PixelTarget& target, std::span<const Rect> clips, std::span<
     w.su = (w.xMajor ? b.x >= a.x : b.y >= a.y) ? 1 : -1;
     w.sv = (w.xMajor ? b.y >= a.y : b.x >= a.x) ? 1 : -1;
     if (w.dM == 0) continue;
+    if (holder != nullptr) {
+      WalkSteps<Op>(target, w, 0, w.dM - 1, color, dashing, phase, !gaps);
+      if (drawn != nullptr) WidenByWalk(w, 0, w.dM - 1, *drawn);
+      if (dashing) phase = (phase + w.dM) % dash.period;
+      continue;
+    }
     const std::int64_t minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
     const std::int64_t minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
     for (const Rect& clip : clips) {
@@ -202,14 +233,7 @@ void DrawPass(const PixelTarget& target, std::span<const Rect> clips, std::span<
       const bool inside = minX >= clip.left && maxX < clip.right && minY >= clip.top && maxY < clip.bottom;
       if (!inside && !StepsInside(w, clip, first, last)) continue;
       WalkSteps<Op>(target, w, first, last, color, dashing, phase, !gaps);
-      if (drawn != nullptr) {
-        // The box of what was written: the first and last pixels bound the walk.
-        for (const std::int64_t k : {first, last}) {
-          const std::int64_t u = w.u0 + w.su * k, v = w.v0 + w.sv * w.MinorSteps(k);
-          const int x = static_cast<int>(w.xMajor ? u : v), y = static_cast<int>(w.xMajor ? v : u);
-          *drawn = Unite(*drawn, Rect{x, y, x + 1, y + 1});
-        }
-      }
+      if (drawn != nullptr) WidenByWalk(w, first, last, *drawn);
     }
     if (dashing) phase = (phase + w.dM) % dash.period;
   }

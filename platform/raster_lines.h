@@ -2,8 +2,9 @@
 // Internal to platform/: one-pixel lines written straight into the 32-bit scanlines of a raster
 // target. The pixels are those of TraceLinePixels (line_pixels.h), the reference: stepped along
 // the longer axis from the first point, each segment stopping short of its last point, a dashed
-// pattern counted in pixels and carried from segment to segment. Each segment is cut to every
-// clip rectangle before it is walked: the walk starts at its first visible step with the error
+// pattern counted in pixels and carried from segment to segment. A line wholly inside one clip
+// rectangle is walked as it stands; otherwise each segment is cut to every clip rectangle before
+// it is walked: the walk starts at its first visible step with the error
 // term and the dash phase it would have had there, so a segment costs what it shows, whatever
 // its length, and no arithmetic overflows for any int coordinates.
 

@@ -21,6 +21,8 @@ class ArcTrig {
   // Whether the walk is the one of these very angles (zeros of the same sign).
   bool Takes(kernel::Real first, kernel::Real step, kernel::Real last) const;
   const kernel::WalkStart& Start();
+  // Where the walk starts when that was already taken; null otherwise.
+  const kernel::WalkStart* KnownStart() const { return startKnown_ ? &start_ : nullptr; }
   // The cosine and sine of the end, last.
   void End(kernel::Real& cosine, kernel::Real& sine);
 

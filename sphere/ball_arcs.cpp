@@ -78,22 +78,36 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
   // each arc at its place again.
   ArcTrig& trig = arcTrig_.Next(n > 0 ? t0 : t1, step, n > 0 ? t1 : t0);
   const kernel::ArcSides sides = kernel::MeasureArcSides(M, U, V, observer);
-  if (kernel::ArcSurelyHidden(sides, t0, t1)) return;
+  // An arc whose first point, its cosine and sine already at hand, faces the observer beyond the
+  // margin is not surely hidden: only the others are measured whole.
+  const kernel::WalkStart* known = trig.KnownStart();
+  const bool startSeen = known != nullptr && kernel::ArcPointSide(sides, known->cosFirst, known->sinFirst) >= 0;
+  if (!startSeen && kernel::ArcSurelyHidden(sides, t0, t1)) return;
   std::vector<kernel::Real>& cosines = walkCosines_;
   std::vector<kernel::Real>& sines = walkSines_;
-  // The sides and view points of the walk's points are taken at once, in double.
-  std::vector<double>& c = walkC_;
-  std::vector<double>& s = walkS_;
-  kernel::RotationWalk(trig.Start(), steps, cosines, sines, c, s);
-  // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
+  // The side and the view point of each point of the walk are taken in double as the walk goes,
+  // beside its chain of products.
+  const kernel::ArcPointSideTest sideOf(sides);
+  const kernel::FrameProjection projection = kernel::ProjectFrame(frame, M, U, V);
   const auto end = static_cast<std::size_t>(steps);
+  cosines.resize(end + 1);
+  sines.resize(end + 1);
+  walkSides_.resize(end + 1);
+  walkView_.Resize(end + 1);
+  const auto takePoint = [&](std::size_t i, kernel::Real cosine, kernel::Real sine) {
+    cosines[i] = cosine;
+    sines[i] = sine;
+    const auto c = static_cast<double>(cosine), s = static_cast<double>(sine);
+    walkSides_[i] = sideOf(c, s);
+    kernel::ProjectFramePointAt(projection, c, s, walkView_, i);
+  };
+  kernel::WalkRotations(trig.Start(), end + 1, takePoint);
+  // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
   if (kernel::ArcPointSide(sides, cosines[end], sines[end]) >= 0) {
-    trig.End(cosines[end], sines[end]);
-    c[end] = static_cast<double>(cosines[end]);
-    s[end] = static_cast<double>(sines[end]);
+    kernel::Real cosine = cosines[end], sine = sines[end];
+    trig.End(cosine, sine);
+    takePoint(end, cosine, sine);
   }
-  kernel::ArcPointSides(sides, c, s, walkSides_);
-  kernel::ProjectFramePoints(kernel::ProjectFrame(frame, M, U, V), c, s, walkView_);
   // The view box as the doubles a view point in double lies within exactly when it lies in it.
   const kernel::Box2& box = mapping.box;
   const kernel::DoubleBox inView = kernel::ToDoubleBox(box);

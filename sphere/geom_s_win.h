@@ -328,9 +328,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The cosines and sines of the angles an arc is sampled at.
   std::vector<kernel::Real> walkCosines_;
   std::vector<kernel::Real> walkSines_;
-  // The same in double, the sides of the horizon they lie on and their view points.
-  std::vector<double> walkC_;
-  std::vector<double> walkS_;
+  // The sides of the horizon they lie on and their view points.
   std::vector<std::int8_t> walkSides_;
   kernel::FrameViewPoints walkView_;
   // The samples of an arc as DrawSideArc draws it, as view points or as pixels, into out (empty

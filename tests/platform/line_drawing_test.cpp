@@ -73,6 +73,9 @@ TEST(ThinLines, EqualTheReferenceTracerInEveryOctantStyleRasterOpAndClip) {
       {{2, 20}, {38, 20}},  {{20, 38}, {20, 2}},  {{3, 3}, {36, 36}},  {{36, 3}, {3, 36}},
       {{-25, -7}, {61, 50}}, {{50, -30}, {-11, 70}}, {{-100, 17}, {100, 21}},
       {{2, 2}, {37, 30}, {4, 33}, {30, 1}, {20, 39}},
+      // Short segments turning through every octant, as an arc's run hands them over.
+      {{20, 4}, {26, 5}, {31, 8}, {34, 13}, {35, 19}, {34, 25}, {31, 30}, {26, 33}, {20, 34}, {14, 33},
+       {9, 30}, {6, 25}, {5, 19}, {6, 13}, {9, 8}, {14, 5}},
   };
   const PointI triangle[] = {{0, 0}, {40, 6}, {8, 40}};
   const std::vector<std::optional<Region>> clips = {
