@@ -53,13 +53,6 @@ ArcPointSideTest::ArcPointSideTest(const ArcSides& sides)
   facing_ = static_cast<double>(1 + sides.observerMargin) + slack;
 }
 
-void ArcPointSides(const ArcSides& sides, std::span<const double> c, std::span<const double> s,
-                   std::vector<std::int8_t>& out) {
-  const ArcPointSideTest side(sides);
-  out.resize(c.size());
-  for (std::size_t i = 0; i < c.size(); ++i) out[i] = side(c[i], s[i]);
-}
-
 bool ArcSurelyHidden(const ArcSides& sides, Real t0, Real t1) {
   // toObserver = toObserver0 + amplitude cos(t - phase): its greatest value on [t0, t1], in double
   // precision, far within the margin.

@@ -6,8 +6,6 @@
 // computing it; near the horizon, or inside the ball, the point itself must be tested.
 
 #include <cstdint>
-#include <span>
-#include <vector>
 
 #include "kernel/real.h"
 
@@ -32,12 +30,9 @@ inline int ArcPointSide(const ArcSides& sides, Real c, Real s) {
   return toObserver > 1 + sides.observerMargin && sides.outsideBall ? 1 : 0;
 }
 
-// ArcPointSide for many points whose cosines and sines were rounded to double: every answer of 1
-// or -1 is one ArcPointSide gives for the unrounded values; a point the rounding could carry
-// across a margin is left to its own test (0).
-void ArcPointSides(const ArcSides& sides, std::span<const double> c, std::span<const double> s,
-                   std::vector<std::int8_t>& out);
-// ArcPointSides' answer for one point, its bounds taken once for the arc.
+// ArcPointSide for a point whose cosine and sine were rounded to double, its bounds taken once for
+// the arc: every answer of 1 or -1 is one ArcPointSide gives for the unrounded values; a point the
+// rounding could carry across a margin is left to its own test (0).
 class ArcPointSideTest {
  public:
   explicit ArcPointSideTest(const ArcSides& sides);

@@ -28,12 +28,6 @@ FrameProjection ProjectFrame(const ViewFrame& frame, const Point3& C, const Poin
           d(-l.Y(V)), d(l.T(q)),  d(-l.T(U)), d(-l.T(V))};
 }
 
-void ProjectFramePoints(const FrameProjection& p, std::span<const double> c, std::span<const double> s,
-                        FrameViewPoints& out) {
-  out.Resize(c.size());
-  for (std::size_t i = 0; i < c.size(); ++i) ProjectFramePointAt(p, c[i], s[i], out, i);
-}
-
 DoubleBox ToDoubleBox(const Box2& box) {
   // The least double not below a lower bound, the greatest not above an upper one.
   const auto atLeast = [](Real v) {

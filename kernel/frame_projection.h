@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "kernel/central_projection.h"
@@ -52,9 +51,7 @@ struct FrameViewPoints {
     divisor.resize(n);
   }
 };
-void ProjectFramePoints(const FrameProjection& projection, std::span<const double> c, std::span<const double> s,
-                        FrameViewPoints& out);
-// ProjectFramePoints for point i alone, `out` already of its size.
+// Point i of them, `out` already of its size.
 inline void ProjectFramePointAt(const FrameProjection& p, double c, double s, FrameViewPoints& out, std::size_t i) {
   // No branch: a divisor of 0 makes x and y meaningless only.
   const double t = p.t0 + c * p.tc + s * p.ts;

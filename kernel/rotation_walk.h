@@ -4,7 +4,6 @@
 // walk runs on its own, so its chain of products is not held up by what is done with each point.
 
 #include <cstddef>
-#include <vector>
 
 #include "kernel/real.h"
 
@@ -34,12 +33,5 @@ void WalkRotations(const WalkStart& start, std::size_t angles, Keep&& keep) {
     c = next;
   }
 }
-
-// The cosines and sines of the count + 1 angles from first on by step.
-void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, std::vector<Real>& sines);
-// The same from a start already taken, each value also rounded to double on the way (the walk's
-// products wait on one another, so the rounding costs next to nothing there).
-void RotationWalk(const WalkStart& start, int count, std::vector<Real>& cosines, std::vector<Real>& sines,
-                  std::vector<double>& roundedCosines, std::vector<double>& roundedSines);
 
 }  // namespace kernel

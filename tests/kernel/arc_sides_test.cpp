@@ -123,8 +123,9 @@ TEST(ArcSides, TheSidesInDoubleAnswerOnlyAsTheSidesInReals) {
       s.push_back(static_cast<double>(std::sin(t)));
       inReals.push_back(kernel::ArcPointSide(sides, std::cos(t), std::sin(t)));
     }
+    const kernel::ArcPointSideTest sideOf(sides);
     std::vector<std::int8_t> inDouble;
-    kernel::ArcPointSides(sides, c, s, inDouble);
+    for (std::size_t k = 0; k < c.size(); ++k) inDouble.push_back(sideOf(c[k], s[k]));
     ASSERT_EQ(inDouble.size(), c.size());
     for (std::size_t k = 0; k < c.size(); ++k) {
       decidedInReals += inReals[k] != 0 ? 1 : 0;

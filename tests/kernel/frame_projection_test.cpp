@@ -66,7 +66,8 @@ TEST(FrameProjection, ManyPointsAtOnceAreTheOnesProjectedOneByOne) {
     s.push_back(std::sin(kernel::Pi * i / 200));
   }
   kernel::FrameViewPoints points;
-  kernel::ProjectFramePoints(projection, c, s, points);
+  points.Resize(c.size());
+  for (std::size_t i = 0; i < c.size(); ++i) kernel::ProjectFramePointAt(projection, c[i], s[i], points, i);
   ASSERT_EQ(points.x.size(), c.size());
   int unprojected = 0;
   for (std::size_t i = 0; i < c.size(); ++i) {

@@ -13,6 +13,17 @@ namespace {
 
 using kernel::Real;
 
+// The cosines and sines of the count + 1 angles from first on by step, as the walk hands them over.
+void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, std::vector<Real>& sines) {
+  const auto n = static_cast<std::size_t>(count) + 1;
+  cosines.resize(n);
+  sines.resize(n);
+  kernel::WalkRotations(kernel::StartOfWalk(first, step), n, [&](std::size_t i, Real c, Real s) {
+    cosines[i] = c;
+    sines[i] = s;
+  });
+}
+
 TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
   struct Walk {
     Real first;
@@ -23,7 +34,7 @@ TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
   for (const Walk& w : walks) {
     std::vector<Real> cosines{9, 9, 9};
     std::vector<Real> sines;
-    kernel::RotationWalk(w.first, w.step, w.count, cosines, sines);
+    RotationWalk(w.first, w.step, w.count, cosines, sines);
     ASSERT_EQ(cosines.size(), static_cast<std::size_t>(w.count) + 1);
     ASSERT_EQ(sines.size(), cosines.size());
     Real c = std::cos(w.first);
@@ -40,33 +51,14 @@ TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
   }
 }
 
-TEST(RotationWalk, AWalkFromItsStartRoundsTheValuesOfTheWalkToDouble) {
-  std::vector<Real> cosines;
-  std::vector<Real> sines;
-  kernel::RotationWalk(0.3L, -0.001L, 5000, cosines, sines);
-  std::vector<Real> walkCosines;
-  std::vector<Real> walkSines;
-  std::vector<double> c{7, 7};
-  std::vector<double> s(9000, 7);
-  kernel::RotationWalk(kernel::StartOfWalk(0.3L, -0.001L), 5000, walkCosines, walkSines, c, s);
-  ASSERT_EQ(walkCosines, cosines);
-  ASSERT_EQ(walkSines, sines);
-  ASSERT_EQ(c.size(), cosines.size());
-  ASSERT_EQ(s.size(), sines.size());
-  for (std::size_t k = 0; k < c.size(); ++k) {
-    ASSERT_EQ(c[k], static_cast<double>(cosines[k])) << k;
-    ASSERT_EQ(s[k], static_cast<double>(sines[k])) << k;
-  }
-}
-
 TEST(RotationWalk, AnAngleOfZeroStartsFromItsExactValues) {
   std::vector<Real> cosines;
   std::vector<Real> sines;
-  kernel::RotationWalk(0, 0.25L, 2, cosines, sines);
+  RotationWalk(0, 0.25L, 2, cosines, sines);
   EXPECT_EQ(cosines[0], 1);
   EXPECT_EQ(sines[0], 0);
   EXPECT_FALSE(std::signbit(sines[0]));
-  kernel::RotationWalk(-0.0L, 0.25L, 2, cosines, sines);
+  RotationWalk(-0.0L, 0.25L, 2, cosines, sines);
   EXPECT_TRUE(std::signbit(sines[0]));
 }
 
