@@ -53,19 +53,28 @@ ArcPointSideTest::ArcPointSideTest(const ArcSides& sides)
   facing_ = static_cast<double>(1 + sides.observerMargin) + slack;
 }
 
-bool ArcSurelyHidden(const ArcSides& sides, Real t0, Real t1) {
-  // toObserver = toObserver0 + amplitude cos(t - phase): its greatest value on [t0, t1], in double
-  // precision, far within the margin.
+ArcEnds MeasureArcEnds(Real t0, Real t1) {
+  const double from = static_cast<double>(std::min(t0, t1));
+  const double to = static_cast<double>(std::max(t0, t1));
+  return {std::cos(from), std::sin(from), std::cos(to), std::sin(to), to - from};
+}
+
+bool ArcSurelyHidden(const ArcSides& sides, const ArcEnds& ends) {
+  // toObserver = toObserver0 + (c, s) . (cos t, sin t): its greatest value on the arc is the
+  // length of (c, s) where the arc passes the direction of (c, s), else the greater of the ends';
+  // in double precision, far within the margin.
   const double c = static_cast<double>(sides.toObserverC);
   const double s = static_cast<double>(sides.toObserverS);
-  const double amplitude = std::hypot(c, s);
-  const double phase = std::atan2(s, c);
-  const double from = static_cast<double>(std::min(t0, t1)) - phase;
-  const double to = static_cast<double>(std::max(t0, t1)) - phase;
-  const double turn = 2 * std::numbers::pi;
-  const bool passesTop = to - from >= turn || std::ceil(from / turn) * turn <= to;
-  const double greatest = passesTop ? 1 : std::max(std::cos(from), std::cos(to));
-  return sides.toObserver0 + amplitude * greatest < 1 - 2 * sides.observerMargin;
+  // Where the direction lies from the first end (counterclockwise within a half turn when not
+  // negative) and the last end from it.
+  const double pastFrom = ends.cosFrom * s - ends.sinFrom * c;
+  const double beforeTo = c * ends.sinTo - s * ends.cosTo;
+  constexpr double kHalfTurn = std::numbers::pi;
+  const bool passesTop = ends.sweep >= 2 * kHalfTurn ||
+                         (ends.sweep <= kHalfTurn ? pastFrom >= 0 && beforeTo >= 0 : pastFrom >= 0 || beforeTo >= 0);
+  const double greatest = passesTop ? std::sqrt(c * c + s * s)
+                                    : std::max(c * ends.cosFrom + s * ends.sinFrom, c * ends.cosTo + s * ends.sinTo);
+  return sides.toObserver0 + greatest < 1 - 2 * sides.observerMargin;
 }
 
 }  // namespace kernel

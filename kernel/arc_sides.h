@@ -47,8 +47,16 @@ class ArcPointSideTest {
   bool outside_;
 };
 
-// Whether every point of the arc from t0 to t1 (either way round) surely does not face the
-// observer.
-bool ArcSurelyHidden(const ArcSides& sides, Real t0, Real t1);
+// The ends of the arc from t0 to t1 (either way round), in double: the cosines and sines of its
+// lower and higher angle, and the angle it turns counterclockwise from the one to the other.
+struct ArcEnds {
+  double cosFrom = 1, sinFrom = 0;
+  double cosTo = 1, sinTo = 0;
+  double sweep = 0;
+};
+ArcEnds MeasureArcEnds(Real t0, Real t1);
+
+// Whether every point of the arc surely does not face the observer.
+bool ArcSurelyHidden(const ArcSides& sides, const ArcEnds& ends);
 
 }  // namespace kernel

@@ -19,19 +19,29 @@ struct WalkStart {
 };
 WalkStart StartOfWalk(Real first, Real step);
 
-// The walk itself: its `angles` angles, each handed to keep(i, cosine, sine) in order. What keep
-// does with a point runs beside the chain of products, which waits on nothing else.
+// The cosine and sine of one angle of a walk.
+struct WalkPoint {
+  Real cosine = 1;
+  Real sine = 0;
+};
+
+// The walk itself: its `angles` angles, each handed to keep(i, cosine, sine) in order; the last
+// of them is returned (the first angle when there is none). What keep does with a point runs
+// beside the chain of products, which waits on nothing else.
 template <class Keep>
-void WalkRotations(const WalkStart& start, std::size_t angles, Keep&& keep) {
+WalkPoint WalkRotations(const WalkStart& start, std::size_t angles, Keep&& keep) {
   Real c = start.cosFirst;
   Real s = start.sinFirst;
+  if (angles == 0) return {c, s};
   const Real cosStep = start.cosStep, sinStep = start.sinStep;  // not read again after each keep
-  for (std::size_t i = 0; i < angles; ++i) {
+  for (std::size_t i = 0; i + 1 < angles; ++i) {
     keep(i, c, s);
     const Real next = c * cosStep - s * sinStep;
     s = c * sinStep + s * cosStep;
     c = next;
   }
+  keep(angles - 1, c, s);
+  return {c, s};
 }
 
 }  // namespace kernel

@@ -33,6 +33,14 @@ void ArcTrig::End(kernel::Real& cosine, kernel::Real& sine) {
   sine = sinLast_;
 }
 
+const kernel::ArcEnds& ArcTrig::Ends() {
+  if (!endsKnown_) {
+    ends_ = kernel::MeasureArcEnds(first_, last_);
+    endsKnown_ = true;
+  }
+  return ends_;
+}
+
 bool ArcTrig::Takes(kernel::Real first, kernel::Real step, kernel::Real last) const {
   return Same(first, first_) && Same(step, step_) && Same(last, last_);
 }

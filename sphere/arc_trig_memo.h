@@ -8,13 +8,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "kernel/arc_sides.h"
 #include "kernel/real.h"
 #include "kernel/rotation_walk.h"
 
 namespace sphere {
 
-// The cosines and sines of one walk: where it starts and turns, and its exact end, each taken
-// when first asked for.
+// The cosines and sines of one walk: where it starts and turns, its exact end, and the arc's ends
+// in double, which tell whether it is wholly behind the ball; each taken when first asked for.
 class ArcTrig {
  public:
   ArcTrig(kernel::Real first, kernel::Real step, kernel::Real last) : first_(first), step_(step), last_(last) {}
@@ -25,6 +26,8 @@ class ArcTrig {
   const kernel::WalkStart* KnownStart() const { return startKnown_ ? &start_ : nullptr; }
   // The cosine and sine of the end, last.
   void End(kernel::Real& cosine, kernel::Real& sine);
+  // The ends of the arc from first to last, in double.
+  const kernel::ArcEnds& Ends();
 
  private:
   kernel::Real first_;
@@ -32,9 +35,11 @@ class ArcTrig {
   kernel::Real last_;
   bool startKnown_ = false;
   bool endKnown_ = false;
+  bool endsKnown_ = false;
   kernel::WalkStart start_;
   kernel::Real cosLast_ = 1;
   kernel::Real sinLast_ = 0;
+  kernel::ArcEnds ends_;
 };
 
 class ArcTrigMemo {

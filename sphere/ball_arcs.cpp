@@ -17,6 +17,7 @@
 #include "kernel/frame_projection.h"
 #include "kernel/rotation_walk.h"
 #include "kernel/vector3.h"
+#include "kernel/vector_upper_state.h"
 #include "sphere/geom_s_win.h"
 #include "view/view_pixels.h"
 
@@ -82,32 +83,49 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
   // margin is not surely hidden: only the others are measured whole.
   const kernel::WalkStart* known = trig.KnownStart();
   const bool startSeen = known != nullptr && kernel::ArcPointSide(sides, known->cosFirst, known->sinFirst) >= 0;
-  if (!startSeen && kernel::ArcSurelyHidden(sides, t0, t1)) return;
-  std::vector<kernel::Real>& cosines = walkCosines_;
-  std::vector<kernel::Real>& sines = walkSines_;
+  if (!startSeen && kernel::ArcSurelyHidden(sides, trig.Ends())) return;
   // The side and the view point of each point of the walk are taken in double as the walk goes,
   // beside its chain of products.
   const kernel::ArcPointSideTest sideOf(sides);
   const kernel::FrameProjection projection = kernel::ProjectFrame(frame, M, U, V);
   const auto end = static_cast<std::size_t>(steps);
-  cosines.resize(end + 1);
-  sines.resize(end + 1);
   walkSides_.resize(end + 1);
   walkView_.Resize(end + 1);
   const auto takePoint = [&](std::size_t i, kernel::Real cosine, kernel::Real sine) {
-    cosines[i] = cosine;
-    sines[i] = sine;
     const auto c = static_cast<double>(cosine), s = static_cast<double>(sine);
     walkSides_[i] = sideOf(c, s);
     kernel::ProjectFramePointAt(projection, c, s, walkView_, i);
   };
-  kernel::WalkRotations(trig.Start(), end + 1, takePoint);
+  const kernel::WalkStart& start = trig.Start();
+  kernel::ClearVectorUpperState();
+  const kernel::WalkPoint walkEnd = kernel::WalkRotations(start, end + 1, takePoint);
   // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
-  if (kernel::ArcPointSide(sides, cosines[end], sines[end]) >= 0) {
-    kernel::Real cosine = cosines[end], sine = sines[end];
-    trig.End(cosine, sine);
-    takePoint(end, cosine, sine);
+  kernel::WalkPoint exactEnd = walkEnd;
+  const bool endsExactly = kernel::ArcPointSide(sides, walkEnd.cosine, walkEnd.sine) >= 0;
+  if (endsExactly) {
+    trig.End(exactEnd.cosine, exactEnd.sine);
+    takePoint(end, exactEnd.cosine, exactEnd.sine);
   }
+  // A point too near the horizon or the observer's plane for the quick answers is tested or
+  // projected on its own, from the walk's very cosine and sine. Few arcs have one, so the walk is
+  // taken again, keeping them, when the first of them asks.
+  std::vector<kernel::Real>& cosines = walkCosines_;
+  std::vector<kernel::Real>& sines = walkSines_;
+  bool walkKept = false;
+  const auto pointAt = [&](std::size_t i) {
+    if (!walkKept) {
+      cosines.resize(end + 1);
+      sines.resize(end + 1);
+      kernel::WalkRotations(start, end + 1, [&](std::size_t k, kernel::Real cosine, kernel::Real sine) {
+        cosines[k] = cosine;
+        sines[k] = sine;
+      });
+      cosines[end] = exactEnd.cosine;
+      sines[end] = exactEnd.sine;
+      walkKept = true;
+    }
+    return M + cosines[i] * U + sines[i] * V;
+  };
   // The view box as the doubles a view point in double lies within exactly when it lies in it.
   const kernel::Box2& box = mapping.box;
   const kernel::DoubleBox inView = kernel::ToDoubleBox(box);
@@ -151,11 +169,11 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
     // A point too near the observer's plane for the frame's quotients is projected on its own.
     std::optional<kernel::Point2> own;
     if (std::fabs(walkView_.divisor[i]) < kernel::kFrameProjectionFloor) {
-      const kernel::Point3 p = M + cosines[i] * U + sines[i] * V;
+      const kernel::Point3 p = pointAt(i);
       own = ProjectToView(p);
       seen = kernel::InBox2(*own, box) && (side > 0 || IsVisible(p));
     } else {
-      seen = inView.Contains(x, y) && (side > 0 || IsVisible(M + cosines[i] * U + sines[i] * V));
+      seen = inView.Contains(x, y) && (side > 0 || IsVisible(pointAt(i)));
     }
     if (!pixels) {
       points.push_back(own ? *own : kernel::Point2{x, y});

@@ -325,7 +325,7 @@ class TGeomSWin : public solidview::TGeomQWin {
   ArcSamples sideArc_;
   ArcSampleMemo arcMemo_;
   ArcTrigMemo arcTrig_;
-  // The cosines and sines of the angles an arc is sampled at.
+  // The cosines and sines of the angles an arc is sampled at, kept when a point needs them.
   std::vector<kernel::Real> walkCosines_;
   std::vector<kernel::Real> walkSines_;
   // The sides of the horizon they lie on and their view points.

@@ -148,7 +148,7 @@ TEST(ArcSides, AnArcCalledHiddenHasNoPointFacingTheObserver) {
     // Arcs either way round, some more than a turn, some starting past a turn.
     const Real t0 = kernel::RandomBetween(-2 * kernel::Pi, 4 * kernel::Pi);
     const Real t1 = t0 + kernel::RandomBetween(-7, 7);
-    if (!kernel::ArcSurelyHidden(sides, t0, t1)) continue;
+    if (!kernel::ArcSurelyHidden(sides, kernel::MeasureArcEnds(t0, t1))) continue;
     ++hidden;
     for (int k = 0; k <= 200; ++k) {
       const Real t = t0 + (t1 - t0) * k / 200;

@@ -18,10 +18,13 @@ void RotationWalk(Real first, Real step, int count, std::vector<Real>& cosines, 
   const auto n = static_cast<std::size_t>(count) + 1;
   cosines.resize(n);
   sines.resize(n);
-  kernel::WalkRotations(kernel::StartOfWalk(first, step), n, [&](std::size_t i, Real c, Real s) {
-    cosines[i] = c;
-    sines[i] = s;
-  });
+  const kernel::WalkPoint last =
+      kernel::WalkRotations(kernel::StartOfWalk(first, step), n, [&](std::size_t i, Real c, Real s) {
+        cosines[i] = c;
+        sines[i] = s;
+      });
+  ASSERT_EQ(last.cosine, cosines.back());
+  ASSERT_EQ(last.sine, sines.back());
 }
 
 TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
@@ -49,6 +52,15 @@ TEST(RotationWalk, TurnsStepByStepFromTheFirstAngle) {
       c = next;
     }
   }
+}
+
+TEST(RotationWalk, AWalkOfNoAnglesKeepsNothingAndEndsWhereItStarts) {
+  int kept = 0;
+  const kernel::WalkPoint last =
+      kernel::WalkRotations(kernel::StartOfWalk(0.5L, 0.1L), 0, [&](std::size_t, Real, Real) { ++kept; });
+  EXPECT_EQ(kept, 0);
+  EXPECT_EQ(last.cosine, std::cos(0.5L));
+  EXPECT_EQ(last.sine, std::sin(0.5L));
 }
 
 TEST(RotationWalk, AnAngleOfZeroStartsFromItsExactValues) {

@@ -1,5 +1,5 @@
 // The cosines and sines of the arcs' walks kept from one paint to the next: each arc's place
-// answers with the start, step and end of its own angles, taken again when any of them changed
+// answers with the start, step, end and ends in double of its own angles, taken again when any of them changed
 // (a zero of the other sign included), and arcs beyond what the tables hold are served too.
 #include <gtest/gtest.h>
 
@@ -36,6 +36,10 @@ void TrigPass(sphere::ArcTrigMemo& memo, const std::vector<Angles>& arcs) {
     trig.End(c, s);
     ASSERT_EQ(c, std::cos(a.last));
     ASSERT_EQ(s, std::sin(a.last));
+    const kernel::ArcEnds ends = kernel::MeasureArcEnds(a.first, a.last);
+    ASSERT_EQ(trig.Ends().cosFrom, ends.cosFrom);
+    ASSERT_EQ(trig.Ends().sinTo, ends.sinTo);
+    ASSERT_EQ(trig.Ends().sweep, ends.sweep);
   }
 }
 

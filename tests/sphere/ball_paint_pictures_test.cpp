@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,7 +29,9 @@ using kernel::Point2;
 using kernel::Point3;
 using kernel::Real;
 
-constexpr Real kPictureTwoPi = 2 * kernel::Pi;
+// The whole turn and the degree of the window's lines and circles, in full precision.
+constexpr Real kPictureTwoPi = 2 * std::numbers::pi_v<Real>;
+constexpr Real kPictureDegree = std::numbers::pi_v<Real> / 180;
 constexpr int kPictureNullPen = 5;
 
 struct PictureBall : sphere::TGeomSMWin {
@@ -81,7 +84,7 @@ struct PictureBall : sphere::TGeomSMWin {
       const Point3& C = t.xyz[static_cast<std::size_t>(circle.centre)];
       const Point3& B = t.xyz[static_cast<std::size_t>(circle.points[0])];
       engine::FillCircleFrame(C, B, side);
-      const Real sweep = circle.arc_angle * kernel::Pi / 180;
+      const Real sweep = circle.arc_angle * kPictureDegree;
       const int steps = kernel::ArcStepCount(kernel::SphericalDistance3(C, B) * sweep, initialHalfWidth,
                                              mapping.halfWidth);
       DrawArc(painter, side.vectors[0], side.vectors[1], side.vectors[2], 0, sweep, steps, Pen(circle.pen),
@@ -200,6 +203,49 @@ TEST(BallPaintPictures, EveryDisplayModeAndViewPaintsTheReferencePixels) {
       }
     }
   }
+}
+
+// Points on the horizon itself, where the quick side of an arc's points cannot tell and the
+// points are tested from the walk's own cosines and sines: segments and a line that end or pass
+// there, the reference's pixels in every display mode.
+TEST(BallPaintPictures, ArcsEndingOnTheHorizonPaintTheReferencePixels) {
+  std::unique_ptr<PictureBall, ClosingPictureBall> w(new PictureBall);
+  w->qelWin.writeSettings = 0;
+  w->Create();
+  w->SetClientSize(480, 360);
+  w->Show();
+  const Point3 o = w->observer;
+  const Real distance = std::sqrt(kernel::Dot3(o, o));
+  Point3 across = kernel::Cross3(o, Point3{0, 0, 1});
+  if (kernel::Dot3(across, across) < 1e-6L) across = kernel::Cross3(o, Point3{1, 0, 0});
+  kernel::Normalize3(across);
+  Point3 third = kernel::Cross3(o, across);
+  kernel::Normalize3(third);
+  // The horizon: the points p of the sphere with p . o = 1.
+  const Point3 centre = (1 / (distance * distance)) * o;
+  const Real radius = std::sqrt(1 - 1 / (distance * distance));
+  const int facing = w->Point(o);
+  std::vector<int> rim;
+  for (const Real a : {0.0L, 1.0L, 2.5L, 4.0L}) rim.push_back(w->Point(centre + radius * (std::cos(a) * across + std::sin(a) * third)));
+  for (const int p : rim) {
+    const Point3& q = w->tables().xyz[static_cast<std::size_t>(p)];
+    ASSERT_NEAR(static_cast<double>(kernel::Dot3(q, o)), 1.0, 1e-15);
+    w->Step(111, facing, p);
+  }
+  w->Step(91, rim[0], rim[2]);
+  w->Step(111, rim[1], rim[3]);
+  const int width = w->mapping.width;
+  const int height = w->mapping.height;
+  for (const int mode : {0, 1, 2, 3, 4}) {
+    w->display.displayMode = static_cast<std::uint16_t>(mode);
+    platform::Bitmap painted(width, height);
+    platform::Bitmap reference(width, height);
+    w->PaintPicture(*painted.CreateDC());
+    w->PaintReference(*reference.CreateDC());
+    const auto difference = FirstPictureDifference(painted, reference, width, height);
+    EXPECT_FALSE(difference.has_value()) << "mode " << mode << " at " << difference->x << "," << difference->y;
+  }
+  w->fileMsg.modified = 0;
 }
 
 }  // namespace
