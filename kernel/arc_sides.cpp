@@ -23,21 +23,30 @@ constexpr Real kLengthBand = static_cast<Real>(1e-14);
 // observer, relative to its terms, with room to spare (the margins stand at 1e-9).
 constexpr double kDoubleSlack = 1e-12;
 
-Real Length(const Point3& v) { return std::sqrt(Dot3(v, v)); }
+// A vector in double. The products of a circle's sides are taken in double: their rounding, a few
+// units of the last place of the largest term, lies far within the margins and the band.
+struct Vector {
+  double x, y, z;
+  explicit Vector(const Point3& p)
+      : x(static_cast<double>(p.x)), y(static_cast<double>(p.y)), z(static_cast<double>(p.z)) {}
+};
+double Dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length(const Vector& v) { return std::sqrt(Dot(v, v)); }
 
 }  // namespace
 
 ArcSides MeasureArcSides(const Point3& C, const Point3& U, const Point3& V, const Point3& observer) {
+  const Vector c(C), u(U), v(V), o(observer);
   ArcSides sides;
-  sides.toObserver0 = Dot3(C, observer);
-  sides.toObserverC = Dot3(U, observer);
-  sides.toObserverS = Dot3(V, observer);
-  const Real reach = Length(C) + Length(U) + Length(V);
-  sides.observerMargin = kRelativeMargin * (1 + reach * Length(observer));
+  sides.toObserver0 = Dot(c, o);
+  sides.toObserverC = Dot(u, o);
+  sides.toObserverS = Dot(v, o);
+  const double reach = Length(c) + Length(u) + Length(v);
+  sides.observerMargin = kRelativeMargin * (1 + reach * Length(o));
   // |C + c U + s V|^2 = |C|^2 + c^2 |U|^2 + s^2 |V|^2 + 2c C.U + 2s C.V + 2cs U.V, at least this
   // on the unit circle of (c, s).
-  const Real least = Dot3(C, C) + std::min(Dot3(U, U), Dot3(V, V)) - 2 * std::fabs(Dot3(C, U)) -
-                     2 * std::fabs(Dot3(C, V)) - std::fabs(Dot3(U, V));
+  const double least = Dot(c, c) + std::min(Dot(u, u), Dot(v, v)) - 2 * std::fabs(Dot(c, u)) -
+                       2 * std::fabs(Dot(c, v)) - std::fabs(Dot(u, v));
   sides.outsideBall = least > kInsideLimit + kLengthBand * (1 + reach * reach);
   return sides;
 }
