@@ -119,12 +119,19 @@ struct ClosingPictureBall {
   }
 };
 
-std::unique_ptr<PictureBall, ClosingPictureBall> PictureFigureBall() {
-  std::unique_ptr<PictureBall, ClosingPictureBall> w(new PictureBall);
+using PictureBallWindow = std::unique_ptr<PictureBall, ClosingPictureBall>;
+
+PictureBallWindow OpenPictureBall() {
+  PictureBallWindow w(new PictureBall);
   w->qelWin.writeSettings = 0;
   w->Create();
   w->SetClientSize(480, 360);
   w->Show();
+  return w;
+}
+
+PictureBallWindow PictureFigureBall() {
+  PictureBallWindow w = OpenPictureBall();
   kernel::SeedRandom(5);
   std::vector<int> points;
   for (int i = 0; i < 40; ++i) {
@@ -160,12 +167,17 @@ std::unique_ptr<PictureBall, ClosingPictureBall> PictureFigureBall() {
   return w;
 }
 
-// The first pixel where the two pictures differ, or none.
-std::optional<platform::PointI> FirstPictureDifference(const platform::Bitmap& a, const platform::Bitmap& b, int width,
-                                                int height) {
+// The first pixel where the window's paint and the reference's differ, or none.
+std::optional<platform::PointI> FirstDifferenceFromTheReference(PictureBall& w) {
+  const int width = w.mapping.width;
+  const int height = w.mapping.height;
+  platform::Bitmap painted(width, height);
+  platform::Bitmap reference(width, height);
+  w.PaintPicture(*painted.CreateDC());
+  w.PaintReference(*reference.CreateDC());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return platform::PointI{x, y};
+      if (painted.GetPixel(x, y) != reference.GetPixel(x, y)) return platform::PointI{x, y};
     }
   }
   return std::nullopt;
@@ -173,8 +185,6 @@ std::optional<platform::PointI> FirstPictureDifference(const platform::Bitmap& a
 
 TEST(BallPaintPictures, EveryDisplayModeAndViewPaintsTheReferencePixels) {
   auto w = PictureFigureBall();
-  const int width = w->mapping.width;
-  const int height = w->mapping.height;
   // The whole ball, turned, and from close by, where arcs leave the view.
   for (int view = 0; view < 3; ++view) {
     if (view == 1) w->TurnObserver(1);
@@ -193,11 +203,7 @@ TEST(BallPaintPictures, EveryDisplayModeAndViewPaintsTheReferencePixels) {
       for (const int labels : {0, 1}) {
         w->display.displayMode = static_cast<std::uint16_t>(mode);
         w->display.labelsInDottedMode = static_cast<std::uint8_t>(labels);
-        platform::Bitmap painted(width, height);
-        platform::Bitmap reference(width, height);
-        w->PaintPicture(*painted.CreateDC());
-        w->PaintReference(*reference.CreateDC());
-        const auto difference = FirstPictureDifference(painted, reference, width, height);
+        const auto difference = FirstDifferenceFromTheReference(*w);
         EXPECT_FALSE(difference.has_value()) << "view " << view << " mode " << mode << " labels " << labels
                                              << " at " << difference->x << "," << difference->y;
       }
@@ -206,14 +212,10 @@ TEST(BallPaintPictures, EveryDisplayModeAndViewPaintsTheReferencePixels) {
 }
 
 // Points on the horizon itself, where the quick side of an arc's points cannot tell and the
-// points are tested from the walk's own cosines and sines: segments and a line that end or pass
-// there, the reference's pixels in every display mode.
-TEST(BallPaintPictures, ArcsEndingOnTheHorizonPaintTheReferencePixels) {
-  std::unique_ptr<PictureBall, ClosingPictureBall> w(new PictureBall);
-  w->qelWin.writeSettings = 0;
-  w->Create();
-  w->SetClientSize(480, 360);
-  w->Show();
+// points are tested from the walk's own cosines and sines: segments from a facing point to points
+// of the horizon, and a segment, a line and a circle through them, in every display mode.
+TEST(BallPaintPictures, ArcsThroughTheHorizonPaintTheReferencePixels) {
+  PictureBallWindow w = OpenPictureBall();
   const Point3 o = w->observer;
   const Real distance = std::sqrt(kernel::Dot3(o, o));
   Point3 across = kernel::Cross3(o, Point3{0, 0, 1});
@@ -226,26 +228,22 @@ TEST(BallPaintPictures, ArcsEndingOnTheHorizonPaintTheReferencePixels) {
   const Real radius = std::sqrt(1 - 1 / (distance * distance));
   const int facing = w->Point(o);
   std::vector<int> rim;
-  for (const Real a : {0.0L, 1.0L, 2.5L, 4.0L}) rim.push_back(w->Point(centre + radius * (std::cos(a) * across + std::sin(a) * third)));
+  for (const Real a : {0.0L, 1.0L, 2.5L, 4.0L}) {
+    rim.push_back(w->Point(centre + radius * (std::cos(a) * across + std::sin(a) * third)));
+  }
   for (const int p : rim) {
     const Point3& q = w->tables().xyz[static_cast<std::size_t>(p)];
     ASSERT_NEAR(static_cast<double>(kernel::Dot3(q, o)), 1.0, 1e-15);
     w->Step(111, facing, p);
   }
-  w->Step(91, rim[0], rim[2]);
   w->Step(111, rim[1], rim[3]);
-  const int width = w->mapping.width;
-  const int height = w->mapping.height;
+  w->Step(116, rim[0], rim[3]);
+  w->Step(91, rim[0], rim[2]);
   for (const int mode : {0, 1, 2, 3, 4}) {
     w->display.displayMode = static_cast<std::uint16_t>(mode);
-    platform::Bitmap painted(width, height);
-    platform::Bitmap reference(width, height);
-    w->PaintPicture(*painted.CreateDC());
-    w->PaintReference(*reference.CreateDC());
-    const auto difference = FirstPictureDifference(painted, reference, width, height);
+    const auto difference = FirstDifferenceFromTheReference(*w);
     EXPECT_FALSE(difference.has_value()) << "mode " << mode << " at " << difference->x << "," << difference->y;
   }
-  w->fileMsg.modified = 0;
 }
 
 }  // namespace
