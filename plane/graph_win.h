@@ -122,7 +122,7 @@ class TGraphWin : public engine::TGeom10Win {
   std::array<Real, kAnimatedPointCapacity> framePointValues{};
   // Parses a point list against the plane window's labels into animatedPoints: 4 when at least
   // one point was found, else 0.
-  int ParsePointSelection(std::string text);
+  int ParsePointSelection(std::string text) override;
   int SetAnimationControl(std::string_view parameterText) override;
   bool PrepareExport(view::ExportKind kind) override;
   void ExportFileChosen(view::ExportKind kind) override;
