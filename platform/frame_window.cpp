@@ -245,6 +245,12 @@ void ClientWidget::paintEvent(QPaintEvent*) {
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
   impl_->EnsureBacking();
+  // Long work that polls for keys may be drawing with the view of the old size: the window takes
+  // its new size once the work is over.
+  if (PollRunning()) {
+    HoldResize(this);
+    return;
+  }
   owner_->DeliverSize(width(), height());
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -36,6 +37,7 @@ struct HeldInput {
 struct HeldState {
   std::deque<HeldInput> queue;
   std::vector<QPointer<QWidget>> repaints;
+  std::vector<QPointer<QWidget>> resizes;
   int holders = 0;
   bool deliveryPosted = false;
 };
@@ -77,12 +79,20 @@ void Deliver(const HeldInput& held) {
   }
 }
 
-// Gives the held input again, oldest first, then asks the held repaints again, unless a poll is
-// running (its end posts this again). Each event is made just before it is sent, so no two share
-// a point.
+// Gives the widgets whose size changed their sizes, then the held input again, oldest first, then
+// asks the held repaints again, unless a poll is running (its end posts this again). Each event
+// is made just before it is sent, so no two share a point.
 void DeliverHeldInput() {
   HeldState& state = Held();
   state.deliveryPosted = false;
+  if (state.holders != 0) return;
+  const std::vector<QPointer<QWidget>> resizes = std::move(state.resizes);
+  state.resizes.clear();
+  for (const QPointer<QWidget>& widget : resizes) {
+    if (!widget) continue;
+    QResizeEvent event(widget->size(), widget->size());
+    QCoreApplication::sendEvent(widget, &event);
+  }
   while (state.holders == 0 && !state.queue.empty()) {
     const HeldInput held = state.queue.front();
     state.queue.pop_front();
@@ -98,7 +108,7 @@ void DeliverHeldInput() {
 
 void PostDelivery() {
   HeldState& state = Held();
-  if (state.deliveryPosted || (state.queue.empty() && state.repaints.empty())) return;
+  if (state.deliveryPosted || (state.queue.empty() && state.repaints.empty() && state.resizes.empty())) return;
   state.deliveryPosted = true;
   QTimer::singleShot(0, QCoreApplication::instance(), DeliverHeldInput);
 }
@@ -161,9 +171,16 @@ bool HoldPointerInput(QObject* watched, QEvent* event) {
 
 bool PollRunning() { return Held().holders > 0; }
 
-void HoldRepaint(QWidget* widget) {
-  std::vector<QPointer<QWidget>>& repaints = Held().repaints;
-  if (std::find(repaints.begin(), repaints.end(), widget) == repaints.end()) repaints.emplace_back(widget);
+namespace {
+
+void HoldOnce(std::vector<QPointer<QWidget>>& widgets, QWidget* widget) {
+  if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end()) widgets.emplace_back(widget);
 }
+
+}  // namespace
+
+void HoldRepaint(QWidget* widget) { HoldOnce(Held().repaints, widget); }
+
+void HoldResize(QWidget* widget) { HoldOnce(Held().resizes, widget); }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 // a turn of the wheel or a request to close must not run a command or change the figure under
 // it. What comes in during a poll is kept, for every window, and delivered again in the order it
 // came once no poll is running (a poll that starts meanwhile holds it again). A window's own
-// painting waits the same way: the work may be drawing that window's picture.
+// painting and a new size of its client area wait the same way: the work may be drawing that
+// window's picture with the view of the size it had.
 
 #include <QEvent>
 #include <QObject>
@@ -29,5 +30,8 @@ bool HoldPointerInput(QObject* watched, QEvent* event);
 bool PollRunning();
 // The widget is updated again once no poll is running.
 void HoldRepaint(QWidget* widget);
+// The widget is given its size again (a resize event) once no poll is running, before the input
+// held meanwhile.
+void HoldResize(QWidget* widget);
 
 }  // namespace platform

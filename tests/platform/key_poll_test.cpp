@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -139,4 +140,56 @@ TEST(KeyPoll, ARepaintAskedForDuringThePollWaitsUntilTheDrawingIsOver) {
   test_support::SpinEvents(50);
   EXPECT_EQ(window.paints, 1);
   EXPECT_EQ(window.deepest, 1);
+}
+
+namespace {
+// A window whose drawing polls for keys while the window system gives it a new size (a timer that
+// fires within the poll stands for the window manager), and which notes the sizes it is told of.
+class ResizedWhileDrawingWindow : public FrameWindow {
+ public:
+  using FrameWindow::FrameWindow;
+  std::vector<std::pair<int, int>> sizes;
+  bool drawing = false;
+  int sizesWhileDrawing = 0;
+
+  void DrawPolling(int milliseconds) {
+    drawing = true;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+      TakePendingKey(this);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    drawing = false;
+  }
+
+ protected:
+  void OnSize(int width, int height) override {
+    sizes.emplace_back(width, height);
+    if (drawing) ++sizesWhileDrawing;
+  }
+  void OnTimer(int id) override {
+    KillTimer(id);
+    SetClientSize(ClientWidth() + 40, ClientHeight() + 30);
+  }
+};
+}  // namespace
+
+TEST(KeyPoll, ANewSizeDuringThePollReachesTheWindowOnceTheDrawingIsOver) {
+  ResizedWhileDrawingWindow window(nullptr, "resized while drawing");
+  window.Create();
+  window.SetClientSize(300, 200);
+  window.Show();
+  test_support::SpinEvents(50);
+  window.sizes.clear();
+
+  // The drawing keeps the view of the size it started with.
+  window.SetTimer(1, 1);
+  window.DrawPolling(200);
+  EXPECT_EQ(window.sizesWhileDrawing, 0) << "the poll changed the window's size under the drawing";
+  EXPECT_EQ(window.ClientWidth(), 340) << "the window manager's resize did not come";
+
+  // Once the drawing is over the window takes its new size.
+  test_support::SpinEventsUntil([&] { return !window.sizes.empty(); }, 1000);
+  ASSERT_FALSE(window.sizes.empty());
+  EXPECT_EQ(window.sizes.back(), (std::pair<int, int>{340, 230}));
 }
