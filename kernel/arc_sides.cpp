@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "kernel/vector3.h"
-
 namespace kernel {
 
 namespace {

@@ -90,6 +90,15 @@ TEST(KeyPoll, ClicksOfAnyWindowWaitUntilTheWorkThatPollsIsOver) {
 }
 
 namespace {
+// Long work of the window that polls for keys over the milliseconds given.
+void PollFor(FrameWindow& window, int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < end) {
+    TakePendingKey(&window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 // A window whose painting polls for keys, as a long drawing does, and counts how deep its drawings
 // are nested.
 class PollingPaintWindow : public FrameWindow {
@@ -104,11 +113,7 @@ class PollingPaintWindow : public FrameWindow {
   void DrawPolling(int milliseconds) {
     ++depth;
     deepest = std::max(deepest, depth);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-      TakePendingKey(this);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    PollFor(*this, milliseconds);
     --depth;
   }
 
@@ -154,11 +159,7 @@ class ResizedWhileDrawingWindow : public FrameWindow {
 
   void DrawPolling(int milliseconds) {
     drawing = true;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) {
-      TakePendingKey(this);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    PollFor(*this, milliseconds);
     drawing = false;
   }
 
