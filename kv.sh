@@ -66,7 +66,9 @@ case "$command" in
     configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "kv.sh: there is no display to show the program on." >&2
-      echo "kv.sh: run it under a virtual display, for example: xvfb-run -a ./kv.sh run ${*:-}" >&2
+      echo "kv.sh: from a desktop, run it in a terminal of the desktop session; over SSH, connect with ssh -X." >&2
+      echo "kv.sh: without any desktop, serve the window over VNC: QT_QPA_PLATFORM=vnc ./kv.sh run ${*:-}" >&2
+      echo "kv.sh: and connect a VNC viewer to port 5900 of this machine." >&2
       exit 1
     fi
     exec build/release/app/kavrine "$@"
