@@ -17,6 +17,7 @@ namespace {
 
 using Unit = solidview::TGeomRWin::UnitDialog;
 using StepDialogKind = solidview::TGeomRWin::StepDialog;
+using SphereDialogKind = solidview::TGeomRWin::SphereDialog;
 
 constexpr int kTypedBoxCmd = 610;
 constexpr int kTypedTetrahedronCmd = 613;
@@ -24,7 +25,9 @@ constexpr int kTypedVertexTypeCmd = 614;
 constexpr int kTypedCubePyramidCmd = 659;
 constexpr int kTypedSphereArrayCmd = 660;
 constexpr int kTypedRegularPolygonCmd = 707;
+constexpr int kTypedTranslateCmd = 751;
 constexpr int kTypedRotateCmd = 752;
+constexpr int kTypedNormalTranslateCmd = 757;
 constexpr int kTypedDilateCmd = 754;
 constexpr int kTypedMarkButton = 91;
 
@@ -65,6 +68,12 @@ Entry Hinge(int field) {
   };
 }
 
+Entry OnSphere(SphereDialogKind which, int field) {
+  return [=](solidview::TGeom3Win& w, const std::string& text) {
+    return MarkWith(w.ShowSphereDialog(which), field, text);
+  };
+}
+
 struct TypedField {
   const char* name;
   bool length;  // a length must be above 0; an angle or a factor may take any sign
@@ -92,6 +101,12 @@ const TypedField kTypedFields[] = {
     {"polar polyhedron radius", true, Staying(Unit::kSpherical, 213)},
     {"dilation factor", false, Modal(kTypedDilateCmd, "DIL3D", 213)},
     {"rotation angle", false, Modal(kTypedRotateCmd, "ROT3D", 212)},
+    {"translation multiple", false, Modal(kTypedTranslateCmd, "VECBOX", 211)},
+    {"normal translation distance", false, Modal(kTypedNormalTranslateCmd, "NORMAL", 212)},
+    {"latitude circle", false, OnSphere(SphereDialogKind::kLatitude, 213)},
+    {"meridian longitude", false, OnSphere(SphereDialogKind::kMeridian, 214)},
+    {"point latitude", false, OnSphere(SphereDialogKind::kLatLong, 214)},
+    {"point longitude", false, OnSphere(SphereDialogKind::kLatLong, 215)},
     {"dihedral angle", false, Hinge(213)},
 };
 
