@@ -179,7 +179,7 @@ void TGeomFrame::OpenByExtension(std::string_view name) {
   const std::optional<WindowKind> kind = extension ? KindForExtension(*extension) : std::nullopt;
   BringToFront();
   if (!kind) {
-    serviceWindow_->Msg(shell::kKindNotSupported, kernel::FileNamePart(name, false));
+    serviceWindow_->Msg(shell::kKindNotSupported, kernel::FileNamePartText(name, false));
     return;
   }
   OpenWindow(*kind, name);

@@ -1,5 +1,7 @@
 #include "kernel/file_names.h"
 
+#include "kernel/text_encoding.h"
+
 namespace kernel {
 
 namespace {
@@ -26,6 +28,8 @@ std::string FileNamePart(std::string_view path, bool noExt) {
   return std::string(
       path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
+
+std::string FileNameText(std::string_view fileName) { return Utf8ToProgramText(fileName); }
 
 std::optional<std::string> GetExtension3(std::string_view path) {
   const std::string_view name = path.substr(NameStart(path));

@@ -12,6 +12,12 @@ namespace kernel {
 // The name of the file without its folder, followed by its extension (with the dot) unless noExt.
 std::string FileNamePart(std::string_view path, bool noExt);
 
+// A file name as the program's texts show it (captions, messages): the file system's bytes read as
+// UTF-8 and turned into program text, a character program text has no code for shown as "?".
+std::string FileNameText(std::string_view fileName);
+// FileNamePart as the program's texts show it.
+inline std::string FileNamePartText(std::string_view path, bool noExt) { return FileNameText(FileNamePart(path, noExt)); }
+
 // The three characters after the first dot of the file name, upper-cased ("fig.kv2" -> "KV2");
 // nothing when the name has no dot or the text from that dot on is not a dot and three characters.
 std::optional<std::string> GetExtension3(std::string_view path);

@@ -18,6 +18,7 @@ namespace plane {
 namespace {
 
 constexpr int kStringGraphs = 119;
+constexpr int kStringGraphFilter = 647;  // "Graph files|*.kvg"
 // Half the view around a curve shown anew, as a part of the curve's extent: a tenth to spare on
 // each side.
 constexpr kernel::Real kGraphViewMargin = 0.6L;
@@ -28,7 +29,7 @@ TGraphWin::TGraphWin(TGeom11Win& plane, std::string_view title) : TGeom10Win(&pl
   SetGeometry(engine::kEuclideanPlane, 2);
   qelWin.settingsFileName = view::kGraphSettingsFile;
   fileMsg.mainHelp = "KV2HELP";
-  fileMsg.filters = "Geom Files (*.KVG)|*.kvg";
+  fileMsg.filters = resources::LoadString(kStringGraphFilter);
   fileMsg.defaultExtension = "kvg";
   fileMsg.fileName = std::string(title);
   preWin.bitmapLevel = kGraphBitmapLevel;
@@ -62,7 +63,7 @@ int& TGraphWin::cursorMode() { return plane_.graphState.cursorMode; }
 void TGraphWin::SetTitle(std::string_view fileName) {
   // The name may be the window's own file name: it is copied before that is replaced.
   std::string name(fileName);
-  SetCaption(resources::LoadString(kStringGraphs) + " [" + kernel::FileNamePart(name, false) + "]");
+  SetCaption(resources::LoadString(kStringGraphs) + " [" + kernel::FileNamePartText(name, false) + "]");
   fileMsg.fileName = std::move(name);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "platform/frame_window_impl.h"
@@ -52,6 +54,13 @@ std::optional<std::string> Run(FrameWindow* owner, FileDialogRequest request) {
     }
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  // The dialog reads a typed name with double quotes in it as a list of quoted names and keeps
+  // the first of them ("a" "b" chooses a): the window asks for one file, named as typed.
+  const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (edit != nullptr && edit->text().contains(QLatin1Char('"'))) {
+    return FileNameAsTyped(PathFromQString(dialog.directory().absolutePath()), PathFromQString(edit->text()),
+                           request.defaultExtension);
+  }
   return PathFromQString(dialog.selectedFiles().first());
 }
 
@@ -67,6 +76,15 @@ std::string QtFilterList(const std::string& filters) {
     list << QString::fromStdString(parts[i]) + " (" + patterns.join(' ') + ")";
   }
   return list.join(";;").toStdString();
+}
+
+std::string FileNameAsTyped(const std::string& folder, const std::string& typed, const std::string& defaultExtension) {
+  std::string path = !typed.empty() && typed.front() == '/' ? typed : folder + "/" + typed;
+  const std::size_t nameStart = path.rfind('/') + 1;
+  const std::size_t dot = path.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > nameStart;
+  if (!defaultExtension.empty() && !hasExtension) path += "." + defaultExtension;
+  return path;
 }
 
 std::optional<std::string> GetOpenFileName(FrameWindow* owner, FileDialogRequest request) {

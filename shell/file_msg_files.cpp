@@ -120,10 +120,11 @@ bool TFileMsgWin::Save() {
     written = WriteData();
   }
   if (!written || !kernel::WriteFileAtomically(fileMsg.fileName, writer.bytes())) {
-    Msg(kCannotSaveFile);
+    // The window is back to its own name and caption before the message says what failed.
     fileMsg.fileName = previousName;
     fileMsg.named = previouslyNamed;
     UpdateCaption(false);
+    Msg(kCannotSaveFile);
     return false;
   }
   UpdateCaption(false);

@@ -19,7 +19,8 @@ constexpr int kCarefulString = 2;      // "careful!"
 
 // The file name as captions show it.
 std::string CaptionName(const FileMsgData& data) {
-  return data.nameOnlyCaption ? kernel::FileNamePart(data.fileName, data.hideExtension != 0) : data.fileName;
+  return data.nameOnlyCaption ? kernel::FileNamePartText(data.fileName, data.hideExtension != 0)
+                              : kernel::FileNameText(data.fileName);
 }
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "shell/fw_dlg.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <string>
 
+#include "kernel/number_text.h"
 #include "shell/file_msg_win.h"
 
 namespace shell {
@@ -13,11 +12,13 @@ namespace {
 constexpr int kDecimalsEdit = 211, kFieldWidthEdit = 212;
 constexpr int kFieldWidthRadio = 251, kTabbedRadio = 252;
 constexpr int kNumberTextLimit = 20;
+constexpr int kCannotUnderstand = 1;
+constexpr int kOutOfBounds = 17;
 
-// atoi's reading, held within the range of an int.
-int IntegerOf(const std::string& text) {
-  const long value = std::strtol(text.substr(0, kNumberTextLimit).c_str(), nullptr, 10);
-  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+// The whole number a field holds: 0, or 1 ("cannot understand") for any other text, which is
+// never read as the number it starts with.
+int ReadField(const std::string& text, int& value) {
+  return kernel::ReadWholeNumber(text.substr(0, kNumberTextLimit), value) ? 0 : kCannotUnderstand;
 }
 }  // namespace
 
@@ -41,13 +42,16 @@ void TFWDlg::OnOk() {
   int decimals = format_->decimals;
   int fieldWidth = format_->fieldWidth;
   if (mask & kDecimalsOnly) {
-    decimals = IntegerOf(GetItemText(kDecimalsEdit));
-    if (decimals < 0 || decimals > kMaxDecimals) code = 17;
+    code = ReadField(GetItemText(kDecimalsEdit), decimals);
+    if (code == 0 && (decimals < 0 || decimals > kMaxDecimals)) code = kOutOfBounds;
   }
   if ((mask & kWithFieldWidth) && code == 0) {
-    fieldWidth = IntegerOf(GetItemText(kFieldWidthEdit));
-    if (fieldWidth < format_->smallestFieldWidth) code = 17;
-    else if ((mask & kDecimalsOnly) && decimals + 2 > fieldWidth) code = 6;
+    code = ReadField(GetItemText(kFieldWidthEdit), fieldWidth);
+    if (code == 0 && fieldWidth < format_->smallestFieldWidth) {
+      code = kOutOfBounds;
+    } else if (code == 0 && (mask & kDecimalsOnly) && decimals + 2 > fieldWidth) {
+      code = 6;
+    }
   }
   if (code != 0) {
     window_->Msg(code);

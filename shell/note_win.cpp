@@ -33,7 +33,7 @@ void TNoteWin::SetText(std::string_view text) {
 
 void TNoteWin::SetTitle() {
   std::string caption = resources::LoadString(kNotebookString);
-  if (owner_) caption += " [" + kernel::FileNamePart(owner_->fileMsg.fileName, owner_->fileMsg.hideExtension != 0) + "]";
+  if (owner_) caption += " [" + kernel::FileNamePartText(owner_->fileMsg.fileName, owner_->fileMsg.hideExtension != 0) + "]";
   preText.title = caption;
   SetCaption(caption);
 }

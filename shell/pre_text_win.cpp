@@ -17,7 +17,7 @@
 namespace shell {
 
 namespace {
-constexpr int kTextFilterString = 64;      // "Text files (*.TXT)|*.txt"
+constexpr int kTextFilterString = 64;      // "Text files|*.txt"
 constexpr int kLengthenHyphensString = 3;  // "lengthen hyphens"
 constexpr int kMinusValueString = 4;       // "ASCII value of new minus sign"
 constexpr int kInputString = 5;            // "input"

@@ -92,7 +92,7 @@ void TPreWin::OfferToSaveBackBitmap() {
   const std::optional<std::string> name = DefaultBitmapName(fileMsg.fileName);
   if (!name) return;
   const std::string question = resources::LoadString(kSaveBitmapAsString, 255) + " " +
-                               kernel::FileNamePart(*name, fileMsg.hideExtension != 0) + "?";
+                               kernel::FileNamePartText(*name, fileMsg.hideExtension != 0) + "?";
   if (AskBox(question, "", kAskYesNo) != platform::IDYES) return;
   preWin.backBitmapName = *name;
   if (!preWin.backBitmap->WriteBmpFile(*name)) Msg(kCannotSaveFile);

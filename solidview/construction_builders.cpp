@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/solid_tables.h"
+#include "engine/typed_values.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/polyhedral_unit_rules.h"
 
@@ -83,6 +84,7 @@ int TGeomRWin::DoMeridianThrough(engine::DialogTexts& texts) {
   if (solid().last_surface + 1 > engine::kSurfaceCapacity - 1 || tables().last_point >= engine::kLastPointLimit) {
     return engine::kMsgNoMoreRoom;
   }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {texts[3]})) return code;
   kernel::ConstructionRecord& step = history().BeginStep(kMeridianKind);
   step.operands[0] = Op(FindPointByName(texts[0]));
   step.operands[1] = Op(FindPointByName(texts[2]));
@@ -98,6 +100,7 @@ int TGeomRWin::DoLatitude(std::string& centre, std::string& pole, std::string& l
   if (solid().last_surface + 1 > engine::kSurfaceCapacity - 1 || tables().last_point >= engine::kLastPointLimit) {
     return engine::kMsgNoMoreRoom;
   }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {latitude})) return code;
   kernel::ConstructionRecord& step = history().BeginStep(kLatitudeCircleKind);
   step.operands[0] = Op(FindPointByName(centre));
   step.operands[1] = Op(FindPointByName(pole));
@@ -111,6 +114,9 @@ int TGeomRWin::DoLatitude(std::string& centre, std::string& pole, std::string& l
 int TGeomRWin::DoPointAtLatLong(engine::DialogTexts& texts) {
   engine::FigureTables& t = tables();
   if (t.last_point >= engine::kLastPointLimit) return engine::kMsgNoMoreRoom;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {texts[3], texts[4]})) {
+    return code;
+  }
   const int before = t.last_point;
   kernel::ConstructionRecord& step = history().BeginStep(kLatLongPointKind);
   step.operands[0] = Op(FindPointByName(texts[0]));
@@ -140,6 +146,9 @@ int TGeomRWin::DoPrismPyramid(std::string& sides, std::string& length, std::stri
   const int faces = pyramid != 0 ? n + 1 : n + 2;
   if (tables().last_point + points > engine::kLastPointLimit || solid().last_face + faces > engine::kFaceCapacity - 1) {
     return engine::kMsgNoMoreRoom;
+  }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {length, height})) {
+    return code;
   }
   kernel::ConstructionRecord& step = history().BeginStep(pyramid != 0 ? kPyramidKind : kPrismKind);
   step.operands[0] = Op(n);
@@ -175,6 +184,9 @@ int TGeomRWin::DoAntiprism(std::string& sides, std::string& length, std::string&
   if (tables().last_point + 2 * n > engine::kLastPointLimit || solid().last_face + 2 * n + 2 > engine::kFaceCapacity - 1) {
     return engine::kMsgNoMoreRoom;
   }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {length, height})) {
+    return code;
+  }
   kernel::ConstructionRecord& step = history().BeginStep(kAntiprismKind);
   step.operands[0] = Op(n);
   step.operands[3] = FaceColour();
@@ -199,6 +211,7 @@ int TGeomRWin::DoPolarPolyhedron(std::string& levels, std::string& sectors, std:
       t.last_point + points > engine::kLastPointLimit) {
     return engine::kMsgOutOfBounds;
   }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {radius})) return code;
   const int first = t.last_point + 1;
   kernel::ConstructionRecord& step = history().BeginStep(kPolarKind);
   step.operands[0] = 1;

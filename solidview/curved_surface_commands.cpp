@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/solid_tables.h"
+#include "engine/typed_values.h"
 #include "kernel/face_surface_records.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
@@ -94,6 +95,15 @@ void TGeomRWin::RunCurvedSurfaceCommand(const CurvedSurfaceCommand& row) {
       break;
   }
   if (answer != platform::IDOK) return;
+  // Every number these steps read is a radius, a height or a height's share of the diameter.
+  for (const int field : row.texts) {
+    if (field < 0) continue;
+    const std::string& text = texts[static_cast<std::size_t>(field)];
+    if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {text})) {
+      Msg(code);
+      return;
+    }
+  }
 
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(row.kind));
   for (int k = 0; k < row.operandCount; ++k) {

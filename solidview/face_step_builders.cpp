@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/solid_tables.h"
+#include "engine/typed_values.h"
 #include "solidview/geom_r_win.h"
 
 namespace solidview {
@@ -55,6 +56,7 @@ int TGeomRWin::NewSphereStep(const std::string& centre, const std::string& radiu
   const int pole = byRadius ? -1 : FindPointByName(poleLabel);
   if (code == 0 && pole < 0 && tables().last_point + 1 > engine::kLastPointLimit)
     code = engine::kMsgNoMoreRoom;
+  if (code == 0 && byRadius) code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {radiusText});
   if (code != 0) {
     Msg(code);
     return code;

@@ -5,6 +5,7 @@
 
 #include "engine/step_engine.h"
 #include "engine/step_kinds.h"
+#include "engine/typed_values.h"
 #include "solid/library_polyhedron.h"
 #include "solid/poly_lib_dlg.h"
 #include "solidview/curv_dlg.h"
@@ -47,6 +48,13 @@ solid::TPolyLibDlg* TGeomRWin::CmClassics() {
   return polyLibDialog_.get();
 }
 
+int TGeomRWin::CheckLibraryEdge(const std::string& edge, int shortMessage) {
+  int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {edge});
+  if (code == engine::kMsgPositiveValue) code = shortMessage;
+  if (code != 0) Msg(code);
+  return code;
+}
+
 int TGeomRWin::CheckModelRoom(int points, int faces) {
   if (tables().last_point + points <= engine::kLastPointLimit && solid().last_face + faces <= engine::kFaceCapacity - 1) {
     return 0;
@@ -66,6 +74,8 @@ int TGeomRWin::BuildLibraryPolyhedron(int kind, const std::string& edge, int col
   if (s != nullptr && s->faceTable.size() >= 2) {
     if (const int code = CheckModelRoom(s->faceTable[0], s->faceTable[1]); code != 0) return code;
   }
+  // The step of a library solid calls an edge of 0 or below out of bounds.
+  if (const int code = CheckLibraryEdge(edge, engine::kMsgOutOfBounds); code != 0) return code;
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.operands[0] = centre < 0 ? kernel::kNoOperand : static_cast<std::uint16_t>(centre);
   step.operands[1] = solid::kNewFormatMarker;
@@ -86,6 +96,7 @@ int TGeomRWin::BuildLibraryPolyhedronEx(int kind, const std::string& edge, int n
   if (n < 3) return 0;
   // The n-prism has two n-gons and n squares, the n-antiprism two n-gons and 2n triangles.
   if (const int code = CheckModelRoom(2 * n, kind == kNPrismKind ? n + 2 : 2 * n + 2); code != 0) return code;
+  if (const int code = CheckLibraryEdge(edge, engine::kMsgPositiveValue); code != 0) return code;
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.operands[0] = static_cast<std::uint16_t>(n);
   step.operands[1] = 1;

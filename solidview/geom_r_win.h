@@ -425,6 +425,9 @@ class TGeomRWin : public TGeomQWin {
 
   // Shows message 4 and returns it when the model cannot take that many more points and faces.
   int CheckModelRoom(int points, int faces);
+  // 0, or the message (shown) that refuses the edge length typed for a library solid; shortMessage
+  // for an edge of 0 or below.
+  int CheckLibraryEdge(const std::string& edge, int shortMessage);
   int RunLibraryStep();
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;

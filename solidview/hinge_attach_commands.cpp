@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/typed_values.h"
 #include "kernel/random.h"
 #include "solidview/polyhedral_unit_rules.h"
 #include "solidview/geom_r_win.h"
@@ -154,6 +155,7 @@ int TGeomRWin::DoHinge(std::string& edgesText, std::string& triangleText, std::s
   const std::vector<std::uint16_t> triangle = ListedPoints(t, UpperCase(triangleText), kTriangleRoom);
   if (triangle.size() < 3) return engine::kMsgCouldNotFind;
   if (angleText.size() > kernel::kConstructionTextChars) return engine::kMsgOutOfBounds;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {angleText})) return code;
   if (t.last_point + n - 2 > engine::kLastPointLimit || solid().last_face >= engine::kFaceCapacity - 1) {
     return engine::kMsgNoMoreRoom;
   }

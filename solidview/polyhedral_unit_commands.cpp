@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/solid_tables.h"
+#include "engine/typed_values.h"
 #include "kernel/perimeter_place.h"
 #include "kernel/vector3.h"
 #include "platform/modal_responder.h"
@@ -38,6 +39,18 @@ constexpr int kFirstRepeatedKind = 443;
 constexpr int kLastRepeatedKind = 446;
 
 std::uint16_t Op(std::int64_t value) { return static_cast<std::uint16_t>(value); }
+
+// A text of the box: its length, and after a ";" the coordinate of the first corner on its axis.
+int CheckBoxText(engine::StepEngine& engine, std::string_view text) {
+  if (text.size() > kernel::kConstructionTextFieldChars) return engine::kMsgOutOfBounds;
+  const std::size_t semicolon = text.find(';');
+  kernel::Real value = 0;
+  if (const int code = engine::ReadTypedValue(engine, text.substr(0, semicolon), engine::TypedQuantity::kLength, value);
+      code != 0 || semicolon == std::string_view::npos) {
+    return code;
+  }
+  return engine::ReadTypedValue(engine, text.substr(semicolon + 1), engine::TypedQuantity::kSigned, value);
+}
 
 struct UnitDialogSpec {
   const char* resource;
@@ -70,6 +83,12 @@ void TGeomRWin::CmBox() {
   std::string height = "6.0";
   shell::TGenDlg dialog(this, "BLOCK", kBoxTextChars, &length, &width, &height);
   if (dialog.Execute() != platform::IDOK) return;
+  for (const std::string* text : {&length, &width, &height}) {
+    if (const int code = CheckBoxText(stepEngine, *text); code != 0) {
+      Msg(code);
+      return;
+    }
+  }
   kernel::ConstructionRecord& step = history().BeginStep(kBoxKind);
   step.operands[3] = FaceColour();
   step.text[0] = length.substr(0, kernel::kConstructionTextFieldChars);
@@ -84,6 +103,11 @@ void TGeomRWin::CmTetrahedron() {
   shell::TGenDlg dialog(this, "GENTET", kTetrahedronTextChars, &edges[0], &edges[1], &edges[2], &edges[3], &edges[4],
                         &edges[5]);
   if (dialog.Execute() != platform::IDOK) return;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength,
+                                                 {edges[0], edges[1], edges[2], edges[3], edges[4], edges[5]})) {
+    Msg(code);
+    return;
+  }
   std::string joined;
   for (const std::string& e : edges) joined += e + ",";
   if (joined.size() > kernel::kConstructionTextChars) {
@@ -113,6 +137,10 @@ void TGeomRWin::CmVertexType() {
   }
   if (unread != 0) {
     Msg(unread);
+    return;
+  }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {length}); code != 0) {
+    Msg(code);
     return;
   }
   const VertexTypePlan plan = PlanVertexType(n, counts);
@@ -157,6 +185,10 @@ void TGeomRWin::BuildSphereArray(int variant) {
     Msg(code);
     return;
   }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {radius}); code != 0) {
+    Msg(code);
+    return;
+  }
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kSphereArrayKind + variant));
   step.operands[0] = Op(n);
   step.operands[1] = Op(needs.points);
@@ -189,6 +221,10 @@ void TGeomRWin::CmCubePyramid() {
   const LayeredNeeds needs = n < 0 || n > kMostLayers ? LayeredNeeds{} : CubePyramidNeeds(n);
   const ModelRoom room{tables().last_point, solid().last_face, solid().last_surface};
   if (const int code = CheckCubePyramid(n, needs, room); code != 0) {
+    Msg(code);
+    return;
+  }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {edge}); code != 0) {
     Msg(code);
     return;
   }

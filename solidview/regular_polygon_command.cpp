@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/solid_tables.h"
+#include "engine/typed_values.h"
 #include "kernel/construction_record.h"
 #include "kernel/number_text.h"
 #include "kernel/random.h"
@@ -31,6 +32,7 @@ int TGeomQWin::RegularPolygonStep(const std::string& sides, const std::string& l
     return engine::kMsgOutOfBounds;
   }
   if (solid().last_face + 1 > engine::kFaceCapacity - 1) return engine::kMsgNoMoreRoom;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {length})) return code;
   kernel::ConstructionRecord& step = history().BeginStep(kRegularPolygonKind);
   step.operands[0] = static_cast<std::uint16_t>(n);
   step.operands[kFaceColourOperand] = preWin.roles[kNextFaceColourRole];

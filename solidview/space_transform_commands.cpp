@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/typed_values.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
 #include "solidview/cross_p_dlg.h"
@@ -80,6 +81,7 @@ void TGeomRWin::Dilate() {
 int TGeomRWin::DilateStep(const std::string& vertices, const std::string& centre, const std::string& factor) {
   const int c = FindPointByName(UpperCase(centre));
   if (c < 0) return engine::kMsgCouldNotFind;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {factor})) return code;
   kernel::ConstructionRecord& step = BeginTransformStep(kDilateKind);
   step.operands[0] = Op(c);
   step.text[0] = factor;
@@ -117,6 +119,7 @@ int TGeomRWin::TranslateStep3(const std::string& multiple, const std::string& ve
     operands[0] = points[0];
     operands[1] = points[1];
   }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {multiple})) return code;
   kernel::ConstructionRecord& step = BeginTransformStep(kTranslateKind);
   std::copy(operands.begin(), operands.end(), step.operands.begin());
   step.text[0] = multiple;
@@ -140,6 +143,7 @@ int TGeomRWin::NormalTranslateStep(const std::string& plane, const std::string& 
                                    const std::string& vertices) {
   std::array<std::uint16_t, 3> points{};
   if (!PlanePoints(tables(), plane, points)) return engine::kMsgCannotUnderstand;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {distance})) return code;
   kernel::ConstructionRecord& step = BeginTransformStep(kNormalTranslateKind);
   std::copy(points.begin(), points.end(), step.operands.begin());
   step.text[0] = distance;
@@ -160,6 +164,7 @@ void TGeomRWin::CmPlaneNormal() {
 int TGeomRWin::PlaneNormalStep(const std::string& plane, const std::string& length, int choice) {
   std::array<std::uint16_t, 3> points{};
   if (!PlanePoints(tables(), plane, points)) return engine::kMsgCannotUnderstand;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {length})) return code;
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kPlaneNormalKind));
   step.sequence = -1;
   std::copy(points.begin(), points.end(), step.operands.begin());
@@ -204,6 +209,7 @@ int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle,
   }
   const std::size_t needed = choice < kRotateChoices ? static_cast<std::size_t>(choice) + 1 : kRotateChoices;
   if (count < needed) return engine::kMsgCannotUnderstand;
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {angle})) return code;
   kernel::ConstructionRecord& step = BeginTransformStep(kRotateKind);
   step.operands[0] = Op(choice);
   std::copy(axisOperands.begin(), axisOperands.end(), step.operands.begin() + 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/solid_tables.h"
+#include "engine/typed_values.h"
 #include "kernel/face_surface_records.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
@@ -193,6 +194,10 @@ void TGeomRWin::CmDandelin() {
   const int last = tables().ParsePointList(plane, through, kPlanePoints);
   if (last < kPlanePoints - 1 || !tables().AllPointsExist(kPlanePoints, through)) {
     Msg(engine::kMsgCouldNotFind);
+    return;
+  }
+  if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {radius})) {
+    Msg(code);
     return;
   }
   kernel::ConstructionRecord& step = history().BeginStep(kDandelinKind);

@@ -255,7 +255,7 @@ void TPenrWin::OnSize(int width, int height) {
 std::string TPenrWin::DataText() const { return PenroseDataText(penrose); }
 
 std::string TPenrWin::DataCaption() const {
-  return resources::LoadString(kDataString) + " [" + kernel::FileNamePart(fileMsg.fileName, false) + "]";
+  return resources::LoadString(kDataString) + " [" + kernel::FileNamePartText(fileMsg.fileName, false) + "]";
 }
 
 void TPenrWin::ShowData() {

@@ -12,7 +12,7 @@ namespace view {
 
 namespace {
 
-constexpr int kBitmapFilterString = 19;  // "Bitmap files (*.BMP)|*.bmp"
+constexpr int kBitmapFilterString = 19;  // "Bitmap files|*.bmp"
 constexpr int kBmpSavedString = 90;      // "BMP file saved"
 
 // The device-context painter with its primitives open to the frame painter that drives it.

@@ -16,7 +16,7 @@ namespace view {
 
 namespace {
 
-constexpr int kFilterString = 99;  // "Enhanced metafiles (*.EMF)|*.emf"
+constexpr int kFilterString = 99;  // "Enhanced metafiles|*.emf"
 constexpr int kSavedString = 40;   // "EMF saved"
 
 }  // namespace

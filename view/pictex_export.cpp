@@ -9,7 +9,7 @@ namespace view {
 
 namespace {
 constexpr int kTeXSavedString = 89;    // "TeX file saved"
-constexpr int kTeXFilterString = 98;   // "TeX files (*.TEX)|*.tex"
+constexpr int kTeXFilterString = 98;   // "TeX files|*.tex"
 }  // namespace
 
 std::string PiCTeXExport::Filters() const { return resources::LoadString(kTeXFilterString); }

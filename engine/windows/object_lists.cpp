@@ -67,7 +67,7 @@ void TGeom10Win::ShowList(ListKind kind, const std::string& text, const std::str
   window->ClearModified();
 }
 
-std::string TGeom10Win::ListFileName() const { return kernel::FileNamePart(fileMsg.fileName, false); }
+std::string TGeom10Win::ListFileName() const { return kernel::FileNamePartText(fileMsg.fileName, false); }
 
 void TGeom10Win::CmListPoints() {
   if (tables().last_point < 0) return;

@@ -57,8 +57,8 @@ TEST_F(PlaneWindowTest, EachGeometryHasItsOwnResources) {
   EXPECT_EQ(hyperbolic.qelWin.fileKind, 441);
   EXPECT_EQ(euclidean.fileMsg.mainHelp, "KV2HELP");
   EXPECT_EQ(hyperbolic.fileMsg.mainHelp, "KVHHELP");
-  EXPECT_EQ(euclidean.fileMsg.filters, "Euclidean files (*.KV2)|*.kv2");
-  EXPECT_EQ(hyperbolic.fileMsg.filters, "Hyperbolic files (*.KVH)|*.kvh");
+  EXPECT_EQ(euclidean.fileMsg.filters, "Euclidean plane files|*.kv2");
+  EXPECT_EQ(hyperbolic.fileMsg.filters, "Hyperbolic plane files|*.kvh");
   EXPECT_EQ(euclidean.fileMsg.defaultExtension, "kv2");
   EXPECT_EQ(hyperbolic.fileMsg.defaultExtension, "kvh");
   std::string help;

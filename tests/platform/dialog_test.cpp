@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "platform/dialog.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -221,6 +225,44 @@ TEST(MessageBoxTest, IsWideEnoughForItsCaptionAndItsText) {
   // The room a caption needs grows with it and leaves space for the title bar's buttons.
   EXPECT_GT(CaptionWidthNeeded("hmm ..."), CaptionWidthNeeded(""));
   EXPECT_GT(CaptionWidthNeeded(""), 50);
+}
+
+// The dialog lists each filter's patterns after its name: a filter of the string table names its
+// files without them, and each kind of figure file goes by a name of its own.
+TEST(FileDialogs, EveryFilterShowsItsPatternsOnceAndEachFigureKindHasItsOwnName) {
+  constexpr int kFirstFigureFilter = 640, kLastFigureFilter = 647;
+  std::set<std::string> figureKinds;
+  int filters = 0;
+  for (int id = 0; id < 5000; ++id) {
+    if (!resources::HasString(id)) continue;
+    const std::string text = resources::LoadString(id);
+    const std::size_t bar = text.find("|*.");
+    if (bar == std::string::npos) continue;
+    ++filters;
+    const std::string name = text.substr(0, bar);
+    EXPECT_EQ(name.find('*'), std::string::npos) << text;
+    const std::string shown = QtFilterList(text);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '('), 1) << shown;
+    if (id >= kFirstFigureFilter && id <= kLastFigureFilter) {
+      EXPECT_TRUE(figureKinds.insert(name).second) << text;
+    }
+  }
+  EXPECT_GT(filters, kLastFigureFilter - kFirstFigureFilter);
+}
+
+// A typed name is one file, quotes and all, in the dialog's folder unless it gives its own; the
+// default extension is added to a name without one.
+TEST(FileDialogs, ANameTypedWithQuotesNamesThatFileWhole) {
+  const struct {
+    const char* typed;
+    const char* path;
+  } cases[] = {
+      {"W\xC3\xBCrfel \"x\" 'y' \xCF\x80.kv3", "/d/W\xC3\xBCrfel \"x\" 'y' \xCF\x80.kv3"},
+      {"\"a\" \"b\"", "/d/\"a\" \"b\".kv3"},
+      {"/e/\"q\".kv2", "/e/\"q\".kv2"},
+      {"sub/\"r\"", "/d/sub/\"r\".kv3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileNameAsTyped("/d", c.typed, "kv3"), c.path) << c.typed;
 }
 
 TEST(FileDialogs, FiltersMatchBothLetterCasesAndTheResponderChooses) {

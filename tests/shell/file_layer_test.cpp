@@ -10,6 +10,7 @@
 #include "shell/msg_dlg.h"
 #include "shell/pre_text_win.h"
 #include "kernel/file_bytes.h"
+#include "kernel/text_encoding.h"
 #include "support/note_window.h"
 #include "platform/scripted_responder.h"
 
@@ -247,6 +248,22 @@ TEST_F(FileLayer, AFailedSaveKeepsTheOldFileAndSaysSoOnce) {
   EXPECT_EQ(window.Caption(), "keep.kv2");
 }
 
+namespace {
+// Answers from the script and keeps the window's caption at each message shown.
+class CaptionsAtMessages : public ScriptedResponder {
+ public:
+  explicit CaptionsAtMessages(const platform::FrameWindow& window) : window_(window) {}
+  int AnswerMessageBox(const platform::MessageBoxRequest& request) override {
+    captions.push_back(window_.Caption());
+    return ScriptedResponder::AnswerMessageBox(request);
+  }
+  std::vector<std::string> captions;
+
+ private:
+  const platform::FrameWindow& window_;
+};
+}  // namespace
+
 TEST_F(FileLayer, AFailedSaveAsKeepsTheWindowsOwnName) {
   const std::string mine = PathOf("mine.kv2");
   NoteWindow window(nullptr, "w");
@@ -255,10 +272,12 @@ TEST_F(FileLayer, AFailedSaveAsKeepsTheWindowsOwnName) {
   window.Edit("text");
   // The chosen file lies in a folder that does not exist, so it cannot be written.
   const std::string elsewhere = PathOf("missing/elsewhere.kv2");
-  ScriptedResponder script;
+  CaptionsAtMessages script(window);
   script.ChooseFile(elsewhere).AnswerMessage(IDOK);
   window.DispatchCommand(shell::kCmdFileSaveAs);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot save file"});
+  // While the message is up the caption is already the window's own again.
+  EXPECT_EQ(script.captions, std::vector<std::string>{"mine.kv2"});
   EXPECT_EQ(window.fileMsg.fileName, mine);
   EXPECT_EQ(window.fileMsg.named, 1);
   EXPECT_EQ(window.fileMsg.modified, 1);
@@ -382,6 +401,35 @@ TEST(FileLayerCaption, TheCaptionIsMadeFromTheFileName) {
     window.authorData.permissions = c.permissions;
     window.UpdateCaption(c.saving, c.extra);
     EXPECT_EQ(window.Caption(), c.caption);
+  }
+}
+
+// A file name is the file system's (UTF-8) and a caption program text: the caption shows the name's
+// characters, in the close question too; a character program text has none for shows as "?".
+TEST(FileLayerCaption, ANameWithLettersBeyondAsciiShowsThemInTheCaption) {
+  const struct {
+    const char* path;  // UTF-8
+    const char* shown;  // UTF-8
+  } cases[] = {
+      {"/data/W\xC3\xBCrfel 'y' \xCF\x80.kv3", "W\xC3\xBCrfel 'y' \xCF\x80"},
+      {"/data/\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5.kv2", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5"},
+      {"/data/\xD0\x9A\xD1\x83\xD0\xB1.kv3", "???"},
+  };
+  for (const auto& c : cases) {
+    NoteWindow window(nullptr, "w");
+    window.Create();
+    window.fileMsg.fileName = c.path;
+    window.fileMsg.nameOnlyCaption = 1;
+    window.fileMsg.hideExtension = 1;
+    window.UpdateCaption(false);
+    EXPECT_EQ(kernel::ProgramTextToUtf8(window.Caption()), c.shown) << c.path;
+
+    window.Edit("changed");
+    ScriptedResponder script;
+    std::string question;
+    script.OnDialog("YNCMBOX", Answer(platform::IDCANCEL, &question));
+    EXPECT_FALSE(window.Close());
+    EXPECT_EQ(kernel::ProgramTextToUtf8(question), "careful!|save changes to " + std::string(c.shown) + "?");
   }
 }
 

@@ -130,6 +130,29 @@ TEST(Decimals, TheDecimalsSetTheRoundingUnitAndFieldWidth) {
   EXPECT_EQ(shell::RoundingUnitFor(5), shell::NumberFormat{}.roundingUnit);
 }
 
+// A decimals field is read whole: a text that is no whole number is not understood (it is never
+// read as the number it starts with), a count out of 0 to 15 is out of bounds; either way the
+// decimals stay as they were.
+TEST(Decimals, ATextThatIsNoWholeNumberIsRefusedAndChangesNothing) {
+  NoteWindow window(nullptr, "w");
+  window.numberFormat.decimals = 4;
+  const struct {
+    std::string typed;
+    const char* message;
+  } cases[] = {
+      {"abc", "cannot understand"}, {"3abc", "cannot understand"}, {"2.5", "cannot understand"},
+      {"1e1", "cannot understand"}, {"", "cannot understand"},     {std::string(300, '9'), "cannot understand"},
+      {"99", "out of bounds"},      {"-1", "out of bounds"},
+  };
+  for (const auto& c : cases) {
+    ScriptedResponder script;
+    script.FillAndPress("DP", {{211, c.typed}}, IDOK).AnswerMessage(IDOK);
+    window.DispatchCommand(shell::kCmdDecimals);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{c.message}) << c.typed;
+    EXPECT_EQ(window.numberFormat.decimals, 4) << c.typed;
+  }
+}
+
 namespace {
 // The data window keeps its own field width.
 class DataLikeWindow : public NoteWindow {

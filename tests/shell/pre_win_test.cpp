@@ -201,7 +201,7 @@ TEST_F(PreWinTest, OpeningABackgroundBitmap) {
   window.DispatchCommand(kCmdOpenBackBitmap);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"could not find", "cannot open file"}));
-  EXPECT_EQ(script.shown()[0].caption, "Bitmap files (*.BMP)|*.bmp");
+  EXPECT_EQ(script.shown()[0].caption, "Bitmap files|*.bmp");
   ASSERT_TRUE(window.preWin.backBitmap);
   EXPECT_EQ(window.preWin.backWidth, 30);
   EXPECT_EQ(window.preWin.backHeight, 20);

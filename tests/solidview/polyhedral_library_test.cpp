@@ -212,6 +212,9 @@ TEST_F(PolyhedralLibrary, RefusedBuildsShowTheirMessageAndAddNothing) {
       {0, 1, "2e1000", nullptr, "7", "cannot understand"},
       {1, 13, "1", nullptr, "7.5", "cannot understand"},
       {1, 14, "1", nullptr, "seven", "cannot understand"},
+      // An edge the figure cannot hold.
+      {0, 1, "10^13", nullptr, "7", "out of bounds"},
+      {1, 13, "10^13", nullptr, "7", "out of bounds"},
   };
   for (const auto& c : cases) {
     dlg->PressButton(251 + c.family);

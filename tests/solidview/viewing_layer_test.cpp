@@ -177,8 +177,8 @@ TEST_F(ViewingLayer, TheTwoPersonalitiesDifferInMenuHelpKindSettingsExtensionAnd
     std::string filter;
   };
   const Personality cases[] = {
-      {false, "GEO3MENU", "KV3HELP", 676, "kavrine3.ini", "kv3", "Euclidean files (*.KV3)|*.kv3"},
-      {true, "GEOSMENU", "KVSHELP", 14641, "kavrines.ini", "kvs", "Spherical files (*.KVS)|*.kvs"},
+      {false, "GEO3MENU", "KV3HELP", 676, "kavrine3.ini", "kv3", "Euclidean space files|*.kv3"},
+      {true, "GEOSMENU", "KVSHELP", 14641, "kavrines.ini", "kvs", "Spherical files|*.kvs"},
   };
   for (const Personality& c : cases) {
     SCOPED_TRACE(c.menu);

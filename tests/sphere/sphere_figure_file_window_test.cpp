@@ -173,7 +173,7 @@ TEST_F(SphereFileWindow, FileOpenReadsASphericalFileAndAMissingOneChangesNothing
     script.ChooseFile(PathOf("missing.kvs")).AnswerMessage(platform::IDOK);
     w->DispatchCommand(shell::kCmdFileOpen);
     ASSERT_FALSE(script.shown().empty());
-    EXPECT_EQ(script.shown().front().caption, "Spherical files (*.KVS)|*.kvs");
+    EXPECT_EQ(script.shown().front().caption, "Spherical files|*.kvs");
     EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot open file"});
   }
   EXPECT_EQ(w->fileMsg.fileName, name);

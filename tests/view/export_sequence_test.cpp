@@ -55,7 +55,7 @@ TEST_F(ExportSequence, AChosenNameInAnyLetterCaseWritesOneFrameWithTheLowerCaseE
   ASSERT_TRUE(script.Finished());
   EXPECT_EQ(script.Messages(), std::vector<std::string>{Saved()});
   // The file dialog started at "noname.tex" with the PiCTeX filter.
-  EXPECT_EQ(script.shown().front().caption, "TeX files (*.TEX)|*.tex");
+  EXPECT_EQ(script.shown().front().caption, "TeX files|*.tex");
   const std::string text = ReadText(folder_ / "figure.tex");
   EXPECT_EQ(text.rfind("\\input pictex\r\n\\font\\fiverm = cmr5\r\n\\nopagenumbers\r\n\\setbox1=\\vbox{\r\n"
                        "\\beginpicture\r\n",

@@ -64,7 +64,7 @@ TEST_F(MetafileExports, OneFrameWithItsFrameInHundredthsOfAMillimetreAndTheDescr
   ScriptedResponder script;
   Export(w, "figure.EMF", script);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{resources::LoadString(40)});
-  EXPECT_EQ(script.shown().front().caption, "Enhanced metafiles (*.EMF)|*.emf");
+  EXPECT_EQ(script.shown().front().caption, "Enhanced metafiles|*.emf");
   ASSERT_TRUE(std::filesystem::exists(folder_ / "figure.emf"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "figureANIM.txt"));
   const kernel::Bytes bytes = ReadBytes(folder_ / "figure.emf");
