@@ -55,7 +55,9 @@ int FormatEquation(ExpressionCompiler& compiler, std::string_view text, std::str
       out += "y = ";
       if (std::fabs(m) >= kernel::NullTolerance) {
         out += x + "x";
-        if (std::fabs(q) > kernel::NullTolerance) out += (q >= 0 ? "+ " : "- ") + context.FormatNumber(std::fabs(q));
+        // The sign of the intercept as it shows: one that rounds to zero is added.
+        const bool below = context.FormatNumber(q).find('-') != std::string::npos;
+        if (std::fabs(q) > kernel::NullTolerance) out += (below ? "- " : "+ ") + context.FormatNumber(std::fabs(q));
       } else {
         out += context.FormatNumber(q);
       }

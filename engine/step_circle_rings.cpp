@@ -86,7 +86,7 @@ int StepEngine::ChainOfCircles(std::string* out) {
               view_centre.y + half_height * kernel::RandomBetween(static_cast<Real>(-0.1), static_cast<Real>(0.1))};
     }
     v[1] = 2 * v[0];
-    if (congruent_new) step.text[0] = kernel::FormatLD(r1, 16, 14).substr(0, kernel::kConstructionTextFieldChars);
+    if (congruent_new) step.text[0] = kernel::FixedText(r1, 16, 14).substr(0, kernel::kConstructionTextFieldChars);
     if (hyperbolic && model.HalfPlane) {
       DiskToHalfPlane(v[0]);
       DiskToHalfPlane(v[1]);

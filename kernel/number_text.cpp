@@ -44,14 +44,29 @@ std::string FillToWidth(std::string text, int width) {
   return text;
 }
 
+// The text without its minus sign when no digit of it is other than 0 ("-0.000", "-0.0E+00").
+std::string WithoutSignOfZero(std::string text) {
+  if (text.empty() || text[0] != '-') return text;
+  for (const char c : text) {
+    if (c == 'E' || c == 'e') break;
+    if (c >= '1' && c <= '9') return text;
+    if (c == 'i' || c == 'I' || c == 'n' || c == 'N') return text;  // -inf
+  }
+  return text.substr(1);
+}
+
 }  // namespace
 
 std::string FormatLD(Real x, int width, int decimals) {
+  return FillToWidth(WithoutSignOfZero(PrintReal(x, std::chars_format::fixed, decimals)), width);
+}
+
+std::string FixedText(Real x, int width, int decimals) {
   return FillToWidth(PrintReal(x, std::chars_format::fixed, decimals), width);
 }
 
 std::string FormatSci(Real x, int decimals, bool star) {
-  std::string text = PrintReal(x, std::chars_format::scientific, decimals);
+  std::string text = WithoutSignOfZero(PrintReal(x, std::chars_format::scientific, decimals));
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -67,7 +82,7 @@ std::string FormatLDAuto(Real x, int n) {
   static const Real kZero = std::exp(static_cast<Real>(-5000));  // below it a number counts as 0
   const Real a = std::fabs(x);
   if (a < kZero) {
-    return (x < 0 ? "-" : "") + FormatLD(0, n, n + 2);
+    return FormatLD(0, n, n + 2);
   }
   const Real t = std::log(a) / std::log(static_cast<Real>(10));
   const std::int32_t e = RoundLD(std::floor(std::fabs(t + static_cast<Real>(1e-13))));

@@ -1,7 +1,9 @@
 #pragma once
 // 80-bit reals to text and back, rounding to integers, and small integer helpers.
 // The texts are the C library's "%Lf" / "%LE" texts in the C locale whatever the process locale
-// is: a decimal point, never a comma.
+// is: a decimal point, never a comma. A number shown rounded that shows as zero has no sign
+// ("0.00000" for -0.000004 and for -0.0 alike); only the texts a figure keeps and reads back
+// (FixedText) keep printf's sign.
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +15,13 @@
 namespace kernel {
 
 // Fixed-point text with decimals digits after the point, filled with blanks on the left to at least
-// width characters ("%*.*Lf"; a negative width fills on the right instead).
+// width characters ("%*.*Lf"; a negative width fills on the right instead), without the minus sign
+// of a number that rounds to zero.
 std::string FormatLD(Real x, int width, int decimals);
+
+// printf's "%*.*Lf" text itself, the minus sign of a negative number that rounds to zero kept: for
+// the numbers a figure keeps in its steps' texts at full precision and reads back.
+std::string FixedText(Real x, int width, int decimals);
 
 // Scientific text "%*.*LE" with width decimals + 3: 1250 with 2 decimals gives "1.25E+03", and with
 // star the exponent is written as a power of ten: "1.25*10^+03".

@@ -179,6 +179,8 @@ bool TGeom11Win::RebuildMacroCaption() {
 bool TGeom11Win::AnimMeasCommand(int id) {
   if (id >= kCmdFirstSlider && id <= kCmdLastSlider) {
     ShowSliderDialog(id - kCmdFirstSlider);
+    // Chosen from the menu, the slider comes to the front with the keyboard, shown before or not.
+    if (engine::TSlideDlg* dialog = sliderDialog(id - kCmdFirstSlider)) dialog->ShowActive();
     SetModified();
     return true;
   }

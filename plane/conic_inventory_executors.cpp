@@ -60,10 +60,8 @@ kernel::LinePen PenOf(const kernel::ConstructionRecord& step, int first) {
 std::string CoefficientText(const std::array<Real, 6>& coef) {
   std::string text;
   for (Real c : coef) {
-    std::string fixed = kernel::FormatLD(c, 5, 3);
     // A value that rounds to zero shows no sign.
-    if (fixed.find_first_not_of(" -0.") == std::string::npos) fixed = kernel::FormatLD(0, 5, 3);
-    text += fixed + ",";
+    text += kernel::FormatLD(c, 5, 3) + ",";
   }
   for (int digits = 17; text.size() > kernel::kConstructionTextChars && digits >= 1; --digits) {
     text.clear();

@@ -221,10 +221,12 @@ class TGeom11Win : public engine::TGeom10Win {
   void RefreshDialogLists() override;
   void SetupMenuChecks(bool redraw) override;
   // Edit > Labels > Dot mode (-1 no markers, 0 each point's own, 1 to 4 every point's) and Letters
-  // (-1 none, 0 the shown ones, 1 all): the next mode.
+  // (-1 none, 0 the shown ones, 1 all): the next mode; Dot mode passes over a mode that would mark
+  // every point as the mode shown does, and has nothing to do without a point.
   void NextDotMode();
   void NextLettersMode();
-  // Edit > Labels > Home (0) and Offset (10): every label's offset.
+  // Edit > Labels > Home (0) and Offset (10): every label's offset, or "nothing to do" when every
+  // label has it already.
   void SetLabelOffsets(std::uint16_t offset);
   // Edit > Labels > Bullet size.
   void AskBulletSize();

@@ -65,6 +65,18 @@ constexpr int kHighestLettersMode = 1;
 
 std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }
 
+// Whether dot modes a and b mark every existing point alike (a style outside 1 to 4 draws no
+// marker).
+bool SameMarkers(const engine::FigureTables& t, int a, int b) {
+  const auto drawn = [](int style) { return style > 0 && style < engine::kMarkerStyles ? style : 0; };
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.PointExists(i)) continue;
+    const int own = t.names[static_cast<std::size_t>(i)].marker;
+    if (drawn(a != 0 ? a : own) != drawn(b != 0 ? b : own)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // The mirror and attach dialogs go first: they refer to the window while they close.
@@ -194,8 +206,20 @@ void TGeom11Win::NextDotMode() {
     Msg(engine::kMsgNothingToDo);
     return;
   }
+  // A mode that marks every point as the mode shown does is passed over (every own style 1 makes
+  // modes 0 and 1 one look), so that each press shows.
   int& mode = labelDisplay.globalMarker;
-  mode = mode >= kHighestDotMode ? kLowestDotMode : mode + 1;
+  int next = mode;
+  for (int k = kLowestDotMode; k <= kHighestDotMode; ++k) {
+    next = next >= kHighestDotMode ? kLowestDotMode : next + 1;
+    if (!SameMarkers(tables(), mode, next)) break;
+  }
+  if (SameMarkers(tables(), mode, next)) {
+    // No point left to mark.
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
+  mode = next;
   wing.pictureValid = 0;
   Invalidate(false);
   SetModified();
@@ -210,6 +234,13 @@ void TGeom11Win::NextLettersMode() {
 }
 
 void TGeom11Win::SetLabelOffsets(std::uint16_t offset) {
+  const auto atOffset = [offset](const engine::PointNameRecord& name) { return name.dx == offset && name.dy == offset; };
+  if (defaultLabelOffset == offset && secondLabelOffset == offset &&
+      std::all_of(tables().names.begin(), tables().names.end(), atOffset)) {
+    // Every label, and every label still to come, is there already.
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
   defaultLabelOffset = offset;
   secondLabelOffset = offset;
   for (engine::PointNameRecord& name : tables().names) {

@@ -19,6 +19,13 @@ constexpr kernel::StepKind kVerticesTabledKind = 423;
 }  // namespace
 
 bool TGeomRWin::Condense() {
+  bool anyPoint = false;
+  for (int i = 0; i <= tables().last_point && !anyPoint; ++i) anyPoint = tables().PointExists(i);
+  if (!anyPoint) {
+    // A figure without points condenses to nothing.
+    Msg(engine::kMsgNothingToDo);
+    return false;
+  }
   if (!CanClose() || !CheckPassword(shell::kGuardHistory)) return false;
   const std::string name = kernel::FileNamePart(fileMsg.fileName, false);
   const solid::CondensedFigure kept = solid::CondenseFigure(tables(), solid());

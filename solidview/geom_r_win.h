@@ -328,7 +328,8 @@ class TGeomRWin : public TGeomQWin {
   // add-face step per visible face and one stored-element step per active curve or surface, each
   // naming the figure's file; a face or element on a point that no longer exists is left out.
   // The figure keeps its protection and its description and is modified. False, nothing
-  // changed, when the question was cancelled or the password refused.
+  // changed, when the question was cancelled or the password refused, or with "nothing to do"
+  // when the figure has no point.
   bool Condense();
 
   // --- Turning units and views (solidview/unit_rotations.cpp, turning_exports.cpp) --------

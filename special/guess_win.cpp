@@ -115,8 +115,8 @@ void TGeomGWin::NewExample() {
   transformKind = example.kind;
   for (const Point2& p : example.points) {
     kernel::ConstructionRecord& step = h.BeginStep(static_cast<kernel::StepKind>(kCoordinatePointKind));
-    step.text[0] = kernel::FormatLD(p.x, kCoordinateWidth, kCoordinateDecimals);
-    step.text[1] = kernel::FormatLD(p.y, kCoordinateWidth, kCoordinateDecimals);
+    step.text[0] = kernel::FixedText(p.x, kCoordinateWidth, kCoordinateDecimals);
+    step.text[1] = kernel::FixedText(p.y, kCoordinateWidth, kCoordinateDecimals);
     RunNewStep();
   }
   for (const auto& [a, b] : kSides) {

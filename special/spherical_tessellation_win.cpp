@@ -1,5 +1,7 @@
 #include "special/spherical_tessellation_win.h"
 
+#include <deque>
+
 #include "kernel/construction_record.h"
 #include "kernel/spherical_tessellation.h"
 #include "kernel/number_text.h"
@@ -46,12 +48,19 @@ bool TGeomWWin::OnCommand(int id) {
 }
 
 void TGeomWWin::EnableCommand(platform::CommandState& state) {
-  for (const int id : kFamilyCommands) {
-    if (state.id != id) continue;
+  for (std::size_t family = 0; family < kFamilyCommands.size(); ++family) {
+    if (state.id != kFamilyCommands[family]) continue;
     state.enabled = true;
+    state.checked = ShownFamily() == static_cast<int>(family);
     return;
   }
   TriangleGroupWindow<sphere::TGeomSWin>::EnableCommand(state);
+}
+
+int TGeomWWin::ShownFamily() const {
+  const std::deque<kernel::ConstructionRecord>& steps = history().steps;
+  if (steps.empty() || steps.front().kind != kKindSphericalTessellation) return -1;
+  return steps.front().operands[0];
 }
 
 int TGeomWWin::BuildGroupStep(int family) {

@@ -28,6 +28,9 @@ class TGeomWWin : public TriangleGroupWindow<sphere::TGeomSWin> {
   // The group built last, (p, q, r); the dihedral dialog offers its r.
   std::array<std::int16_t, 3> triple{2, 3, 4};
 
+  // The family of the tessellation shown (0 dihedral to 3 icosahedral), whose Tess item is
+  // checked; choosing it again builds it anew. -1 when none is shown.
+  int ShownFamily() const;
   // A Tess command: family 0 asks the dihedral order first. 0, -1 when cancelled, or the message
   // shown with the figure as it was.
   int BuildGroupStep(int family);

@@ -106,7 +106,7 @@ int TGeomTWin::StartUnit(int kind, int flag) {
   unitKind = kind;
   const Real angle = kernel::ReducedInclination(inclination, kernel::UnitRotationPeriod(kind));
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
-  step.text[0] = kernel::FormatLD(angle, kAngleWidth, kAngleDecimals);
+  step.text[0] = kernel::FixedText(angle, kAngleWidth, kAngleDecimals);
   step.flag = static_cast<std::uint8_t>(flag);
   if (const int code = RunNewStep(); code > 0) return code;
   ComputeCoverBox(kind, angle);

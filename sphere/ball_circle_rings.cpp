@@ -53,7 +53,7 @@ std::array<std::string, 2> RadiusTexts(const kernel::ConstructionRecord& step) {
 
 // Writes the congruent radius where the first value is typed.
 void ShowCongruentRadius(kernel::ConstructionRecord& step, Real radius) {
-  const std::string text = kernel::FormatLD(radius, kRadiusWidth, kRadiusDecimals);
+  const std::string text = kernel::FixedText(radius, kRadiusWidth, kRadiusDecimals);
   if (plane::Op(step, 8) < 0) {
     step.text[0] = text.substr(0, kernel::kConstructionTextFieldChars);
   } else {

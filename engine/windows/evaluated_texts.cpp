@@ -1,9 +1,9 @@
 // Evaluated texts: a caption and up to three expressions whose values are shown, each with its
 // own number of decimals, optionally with the expressions themselves as names.
-#include <cstdio>
 #include <string>
 
 #include "engine/windows/geom_win.h"
+#include "kernel/number_text.h"
 
 namespace engine {
 
@@ -67,9 +67,7 @@ std::string TGeomWin::ExpandEvalText(const std::string& text, bool expressionFir
       if (CompileExpression(copy, value) > 0) {
         out += "?";
       } else {
-        char number[96];
-        std::snprintf(number, sizeof number, "%*.*Lf", decimals + 2, decimals, value.x);
-        out += number;
+        out += kernel::FormatLD(value.x, decimals + 2, decimals);
       }
     } else {
       out += part;

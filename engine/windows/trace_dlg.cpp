@@ -1,11 +1,11 @@
 #include "engine/windows/trace_dlg.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/point_parameter.h"
 #include "engine/windows/geom_win.h"
+#include "kernel/number_text.h"
 #include "platform/message_box.h"
 #include "resources/resource_library.h"
 #include "shell/message_numbers.h"
@@ -31,11 +31,7 @@ constexpr int kMostThickness = 128;
 constexpr int kMostSteps = 32767;
 constexpr int kTimeSymbol = 6;
 
-std::string Fixed(kernel::Real v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%6.4f", static_cast<double>(v));
-  return text;
-}
+std::string Fixed(kernel::Real v) { return kernel::FormatLD(static_cast<double>(v), 6, 4); }
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // Every command of every window kind the launcher opens, run from its item on the window as it
-// opens (the geometry windows also with a figure of one point): each is grey, or changes the
-// figure, the view or a setting, opens a window or a dialog, or says why it does nothing. None
-// does nothing without a word (MENU_WALK_TRACE=1 names each command as it runs).
+// opens (the geometry windows and the Voronoi window also with a figure of one point), and once
+// more when it changed the window: each is grey, or changes the figure, the view or a setting,
+// opens a window or a dialog, or says why it does nothing. None does nothing without a word; the
+// modified mark alone is no word (MENU_WALK_TRACE=1 names each command as it runs).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/windows/geom10_win.h"
 #include "plane/geom11_win.h"
 #include "solid/geom_p_win.h"
+#include "special/voronoi_win.h"
 #include "view/qel_wing.h"
 #include "launched_windows.h"
 #include "support/menu_walk.h"
@@ -18,14 +20,17 @@ namespace {
 
 using namespace launched_windows;
 
-// What a geometry window keeps that a command may change without showing it.
+// What a geometry window keeps that a command may change without showing it (the modified mark
+// shows nothing and keeps nothing of the figure).
 std::string Kept(view::TQELWin& window) {
-  std::string kept = window.fileMsg.fileName + " " + std::to_string(window.fileMsg.modified);
+  std::string kept = window.fileMsg.fileName;
   if (auto* g = dynamic_cast<engine::TGeom10Win*>(&window)) {
     kept += " " + std::to_string(g->history().steps.size()) + " " + std::to_string(g->history().redo.size()) + " " +
             std::to_string(g->tables().last_point) + " " + std::to_string(g->fills.size()) + " " +
             std::to_string(g->textItems.measurements.size()) + " " + std::to_string(g->labelDisplay.labelMode);
   }
+  // The label offset the next points take.
+  if (auto* g = dynamic_cast<plane::TGeom11Win*>(&window)) kept += " " + std::to_string(g->defaultLabelOffset);
   return kept;
 }
 
@@ -51,9 +56,13 @@ void Settle(view::TQELWin& window, bool modified) {
   if (auto* g = dynamic_cast<plane::TGeom11Win*>(&window)) g->HideToolDialogs();
 }
 
-// A point of the figure, as Point > Coordinates makes it in space and on the ball and a click
-// makes it in the plane.
+// A point of the figure, as Point > Coordinates makes it in space and on the ball, a click makes it
+// in the plane and the right button makes a site of the Voronoi diagram.
 void AddPoint(int kind, view::TQELWin& window) {
+  if (kind == kVoronoi) {
+    dynamic_cast<special::TGeomVWin&>(window).AddOrDeleteSite({40, 30});
+    return;
+  }
   auto& g = dynamic_cast<engine::TGeom10Win&>(window);
   if (kind == kSolid || kind == kSpherical) {
     engine::DialogTexts texts{"0.3", "0.2", "0.9", "", ""};
@@ -101,7 +110,7 @@ TEST_P(SilentCommands, NoCommandOfTheNewWindowDoesNothingWithoutAWord) { ExpectN
 
 TEST_P(SilentCommands, NoCommandOfAFigureOfOnePointDoesNothingWithoutAWord) {
   const int kind = GetParam();
-  if (kind != kPlane && kind != kHyperbolic && kind != kSolid && kind != kSpherical) GTEST_SKIP();
+  if (kind != kPlane && kind != kHyperbolic && kind != kSolid && kind != kSpherical && kind != kVoronoi) GTEST_SKIP();
   ExpectNoneSilent(true);
 }
 

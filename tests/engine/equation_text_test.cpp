@@ -27,6 +27,8 @@ class EquationTextTest : public ::testing::Test {
     context.SetMeasure(9, 1.5L, ValueKind::kSolidAngle);  // J
     context.SetPoint(10, 2, 3);   // K
     context.SetPoint(11, 0, 0);   // L
+    context.SetPoint(12, 0, -0.001L);     // M
+    context.SetPoint(13, 1, 1.999L);      // N
   }
   std::string Text(const char* expression, int expected_result) {
     std::string out;
@@ -51,6 +53,8 @@ TEST_F(EquationTextTest, ValuesPointsVectorsAndLines) {
       {"[EQN](A,G)", -7, " : y = 1.00"},
       {"[EQN](C,K)", -7, " : y = 3.00x- 3.00"},
       {"[EQN](L,B)", -7, " : y = 3.00x"},
+      {"[EQN](M,N)", -7, " : y = 2.00x+ 0.00"},  // an intercept that rounds to zero shows no sign
+      {"M", -4, " = (0.00,0.00)"},
       {"[SLOPE](A,B)", 0, " = 2.00"},
       {"[SLOPE](C,D)", -10, " = undefined"},
       {"[LN](0)", 36, " = undefined"},

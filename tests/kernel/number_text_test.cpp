@@ -55,7 +55,7 @@ TEST(NumberText, FormatLDIsTheFixedPointTextOfTheCLibrary) {
       {0.125L, 0, 2, "0.12"},    // exact halves go to the even digit
       {2.675, 0, 2, "2.67"},     // the widened double lies just below 2.675
       {2.5, 0, 0, "2"},
-      {-0.0L, 5, 1, " -0.0"},
+      {-0.0L, 5, 1, "  0.0"},  // zero shows no sign (below)
       {1e20L, 0, 2, "100000000000000000000.00"},
       {1.0L / 3, 0, 20, "0.33333333333333333334"},  // all the digits of the extended real
       {std::numeric_limits<Real>::infinity(), 5, 2, "  inf"},
@@ -67,6 +67,38 @@ TEST(NumberText, FormatLDIsTheFixedPointTextOfTheCLibrary) {
   const std::string huge = FormatLD(std::numeric_limits<Real>::max(), 0, 3);
   EXPECT_EQ(huge.size(), 4933u + 4u);
   EXPECT_EQ(huge.substr(0, 6), "118973");
+}
+
+TEST(NumberText, ANumberShownAsZeroHasNoSign) {
+  // Every form that shows a rounded number; only the texts a figure keeps keep printf's sign.
+  struct Case {
+    Real x;
+    int decimals;
+    const char* fixed;
+    const char* printf;
+  } cases[] = {
+      {-1e-9L, 5, "0.00000", "-0.00000"},
+      {-0.0L, 5, "0.00000", "-0.00000"},
+      {-0.000004L, 5, "0.00000", "-0.00000"},
+      {-0.000005L, 5, "0.00000", "-0.00000"},  // the extended real lies just inside 5e-6
+      {-0.000005, 5, "-0.00001", "-0.00001"},  // the double just beyond it
+      {-0.4L, 0, "0", "-0"},
+      {-0.6L, 0, "-1", "-1"},
+      {-1e-9L, 9, "-0.000000001", "-0.000000001"},
+      {0.0L, 3, "0.000", "0.000"},
+      {-std::numeric_limits<Real>::infinity(), 2, "-inf", "-inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printf);
+    EXPECT_EQ(FormatLD(c.x, 0, c.decimals), c.fixed);
+    EXPECT_EQ(FormatLD(c.x, 12, c.decimals), std::string(12 - std::strlen(c.fixed), ' ') + c.fixed);
+    EXPECT_EQ(FixedText(c.x, 0, c.decimals), c.printf);
+  }
+  EXPECT_EQ(FormatSci(-0.0L, 5, false), "0.00000E+00");
+  EXPECT_EQ(FormatSci(-0.0L, 2, true), "0.00*10^+00");
+  EXPECT_EQ(FormatSci(-1e-9L, 5, false), "-1.00000E-09");
+  EXPECT_EQ(FormatLDAuto(-0.0L, 5), "0.0000000");
+  EXPECT_EQ(FormatLDAuto(-1e-9L, 5), "-1.00000E-9");
 }
 
 TEST(NumberText, FormatSciInBothForms) {
@@ -99,7 +131,7 @@ TEST(NumberText, FormatLDAutoWritesSmallNumbersWithANegativePower) {
       {0.001, 2, "1.00E-3"},   {0.05, 3, "0.050"},  // n decimals show it well enough
       {0.5, 2, "0.50"},        {3.14159, 2, "3.14"},      {-123456, 2, "-123456.00"},
       {0, 2, "0.0000"},  // zero: width n, n + 2 decimals
-      {1e-3000L, 1, "0.000"},  {-1e-3000L, 2, "-0.0000"},
+      {1e-3000L, 1, "0.000"},  {-1e-3000L, 2, "0.0000"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatLDAuto(c.x, c.n), c.expected) << c.expected;
 }

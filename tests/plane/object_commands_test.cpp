@@ -58,6 +58,17 @@ TEST_F(ObjectCommands, PointListNumbersAndCaption) {
   EXPECT_TRUE(list->Caption().starts_with("11/12 points")) << list->Caption();
 }
 
+TEST_F(ObjectCommands, ACoordinateThatRoundsToZeroFromBelowShowsNoSign) {
+  PlaneWindow w(0);
+  w.numberFormat.decimals = 5;
+  w.FreePoint(-1e-9L, -0.000004L);
+  w.FreePoint(-0.000006L, 0);
+  ASSERT_TRUE(w.DispatchCommand(811));
+  shell::TTextWin* list = w.ListWindow(engine::TGeom10Win::ListKind::kPoints);
+  EXPECT_EQ(Lines(list->preText.text), (std::vector<std::string>{"1. A = (0.00000, 0.00000) (unit 0)",
+                                                                  "2. B = (-0.00001, 0.00000) (unit 0)"}));
+}
+
 TEST_F(ObjectCommands, LineListWithEquationsOnlyWithTheAxes) {
   PlaneWindow w(0);
   w.numberFormat.decimals = 0;
@@ -258,6 +269,36 @@ TEST_F(ObjectCommands, LabelModesCycle) {
   ASSERT_TRUE(w.DispatchCommand(737));
   EXPECT_EQ(w.labelDisplay.markerSize, 5);
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"positive value?"}));
+}
+
+TEST_F(ObjectCommands, HomeAndOffsetSayThereIsNothingToDoWhereEveryLabelIsAlready) {
+  struct Case {
+    std::uint8_t hyperbolic;
+    bool halfPlane;
+  } cases[] = {{0, false}, {1, false}, {1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hyperbolic " << int{c.hyperbolic} << " half-plane " << c.halfPlane);
+    PlaneWindow w(c.hyperbolic);
+    w.stepEngine.model.HalfPlane = c.halfPlane;
+    w.FreePoint(0, c.halfPlane ? 1 : 0);
+    w.fileMsg.modified = 0;
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+    // A new figure's labels stand at the offset already.
+    ASSERT_TRUE(w.DispatchCommand(928));
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+    EXPECT_FALSE(w.fileMsg.modified);
+    ASSERT_TRUE(w.DispatchCommand(927));
+    EXPECT_EQ(w.tables().names[0].dx, 0);
+    EXPECT_TRUE(w.fileMsg.modified);
+    ASSERT_TRUE(w.DispatchCommand(927));
+    EXPECT_EQ(script.Messages(), (std::vector<std::string>{"nothing to do", "nothing to do"}));
+    // One label dragged away: Home brings it back.
+    w.tables().names[0].dx = 7;
+    ASSERT_TRUE(w.DispatchCommand(927));
+    EXPECT_EQ(w.tables().names[0].dx, 0);
+    EXPECT_EQ(script.Messages().size(), 2u);
+  }
 }
 
 TEST_F(ObjectCommands, PerpendicularDialogsSuggestTheFirstLine) {

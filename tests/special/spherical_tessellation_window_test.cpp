@@ -160,6 +160,28 @@ TEST_F(SphericalTessellationWindow, TessCommandsReplaceTheFigure) {
   }
 }
 
+TEST_F(SphericalTessellationWindow, TheTessMenuChecksTheGroupShown) {
+  auto w = Open();
+  const auto checked = [&w] {
+    std::vector<int> ids;
+    for (const int id : {special::kCmdDihedralTessellation, special::kCmdTetrahedralTessellation,
+                         special::kCmdOctahedralTessellation, special::kCmdIcosahedralTessellation}) {
+      if (w->QueryCommand(id).checked.value_or(false)) ids.push_back(id);
+    }
+    return ids;
+  };
+  EXPECT_EQ(checked(), std::vector<int>{});
+  ASSERT_TRUE(w->DispatchCommand(special::kCmdOctahedralTessellation));
+  EXPECT_EQ(checked(), std::vector<int>{special::kCmdOctahedralTessellation});
+  EXPECT_TRUE(Dihedral(*w, "5").empty());
+  EXPECT_EQ(checked(), std::vector<int>{special::kCmdDihedralTessellation});
+  // A refused order leaves the group shown.
+  EXPECT_EQ(Dihedral(*w, "30"), std::vector<std::string>{"out of bounds"});
+  EXPECT_EQ(checked(), std::vector<int>{special::kCmdDihedralTessellation});
+  w->NewFigure();
+  EXPECT_EQ(checked(), std::vector<int>{});
+}
+
 // Saved as a spherical figure and opened in the spherical window: the mirrors come back from the
 // step and the fills from the file; saving again writes the same bytes.
 TEST_F(SphericalTessellationWindow, ASavedTessellationOpensInTheSphericalWindow) {

@@ -192,6 +192,24 @@ TEST_F(VoronoiWindow, TheRightButtonAddsAndDeletesSitesAsSteps) {
   EXPECT_EQ(w->history().steps.back().kind, 141);
 }
 
+TEST_F(VoronoiWindow, EveryDotModeShowsOnTheSites) {
+  auto w = Open();
+  for (const Point2& p : kSites) RightClick(*w, PixelOf(*w, p));
+  // The sites' own open dots are mode 1's dots: the mode is passed over.
+  std::vector<int> modes;
+  kernel::Bytes shown = w->ClientPicture().ToBmp();
+  for (int press = 0; press < 5; ++press) {
+    platform::ScriptedResponder script;
+    ASSERT_TRUE(w->DispatchCommand(826));
+    EXPECT_TRUE(script.shown().empty());
+    modes.push_back(w->labelDisplay.globalMarker);
+    const kernel::Bytes picture = w->ClientPicture().ToBmp();
+    EXPECT_NE(picture, shown) << "mode " << modes.back();
+    shown = picture;
+  }
+  EXPECT_EQ(modes, (std::vector<int>{2, 3, 4, -1, 0}));
+}
+
 TEST_F(VoronoiWindow, EveryPixelShowsItsNearestSitesColourAlsoWhileDragging) {
   auto w = Open();
   w->labelDisplay.labelMode = 0;  // markers only, so the colours show all around

@@ -117,6 +117,46 @@ bool ClipboardTouched() {
          platform::ClipboardHasMetafile();
 }
 
+// Whether the command's item can be chosen: enabled, in no greyed popup.
+bool Offered(view::TQELWin& window, int id) {
+  window.UpdateMenu();
+  return window.QueryCommand(id).enabled && GreyInModel(window.menu().items(), id) == 0;
+}
+
+// Runs the command as a click on its item does, `before` getting the look of the window it was
+// chosen from; true when it did anything.
+bool RunCommand(view::TQELWin& window, const WindowInState& state, int id, Look& before) {
+  platform::CopyTextToClipboard(kClipboardMark);
+  // A click on the window's menu brings the window forward.
+  if (platform::Application::ActiveWindowCaption() != window.Caption()) window.BringToFront();
+  platform::Application::ProcessPendingEvents();
+  before = LookOf(window, state);
+  {
+    platform::ScriptedResponder script;
+    if (std::getenv("MENU_WALK_TRACE")) fprintf(stderr, "walk %d\n", id);
+    window.DispatchCommand(id);
+    if (!script.shown().empty() || window.IsDestroyed()) return true;
+  }
+  // What shows until the next paint only (a hint) is in the first paint after the command.
+  const kernel::Bytes firstPicture = PictureOf(window);
+  platform::Application::ProcessPendingEvents();
+  const Look after = LookOf(window, state);
+  // An option chosen again while it is the chosen one keeps its check mark, as it should.
+  return ClipboardTouched() || firstPicture != before.picture || !(after == before) || CheckedIn(before, id);
+}
+
+// What a command that did something left is put away rather than the window made again, which
+// costs far more: the settled state, and the windows it showed (a second command showing the same
+// window would show nothing new), since hiding the window hides its companions.
+void PutAway(view::TQELWin& window, const WindowInState& state, const Look& before) {
+  if (state.settle) state.settle(window);
+  if (platform::Application::ShownWindowCount() != before.shownWindows) {
+    window.Hide();
+    window.Show();
+    platform::Application::ProcessPendingEvents();
+  }
+}
+
 }  // namespace
 
 std::vector<int> MenuItemsGreyInEveryState(std::string_view menuName, const std::vector<CommandEnabled>& states) {
@@ -158,52 +198,33 @@ std::vector<std::string> SilentCommands(const WindowInState& state, const std::v
   std::vector<std::string> silent;
   for (const int id : commands) {
     if (std::find(skip.begin(), skip.end(), id) != skip.end()) continue;
-    window->UpdateMenu();
-    if (!window->QueryCommand(id).enabled || GreyInModel(window->menu().items(), id) != 0) continue;
-    platform::CopyTextToClipboard(kClipboardMark);
-    // A click on the window's menu brings the window forward.
-    if (platform::Application::ActiveWindowCaption() != window->Caption()) window->BringToFront();
-    platform::Application::ProcessPendingEvents();
-    const Look before = LookOf(*window, state);
-    bool acted = false;
-    {
-      platform::ScriptedResponder script;
-      if (std::getenv("MENU_WALK_TRACE")) fprintf(stderr, "walk %d\n", id);
-      window->DispatchCommand(id);
-      acted = !script.shown().empty() || window->IsDestroyed();
-    }
-    if (!acted) {
-      // What shows until the next paint only (a hint) is in the first paint after the command.
-      const kernel::Bytes firstPicture = PictureOf(*window);
-      platform::Application::ProcessPendingEvents();
-      const Look after = LookOf(*window, state);
-      // An option chosen again while it is the chosen one keeps its check mark, as it should.
-      acted = ClipboardTouched() || firstPicture != before.picture || !(after == before) || CheckedIn(before, id);
-    }
-    if (!acted) {
+    if (!Offered(*window, id)) continue;
+    Look before;
+    if (!RunCommand(*window, state, id, before)) {
       silent.push_back(std::to_string(id) + " " + MenuPath(window->menu().items(), id));
       continue;
+    }
+    if (!window->IsDestroyed()) PutAway(*window, state, before);
+    const bool changedKept = !window->IsDestroyed() && state.kept && state.kept(*window) != before.kept;
+    // A command that changed what the window keeps is chosen once more on the window as it left
+    // it: one that sets what is set already (the tessellation shown, the offset every label has)
+    // must say so too.
+    if (changedKept && Offered(*window, id)) {
+      Look again;
+      if (!RunCommand(*window, state, id, again)) {
+        silent.push_back(std::to_string(id) + " " + MenuPath(window->menu().items(), id) + " (chosen again)");
+      } else if (!window->IsDestroyed()) {
+        PutAway(*window, state, again);
+      }
     }
     if (window->IsDestroyed()) {
       platform::Application::ProcessPendingEvents();
       window = state.open();
       continue;
     }
-    // What the command left is put away rather than the window made again, which costs far more:
-    // the settled state, and the windows it showed (a second command showing the same window
-    // would show nothing new), since hiding the window hides its companions.
-    if (state.settle) state.settle(*window);
-    if (platform::Application::ShownWindowCount() != before.shownWindows) {
-      window->Hide();
-      window->Show();
-      platform::Application::ProcessPendingEvents();
-    }
     // A fresh window for the next command when this one changed what the window keeps or left
     // a window shown that is none of these.
-    if ((!state.kept || state.kept(*window) == before.kept) &&
-        platform::Application::ShownWindowCount() == before.shownWindows) {
-      continue;
-    }
+    if (!changedKept && platform::Application::ShownWindowCount() == before.shownWindows) continue;
     if (std::getenv("MENU_WALK_TRACE")) fprintf(stderr, "window made again after %d\n", id);
     window->Destroy();
     platform::Application::ProcessPendingEvents();

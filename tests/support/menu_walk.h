@@ -61,7 +61,9 @@ struct WindowInState {
 // marks, the clipboard, the files of the folder, the viewpoint and what the window keeps as they
 // were. Each command is chosen from the window brought to the front, as a click on its menu brings
 // it. An option chosen again while it is the chosen one (its item checked before and after) is not
-// counted. `skip` are commands not to run.
+// counted. A command that changed what the window keeps is chosen a second time on the window as
+// it left it, and given as "id path (chosen again)" when that did nothing. `skip` are commands not
+// to run.
 std::vector<std::string> SilentCommands(const WindowInState& window, const std::vector<int>& skip = {});
 
 }  // namespace menu_walk
