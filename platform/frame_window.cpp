@@ -480,7 +480,7 @@ void FrameWindowImpl::RaiseModelessDialogs() {
   // goes on the screen now.
   const std::vector<Dialog*> dialogs = modelessDialogs;
   for (Dialog* dialog : dialogs) {
-    if (dialog->IsVisible()) dialog->Show();
+    if (dialog->IsVisible()) dialog->ShowRaised();
   }
 }
 
