@@ -76,6 +76,18 @@ class LauncherFrame : public IsolatedFolders {
   std::unique_ptr<RecordingFrame> frame_;
 };
 
+// Saves an empty 2-D (or hyperbolic) figure under the name.
+bool SaveEmptyFigure(const std::string& path, std::uint8_t hyperbolic) {
+  plane::TGeom2Win maker(nullptr, path, hyperbolic);
+  maker.Create();
+  maker.qelWin.writeSettings = 0;
+  maker.fileMsg.fileName = path;
+  maker.fileMsg.named = 1;
+  const bool saved = maker.Save();
+  maker.Destroy();
+  return saved;
+}
+
 // No slot of the child-window table is taken.
 bool NoChildWindow() {
   platform::Application::ProcessPendingEvents();
@@ -346,15 +358,7 @@ TEST_F(LauncherFrame, DroppedFilesOpenByTheirExtensionOnly) {
 
   // A readable figure dropped next keeps its window.
   const std::string good = (folder_ / "good.kv2").string();
-  {
-    plane::TGeom2Win maker(nullptr, good, 0);
-    maker.Create();
-    maker.qelWin.writeSettings = 0;
-    maker.fileMsg.fileName = good;
-    maker.fileMsg.named = 1;
-    ASSERT_TRUE(maker.Save());
-    maker.Destroy();
-  }
+  ASSERT_TRUE(SaveEmptyFigure(good, 0));
   frame.DeliverFilesDropped({good});
   ASSERT_EQ(frame.opened.size(), 1u);
   EXPECT_TRUE(frame.opened[0]->IsVisible());
@@ -367,15 +371,7 @@ TEST_F(LauncherFrame, DroppedFilesOpenByTheirExtensionOnly) {
 TEST_F(LauncherFrame, FilesDroppedOnAFigureWindowOpenAsOnTheLauncher) {
   RecordingFrame& frame = MakeFrame();
   const std::string good = (folder_ / "dropped.kvh").string();
-  {
-    plane::TGeom2Win maker(nullptr, good, 1);
-    maker.Create();
-    maker.qelWin.writeSettings = 0;
-    maker.fileMsg.fileName = good;
-    maker.fileMsg.named = 1;
-    ASSERT_TRUE(maker.Save());
-    maker.Destroy();
-  }
+  ASSERT_TRUE(SaveEmptyFigure(good, 1));
   // The plane, space and guessing-game windows.
   for (const int command : {402, 403, 405}) {
     SCOPED_TRACE(command);

@@ -43,6 +43,16 @@ struct HyperbolicFigure : PlaneWindow {
   }
 };
 
+// The darkest dot of a rendered page within `reach` dots about the window pixel's place on it.
+int DarkestAbout(const export_test::GreyPage& page, platform::PointI pixel, double scale, int reach) {
+  int least = 255;
+  const int px = static_cast<int>(pixel.x * scale);
+  const int py = static_cast<int>(pixel.y * scale);
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) least = std::min(least, page.At(px + dx, py + dy));
+  return least;
+}
+
 class HyperbolicExports : public IsolatedFolders {
  protected:
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -53,6 +63,11 @@ class HyperbolicExports : public IsolatedFolders {
     script.AnswerMessage(platform::IDOK);
     ASSERT_TRUE(w.DispatchCommand(command)) << name;
     EXPECT_TRUE(script.Unexpected().empty()) << name;
+  }
+  // The page the export's real reader renders of it.
+  export_test::GreyPage ExportedPage(PlaneWindow& w, int command, const std::string& name) {
+    Export(w, command, name);
+    return export_test::RenderedPage(Path(name));
   }
   std::string Text(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
@@ -87,19 +102,11 @@ TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
 
   for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
     const std::string file = std::string("disk.") + e.extension;
-    Export(w, e.command, file);
-    const export_test::GreyPage page = export_test::RenderedPage(Path(file));
+    const export_test::GreyPage page = ExportedPage(w, e.command, file);
     ASSERT_GT(page.width, 0) << file;
     const double scale = static_cast<double>(page.width) / w.ClientWidth();
     // The darkest dot about each place (the readers may move a line by a pixel).
-    const auto darkest = [&](int x) {
-      int least = 255;
-      const int px = static_cast<int>(x * scale);
-      const int py = static_cast<int>(y * scale);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) least = std::min(least, page.At(px + dx, py + dy));
-      return least;
-    };
+    const auto darkest = [&](int x) { return DarkestAbout(page, {x, y}, scale, 1); };
     for (const int x : inside) EXPECT_GT(darkest(x), 200) << file << " " << x;
     EXPECT_LT(darkest(outside), 128) << file;
   }
@@ -129,7 +136,8 @@ TEST_F(HyperbolicExports, EveryExportDrawsTheWholeEquidistantCurve) {
   kernel::Real sweep = std::atan2(kernel::Cross2(u, r.points[1] - o), kernel::Dot2(u, r.points[1] - o));
   kernel::Point2 middle = u;
   kernel::Rotate2(middle, sweep / 2);
-  if (w.IsOutsideDomain(middle + o)) sweep = sweep > 0 ? sweep - 2 * std::numbers::pi_v<kernel::Real> : sweep + 2 * std::numbers::pi_v<kernel::Real>;
+  const kernel::Real turn = 2 * std::numbers::pi_v<kernel::Real>;
+  if (w.IsOutsideDomain(middle + o)) sweep = sweep > 0 ? sweep - turn : sweep + turn;
   ASSERT_GT(std::fabs(sweep), std::numbers::pi_v<kernel::Real>) << "the curve is a short arc on the screen";
   // Places along the curve, between its ends on the disk's rim.
   std::vector<platform::PointI> along;
@@ -151,16 +159,11 @@ TEST_F(HyperbolicExports, EveryExportDrawsTheWholeEquidistantCurve) {
   }
   for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
     const std::string file = std::string("curve.") + e.extension;
-    Export(w, e.command, file);
-    const export_test::GreyPage page = export_test::RenderedPage(Path(file));
+    const export_test::GreyPage page = ExportedPage(w, e.command, file);
     ASSERT_GT(page.width, 0) << file;
     const double scale = static_cast<double>(page.width) / w.ClientWidth();
     for (const platform::PointI& p : along) {
-      int least = 255;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-          least = std::min(least, page.At(static_cast<int>(p.x * scale) + dx, static_cast<int>(p.y * scale) + dy));
-      EXPECT_LT(least, 160) << file << " " << p.x << ", " << p.y;
+      EXPECT_LT(DarkestAbout(page, p, scale, 2), 160) << file << " " << p.x << ", " << p.y;
     }
   }
 }
