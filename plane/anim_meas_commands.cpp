@@ -180,7 +180,7 @@ bool TGeom11Win::AnimMeasCommand(int id) {
   if (id >= kCmdFirstSlider && id <= kCmdLastSlider) {
     ShowSliderDialog(id - kCmdFirstSlider);
     // Chosen from the menu, the slider comes to the front with the keyboard, shown before or not.
-    if (engine::TSlideDlg* dialog = sliderDialog(id - kCmdFirstSlider)) dialog->ShowActive();
+    if (engine::TSlideDlg* dialog = sliderDialog(id - kCmdFirstSlider)) dialog->Show();
     SetModified();
     return true;
   }

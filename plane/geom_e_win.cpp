@@ -57,9 +57,10 @@ void TGeomEWin::SetupWindow() {
   }
   if (qelWin.settingsRead) ApplyDisplaySettings(RestorePlaneSettings(qelWin.settings));
   ClearFigure();
+  // The model's view, unless the figure file opened next keeps its own.
+  if (hyperbolic) SetModelView();
   // A macro window keeps the caption it was opened with and loads no file.
   if (!macroWindow) LoadStartupFile();
-  if (hyperbolic) SetModelView();
   SetupMenuChecks(false);
 }
 

@@ -32,6 +32,25 @@ constexpr int kRealArrow = 5;
 
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
+// The view of the upper half-plane a file keeps, as the memory of a switch from it into the disk:
+// View > Upper half-plane then shows it. Not valid when the file keeps none (files of earlier
+// builds, figures never shown in the half-plane) or no usable one.
+ModelSwitchMemory StoredHalfPlaneView(const std::array<kernel::Real, kFileReals>& r) {
+  ModelSwitchMemory left;
+  const kernel::Real cx = r[kRealHalfPlaneCentreX];
+  const kernel::Real cy = r[kRealHalfPlaneCentreY];
+  const kernel::Real hw = r[kRealHalfPlaneHalfWidth];
+  const kernel::Real hh = r[kRealHalfPlaneHalfHeight];
+  if (!engine::TGeom10Win::UsableStoredView(cx, cy, hw, hh)) return left;
+  left.valid = true;
+  left.toHalfPlane = 0;
+  left.centre = {cx, cy};
+  left.halfWidth = hw;
+  left.unequal = hh > 0 ? 1 : 0;
+  left.box = {cx - hw, hw + cx, cy - hh, hh + cy};
+  return left;
+}
+
 }  // namespace
 
 PlaneFigureFile TGeomEWin::CollectFigureFile() {
@@ -83,6 +102,16 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
   file.reals[kRealViewCentreY] = mapping.centre.y;
   file.reals[kRealViewHalfWidth] = mapping.halfWidth;
   file.reals[kRealViewHalfHeight] = mapping.unequal ? mapping.halfHeight : 0;
+  if (hyperbolic) {
+    // The half-plane's view a switch would show again: the one just left when the figure is shown
+    // there (see above).
+    const ModelSwitchMemory& m = modelSwitch;
+    const bool kept = m.valid && m.toHalfPlane == 0;
+    file.reals[kRealHalfPlaneCentreX] = kept ? m.centre.x : 0;
+    file.reals[kRealHalfPlaneCentreY] = kept ? m.centre.y : 0;
+    file.reals[kRealHalfPlaneHalfWidth] = kept ? m.halfWidth : 0;
+    file.reals[kRealHalfPlaneHalfHeight] = kept && m.unequal ? (m.box.ymax - m.box.ymin) / 2 : 0;
+  }
   for (int i = 0; i < kPlaneMarkerCharacters; ++i) file.markers[static_cast<std::size_t>(i)] = s.markers[static_cast<std::size_t>(i)];
   file.markers[kMarkerLabelOffsetX] = defaultLabelOffset;
   file.markers[kMarkerLabelOffsetY] = secondLabelOffset;
@@ -235,12 +264,15 @@ int TGeomEWin::ReadData() {
   ReplayConstruction(true);
   // The texts tied to the frame stand where they stood in the saved view.
   if (!RestoreSavedView()) {
+    // A file without a view shows the whole model, whatever the window showed before.
+    if (hyperbolic) SetModelView();
     Update(false);
     // The view is fitted to what can be shown; a point beyond that is said to be too large.
     if (engine::FigureBeyondViewLimit(tables())) Msg(shell::kTooLarge);
   }
   // The views of the figure open before are no way back into this one.
   ViewStack(0);
+  if (hyperbolic) modelSwitch = StoredHalfPlaneView(fileData.reals);
   SetupMenuChecks(true);
   AfterFileLoaded(fileData);
   fileMsg.version = kPlaneFileVersion;

@@ -89,6 +89,13 @@ inline constexpr int kRealViewCentreX = 0;
 inline constexpr int kRealViewCentreY = 1;
 inline constexpr int kRealViewHalfWidth = 2;
 inline constexpr int kRealViewHalfHeight = 11;
+// A hyperbolic figure's file holds disk coordinates and opens in the disk; beside the disk's view
+// it keeps the view of the upper half-plane, in the same form, that View > Upper half-plane then
+// shows: the one the figure was shown in there when it was saved, or 0 when it was not.
+inline constexpr int kRealHalfPlaneCentreX = 12;
+inline constexpr int kRealHalfPlaneCentreY = 13;
+inline constexpr int kRealHalfPlaneHalfWidth = 14;
+inline constexpr int kRealHalfPlaneHalfHeight = 15;
 inline constexpr int kRealZoom = 6;
 inline constexpr int kRealMagnification = 7;
 inline constexpr int kRealFirstCount = 9;

@@ -117,6 +117,8 @@ struct DialogImpl {
   std::vector<QPointer<QObject>> watchers;  // gone before the controls are, so they never outlive the dialog
   int defaultButton = -1;
   int focused = -1;  // the control that has the focus, as far as the dialog knows
+  int setupFocus = -1;    // the control the set-up focused: the first field
+  int chosenFocus = -1;   // a control focused while the dialog was off the screen
   bool modal = false;
   bool running = false;  // a modal run that has not ended
   bool finishing = false;
@@ -436,11 +438,13 @@ void Dialog::Create() {
   impl_->modal = false;
   Build();
   if (owner_) owner_->AddModelessDialog(this);
+  impl_->chosenFocus = -1;
   SetupWindow();
+  impl_->setupFocus = impl_->chosenFocus;
   RefreshCommandButtons();
 }
 
-void Dialog::Show() {
+void Dialog::ShowRaised() {
   Create();
   // A window manager keeps a dialog above its owner only when the owner was on the screen first;
   // one shown while its owner is being set up goes on the screen with it (FrameWindow::Show).
@@ -450,9 +454,50 @@ void Dialog::Show() {
   impl_->native->raise();
 }
 
-void Dialog::ShowActive() {
-  Show();
-  if (!impl_->showsWithOwner) impl_->native->activateWindow();
+void Dialog::Show() {
+  const bool coming = !IsVisible();
+  ShowRaised();
+  if (impl_->showsWithOwner) return;
+  if (coming) {
+    // Shown again, the dialog starts from its first field, not where the user left it.
+    const int field = impl_->chosenFocus >= 0 ? impl_->chosenFocus : FirstField();
+    impl_->chosenFocus = -1;
+    if (field >= 0) {
+      FocusItem(field);
+      if (auto* edit = impl_->As<QLineEdit>(field)) edit->selectAll();
+      if (auto* combo = impl_->As<QComboBox>(field); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    }
+  }
+  // The window system does not give a window the keyboard when it is shown again (nor, without a
+  // window manager, at all).
+  impl_->native->activateWindow();
+}
+
+int Dialog::FirstField() const {
+  const auto usable = [](const QWidget* w) { return w != nullptr && !w->isHidden() && w->isEnabled(); };
+  if (usable(impl_->Control(impl_->setupFocus))) return impl_->setupFocus;
+  for (const QWidget* widget : impl_->templateOrder) {
+    if (!usable(widget)) continue;
+    for (const auto& [id, control] : impl_->controls) {
+      if (control != widget) continue;
+      const resources::ControlKind kind = impl_->kinds.at(id);
+      if (kind == resources::ControlKind::Edit || kind == resources::ControlKind::MultiEdit ||
+          kind == resources::ControlKind::ComboBox || kind == resources::ControlKind::ListBox)
+        return id;
+    }
+  }
+  return -1;
+}
+
+bool Dialog::IsActive() const { return impl_->native && impl_->native->isActiveWindow(); }
+
+int Dialog::FocusedItem() const {
+  if (!impl_->native) return -1;
+  const QWidget* focus = impl_->native->focusWidget();
+  for (const auto& [id, control] : impl_->controls) {
+    if (focus != nullptr && (control == focus || control->isAncestorOf(focus))) return id;
+  }
+  return -1;
 }
 
 void Dialog::Hide() {
@@ -564,6 +609,7 @@ bool Dialog::IsItemShown(int id) const {
 void Dialog::FocusItem(int id) {
   QWidget* w = impl_->Control(id);
   if (!w) return;
+  if (!IsVisible()) impl_->chosenFocus = id;
   const int previous = impl_->focused;
   w->setFocus();
   // Where the window is not active the focus events do not come: tell the change all the same.

@@ -47,16 +47,20 @@ class Dialog {
 
   int Execute();
   void Create();
-  // Shows the dialog above its owner; while the owner is not shown yet, the dialog counts as shown
-  // and goes on the screen with it.
+  // Shows the dialog above its owner and gives it the keyboard, as a command that asks for the
+  // dialog does, every time: a dialog that was not on the screen comes with its first field
+  // focused (the control its set-up focused, else its first edit or list; an edit's text selected,
+  // so typing replaces it), unless a control was focused meanwhile. While the owner is not shown
+  // yet, the dialog counts as shown and goes on the screen with it.
   void Show();
-  // Shows the dialog as Show does and gives it the keyboard, as a command that asks for the dialog
-  // by name does.
-  void ShowActive();
   // Virtual so that a dialog layer which marks itself closed is not skipped by a call through this type.
   virtual void Hide();
   bool IsCreated() const;
   bool IsVisible() const;
+  // Whether the dialog is the active window, and the control that has the keyboard focus in it
+  // (-1 for none).
+  bool IsActive() const;
+  int FocusedItem() const;
   bool IsModal() const;
   // Ends a modal dialog with `code`; destroys a modeless one.
   void EndDialog(int code);
@@ -179,9 +183,15 @@ class Dialog {
  private:
   friend struct DialogImpl;
   friend class FrameWindow;  // forgets itself when it goes first
+  friend struct FrameWindowImpl;  // keeps it above the owner
   void ForgetOwner() { owner_ = nullptr; }
   void Build();
   void Finish();
+  // Shows the dialog above its owner without giving it the keyboard.
+  void ShowRaised();
+  // The first field: what the set-up focused, else the first edit, combo box or list box in the
+  // template that is shown and enabled; -1 for none.
+  int FirstField() const;
 
   FrameWindow* owner_;
   std::string templateName_;

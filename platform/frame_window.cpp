@@ -480,7 +480,7 @@ void FrameWindowImpl::RaiseModelessDialogs() {
   // goes on the screen now.
   const std::vector<Dialog*> dialogs = modelessDialogs;
   for (Dialog* dialog : dialogs) {
-    if (dialog->IsVisible()) dialog->Show();
+    if (dialog->IsVisible()) dialog->ShowRaised();
   }
 }
 
@@ -706,6 +706,7 @@ void FrameWindow::CaptureMouse() { impl_->client->grabMouse(); }
 void FrameWindow::ReleaseMouse() { impl_->client->releaseMouse(); }
 
 void FrameWindow::AcceptDroppedFiles(bool accept) { impl_->frame->setAcceptDrops(accept); }
+bool FrameWindow::AcceptsDroppedFiles() const { return impl_->frame->acceptDrops(); }
 
 void FrameWindow::RequestClose() {
   // A loop running in a command ends first; the window's own close question follows once the

@@ -133,7 +133,9 @@ class FrameWindow {
   void KillTimer(int id);
   void CaptureMouse();
   void ReleaseMouse();
+  // Whether files dragged from elsewhere may be dropped on the window (OnFilesDropped takes them).
   void AcceptDroppedFiles(bool accept);
+  bool AcceptsDroppedFiles() const;
 
   // Asks CanClose of the owned windows, then of this one; when all agree, destroys the window
   // (and with it the owned ones). Returns whether it closed.
@@ -185,7 +187,11 @@ class FrameWindow {
   // CanClose by default; a window whose closing follows another rule overrides it.
   virtual bool QueryClose() { return CanClose(); }
   virtual void OnDestroy() {}
-  virtual void OnFilesDropped(const std::vector<std::string>& /*paths*/) {}
+  // Files dropped on a window that takes them: by default handed to its parent, so the window that
+  // opens files (the launcher) opens those dropped on the windows it owns as its own.
+  virtual void OnFilesDropped(const std::vector<std::string>& paths) {
+    if (parent_) parent_->DeliverFilesDropped(paths);
+  }
   // The window became active or inactive.
   virtual void OnActivate(bool /*active*/) {}
   // The user asked to close the window from its title bar; windows that only hide override it.

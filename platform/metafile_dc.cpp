@@ -42,6 +42,22 @@ void WritePoint(kernel::ByteWriter& out, PointI p) {
 
 void WriteFloat(kernel::ByteWriter& out, float v) { out.U32(std::bit_cast<std::uint32_t>(v)); }
 
+// The largest turn of one arc record an arc is written in.
+constexpr double kLargestArcPiece = 2 * std::numbers::pi / 3;
+// How far from the centre a radial point of an arc is put at least, in device units: the ray
+// through it is then the one meant to within a thousandth of a radian.
+constexpr double kRadialPointDistance = 1024;
+
+// A radial point on the ray from the ellipse's centre through its point at parameter t.
+PointI RadialPoint(const EllipseShape& e, double t) {
+  const EllipseShape::Point p = e.At(t);
+  const double dx = p.x - e.cx;
+  const double dy = p.y - e.cy;
+  const double length = std::hypot(dx, dy);
+  const double scale = length > 0 ? std::max(1.0, kRadialPointDistance / length) : 1;
+  return {ClampToInt(std::llround(e.cx + dx * scale)), ClampToInt(std::llround(e.cy + dy * scale))};
+}
+
 // The inclusive bounding box of points, as record bounds.
 void WritePointBounds(kernel::ByteWriter& out, std::span<const PointI> points) {
   int left = points[0].x, top = points[0].y, right = left, bottom = top;
@@ -416,16 +432,34 @@ void MetafileDC::DoArc(ArcKind kind, const Rect& box, PointI start, PointI end) 
   if (kind != ArcKind::Arc) SyncBrush(state().brush);
   SyncBackground();
   SyncRasterOp();
-  kernel::ByteWriter body;
-  WriteRect(body, r.left, r.top, r.right - 1, r.bottom - 1);
-  WritePoint(body, start);
-  WritePoint(body, end);
-  Emit(kind == ArcKind::Arc ? emf::kArc : kind == ArcKind::Chord ? emf::kChord : emf::kPie, body);
+  const auto emitArc = [&](PointI from, PointI to) {
+    kernel::ByteWriter body;
+    WriteRect(body, r.left, r.top, r.right - 1, r.bottom - 1);
+    WritePoint(body, from);
+    WritePoint(body, to);
+    Emit(kind == ArcKind::Arc ? emf::kArc : kind == ArcKind::Chord ? emf::kChord : emf::kPie, body);
+  };
+  const EllipseShape e(r);
+  const double from = e.AngleOf(start);
+  const double sweep = e.SweepFrom(start, end);
+  if (kind == ArcKind::Arc && sweep > std::numbers::pi) {
+    // Some readers draw an arc record of more than a half turn as the shorter arc between its
+    // ends: such an arc goes as pieces of at most a third of a turn, each ending where the next
+    // begins.
+    const int pieces = static_cast<int>(std::ceil(sweep / kLargestArcPiece));
+    PointI a = start;
+    for (int k = 1; k <= pieces; ++k) {
+      const PointI b = k == pieces ? end : RadialPoint(e, from + sweep * k / pieces);
+      emitArc(a, b);
+      a = b;
+    }
+  } else {
+    emitArc(start, end);
+  }
   // The part of the ellipse drawn, not the whole ellipse: a short arc of a large circle keeps the
   // picture's bounds to the drawing.
   const int half = state().pen.style == PenStyle::Null ? 0 : std::max(1, state().pen.width) / 2;
-  const EllipseShape e(r);
-  Rect drawn = e.ArcBounds(e.AngleOf(start), e.SweepFrom(start, end), half);
+  Rect drawn = e.ArcBounds(from, sweep, half);
   if (kind == ArcKind::Pie) {
     // A pie is closed through the centre.
     drawn.left = std::min(drawn.left, static_cast<int>(std::floor(e.cx)) - half);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/bitmap.h"
 #include "platform/dib.h"
+#include "platform/ellipse_shape.h"
 #include "platform/metafile_format.h"
 #include "platform/metafile_text.h"
 #include "platform/polygon_clip.h"
@@ -15,6 +17,8 @@
 namespace platform {
 namespace {
 
+// How far the pieces of one arc may turn beyond a whole turn by their rounded ends.
+constexpr double kJoinedTurnSlack = 1e-6;
 // Target coordinates are kept within this distance of the origin, so a picture scaled far
 // beyond any device cannot make the drawing code step through billions of pixels.
 constexpr double kCoordinateLimit = 1 << 17;
@@ -163,7 +167,15 @@ Rect MetafilePlayback::TargetArea(int margin) const {
 }
 
 MetafilePlayback::~MetafilePlayback() {
+  if (heldArc_) DrawHeldArc();
   if (dc_ != nullptr) dc_->Pop();
+}
+
+void MetafilePlayback::DrawHeldArc() {
+  const HeldArc arc = *heldArc_;
+  heldArc_.reset();
+  ApplyState();
+  dc_->Arc(arc.box, arc.start, arc.end);
 }
 
 Affine MetafilePlayback::Transform() const {
@@ -269,6 +281,7 @@ bool MetafilePlayback::Play(std::span<const std::uint8_t> record) {
   kernel::ByteReader head(record.data(), record.size());
   const std::uint32_t type = head.U32();
   if (!head.ok()) return false;
+  if (heldArc_ && type != emf::kArc) DrawHeldArc();
   switch (type) {
     case emf::kHeader:
     case emf::kEof: return true;
@@ -586,6 +599,22 @@ bool MetafilePlayback::PlayShape(std::uint32_t type, Reader& in) {
     const Affine t = Transform();
     const bool mirrored = t.m11 * t.m22 - t.m12 * t.m21 < 0;
     if (state_.clockwise != mirrored) std::swap(start, end);
+    if (type == emf::kArc && state_.clockwise == mirrored) {
+      const double turn = EllipseShape(box).SweepFrom(start, end);
+      const bool goesOn = heldArc_ && heldArc_->box == box && heldArc_->endX == x1 && heldArc_->endY == y1 &&
+                          heldArc_->turn + turn <= 2 * std::numbers::pi + kJoinedTurnSlack;
+      if (goesOn) {
+        heldArc_->end = end;
+        heldArc_->endX = x2;
+        heldArc_->endY = y2;
+        heldArc_->turn += turn;
+        return true;
+      }
+      if (heldArc_) DrawHeldArc();
+      heldArc_ = HeldArc{box, start, end, x2, y2, turn};
+      return true;
+    }
+    if (heldArc_) DrawHeldArc();
     if (type == emf::kArc) dc_->Arc(box, start, end);
     if (type == emf::kChord) dc_->Chord(box, start, end);
     if (type == emf::kPie) dc_->Pie(box, start, end);

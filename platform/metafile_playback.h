@@ -92,7 +92,20 @@ class MetafilePlayback {
   // One fill for all the figures (holes stay holes), with the current brush and no pen.
   void FillFigures(const std::vector<std::vector<PointI>>& figures);
 
+  // Arc records of one ellipse, each starting where the one before ended, are one arc written in
+  // pieces (the writer splits an arc of more than a half turn): held until a record that does not
+  // go on with them, then drawn as the one arc it was, a dotted or dashed pen running on over the
+  // joins.
+  struct HeldArc {
+    Rect box;
+    PointI start, end;    // target pixels
+    double endX, endY;    // the last piece's end as the metafile wrote it
+    double turn;          // counter-clockwise, radians
+  };
+  void DrawHeldArc();
+
   DC* dc_;
+  std::optional<HeldArc> heldArc_;
   Affine playback_;  // device units of the metafile to target pixels
   double sizeLimit_ = 0;  // the widest pen and the tallest font, in target pixels
   SizeI devicePixels_;

@@ -257,7 +257,7 @@ bool TRGBWin::RefusesDragTo(const Point2& q, int i) const {
 
 void TRGBWin::ShowRGBDialog() {
   if (!rgbDialog_) return;
-  rgbDialog_->ShowActive();
+  rgbDialog_->Show();
   rgbDialog_->closed = 0;
 }
 

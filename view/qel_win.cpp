@@ -64,6 +64,9 @@ void TQELWin::SetupWindow() {
   CreateCompanions();
   const kernel::WinPlacement& p = fileMsg.placement;
   MoveTo({p.x, p.y, p.width, p.height});
+  // A file dropped on the window goes to the launcher that opened it, which opens it by its kind
+  // as any file dropped on the launcher itself.
+  if (parent()) AcceptDroppedFiles(true);
 }
 
 void TQELWin::CreateCompanions() {

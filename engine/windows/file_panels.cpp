@@ -62,10 +62,13 @@ void TGeom10Win::RestoreFilePanels(std::int32_t fileVersion, std::span<const std
   if (flags[static_cast<std::size_t>(at.toolbarShown)] != 0) ShowToolbar();
 }
 
+bool TGeom10Win::UsableStoredView(Real cx, Real cy, Real hw, Real hh) {
+  return WithinViewLimit({cx, cy}) && WithinViewLimit({hw, hh}) && hw > kSmallestViewHalfWidth && hh >= 0 &&
+         (hh == 0 || hh > kSmallestViewHalfWidth);
+}
+
 bool TGeom10Win::RestoreStoredView(Real cx, Real cy, Real hw, Real hh) {
-  const bool usable = WithinViewLimit({cx, cy}) && WithinViewLimit({hw, hh}) && hw > kSmallestViewHalfWidth &&
-                      hh >= 0 && (hh == 0 || hh > kSmallestViewHalfWidth);
-  if (!usable) return false;
+  if (!UsableStoredView(cx, cy, hw, hh)) return false;
   SetView(cx, cy, hw, hh, hh > 0);
   return true;
 }

@@ -450,6 +450,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // Shows the view a figure file stored (centre, half-width, half-height; 0 for a square view) when it
   // is a usable one: within the view limit and wider than 1e-12. False, nothing changed, otherwise.
   bool RestoreStoredView(Real cx, Real cy, Real hw, Real hh);
+  // Whether a stored view is such a usable one.
+  static bool UsableStoredView(Real cx, Real cy, Real hw, Real hh);
   // --- Point, common-perpendicular and angle dialogs (point_dialog_openers.cpp) ------------------
   // Point > on Segment, in Triangle (n = 1, 2; 3 in space), on Polygon, Line > Perpendiculars >
   // Common, Line > Angles > New angles: each dialog made on first use with texts from the figure

@@ -76,6 +76,18 @@ class LauncherFrame : public IsolatedFolders {
   std::unique_ptr<RecordingFrame> frame_;
 };
 
+// Saves an empty 2-D (or hyperbolic) figure under the name.
+bool SaveEmptyFigure(const std::string& path, std::uint8_t hyperbolic) {
+  plane::TGeom2Win maker(nullptr, path, hyperbolic);
+  maker.Create();
+  maker.qelWin.writeSettings = 0;
+  maker.fileMsg.fileName = path;
+  maker.fileMsg.named = 1;
+  const bool saved = maker.Save();
+  maker.Destroy();
+  return saved;
+}
+
 // No slot of the child-window table is taken.
 bool NoChildWindow() {
   platform::Application::ProcessPendingEvents();
@@ -346,20 +358,38 @@ TEST_F(LauncherFrame, DroppedFilesOpenByTheirExtensionOnly) {
 
   // A readable figure dropped next keeps its window.
   const std::string good = (folder_ / "good.kv2").string();
-  {
-    plane::TGeom2Win maker(nullptr, good, 0);
-    maker.Create();
-    maker.qelWin.writeSettings = 0;
-    maker.fileMsg.fileName = good;
-    maker.fileMsg.named = 1;
-    ASSERT_TRUE(maker.Save());
-    maker.Destroy();
-  }
+  ASSERT_TRUE(SaveEmptyFigure(good, 0));
   frame.DeliverFilesDropped({good});
   ASSERT_EQ(frame.opened.size(), 1u);
   EXPECT_TRUE(frame.opened[0]->IsVisible());
   EXPECT_EQ(frame.opened[0]->fileMsg.fileName, good);
   EXPECT_FALSE(NoChildWindow());
+}
+
+// A file dropped on a figure window opens as one dropped on the launcher: by its kind, in a window
+// of its own, or with the launcher's message; the window it was dropped on keeps its figure.
+TEST_F(LauncherFrame, FilesDroppedOnAFigureWindowOpenAsOnTheLauncher) {
+  RecordingFrame& frame = MakeFrame();
+  const std::string good = (folder_ / "dropped.kvh").string();
+  ASSERT_TRUE(SaveEmptyFigure(good, 1));
+  // The plane, space and guessing-game windows.
+  for (const int command : {402, 403, 405}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(frame.DispatchCommand(command));
+    view::TQELWin* target = frame.opened.back();
+    const std::string name = target->fileMsg.fileName;
+    EXPECT_TRUE(target->AcceptsDroppedFiles());
+    const std::size_t before = frame.opened.size();
+    ScriptedResponder script;
+    script.AnswerMessage(IDOK);
+    target->DeliverFilesDropped({"notes.txt", good});
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"this kind of file is not supported"});
+    ASSERT_EQ(frame.opened.size(), before + 1);
+    EXPECT_EQ(frame.tried.back(), WindowKind::Hyperbolic);
+    EXPECT_EQ(frame.opened.back()->fileMsg.fileName, good);
+    EXPECT_TRUE(frame.opened.back()->IsVisible());
+    EXPECT_EQ(target->fileMsg.fileName, name);
+  }
 }
 
 TEST_F(LauncherFrame, TheCommandLineFileOpensOnceTheLauncherIsShown) {

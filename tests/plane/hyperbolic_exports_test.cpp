@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "../view/export_readers.h"
+#include "kernel/vector2.h"
 #include "plane_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
@@ -40,6 +43,16 @@ struct HyperbolicFigure : PlaneWindow {
   }
 };
 
+// The darkest dot of a rendered page within `reach` dots about the window pixel's place on it.
+int DarkestAbout(const export_test::GreyPage& page, platform::PointI pixel, double scale, int reach) {
+  int least = 255;
+  const int px = static_cast<int>(pixel.x * scale);
+  const int py = static_cast<int>(pixel.y * scale);
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) least = std::min(least, page.At(px + dx, py + dy));
+  return least;
+}
+
 class HyperbolicExports : public IsolatedFolders {
  protected:
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -50,6 +63,11 @@ class HyperbolicExports : public IsolatedFolders {
     script.AnswerMessage(platform::IDOK);
     ASSERT_TRUE(w.DispatchCommand(command)) << name;
     EXPECT_TRUE(script.Unexpected().empty()) << name;
+  }
+  // The page the export's real reader renders of it.
+  export_test::GreyPage ExportedPage(PlaneWindow& w, int command, const std::string& name) {
+    Export(w, command, name);
+    return export_test::RenderedPage(Path(name));
   }
   std::string Text(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
@@ -84,21 +102,69 @@ TEST_F(HyperbolicExports, TheDiskCoversTheAxesInEveryExportAsOnTheScreen) {
 
   for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
     const std::string file = std::string("disk.") + e.extension;
-    Export(w, e.command, file);
-    const export_test::GreyPage page = export_test::RenderedPage(Path(file));
+    const export_test::GreyPage page = ExportedPage(w, e.command, file);
     ASSERT_GT(page.width, 0) << file;
     const double scale = static_cast<double>(page.width) / w.ClientWidth();
     // The darkest dot about each place (the readers may move a line by a pixel).
-    const auto darkest = [&](int x) {
-      int least = 255;
-      const int px = static_cast<int>(x * scale);
-      const int py = static_cast<int>(y * scale);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) least = std::min(least, page.At(px + dx, py + dy));
-      return least;
-    };
+    const auto darkest = [&](int x) { return DarkestAbout(page, {x, y}, scale, 1); };
     for (const int x : inside) EXPECT_GT(darkest(x), 200) << file << " " << x;
     EXPECT_LT(darkest(outside), 128) << file;
+  }
+}
+
+// The equidistant curve is an arc of more than a half turn of its carrying circle: every export,
+// read by its real reader, draws it whole, through its point, as the screen does.
+TEST_F(HyperbolicExports, EveryExportDrawsTheWholeEquidistantCurve) {
+  for (const char* tool : {"gs", "rsvg-convert", "emf2svg-conv", "convert"})
+    ASSERT_TRUE(export_test::HaveTool(tool)) << tool << " is not installed; ./kv.sh test installs it";
+  // The base line runs near the rim, the curve's point lies across the disk from it.
+  PlaneWindow w(1, 401);
+  w.FreePoint(0.8L, 0.15L);
+  w.FreePoint(0.8L, -0.15L);
+  ASSERT_EQ(w.Step(111, {0, 1, -1, 0, 0, 0}), 0);
+  w.FreePoint(-0.5L, 0.05L);
+  std::string line = "AB";
+  std::string point = "C";
+  ASSERT_EQ(w.DoEquidistantCurve(line, point), 0);
+  // The axes reach the window's edges: every page is the window's.
+  w.axes.axesShown = 1;
+  w.UpdateView();
+  const kernel::HypCurveRecord& r = w.tables().hypercycles[0];
+  ASSERT_EQ(r.shape, 0);
+  const kernel::Point2 o = r.points[2];
+  const kernel::Point2 u = r.points[0] - o;
+  kernel::Real sweep = std::atan2(kernel::Cross2(u, r.points[1] - o), kernel::Dot2(u, r.points[1] - o));
+  kernel::Point2 middle = u;
+  kernel::Rotate2(middle, sweep / 2);
+  const kernel::Real turn = 2 * std::numbers::pi_v<kernel::Real>;
+  if (w.IsOutsideDomain(middle + o)) sweep = sweep > 0 ? sweep - turn : sweep + turn;
+  ASSERT_GT(std::fabs(sweep), std::numbers::pi_v<kernel::Real>) << "the curve is a short arc on the screen";
+  // Places along the curve, between its ends on the disk's rim.
+  std::vector<platform::PointI> along;
+  for (const double f : {0.15, 0.3, 0.45, 0.6, 0.75, 0.9}) {
+    kernel::Point2 p = u;
+    kernel::Rotate2(p, sweep * static_cast<kernel::Real>(f));
+    platform::PointI pixel;
+    ASSERT_TRUE(w.WorldToPixel(p + o, pixel));
+    along.push_back(pixel);
+  }
+  platform::Bitmap screen(w.ClientWidth(), w.ClientHeight());
+  w.wing.pictureValid = 0;
+  w.PaintInto(*screen.CreateDC());
+  for (const platform::PointI& p : along) {
+    bool inked = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) inked = inked || screen.GetPixel(p.x + dx, p.y + dy) != platform::kWhite;
+    ASSERT_TRUE(inked) << "screen " << p.x << ", " << p.y;
+  }
+  for (const export_test::RenderedExport& e : export_test::kRenderedExports) {
+    const std::string file = std::string("curve.") + e.extension;
+    const export_test::GreyPage page = ExportedPage(w, e.command, file);
+    ASSERT_GT(page.width, 0) << file;
+    const double scale = static_cast<double>(page.width) / w.ClientWidth();
+    for (const platform::PointI& p : along) {
+      EXPECT_LT(DarkestAbout(page, p, scale, 2), 160) << file << " " << p.x << ", " << p.y;
+    }
   }
 }
 

@@ -16,12 +16,15 @@
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
 #include "plane/plane_figure_file.h"
+#include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
 #include "plane/reg_poly_dlg.h"
 #include "plane_window.h"
 #include "support/extended_expect.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
+#include "view/qel_wing.h"
 #include "view/settings_files.h"
 
 namespace {
@@ -281,6 +284,108 @@ TEST_F(HyperbolicModels, AFigureSavedInTheHalfPlaneOpensInTheDiskViewItLeft) {
   EXPECT_EQ(r.mapping.centre, diskView.centre);
   EXPECT_EQ(r.mapping.halfWidth, diskView.halfWidth);
   EXPECT_POINT2_NEAR(r.tables().xy[0], (Point2{0.2L, 0.3L}), 1e-18L);
+  r.Destroy();
+}
+
+// A hyperbolic window opened on a figure file, as the launcher opens one.
+struct WindowOpenedOn : plane::TGeom2Win {
+  explicit WindowOpenedOn(const std::string& path) : TGeom2Win(nullptr, "opened", 1) {
+    fileMsg.startupFileName = path;
+    qelWin.writeSettings = 0;
+    Create();
+    Show();
+    platform::Application::ProcessPendingEvents();
+    DeliverSize(ClientWidth(), ClientHeight());
+  }
+};
+
+kernel::Bytes PictureOf(plane::TGeomEWin& w) {
+  platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+  w.wing.pictureValid = 0;
+  w.PaintInto(*picture.CreateDC());
+  return picture.ToBmp();
+}
+
+void ExpectSameView(plane::TGeomEWin& actual, plane::TGeomEWin& expected) {
+  EXPECT_EQ(actual.halfPlane, expected.halfPlane);
+  EXPECT_EQ(actual.mapping.centre, expected.mapping.centre);
+  EXPECT_EQ(actual.mapping.halfWidth, expected.mapping.halfWidth);
+  EXPECT_EQ(actual.mapping.halfHeight, expected.mapping.halfHeight);
+  EXPECT_EQ(actual.mapping.unequal, expected.mapping.unequal);
+  EXPECT_TRUE(PictureOf(actual) == PictureOf(expected)) << "the pictures differ";
+}
+
+// A figure saved zoomed out opens in a new window in the view it was saved in: in the disk, the
+// same mapping and the same picture; saved in the half-plane, it opens in the disk as the window
+// saved from shows the disk, and View > Upper half-plane then shows the half-plane as it was saved.
+TEST_F(HyperbolicModels, AFigureOpensInANewWindowInTheViewsItWasSavedIn) {
+  for (const std::uint8_t savedIn : {0, 1}) {
+    SCOPED_TRACE(savedIn ? "saved in the half-plane" : "saved in the disk");
+    const std::string path = (folder_ / (savedIn ? "half.kvh" : "disk.kvh")).string();
+    PlaneWindow w(1);
+    Figures()[0].build(w);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(w.DispatchCommand(view::kCmdZoomOut));
+    if (savedIn) {
+      w.ToggleHalfPlane();
+      ASSERT_TRUE(w.DispatchCommand(view::kCmdZoomOut));
+      ASSERT_TRUE(w.DispatchCommand(view::kCmdZoomOut));
+    }
+    const view::ViewMapping saved = w.mapping;
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    EXPECT_EQ(w.mapping.centre, saved.centre);
+    EXPECT_EQ(w.mapping.halfWidth, saved.halfWidth);
+    WindowOpenedOn r(path);
+    ASSERT_EQ(r.tables().last_point, w.tables().last_point);
+    ASSERT_EQ(r.ClientWidth(), w.ClientWidth());
+    ASSERT_EQ(r.ClientHeight(), w.ClientHeight());
+    if (savedIn) {
+      w.ToggleHalfPlane();
+      ExpectSameView(r, w);
+      w.ToggleHalfPlane();
+      r.ToggleHalfPlane();
+    }
+    ExpectSameView(r, w);
+    r.Destroy();
+    w.Destroy();
+  }
+}
+
+// Files of earlier builds keep no view: they open showing the whole disk, however the window was
+// zoomed, and the half-plane shows itself whole too.
+TEST_F(HyperbolicModels, AFileWithoutAViewOpensInTheModelsOwnViews) {
+  const std::string path = (folder_ / "old.kvh").string();
+  {
+    PlaneWindow w(1);
+    Figures()[0].build(w);
+    if (HasFatalFailure()) return;
+    w.ToggleHalfPlane();
+    ASSERT_TRUE(w.DispatchCommand(view::kCmdZoomOut));
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.Destroy();
+  }
+  const kernel::Bytes bytes = kernel::ReadFileBytes(path).value();
+  kernel::ByteReader in(bytes);
+  plane::PlaneFigureFile file;
+  ASSERT_EQ(plane::ReadPlaneFigureFile(in, view::kHyperbolicFileKind, 0, file), 0);
+  for (const int k : {plane::kRealViewCentreX, plane::kRealViewCentreY, plane::kRealViewHalfWidth,
+                      plane::kRealViewHalfHeight, plane::kRealHalfPlaneCentreX, plane::kRealHalfPlaneCentreY,
+                      plane::kRealHalfPlaneHalfWidth, plane::kRealHalfPlaneHalfHeight})
+    file.reals[static_cast<std::size_t>(k)] = 0;
+  kernel::ByteWriter out;
+  ASSERT_TRUE(plane::WritePlaneFigureFile(out, view::kHyperbolicFileKind, file));
+  ASSERT_TRUE(kernel::WriteFileAtomically(path, out.bytes()));
+
+  // A square window shows the models' views as they are.
+  PlaneWindow r(1);
+  ASSERT_TRUE(r.DispatchCommand(view::kCmdZoomOut));
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  ASSERT_EQ(r.ClientWidth(), r.ClientHeight());
+  EXPECT_EQ(r.mapping.centre, plane::kDiskView.centre);
+  EXPECT_EQ(r.mapping.halfWidth, plane::kDiskView.halfWidth);
+  r.ToggleHalfPlane();
+  EXPECT_EQ(r.mapping.centre, plane::kHalfPlaneView.centre);
+  EXPECT_EQ(r.mapping.halfWidth, plane::kHalfPlaneView.halfWidth);
   r.Destroy();
 }
 

@@ -4,8 +4,10 @@
 #include <set>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/file_dialogs.h"
+#include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "resources/resource_library.h"
 #include "platform/scripted_responder.h"
@@ -190,6 +192,68 @@ TEST_F(DialogTest, ControlsByIdWhileModeless) {
   d.EndDialog(0);
   EXPECT_FALSE(d.IsCreated());
   EXPECT_EQ(d.X(), 300);  // the last position is remembered after it is gone
+}
+
+// A modeless dialog that hides on Escape, as the construction dialogs do, and may focus a control
+// of its choice when it is set up.
+class HidingDialog : public NameDialog {
+ public:
+  HidingDialog(FrameWindow* owner, int setupFocus) : NameDialog(owner, "DLGTEST"), setupFocus_(setupFocus) {}
+
+ protected:
+  void SetupWindow() override {
+    NameDialog::SetupWindow();
+    if (setupFocus_ >= 0) FocusItem(setupFocus_);
+  }
+  void OnCancel() override { Hide(); }
+
+ private:
+  int setupFocus_;
+};
+
+// Every time the owner shows a modeless dialog (a menu command does), the dialog has the keyboard
+// in its first field, whatever was focused when it was closed; its text is selected, so typing
+// replaces it. The first field is the one its set-up focused, else its first edit.
+TEST_F(DialogTest, AModelessDialogShownAgainHasTheKeyboardInItsFirstField) {
+  FrameWindow owner(nullptr, "owner");
+  owner.Create();
+  owner.Show();
+  Application::ProcessPendingEvents();
+  for (const int setupFocus : {-1, 302}) {
+    SCOPED_TRACE(setupFocus);
+    const int first = setupFocus >= 0 ? setupFocus : 211;
+    HidingDialog d(&owner, setupFocus);
+    for (int time = 0; time < 3; ++time) {
+      SCOPED_TRACE(time);
+      owner.BringToFront();
+      Application::ProcessPendingEvents();
+      d.Show();
+      Application::ProcessPendingEvents();
+      EXPECT_TRUE(d.IsActive());
+      EXPECT_EQ(d.FocusedItem(), first);
+      // The user works in another field and closes the dialog with Escape.
+      d.FocusItem(303);
+      d.PressKey(resources::kKeyEscape);
+      EXPECT_FALSE(d.IsVisible());
+    }
+    // Typed into the first field, a text replaces the one it showed.
+    d.Show();
+    Application::ProcessPendingEvents();
+    d.SetItemText(211, "start");
+    d.Hide();
+    d.Show();
+    if (setupFocus < 0) {
+      d.InsertText(211, "AB");
+      EXPECT_EQ(d.GetItemText(211), "AB");
+    }
+    // A control the program focuses while the dialog is off the screen keeps the keyboard.
+    d.Hide();
+    d.FocusItem(301);
+    d.Show();
+    EXPECT_EQ(d.FocusedItem(), 301);
+    d.Hide();
+  }
+  owner.Destroy();
 }
 
 TEST(MessageBoxTest, AnsweredAndRecordedByTheResponder) {

@@ -2,12 +2,15 @@
 // directly, metafiles of other writers, and malformed input.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <vector>
@@ -399,6 +402,57 @@ TEST(MetafileWriter, TextIsUtf16WithItsFontAndAdvances) {
   EXPECT_EQ(bytes[Find(records, emf::kExtCreateFontIndirectW, 1)->offset + 35], emf::kSymbolCharset);
   const std::uint32_t at = s->offset + U32At(bytes, s->offset + 48);
   EXPECT_EQ(bytes[at] | (bytes[at + 1] << 8), 0xF070);
+}
+
+// Readers draw an arc record of more than a half turn as the shorter arc between its ends: such an
+// arc is written as pieces of at most a third of a turn, each starting where the one before ended.
+TEST(MetafileWriter, ArcsOfMoreThanAHalfTurnAreWrittenInPiecesThatMeet) {
+  // On a circle about (50, 50) of radius 40, counter-clockwise from the start ray to the end ray.
+  struct Case {
+    PointI start, end;
+    int pieces;
+  };
+  const Case cases[] = {
+      {{90, 50}, {50, 10}, 1},    // a quarter turn (up on the screen)
+      {{90, 50}, {10, 50}, 1},    // a half turn
+      {{90, 50}, {50, 90}, 3},    // three quarters
+      {{90, 50}, {90, 51}, 3},    // all but a sliver
+      {{90, 50}, {90, 49}, 1},    // a sliver
+      {{90, 50}, {90, 50}, 3},    // the whole circle
+      {{50, 10}, {90, 40}, 3},    // through the left, ending below the start ray
+      {{90, 50}, {30, 80}, 2},    // 240 degrees
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y << " to " << c.end.x << "," << c.end.y);
+    MetafileDC dc(PictureSetup({0, 0, 101, 101}));
+    dc.Arc({10, 10, 91, 91}, c.start, c.end);
+    const kernel::Bytes bytes = dc.Finish();
+    std::vector<std::array<PointI, 2>> pieces;
+    for (const RecordView& r : Records(bytes)) {
+      if (r.type != emf::kArc) continue;
+      const auto at = [&](int k) { return static_cast<int>(U32At(bytes, r.offset + 24 + 4 * k)); };
+      pieces.push_back({PointI{at(0), at(1)}, PointI{at(2), at(3)}});
+    }
+    ASSERT_EQ(static_cast<int>(pieces.size()), c.pieces);
+    EXPECT_EQ(pieces.front()[0], c.start);
+    EXPECT_EQ(pieces.back()[1], c.end);
+    double turned = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (k > 0) {
+        EXPECT_EQ(pieces[k][0], pieces[k - 1][1]);
+      }
+      const double a = std::atan2(50.0 - pieces[k][0].y, pieces[k][0].x - 50.0);
+      const double b = std::atan2(50.0 - pieces[k][1].y, pieces[k][1].x - 50.0);
+      double turn = b - a;
+      while (turn <= 0) turn += 2 * std::numbers::pi;
+      if (c.pieces > 1) {
+        EXPECT_LT(turn, 2 * std::numbers::pi / 3 + 0.01) << k;
+      }
+      turned += turn;
+    }
+    const double whole = std::atan2(50.0 - c.end.y, c.end.x - 50.0) - std::atan2(50.0 - c.start.y, c.start.x - 50.0);
+    EXPECT_NEAR(std::fmod(turned - whole + 4 * std::numbers::pi, 2 * std::numbers::pi), 0, 1e-9);
+  }
 }
 
 TEST(MetafileText, EveryByteComesBackThroughUtf16) {
