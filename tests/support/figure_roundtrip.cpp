@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "engine/windows/geom10_win.h"
 #include "kernel/construction_record.h"
@@ -64,6 +65,23 @@ std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
          std::to_string(b.size());
 }
 
+// Saves the window's figure again under the path; the fault when that gives other bytes than
+// `saved`, or empty.
+std::string SavedAgain(const WindowKind& kind, view::TQELWin& window, const std::string& path, const kernel::Bytes& saved) {
+  std::string fault;
+  if (!SaveAs(window, path, fault)) return fault;
+  const std::optional<kernel::Bytes> resaved = kernel::ReadFileBytes(path);
+  if (resaved == saved) return fault;
+  fault = "saved again to other bytes " + FirstDifference(saved, resaved.value_or(kernel::Bytes{}));
+  // ROUNDTRIP_KEEP=folder keeps both saves of each round trip that does not hold.
+  if (const char* keep = std::getenv("ROUNDTRIP_KEEP")) {
+    const std::string name = kind.name + "-" + std::filesystem::path(path).filename().string();
+    kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".first")).string(), saved);
+    kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".second")).string(), resaved.value_or(kernel::Bytes{}));
+  }
+  return fault;
+}
+
 // Saves the figure, opens it in a fresh window and compares; the fault, or empty.
 std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::string& path) {
   std::string fault;
@@ -79,23 +97,29 @@ std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::
     if (!script.Messages().empty()) fault = "opening says: " + MessagesOf(script);
   }
   if (opened == nullptr) return fault.empty() ? "not opened" : fault;
-  if (opened->fileMsg.fileName != path) {
+  if (!fault.empty()) {
+  } else if (opened->fileMsg.fileName != path) {
     fault = "not opened";
   } else if (const kernel::Bytes again = StepBytes(*opened); again != steps) {
     fault = "other steps " + FirstDifference(steps, again);
   } else if (const kernel::Bytes movedPoints = PointBytes(*opened); movedPoints != points) {
     fault = "other points " + FirstDifference(points, movedPoints);
+  } else if (typeid(*opened) == typeid(window)) {
+    fault = SavedAgain(kind, *opened, path, *saved);
   } else if (SaveAs(*opened, path, fault)) {
-    const std::optional<kernel::Bytes> resaved = kernel::ReadFileBytes(path);
-    if (resaved != saved) {
-      fault = "saved again to other bytes " + FirstDifference(*saved, resaved.value_or(kernel::Bytes{}));
-      // ROUNDTRIP_KEEP=folder keeps both saves of each round trip that does not hold.
-      if (const char* keep = std::getenv("ROUNDTRIP_KEEP")) {
-        const std::filesystem::path name = std::filesystem::path(path).filename();
-        kernel::WriteFileAtomically((std::filesystem::path(keep) / (kind.name + "-" + name.string() + ".first")).string(), *saved);
-        kernel::WriteFileAtomically((std::filesystem::path(keep) / (kind.name + "-" + name.string() + ".second")).string(),
-                               resaved.value_or(kernel::Bytes{}));
-      }
+    // The figure of a special window opens in the window its extension names, which writes its
+    // own kind of file: that file opens again to the same bytes.
+    const std::optional<kernel::Bytes> first = kernel::ReadFileBytes(path);
+    view::TQELWin* second = nullptr;
+    {
+      platform::ScriptedResponder script;
+      second = kind.openFile(path);
+    }
+    if (second == nullptr || !first) {
+      fault = "not opened the second time";
+    } else {
+      fault = SavedAgain(kind, *second, path, *first);
+      kind.close(second);
     }
   }
   kind.close(opened);
