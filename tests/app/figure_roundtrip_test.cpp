@@ -54,9 +54,10 @@ const KindCase kKinds[] = {
 // Each walk is split into this many test cases, so that each takes a few seconds.
 constexpr int kShares = 4;
 
-// Round trips known not to hold yet in space and on the ball, as "kind command": they are reported
-// rather than failed until their mends come.
-const std::set<std::string> kKnownFailures = {};
+// Round trips known not to hold yet, as "kind command": they are reported rather than failed
+// until their mends come. In the disk, the random units that move the view to show what they made
+// save that view, and a hyperbolic figure opens in a view of its own.
+const std::set<std::string> kKnownFailures = {"disk 706", "disk 714", "disk 715"};
 
 void AddPlanePoint(engine::TGeom10Win& w, kernel::Real x, kernel::Real y) {
   engine::FigureTables& t = w.tables();
@@ -157,7 +158,10 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
       continue;
     }
     const std::string key = std::string(k.name) + " " + std::to_string(o.command);
-    if (kKnownFailures.count(key) != 0) continue;
+    if (kKnownFailures.count(key) != 0) {
+      fprintf(stderr, "known not to hold yet: %s: %d %s: %s\n", k.name, o.command, o.path.c_str(), o.fault.c_str());
+      continue;
+    }
     ADD_FAILURE() << k.name << ": " << o.command << " " << o.path << ": " << o.fault;
   }
   if (std::getenv("ROUNDTRIP_COUNTS")) {

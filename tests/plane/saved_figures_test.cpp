@@ -8,6 +8,7 @@
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
 #include "plane/plane_figure_file.h"
+#include "view/text_item.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
@@ -85,3 +86,45 @@ TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+view::TextList SavedMeasurements(PlaneWindow& w, const std::string& path) {
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
+  if (!bytes) return {};
+  kernel::ByteReader in(*bytes);
+  plane::PlaneFigureFile file;
+  if (plane::ReadPlaneFigureFile(in, w.qelWin.fileKind, 0, file) != 0) return {};
+  return file.frameTexts;
+}
+
+}  // namespace
+
+// A measurement drawn, then the view moved and the figure saved before the window painted again:
+// the file holds the edges the measurement has in the view it keeps, so the figure opened and
+// saved again gives them back.
+TEST_F(SavedFigures, AMeasurementSavesTheEdgesOfTheViewTheFileKeeps) {
+  const std::string first = (folder_ / "first.kv2").string();
+  const std::string second = (folder_ / "second.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(1, 2);
+    w.FreePoint(3, 1);
+    w.AddTextItem("AB", -1, true);
+    w.wing.pictureValid = 0;
+    w.UpdateNow();
+    w.SetView(w.mapping.centre.x - 4, w.mapping.centre.y + 1, w.mapping.halfWidth, 0, false);
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, first));
+  }
+  PlaneWindow r(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, first), 0);
+  r.wing.pictureValid = 0;
+  r.UpdateNow();
+  ASSERT_TRUE(plane_test::SaveFigureTo(r, second));
+  const view::TextList a = SavedMeasurements(r, first);
+  const view::TextList b = SavedMeasurements(r, second);
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(a[0].x2, b[0].x2);
+  EXPECT_EQ(a[0].y2, b[0].y2);
+}
