@@ -5,6 +5,8 @@
 #include "engine/view_update.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/geom_e_win.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
 #include "platform/text_editor.h"
@@ -147,6 +149,10 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
 bool TGeomEWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
+  // The texts keep the edges they were last drawn with: drawn in the view the file keeps (which
+  // may have moved since the last paint), so that the figure opened shows and saves the same.
+  platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+  PaintInto(*measured.CreateDC());
   if (!WritePlaneFigureFile(*out, qelWin.fileKind, CollectFigureFile())) return false;
   AfterFigureWritten(*this, kPlaneFileVersion);
   return true;
