@@ -19,6 +19,7 @@ struct ViewFrame {
   Real kinv = 0;
   Point3 u;  // the view plane's x direction
   Point3 v;  // its y direction
+  friend bool operator==(const ViewFrame&, const ViewFrame&) = default;
 };
 
 // The frame of an observer looking at the centre. False, the frame left as it was, when the
