@@ -31,4 +31,14 @@ Point2 ProjectToView(const ViewFrame& frame, const Point3& p);
 // The point of the view plane with view coordinates (a, b).
 Point3 ViewPlanePoint(const ViewFrame& frame, const Point2& ab);
 
+// The projection as three rows: with y = observer - p, ProjectToView(p) is
+// (x . y, up . y) / (depth . y), and depth . y (the sight times the distance of p in front of the
+// observer) is the divisor. The three rows are at right angles to one another.
+struct ProjectionRows {
+  Point3 x;
+  Point3 up;
+  Point3 depth;
+};
+ProjectionRows RowsOfProjection(const ViewFrame& frame);
+
 }  // namespace kernel
