@@ -271,7 +271,7 @@ TEST_F(FullScanPictures, RowsOfPrismsSeenEndOnPileUpInOneKnot) {
 // their faces' planes, along the sight lines to them and all around: the faces of a cell walked
 // nearest first, the walk ended where what is left cannot reach in front of the point, answer
 // as asking every face does; so do they for an observer in the plane of some faces, one seeing
-// the knot from below, and one looking across the rows.
+// the knot from below, and one looking across the rows, and with the knot a few pixels across.
 TEST_F(FullScanPictures, ThePointsTheWalkOfAPileLeavesOutAreSeenAsEveryFaceSeesThem) {
   BuildPrismRows(30);
   // Row 1's side faces through its first two vertices (angles 0 and 120 degrees about the axis)
@@ -287,8 +287,11 @@ TEST_F(FullScanPictures, ThePointsTheWalkOfAPileLeavesOutAreSeenAsEveryFaceSeesT
     seed = seed * 1103515245u + 12345u;
     return low + (high - low) * static_cast<Real>((seed >> 8) & 0xFFFF) / 65535;
   };
-  for (const Point3& from : observers) {
-    LookAtRows(from, 4);
+  // Close enough for the prisms to fill tens of pixels, and so far that the far ones fill a few.
+  for (const auto& [from, halfWidth] : {std::pair<Point3, Real>{observers[0], 4}, {observers[1], 4},
+                                        {observers[2], 4}, {observers[3], 4}, {observers[0], 30},
+                                        {observers[2], 30}}) {
+    LookAtRows(from, halfWidth);
     w->display.displayMode = solidview::kPainted;
     w->display.outlinesOn = 1;
     w->fullScan = false;
