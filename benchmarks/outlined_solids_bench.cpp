@@ -6,6 +6,12 @@
 // counters, in the thread's CPU time: "ms" a turn and repaint, "x_floor" that against the floor,
 // and "ns_flogf" the time per face and binary logarithm of the faces, which stays level while the
 // cost grows as faces x log(faces).
+//
+// Beside them, a knot: two rows of 100 triangular prisms (1000 faces), each prism centred on a
+// point in the frame of the free points, built by the commands' steps and seen end-on, so that
+// the rows pile up in a small part of the window and every face covers the same few cells of the
+// occluder grid. Its observer turns one step and back, so the knot stays; or its first point is
+// moved by a slider step and back, and the figure runs again, as a drag does.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +85,43 @@ solidview::TGeom3Win* PrismGridsWindow(int each, int across) {
   return bench::SolidWindow(points, faces);
 }
 
+constexpr int kPointXYZKind = 422;
+constexpr int kPointInFrameKind = 401;
+constexpr int kPrismKind = 303;
+constexpr int kKnotRow = 100;
+
+// The free points A, B and C; the prisms of the first row centred on A + k (B - A), those of the
+// second on A + k (B - A) + (C - A), k from 0 to 99: upright prisms of edge and height 1, 1.5
+// apart along z, the rows 1.2 apart. The observer looks down along the rows from above, a little
+// aside, and the view is 120 units wide: the rows fill some 40 by 30 pixels.
+solidview::TGeom3Win* PrismKnotWindow() {
+  solidview::TGeom3Win* w = bench::FreshSolidWindow("knot.kv3");
+  w->ClearFigure();
+  const int a = w->tables().last_point + 1;
+  const std::array<std::array<const char*, 3>, 3> frame{{{"0", "0", "0"}, {"0", "0", "1.5"}, {"1.2", "0", "0"}}};
+  for (const auto& xyz : frame) {
+    if (bench::RunStep(*w, kPointXYZKind, {1}, {xyz[0], xyz[1], xyz[2]}) > 0) return nullptr;
+  }
+  for (int row = 0; row < 2; ++row) {
+    for (int k = 0; k < kKnotRow; ++k) {
+      const int code = row == 0 ? bench::RunStep(*w, kPointInFrameKind, {1, a, a + 1}, {std::to_string(k)})
+                                : bench::RunStep(*w, kPointInFrameKind, {2, a, a + 1, a + 2}, {std::to_string(k), "1"});
+      if (code > 0) return nullptr;
+      const int centre = w->tables().last_point;
+      if (bench::RunStep(*w, kPrismKind, {3, 0, centre, 2 + k % 12}, {"1", "1"}) > 0) return nullptr;
+    }
+  }
+  w->Update(false);
+  w->viewCentre = {0.6L, 0, 75};
+  w->observer = {0.9L, 0.2L, 250};
+  w->ComputeViewFromObserver();
+  w->mapping.centre = {0, 0};
+  w->mapping.halfWidth = 60;
+  view::FitViewToClient(w->mapping);
+  w->UpdateProjection(-1);
+  return w;
+}
+
 // View > Rotate > Turn: the observer turned by the window's step, the view and the points' pixels
 // with it.
 void Turn(solidview::TGeom3Win& w) {
@@ -99,8 +143,14 @@ double FillFloorSeconds(solidview::TGeom3Win& w, view::FigurePainter& painter) {
   return best;
 }
 
-// Turns and repaints the figure in the Painted mode with outlines, against its floor.
-void TurnAndRepaint(benchmark::State& state, solidview::TGeom3Win* w) {
+// Turns and repaints the figure in the Painted mode with outlines, against its floor; or, with a
+// change given, makes that change before each repaint instead of a turn.
+void TurnAndRepaint(benchmark::State& state, solidview::TGeom3Win* w,
+                    const std::function<void(solidview::TGeom3Win&)>& change = Turn) {
+  if (w == nullptr) {
+    state.SkipWithError("the figure could not be built");
+    return;
+  }
   w->display.displayMode = solidview::kPainted;
   w->display.outlinesOn = 1;
   Target target;
@@ -108,7 +158,7 @@ void TurnAndRepaint(benchmark::State& state, solidview::TGeom3Win* w) {
   const double floor = FillFloorSeconds(*w, painter);
   const double start = ThreadSeconds();
   for (auto _ : state) {
-    Turn(*w);
+    change(*w);
     w->PaintFigure(painter);
     benchmark::ClobberMemory();
   }
@@ -139,5 +189,29 @@ BENCHMARK(BM_PrismGridsOutlined)
     ->Args({100, 10})
     ->Args({150, 15})
     ->Unit(benchmark::kMillisecond);
+
+// The knot turned one step and back.
+void BM_PrismKnotTurn(benchmark::State& state) {
+  bool back = false;
+  TurnAndRepaint(state, PrismKnotWindow(), [&back](solidview::TGeom3Win& w) {
+    w.observer = kernel::TurnObserver(w.observer, back ? -w.rotationStep : w.rotationStep);
+    back = !back;
+    w.ComputeViewFromObserver();
+    w.UpdateProjection(-1);
+  });
+}
+BENCHMARK(BM_PrismKnotTurn)->Unit(benchmark::kMillisecond);
+
+// The knot's first free point moved a hundredth of a unit and back, the figure run again.
+void BM_PrismKnotDrag(benchmark::State& state) {
+  bool back = false;
+  TurnAndRepaint(state, PrismKnotWindow(), [&back](solidview::TGeom3Win& w) {
+    Point3 p = w.tables().xyz[0];
+    p.x += back ? -0.01L : 0.01L;
+    back = !back;
+    w.MovePointXYZ(0, p);
+  });
+}
+BENCHMARK(BM_PrismKnotDrag)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_application.h"
+#include "polyhedron_window.h"
 #include "kernel/face_surface_records.h"
 #include "platform/application.h"
 #include "shell/child_windows.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kPoints = 1000;
 constexpr int kFaces = 1500;
-constexpr int kWidth = 800, kHeight = 600;
 
 // The vertices of face f, numbered from 1.
 std::array<int, 3> Triangle(int f) { return {f % kPoints + 1, (f + 7) % kPoints + 1, (f + 31) % kPoints + 1}; }
@@ -51,17 +51,7 @@ std::string PolyhedronText() {
 }
 
 solidview::TGeom3Win& Window() {
-  static solidview::TGeom3Win* window = [] {
-    bench::EnsureApplication();
-    shell::ChildWindows().fill(0);
-    auto* w = new solidview::TGeom3Win(nullptr, "bench.kv3");
-    w->qelWin.writeSettings = 0;
-    w->Create();
-    w->SetClientSize(kWidth, kHeight);
-    platform::Application::ProcessPendingEvents();
-    w->DeliverSize(w->ClientWidth(), w->ClientHeight());
-    return w;
-  }();
+  static solidview::TGeom3Win* window = bench::FreshSolidWindow("bench.kv3");
   return *window;
 }
 

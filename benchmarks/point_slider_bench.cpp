@@ -27,26 +27,9 @@ constexpr int kSection = 448;
 // The slider's step: a hundredth of the unit.
 const Real kSliderStep = static_cast<Real>(0.01);
 
-int Step(solidview::TGeom3Win& w, int kind, std::initializer_list<int> operands,
-         std::initializer_list<std::string> texts = {}) {
-  kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
-  int k = 0;
-  for (const int v : operands) step.operands[static_cast<std::size_t>(k++)] = static_cast<std::uint16_t>(v);
-  k = 0;
-  for (const std::string& text : texts) step.text[static_cast<std::size_t>(k++)] = text;
-  return w.RunNewStep();
-}
-
 // The figure in a window of 800 x 600; its first point is a vertex of the solid.
 solidview::TGeom3Win* SliderFigure() {
-  bench::EnsureApplication();
-  shell::ChildWindows().fill(0);
-  auto* w = new solidview::TGeom3Win(nullptr, "slider.kv3");
-  w->qelWin.writeSettings = 0;
-  w->Create();
-  w->SetClientSize(bench::kWidth, bench::kHeight);
-  platform::Application::ProcessPendingEvents();
-  w->DeliverSize(w->ClientWidth(), w->ClientHeight());
+  solidview::TGeom3Win* w = bench::FreshSolidWindow("slider.kv3");
   w->BuildLibraryPolyhedron(kLibraryKind, "2", -1, false, -1);
   const int vertices = w->tables().last_point + 1;
   std::string solidPoints;
@@ -64,23 +47,23 @@ solidview::TGeom3Win* SliderFigure() {
       case 0:
       case 1:
       case 2:
-        code = Step(*w, 401, {1, any(), any()}, {"0.3"});
+        code = bench::RunStep(*w, 401, {1, any(), any()}, {"0.3"});
         break;
       case 3:
       case 4:
-        code = Step(*w, 401, {2, vertex(), vertex(), vertex()}, {"0.25", "0.5"});
+        code = bench::RunStep(*w, 401, {2, vertex(), vertex(), vertex()}, {"0.25", "0.5"});
         break;
       case 5:
       case 6:
-        code = Step(*w, 402, {vertex(), vertex(), any(), kernel::kNoOperand});
+        code = bench::RunStep(*w, 402, {vertex(), vertex(), any(), kernel::kNoOperand});
         break;
       case 7:
       case 8:
-        code = Step(*w, 403, {vertex(), vertex(), vertex(), any(), kernel::kNoOperand});
+        code = bench::RunStep(*w, 403, {vertex(), vertex(), vertex(), any(), kernel::kNoOperand});
         break;
       case 9:
-        code = made == 9 ? Step(*w, 361, {pool.back(), vertex(), 0})
-                         : Step(*w, 401, {3, vertex(), vertex(), vertex(), vertex()}, {"0.2", "0.2", "0.2"});
+        code = made == 9 ? bench::RunStep(*w, 361, {pool.back(), vertex(), 0})
+                         : bench::RunStep(*w, 401, {3, vertex(), vertex(), vertex(), vertex()}, {"0.2", "0.2", "0.2"});
         break;
     }
     if (code > 0) continue;

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_application.h"
@@ -56,6 +58,30 @@ inline solidview::TGeom3Win* SolidWindow(const std::vector<Point3>& points, cons
   w->mapping.height = kHeight;
   w->Update(false);
   return w;
+}
+
+// A window in space with its client area 800 x 600 and the figure it opens with.
+inline solidview::TGeom3Win* FreshSolidWindow(const char* name) {
+  bench::EnsureApplication();
+  shell::ChildWindows().fill(0);
+  auto* w = new solidview::TGeom3Win(nullptr, name);
+  w->qelWin.writeSettings = 0;
+  w->Create();
+  w->SetClientSize(kWidth, kHeight);
+  platform::Application::ProcessPendingEvents();
+  w->DeliverSize(w->ClientWidth(), w->ClientHeight());
+  return w;
+}
+
+// A step of the kind with the operands and texts, run as a new step of the window: its result.
+inline int RunStep(solidview::TGeom3Win& w, int kind, std::initializer_list<int> operands,
+                   std::initializer_list<std::string> texts = {}) {
+  kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
+  int k = 0;
+  for (const int v : operands) step.operands[static_cast<std::size_t>(k++)] = static_cast<std::uint16_t>(v);
+  k = 0;
+  for (const std::string& text : texts) step.text[static_cast<std::size_t>(k++)] = text;
+  return w.RunNewStep();
 }
 
 // The 120 vertices of the truncated icosidodecahedron: the even permutations of five sign

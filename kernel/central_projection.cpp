@@ -42,6 +42,11 @@ Point2 ProjectToView(const ViewFrame& f, const Point3& p) {
   return {(d.y * q.x - d.x * q.y) * f.kx * s, ((d.z * q.x - d.x * q.z) * d.x + (d.z * q.y - d.y * q.z) * d.y) * f.ky * s};
 }
 
+ProjectionRows RowsOfProjection(const ViewFrame& f) {
+  const Point3& d = f.sight;
+  return {{d.y * f.kx, -d.x * f.kx, 0}, {d.z * d.x * f.ky, d.z * d.y * f.ky, -(d.x * d.x + d.y * d.y) * f.ky}, d};
+}
+
 Point3 ViewPlanePoint(const ViewFrame& f, const Point2& ab) {
   const Point3& d = f.sight;
   const Point3 w{-d.y * ab.x * f.r - d.x * ab.y * d.z, d.x * ab.x * f.r - d.y * ab.y * d.z, ab.y * f.rxy2};

@@ -19,6 +19,7 @@ struct ViewFrame {
   Real kinv = 0;
   Point3 u;  // the view plane's x direction
   Point3 v;  // its y direction
+  friend bool operator==(const ViewFrame&, const ViewFrame&) = default;
 };
 
 // The frame of an observer looking at the centre. False, the frame left as it was, when the
@@ -29,5 +30,15 @@ bool ComputeViewFrame(const Point3& observer, const Point3& centre, ViewFrame& f
 Point2 ProjectToView(const ViewFrame& frame, const Point3& p);
 // The point of the view plane with view coordinates (a, b).
 Point3 ViewPlanePoint(const ViewFrame& frame, const Point2& ab);
+
+// The projection as three rows: with y = observer - p, ProjectToView(p) is
+// (x . y, up . y) / (depth . y), and depth . y (the sight times the distance of p in front of the
+// observer) is the divisor. The three rows are at right angles to one another.
+struct ProjectionRows {
+  Point3 x;
+  Point3 up;
+  Point3 depth;
+};
+ProjectionRows RowsOfProjection(const ViewFrame& frame);
 
 }  // namespace kernel

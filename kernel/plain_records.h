@@ -13,6 +13,7 @@ struct Box2 {
   Real xmax = 0;
   Real ymin = 0;
   Real ymax = 0;
+  friend bool operator==(const Box2&, const Box2&) = default;
 };
 
 // Pen of the vector-graphics export: a colour value, then two attribute words.

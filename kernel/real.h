@@ -27,6 +27,7 @@ struct Point3 {
   Real x = 0;
   Real y = 0;
   Real z = 0;
+  friend bool operator==(const Point3&, const Point3&) = default;
 };
 
 // On disk: x then y (then z), each as its 10-byte x87 image.

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "platform/bitmap_qt.h"
@@ -113,35 +114,69 @@ void AppendPoints(const std::vector<PointI>& from, QList<QPoint>& to) {
   for (const PointI& p : from) to.append(QPoint(p.x, p.y));
 }
 
-// Whether this Qt strokes ellipses as raster_ellipses.h does: a few outlines, inside the picture
-// and across its edges, drawn both ways on the first large ellipse. Where Qt draws otherwise, it
-// keeps drawing them all.
-bool OutlinesDrawLikeQt() {
-  static const bool same = [] {
-    constexpr int kWidth = 160;
-    constexpr int kHeight = 120;
-    const Rect boxes[] = {{10, 10, 75, 75}, {20, 5, 141, 86}, {-40, 30, 130, 200}, {-900, -700, 300, 500}};
-    QImage byQt(kWidth, kHeight, QImage::Format_RGB32);
-    QImage direct(kWidth, kHeight, QImage::Format_RGB32);
-    if (byQt.isNull() || direct.isNull()) return false;
-    byQt.fill(0xFFFFFFFFu);
-    direct.fill(0xFFFFFFFFu);
-    {
-      QPainter painter(&byQt);
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(ToQPen(Pen{PenStyle::Solid, 1, kBlack}));
-      painter.setBrush(Qt::NoBrush);
-      for (const Rect& box : boxes) {
-        QPainterPath path;
-        path.addEllipse(EllipseRect(box, 0));
-        painter.drawPath(path);
+}  // namespace
+
+// Outlines of many shapes (at the least size, flat, tall, across the picture's edges and far
+// beyond them), in pens of both thin widths and several colours, some inside clip rectangles
+// that cut them.
+bool OutlinesDrawLikeQt(ThinEllipseDrawer draw) {
+  constexpr int kWidth = 200;
+  constexpr int kHeight = 160;
+  struct Probe {
+    Rect box;
+    Pen pen;
+    std::vector<Rect> clips;  // none: the whole picture
+  };
+  const Pen black{PenStyle::Solid, 1, kBlack};
+  const Pen red{PenStyle::Solid, 0, Color{200, 30, 60}};
+  const Pen blue{PenStyle::Solid, 1, Color{20, 90, 230}};
+  const std::vector<Rect> cut = {{0, 0, 70, 60}, {90, 40, 200, 100}, {30, 120, 170, 160}};
+  const Probe probes[] = {
+      {{10, 10, 75, 75}, black, {}},
+      {{20, 5, 141, 86}, red, {}},
+      {{-40, 30, 130, 200}, blue, {}},
+      {{-900, -700, 300, 500}, black, {}},
+      {{100, 2, 165, 157}, red, {}},   // tall
+      {{3, 90, 197, 155}, blue, {}},   // flat
+      {{12, 14, 190, 150}, black, cut},
+      {{-60, -50, 150, 130}, red, cut},
+      {{40, 20, 106, 300}, blue, cut},
+  };
+  QImage byQt(kWidth, kHeight, QImage::Format_RGB32);
+  QImage direct(kWidth, kHeight, QImage::Format_RGB32);
+  if (byQt.isNull() || direct.isNull()) return false;
+  byQt.fill(0xFFFFFFFFu);
+  direct.fill(0xFFFFFFFFu);
+  {
+    QPainter painter(&byQt);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    for (const Probe& p : probes) {
+      painter.setPen(ToQPen(p.pen));
+      if (p.clips.empty()) {
+        painter.setClipping(false);
+      } else {
+        QRegion region;
+        for (const Rect& r : p.clips) region += QRect(r.left, r.top, r.Width(), r.Height());
+        painter.setClipRegion(region);
       }
+      QPainterPath path;
+      path.addEllipse(EllipseRect(p.box, 0));
+      painter.drawPath(path);
     }
-    const PixelTarget target{reinterpret_cast<std::uint32_t*>(direct.bits()), direct.bytesPerLine() / 4, kWidth, kHeight};
-    const Rect all[] = {{0, 0, kWidth, kHeight}};
-    for (const Rect& box : boxes) DrawThinEllipse(target, all, box, 0);
-    return byQt == direct;
-  }();
+  }
+  const PixelTarget target{reinterpret_cast<std::uint32_t*>(direct.bits()), direct.bytesPerLine() / 4, kWidth, kHeight};
+  const std::vector<Rect> all = {{0, 0, kWidth, kHeight}};
+  for (const Probe& p : probes) draw(target, p.clips.empty() ? all : p.clips, p.box, ToPixel(p.pen.color));
+  return byQt == direct;
+}
+
+namespace {
+
+// Whether this Qt strokes ellipses as raster_ellipses.h does, asked on the first large ellipse;
+// where Qt draws otherwise, it keeps drawing them all.
+bool OutlinesDrawLikeQt() {
+  static const bool same = OutlinesDrawLikeQt(DrawThinEllipse);
   return same;
 }
 
@@ -665,11 +700,17 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
 
 TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
   if (!direct_ || !TextSpritesInUse()) return nullptr;
-  const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY()};
-  if (!font.spritesDrawLikeQt) font.spritesDrawLikeQt = SpritesDrawLikeQt(font.font, style);
-  if (!*font.spritesDrawLikeQt) return nullptr;
+  const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY(),
+                             image_->devicePixelRatio()};
+  auto& probed = font.spritesDrawLikeQt;
+  auto answer = std::find_if(probed.begin(), probed.end(), [&](const auto& p) { return p.first == style; });
+  if (answer == probed.end()) {
+    probed.emplace_back(style, SpritesDrawLikeQt(font.font, style));
+    answer = std::prev(probed.end());
+  }
+  if (!answer->second) return nullptr;
   const Color color = state().textColor;
-  if (!entry.sprite || !(entry.sprite->color == color)) {
+  if (!entry.sprite || !entry.sprite->Serves(color, style)) {
     entry.sprite = MakeTextSprite(font.font, entry.text, {entry.width, font.ascent + font.descent}, color, style);
   }
   return entry.sprite ? &*entry.sprite : nullptr;

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/dc.h"
@@ -61,7 +62,7 @@ class PainterDC : public DC {
   struct TextEntry {
     QStaticText text;
     int width = 0;
-    std::optional<TextSprite> sprite;  // in the colour it was last drawn in
+    std::optional<TextSprite> sprite;  // in the colour and style it was last drawn in
   };
   struct CachedFont {
     FontSpec spec;
@@ -69,7 +70,8 @@ class PainterDC : public DC {
     QFont font;
     int ascent = 0, descent = 0, height = 0;
     std::uint64_t serial = 0;
-    std::optional<bool> spritesDrawLikeQt;  // asked at the first text drawn from a sprite
+    // Whether its sprites draw like Qt, per style a text was drawn from a sprite in (asked then).
+    std::vector<std::pair<TextLayerStyle, bool>> spritesDrawLikeQt;
     std::unordered_map<std::string, TextEntry> texts;
   };
   // What an ellipse's pixels depend on: the size of its box and how it is drawn.

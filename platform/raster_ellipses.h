@@ -35,4 +35,10 @@ bool DirectEllipsesInUse();
 // once; painter_dc.cpp). Where it does not, every ellipse is left to Qt.
 bool DirectEllipsesDrawLikeQt();
 
+// The probe itself, drawn by Qt and by `draw` (tests give it other drawers): outlines of several
+// sizes and shapes, in several thin pens, some cut by clip rectangles.
+using ThinEllipseDrawer = void (*)(const PixelTarget& target, std::span<const Rect> clips, const Rect& box,
+                                   std::uint32_t color);
+bool OutlinesDrawLikeQt(ThinEllipseDrawer draw);
+
 }  // namespace platform

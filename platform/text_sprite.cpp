@@ -72,6 +72,7 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
   DrawWithQt(layer, font, text, color, margin, style);
   TextSprite sprite;
   sprite.color = color;
+  sprite.style = style;
   for (int y = 0; y < layer.height(); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(layer.constScanLine(y));
     for (int x = 0; x < layer.width(); ++x) {
@@ -134,38 +135,67 @@ void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, Text
   }
 }
 
-bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style) {
-  QStaticText text(QStringLiteral("Mg2'"));
-  text.setTextFormat(Qt::PlainText);
+bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style, TextSpriteMaker make) {
+  // Letters with descenders and overhangs, digits, accents, and the symbols program text shows
+  // (pi, Phi, the degree sign, the radical and the superscript two), which may come from another
+  // font; each in a colour of its own.
+  struct Probe {
+    const char16_t* text;
+    Color color;
+    bool clipped;
+  };
+  const Probe probes[] = {
+      {u"Mg2'", {48, 112, 176}, false},  {u"Wjf_7", {0, 0, 0}, false},
+      {u"\u00c9\u00e9\u00e7", {230, 40, 20}, false}, {u"\u03c0\u03a6\u00b0\u221a\u00b2", {20, 150, 60}, false},
+      {u"Qy(1)", {250, 250, 250}, true},
+  };
   QImage probe = LayerImage({1, 1}, QImage::Format_RGB32, style);
   const QFontMetrics metrics(font, &probe);
-  const SizeI extent{metrics.horizontalAdvance(text.text()), metrics.height()};
-  if (!Fits(extent)) return false;
-  const int margin = Margin(extent);
-  // Mid-grey, dark and light pixels side by side under the glyphs' edges.
-  QImage byQt = LayerImage({extent.width + 2 * margin, extent.height + 2 * margin}, QImage::Format_RGB32, style);
-  if (byQt.isNull()) return false;
-  for (int y = 0; y < byQt.height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(byQt.scanLine(y));
-    for (int x = 0; x < byQt.width(); ++x) row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 53 + y * 97) * 2654435761u) >> 8);
-  }
-  QImage bySprite = byQt.copy();
-  const Color color{48, 112, 176};
-  DrawWithQt(byQt, font, text, color, margin, style);
-  std::optional<TextSprite> sprite = MakeTextSprite(font, text, extent, color, style);
-  if (!sprite) return false;
-  PixelTarget target;
-  target.pixels = reinterpret_cast<std::uint32_t*>(bySprite.bits());
-  target.stride = bySprite.bytesPerLine() / 4;
-  target.width = bySprite.width();
-  target.height = bySprite.height();
-  const Rect all[] = {{0, 0, bySprite.width(), bySprite.height()}};
-  DrawTextSprite(target, all, *sprite, {margin, margin});
-  for (int y = 0; y < byQt.height(); ++y) {
-    const auto* a = reinterpret_cast<const std::uint32_t*>(byQt.constScanLine(y));
-    const auto* b = reinterpret_cast<const std::uint32_t*>(bySprite.constScanLine(y));
-    for (int x = 0; x < byQt.width(); ++x)
-      if ((a[x] & 0xFFFFFFu) != (b[x] & 0xFFFFFFu)) return false;
+  for (const Probe& p : probes) {
+    QStaticText text(QString::fromUtf16(p.text));
+    text.setTextFormat(Qt::PlainText);
+    const SizeI extent{metrics.horizontalAdvance(text.text()), metrics.height()};
+    if (!Fits(extent)) return false;
+    const int margin = Margin(extent);
+    // Mid-grey, dark and light pixels side by side under the glyphs' edges.
+    QImage byQt = LayerImage({extent.width + 2 * margin, extent.height + 2 * margin}, QImage::Format_RGB32, style);
+    if (byQt.isNull()) return false;
+    for (int y = 0; y < byQt.height(); ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(byQt.scanLine(y));
+      for (int x = 0; x < byQt.width(); ++x) {
+        row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 53 + y * 97) * 2654435761u) >> 8);
+      }
+    }
+    QImage bySprite = byQt.copy();
+    // A clipped probe keeps the middle of the text's box, cutting its glyphs.
+    const Rect whole{0, 0, bySprite.width(), bySprite.height()};
+    const Rect middle{margin + extent.width / 4, margin + extent.height / 3, margin + 3 * extent.width / 4,
+                      margin + extent.height};
+    const Rect clip = p.clipped ? middle : whole;
+    {
+      QPainter painter(&byQt);
+      SetExactHints(painter, style);
+      if (p.clipped) painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+      painter.setFont(font);
+      painter.setPen(QColor(p.color.r, p.color.g, p.color.b));
+      painter.drawStaticText(QPoint(margin, margin), text);
+    }
+    std::optional<TextSprite> sprite = make(font, text, extent, p.color, style);
+    if (!sprite) return false;
+    PixelTarget target;
+    target.pixels = reinterpret_cast<std::uint32_t*>(bySprite.bits());
+    target.stride = bySprite.bytesPerLine() / 4;
+    target.width = bySprite.width();
+    target.height = bySprite.height();
+    const Rect clips[] = {clip};
+    DrawTextSprite(target, clips, *sprite, {margin, margin});
+    for (int y = 0; y < byQt.height(); ++y) {
+      const auto* a = reinterpret_cast<const std::uint32_t*>(byQt.constScanLine(y));
+      const auto* b = reinterpret_cast<const std::uint32_t*>(bySprite.constScanLine(y));
+      for (int x = 0; x < byQt.width(); ++x) {
+        if ((a[x] & 0xFFFFFFu) != (b[x] & 0xFFFFFFu)) return false;
+      }
+    }
   }
   return true;
 }

@@ -20,6 +20,16 @@
 
 namespace platform {
 
+// How Qt draws the texts of a picture: its render hints and the resolution of its image (dots per
+// metre, and device pixels per logical pixel). A sprite serves only the style it was made in.
+struct TextLayerStyle {
+  QPainter::RenderHints hints;
+  int dotsPerMeterX = 0;
+  int dotsPerMeterY = 0;
+  qreal devicePixelRatio = 1;
+  friend bool operator==(const TextLayerStyle&, const TextLayerStyle&) = default;
+};
+
 struct TextSprite {
   // A row of covered pixels from (dx, dy), the text's top-left corner being (0, 0): `count`
   // pixels from pixels[first].
@@ -27,7 +37,10 @@ struct TextSprite {
     int dx, dy;
     std::uint32_t first, count;
   };
-  Color color;  // of the text it was made from
+  Color color;           // of the text it was made from
+  TextLayerStyle style;  // that it was made in
+  // Whether it draws the text in this colour and style.
+  bool Serves(Color c, const TextLayerStyle& s) const { return color == c && style == s; }
   std::vector<Run> runs;
   std::vector<std::uint32_t> pixels;  // premultiplied by the coverage
   Rect box;                           // of the runs, from the corner
@@ -36,13 +49,6 @@ struct TextSprite {
   // the blend is then known.
   std::optional<std::uint32_t> paper;
   std::vector<std::uint32_t> onPaper;
-};
-
-// How Qt draws the texts of a picture: its render hints and the resolution of its image.
-struct TextLayerStyle {
-  QPainter::RenderHints hints;
-  int dotsPerMeterX = 0;
-  int dotsPerMeterY = 0;
 };
 
 // The sprite of the text as Qt draws it with its top-left corner at a whole pixel; `extent` is
@@ -54,9 +60,12 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
 // rectangles (disjoint and inside the target); the first time, it takes its paper there.
 void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, TextSprite& sprite, PointI at);
 
-// Whether the font's sprites write what Qt writes: a probe text drawn both ways over a varied
-// background.
-bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style);
+// Whether the font's sprites write what Qt writes in the style: probe texts (letters, digits,
+// accents and the symbols of program text) in several colours drawn both ways over a varied
+// background, one of them clipped. `make` makes the sprites (tests give it another maker).
+using TextSpriteMaker = std::optional<TextSprite> (*)(const QFont&, const QStaticText&, SizeI, Color,
+                                                      const TextLayerStyle&);
+bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style, TextSpriteMaker make = MakeTextSprite);
 
 // Whether texts may be drawn from sprites (UseTextSpritesForTesting in text_sprite_switch.h).
 bool TextSpritesInUse();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "kernel/line_surface3.h"
+#include "kernel/point_in_polygon.h"
 #include "kernel/segment_clip.h"
 #include "kernel/vector3.h"
 #include "solid/model_projection.h"
@@ -104,13 +105,26 @@ bool TGeomQWin::IsPointVisible(const Point3& p) const {
   const int cell = OccluderCell(occluders, observer, mapping, pixel.x, pixel.y);
   if (cell >= 0) {
     // Only what covers the pixel's part of the view, and what came after the grid was made; of
-    // those, only what the shortlist of the curve being tested keeps.
+    // those, only what the shortlist of the curve being tested keeps. The faces of the cell come
+    // nearest first, and those that cannot reach in front of the point end the walk.
     const auto c = static_cast<std::size_t>(cell);
-    for (const std::int16_t i : occluders.faces[c]) {
-      const auto k = static_cast<std::size_t>(i);
-      if (i <= s.last_face && occluders.faceSpans[k].Holds(pixel.x, pixel.y) && mayHideFace(i) &&
-          FaceHidesPointSeenFrom(i, occluders.observerValues[k], q, pixel.x, pixel.y)) {
-        return false;
+    const std::vector<std::int16_t>& faces = occluders.faces[c];
+    if (!faces.empty()) {
+      const std::vector<double>& reaches = occluders.reaches[c];
+      const double reach = SightReach(occluders, frame, q);
+      // In a cell of many faces, whether the outline covers the pixel is asked first: the walk
+      // meets only faces that reach in front of the point, and most of them cover other pixels.
+      const bool ordered = occluders.ordered[c] != 0;
+      for (std::size_t j = 0; j < faces.size() && reaches[j] > reach; ++j) {
+        const std::int16_t i = faces[j];
+        const auto k = static_cast<std::size_t>(i);
+        if (i > s.last_face || !occluders.faceSpans[k].Holds(pixel.x, pixel.y) || !mayHideFace(i)) continue;
+        if (ordered && (k >= faceOutlines.counts.size() || !kernel::PixelInPolygonNonZero(pixel.x, pixel.y,
+                                                                                           faceOutlines.pixels[k],
+                                                                                           faceOutlines.counts[k]))) {
+          continue;
+        }
+        if (FaceHidesPointSeenFrom(i, occluders.observerValues[k], q, pixel.x, pixel.y)) return false;
       }
     }
     for (int i = occluders.faceCount; i <= s.last_face; ++i) {

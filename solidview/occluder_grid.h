@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/figure_tables.h"
@@ -35,6 +36,28 @@ struct OccluderGrid {
   // Per cell, the faces and the elements that may cover it.
   std::vector<std::vector<std::int16_t>> faces;
   std::vector<std::vector<std::int16_t>> surfaces;
+  // Per cell, beside its faces, how near the observer each face's plane comes over the pixels of
+  // the cell the face spans, as a reach: the reciprocal of the depth (SightReach), rounded up. The
+  // faces of a cell stand in falling order of reach: the nearest are asked first, and a point
+  // that lies nearer than a face's reach allows lies on the observer's side of its plane, so it
+  // and every face after it can be passed over. Unbounded (infinite) for a face whose plane the
+  // reach cannot tell apart from the observer, and for every face of a cell of few faces, which
+  // stay in index order.
+  std::vector<std::vector<double>> reaches;
+  // Per cell, 1 when its faces stand in order of reach (a cell of many faces).
+  std::vector<std::uint8_t> ordered;
+  // The line of sight the reaches were measured along, and how far from the origin (in any
+  // coordinate) a point may lie for them to hold.
+  kernel::Point3 sight;
+  kernel::Real reachLimit = 0;
+  // Room for measuring the reaches, kept between builds: per face, its plane's reach at the view
+  // point (u, v), g + a u + b v, where it has one (occluder_grid.cpp).
+  struct ReachForm {
+    kernel::Real a = 0, b = 0, g = 0;
+    bool bounded = false;
+  };
+  std::vector<ReachForm> reachForms;
+  std::vector<std::pair<double, std::int16_t>> reachOrder;
   // Per face the grid knows, the pixels its outline spans, both ends included (none for a face of
   // fewer than three corners): it covers no pixel outside them.
   struct PixelSpan {
@@ -88,6 +111,11 @@ bool SegmentCells(const OccluderGrid& grid, const kernel::Point3& observer, cons
 // Whether the segment from q to the observer can meet element i: false when it passes outside the
 // element's bounding sphere.
 bool SightMayMeet(const OccluderGrid& grid, int i, const kernel::Point3& q, const kernel::Point3& observer);
+
+// The reach of the point q: the faces of the cell of its pixel whose reach is at or below it cannot
+// hide it. Minus infinity, which passes over none, when the grid serves another projection or
+// cannot tell for q (behind the observer, or too far out for the margins of the reaches).
+double SightReach(const OccluderGrid& grid, const kernel::ViewFrame& frame, const kernel::Point3& q);
 
 // The cell of the pixel; kPixelOutsideClient when the grid serves the view and the pixel lies
 // outside the client area (where no face covers it), -1 when the grid was built for another view.

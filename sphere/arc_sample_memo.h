@@ -17,7 +17,8 @@
 namespace sphere {
 
 // What the samples of an arc depend on besides the arc: the projection, the observer its sides
-// are told from, the box of the view, its pixels and the display mode.
+// are told from, the box of the view, its pixels and the display mode. The memo keys on these and
+// on the arc's inputs field by field: a field added to either takes part by itself.
 struct ArcView {
   kernel::ViewFrame frame;
   kernel::Point3 observer;
@@ -29,6 +30,7 @@ struct ArcView {
   int height = 0;
   int offsetX = 0;
   int offsetY = 0;
+  friend bool operator==(const ArcView&, const ArcView&) = default;
 };
 
 // The arc M + U cos t + V sin t from t0 to t1 in n steps, sampled as view points or as pixels.
@@ -40,6 +42,7 @@ struct ArcInputs {
   kernel::Real t1 = 0;
   int n = 0;
   bool pixels = false;
+  friend bool operator==(const ArcInputs&, const ArcInputs&) = default;
 };
 
 // The samples of an arc: as view points, whether each is seen; or, asked for pixels, the pixels

@@ -11,13 +11,11 @@ namespace {
 // More arcs than the tables hold lines and circles.
 constexpr std::size_t kMostArcs = engine::kLastLineLimit + engine::kLastCircleLimit + 2;
 
-bool Same(kernel::Real a, kernel::Real b) { return a == b && std::signbit(a) == std::signbit(b); }
-
 }  // namespace
 
 const kernel::WalkStart& ArcTrig::Start() {
   if (!startKnown_) {
-    start_ = kernel::StartOfWalk(first_, step_);
+    start_ = kernel::StartOfWalk(angles_.first.value, angles_.step.value);
     startKnown_ = true;
   }
   return start_;
@@ -25,8 +23,8 @@ const kernel::WalkStart& ArcTrig::Start() {
 
 void ArcTrig::End(kernel::Real& cosine, kernel::Real& sine) {
   if (!endKnown_) {
-    cosLast_ = std::cos(last_);
-    sinLast_ = std::sin(last_);
+    cosLast_ = std::cos(angles_.last.value);
+    sinLast_ = std::sin(angles_.last.value);
     endKnown_ = true;
   }
   cosine = cosLast_;
@@ -35,20 +33,17 @@ void ArcTrig::End(kernel::Real& cosine, kernel::Real& sine) {
 
 const kernel::ArcEnds& ArcTrig::Ends() {
   if (!endsKnown_) {
-    ends_ = kernel::MeasureArcEnds(first_, last_);
+    ends_ = kernel::MeasureArcEnds(angles_.first.value, angles_.last.value);
     endsKnown_ = true;
   }
   return ends_;
 }
 
-bool ArcTrig::Takes(kernel::Real first, kernel::Real step, kernel::Real last) const {
-  return Same(first, first_) && Same(step, step_) && Same(last, last_);
-}
-
 ArcTrig& ArcTrigMemo::Next(kernel::Real first, kernel::Real step, kernel::Real last) {
-  if (next_ == places_.size() && places_.size() < kMostArcs) places_.emplace_back(first, step, last);
+  const WalkAngles angles{{first}, {step}, {last}};
+  if (next_ == places_.size() && places_.size() < kMostArcs) places_.emplace_back(angles);
   ArcTrig& place = next_ < places_.size() ? places_[next_++] : beyond_;
-  if (!place.Takes(first, step, last)) place = ArcTrig(first, step, last);
+  if (!place.Takes(angles)) place = ArcTrig(angles);
   return place;
 }
 

@@ -5,6 +5,7 @@
 // setting out. An arc's place answers with what it holds only for the very angles it was taken
 // from.
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -14,13 +15,30 @@
 
 namespace sphere {
 
+// An angle as a key: the very same value only, a zero of the other sign apart (its sine differs).
+struct ExactAngle {
+  kernel::Real value = 0;
+  friend bool operator==(const ExactAngle& a, const ExactAngle& b) {
+    return a.value == b.value && std::signbit(a.value) == std::signbit(b.value);
+  }
+};
+
+// The angles of a walk, which its cosines and sines are taken from: where it starts, by how much it
+// turns at each step, and where it ends exactly. A field added here takes part in the key.
+struct WalkAngles {
+  ExactAngle first;
+  ExactAngle step;
+  ExactAngle last;
+  friend bool operator==(const WalkAngles&, const WalkAngles&) = default;
+};
+
 // The cosines and sines of one walk: where it starts and turns, its exact end, and the arc's ends
 // in double, which tell whether it is wholly behind the ball; each taken when first asked for.
 class ArcTrig {
  public:
-  ArcTrig(kernel::Real first, kernel::Real step, kernel::Real last) : first_(first), step_(step), last_(last) {}
-  // Whether the walk is the one of these very angles (zeros of the same sign).
-  bool Takes(kernel::Real first, kernel::Real step, kernel::Real last) const;
+  explicit ArcTrig(const WalkAngles& angles) : angles_(angles) {}
+  // Whether the walk is the one of these very angles.
+  bool Takes(const WalkAngles& angles) const { return angles == angles_; }
   const kernel::WalkStart& Start();
   // Where the walk starts when that was already taken; null otherwise.
   const kernel::WalkStart* KnownStart() const { return startKnown_ ? &start_ : nullptr; }
@@ -30,9 +48,7 @@ class ArcTrig {
   const kernel::ArcEnds& Ends();
 
  private:
-  kernel::Real first_;
-  kernel::Real step_;
-  kernel::Real last_;
+  WalkAngles angles_;
   bool startKnown_ = false;
   bool endKnown_ = false;
   bool endsKnown_ = false;
@@ -53,7 +69,7 @@ class ArcTrigMemo {
  private:
   std::vector<ArcTrig> places_;
   std::size_t next_ = 0;
-  ArcTrig beyond_{0, 0, 0};
+  ArcTrig beyond_{WalkAngles{}};
 };
 
 }  // namespace sphere

@@ -17,7 +17,7 @@
 #include "kernel/frame_projection.h"
 #include "kernel/rotation_walk.h"
 #include "kernel/vector3.h"
-#include "kernel/vector_upper_state.h"
+#include "platform/vector_upper_state.h"
 #include "sphere/geom_s_win.h"
 #include "view/view_pixels.h"
 
@@ -97,7 +97,7 @@ void TGeomSWin::SampleSideArc(const kernel::Point3& M, const kernel::Point3& U, 
     kernel::ProjectFramePointAt(projection, c, s, walkView_, i);
   };
   const kernel::WalkStart& start = trig.Start();
-  kernel::ClearVectorUpperState();
+  platform::ClearVectorUpperState();
   const kernel::WalkPoint walkEnd = kernel::WalkRotations(start, end + 1, takePoint);
   // The walk ends on the exact end, unless the walk's own end, a hair from it, is surely hidden.
   kernel::WalkPoint exactEnd = walkEnd;

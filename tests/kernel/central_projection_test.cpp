@@ -56,6 +56,23 @@ TEST(CentralProjection, APointOfTheViewPlaneComesBackFromItsViewCoordinates) {
   }
 }
 
+TEST(CentralProjection, TheRowsOfTheProjectionGiveItsCoordinatesAndStandAtRightAngles) {
+  kernel::ViewFrame f;
+  ASSERT_TRUE(kernel::ComputeViewFrame({25, -32, 18}, {1, 2, -1}, f));
+  const kernel::ProjectionRows rows = kernel::RowsOfProjection(f);
+  const Real scale = kernel::Dot3(rows.depth, rows.depth);
+  EXPECT_LE(std::fabs(kernel::Dot3(rows.x, rows.up)), 1e-17L * scale * scale);
+  EXPECT_LE(std::fabs(kernel::Dot3(rows.x, rows.depth)), 1e-17L * scale * scale);
+  EXPECT_LE(std::fabs(kernel::Dot3(rows.up, rows.depth)), 1e-17L * scale * scale);
+  for (const Point3 p : {Point3{0, 0, 0}, Point3{1, 2, -1}, Point3{-40, 7, 3}, Point3{12, -30, 17}}) {
+    const Point3 y = f.observer - p;
+    const Real depth = kernel::Dot3(rows.depth, y);
+    const Point2 view = kernel::ProjectToView(f, p);
+    EXPECT_NEAR(view.x, kernel::Dot3(rows.x, y) / depth, 1e-15L * (1 + std::fabs(view.x)));
+    EXPECT_NEAR(view.y, kernel::Dot3(rows.up, y) / depth, 1e-15L * (1 + std::fabs(view.y)));
+  }
+}
+
 TEST(CentralProjection, NoFrameStraightAboveTheCentreAndNoDivisionInTheObserversPlane) {
   kernel::ViewFrame f;
   EXPECT_FALSE(kernel::ComputeViewFrame({1, 1, 9}, {1, 1, 1}, f));

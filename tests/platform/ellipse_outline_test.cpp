@@ -119,4 +119,32 @@ TEST(DirectEllipses, LargeOutlinesArePixelForPixelWhatQtDraws) {
   }
 }
 
+// Drawers that are right except in one respect each, as a Qt might draw otherwise than the one
+// the direct outlines were written for: the probe tells every one of them from Qt.
+void OutlineIgnoringClips(const PixelTarget& target, std::span<const Rect>, const Rect& box, std::uint32_t color) {
+  const Rect all[] = {{0, 0, target.width, target.height}};
+  DrawThinEllipse(target, all, box, color);
+}
+void OutlineAlwaysBlack(const PixelTarget& target, std::span<const Rect> clips, const Rect& box, std::uint32_t) {
+  DrawThinEllipse(target, clips, box, 0);
+}
+void OutlineMissingFlatOnes(const PixelTarget& target, std::span<const Rect> clips, const Rect& box,
+                            std::uint32_t color) {
+  if (box.Width() > 2 * box.Height()) return;
+  DrawThinEllipse(target, clips, box, color);
+}
+void OutlineMissingTallOnes(const PixelTarget& target, std::span<const Rect> clips, const Rect& box,
+                            std::uint32_t color) {
+  if (box.Height() > 2 * box.Width()) return;
+  DrawThinEllipse(target, clips, box, color);
+}
+
+TEST(DirectEllipses, TheProbeTellsADrawerWrongInOneRespectFromQt) {
+  EXPECT_TRUE(OutlinesDrawLikeQt(DrawThinEllipse));
+  EXPECT_FALSE(OutlinesDrawLikeQt(OutlineIgnoringClips));
+  EXPECT_FALSE(OutlinesDrawLikeQt(OutlineAlwaysBlack));
+  EXPECT_FALSE(OutlinesDrawLikeQt(OutlineMissingFlatOnes));
+  EXPECT_FALSE(OutlinesDrawLikeQt(OutlineMissingTallOnes));
+}
+
 }  // namespace

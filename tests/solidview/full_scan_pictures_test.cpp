@@ -1,7 +1,8 @@
-// The pictures of a library solid, a pyramid of cubes, two grids of crossing prisms and the curved
-// solids, in every display mode and from several sides, are pixel for pixel the ones painted when
-// the hidden-point test asks every face and curved element at every point; so is the scene of an
-// EPS frame. And the shortlist of what can hide a segment weighs only the faces the occluder grid
+// The pictures of a library solid, a pyramid of cubes, two grids of crossing prisms, two rows of
+// prisms seen end-on and the curved solids, in every display mode and from several sides, are
+// pixel for pixel the ones painted when the hidden-point test asks every face and curved element
+// at every point; so is the scene of an EPS frame, and so is the answer for points all about a
+// pile of faces. And the shortlist of what can hide a segment weighs only the faces the occluder grid
 // has where the segment is seen; an edge pass tests each vertex once; the grid tells a pixel
 // outside the client area, where no face hides anything, and spans each face's outline.
 #include <gtest/gtest.h>
@@ -126,6 +127,46 @@ class FullScanPictures : public IsolatedFolders {
     ASSERT_EQ(w->solid().last_face, 31);
   }
 
+  // Two rows of upright triangular prisms of edge and height 1, `each` in a row 1.5 apart along z
+  // and the rows 1.2 apart, built by their steps: each centred on a point in the frame of three
+  // free points.
+  void BuildPrismRows(int each) {
+    w->ClearFigure();
+    const auto step = [&](int kind, std::initializer_list<int> operands, std::initializer_list<std::string> texts) {
+      kernel::ConstructionRecord& record = w->history().BeginStep(static_cast<kernel::StepKind>(kind));
+      int k = 0;
+      for (const int v : operands) record.operands[static_cast<std::size_t>(k++)] = static_cast<std::uint16_t>(v);
+      k = 0;
+      for (const std::string& text : texts) record.text[static_cast<std::size_t>(k++)] = text;
+      return w->RunNewStep();
+    };
+    const int a = w->tables().last_point + 1;
+    ASSERT_LE(step(422, {1}, {"0", "0", "0"}), 0);
+    ASSERT_LE(step(422, {1}, {"0", "0", "1.5"}), 0);
+    ASSERT_LE(step(422, {1}, {"1.2", "0", "0"}), 0);
+    for (int row = 0; row < 2; ++row) {
+      for (int k = 0; k < each; ++k) {
+        ASSERT_LE(row == 0 ? step(401, {1, a, a + 1}, {std::to_string(k)})
+                           : step(401, {2, a, a + 1, a + 2}, {std::to_string(k), "1"}),
+                  0);
+        const int centre = w->tables().last_point;
+        ASSERT_LE(step(303, {3, 0, centre, 2 + k % 12}, {"1", "1"}), 0);
+      }
+    }
+    ASSERT_EQ(w->solid().last_face, 2 * 5 * each - 1);
+    w->Update(false);
+  }
+  // The view of the rows from the observer, a view `halfWidth` wide about the middle of the rows.
+  void LookAtRows(const Point3& from, Real halfWidth) {
+    w->viewCentre = {0.6L, 0, 20};
+    w->observer = from;
+    ASSERT_TRUE(w->ComputeViewFromObserver());
+    w->mapping.centre = {0, 0};
+    w->mapping.halfWidth = halfWidth;
+    view::FitViewToClient(w->mapping);
+    w->UpdateProjection(-1);
+  }
+
   platform::Bitmap Paint() {
     platform::Bitmap bitmap(w->mapping.width, w->mapping.height);
     std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
@@ -218,6 +259,68 @@ TEST_F(FullScanPictures, TwoGridsOfPrismsPassingThroughEachOther) {
   ASSERT_EQ(w->solid().last_face, 119);
   w->Update(false);
   ExpectTheFullScanPictures();
+}
+
+TEST_F(FullScanPictures, RowsOfPrismsSeenEndOnPileUpInOneKnot) {
+  BuildPrismRows(30);
+  LookAtRows({0.9L, 0.2L, 120}, 4);
+  ExpectTheFullScanPictures();
+}
+
+// Whether each point is seen, asked of the grid and of every face, for points of the prisms, on
+// their faces' planes, along the sight lines to them and all around: the faces of a cell walked
+// nearest first, the walk ended where what is left cannot reach in front of the point, answer
+// as asking every face does; so do they for an observer in the plane of some faces, one seeing
+// the knot from below, and one looking across the rows, and with the knot a few pixels across.
+TEST_F(FullScanPictures, ThePointsTheWalkOfAPileLeavesOutAreSeenAsEveryFaceSeesThem) {
+  BuildPrismRows(30);
+  // Row 1's side faces through its first two vertices (angles 0 and 120 degrees about the axis)
+  // lie in the plane through (r, 0) and (-r / 2, r sqrt(3) / 2), r the circumradius.
+  const Real r = 1 / std::sqrt(Real{3});
+  const Point3 v0{r, 0, 0};
+  const Point3 v1{-r / 2, r * std::sqrt(Real{3}) / 2, 0};
+  const Point3 inPlane = v0 + 3 * (v1 - v0) + Point3{0, 0, 90};
+  const Point3 observers[] = {{0.9L, 0.2L, 120}, inPlane, {0.7L, -0.3L, -60}, {40, 25, 30}};
+  const engine::FigureTables& t = w->tables();
+  unsigned seed = 7;
+  const auto random = [&seed](Real low, Real high) {
+    seed = seed * 1103515245u + 12345u;
+    return low + (high - low) * static_cast<Real>((seed >> 8) & 0xFFFF) / 65535;
+  };
+  // Close enough for the prisms to fill tens of pixels, and so far that the far ones fill a few.
+  for (const auto& [from, halfWidth] : {std::pair<Point3, Real>{observers[0], 4}, {observers[1], 4},
+                                        {observers[2], 4}, {observers[3], 4}, {observers[0], 30},
+                                        {observers[2], 30}}) {
+    LookAtRows(from, halfWidth);
+    w->display.displayMode = solidview::kPainted;
+    w->display.outlinesOn = 1;
+    w->fullScan = false;
+    Paint();
+    ASSERT_TRUE(w->occluders.built);
+    std::vector<Point3> points;
+    for (int i = 0; i <= t.last_point; ++i) {
+      if (!t.exists[i]) continue;
+      const Point3 p = t.xyz[static_cast<std::size_t>(i)];
+      points.push_back(p);
+      for (const Real f : {0.1L, 0.5L, 0.93L, 0.999L}) points.push_back(p + f * (from - p));
+      points.push_back(p + Point3{0.3L, -0.2L, 0.1L});
+    }
+    for (int k = 0; k < 3000; ++k) points.push_back({random(-1, 2.2L), random(-1, 1.2L), random(-1, 47)});
+    int seen = 0;
+    int hidden = 0;
+    for (const Point3& p : points) {
+      w->fullScan = false;
+      const bool quick = w->IsPointVisible(p);
+      w->fullScan = true;
+      const bool everything = w->IsPointVisible(p);
+      ASSERT_EQ(quick, everything) << "observer " << static_cast<double>(from.x) << "," << static_cast<double>(from.y)
+                                   << "," << static_cast<double>(from.z) << ", point " << static_cast<double>(p.x)
+                                   << "," << static_cast<double>(p.y) << "," << static_cast<double>(p.z);
+      (everything ? seen : hidden) += 1;
+    }
+    EXPECT_GT(seen, 300);
+    EXPECT_GT(hidden, 100);
+  }
 }
 
 TEST_F(FullScanPictures, TheCurvedSolids) {

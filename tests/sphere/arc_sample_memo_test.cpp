@@ -104,4 +104,42 @@ TEST(ArcSampleMemo, AnArcWhollyBehindTheBallIsRecalledWithNoSamplesAndClearForge
   EXPECT_FALSE(memo.Next(MemoArc(0)).second);
 }
 
+// Every field of what an arc's samples depend on is part of the memo's key: a change of any one of
+// them alone has the arc sampled again.
+TEST(ArcSampleMemo, EveryFieldOfTheViewAndOfTheArcIsPartOfTheKey) {
+  using ViewChange = void (*)(ArcView&);
+  const ViewChange viewChanges[] = {
+      [](ArcView& v) { v.frame.observer.x += 1; }, [](ArcView& v) { v.frame.centre.y += 1; },
+      [](ArcView& v) { v.frame.sight.z += 1; },    [](ArcView& v) { v.frame.rxy2 += 1; },
+      [](ArcView& v) { v.frame.rxy += 1; },        [](ArcView& v) { v.frame.r += 1; },
+      [](ArcView& v) { v.frame.kx += 1; },         [](ArcView& v) { v.frame.ky += 1; },
+      [](ArcView& v) { v.frame.kinv += 1; },       [](ArcView& v) { v.frame.u.x += 1; },
+      [](ArcView& v) { v.frame.v.z += 1; },        [](ArcView& v) { v.observer.y += 1; },
+      [](ArcView& v) { v.box.xmin -= 1; },         [](ArcView& v) { v.box.ymin -= 1; },
+      [](ArcView& v) { v.box.ymax += 1; },         [](ArcView& v) { v.displayMode = 1; },
+      [](ArcView& v) { v.pixelsPerUnitX += 1; },   [](ArcView& v) { v.width += 1; },
+      [](ArcView& v) { v.offsetY += 1; },
+  };
+  for (std::size_t k = 0; k < std::size(viewChanges); ++k) {
+    ArcSampleMemo memo;
+    Pass(memo, MemoView(), {MemoArc(0)});
+    ArcView view = MemoView();
+    viewChanges[k](view);
+    EXPECT_EQ(Pass(memo, view, {MemoArc(0)}), std::vector<bool>{false}) << "view field " << k;
+  }
+  using ArcChange = void (*)(ArcInputs&);
+  const ArcChange arcChanges[] = {
+      [](ArcInputs& a) { a.M.y += 1; }, [](ArcInputs& a) { a.M.z += 1; }, [](ArcInputs& a) { a.U.y += 1; },
+      [](ArcInputs& a) { a.U.z += 1; }, [](ArcInputs& a) { a.V.x += 1; }, [](ArcInputs& a) { a.t1 += 1; },
+      [](ArcInputs& a) { a.n += 1; },
+  };
+  for (std::size_t k = 0; k < std::size(arcChanges); ++k) {
+    ArcSampleMemo memo;
+    Pass(memo, MemoView(), {MemoArc(0)});
+    ArcInputs arc = MemoArc(0);
+    arcChanges[k](arc);
+    EXPECT_EQ(Pass(memo, MemoView(), {arc}), std::vector<bool>{false}) << "arc field " << k;
+  }
+}
+
 }  // namespace
