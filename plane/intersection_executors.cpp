@@ -147,8 +147,11 @@ int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
 // The start of a description naming the points made.
 std::vector<std::int16_t> MadePointItems(const std::array<int, 2>& made) {
   std::vector<std::int16_t> items;
+  items.reserve(2 * made.size());
   for (const int p : made) {
-    if (p >= 0) items.insert(items.end(), {6, static_cast<std::int16_t>(p)});
+    if (p < 0) continue;
+    items.push_back(6);
+    items.push_back(static_cast<std::int16_t>(p));
   }
   return items;
 }
