@@ -1,8 +1,8 @@
 #include "engine/step_engine.h"
 
 #include <algorithm>
-
 #include <array>
+#include <cmath>
 
 #include "engine/expr_compiler.h"
 #include "engine/step_kinds.h"
@@ -14,6 +14,16 @@ namespace engine {
 namespace {
 
 using WindowOperation = int (StepExecutors::*)(std::string*);
+
+// The most points a step that rebuilds about its own points keeps in place on a replay.
+constexpr int kKeptPlacePoints = 160;
+// How far a replay may move such a point, relative to its coordinates, and still leave it where it
+// stood: rounding moves it by far less, and a drag by a pixel of any view by far more.
+constexpr Real kRoundingMove = static_cast<Real>(1e-12);
+
+bool WithinRounding(Real now, Real before) {
+  return std::fabs(now - before) <= kRoundingMove * std::max<Real>(1, std::fabs(before));
+}
 using OwnOperation = int (StepEngine::*)(std::string*);
 
 constexpr WindowOperation kWindowOperations[] = {
@@ -93,7 +103,45 @@ int StepEngine::RunOperation(const kernel::ConstructionRecord& step, std::string
 
 int StepEngine::RedoStep(std::string* out) {
   if (history.current == nullptr) return 0;
-  return RunOperation(*history.current, out);
+  const kernel::ConstructionRecord& step = *history.current;
+  if (building != 0 || !StepKindEntry(static_cast<std::int16_t>(step.kind)).Has(kRebuildsAboutItsPoints)) {
+    return RunOperation(step, out);
+  }
+  // A step that rebuilds its shape about its own points as they stand (a unit keeps its first
+  // vertex and the direction to its second) would move them by their last bits at each replay;
+  // where the shape lands where the points stood, to rounding, they stay as they were, so that the
+  // figure made, replayed, redone and opened from its file is the same, bit for bit.
+  const int first = tables.last_point + 1;
+  const int room = std::min(kKeptPlacePoints, kPointCapacity - first);
+  const bool space = dimension > 2;
+  std::array<Point2, kKeptPlacePoints> xy;
+  std::array<Point3, kKeptPlacePoints> xyz;
+  for (int i = 0; i < room; ++i) {
+    if (space) {
+      xyz[static_cast<std::size_t>(i)] = tables.xyz[static_cast<std::size_t>(first + i)];
+    } else {
+      xy[static_cast<std::size_t>(i)] = tables.xy[static_cast<std::size_t>(first + i)];
+    }
+  }
+  const int result = RunOperation(step, out);
+  const int made = tables.last_point + 1 - first;
+  if (result > 0 || made <= 0 || made > room) return result;
+  for (int i = 0; i < made; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const auto p = static_cast<std::size_t>(first + i);
+    const bool kept = space ? WithinRounding(tables.xyz[p].x, xyz[k].x) && WithinRounding(tables.xyz[p].y, xyz[k].y) &&
+                                  WithinRounding(tables.xyz[p].z, xyz[k].z)
+                            : WithinRounding(tables.xy[p].x, xy[k].x) && WithinRounding(tables.xy[p].y, xy[k].y);
+    if (!kept) return result;
+  }
+  for (int i = 0; i < made; ++i) {
+    if (space) {
+      tables.xyz[static_cast<std::size_t>(first + i)] = xyz[static_cast<std::size_t>(i)];
+    } else {
+      tables.xy[static_cast<std::size_t>(first + i)] = xy[static_cast<std::size_t>(i)];
+    }
+  }
+  return result;
 }
 
 int StepEngine::ReplayConstruction(

@@ -65,8 +65,9 @@ struct Described {
 };
 
 constexpr std::uint16_t kExact = kExactLayout;
-constexpr std::uint16_t kUnit = kUsesCounter | kEvaluatesTexts | kExactLayout;
-constexpr std::uint16_t kRandomUnit = kUsesRandom | kUsesView | kUsesCounter | kEvaluatesTexts;
+constexpr std::uint16_t kUnit = kUsesCounter | kEvaluatesTexts | kExactLayout | kRebuildsAboutItsPoints;
+constexpr std::uint16_t kRandomUnit =
+    kUsesRandom | kUsesView | kUsesCounter | kEvaluatesTexts | kRebuildsAboutItsPoints;
 constexpr std::uint16_t kTransform = kMovesOtherPoints | kEvaluatesTexts;
 constexpr std::uint16_t kTessUnit = kUsesCounter | kEvaluatesTexts | kVariableCount;
 
@@ -127,7 +128,7 @@ constexpr Described kDescribed[] = {
     {105, "0P 1P 2P 3P 4C 5C 6p", {}, kVariableCount | kExact},
     // Centres and special points.
     {99, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
-    {106, "1P 2P 3P 8*", {1}, kEvaluatesTexts | kExact},
+    {106, "0N 1P 2P 3P 8*", {1}, kEvaluatesTexts | kExact},
     {107, "0P 1P 2P", {1}, kExact},
     {108, "0N", {1}, kEvaluatesTexts},
     {124, "0P 1P 2P", {1}, kExact},
@@ -161,7 +162,7 @@ constexpr Described kDescribed[] = {
     {143, "", {}, 0, OperandForm::kDeletionTriples, OperandKind::kCircle},
     {144, "", {}, kExact | kReadsAllLines},
     {160, "", {}, 0, OperandForm::kCountedObjects},
-    {169, "8*", {}, kUsesRandom | kUsesView | kUsesCounter | kEvaluatesTexts | kVariableCount,
+    {169, "8*", {}, kUsesRandom | kUsesView | kUsesCounter | kEvaluatesTexts | kVariableCount | kRebuildsAboutItsPoints,
      OperandForm::kCircleRing},
     // Point deletion, polygons on a side, tangent and Soddy circles, arrays of circles.
     {141, "", {}, 0, OperandForm::kPointRun},

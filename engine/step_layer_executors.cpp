@@ -193,8 +193,12 @@ int StepEngine::DoSpecialQuadrilateral(std::string* out) {
   }
   step.parameters[1] *= kDegree;
   if (step.parameters[1] + kernel::NullTolerance > kernel::Pi) return reserve(kMsgOutOfBounds);
-  step.parameters[3] = 0;
-  step.parameters[4] = 0;
+  // A new figure's placement (the Euclidean one draws it into parameters 3 and 4); the replay keeps
+  // what the step holds.
+  if (building != 0) {
+    step.parameters[3] = 0;
+    step.parameters[4] = 0;
+  }
   if (model.Hyperbolic) {
     executors().SolveTriangleSASHyperbolic(true);
   } else if (model.Spherical) {

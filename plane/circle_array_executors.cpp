@@ -106,6 +106,10 @@ int TGeomC2Win::DoKind167(std::string* out) {
   return ArrayOfCircles(*this, 167, out, [&](std::span<Point2> xy, Real r, bool building) {
     // New: centred on the view, rows apart along y. Again: the first centre, its point on the
     // circle and the second centre are handles that move, turn and shear the whole array.
+    // In the hyperbolic plane the array is laid out in the coordinates of the model it was made in,
+    // so it is placed only when new, as the packed array is, and its points go across the model
+    // switch and into the file as they stand.
+    if (!building && model().Hyperbolic) return;
     Point2 base{stepEngine.view_centre.x - r * (q - 1), stepEngine.view_centre.y - r * (m - 1)};
     Point2 d1{r, 0};
     Point2 d2{0, 2 * r};

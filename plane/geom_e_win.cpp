@@ -192,12 +192,17 @@ void TGeomEWin::ToggleHalfPlane() {
 void TGeomEWin::SwitchModel() {
   SetModel(halfPlane ? 0 : 1);
   engine::FigureTables& t = tables();
-  for (int i = 0; i <= t.last_point; ++i) {
+  const auto toModel = [this](kernel::Point2& p) {
     if (halfPlane) {
-      engine::DiskToHalfPlane(t.xy[i]);
+      engine::DiskToHalfPlane(p);
     } else {
-      engine::HalfPlaneToDisk(t.xy[i]);
+      engine::HalfPlaneToDisk(p);
     }
+  };
+  for (int i = 0; i <= t.last_point; ++i) toModel(t.xy[i]);
+  // The places the magnified copies keep for their images go across with the points.
+  for (auto& [position, places] : magnifiedCopyPlaces) {
+    for (kernel::Point2& p : places) toModel(p);
   }
   ShowSwitchedModel();
   ReplayConstruction(true);
@@ -220,6 +225,7 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   // polygons points slide on, where each step ended, the view, the texts' places and the memory
   // of the last switch.
   const engine::FigureTables figure = tables();
+  const std::map<int, std::vector<kernel::Point2>> copyPlaces = magnifiedCopyPlaces;
   const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
   const std::int16_t lastPolygon = stepEngine.last_polygon;
   const std::vector<engine::StepEnds> ends = stepEngine.ends;
@@ -230,6 +236,7 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   use();
   SetModel(1);
   tables() = figure;
+  magnifiedCopyPlaces = copyPlaces;
   stepEngine.polygons = polygons;
   stepEngine.last_polygon = lastPolygon;
   stepEngine.ends = ends;

@@ -14,4 +14,10 @@ Dialog* FindModelessDialog(FrameWindow& window, std::string_view templateName) {
   return nullptr;
 }
 
+std::vector<Dialog*> ModelessDialogs(FrameWindow& window) {
+  const FrameWindowImpl* impl = ImplOf(&window);
+  if (impl == nullptr) return {};
+  return {impl->modelessDialogs.begin(), impl->modelessDialogs.end()};
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 // beside it.
 
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ class FrameWindow;
 // The modeless dialog of `window` made from the template (the first made when there are several);
 // null when there is none.
 Dialog* FindModelessDialog(FrameWindow& window, std::string_view templateName);
+
+// Every modeless dialog of `window`, in the order they were made.
+std::vector<Dialog*> ModelessDialogs(FrameWindow& window);
 
 // The width of the dialog with its frame, in screen pixels; 0 while it is not made.
 int DialogFrameWidth(const Dialog& dialog);

@@ -1,5 +1,7 @@
 #include "platform/scripted_responder.h"
 
+#include "resources/resource_script.h"
+
 namespace platform {
 
 ScriptedResponder::ScriptedResponder() : previous_(SetModalResponder(this)) {}
@@ -63,6 +65,11 @@ ScriptedResponder& ScriptedResponder::OnLoop(std::function<void(ModalLoop&)> dri
   return *this;
 }
 
+ScriptedResponder& ScriptedResponder::AcceptProposalsWhenUnscripted() {
+  acceptProposals_ = true;
+  return *this;
+}
+
 std::vector<std::string> ScriptedResponder::Messages() const {
   std::vector<std::string> texts;
   for (const Shown& s : shown_)
@@ -82,6 +89,7 @@ std::optional<ScriptedResponder::Step> ScriptedResponder::Next(Shown::Kind kind,
 
 int ScriptedResponder::AnswerMessageBox(const MessageBoxRequest& request) {
   shown_.push_back({Shown::Kind::Message, request.text, request.caption});
+  if (Accepting()) return request.buttons == MessageButtons::Ok ? IDOK : IDYES;
   const auto step = Next(Shown::Kind::Message, "message: " + request.text);
   if (!step) return request.buttons == MessageButtons::Ok ? IDOK : IDCANCEL;
   return step->answer;
@@ -89,6 +97,10 @@ int ScriptedResponder::AnswerMessageBox(const MessageBoxRequest& request) {
 
 void ScriptedResponder::DriveDialog(Dialog& dialog) {
   shown_.push_back({Shown::Kind::Dialog, dialog.templateName(), dialog.Caption()});
+  if (Accepting()) {
+    dialog.PressKey(resources::kKeyEnter);
+    return;
+  }
   auto step = Next(Shown::Kind::Dialog, "dialog: " + dialog.templateName());
   if (!step) return;
   if (step->templateName != dialog.templateName()) {
@@ -100,6 +112,7 @@ void ScriptedResponder::DriveDialog(Dialog& dialog) {
 
 std::optional<std::string> ScriptedResponder::AnswerFileDialog(const FileDialogRequest& request) {
   shown_.push_back({Shown::Kind::File, request.title, request.filters, request.initialPath});
+  if (Accepting()) return std::nullopt;
   const auto step = Next(Shown::Kind::File, "file dialog: " + request.title);
   if (!step) return std::nullopt;
   return step->path;
@@ -107,6 +120,7 @@ std::optional<std::string> ScriptedResponder::AnswerFileDialog(const FileDialogR
 
 std::optional<PrintDialogAnswer> ScriptedResponder::AnswerPrintDialog(const PrintDialogRequest& request) {
   shown_.push_back({Shown::Kind::Print, request.documentName, {}});
+  if (Accepting()) return std::nullopt;
   const auto step = Next(Shown::Kind::Print, "print dialog: " + request.documentName);
   if (!step) return std::nullopt;
   return step->print;
@@ -122,6 +136,7 @@ ScriptedResponder& ScriptedResponder::ChoosePrinterSetup(std::optional<PrinterSe
 
 std::optional<PrinterSetup> ScriptedResponder::AnswerPrinterSetup(const PrinterSetupRequest& request) {
   shown_.push_back({Shown::Kind::PrinterSetup, request.caption, request.current.paper});
+  if (Accepting()) return std::nullopt;
   const auto step = Next(Shown::Kind::PrinterSetup, "printer set-up: " + request.caption);
   if (!step) return std::nullopt;
   return step->setup;
@@ -129,6 +144,7 @@ std::optional<PrinterSetup> ScriptedResponder::AnswerPrinterSetup(const PrinterS
 
 std::optional<FontChoice> ScriptedResponder::AnswerFontDialog(const FontDialogRequest& request) {
   shown_.push_back({Shown::Kind::Font, request.caption, request.font.face});
+  if (Accepting()) return std::nullopt;
   const auto step = Next(Shown::Kind::Font, "font dialog: " + request.caption);
   if (!step) return std::nullopt;
   return step->font;
@@ -136,6 +152,7 @@ std::optional<FontChoice> ScriptedResponder::AnswerFontDialog(const FontDialogRe
 
 void ScriptedResponder::DriveLoop(ModalLoop& loop) {
   shown_.push_back({Shown::Kind::Loop, loop.window().Caption(), {}});
+  if (Accepting()) return;
   const auto step = Next(Shown::Kind::Loop, "modal loop: " + loop.window().Caption());
   if (step && step->driveLoop) step->driveLoop(loop);
 }

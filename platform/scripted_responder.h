@@ -46,6 +46,12 @@ class ScriptedResponder : public ModalResponder {
   ScriptedResponder& ChoosePrinterSetup(std::optional<PrinterSetup> setup);
   // Answers the font dialog with this choice (none: Cancel).
   ScriptedResponder& ChooseFont(std::optional<FontChoice> choice);
+  // From now on an interaction with no step left is answered as a user who takes what is proposed
+  // answers it, and is not counted unexpected: a message box with its first button (OK, Yes), a
+  // dialog with Enter (its default button, on the texts it proposes), a modal loop left to end by
+  // itself; file, print, font and printer set-up dialogs are cancelled, so that nothing outside
+  // the program is written or chosen.
+  ScriptedResponder& AcceptProposalsWhenUnscripted();
 
   const std::vector<Shown>& shown() const { return shown_; }
   const std::vector<std::string>& Unexpected() const { return unexpected_; }
@@ -74,10 +80,13 @@ class ScriptedResponder : public ModalResponder {
     std::optional<PrinterSetup> setup;
   };
   std::optional<Step> Next(Shown::Kind kind, const std::string& what);
+  // No step is left and interactions without one are answered as proposed.
+  bool Accepting() const { return acceptProposals_ && steps_.empty(); }
 
   std::vector<Step> steps_;
   std::vector<Shown> shown_;
   std::vector<std::string> unexpected_;
+  bool acceptProposals_ = false;
   ModalResponder* previous_;
 };
 

@@ -373,3 +373,79 @@ TEST_F(HyperbolicModels, LineLineRefusesALineMetWithItself) {
 }
 
 }  // namespace
+
+namespace {
+
+// Figures built while the half-plane is shown, by steps that place points by the model's own
+// coordinates: a magnified copy (Units > Duplicate), a rectangular array of circles, and the
+// meeting of a line and a circle.
+struct HalfPlaneFigure {
+  const char* name;
+  std::function<void(PlaneWindow&)> build;
+};
+
+const std::vector<HalfPlaneFigure>& HalfPlaneFigures() {
+  static const std::vector<HalfPlaneFigure> figures{
+      {"a magnified copy",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.4L, 1.1L);
+         w.FreePoint(0.3L, 0.8L);
+         w.FreePoint(0.1L, 1.6L);
+         w.NewListFactorStep("ABC", "0.5", false);
+         ASSERT_EQ(w.tables().last_point, 5);
+       }},
+      {"a rectangular array of circles",
+       [](PlaneWindow& w) { ASSERT_EQ(w.Step(167, {2, 2, 8, 4, 0, 0, 0}, {"0.1"}), 0); }},
+      {"a line meeting a circle",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.6L, 1.0L);
+         w.FreePoint(0.7L, 1.2L);
+         w.FreePoint(0.1L, 1.1L);
+         w.FreePoint(0.1L, 1.5L);
+         Segments(w, {{0, 1}});
+         ASSERT_EQ(w.Step(91, {2, 3, -1, 0, 0, 0}), 0);
+         ASSERT_EQ(w.Step(104, {0, 1, 2, 3, 0, 0, -1}), 0);
+         ASSERT_EQ(w.tables().last_point, 5);
+       }},
+  };
+  return figures;
+}
+
+std::vector<Point2> HalfPlanePoints(PlaneWindow& w) {
+  return {w.tables().xy.begin(), w.tables().xy.begin() + w.tables().last_point + 1};
+}
+
+void ExpectNear(const std::vector<Point2>& actual, const std::vector<Point2>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_POINT2_NEAR(actual[i], expected[i], 1e-12L) << "point " << i;
+}
+
+}  // namespace
+
+// Made in the half-plane, these steps keep their points through the switch to the disk and back,
+// and through a save and an opening (in the disk) shown in the half-plane again.
+TEST_F(HyperbolicModels, StepsMadeInTheHalfPlaneKeepTheirPointsThroughTheSwitchAndTheFile) {
+  int n = 0;
+  for (const HalfPlaneFigure& figure : HalfPlaneFigures()) {
+    SCOPED_TRACE(figure.name);
+    const std::string path = (folder_ / ("h" + std::to_string(++n) + ".kvh")).string();
+    std::vector<Point2> made;
+    {
+      PlaneWindow w(1);
+      w.ToggleHalfPlane();
+      figure.build(w);
+      if (HasFatalFailure()) return;
+      made = HalfPlanePoints(w);
+      w.ToggleHalfPlane();
+      w.ToggleHalfPlane();
+      ExpectNear(HalfPlanePoints(w), made);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      w.Destroy();
+    }
+    PlaneWindow r(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+    r.ToggleHalfPlane();
+    ExpectNear(HalfPlanePoints(r), made);
+    r.Destroy();
+  }
+}

@@ -1,0 +1,87 @@
+// Figures the program saved itself open again as they were saved: the same steps and the same
+// points, bit for bit, however often they are opened and saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "kernel/byte_io.h"
+#include "kernel/file_bytes.h"
+#include "plane/plane_figure_file.h"
+#include "plane_window.h"
+#include "support/isolated_folders.h"
+#include "support/source_paths.h"
+
+namespace {
+
+using plane_test::PlaneWindow;
+using SavedFigures = IsolatedFolders;
+
+std::string SavedFixture(const std::string& name) {
+  return test_support::SourceRoot() + "/tests/plane/data/saved/" + name;
+}
+
+// The steps as their file records and the points' coordinates, as bytes.
+kernel::Bytes FigureBytes(const std::deque<kernel::ConstructionRecord>& steps, const std::vector<kernel::Point2>& points) {
+  kernel::ByteWriter out;
+  for (const kernel::ConstructionRecord& step : steps) kernel::WriteConstructionRecord(out, step);
+  for (const kernel::Point2& p : points) out.Point(p);
+  return out.Take();
+}
+
+// What the file at path holds, read as the window reads it.
+kernel::Bytes FileFigure(PlaneWindow& w, const std::string& path) {
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
+  if (!bytes) return {};
+  kernel::ByteReader in(*bytes);
+  plane::PlaneFigureFile file;
+  if (plane::ReadPlaneFigureFile(in, w.qelWin.fileKind, 0, file) != 0) return {};
+  return FigureBytes(file.history, file.points);
+}
+
+// What the window holds after opening it.
+kernel::Bytes WindowFigure(PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const std::vector<kernel::Point2> points(t.xy.begin(), t.xy.begin() + (t.last_point + 1));
+  return FigureBytes(w.history().steps, points);
+}
+
+// Figures saved once, each after one command on a small figure (the point in a triangle, a
+// parallelogram, triangles from their data in the plane and the disk, an inversion in the
+// half-plane, a figure of twenty steps with measurements and a slider): each opens, holds what its
+// file holds, and saved and opened again, still does; the second save gives the bytes of the first.
+TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
+  for (const std::string name : {"plane-point-in-triangle.kv2", "disk-point-in-triangle.kvh",
+                                 "halfplane-point-in-triangle.kvh", "plane-polygon-parallelogram.first-save.kv2",
+                                 "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
+                                 "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2"}) {
+    SCOPED_TRACE(name);
+    const std::uint8_t hyperbolic = name.ends_with(".kvh") ? 1 : 0;
+    const std::string path = (folder_ / name).string();
+    std::optional<kernel::Bytes> previous;
+    std::string from = SavedFixture(name);
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      PlaneWindow w(hyperbolic);
+      if (plane_test::ReadFigureFrom(w, from) != 0) {
+        ADD_FAILURE() << "not opened";
+        break;
+      }
+      const kernel::Bytes held = FileFigure(w, from);
+      ASSERT_FALSE(held.empty());
+      EXPECT_TRUE(WindowFigure(w) == held);
+      w.wing.pictureValid = 0;
+      w.UpdateNow();
+      std::filesystem::remove(path);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+      if (previous) {
+        EXPECT_TRUE(saved == previous);
+      }
+      previous = saved;
+      from = path;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "support/figure_roundtrip.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/windows/geom10_win.h"
+#include "kernel/construction_record.h"
+#include "kernel/file_bytes.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
+#include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
+#include "shell/file_msg_win.h"
+#include "solid/geom_p_win.h"
+#include "support/menu_walk.h"
+#include "view/qel_win.h"
+
+namespace figure_roundtrip {
+
+namespace {
+
+void CollectItemCommands(const std::vector<resources::MenuItem>& items, std::vector<int>& out) {
+  for (const resources::MenuItem& item : items) {
+    if (item.kind == resources::MenuItem::Kind::Popup) CollectItemCommands(item.children, out);
+    if (item.kind == resources::MenuItem::Kind::Command) out.push_back(item.id);
+  }
+}
+
+// The modeless dialogs of the window now on the screen.
+std::vector<platform::Dialog*> ShownDialogs(view::TQELWin& window) {
+  std::vector<platform::Dialog*> shown;
+  for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+    if (dialog->IsVisible()) shown.push_back(dialog);
+  }
+  return shown;
+}
+
+// The messages a responder showed, joined.
+std::string MessagesOf(const platform::ScriptedResponder& script) {
+  std::string text;
+  for (const std::string& message : script.Messages()) text += (text.empty() ? "" : "; ") + message;
+  return text;
+}
+
+bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  platform::ScriptedResponder script;
+  script.ChooseFile(path);
+  window.DispatchCommand(shell::kCmdFileSaveAs);
+  if (!script.Finished() || !script.Unexpected().empty() || !std::filesystem::exists(path)) {
+    fault = "not saved: " + MessagesOf(script);
+    return false;
+  }
+  return true;
+}
+
+// Where the first difference of two byte strings lies, as text.
+std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return "at byte " + std::to_string(ia - a.begin()) + " of " + std::to_string(a.size()) + "/" +
+         std::to_string(b.size());
+}
+
+// Saves the window's figure again under the path; the fault when that gives other bytes than
+// `saved`, or empty.
+std::string SavedAgain(const WindowKind& kind, view::TQELWin& window, const std::string& path, const kernel::Bytes& saved) {
+  std::string fault;
+  if (!SaveAs(window, path, fault)) return fault;
+  const std::optional<kernel::Bytes> resaved = kernel::ReadFileBytes(path);
+  if (resaved == saved) return fault;
+  fault = "saved again to other bytes " + FirstDifference(saved, resaved.value_or(kernel::Bytes{}));
+  // ROUNDTRIP_KEEP=folder keeps both saves of each round trip that does not hold.
+  if (const char* keep = std::getenv("ROUNDTRIP_KEEP")) {
+    const std::string name = kind.name + "-" + std::filesystem::path(path).filename().string();
+    kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".first")).string(), saved);
+    kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".second")).string(), resaved.value_or(kernel::Bytes{}));
+  }
+  return fault;
+}
+
+// Saves the figure, opens it in a fresh window and compares; the fault, or empty.
+std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::string& path) {
+  std::string fault;
+  const kernel::Bytes steps = StepBytes(window);
+  const kernel::Bytes points = kind.savedPoints ? kind.savedPoints(window) : PointBytes(window);
+  if (!SaveAs(window, path, fault)) return fault;
+  const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+  if (!saved) return "not saved";
+  view::TQELWin* opened = nullptr;
+  {
+    platform::ScriptedResponder script;
+    opened = kind.openFile(path);
+    if (!script.Messages().empty()) fault = "opening says: " + MessagesOf(script);
+  }
+  if (opened == nullptr) return fault.empty() ? "not opened" : fault;
+  if (!fault.empty()) {
+  } else if (opened->fileMsg.fileName != path) {
+    fault = "not opened";
+  } else if (const kernel::Bytes again = StepBytes(*opened); again != steps) {
+    fault = "other steps " + FirstDifference(steps, again);
+  } else if (const kernel::Bytes movedPoints = PointBytes(*opened); movedPoints != points) {
+    fault = "other points " + FirstDifference(points, movedPoints);
+  } else if (typeid(*opened) == typeid(window)) {
+    fault = SavedAgain(kind, *opened, path, *saved);
+  } else if (SaveAs(*opened, path, fault)) {
+    // The figure of a special window opens in the window its extension names, which writes its
+    // own kind of file: that file opens again to the same bytes.
+    const std::optional<kernel::Bytes> first = kernel::ReadFileBytes(path);
+    view::TQELWin* second = nullptr;
+    {
+      platform::ScriptedResponder script;
+      second = kind.openFile(path);
+    }
+    if (second == nullptr || !first) {
+      fault = "not opened the second time";
+    } else {
+      fault = SavedAgain(kind, *second, path, *first);
+      kind.close(second);
+    }
+  }
+  kind.close(opened);
+  return fault;
+}
+
+}  // namespace
+
+kernel::Bytes StepBytes(view::TQELWin& window) {
+  kernel::ByteWriter writer;
+  if (auto* g = dynamic_cast<engine::TGeom10Win*>(&window)) {
+    for (const kernel::ConstructionRecord& step : g->history().steps) kernel::WriteConstructionRecord(writer, step);
+  }
+  return writer.Take();
+}
+
+kernel::Bytes PointBytes(view::TQELWin& window) {
+  kernel::ByteWriter writer;
+  auto* g = dynamic_cast<engine::TGeom10Win*>(&window);
+  if (g == nullptr) return writer.Take();
+  const engine::FigureTables& t = g->tables();
+  const bool space = dynamic_cast<solid::TGeomPWin*>(&window) != nullptr;
+  for (int i = 0; i <= t.last_point; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    writer.U8(t.exists[k]);
+    if (t.exists[k] == 0) continue;
+    if (space) {
+      writer.Point(t.xyz[k]);
+    } else {
+      writer.Point(t.xy[k]);
+    }
+  }
+  return writer.Take();
+}
+
+std::vector<Outcome> Walk(const WindowKind& kind) {
+  view::TQELWin* window = kind.open();
+  std::vector<int> commands;
+  CollectItemCommands(window->menu().items(), commands);
+  std::vector<Outcome> outcomes;
+  const bool trace = std::getenv("ROUNDTRIP_TRACE") != nullptr;
+  for (std::size_t position = static_cast<std::size_t>(kind.first); position < commands.size();
+       position += static_cast<std::size_t>(kind.step)) {
+    const int id = commands[position];
+    if (std::find(kind.skip.begin(), kind.skip.end(), id) != kind.skip.end()) continue;
+    window->UpdateMenu();
+    if (!window->QueryCommand(id).enabled || menu_walk::GreyInModel(window->menu().items(), id) != 0) continue;
+    Outcome outcome;
+    outcome.command = id;
+    outcome.path = menu_walk::MenuPath(window->menu().items(), id);
+    if (trace) fprintf(stderr, "roundtrip %s %d %s\n", kind.name.c_str(), id, outcome.path.c_str());
+    const kernel::Bytes before = StepBytes(*window);
+    const int shownBefore = platform::Application::ShownWindowCount();
+    const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(*window);
+    bool destroyed = false;
+    {
+      platform::ScriptedResponder script;
+      script.AcceptProposalsWhenUnscripted();
+      window->DispatchCommand(id);
+      destroyed = window->IsDestroyed();
+      // A construction dialog the command showed builds from what it proposes.
+      for (platform::Dialog* dialog : destroyed ? std::vector<platform::Dialog*>{} : ShownDialogs(*window)) {
+        if (std::find(dialogsBefore.begin(), dialogsBefore.end(), dialog) == dialogsBefore.end()) {
+          dialog->PressKey(resources::kKeyEnter);
+        }
+      }
+      destroyed = window->IsDestroyed();
+    }
+    if (destroyed) {
+      outcomes.push_back(outcome);
+      kind.close(window);
+      window = kind.open();
+      continue;
+    }
+    platform::Application::ProcessPendingEvents();
+    outcome.changedSteps = StepBytes(*window) != before;
+    for (platform::Dialog* dialog : ShownDialogs(*window)) dialog->Hide();
+    if (outcome.changedSteps) {
+      const std::string path = (kind.folder / ("c" + std::to_string(id) + kind.extension)).string();
+      outcome.fault = RoundTrip(kind, *window, path);
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+    outcomes.push_back(outcome);
+    if (!outcome.changedSteps && platform::Application::ShownWindowCount() == shownBefore) continue;
+    kind.close(window);
+    window = kind.open();
+  }
+  kind.close(window);
+  return outcomes;
+}
+
+}  // namespace figure_roundtrip

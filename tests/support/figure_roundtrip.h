@@ -1,0 +1,64 @@
+#pragma once
+// The round trip of every command of a window's menu: each command is run on a small figure with
+// every dialog answered as proposed (Enter on the texts it offers, the modeless construction
+// dialogs too), and each one that added or changed a step has the figure saved, opened in a fresh
+// window of the kind, compared with what was saved (the same steps, byte for byte, and the same
+// points, bit for bit) and saved again to the same bytes.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/byte_io.h"
+
+namespace view {
+class TQELWin;
+}
+
+namespace figure_roundtrip {
+
+// One kind of window with figure files, for Walk.
+struct WindowKind {
+  std::string name;
+  // Makes the window with its small figure, shown.
+  std::function<view::TQELWin*()> open;
+  // Opens the file in a fresh window, as the launcher opens a file by its extension; null when no
+  // window took it.
+  std::function<view::TQELWin*(const std::string& path)> openFile;
+  // The points of the window as its file holds them (the hyperbolic half-plane saves the disk);
+  // empty: PointBytes.
+  std::function<kernel::Bytes(view::TQELWin&)> savedPoints;
+  // Takes down a window the walk is done with, and any window a command opened beside it.
+  std::function<void(view::TQELWin*)> close;
+  // The extension of its figure files, with the dot.
+  std::string extension;
+  // Where the files go.
+  std::filesystem::path folder;
+  // Commands not to run (those that leave the window in another state the walk cannot take back).
+  std::vector<int> skip;
+  // Runs only the commands at positions first, first + step, ... of the menu (a share of a walk
+  // split over several test cases).
+  int first = 0;
+  int step = 1;
+};
+
+// What one command did.
+struct Outcome {
+  int command = 0;
+  std::string path;  // its item in the menu
+  // The figure's steps changed, so the figure went round.
+  bool changedSteps = false;
+  // What did not come back as saved; empty when the round trip holds (or was not made).
+  std::string fault;
+};
+
+// Runs the walk; one outcome for each command run.
+std::vector<Outcome> Walk(const WindowKind& kind);
+
+// The steps of the window's figure as their file records, and its points (existence and
+// coordinates, bit for bit) as bytes; empty for a window without steps.
+kernel::Bytes StepBytes(view::TQELWin& window);
+kernel::Bytes PointBytes(view::TQELWin& window);
+
+}  // namespace figure_roundtrip
