@@ -221,6 +221,11 @@ constexpr Described kDescribedInSpace[] = {
 // they did not make.
 constexpr int kOpaqueMovers[] = {90, 149, 157, 387, 440, 441, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 455};
 
+// Kinds with an operation whose layout this table does not hold, that rebuild their shape about
+// their own points: the regular polygon in space keeps its first vertex and moves the next two onto
+// the polygon.
+constexpr int kOpaqueRebuilders[] = {308};
+
 void Describe(StepKindInfo& e, const Described& d) {
   SetSlots(e, d.signature);
   e.creates = d.creates;
@@ -248,6 +253,7 @@ struct Table {
     SetLibrary();
     for (const Described& d : kDescribed) Describe(entries[d.kind - kFirstStepKind], d);
     for (int kind : kOpaqueMovers) entries[kind - kFirstStepKind].flags |= kMovesOtherPoints;
+    for (int kind : kOpaqueRebuilders) entries[kind - kFirstStepKind].flags |= kRebuildsAboutItsPoints;
     for (std::size_t k = 0; k < in_space.size(); ++k) {
       const Described& d = kDescribedInSpace[k];
       in_space[k] = entries[d.kind - kFirstStepKind];

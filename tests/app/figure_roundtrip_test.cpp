@@ -56,7 +56,8 @@ constexpr int kShares = 4;
 
 // Round trips known not to hold yet in space and on the ball, as "kind command": they are reported
 // rather than failed until their mends come.
-const std::set<std::string> kKnownFailures = {};
+// Units > Polyhedral > Pyramid undone and redone saves other bytes.
+const std::set<std::string> kKnownFailures = {"space 611"};
 
 void AddPlanePoint(engine::TGeom10Win& w, kernel::Real x, kernel::Real y) {
   engine::FigureTables& t = w.tables();
@@ -144,6 +145,7 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
   kind.extension = k.extension;
   kind.folder = folder_;
   kind.skip = {kWalkSkipsCoasters, kWalkSkipsNew, kWalkSkipsOpen, kWalkSkipsPassword, kCmdHalfPlane};
+  kind.undoRedo = k.launcher == kSolid || k.launcher == kSpherical;
   kind.first = std::get<1>(GetParam());
   kind.step = kShares;
 

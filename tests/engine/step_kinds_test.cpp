@@ -227,7 +227,7 @@ TEST(StepKinds, TheCommonPerpendicularKeepsLinesInThePlaneAndTheirPointsInSpace)
       {{4, 1, 0, 2}, StepLayouts::kSpace, 0},           // the lines EB and AC in space
       {{4, 1, 0, 2000}, StepLayouts::kSpace, 0},        // a fourth point beyond 999
       {{4, 1, 0, 7878}, StepLayouts::kSpace, 1},        // no such point
-      {{4, 1, 0, 2, 5}, StepLayouts::kSpace, 1},        // a stray operand
+      {{4, 1, 0, 2, -1, -1, 7}, StepLayouts::kSpace, 1},  // a stray operand
       {{4, 1, -1, 2}, StepLayouts::kSpace, 1},          // a line without its second point
   };
   for (const auto& c : cases) {
