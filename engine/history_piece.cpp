@@ -1,7 +1,6 @@
 #include "engine/history_piece.h"
 
 #include "engine/figure_tables.h"
-#include "engine/step_kinds.h"
 
 namespace engine {
 
@@ -10,13 +9,13 @@ void WriteHistory(kernel::ByteWriter& writer, const std::deque<kernel::Construct
   for (const kernel::ConstructionRecord& step : steps) kernel::WriteConstructionRecord(writer, step);
 }
 
-int ReadHistory(kernel::ByteReader& reader, std::deque<kernel::ConstructionRecord>& steps) {
+int ReadHistory(kernel::ByteReader& reader, std::deque<kernel::ConstructionRecord>& steps, StepLayouts layouts) {
   const std::int16_t count = reader.I16();
   if (!reader.ok()) return kMsgInconsistentData;
   for (int k = 0; k < count; ++k) {
     std::optional<kernel::ConstructionRecord> step = kernel::ReadConstructionRecord(reader);
     if (!step) return kMsgInconsistentData;
-    const int fits = CheckStepOperands(*step);
+    const int fits = CheckStepOperands(*step, layouts);
     if (fits != 0) return fits;
     step->next = nullptr;
     steps.push_back(std::move(*step));

@@ -29,8 +29,9 @@ bool StepTextsNameFigure(const kernel::ConstructionRecord& step) {
   return false;
 }
 
-DownstreamFinder::DownstreamFinder()
-    : points_(kPointCapacity),
+DownstreamFinder::DownstreamFinder(StepLayouts layouts)
+    : layouts_(layouts),
+      points_(kPointCapacity),
       lines_(kLastLineLimit + 1),
       circles_(kLastCircleLimit + 1),
       hypercycles_(kLastHypCurveLimit + 1),
@@ -58,7 +59,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
       const StepEnds before = i == 0 ? StepEnds{} : ends[i - 1];
       if (ends[i].points <= before.points) continue;
       const kernel::ConstructionRecord& step = history.steps[i];
-      ForEachObjectOperand(step, StepKindEntry(static_cast<std::int16_t>(step.kind)),
+      ForEachObjectOperand(step, StepKindEntry(static_cast<std::int16_t>(step.kind), layouts_),
                            [&](OperandKind kind, std::uint16_t index) {
                              const int maker = MakerOf(ends, kind, index);
                              if (maker >= 0 && !std::binary_search(steps_.begin(), steps_.end(), maker)) {
@@ -111,7 +112,7 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
   std::size_t next_forced = 0;
   for (int i = 0; i < count; ++i) {
     const kernel::ConstructionRecord& step = history.steps[i];
-    const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind));
+    const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind), layouts_);
     if (info.Has(kLabelsOnly)) {
       before = ends[i];
       continue;
@@ -155,7 +156,7 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
 }
 
 std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
-                                     std::span<const std::uint16_t> moved) {
+                                     std::span<const std::uint16_t> moved, StepLayouts layouts) {
   constexpr int kFreePointKind = 121;
   std::vector<int> makers;
   if (ends.size() == history.steps.size()) {
@@ -171,7 +172,7 @@ std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const
   }
   std::sort(makers.begin(), makers.end());
   makers.erase(std::unique(makers.begin(), makers.end()), makers.end());
-  DownstreamFinder finder;
+  DownstreamFinder finder(layouts);
   return finder.Find(history, ends, moved, makers);
 }
 

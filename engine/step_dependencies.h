@@ -13,7 +13,7 @@ namespace engine {
 
 class DownstreamFinder {
  public:
-  DownstreamFinder();
+  explicit DownstreamFinder(StepLayouts layouts = StepLayouts::kPlane);
 
   // The history positions, ascending, of the steps that read a moved point or an object made by
   // such a step, directly or through others, and of the steps that always run. ends holds where
@@ -29,6 +29,7 @@ class DownstreamFinder {
   // The position of the step that made the line, circle or curve `index`; -1 for anything else.
   int MakerOf(std::span<const StepEnds> ends, OperandKind kind, std::uint16_t index) const;
 
+  StepLayouts layouts_;
   std::vector<int> forced_;
   std::vector<std::uint8_t> points_;
   std::vector<std::uint8_t> lines_;
@@ -44,7 +45,8 @@ class DownstreamFinder {
 // downstream of them, and the steps that made the moved points that are not free (a bound point
 // is placed again from its parameter, and so is everything its step made).
 std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
-                                     std::span<const std::uint16_t> moved);
+                                     std::span<const std::uint16_t> moved,
+                                     StepLayouts layouts = StepLayouts::kPlane);
 
 // True when a step's texts may name points, sliders or functions (anything but a plain number).
 bool StepTextsNameFigure(const kernel::ConstructionRecord& step);

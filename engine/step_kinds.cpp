@@ -1,5 +1,6 @@
 #include "engine/step_kinds.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "engine/figure_tables.h"
@@ -210,12 +211,33 @@ constexpr Described kDescribed[] = {
     {384, "", {}, 0, OperandForm::kToggledRecord},
 };
 
+// The kinds whose steps in space keep other operands than in the plane: the common perpendicular
+// of the lines AB and CD keeps A, B, C and D.
+constexpr Described kDescribedInSpace[] = {
+    {139, "0P 1P 2P 3P", {2, 1}, kExact},
+};
+
 // Kinds with an operation whose layout this table does not hold, but whose effect reaches points
 // they did not make.
 constexpr int kOpaqueMovers[] = {90, 149, 157, 387, 440, 441, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 455};
 
+// Kinds with an operation whose layout this table does not hold, that rebuild their shape about
+// their own points: the regular polygon in space keeps its first vertex and moves the next two onto
+// the polygon.
+constexpr int kOpaqueRebuilders[] = {308};
+
+void Describe(StepKindInfo& e, const Described& d) {
+  SetSlots(e, d.signature);
+  e.creates = d.creates;
+  e.flags = d.flags;
+  e.form = d.form;
+  e.list_kind = d.list_kind;
+}
+
 struct Table {
   std::array<StepKindInfo, kStepKindCount> entries{};
+  // The entries of kDescribedInSpace, each otherwise as its kind's entry.
+  std::array<StepKindInfo, std::size(kDescribedInSpace)> in_space{};
 
   Table() {
     for (StepKindInfo& e : entries) {
@@ -229,15 +251,14 @@ struct Table {
     KV_OWN_STEP_OPERATIONS(KV_OWN)
 #undef KV_OWN
     SetLibrary();
-    for (const Described& d : kDescribed) {
-      StepKindInfo& e = entries[d.kind - kFirstStepKind];
-      SetSlots(e, d.signature);
-      e.creates = d.creates;
-      e.flags = d.flags;
-      e.form = d.form;
-      e.list_kind = d.list_kind;
-    }
+    for (const Described& d : kDescribed) Describe(entries[d.kind - kFirstStepKind], d);
     for (int kind : kOpaqueMovers) entries[kind - kFirstStepKind].flags |= kMovesOtherPoints;
+    for (int kind : kOpaqueRebuilders) entries[kind - kFirstStepKind].flags |= kRebuildsAboutItsPoints;
+    for (std::size_t k = 0; k < in_space.size(); ++k) {
+      const Described& d = kDescribedInSpace[k];
+      in_space[k] = entries[d.kind - kFirstStepKind];
+      Describe(in_space[k], d);
+    }
   }
 
   void Set(int kind, StepDispatch dispatch, std::uint16_t operation, std::string_view name) {
@@ -329,9 +350,15 @@ bool StepKindInfo::AlwaysReplayed() const {
   return (flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kEvaluatesTexts | kOpaque)) != 0;
 }
 
-const StepKindInfo& StepKindEntry(int kind) {
+const StepKindInfo& StepKindEntry(int kind, StepLayouts layouts) {
   if (kind < kFirstStepKind || kind > kLastStepKind) return kNothing;
-  return TheTable().entries[kind - kFirstStepKind];
+  const Table& table = TheTable();
+  if (layouts == StepLayouts::kSpace) {
+    for (std::size_t k = 0; k < table.in_space.size(); ++k) {
+      if (kDescribedInSpace[k].kind == kind) return table.in_space[k];
+    }
+  }
+  return table.entries[kind - kFirstStepKind];
 }
 
 std::span<const StepKindInfo, kStepKindCount> StepKindTable() { return TheTable().entries; }
@@ -343,9 +370,9 @@ int LibrarySolidCode(int kind, std::uint8_t flag) {
   return e.library_code;
 }
 
-int CheckStepOperands(const kernel::ConstructionRecord& record) {
+int CheckStepOperands(const kernel::ConstructionRecord& record, StepLayouts layouts) {
   const int kind = static_cast<std::int16_t>(record.kind);
-  const StepKindInfo& info = StepKindEntry(kind);
+  const StepKindInfo& info = StepKindEntry(kind, layouts);
   if (info.dispatch == StepDispatch::kNone || info.Has(kOpaque)) return 0;
   const auto& op = record.operands;
   constexpr int n_ops = kernel::kConstructionOperands;

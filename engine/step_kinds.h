@@ -103,8 +103,13 @@ struct StepKindInfo {
   bool AlwaysReplayed() const;
 };
 
+// Whose operand layouts a history follows: the plane windows and the ball share every layout; in
+// space a few kinds the plane also has name other objects in their operands (the common
+// perpendicular takes the four points of its two lines).
+enum class StepLayouts : std::uint8_t { kPlane, kSpace };
+
 // The entry of a kind; a kind outside 11..599 gets an entry that does nothing.
-const StepKindInfo& StepKindEntry(int kind);
+const StepKindInfo& StepKindEntry(int kind, StepLayouts layouts = StepLayouts::kPlane);
 std::span<const StepKindInfo, kStepKindCount> StepKindTable();
 
 // The solid code a library step builds: its entry's code, 1125 or 1126 for kind 597 by the flag
@@ -114,7 +119,7 @@ int LibrarySolidCode(int kind, std::uint8_t flag);
 // Checks a record read from a file against its kind: every object operand in range (or none
 // where allowed), counts within the 40 operands, the slots an exact layout leaves free empty.
 // 0 when it fits, else message 1 ("cannot understand").
-int CheckStepOperands(const kernel::ConstructionRecord& record);
+int CheckStepOperands(const kernel::ConstructionRecord& record, StepLayouts layouts = StepLayouts::kPlane);
 
 // The object operands of a step, each handed to visit(kind, index); lists are walked by their
 // form. Only the operands the table knows are visited.

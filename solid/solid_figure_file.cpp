@@ -181,7 +181,8 @@ int ReadSolidFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   file.version = file.common.formatVersion;
   if (file.version > kSolidFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history))
+  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history,
+                            engine::StepLayouts::kSpace))
     return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;

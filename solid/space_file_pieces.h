@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/step_kinds.h"
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
@@ -47,11 +48,12 @@ bool ReadPointsAndNames(kernel::ByteReader& in, std::size_t count, std::vector<k
                         std::vector<engine::PointNameRecord>& names);
 
 // The password and author data while the protection word is above 0, then the history. On
-// reading, the author data take the protection word as their permissions.
+// reading, the author data take the protection word as their permissions, and the steps are
+// checked against the operand layouts of the window kind (space, or the ball's, the plane's).
 void WriteAuthorAndHistory(kernel::ByteWriter& out, std::uint16_t protection, const shell::AuthorData& author,
                            const std::deque<kernel::ConstructionRecord>& history);
 bool ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, shell::AuthorData& author,
-                          std::deque<kernel::ConstructionRecord>& history);
+                          std::deque<kernel::ConstructionRecord>& history, engine::StepLayouts layouts);
 
 // The frame's texts. A frame text keeps a measurement's code or a plain text's; a code of an
 // evaluated-text entry names an entry of another list and is cleared.

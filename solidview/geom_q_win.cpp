@@ -224,7 +224,7 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
 int TGeomQWin::ReplayAfterMove(std::span<const std::uint16_t> moved) {
   PrepareStepEngine();
   wing.pictureValid = 0;
-  const int ran = stepEngine.ReplaySteps(engine::DragReplayPositions(history(), stepEngine.ends, moved));
+  const int ran = stepEngine.ReplaySteps(engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kSpace));
   UpdateProjection(-1);
   return ran;
 }

@@ -188,7 +188,8 @@ int ReadSphereFigureFile(kernel::ByteReader& in, int firstEvalEntry, SphereFigur
   if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSphereFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history))
+  if (!solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history,
+                                   engine::StepLayouts::kPlane))
     return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;

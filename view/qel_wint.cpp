@@ -108,6 +108,11 @@ void TQELWint::TextToAbsolute(TextItem& item) {
   item.y += anchor.y;
 }
 
+kernel::Point2 TQELWint::AbsoluteCorner(const TextItem& item) {
+  const Point2 anchor = TextAnchor(item);
+  return {item.x + anchor.x, item.y + anchor.y};
+}
+
 void TQELWint::TextToRelative(TextItem& item) {
   const Point2 anchor = TextAnchor(item);
   item.x -= anchor.x;

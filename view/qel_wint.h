@@ -114,6 +114,8 @@ class TQELWint : public TGridWin {
   kernel::Point2 TextAnchor(const TextItem& item);
   void TextToAbsolute(TextItem& item);
   void TextToRelative(TextItem& item);
+  // The item's upper left corner in the world, its stored position left as it is.
+  kernel::Point2 AbsoluteCorner(const TextItem& item);
   // A new item at the pixel: empty, in the font of the slot, colour of the index, tied to the
   // figure, absolute.
   TextItem InitTextItem(platform::PointI pixel, int colorIndex, int fontSlot) const;

@@ -38,16 +38,18 @@ void TQELWint::PaintTextItem(FigurePainter& painter, TextItem& item, bool forceT
   style.color = InkColor::Value(item.color);
   painter.SetTextStyle(style);
 
-  TextToAbsolute(item);
+  // The stored corner stays as it is: a paint adds the anchor for itself only, so that painting
+  // never moves a text by the rounding of adding and taking off its anchor.
+  const Point2 corner = AbsoluteCorner(item);
   const ViewMapping& m = painter.mapping();
   const platform::SizeI extent = painter.TextExtent(text);
   platform::PointI pixel;
   if (m.printing) {
     // The printer's font is scaled otherwise than the screen's: the text keeps the centre of its box.
-    pixel.x = view::XToScreen(m, (item.x + item.x2) / 2) - extent.width / 2;
-    pixel.y = view::YToScreen(m, (item.y + item.y2) / 2) - extent.height / 2;
+    pixel.x = view::XToScreen(m, (corner.x + item.x2) / 2) - extent.width / 2;
+    pixel.y = view::YToScreen(m, (corner.y + item.y2) / 2) - extent.height / 2;
   } else {
-    pixel = {view::XToScreen(m, item.x), view::YToScreen(m, item.y)};
+    pixel = {view::XToScreen(m, corner.x), view::YToScreen(m, corner.y)};
   }
   const bool hidden = TextItemHideFlag(item) && !IsObjectShown(item.tie);
   if (pixel.x >= 0 && pixel.y >= 0 && item.shown && !hidden) {
@@ -58,7 +60,6 @@ void TQELWint::PaintTextItem(FigurePainter& painter, TextItem& item, bool forceT
     item.x2 = view::XToWorld(m, pixel.x + extent.width);
     item.y2 = view::YToWorld(m, pixel.y + extent.height);
   }
-  TextToRelative(item);
 }
 
 void TQELWint::DrawTextList(FigurePainter& painter, TextList& list, bool forceTransparent, bool mathMode,
@@ -77,10 +78,8 @@ void TQELWint::DrawTextList(FigurePainter& painter, TextList& list, bool forceTr
       style.formula = mathMode || fromCorner;
       style.display = mathMode && !fromCorner && item.evalCode < kEvalCodeLimit;
       painter.SetTextStyle(style);
-      TextToAbsolute(item);
-      const Point2 corner{item.x, item.y};
-      const Point2 centre{(item.x + item.x2) / 2, (item.y2 + item.y) / 2};
-      TextToRelative(item);
+      const Point2 corner = AbsoluteCorner(item);
+      const Point2 centre{(corner.x + item.x2) / 2, (item.y2 + corner.y) / 2};
       if (fromCorner) {
         painter.TextAtPoint(corner, GetItemText(item), 1, -1);
       } else {

@@ -1,5 +1,7 @@
 #include "engine/windows/do_undo_dlg.h"
 
+#include <deque>
+
 #include "engine/figure_tables.h"
 #include "engine/windows/geom10_win.h"
 
@@ -8,6 +10,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kFieldBufferChars = 255;
+
+// Two records alike as a step: the same kind, operands, parameters, flag and texts.
+bool SameStep(const kernel::ConstructionRecord& a, const kernel::ConstructionRecord& b) {
+  return a.kind == b.kind && a.operands == b.operands && a.flag == b.flag && a.text == b.text &&
+         a.parameters == b.parameters;
+}
 
 void UpperCase(std::string& text) {
   for (char& c : text) {
@@ -61,8 +69,21 @@ int TDoUndoDlg::Choice() const {
   return choice;
 }
 
+const DialogTexts& TDoUndoDlg::appliedTexts() {
+  const std::deque<kernel::ConstructionRecord>& steps = window_->history().steps;
+  const bool stillMade = appliedLast_ ? steps.size() >= appliedSteps_ && SameStep(steps[appliedSteps_ - 1], *appliedLast_)
+                                      : steps.size() >= appliedSteps_;
+  if (!stillMade) {
+    for (std::string& text : applied_) text.clear();
+    appliedSteps_ = 0;
+    appliedLast_.reset();
+  }
+  return applied_;
+}
+
 bool TDoUndoDlg::Mark() {
   const int choice = Choice();
+  const DialogTexts& applied = appliedTexts();
   bool changed = false;
   for (std::size_t i = 0; i < current_.size(); ++i) {
     const int id = kDoUndoFirstEdit + static_cast<int>(i);
@@ -71,7 +92,7 @@ bool TDoUndoDlg::Mark() {
     text.resize(std::min({text.size(), kFieldBufferChars, static_cast<std::size_t>(textLimit)}));
     UpperCase(text);
     current_[i] = text;
-    if (text != applied_[i]) changed = true;
+    if (text != applied[i]) changed = true;
   }
   if (!changed && repeatAllowed == 0) {
     window_->Msg(kMsgNothingToDo);
@@ -83,6 +104,10 @@ bool TDoUndoDlg::Mark() {
     return false;
   }
   applied_ = current_;
+  const std::deque<kernel::ConstructionRecord>& steps = window_->history().steps;
+  appliedSteps_ = steps.size();
+  appliedLast_.reset();
+  if (!steps.empty()) appliedLast_ = steps.back();
   RefreshUndo();
   return true;
 }

@@ -3,14 +3,18 @@
 // to three radio buttons (251 to 253), "mark" (91) to build the object from the texts, "undo" (98)
 // to take back the last step of the dialog's kind, and "close" (2), which hides it. The dialog
 // stays open so that several objects can be made in a row; texts applied once are not applied
-// again unchanged (message 9) unless the dialog allows repeats.
+// again unchanged (message 9) unless the dialog allows repeats, or the steps they made were taken
+// back (by the dialog's "undo", Edit > Undo or Ctrl+Z alike).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/windows/dialog_actions.h"
+#include "kernel/construction_record.h"
 #include "shell/dlg.h"
 
 namespace engine {
@@ -39,7 +43,8 @@ class TDoUndoDlg : public shell::TDlg {
   std::uint8_t repeatAllowed = 0;
 
   const DialogTexts& currentTexts() const { return current_; }
-  const DialogTexts& appliedTexts() const { return applied_; }
+  // The texts of the last action, while the steps it made are still in the history.
+  const DialogTexts& appliedTexts();
   bool HasField(int i) const { return hasField_[static_cast<std::size_t>(i)]; }
 
   // "mark": reads and upper-cases the fields and hands them to the window's operation; true when
@@ -61,6 +66,9 @@ class TDoUndoDlg : public shell::TDlg {
   TGeom10Win* window_;
   DialogTexts current_;
   DialogTexts applied_;
+  // The history's length and last step right after the last action.
+  std::size_t appliedSteps_ = 0;
+  std::optional<kernel::ConstructionRecord> appliedLast_;
   std::array<bool, 5> hasField_{};
 };
 

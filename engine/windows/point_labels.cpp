@@ -24,6 +24,15 @@ int LetterSlot(std::string_view letter) {
   return primes < 0 ? -1 : primes * kernel::kLabelLetters + (letter[0] - 'A');
 }
 
+// A label the paint leaves out has no box: what a paint keeps of the labels depends on that paint
+// alone, not on the paints before it.
+void ForgetLabelBox(PointNameRecord& name) {
+  name.left = 0;
+  name.top = 0;
+  name.width = 0;
+  name.height = 0;
+}
+
 }  // namespace
 
 void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
@@ -50,7 +59,10 @@ void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
   fonts.height = painter.TextExtent("M").height;
   painter.Comment("begin labels");
   for (int i = first; i <= last; ++i) {
-    if (point < 0 && static_cast<std::size_t>(i) < labelLayer.size() && labelLayer[i] == labelLayerSkip) continue;
+    if (point < 0 && static_cast<std::size_t>(i) < labelLayer.size() && labelLayer[i] == labelLayerSkip) {
+      if (keepBoxes) ForgetLabelBox(tables().names[i]);
+      continue;
+    }
     DrawPointLabel(painter, i, fonts);
   }
   painter.Comment("end labels");
@@ -82,9 +94,12 @@ platform::Rect TGeom10Win::LabelBox(int i) const {
 
 void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts& fonts) {
   FigureTables& t = tables();
-  if (!t.exists[i] || !t.second_flag[i]) return;
+  if (!t.exists[i]) return;
   const Point2& p = t.xy[i];
-  if (!InView(p)) return;
+  if (!t.second_flag[i] || !InView(p)) {
+    if (fonts.keepBoxes) ForgetLabelBox(t.names[i]);
+    return;
+  }
   platform::PointI pixel;
   WorldToPixel(p, pixel);
   PointNameRecord& name = t.names[i];
@@ -99,7 +114,10 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
   }
 
   const bool labelled = labelDisplay.labelMode == 1 || (labelDisplay.labelMode == 0 && name.shown != 0);
-  if (!labelled) return;
+  if (!labelled) {
+    if (fonts.keepBoxes) ForgetLabelBox(name);
+    return;
+  }
   if (painter.SetsTextsItself()) {
     // A writer that sets its texts itself (PiCTeX) gets the label as one formula, "A_{1}" or
     // "A'", centred where the label's box is centred on the screen.

@@ -56,11 +56,9 @@ const KindCase kKinds[] = {
 constexpr int kShares = 4;
 
 // Round trips known not to hold yet, as "kind command": they are reported rather than failed
-// until their mends come. In the disk, the random units that move the view to show what they made
-// save that view, and a hyperbolic figure opens in a view of its own. In space and on the ball,
-// Units > Regular polygon replays its points a few last bits away from where it made them (with
-// some random placements).
-const std::set<std::string> kKnownFailures = {"disk 706", "disk 714", "disk 715", "space 707", "ball 707"};
+// until their mends come. Units > Polyhedral > Pyramid in space, undone and redone, saves other
+// bytes.
+const std::set<std::string> kKnownFailures = {"disk 706", "disk 714", "disk 715", "space 611"};
 
 void AddPlanePoint(engine::TGeom10Win& w, kernel::Real x, kernel::Real y) {
   engine::FigureTables& t = w.tables();
@@ -150,6 +148,7 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
   kind.extension = k.extension;
   kind.folder = folder_;
   kind.skip = {kWalkSkipsCoasters, kWalkSkipsNew, kWalkSkipsOpen, kWalkSkipsPassword, kCmdHalfPlane};
+  kind.undoRedo = k.launcher == kSolid || k.launcher == kSpherical;
   kind.first = std::get<1>(GetParam());
   kind.step = kShares;
 

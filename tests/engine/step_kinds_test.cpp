@@ -215,6 +215,36 @@ TEST(StepKinds, RecordsThatDoNotFitTheirKindAreRefused) {
   EXPECT_EQ(engine::CheckStepOperands(run), 1);
 }
 
+TEST(StepKinds, TheCommonPerpendicularKeepsLinesInThePlaneAndTheirPointsInSpace) {
+  using engine::StepLayouts;
+  const struct {
+    std::vector<int> ops;
+    StepLayouts layouts;
+    int result;
+  } cases[] = {
+      {{4, 7, -1, 0, 0, 0}, StepLayouts::kPlane, 0},    // lines 4 and 7 with the line attributes
+      {{4, 1, 0, 2}, StepLayouts::kPlane, 1},           // the points E, B, A, C are no plane step
+      {{4, 1, 0, 2}, StepLayouts::kSpace, 0},           // the lines EB and AC in space
+      {{4, 1, 0, 2000}, StepLayouts::kSpace, 0},        // a fourth point beyond 999
+      {{4, 1, 0, 7878}, StepLayouts::kSpace, 1},        // no such point
+      {{4, 1, 0, 2, -1, -1, 7}, StepLayouts::kSpace, 1},  // a stray operand
+      {{4, 1, -1, 2}, StepLayouts::kSpace, 1},          // a line without its second point
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::CheckStepOperands(Record(139, c.ops), c.layouts), c.result);
+  }
+  // What a step in space reads decides which steps a drag runs again.
+  const engine::StepKindInfo& inSpace = StepKindEntry(139, StepLayouts::kSpace);
+  int points = 0;
+  engine::ForEachObjectOperand(Record(139, {4, 1, 0, 2}), inSpace, [&](engine::OperandKind kind, std::uint16_t) {
+    points += kind == engine::OperandKind::kPoint ? 1 : 0;
+  });
+  EXPECT_EQ(points, 4);
+  EXPECT_EQ(inSpace.creates.points, StepKindEntry(139).creates.points);
+  EXPECT_EQ(inSpace.dispatch, StepKindEntry(139).dispatch);
+  EXPECT_EQ(&StepKindEntry(91, StepLayouts::kSpace), &StepKindEntry(91));
+}
+
 TEST(StepKinds, SlotsAreDistinctOperands) {
   for (int kind = engine::kFirstStepKind; kind <= engine::kLastStepKind; ++kind) {
     const auto& e = StepKindEntry(kind);

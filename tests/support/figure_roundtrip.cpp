@@ -9,6 +9,7 @@
 #include "kernel/construction_record.h"
 #include "kernel/file_bytes.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
@@ -126,6 +127,38 @@ std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::
   return fault;
 }
 
+// The window painted into a picture, as the screen paints it after each command.
+void PaintOnce(view::TQELWin& window) {
+  platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
+  window.PaintInto(*picture.CreateDC());
+}
+
+// Undoes every step of the figure and redoes them all, painted after each as on the screen, and
+// saves it again: the fault when that gives other bytes than the figure saved before, or empty.
+std::string UndoneAndRedone(const WindowKind& kind, view::TQELWin& window, const std::string& path) {
+  auto* g = dynamic_cast<engine::TGeomWin*>(&window);
+  if (g == nullptr) return {};
+  std::string fault;
+  PaintOnce(window);
+  if (!SaveAs(window, path, fault)) return fault;
+  const std::optional<kernel::Bytes> before = kernel::ReadFileBytes(path);
+  if (!before) return "not saved";
+  {
+    platform::ScriptedResponder script;
+    int undone = 0;
+    while (g->UndoRedo(0, true) != 0) {
+      PaintOnce(window);
+      ++undone;
+    }
+    for (int k = 0; k < undone; ++k) {
+      if (g->UndoRedo(-1, true) == 0) return "undone, not redone";
+      PaintOnce(window);
+    }
+  }
+  fault = SavedAgain(kind, window, path, *before);
+  return fault.empty() ? fault : "undone and redone, " + fault;
+}
+
 }  // namespace
 
 kernel::Bytes StepBytes(view::TQELWin& window) {
@@ -200,6 +233,7 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     if (outcome.changedSteps) {
       const std::string path = (kind.folder / ("c" + std::to_string(id) + kind.extension)).string();
       outcome.fault = RoundTrip(kind, *window, path);
+      if (outcome.fault.empty() && kind.undoRedo) outcome.fault = UndoneAndRedone(kind, *window, path);
       std::error_code ignored;
       std::filesystem::remove(path, ignored);
     }
