@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/hyperbolic_constructions.h"
 #include "engine/relabel_steps.h"
 #include "engine/step_contract.h"
 #include "engine/windows/do_undo_dlg.h"
@@ -294,7 +295,12 @@ int TGeom10Win::LineIntersection(std::string& line1, std::string& line2, int& me
         kernel::IndexListsCommon(std::span(l1.entries.data(), static_cast<std::size_t>(std::clamp<int>(l1.count, 0, kCurvePointLimit))),
                                  std::span(l2.entries.data(), static_cast<std::size_t>(std::clamp<int>(l2.count, 0, kCurvePointLimit))),
                                  shared);
-    if (count >= 2 && !model().Spherical) return kMsgCoincidentLines;
+    if (!model().Spherical) {
+      const FigureTables& t = tables();
+      const bool one = count >= 2 || engine::LinesCoincide(model(), t.xy[lines[0].a], t.xy[lines[0].b],
+                                                           t.xy[lines[1].a], t.xy[lines[1].b]);
+      if (one) return kMsgCoincidentLines;
+    }
     if (count >= 1) {
       common = shared[0];
       if (count >= 2 || !LinesMeetAgain(lines[0].line, lines[1].line, common)) {
