@@ -48,6 +48,8 @@ inline constexpr int kMsgOutOfBounds = 17;
 inline constexpr int kMsgNoSuchLine = 105;
 inline constexpr int kMsgLabelInUse = 118;
 inline constexpr int kMsgTextsTooLong = 142;
+inline constexpr int kMsgCoincidentLines = 148;
+inline constexpr int kMsgLinesMeetAt = 149;
 
 // Label and label display of a point (17 bytes in figure files).
 struct PointNameRecord {

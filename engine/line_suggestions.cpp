@@ -55,4 +55,19 @@ bool SuggestLineInput(const FigureTables& t, std::string& text1, LineSuggestion 
   return false;
 }
 
+std::string SuggestSegment(const FigureTables& t, bool newest) {
+  std::string text;
+  for (int k = 0; k <= t.last_line; ++k) {
+    const int i = newest ? t.last_line - k : k;
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
+    if (!line.exists || line.points.count < 2 || line.points.count > kernel::kLinePointCapacity) continue;
+    const int a = line.points.entries[0];
+    const int b = line.points.entries[static_cast<std::size_t>(line.points.count - 1)];
+    if (a == b || !t.PointExists(a) || !t.PointExists(b)) continue;
+    AppendLineName(t, i, text);
+    return text;
+  }
+  return text;
+}
+
 }  // namespace engine

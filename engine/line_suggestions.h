@@ -21,4 +21,8 @@ enum class LineSuggestion {
 // first two listed points exist, or lacks what the mode adds.
 bool SuggestLineInput(const FigureTables& t, std::string& text1, LineSuggestion mode, std::string& text2);
 
+// The names of the two end points (first and last listed) of a line whose ends exist and differ:
+// the newest such line, or with `newest` false the first; empty when the figure has none.
+std::string SuggestSegment(const FigureTables& t, bool newest);
+
 }  // namespace engine

@@ -19,6 +19,8 @@ constexpr int kMsgCannotUnderstand = 1;
 constexpr int kMsgPositiveValue = 14;
 constexpr int kMsgDuplicateLabel = 122;
 constexpr int kBounceTextChars = 40;
+// The number of impacts offered before one was set.
+constexpr int kOfferedImpacts = 10;
 // The colour role of the path: the current drawing colour.
 constexpr int kBounceColorRole = 7;
 constexpr std::uint16_t kPointEnd = 0x8000;
@@ -27,10 +29,15 @@ constexpr std::uint16_t kPointEnd = 0x8000;
 
 void TGeomEWin::Bounce() {
   const engine::FigureTables& t = tables();
+  // The path set last while both its points stand, else the first two points of the figure.
   std::string points;
-  t.AppendPointName(points, bounce.start);
-  t.AppendPointName(points, bounce.aim);
-  std::string impacts = std::to_string(bounce.impacts);
+  if (bounce.start != bounce.aim && t.PointExists(bounce.start) && t.PointExists(bounce.aim)) {
+    t.AppendPointName(points, bounce.start);
+    t.AppendPointName(points, bounce.aim);
+  } else {
+    t.ListPointNames(points, 2);
+  }
+  std::string impacts = std::to_string(bounce.impacts >= 1 ? bounce.impacts : kOfferedImpacts);
   int choice = 2;
   shell::TRadBtDlg dialog(this, "BNCE", &choice, kBounceTextChars, &points, &impacts);
   if (dialog.Execute() != platform::IDOK) return;

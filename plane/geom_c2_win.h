@@ -40,6 +40,8 @@ class TGeomC2Win : public TGeomC1Win {
   // Kind 103: the point where two lines (records or axes) meet; -1 when it lies outside the view,
   // -2 (hyperbolic, Autoextend on) when it lies beyond a drawn segment.
   int DoIntersection103(std::string* out) override;
+  // Whether the step of kind 103 on two line records would make their point.
+  bool LinesCross(int line1, int line2) const override;
   // Kind 104: the points of a line and a circle; kind 105: of two circles; kind 100: of a line and
   // a conic given by foci, focus and directrix, five points or an equation (operand 7).
   int DoLineCircleIntersection(std::string* out) override;
@@ -76,6 +78,9 @@ class TGeomC2Win : public TGeomC1Win {
   int DoEquidistantCurve(std::string& lineText, std::string& pointText) override;
   int DoHorocycleThrough(std::string& lineText, std::string& pointText) override;
   int DoCommonPerpendicular(std::string& firstText, std::string& secondText) override;
+  // The first two lines with a common perpendicular (parallel ones in the Euclidean plane), or
+  // empty texts when no two have one.
+  bool SuggestCommonPerpendicularLines(std::string& first, std::string& second) const override;
   // Point > on Segment (n = 1: for each typed pair AB a point at the coordinate on segment AB,
   // kind 101) and in Triangle (n = 2: a point at the two coordinates of triangle ABC, kind 106)
   // (relative_point_steps.cpp). 0, or 1, 2, 122 (a point twice), 135 (no segment) or the

@@ -208,6 +208,46 @@ bool TGeomC2Win::PointOnCircleArc(int circle, const Point2& p) const {
   return std::fabs(a) < std::fabs(r.arc_angle);
 }
 
+namespace {
+
+// Where two usable lines of a step meet: 0, or -2 (hyperbolic, Autoextend on) beyond a drawn
+// segment; else the code of the step's refusal.
+int LinesMeet(const TGeomC2Win& w, const StepLine& l1, const StepLine& l2, Point2& x) {
+  // A line meets itself everywhere: there is no point to make.
+  if (SameLine(w.model(), l1, l2)) return engine::kMsgCoincidentLines;
+  if (!w.model().Hyperbolic) {
+    if (kernel::IntersectLines2Point(l1.a, l1.b, l2.a, l2.b, x) != kernel::kLinesMeet) return kMsgNoIntersection;
+    for (const StepLine* l : {&l1, &l2}) {
+      if (!l->axis && !w.PointOnLinePart(l->index, x)) return kMsgNoIntersection;
+    }
+    return 0;
+  }
+  if (const int code = engine::LineLineIntersect(w.model(), l1.a, l1.b, l2.a, l2.b, x); code != 0) return code;
+  int warning = 0;
+  for (const StepLine* l : {&l1, &l2}) {
+    if (l->axis || w.OnDrawnLinePart(l->index, x)) continue;
+    if (!w.autoExtend) return kMsgNoIntersection;
+    warning = -2;
+  }
+  return warning;
+}
+
+}  // namespace
+
+bool TGeomC2Win::LinesCross(int line1, int line2) const {
+  const engine::FigureTables& t = stepEngine.tables;
+  std::array<StepLine, 2> lines;
+  for (const std::size_t k : {0U, 1U}) {
+    const int i = k == 0 ? line1 : line2;
+    if (i < 0 || i > t.last_line || t.lines[i].points.count < 2) return false;
+    const kernel::IndexList& list = t.lines[i].points;
+    lines[k] = ReadStepLine(t, list.entries[0], list.entries[list.count - 1], i);
+    if (!lines[k].usable) return false;
+  }
+  Point2 x;
+  return LinesMeet(*this, lines[0], lines[1], x) <= 0;
+}
+
 int TGeomC2Win::DoIntersection103(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
@@ -217,29 +257,9 @@ int TGeomC2Win::DoIntersection103(std::string* out) {
   const StepLine l1 = ReadStepLine(t, Operand(step, 0), Operand(step, 1), Operand(step, 4));
   const StepLine l2 = ReadStepLine(t, Operand(step, 2), Operand(step, 3), Operand(step, 5));
   if (!l1.usable || !l2.usable) return engine::FailStep(e, creates, kMsgNoSuchSegment);
-  // A line meets itself everywhere: there is no point to make.
-  if (SameLine(model(), l1, l2)) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
-
   Point2 x;
-  int warning = 0;
-  if (!model().Hyperbolic) {
-    if (kernel::IntersectLines2Point(l1.a, l1.b, l2.a, l2.b, x) != kernel::kLinesMeet) {
-      return engine::FailStep(e, creates, kMsgNoIntersection);
-    }
-    for (const StepLine* l : {&l1, &l2}) {
-      if (!l->axis && !PointOnLinePart(l->index, x)) return engine::FailStep(e, creates, kMsgNoIntersection);
-    }
-  } else {
-    if (const int code = engine::LineLineIntersect(model(), l1.a, l1.b, l2.a, l2.b, x); code != 0) {
-      return engine::FailStep(e, creates, code);
-    }
-    for (const StepLine* l : {&l1, &l2}) {
-      if (l->axis) continue;
-      if (OnDrawnLinePart(l->index, x)) continue;
-      if (!autoExtend) return engine::FailStep(e, creates, kMsgNoIntersection);
-      warning = -2;
-    }
-  }
+  const int warning = LinesMeet(*this, l1, l2, x);
+  if (warning > 0) return engine::FailStep(e, creates, warning);
 
   std::vector<int> defining;
   for (const StepLine* l : {&l1, &l2}) {

@@ -1,9 +1,11 @@
 // Perpendiculars, parallels and feet through a point (kind 115), the common perpendicular of two
 // lines (kind 139) and the two limiting parallels through a point of the hyperbolic plane
 // (kind 119).
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_constructions.h"
@@ -28,6 +30,8 @@ constexpr Real kLineDirectionScale = static_cast<Real>(1.2345678910111213L);
 constexpr Real kAxisStep = static_cast<Real>(2.718281828459045L);
 constexpr Real kLimitingRayFraction = static_cast<Real>(0.693L);
 constexpr Real kDiskCentreTolerance = static_cast<Real>(1e-13);
+// The lines the common-perpendicular dialog looks through for two it can join.
+constexpr std::size_t kOfferedLines = 200;
 
 // Direction sources of kind 115 (the tens of the mode).
 constexpr int kFromLine = 0;
@@ -44,6 +48,18 @@ void LineEnds(const engine::FigureTables& t, int i, int& first, int& last) {
   const kernel::SegmentRecord& line = t.lines[i];
   first = line.points.entries[0];
   last = line.points.count >= 1 ? line.points.entries[line.points.count - 1] : first;
+}
+
+// The feet of the common perpendicular of lines AB and CD; false when they have none.
+bool CommonPerpendicularFeet(const engine::GeometryModel& model, const Point2& pa, const Point2& pb, const Point2& pc,
+                             const Point2& pd, Point2& foot1, Point2& foot2) {
+  if (model.Hyperbolic) return engine::Perpendicular(model, pa, pb, pc, pd, foot1, foot2);
+  // Euclidean lines have a common perpendicular only when they are parallel (and distinct).
+  Point2 u = pb - pa;
+  Point2 w = pd - pc;
+  if (!kernel::Normalize2(u) || !kernel::Normalize2(w) || std::fabs(kernel::Cross2(u, w)) >= 1e-12L) return false;
+  foot1 = pa;
+  return kernel::FootOnLine2(pa, pc, pd, foot2) && kernel::Dist2(foot1, foot2) > 0;
 }
 
 // The second point of kind 115 in the Euclidean plane; false when it has none.
@@ -148,25 +164,11 @@ int TGeomC2Win::DoPerpendicular(std::string* out) {
     return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   }
   if (const int code = engine::CheckRoom(e.tables, creates); code != 0) return engine::FailStep(e, creates, code);
-  const Point2 pa = e.tables.xy[a];
-  const Point2 pb = e.tables.xy[b];
-  const Point2 pc = e.tables.xy[c];
-  const Point2 pd = e.tables.xy[d];
   Point2 foot1;
   Point2 foot2;
-  bool found = false;
-  if (e.model.Hyperbolic) {
-    found = engine::Perpendicular(e.model, pa, pb, pc, pd, foot1, foot2);
-  } else {
-    // Euclidean lines have a common perpendicular only when they are parallel (and distinct).
-    Point2 u = pb - pa;
-    Point2 w = pd - pc;
-    if (kernel::Normalize2(u) && kernel::Normalize2(w) && std::fabs(kernel::Cross2(u, w)) < 1e-12L) {
-      foot1 = pa;
-      found = kernel::FootOnLine2(pa, pc, pd, foot2) && kernel::Dist2(foot1, foot2) > 0;
-    }
+  if (!CommonPerpendicularFeet(e.model, e.tables.xy[a], e.tables.xy[b], e.tables.xy[c], e.tables.xy[d], foot1, foot2)) {
+    return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   }
-  if (!found) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
 
   const int tag = e.tables.CommonPointTag(a, b, c, d);
   e.AddPoint(foot1, static_cast<std::uint16_t>(tag), -1);
@@ -186,6 +188,38 @@ int TGeomC2Win::DoPerpendicular(std::string* out) {
   }
   Describe(e, out, {4, 2, ' ', 5, kWordPerpTo, ' ', 1, ',', ' ', 2, ' ', 30, 3});
   return 0;
+}
+
+bool TGeomC2Win::SuggestCommonPerpendicularLines(std::string& first, std::string& second) const {
+  const engine::FigureTables& t = tables();
+  first.clear();
+  second.clear();
+  std::vector<int> lines;
+  for (int i = 0; i <= t.last_line && lines.size() < kOfferedLines; ++i) {
+    if (!LineExists(t, i) || t.lines[i].points.count < 2) continue;
+    int a = 0;
+    int b = 0;
+    LineEnds(t, i, a, b);
+    if (a != b && t.PointExists(a) && t.PointExists(b)) lines.push_back(i);
+  }
+  if (lines.size() < 2) return false;
+  // The first two lines that have a common perpendicular.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      std::array<int, 4> p{};
+      LineEnds(t, lines[i], p[0], p[1]);
+      LineEnds(t, lines[j], p[2], p[3]);
+      Point2 foot1;
+      Point2 foot2;
+      if (!CommonPerpendicularFeet(model(), t.xy[p[0]], t.xy[p[1]], t.xy[p[2]], t.xy[p[3]], foot1, foot2)) continue;
+      t.AppendPointName(first, p[0]);
+      t.AppendPointName(first, p[1]);
+      t.AppendPointName(second, p[2]);
+      t.AppendPointName(second, p[3]);
+      return true;
+    }
+  }
+  return true;
 }
 
 int TGeomC2Win::DoParallel(std::string* out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/curve_tables.h"
+#include "engine/line_suggestions.h"
 #include "plane/geom_e_win.h"
 #include "platform/message_box.h"
 #include "resources/resource_library.h"
@@ -138,8 +139,8 @@ int TGeomEWin::CmBisectOldAngles() {
 }
 
 int TGeomEWin::CmRandomPointOnSegment() {
-  std::string text;
-  tables().ListPointNames(text, 2);
+  // The first segment of the figure, or nothing to offer.
+  std::string text = engine::SuggestSegment(tables(), false);
   const std::string prompt = resources::LoadString(kStringRandomPoint) + " " + resources::LoadString(kStringOn) + " " +
                              resources::LoadString(kStringSegment);
   shell::TInpDlg dialog(this, resources::LoadString(kStringMakeList), prompt, &text, kSegmentChars);

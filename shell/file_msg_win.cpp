@@ -41,6 +41,14 @@ void TFileMsgWin::Msg(int n, std::string_view caption) {
                        platform::MessageButtons::Ok);
 }
 
+void TFileMsgWin::MsgNaming(int n, std::string_view name) {
+  std::string text = resources::LoadString(kMessageStringBase + n, kMessageTextLimit);
+  text += ' ';
+  text += name;
+  platform::MessageBox(this, text, resources::LoadString(kDefaultCaptionString, kMessageTextLimit),
+                       platform::MessageButtons::Ok);
+}
+
 int TFileMsgWin::AskBox(std::string_view text, std::string_view caption, int boxType) {
   const char* resource = boxType == 0 ? "OKMBOX" : boxType == 1 ? "YNMBOX" : "YNCMBOX";
   TMsgDlg dialog(this, resource, text, caption);

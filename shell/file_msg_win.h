@@ -81,6 +81,8 @@ class TFileMsgWin : public platform::FrameWindow {
 
   // Shows message n (string 400 + n) under caption, or under "hmm ..." when none is given.
   void Msg(int n, std::string_view caption = {});
+  // Shows message n followed by a name, under "hmm ...": "lines meet at B".
+  void MsgNaming(int n, std::string_view name);
   // Asks text in message dialog boxType (kAskOk, kAskYesNo, else yes/no/cancel); returns
   // platform::IDYES, IDNO, IDOK or IDCANCEL.
   int AskBox(std::string_view text, std::string_view caption, int boxType);

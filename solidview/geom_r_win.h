@@ -248,8 +248,8 @@ class TGeomRWin : public TGeomQWin {
   // the message of the step. The steps made before one fails are kept.
   int DoRelativePoint(int n, std::string& points, std::string& first, std::string& second,
                       std::string& third) override;
-  // Linear > Perpendiculars > 3: Line to Line opens with an edge of the first face and one of the
-  // last; false with fewer than two faces.
+  // Linear > Perpendiculars > 3: Line to Line opens with the first two skew edges of the shown
+  // faces, or empty when no two edges are skew; false with fewer than two faces.
   bool SuggestCommonPerpendicularLines(std::string& first, std::string& second) const override;
   int DoGreatCircleThrough(std::string& centre, std::string& first, std::string& second, int choice) override;
   int DoMeridianThrough(engine::DialogTexts& texts) override;

@@ -23,10 +23,12 @@ constexpr int kSameUnitAsPoint = 3;
 
 engine::TDoUndoDlg* TGeomQWin::ShowPointCoordinatesDialog() {
   if (!pointCoordinatesDialog_) {
+    // On the ball a point is a direction from its centre: the origin gives none, the pole does.
+    const char* z = model().Spherical ? "1.0" : "0.0";
     pointCoordinatesDialog_ =
         std::make_unique<engine::TDoUndoDlg>(this, "XYZINPUT", kPointCoordinatesAction, kPointXYZKind,
                                              engine::kDoUndoTextLimit,
-                                             engine::DialogTexts{"0.0", "0.0", "0.0", "A", ""});
+                                             engine::DialogTexts{"0.0", "0.0", z, "A", ""});
   }
   pointCoordinatesDialog_->Show();
   return pointCoordinatesDialog_.get();

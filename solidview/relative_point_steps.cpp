@@ -1,12 +1,15 @@
 // Point > 1, 2 and 3 relative coordinates: points at typed coordinates in the frame of two, three
 // or four points (kind 401), from the relative-coordinates dialogs; and the two lines the common
 // perpendicular dialog opens with.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/solid_tables.h"
+#include "kernel/frames3.h"
+#include "kernel/vector3.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/polyhedral_unit_rules.h"
 
@@ -21,6 +24,10 @@ constexpr int kMsgCouldNotFind = 2;
 constexpr int kMsgDuplicateLabel = 122;
 // A pair of the list of segments and the separator after it.
 constexpr int kPairStride = 3;
+// The edges Line to Line looks through for two it can join, and how far apart (relative to their
+// size) two edges must pass to count as skew.
+constexpr std::size_t kOfferedEdges = 400;
+constexpr kernel::Real kSkewTolerance = 1e-9L;
 
 std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }
 
@@ -79,14 +86,45 @@ int TGeomRWin::DoRelativePoint(int n, std::string& points, std::string& first, s
 
 bool TGeomRWin::SuggestCommonPerpendicularLines(std::string& first, std::string& second) const {
   const engine::SolidTables& s = solid();
+  first.clear();
+  second.clear();
   if (s.last_face < 1) return false;
-  const auto edgeOf = [&](int face, std::string& text) {
-    const kernel::FaceRecord& f = s.faces[static_cast<std::size_t>(face)];
-    if (f.count < 2) return false;
-    text.clear();
-    return AppendPointName(text, f.vertices[0]) == 1 && AppendPointName(text, f.vertices[1]) == 1;
-  };
-  return edgeOf(0, first) && edgeOf(s.last_face, second);
+  const engine::FigureTables& t = tables();
+  // The edges of the shown faces in face order, each pair of points once.
+  std::vector<std::array<int, 2>> edges;
+  for (int i = 0; i <= s.last_face && edges.size() < kOfferedEdges; ++i) {
+    const kernel::FaceRecord& f = s.faces[static_cast<std::size_t>(i)];
+    if (f.visible == 0 || f.count < 2 || f.count > kernel::kFaceVertexCapacity) continue;
+    const int sides = f.count == 2 ? 1 : f.count;
+    for (int k = 0; k < sides; ++k) {
+      const int a = f.vertices[static_cast<std::size_t>(k)];
+      const int b = f.vertices[static_cast<std::size_t>((k + 1) % f.count)];
+      if (a == b || !t.PointExists(a) || !t.PointExists(b)) continue;
+      const auto same = [&](const std::array<int, 2>& e) { return (e[0] == a && e[1] == b) || (e[0] == b && e[1] == a); };
+      if (std::none_of(edges.begin(), edges.end(), same)) edges.push_back({a, b});
+    }
+  }
+  // The first two skew edges: lines that neither meet nor run parallel have one common
+  // perpendicular of some length.
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    for (std::size_t j = i + 1; j < edges.size(); ++j) {
+      const kernel::Point3& a = t.xyz[static_cast<std::size_t>(edges[i][0])];
+      const kernel::Point3& b = t.xyz[static_cast<std::size_t>(edges[i][1])];
+      const kernel::Point3& c = t.xyz[static_cast<std::size_t>(edges[j][0])];
+      const kernel::Point3& d = t.xyz[static_cast<std::size_t>(edges[j][1])];
+      kernel::Point3 p;
+      kernel::Point3 q;
+      if (!kernel::CommonPerpendicularFeet3(a, b, c, d, p, q)) continue;
+      const kernel::Real scale = kernel::Dist3(a, b) + kernel::Dist3(c, d) + kernel::Dist3(a, c);
+      if (kernel::Dist3(p, q) <= kSkewTolerance * scale) continue;
+      AppendPointName(first, edges[i][0]);
+      AppendPointName(first, edges[i][1]);
+      AppendPointName(second, edges[j][0]);
+      AppendPointName(second, edges[j][1]);
+      return true;
+    }
+  }
+  return true;
 }
 
 }  // namespace solidview

@@ -26,7 +26,6 @@ using kernel::Point3;
 using kernel::Real;
 
 constexpr int kMsgNoSuchSegment = 135;
-constexpr int kMsgCoplanarPoints = 143;
 constexpr std::int16_t kWordIntersect = 203;
 // Two points of the sphere closer than this (taxicab) are one point.
 constexpr Real kSamePoint = static_cast<Real>(1e-13);
@@ -105,8 +104,26 @@ int TGeomSWin::DoIntersection103(std::string* out) {
   // Two great circles meet where their planes do: along N1 x N2.
   Point3 X = kernel::Cross3(t.sphere_frames.lines[static_cast<std::size_t>(l1.index)].vectors[2],
                             t.sphere_frames.lines[static_cast<std::size_t>(l2.index)].vectors[2]);
-  if (!kernel::Normalize3(X)) return engine::FailStep(e, kTwoPoints, kMsgCoplanarPoints);
+  if (!kernel::Normalize3(X)) return engine::FailStep(e, kTwoPoints, engine::kMsgCoincidentLines);
   return KeepMeetingPoints(*this, {X, -X}, l1, l2, out);
+}
+
+bool TGeomSWin::LinesCross(int line1, int line2) const {
+  const engine::FigureTables& t = stepEngine.tables;
+  const MetObject l1{true, line1};
+  const MetObject l2{true, line2};
+  if (!OnTheBall(t, l1) || !OnTheBall(t, l2)) return false;
+  Point3 X = kernel::Cross3(t.sphere_frames.lines[static_cast<std::size_t>(line1)].vectors[2],
+                            t.sphere_frames.lines[static_cast<std::size_t>(line2)].vectors[2]);
+  if (!kernel::Normalize3(X)) return false;
+  return (OnDrawnPart(t, l1, X) && OnDrawnPart(t, l2, X)) || (OnDrawnPart(t, l1, -X) && OnDrawnPart(t, l2, -X));
+}
+
+bool TGeomSWin::LinesMeetAgain(int line1, int line2, int common) const {
+  const engine::FigureTables& t = stepEngine.tables;
+  if (!t.PointExists(common) || !OnTheBall(t, {true, line1}) || !OnTheBall(t, {true, line2})) return false;
+  const Point3 antipode = -t.xyz[static_cast<std::size_t>(common)];
+  return OnDrawnPart(t, {true, line1}, antipode) && OnDrawnPart(t, {true, line2}, antipode);
 }
 
 int TGeomSWin::DoLineCircleIntersection(std::string* out) {

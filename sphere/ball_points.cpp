@@ -129,7 +129,16 @@ int TGeomSWin::PlaceClickedPoint(const Point3& q, bool* shown) {
     std::string second;
     t.LineName(lines.first, first);
     t.LineName(lines.second, second);
-    return DoLineIntersection(first, second);
+    int meeting = -1;
+    const int code = LineIntersection(first, second, meeting);
+    // Lines that meet only at a point of theirs: that point is named.
+    if (code == engine::kMsgLinesMeetAt) {
+      std::string name;
+      t.AppendPointName(name, meeting);
+      MsgNaming(code, name);
+      if (shown != nullptr) *shown = true;
+    }
+    return code;
   }
   if (circles.second >= 0) {
     // The creator shows its own refusal (two circles that do not meet).

@@ -219,6 +219,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   // for two points: a point where both drawn parts pass, other than the point the step names as
   // already common, is added and listed on both objects; any other a placeholder.
   int DoIntersection103(std::string* out) override;
+  // Two great circles that list a common point meet again at its antipode.
+  bool LinesMeetAgain(int line1, int line2, int common) const override;
+  bool LinesCross(int line1, int line2) const override;
   int DoLineCircleIntersection(std::string* out) override;
   int DoCircleCircleIntersection(std::string* out) override;
 

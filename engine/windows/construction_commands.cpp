@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
+#include "engine/hyperbolic_constructions.h"
 #include "engine/relabel_steps.h"
 #include "engine/step_contract.h"
 #include "engine/windows/do_undo_dlg.h"
@@ -71,6 +74,8 @@ constexpr int kCircleListLabels = 98;
 constexpr int kAskChars = 41;
 constexpr std::size_t kStepTextChars = kernel::kConstructionTextFieldChars;
 constexpr std::uint16_t kJoinedTextMarker = 2008;
+// The lines the intersection dialog looks through for two it can cut.
+constexpr std::size_t kOfferedLines = 200;
 // Tangents need room for two points and two lines.
 constexpr int kTangentPointRoom = kLastPointLimit - 2;
 constexpr int kTangentLineRoom = kLastLineLimit - 2;
@@ -251,6 +256,17 @@ int TGeom10Win::ParseLineText(std::string text, int& line) const {
 }
 
 int TGeom10Win::DoLineIntersection(std::string& line1, std::string& line2) {
+  int meeting = -1;
+  const int code = LineIntersection(line1, line2, meeting);
+  if (code != kMsgLinesMeetAt) return code;
+  std::string name;
+  tables().AppendPointName(name, meeting);
+  MsgNaming(kMsgLinesMeetAt, name);
+  return -1;
+}
+
+int TGeom10Win::LineIntersection(std::string& line1, std::string& line2, int& meeting) {
+  meeting = -1;
   std::array<TypedLine, 2> lines;
   const std::array<std::string*, 2> texts{&line1, &line2};
   for (std::size_t k = 0; k < 2; ++k) {
@@ -267,43 +283,82 @@ int TGeom10Win::DoLineIntersection(std::string& line1, std::string& line2) {
     l.a = swapped ? points[1] : points[0];
     l.b = swapped ? points[0] : points[1];
   }
+  if (lines[0].line == lines[1].line) return kMsgCoincidentLines;
+  // Two lines that list a point in common meet there: the plane's lines nowhere else (and two
+  // points in common make them one line), the ball's also at its antipode where both are drawn.
+  int common = -1;
+  if (lines[0].line >= 0 && lines[1].line >= 0) {
+    const kernel::IndexList& l1 = tables().lines[static_cast<std::size_t>(lines[0].line)].points;
+    const kernel::IndexList& l2 = tables().lines[static_cast<std::size_t>(lines[1].line)].points;
+    std::array<std::uint16_t, 2> shared{};
+    const int count =
+        kernel::IndexListsCommon(std::span(l1.entries.data(), static_cast<std::size_t>(std::clamp<int>(l1.count, 0, kCurvePointLimit))),
+                                 std::span(l2.entries.data(), static_cast<std::size_t>(std::clamp<int>(l2.count, 0, kCurvePointLimit))),
+                                 shared);
+    if (!model().Spherical) {
+      const FigureTables& t = tables();
+      const bool one = count >= 2 || engine::LinesCoincide(model(), t.xy[lines[0].a], t.xy[lines[0].b],
+                                                           t.xy[lines[1].a], t.xy[lines[1].b]);
+      if (one) return kMsgCoincidentLines;
+    }
+    if (count >= 1) {
+      common = shared[0];
+      if (count >= 2 || !LinesMeetAgain(lines[0].line, lines[1].line, common)) {
+        meeting = common;
+        return kMsgLinesMeetAt;
+      }
+    }
+  }
   kernel::ConstructionRecord& step =
       history().BeginStep(kLineLineKind, Op(lines[0].a), Op(lines[0].b), Op(lines[1].a), Op(lines[1].b),
                           Op(lines[0].line), Op(lines[1].line));
-  if (model().Spherical && lines[0].line >= 0 && lines[1].line >= 0) {
-    const kernel::IndexList& l1 = tables().lines[static_cast<std::size_t>(lines[0].line)].points;
-    const kernel::IndexList& l2 = tables().lines[static_cast<std::size_t>(lines[1].line)].points;
-    std::array<std::uint16_t, 2> common{};
-    if (kernel::IndexListsCommon(std::span(l1.entries.data(), static_cast<std::size_t>(std::max<int>(0, l1.count))),
-                                 std::span(l2.entries.data(), static_cast<std::size_t>(std::max<int>(0, l2.count))),
-                                 common) > 0) {
-      step.operands[6] = common[0];
-    }
-  }
+  if (model().Spherical && common >= 0) step.operands[6] = static_cast<std::uint16_t>(common);
   return RunBuiltStep();
 }
 
 void TGeom10Win::ShowLineIntersectionDialog() {
-  std::array<std::string, 2> names;
-  int found = 0;
   const FigureTables& t = tables();
-  for (int i = 0; i <= t.last_line && found < 2; ++i) {
+  std::vector<int> drawn;
+  for (int i = 0; i <= t.last_line && drawn.size() < kOfferedLines; ++i) {
     const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
     if (!line.exists || line.pen.style == kHiddenLineStyle || line.points.count < 2) continue;
-    std::string& name = names[static_cast<std::size_t>(found++)];
-    t.AppendPointName(name, line.points.entries[0]);
-    t.AppendPointName(name, line.points.entries[static_cast<std::size_t>(line.points.count - 1)]);
+    if (line.points.count > kCurvePointLimit) continue;
+    drawn.push_back(i);
   }
   // The ball has no placeholder names to offer: with fewer than two lines there is nothing to cut.
-  if (found < 2 && model().Spherical) {
+  if (drawn.size() < 2 && model().Spherical) {
     Msg(kMsgNothingToDo);
     return;
   }
-  if (found == 0) names[0] = "XX";
-  if (found < 2) names[1] = "YY";
   if (!intersectionDialog_) {
+    // The first two drawn lines that cross at a point not yet made; else the plane's axes, or
+    // nothing in the hyperbolic plane and on the ball.
+    std::array<std::string, 2> names;
+    if (!model().Hyperbolic && !model().Spherical) names = {"XX", "YY"};
+    const auto name = [&](int i, std::string& text) {
+      const kernel::IndexList& list = t.lines[static_cast<std::size_t>(i)].points;
+      text.clear();
+      t.AppendPointName(text, list.entries[0]);
+      t.AppendPointName(text, list.entries[static_cast<std::size_t>(list.count - 1)]);
+    };
+    const auto share = [&](int i, int j) {
+      const kernel::IndexList& a = t.lines[static_cast<std::size_t>(i)].points;
+      const kernel::IndexList& b = t.lines[static_cast<std::size_t>(j)].points;
+      std::array<std::uint16_t, 2> common{};
+      return kernel::IndexListsCommon(std::span(a.entries.data(), static_cast<std::size_t>(a.count)),
+                                      std::span(b.entries.data(), static_cast<std::size_t>(b.count)), common) > 0;
+    };
+    bool offered = false;
+    for (std::size_t i = 0; i < drawn.size() && !offered; ++i) {
+      for (std::size_t j = i + 1; j < drawn.size() && !offered; ++j) {
+        if (share(drawn[i], drawn[j]) || !LinesCross(drawn[i], drawn[j])) continue;
+        name(drawn[i], names[0]);
+        name(drawn[j], names[1]);
+        offered = true;
+      }
+    }
     intersectionDialog_ = std::make_unique<TDoUndoDlg>(this, "INTLL", 9, kLineLineKind, kDoUndoTextLimit,
-                                                       DialogTexts{names[0], names[1], "", "", ""});
+                                                       DialogTexts{names[0], names[1], "", "", ""}, 2);
   }
   intersectionDialog_->Show();
 }
@@ -476,9 +531,22 @@ int TGeom10Win::NewOrthogonalArcStep(int circle, std::string text) {
 // --- Points at coordinates ------------------------------------------------------------------
 
 void TGeom10Win::ShowCoordinateDialog() {
+  // The origin, or in the upper half-plane, whose boundary holds the origin, the point above it.
+  static constexpr std::array<const char*, 2> kOrigin{"0.0", "0.0"};
+  static constexpr std::array<const char*, 2> kAboveOrigin{"0.0", "1.0"};
+  const bool halfPlane = model().Hyperbolic && model().HalfPlane;
+  const auto& offer = halfPlane ? kAboveOrigin : kOrigin;
   if (!coordinateDialog_) {
     coordinateDialog_ = std::make_unique<TDoUndoDlg>(this, "XYINPUT", 13, kCoordinatePointKind, kDoUndoTextLimit,
-                                                     DialogTexts{"0.0", "0.0", "", "", ""});
+                                                     DialogTexts{offer[0], offer[1], "", "", ""});
+  } else if (coordinateDialog_->IsCreated()) {
+    // The other model's offer, left as it stood, gives way to this model's.
+    const auto& other = halfPlane ? kOrigin : kAboveOrigin;
+    if (coordinateDialog_->GetItemText(kDoUndoFirstEdit) == other[0] &&
+        coordinateDialog_->GetItemText(kDoUndoFirstEdit + 1) == other[1]) {
+      coordinateDialog_->SetItemText(kDoUndoFirstEdit, offer[0]);
+      coordinateDialog_->SetItemText(kDoUndoFirstEdit + 1, offer[1]);
+    }
   }
   coordinateDialog_->Show();
 }

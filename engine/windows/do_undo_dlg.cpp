@@ -26,14 +26,16 @@ void UpperCase(std::string& text) {
 }  // namespace
 
 TDoUndoDlg::TDoUndoDlg(TGeom10Win* window, std::string_view resource, int actionKindValue, int undoKindValue,
-                       int textLimitValue, const DialogTexts& initialTexts)
+                       int textLimitValue, const DialogTexts& initialTexts, int openFields)
     : TDlg(window, resource),
       actionKind(actionKindValue),
       undoKind(undoKindValue),
       textLimit(textLimitValue),
       window_(window),
       current_(initialTexts) {
-  for (std::size_t i = 0; i < current_.size(); ++i) hasField_[i] = !current_[i].empty();
+  for (std::size_t i = 0; i < current_.size(); ++i) {
+    hasField_[i] = !current_[i].empty() || static_cast<int>(i) < openFields;
+  }
   window_->AddConstructionDialog(this);
 }
 

@@ -31,9 +31,10 @@ inline constexpr int kDoUndoTextLimit = 40;
 
 class TDoUndoDlg : public shell::TDlg {
  public:
-  // Fields whose initial text is empty have no edit of their own and stay empty.
+  // Fields whose initial text is empty have no edit of their own and stay empty, except the first
+  // openFields ones: those the figure had nothing to offer for, left for the user to type.
   TDoUndoDlg(TGeom10Win* window, std::string_view resource, int actionKind, int undoKind, int textLimit,
-             const DialogTexts& initialTexts);
+             const DialogTexts& initialTexts, int openFields = 0);
   ~TDoUndoDlg() override;
 
   const int actionKind;

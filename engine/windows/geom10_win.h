@@ -221,7 +221,17 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int ParseLineText(std::string text, int& line) const;
   // Point > Intersection > Line-Line.
   virtual void ShowLineIntersectionDialog();
+  // The dialog's action: LineIntersection, which shows where two lines already meet itself (-1).
   int DoLineIntersection(std::string& line1, std::string& line2) override;
+  // The point where two typed lines meet (kind 103): 0 or the code; 148 for one line twice, 149
+  // with the point in meeting when the lines meet only at a point they both list.
+  int LineIntersection(std::string& line1, std::string& line2, int& meeting);
+  // Whether two lines that both list point `common` meet at a second point where both are drawn;
+  // the plane's lines never do.
+  virtual bool LinesMeetAgain(int /*line1*/, int /*line2*/, int /*common*/) const { return false; }
+  // Whether the intersection step would make a point where line records line1 and line2 meet (the
+  // dialog offers two such lines).
+  virtual bool LinesCross(int /*line1*/, int /*line2*/) const { return true; }
   int DoParallelPerpendicular(std::string& line, std::string& point, int mode) override;
   int DoDrawAngle(std::string& points, std::string& value) override;
   int DoDivideCircles(std::string& circles, std::string& count) override;
@@ -232,6 +242,7 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int RelabelPoint(platform::PointI mouse);
   // Point > Coordinates: a point at two typed coordinate expressions (kind 122).
   void ShowCoordinateDialog();
+  TDoUndoDlg* coordinateDialog() const { return coordinateDialog_.get(); }
   int DoPointFromCoordinates(std::string& x, std::string& y) override;
   // The intersections of line l (or an axis) with circle c (kind 104) and of two circles (105).
   int NewLineCircleIntersection(int line, int circle);
@@ -461,7 +472,7 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   void ShowPolygonPointDialog();
   void ShowCommonPerpendicularDialog();
   // The two lines the common-perpendicular dialog opens with: the first two lines of the figure;
-  // false, no dialog, when it has fewer.
+  // false, no dialog, when it has fewer. Both texts may stay empty when no two lines will do.
   virtual bool SuggestCommonPerpendicularLines(std::string& first, std::string& second) const;
   void ShowNewAngleDialog();
   TDoUndoDlg* relativePointDialog(int n) const {

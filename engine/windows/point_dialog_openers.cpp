@@ -75,16 +75,19 @@ void TGeom10Win::ShowRelativePointDialog(int n) {
   if (tables().last_point >= kLastPointLimit || n < 1 || n > 3) return;
   std::unique_ptr<TDoUndoDlg>& dialog = relativePointDialogs_[static_cast<std::size_t>(n - 1)];
   if (!dialog) {
-    const std::string points = LastPointNames(tables(), n + 1);
-    if (points.empty()) {
+    if (LastPointNames(tables(), n + 1).empty()) {
       Msg(kMsgNothingToDo);
       return;
     }
+    // A point on a segment of the plane or the ball needs a segment through its two points: the
+    // newest one is offered, or nothing when the figure has none. Elsewhere the newest points.
+    const bool onDrawnSegment = n == 1 && (dimension() == 2 || model().Spherical);
+    const std::string points = onDrawnSegment ? SuggestSegment(tables(), true) : LastPointNames(tables(), n + 1);
     const std::string share = "1/" + std::to_string(n + 1);
     int undo = kSpaceRelativeKind;
     if (dimension() == 2 || model().Spherical) undo = n == 1 ? kDivisionPointKind : kPointInTriangleKind;
     dialog = std::make_unique<TDoUndoDlg>(this, "RELCOO" + std::to_string(n), kRelativePointFirstAction + n, undo,
-                                          kDoUndoTextLimit, DialogTexts{points, share, share, share, ""});
+                                          kDoUndoTextLimit, DialogTexts{points, share, share, share, ""}, 1);
   }
   dialog->Show();
 }
@@ -112,7 +115,7 @@ void TGeom10Win::ShowCommonPerpendicularDialog() {
     }
     commonPerpendicularDialog_ =
         std::make_unique<TDoUndoDlg>(this, "COMMPERP", kCommonPerpendicularAction, kCommonPerpendicularKind,
-                                     kDoUndoTextLimit, DialogTexts{first, second, "", "", ""});
+                                     kDoUndoTextLimit, DialogTexts{first, second, "", "", ""}, 2);
   }
   commonPerpendicularDialog_->Show();
 }

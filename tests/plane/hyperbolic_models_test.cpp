@@ -468,11 +468,14 @@ TEST_F(HyperbolicModels, LineLineRefusesALineMetWithItself) {
       EXPECT_EQ(w.DoDialogAction(kActionLineLine, texts, 1, 0), 0);
       EXPECT_EQ(w.tables().last_point, points);
       EXPECT_EQ(w.history().steps.size(), steps);
-      EXPECT_EQ(script.Messages(), std::vector<std::string>{"could not find"});
+      EXPECT_EQ(script.Messages(), std::vector<std::string>{"coincident lines"});
     }
-    // Two lines that cross still meet.
+    // Two sides from A meet at A, which is named rather than made again.
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
     engine::DialogTexts texts{"AB", "AC", "", "", ""};
-    EXPECT_EQ(w.DoDialogAction(kActionLineLine, texts, 1, 0), 1);
+    EXPECT_EQ(w.DoDialogAction(kActionLineLine, texts, 1, 0), 0);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"lines meet at A"});
     w.Destroy();
   }
 }

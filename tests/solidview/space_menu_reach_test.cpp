@@ -159,11 +159,11 @@ TEST_F(SpaceMenuReach, TheCommonPerpendicularJoinsTwoLinesOfPointPairs) {
   engine::TDoUndoDlg* dialog = w->commonPerpendicularDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->IsVisible());
-  // It opens with an edge of the first face and one of the last.
+  // It opens with the first edge of the first face and the first edge skew to it, B'C' of the
+  // ceiling.
   const auto& faces = w->solid().faces;
-  const auto& last = faces[static_cast<std::size_t>(w->solid().last_face)];
   EXPECT_EQ(dialog->GetItemText(211), Name(faces[0].vertices[0]) + Name(faces[0].vertices[1]));
-  EXPECT_EQ(dialog->GetItemText(212), Name(last.vertices[0]) + Name(last.vertices[1]));
+  EXPECT_EQ(dialog->GetItemText(212), Name(5) + Name(6));
   // The diagonals AC of the floor and B'D' of the ceiling cross above each other.
   const int before = w->tables().last_point;
   Mark(*dialog, {Name(0) + Name(2), Name(5) + Name(7)});

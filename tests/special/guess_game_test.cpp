@@ -14,9 +14,11 @@
 #include "kernel/random.h"
 #include "kernel/transform_hint.h"
 #include "kernel/vector2.h"
+#include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/geom10_win.h"
 #include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "special/guess_win.h"
 #include "support/isolated_folders.h"
 
@@ -350,6 +352,26 @@ TEST_F(GuessHint, TheCentreOfARotationIsMarkedAndADegenerateHintShowsTheWordAlon
   const platform::Bitmap picture = w->ClientPicture();
   EXPECT_FALSE(w->hintPending);
   EXPECT_FALSE(kernel::ComputeTransformHint(w->transformKind, w->example.points).found);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuessGame, PointOnSegmentOffersASideOfTheExampleAndEnterMakesItsPoint) {
+  auto w = Open();
+  NewExampleOf(*w, kernel::kGuessTranslation);
+  ASSERT_TRUE(w->DispatchCommand(794));
+  engine::TDoUndoDlg* dialog = w->relativePointDialog(1);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->GetItemText(engine::kDoUndoFirstEdit).empty());
+  const int before = w->tables().last_point;
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  dialog->PressKey(resources::kKeyEnter);
+  EXPECT_TRUE(script.Messages().empty());
+  EXPECT_EQ(w->tables().last_point, before + 1);
+  EXPECT_EQ(w->history().steps.back().kind, 101);
 }
 
 }  // namespace

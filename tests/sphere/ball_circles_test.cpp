@@ -385,7 +385,7 @@ TEST_F(BallCircles, TwoLinesMeetInAnAntipodalPairKeptWhereBothAreDrawn) {
   w->history().BeginStep(103, static_cast<std::int16_t>(e0), static_cast<std::int16_t>(e1),
                          static_cast<std::int16_t>(e1), static_cast<std::int16_t>(t.last_point),
                          static_cast<std::int16_t>(equator), static_cast<std::int16_t>(twin));
-  EXPECT_EQ(w->RunNewStep(), 143);
+  EXPECT_EQ(w->RunNewStep(), engine::kMsgCoincidentLines);
   w->history().BeginStep(103, static_cast<std::int16_t>(e0), static_cast<std::int16_t>(e1), static_cast<std::int16_t>(m0),
                          static_cast<std::int16_t>(m1), static_cast<std::int16_t>(equator), 40);
   EXPECT_EQ(w->RunNewStep(), 135);
