@@ -123,7 +123,7 @@ constexpr Described kDescribed[] = {
     {209, "0H", {1}, kExact},
     // Intersections.
     {100, "0P 1P 2p 3p 4p 5p 6p 7N 8L", {}, kEvaluatesTexts | kVariableCount | kExact},
-    {103, "0P 1P 2P 3P 4L 5L 6p", {1}, kExact},
+    {103, "0p 1p 2p 3p 4L 5L 6p", {1}, kExact},
     {104, "0P 1P 2P 3P 4L 5C 6p", {}, kVariableCount | kExact},
     {105, "0P 1P 2P 3P 4C 5C 6p", {}, kVariableCount | kExact},
     // Centres and special points.

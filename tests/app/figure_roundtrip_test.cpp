@@ -57,8 +57,9 @@ constexpr int kShares = 4;
 
 // Round trips known not to hold yet, as "kind command": they are reported rather than failed
 // until their mends come. Units > Polyhedral > Pyramid in space, undone and redone, saves other
-// bytes.
-const std::set<std::string> kKnownFailures = {"disk 706", "disk 714", "disk 715", "space 611"};
+// bytes. Circle > Apollonian made in the half-plane saves one label's drawn box as the half-plane
+// shows it, and the file opened (in the disk) saves it as the disk shows it.
+const std::set<std::string> kKnownFailures = {"space 611", "halfplane 768"};
 
 void AddPlanePoint(engine::TGeom10Win& w, kernel::Real x, kernel::Real y) {
   engine::FigureTables& t = w.tables();

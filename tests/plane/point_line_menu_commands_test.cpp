@@ -178,10 +178,12 @@ TEST_F(PointLineMenuCommands, RelativeCoordinatesOnASegmentAndInATriangle) {
   ASSERT_TRUE(w.DispatchCommand(794));
   engine::TDoUndoDlg* segment = w.relativePointDialog(1);
   ASSERT_NE(segment, nullptr);
-  EXPECT_EQ(segment->GetItemText(211), "BC");
+  // The newest segment is proposed.
+  EXPECT_EQ(segment->GetItemText(211), "AB");
   EXPECT_EQ(segment->GetItemText(212), "1/2");
   platform::ScriptedResponder script;
   script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  segment->SetItemText(211, "BC");
   segment->PressButton(engine::kDoUndoMark);  // BC is no segment
   segment->SetItemText(211, "aa");
   segment->PressButton(engine::kDoUndoMark);

@@ -66,6 +66,16 @@ std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
          std::to_string(b.size());
 }
 
+// ROUNDTRIP_KEEP=folder keeps both saves of each round trip that does not hold (the second empty
+// when the first did not open).
+void Keep(const WindowKind& kind, const std::string& path, const kernel::Bytes& first, const kernel::Bytes& second) {
+  const char* keep = std::getenv("ROUNDTRIP_KEEP");
+  if (keep == nullptr) return;
+  const std::string name = kind.name + "-" + std::filesystem::path(path).filename().string();
+  kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".first")).string(), first);
+  kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".second")).string(), second);
+}
+
 // Saves the window's figure again under the path; the fault when that gives other bytes than
 // `saved`, or empty.
 std::string SavedAgain(const WindowKind& kind, view::TQELWin& window, const std::string& path, const kernel::Bytes& saved) {
@@ -74,12 +84,7 @@ std::string SavedAgain(const WindowKind& kind, view::TQELWin& window, const std:
   const std::optional<kernel::Bytes> resaved = kernel::ReadFileBytes(path);
   if (resaved == saved) return fault;
   fault = "saved again to other bytes " + FirstDifference(saved, resaved.value_or(kernel::Bytes{}));
-  // ROUNDTRIP_KEEP=folder keeps both saves of each round trip that does not hold.
-  if (const char* keep = std::getenv("ROUNDTRIP_KEEP")) {
-    const std::string name = kind.name + "-" + std::filesystem::path(path).filename().string();
-    kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".first")).string(), saved);
-    kernel::WriteFileAtomically((std::filesystem::path(keep) / (name + ".second")).string(), resaved.value_or(kernel::Bytes{}));
-  }
+  Keep(kind, path, saved, resaved.value_or(kernel::Bytes{}));
   return fault;
 }
 
@@ -97,6 +102,7 @@ std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::
     opened = kind.openFile(path);
     if (!script.Messages().empty()) fault = "opening says: " + MessagesOf(script);
   }
+  if (!fault.empty()) Keep(kind, path, *saved, {});
   if (opened == nullptr) return fault.empty() ? "not opened" : fault;
   if (!fault.empty()) {
   } else if (opened->fileMsg.fileName != path) {
