@@ -80,7 +80,7 @@ void TQELWint::SetViewExtents(Real cx, Real cy, Real hw, Real hh, bool unequal) 
 }
 
 void TQELWint::RescaleTexts(Real newHalfWidth, Real newHalfHeight, Real oldHalfWidth, Real oldHalfHeight) {
-  TextListRescaleFrameTexts(textItems.plain, newHalfWidth, newHalfHeight, oldHalfWidth, oldHalfHeight);
+  TextListRescaleFrameTexts(textItems.plain, textItems.plainScale, newHalfWidth, newHalfHeight, oldHalfWidth, oldHalfHeight);
 }
 
 // --- Items --------------------------------------------------------------------------------------

@@ -54,6 +54,9 @@ struct TextLayerData {
   std::vector<std::uint16_t> objectMap = std::vector<std::uint16_t>(kObjectMapSize, 0);
   std::vector<EvalTextEntry> evalTable;
   std::int16_t lastEvalEntry = -1;
+  // What the frame-tied plain texts and measurements were last scaled from.
+  FrameTextScale plainScale;
+  FrameTextScale measurementScale;
 };
 
 // A text found under a point: its place in the list, the point's offset from the text's top-left

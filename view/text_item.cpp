@@ -69,16 +69,32 @@ void TextListToggleShown(TextList& list) {
   for (TextItem& item : list) item.shown = shown;
 }
 
-void TextListRescaleFrameTexts(TextList& list, kernel::Real newHalfWidth, kernel::Real newHalfHeight,
-                               kernel::Real oldHalfWidth, kernel::Real oldHalfHeight) {
+void TextListRescaleFrameTexts(TextList& list, FrameTextScale& scale, kernel::Real newHalfWidth,
+                               kernel::Real newHalfHeight, kernel::Real oldHalfWidth, kernel::Real oldHalfHeight) {
   if (oldHalfWidth == 0 || oldHalfHeight == 0) return;
-  const kernel::Real fx = newHalfWidth / oldHalfWidth;
-  const kernel::Real fy = newHalfHeight / oldHalfHeight;
-  for (TextItem& item : list) {
-    if (!TiedToFrame(item)) continue;
-    item.x *= fx;
-    item.y *= fy;
+  const auto placeOf = [](const TextItem& item) { return FrameTextScale::Place{item.x, item.y, TiedToFrame(item)}; };
+  bool asScaled = scale.scaled.size() == list.size() && scale.lastHalfWidth == oldHalfWidth &&
+                  scale.lastHalfHeight == oldHalfHeight;
+  for (std::size_t i = 0; asScaled && i < list.size(); ++i) asScaled = placeOf(list[i]) == scale.scaled[i];
+  if (!asScaled) {
+    scale.base.clear();
+    for (const TextItem& item : list) scale.base.push_back(placeOf(item));
+    scale.baseHalfWidth = oldHalfWidth;
+    scale.baseHalfHeight = oldHalfHeight;
   }
+  const kernel::Real fx = newHalfWidth / scale.baseHalfWidth;
+  const kernel::Real fy = newHalfHeight / scale.baseHalfHeight;
+  scale.scaled.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    TextItem& item = list[i];
+    if (TiedToFrame(item)) {
+      item.x = scale.base[i].x * fx;
+      item.y = scale.base[i].y * fy;
+    }
+    scale.scaled.push_back(placeOf(item));
+  }
+  scale.lastHalfWidth = newHalfWidth;
+  scale.lastHalfHeight = newHalfHeight;
 }
 
 void WriteTextItem(kernel::ByteWriter& out, const TextItem& item) {

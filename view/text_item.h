@@ -74,9 +74,24 @@ bool DeleteTextItem(TextList& list, int number);
 void TextListClearEvalCodes(TextList& list);
 // Every item gets the opposite of the first item's shown flag.
 void TextListToggleShown(TextList& list);
+// Where a list's frame-tied items were scaled from: the places they had at a view's half extents.
+// Each rescale scales these places by the ratio of the new extents to the base's, rather than the
+// items' current places by new to old, so a view that comes back (an undo followed by a redo)
+// gives the places back to the bit. A list whose places, ties or length changed since the last
+// rescale, or a rescale from other extents than the last one scaled to, starts a new base.
+struct FrameTextScale {
+  struct Place {
+    kernel::Real x = 0, y = 0;
+    bool framed = false;
+    friend bool operator==(const Place&, const Place&) = default;
+  };
+  kernel::Real baseHalfWidth = 0, baseHalfHeight = 0;
+  kernel::Real lastHalfWidth = 0, lastHalfHeight = 0;
+  std::vector<Place> base, scaled;
+};
 // Frame-tied items keep their place in the window when the view's half extents change.
-void TextListRescaleFrameTexts(TextList& list, kernel::Real newHalfWidth, kernel::Real newHalfHeight,
-                               kernel::Real oldHalfWidth, kernel::Real oldHalfHeight);
+void TextListRescaleFrameTexts(TextList& list, FrameTextScale& scale, kernel::Real newHalfWidth,
+                               kernel::Real newHalfHeight, kernel::Real oldHalfWidth, kernel::Real oldHalfHeight);
 
 // The record as files hold it (the pointer to the next item written as four zero bytes).
 void WriteTextItem(kernel::ByteWriter& out, const TextItem& item);

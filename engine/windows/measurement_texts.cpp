@@ -47,7 +47,7 @@ std::string TGeomWin::GetItemText(const view::TextItem& item) {
 void TGeomWin::RescaleTexts(kernel::Real newHalfWidth, kernel::Real newHalfHeight, kernel::Real oldHalfWidth,
                             kernel::Real oldHalfHeight) {
   TFuncWin::RescaleTexts(newHalfWidth, newHalfHeight, oldHalfWidth, oldHalfHeight);
-  view::TextListRescaleFrameTexts(textItems.measurements, newHalfWidth, newHalfHeight, oldHalfWidth, oldHalfHeight);
+  view::TextListRescaleFrameTexts(textItems.measurements, textItems.measurementScale, newHalfWidth, newHalfHeight, oldHalfWidth, oldHalfHeight);
 }
 
 bool TGeomWin::SetFromCorner(const view::TextItem& item) const { return item.evalCode < kMeasurementCodeLimit; }

@@ -267,6 +267,9 @@ TEST_F(FiguresComeBack, FortyStepsUndoneAndRedoneGiveBackThePointsLabelsAndSteps
     EXPECT_EQ(w->history().steps[k].operands, steps[k].operands);
     EXPECT_EQ(w->history().steps[k].text, steps[k].text);
   }
+  // Every view refit on the way rescaled the measurements tied to the frame; back in the view
+  // they were saved in, they stand where they stood, and the figure saves to the same bytes.
+  ExpectUndoAllRedoAllAlike(*w, PathOf("forty.kv3"));
 }
 
 TEST_F(FiguresComeBack, LineToLineRepeatedAfterAnUndoActsAsTheFirstTime) {
