@@ -24,6 +24,28 @@ constexpr Real kRoundingMove = static_cast<Real>(1e-12);
 bool WithinRounding(Real now, Real before) {
   return std::fabs(now - before) <= kRoundingMove * std::max<Real>(1, std::fabs(before));
 }
+bool WithinRounding(const Point2& now, const Point2& before) {
+  return WithinRounding(now.x, before.x) && WithinRounding(now.y, before.y);
+}
+bool WithinRounding(const Point3& now, const Point3& before) {
+  return WithinRounding(now.x, before.x) && WithinRounding(now.y, before.y) && WithinRounding(now.z, before.z);
+}
+
+// Runs the step and, where every point it made (from `first` on, at most `room`) lands within
+// rounding of where it stood before, puts them back there.
+template <class Point, class Index, class Run>
+int RunKeepingPlaces(std::vector<Point>& table, int first, int room, const Index& lastPoint, Run run) {
+  std::array<Point, kKeptPlacePoints> before;
+  std::copy_n(table.begin() + first, room, before.begin());
+  const int result = run();
+  const int made = lastPoint + 1 - first;
+  if (result > 0 || made <= 0 || made > room) return result;
+  for (int i = 0; i < made; ++i) {
+    if (!WithinRounding(table[static_cast<std::size_t>(first + i)], before[static_cast<std::size_t>(i)])) return result;
+  }
+  std::copy_n(before.begin(), made, table.begin() + first);
+  return result;
+}
 using OwnOperation = int (StepEngine::*)(std::string*);
 
 constexpr WindowOperation kWindowOperations[] = {
@@ -113,35 +135,9 @@ int StepEngine::RedoStep(std::string* out) {
   // figure made, replayed, redone and opened from its file is the same, bit for bit.
   const int first = tables.last_point + 1;
   const int room = std::min(kKeptPlacePoints, kPointCapacity - first);
-  const bool space = dimension > 2;
-  std::array<Point2, kKeptPlacePoints> xy;
-  std::array<Point3, kKeptPlacePoints> xyz;
-  for (int i = 0; i < room; ++i) {
-    if (space) {
-      xyz[static_cast<std::size_t>(i)] = tables.xyz[static_cast<std::size_t>(first + i)];
-    } else {
-      xy[static_cast<std::size_t>(i)] = tables.xy[static_cast<std::size_t>(first + i)];
-    }
-  }
-  const int result = RunOperation(step, out);
-  const int made = tables.last_point + 1 - first;
-  if (result > 0 || made <= 0 || made > room) return result;
-  for (int i = 0; i < made; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const auto p = static_cast<std::size_t>(first + i);
-    const bool kept = space ? WithinRounding(tables.xyz[p].x, xyz[k].x) && WithinRounding(tables.xyz[p].y, xyz[k].y) &&
-                                  WithinRounding(tables.xyz[p].z, xyz[k].z)
-                            : WithinRounding(tables.xy[p].x, xy[k].x) && WithinRounding(tables.xy[p].y, xy[k].y);
-    if (!kept) return result;
-  }
-  for (int i = 0; i < made; ++i) {
-    if (space) {
-      tables.xyz[static_cast<std::size_t>(first + i)] = xyz[static_cast<std::size_t>(i)];
-    } else {
-      tables.xy[static_cast<std::size_t>(first + i)] = xy[static_cast<std::size_t>(i)];
-    }
-  }
-  return result;
+  const auto run = [&] { return RunOperation(step, out); };
+  return dimension > 2 ? RunKeepingPlaces(tables.xyz, first, room, tables.last_point, run)
+                       : RunKeepingPlaces(tables.xy, first, room, tables.last_point, run);
 }
 
 int StepEngine::ReplayConstruction(
