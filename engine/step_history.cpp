@@ -15,11 +15,6 @@ std::string LabelName(std::uint16_t label) {
   return name;
 }
 
-// Redoing these rewrites their save-labels word from the current option.
-bool TakesSaveLabelsOption(int kind) {
-  return kind == 90 || (kind >= 145 && kind <= 150) || kind == 155 || kind == 387;
-}
-
 }  // namespace
 
 StepHistory::StepHistory() = default;
@@ -100,7 +95,8 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     ConstructionRecord step = std::move(redo.back());
     redo.pop_back();
     if (step.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(step.operands[0]), LabelName(step.operands[2]));
-    if (TakesSaveLabelsOption(step.kind)) step.operands[39] = save_labels ? kernel::kNoOperand : 1;
+    // The step comes back as it was made: its save-labels word too, whatever the option says now
+    // (a copy always makes new points, and a transformation keeps the choice it was made with).
     step.next = nullptr;
     if (step.kind == kCopyKind) ++copy_counter;
     redone_kind = step.kind;

@@ -31,7 +31,13 @@ bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centr
   for (int n = 0; n < kMostScalings && ObserverTooFar(lo, hi, centre, observer); ++n) {
     observer = static_cast<Real>(0.5) * observer;
   }
-  for (int n = 0; outOfBox && n < kMostScalings && ObserverTooClose(lo, hi, centre, observer); ++n) {
+  if (outOfBox) KeepObserverOutOfModel(lo, hi, centre, observer);
+  return observer.x != before.x || observer.y != before.y || observer.z != before.z;
+}
+
+bool KeepObserverOutOfModel(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer) {
+  const Point3 before = observer;
+  for (int n = 0; n < kMostScalings && ObserverTooClose(lo, hi, centre, observer); ++n) {
     observer = static_cast<Real>(2) * observer;
   }
   return observer.x != before.x || observer.y != before.y || observer.z != before.z;

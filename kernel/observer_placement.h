@@ -19,6 +19,9 @@ bool ObserverTooFar(const Point3& lo, const Point3& hi, const Point3& centre, co
 // too close. True when it moved.
 bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer,
                          bool outOfBox = true);
+// Only the second half of that: the observer's coordinates doubled while it is too close. True
+// when it moved.
+bool KeepObserverOutOfModel(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer);
 
 // The reference point of a new solid whose extent around it runs from low to high: the origin in
 // an empty figure; else beside the box on the side turned to the observer in x and in y, centred

@@ -130,7 +130,14 @@ void TGeomQWin::KeepObserverInRange() {
   // An empty figure's box is its axes, whose lengths follow the observer unless they are fixed:
   // moving the observer out of that box would only grow the axes after it, at every opening.
   const bool boxFollowsObserver = tables().last_point < 0 && axisLengthsFixed == 0;
-  kernel::KeepObserverInRange(boxMin, boxMax, viewCentre, observer, !boxFollowsObserver);
+  if (!InUndoRedo()) {
+    kernel::KeepObserverInRange(boxMin, boxMax, viewCentre, observer, !boxFollowsObserver);
+  } else if (!boxFollowsObserver) {
+    // Undo and Redo leave a far observer where it stands: one brought nearer for the smaller
+    // figure an Undo leaves would not go back with the Redo, and the figure would not come back
+    // as it was.
+    kernel::KeepObserverOutOfModel(boxMin, boxMax, viewCentre, observer);
+  }
   if (observerDialog() != nullptr) observerDialog()->ShowObserver();
 }
 

@@ -225,6 +225,14 @@ void TGeomTWin::PlaceView(const Point2& centre, Real halfWidth, Real halfHeight)
   UpdateView();
 }
 
+void TGeomTWin::Update(bool keepView) {
+  if (!keepView) {
+    plane::TGeomEWin::Update(keepView);
+    return;
+  }
+  ViewChanged();
+}
+
 void TGeomTWin::ViewChanged() {
   wing.pictureValid = 0;
   Invalidate(false);

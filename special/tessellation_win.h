@@ -44,6 +44,9 @@ class TGeomTWin : public plane::TGeomEWin {
   // The view keeps inside the tiled region.
   void Zoom(bool out) override;
   void ShiftView(kernel::Real dx, kernel::Real dy) override;
+  // A step taken back or made again leaves the view where it is, inside the tiled region (the
+  // view of the figure fitted to every point would show the tiling's ragged edge).
+  void Update(bool keepView) override;
   // Closing never asks to save: any tiling can be built again.
   bool CheckModified() override { return true; }
 

@@ -253,6 +253,8 @@ class TGeomWin : public TFuncWin {
   }
   // Gives the step engine the window's number form and view before it runs steps.
   void PrepareStepEngine();
+  // True while Undo or Redo replays the figure and brings the view up to date.
+  bool InUndoRedo() const { return inUndoRedo_; }
 
  private:
   // What the history asks of the window during Undo and Redo.
@@ -273,6 +275,7 @@ class TGeomWin : public TFuncWin {
   };
 
   Hooks hooks_{*this};
+  bool inUndoRedo_ = false;
 };
 
 }  // namespace engine

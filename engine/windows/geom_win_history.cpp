@@ -68,7 +68,10 @@ void TGeomWin::ClearHistory() {
 }
 
 int TGeomWin::UndoRedo(int type, bool update) {
-  if (history().UndoRedo(type, update, hooks_) == 0) return 0;
+  inUndoRedo_ = true;
+  const int done = history().UndoRedo(type, update, hooks_);
+  inUndoRedo_ = false;
+  if (done == 0) return 0;
   SetModified();
   return 1;
 }

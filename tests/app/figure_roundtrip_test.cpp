@@ -1,7 +1,8 @@
 // Every command of every window kind with figure files, run on a small figure where it has
 // something to do with its dialogs answered as proposed: each one that adds or changes a step
 // leaves a figure that, saved, opens again in a fresh window with the same steps and the same
-// points, bit for bit, and saves again to the same bytes (ROUNDTRIP_TRACE=1 names each command as
+// points, bit for bit, and saves again to the same bytes, also after every step is undone and
+// redone (ROUNDTRIP_TRACE=1 names each command as
 // it runs; ROUNDTRIP_COUNTS=1 prints the counts of each walk).
 #include <gtest/gtest.h>
 
@@ -56,10 +57,9 @@ const KindCase kKinds[] = {
 constexpr int kShares = 4;
 
 // Round trips known not to hold yet, as "kind command": they are reported rather than failed
-// until their mends come. Units > Polyhedral > Pyramid in space, undone and redone, saves other
-// bytes. Circle > Apollonian made in the half-plane saves one label's drawn box as the half-plane
+// until their mends come. Circle > Apollonian made in the half-plane saves one label's drawn box as the half-plane
 // shows it, and the file opened (in the disk) saves it as the disk shows it.
-const std::set<std::string> kKnownFailures = {"space 611", "halfplane 768"};
+const std::set<std::string> kKnownFailures = {"halfplane 768"};
 
 void AddPlanePoint(engine::TGeom10Win& w, kernel::Real x, kernel::Real y) {
   engine::FigureTables& t = w.tables();
@@ -149,7 +149,6 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
   kind.extension = k.extension;
   kind.folder = folder_;
   kind.skip = {kWalkSkipsCoasters, kWalkSkipsNew, kWalkSkipsOpen, kWalkSkipsPassword, kCmdHalfPlane};
-  kind.undoRedo = k.launcher == kSolid || k.launcher == kSpherical;
   kind.first = std::get<1>(GetParam());
   kind.step = kShares;
 

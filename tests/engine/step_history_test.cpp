@@ -94,16 +94,18 @@ TEST(StepHistory, UndoMarksCutTheFillsOfATransformation) {
   EXPECT_TRUE(h.marks.empty());
   h.save_labels = 0;
   ASSERT_EQ(h.UndoRedo(-1, true, hooks), 1);
-  EXPECT_EQ(h.steps.back().operands[39], 1);  // save labels off
+  // The step comes back as it was made, whatever the save-labels option says now.
+  EXPECT_EQ(h.steps.back().operands[39], kernel::kNoOperand);
   EXPECT_EQ(hooks.fills, 5);                  // the images' fills are made again
   ASSERT_EQ(h.marks.size(), 1u);
   EXPECT_EQ(h.marks[0].count, 3);
   // A mark of another kind stays.
   EXPECT_EQ(h.PopUndoMark(150), -1);
+  h.steps.back().operands[39] = 1;
   h.save_labels = 1;
   h.UndoRedo(0, true, hooks);
   h.UndoRedo(-1, true, hooks);
-  EXPECT_EQ(h.steps.back().operands[39], kernel::kNoOperand);
+  EXPECT_EQ(h.steps.back().operands[39], 1);
 }
 
 TEST(StepHistory, UndoShortensTheMacroRangeAndCountsCopies) {

@@ -313,4 +313,22 @@ TEST_F(FiguresComeBack, LineToLineRepeatedAfterAnUndoActsAsTheFirstTime) {
   EXPECT_EQ(w->history().steps.size(), steps);
 }
 
+TEST_F(FiguresComeBack, AFarObserverStaysWhereItIsThroughUndoAndRedo) {
+  // Two boxes, the observer as far off as the two allow: the one box left by an Undo would have
+  // it brought nearer, and the Redo would not take it back.
+  Window w = NewSpace();
+  for (int k = 0; k < 2; ++k) {
+    OkEverywhere ok;
+    w->DispatchCommand(kMenuBox);
+  }
+  kernel::Point3& observer = dynamic_cast<solidview::TGeom3Win&>(*w).observer;
+  const kernel::Point3 near = observer;
+  observer = static_cast<kernel::Real>(1 << 11) * near;
+  w->Update(true);
+  const kernel::Point3 kept = observer;
+  ASSERT_NE(kept.x, near.x);
+  ExpectUndoAllRedoAllAlike(*w, PathOf("far.kv3"));
+  EXPECT_EQ(observer.x, kept.x);
+}
+
 }  // namespace

@@ -239,7 +239,7 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     if (outcome.changedSteps) {
       const std::string path = (kind.folder / ("c" + std::to_string(id) + kind.extension)).string();
       outcome.fault = RoundTrip(kind, *window, path);
-      if (outcome.fault.empty() && kind.undoRedo) outcome.fault = UndoneAndRedone(kind, *window, path);
+      if (outcome.fault.empty()) outcome.fault = UndoneAndRedone(kind, *window, path);
       std::error_code ignored;
       std::filesystem::remove(path, ignored);
     }

@@ -3,8 +3,8 @@
 // every dialog answered as proposed (Enter on the texts it offers, the modeless construction
 // dialogs too), and each one that added or changed a step has the figure saved, opened in a fresh
 // window of the kind, compared with what was saved (the same steps, byte for byte, and the same
-// points, bit for bit) and saved again to the same bytes; then, where the kind asks for it, every
-// step is undone and redone and the figure saved again to the same bytes.
+// points, bit for bit) and saved again to the same bytes; then every step is undone and redone
+// and the figure saved again to the same bytes.
 
 #include <filesystem>
 #include <functional>
@@ -42,9 +42,6 @@ struct WindowKind {
   // split over several test cases).
   int first = 0;
   int step = 1;
-  // Each figure that went round has every step undone and redone and is saved again to the same
-  // bytes.
-  bool undoRedo = false;
 };
 
 // What one command did.
