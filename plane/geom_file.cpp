@@ -149,11 +149,16 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
 bool TGeomEWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
-  // The texts keep the edges they were last drawn with: drawn in the view the file keeps (which
-  // may have moved since the last paint), so that the figure opened shows and saves the same.
-  platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
-  PaintInto(*measured.CreateDC());
-  if (!WritePlaneFigureFile(*out, qelWin.fileKind, CollectFigureFile())) return false;
+  // The labels and texts keep the boxes they were last drawn with: drawn in the view and the model
+  // the file keeps (the view may have moved since the last paint; a figure shown in the half-plane
+  // is written as the disk shows it), so that the figure opened shows and saves the same.
+  PlaneFigureFile file;
+  WithFigureInDisk([&] {
+    platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+    PaintInto(*measured.CreateDC());
+    file = CollectFigureFile();
+  });
+  if (!WritePlaneFigureFile(*out, qelWin.fileKind, file)) return false;
   AfterFigureWritten(*this, kPlaneFileVersion);
   return true;
 }

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,11 +54,6 @@ const KindCase kKinds[] = {
 
 // Each walk is split into this many test cases, so that each takes a few seconds.
 constexpr int kShares = 4;
-
-// Round trips known not to hold yet, as "kind command": they are reported rather than failed
-// until their mends come. Circle > Apollonian made in the half-plane saves one label's drawn box as the half-plane
-// shows it, and the file opened (in the disk) saves it as the disk shows it.
-const std::set<std::string> kKnownFailures = {"halfplane 768"};
 
 void AddPlanePoint(engine::TGeom10Win& w, kernel::Real x, kernel::Real y) {
   engine::FigureTables& t = w.tables();
@@ -159,11 +153,6 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
     ++changed;
     if (o.fault.empty()) {
       ++held;
-      continue;
-    }
-    const std::string key = std::string(k.name) + " " + std::to_string(o.command);
-    if (kKnownFailures.count(key) != 0) {
-      fprintf(stderr, "known not to hold yet: %s: %d %s: %s\n", k.name, o.command, o.path.c_str(), o.fault.c_str());
       continue;
     }
     ADD_FAILURE() << k.name << ": " << o.command << " " << o.path << ": " << o.fault;

@@ -515,6 +515,18 @@ const std::vector<HalfPlaneFigure>& HalfPlaneFigures() {
          ASSERT_EQ(w.Step(104, {0, 1, 2, 3, 0, 0, -1}), 0);
          ASSERT_EQ(w.tables().last_point, 5);
        }},
+      {"a line through a point of a circle, meeting it once more",
+       [](PlaneWindow& w) {
+         // The circle about the disk's centre through A = (-0.6, 0) and B = (0, -0.6) of the disk.
+         w.FreePoint(0, 1);
+         w.FreePoint(-15.0L / 17, 8.0L / 17);
+         w.FreePoint(0, 0.25L);
+         Segments(w, {{1, 2}});
+         ASSERT_EQ(w.Step(91, {0, 1, -1, 0, 0, 0}), 0);
+         ASSERT_EQ(w.Step(104, {1, 2, 0, 1, 0, 0, 1}), 0);
+         ASSERT_EQ(w.tables().last_point, 4);
+         EXPECT_POINT2_NEAR(w.tables().xy[3], (Point2{0, 0.25L}), 1e-15L);
+       }},
   };
   return figures;
 }

@@ -48,14 +48,17 @@ kernel::Bytes WindowFigure(PlaneWindow& w) {
 }
 
 // Figures saved once, each after one command on a small figure (the point in a triangle, a
-// parallelogram, triangles from their data in the plane and the disk, an inversion in the
-// half-plane, a figure of twenty steps with measurements and a slider): each opens, holds what its
-// file holds, and saved and opened again, still does; the second save gives the bytes of the first.
+// parallelogram, triangles from their data in the plane and the disk, an inversion, a copy, an
+// array of circles and a line meeting a circle made in the half-plane, a figure of twenty steps
+// with measurements and a slider): each opens, holds what its file holds, and saved and opened
+// again, still does; the second save gives the bytes of the first.
 TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
   for (const std::string name : {"plane-point-in-triangle.kv2", "disk-point-in-triangle.kvh",
                                  "halfplane-point-in-triangle.kvh", "plane-polygon-parallelogram.first-save.kv2",
                                  "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
-                                 "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2"}) {
+                                 "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2",
+                                 "halfplane-duplicate.kvh", "halfplane-array-of-circles-rectangular.kvh",
+                                 "halfplane-intersection-line-circle.kvh"}) {
     SCOPED_TRACE(name);
     const std::uint8_t hyperbolic = name.ends_with(".kvh") ? 1 : 0;
     const std::string path = (folder_ / name).string();
@@ -127,4 +130,32 @@ TEST_F(SavedFigures, AMeasurementSavesTheEdgesOfTheViewTheFileKeeps) {
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(a[0].x2, b[0].x2);
   EXPECT_EQ(a[0].y2, b[0].y2);
+}
+
+// A figure shown in the half-plane opens in the disk: its labels are saved with the boxes the
+// disk draws them in (none for a label it does not draw), so the figure opened and saved again
+// gives the same bytes.
+TEST_F(SavedFigures, LabelsShownInTheHalfPlaneAreSavedAsTheDiskDrawsThem) {
+  const std::string path = (folder_ / "labels.kvh").string();
+  {
+    PlaneWindow w(1);
+    w.ToggleHalfPlane();
+    // A construction can leave a point outside the model (below the half-plane's edge), whose
+    // label the half-plane draws and the disk does not.
+    w.FreePoint(-0.5L, 0.6L);
+    w.FreePoint(0.7L, -0.4L);
+    for (int i : {0, 1}) w.tables().names[static_cast<std::size_t>(i)].shown = 1;
+    w.wing.pictureValid = 0;
+    w.UpdateNow();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.Destroy();
+  }
+  const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+  PlaneWindow r(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  r.wing.pictureValid = 0;
+  r.UpdateNow();
+  ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
+  EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
+  r.Destroy();
 }
