@@ -63,7 +63,7 @@ int& TGraphWin::cursorMode() { return plane_.graphState.cursorMode; }
 void TGraphWin::SetTitle(std::string_view fileName) {
   // The name may be the window's own file name: it is copied before that is replaced.
   std::string name(fileName);
-  SetCaption(resources::LoadString(kStringGraphs) + " [" + kernel::FileNamePartText(name, false) + "]");
+  SetFileCaption(resources::LoadString(kStringGraphs) + " [", kernel::FileNamePart(name, false), "]");
   fileMsg.fileName = std::move(name);
 }
 

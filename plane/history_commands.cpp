@@ -131,8 +131,8 @@ void TGeom11Win::ShowHistoryList() {
   }
   shell::TPageWin& page = *historyWindow_;
   if (page.pageWin.bufferSize < text.size() + kPageMargin) page.NewLargeText(text.size() + kPageGrowth);
-  page.SetCaption(title + " [" + kernel::FileNamePartText(fileMsg.fileName, false) + "] " +
-                  resources::LoadString(kStringSteps) + ": " + std::to_string(steps));
+  page.SetFileCaption(title + " [", kernel::FileNamePart(fileMsg.fileName, false),
+                      "] " + resources::LoadString(kStringSteps) + ": " + std::to_string(steps));
   page.preText.text = text;
   page.SplitPages();
   page.ShowText();

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include "kernel/file_names.h"
 #include "platform/application.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
@@ -529,7 +530,14 @@ void FrameWindow::SetCaption(std::string_view caption) {
   impl_->frame->setWindowTitle(ToQString(caption_));
 }
 
+void FrameWindow::SetFileCaption(std::string_view before, std::string_view fileName, std::string_view after) {
+  caption_ = std::string(before) + kernel::FileNameText(fileName) + std::string(after);
+  impl_->frame->setWindowTitle(ToQString(before) + PathToQString(std::string(fileName)) + ToQString(after));
+}
+
 std::string FrameWindow::Caption() const { return caption_; }
+
+std::string FrameWindow::ShownCaptionUtf8() const { return impl_->frame->windowTitle().toStdString(); }
 
 WindowRect FrameWindow::Placement() const {
   const QMargins frame = impl_->FrameMargins();

@@ -81,7 +81,13 @@ class FrameWindow {
   bool IsMaximized() const;
 
   void SetCaption(std::string_view caption);  // program text
+  // A caption that names a file: program text before and after the file's name, which is shown as
+  // the file dialogs show it (any character the file system's name holds). Caption() gives the
+  // name as program text shows it.
+  void SetFileCaption(std::string_view before, std::string_view fileName, std::string_view after);
   std::string Caption() const;
+  // The caption as the window shows it, in UTF-8.
+  std::string ShownCaptionUtf8() const;
 
   // Placement in screen pixels: the corner of the window manager's frame and the window's own size
   // (menu bar and client area, without that frame), so a placement read back and moved to later

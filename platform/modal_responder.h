@@ -35,7 +35,7 @@ struct FileDialogRequest {
 };
 
 struct PrintDialogRequest {
-  std::string documentName;
+  std::string documentName;  // the job's name: a file's name as the file system holds it
   int minPage = 1, maxPage = 1;  // pages the document has; the user may choose a range within
   bool allowPageRange = false;
 };

@@ -193,11 +193,11 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
   }
   auto impl = std::make_unique<Printer::Impl>();
   ApplySetup(impl->printer, SetupInForce(), false);
-  impl->printer.setDocName(ToQString(request.documentName));
+  impl->printer.setDocName(PathToQString(request.documentName));
   impl->printer.setFromTo(0, 0);
   SetColorMode(impl->printer, color);
   QPrintDialog dialog(&impl->printer, NativeWidget(owner));
-  dialog.setWindowTitle(ToQString(request.documentName));
+  dialog.setWindowTitle(PathToQString(request.documentName));
   dialog.setMinMax(request.minPage, request.maxPage);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.allowPageRange);
   if (dialog.exec() != QDialog::Accepted) return nullptr;

@@ -17,11 +17,13 @@ constexpr int kMessageTextLimit = 255;
 constexpr int kSaveChangesString = 1;  // "save changes to "
 constexpr int kCarefulString = 2;      // "careful!"
 
-// The file name as captions show it.
-std::string CaptionName(const FileMsgData& data) {
-  return data.nameOnlyCaption ? kernel::FileNamePartText(data.fileName, data.hideExtension != 0)
-                              : kernel::FileNameText(data.fileName);
+// The part of the file name captions show, as the file system holds it.
+std::string CaptionPath(const FileMsgData& data) {
+  return data.nameOnlyCaption ? kernel::FileNamePart(data.fileName, data.hideExtension != 0) : data.fileName;
 }
+
+// The file name as program text shows it (in messages).
+std::string CaptionName(const FileMsgData& data) { return kernel::FileNameText(CaptionPath(data)); }
 }  // namespace
 
 TFileMsgWin::TFileMsgWin(platform::FrameWindow* parent, std::string_view title) : FrameWindow(parent, title) {
@@ -120,16 +122,11 @@ void TFileMsgWin::EnableCommand(platform::CommandState& state) {
 }
 
 void TFileMsgWin::UpdateCaption(bool saving, std::string_view extraText) {
-  const std::string name = CaptionName(fileMsg);
-  std::string caption;
   if (saving) {
-    caption = resources::LoadString(kSaveChangesString) + " " + name;
+    SetFileCaption(resources::LoadString(kSaveChangesString) + " ", CaptionPath(fileMsg), {});
   } else {
-    caption = name;
-    caption += extraText;
-    if (authorData.permissions != 0) caption += "+";
+    SetFileCaption({}, CaptionPath(fileMsg), std::string(extraText) + (authorData.permissions != 0 ? "+" : ""));
   }
-  SetCaption(caption);
 }
 
 bool TFileMsgWin::CanClose() {

@@ -32,10 +32,15 @@ void TNoteWin::SetText(std::string_view text) {
 }
 
 void TNoteWin::SetTitle() {
-  std::string caption = resources::LoadString(kNotebookString);
-  if (owner_) caption += " [" + kernel::FileNamePartText(owner_->fileMsg.fileName, owner_->fileMsg.hideExtension != 0) + "]";
-  preText.title = caption;
-  SetCaption(caption);
+  const std::string word = resources::LoadString(kNotebookString);
+  if (!owner_) {
+    preText.title = word;
+    SetCaption(word);
+    return;
+  }
+  const std::string name = kernel::FileNamePart(owner_->fileMsg.fileName, owner_->fileMsg.hideExtension != 0);
+  SetFileCaption(word + " [", name, "]");
+  preText.title = Caption();
 }
 
 }  // namespace shell

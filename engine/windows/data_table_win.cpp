@@ -136,7 +136,7 @@ void ToggleDataWindow(TGeom10Win& window) {
 
 void TGeom10Win::UpdateDataCaption() {
   if (!dataWindow_) return;
-  dataWindow_->SetCaption(resources::LoadString(kStringData) + "   " + kernel::FileNamePartText(fileMsg.fileName, false));
+  dataWindow_->SetFileCaption(resources::LoadString(kStringData) + "   ", kernel::FileNamePart(fileMsg.fileName, false), {});
 }
 
 }  // namespace engine

@@ -404,16 +404,18 @@ TEST(FileLayerCaption, TheCaptionIsMadeFromTheFileName) {
   }
 }
 
-// A file name is the file system's (UTF-8) and a caption program text: the caption shows the name's
-// characters, in the close question too; a character program text has none for shows as "?".
+// A file name is the file system's (UTF-8): the window's title shows every character of it, as the
+// file dialogs do; messages are program text, where a character program text has none for shows
+// as "?" (the close question).
 TEST(FileLayerCaption, ANameWithLettersBeyondAsciiShowsThemInTheCaption) {
   const struct {
-    const char* path;  // UTF-8
-    const char* shown;  // UTF-8
+    const char* path;   // UTF-8
+    const char* shown;  // UTF-8: the title, as the file dialogs show the name
+    const char* text;   // UTF-8: the name in program text (messages)
   } cases[] = {
-      {"/data/W\xC3\xBCrfel 'y' \xCF\x80.kv3", "W\xC3\xBCrfel 'y' \xCF\x80"},
-      {"/data/\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5.kv2", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5"},
-      {"/data/\xD0\x9A\xD1\x83\xD0\xB1.kv3", "???"},
+      {"/data/W\xC3\xBCrfel 'y' \xCF\x80.kv3", "W\xC3\xBCrfel 'y' \xCF\x80", "W\xC3\xBCrfel 'y' \xCF\x80"},
+      {"/data/\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5.kv2", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC" "5"},
+      {"/data/\xD0\x9A\xD1\x83\xD0\xB1.kv3", "\xD0\x9A\xD1\x83\xD0\xB1", "???"},
   };
   for (const auto& c : cases) {
     NoteWindow window(nullptr, "w");
@@ -422,14 +424,15 @@ TEST(FileLayerCaption, ANameWithLettersBeyondAsciiShowsThemInTheCaption) {
     window.fileMsg.nameOnlyCaption = 1;
     window.fileMsg.hideExtension = 1;
     window.UpdateCaption(false);
-    EXPECT_EQ(kernel::ProgramTextToUtf8(window.Caption()), c.shown) << c.path;
+    EXPECT_EQ(window.ShownCaptionUtf8(), c.shown) << c.path;
+    EXPECT_EQ(kernel::ProgramTextToUtf8(window.Caption()), c.text) << c.path;
 
     window.Edit("changed");
     ScriptedResponder script;
     std::string question;
     script.OnDialog("YNCMBOX", Answer(platform::IDCANCEL, &question));
     EXPECT_FALSE(window.Close());
-    EXPECT_EQ(kernel::ProgramTextToUtf8(question), "careful!|save changes to " + std::string(c.shown) + "?");
+    EXPECT_EQ(kernel::ProgramTextToUtf8(question), "careful!|save changes to " + std::string(c.text) + "?");
   }
 }
 
