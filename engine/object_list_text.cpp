@@ -85,10 +85,10 @@ ObjectListText LinesListText(const FigureTables& t, bool withEquations, const Nu
   return list;
 }
 
-std::string ObjectListCaption(const ObjectListText& list, std::string_view word, std::string_view fileName) {
+std::string ObjectListCaption(const ObjectListText& list, std::string_view word) {
   std::string caption = std::to_string(list.count);
   if (list.count != list.slots) caption += "/" + std::to_string(list.slots);
-  caption += " " + std::string(word) + " [" + std::string(fileName) + "]";
+  caption += " " + std::string(word);
   return caption;
 }
 

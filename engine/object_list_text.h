@@ -35,9 +35,9 @@ ObjectListText PointsListText(const FigureTables& t, bool withCoordinates, bool 
 std::string LineEquationText(const Point2& a, const Point2& b, const NumberFormatter& format);
 // The names of every point listed on each line, with its equation when withEquations is set.
 ObjectListText LinesListText(const FigureTables& t, bool withEquations, const NumberFormatter& format);
-// The caption of a list: "3 points" or, with free slots among them, "3/4 points", then the file
-// name in brackets.
-std::string ObjectListCaption(const ObjectListText& list, std::string_view word, std::string_view fileName);
+// The caption of a list before the figure's file name: "3 points" or, with free slots among them,
+// "3/4 points".
+std::string ObjectListCaption(const ObjectListText& list, std::string_view word);
 // The numbers of a pasted text, at most 255 characters each: each starts at a digit, '-' or '.'
 // and runs over those characters.
 std::vector<std::string> PastedNumbers(std::string_view text);

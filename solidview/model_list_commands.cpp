@@ -25,7 +25,7 @@ void TGeomRWin::CmListFaces() {
   if (solid().last_face < 0) return;
   const engine::ObjectListText list = solid::FaceListText(solid(), tables());
   const std::string word = resources::LoadString(kFacesWord);
-  ShowList(ListKind::kFaces, list.text, engine::ObjectListCaption(list, word, ListFileName()), kFacesWord);
+  ShowList(ListKind::kFaces, list.text, engine::ObjectListCaption(list, word), kFacesWord);
 }
 
 void TGeomRWin::CmListSurfaces() {
@@ -33,7 +33,7 @@ void TGeomRWin::CmListSurfaces() {
   const engine::ObjectListText list =
       solid::SurfaceListText(solid(), [this](int i) { return DescribeSurface(i, solid::kSurfaceLineLength); });
   const std::string word = resources::LoadString(kSurfacesWord);
-  ShowList(ListKind::kSurfaces, list.text, engine::ObjectListCaption(list, word, ListFileName()), kSurfacesWord);
+  ShowList(ListKind::kSurfaces, list.text, engine::ObjectListCaption(list, word), kSurfacesWord);
 }
 
 int TGeomRWin::RemoveExtraSteps() {

@@ -544,11 +544,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // the other commands.
   bool EnableSharedCommand(platform::CommandState& state);
   void Paint(platform::DC& dc) override { DrawFigure(dc); }
-  // The figure file's name as the list captions show it.
-  std::string ListFileName() const;
-  // The list window of the kind shown with the text, the caption and the file name word + ".txt",
-  // not modified.
-  void ShowList(ListKind kind, const std::string& text, const std::string& caption, int wordId);
+  // The list window of the kind shown with the text, titled by the heading and the figure file's
+  // name in brackets, and the file name word + ".txt"; not modified.
+  void ShowList(ListKind kind, const std::string& text, const std::string& heading, int wordId);
   void OnDestroy() override;
 
  private:

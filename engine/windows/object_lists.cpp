@@ -55,10 +55,12 @@ shell::TTextWin* TGeom10Win::ListWindow(ListKind kind) {
 
 std::string TGeom10Win::ListNumber(Real x) const { return kernel::FormatLD(x, 0, numberFormat.decimals); }
 
-void TGeom10Win::ShowList(ListKind kind, const std::string& text, const std::string& caption, int wordId) {
+void TGeom10Win::ShowList(ListKind kind, const std::string& text, const std::string& heading, int wordId) {
   shell::TTextWin* window = ListWindow(kind);
-  window->SetCaption(caption);
-  window->preText.title = caption;
+  // The title names the figure's file as the file dialogs show it; the text's own title (printed
+  // and saved with it) is program text.
+  window->SetFileCaption(heading + " [", kernel::FileNamePart(fileMsg.fileName, false), "]");
+  window->preText.title = window->Caption();
   window->fileMsg.fileName = resources::LoadString(wordId) + ".txt";
   window->preText.text = shell::TextWindowText(text);
   window->ShowText();
@@ -67,15 +69,13 @@ void TGeom10Win::ShowList(ListKind kind, const std::string& text, const std::str
   window->ClearModified();
 }
 
-std::string TGeom10Win::ListFileName() const { return kernel::FileNamePartText(fileMsg.fileName, false); }
-
 void TGeom10Win::CmListPoints() {
   if (tables().last_point < 0) return;
   const bool coordinates = !(dimension() == 2 && model().Hyperbolic && !axes.axesShown);
   const ObjectListText list = PointsListText(
       tables(), coordinates, dimension() == 3, [this](Real x) { return ListNumber(x); },
       resources::LoadString(kStringUnit));
-  ShowList(ListKind::kPoints, list.text, ObjectListCaption(list, resources::LoadString(kStringPoints), ListFileName()),
+  ShowList(ListKind::kPoints, list.text, ObjectListCaption(list, resources::LoadString(kStringPoints)),
            kStringPoints);
 }
 
@@ -83,7 +83,7 @@ void TGeom10Win::CmListLines() {
   if (tables().last_line < 0) return;
   const bool equations = dimension() == 2 && axes.axesShown;
   const ObjectListText list = LinesListText(tables(), equations, [this](Real x) { return ListNumber(x); });
-  ShowList(ListKind::kLines, list.text, ObjectListCaption(list, resources::LoadString(kStringLines), ListFileName()),
+  ShowList(ListKind::kLines, list.text, ObjectListCaption(list, resources::LoadString(kStringLines)),
            kStringLines);
 }
 
@@ -99,7 +99,7 @@ void TGeom10Win::CmListCircles() {
   }
   list.slots = list.count;
   ShowList(ListKind::kCircles, list.text,
-           ObjectListCaption(list, resources::LoadString(kStringCircles), ListFileName()), kStringCircles);
+           ObjectListCaption(list, resources::LoadString(kStringCircles)), kStringCircles);
 }
 
 int TGeom10Win::AppendTableText(std::string_view text) {
@@ -109,7 +109,7 @@ int TGeom10Win::AppendTableText(std::string_view text) {
 
 void TGeom10Win::ShowTableText() {
   const std::string word = resources::LoadString(kStringTable);
-  ShowList(ListKind::kTable, tableText, word + " [" + ListFileName() + "]", kStringTable);
+  ShowList(ListKind::kTable, tableText, word, kStringTable);
 }
 
 int TGeom10Win::PasteClipboardText(int mode) {

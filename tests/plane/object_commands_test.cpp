@@ -47,6 +47,12 @@ TEST_F(ObjectCommands, PointListNumbersAndCaption) {
                                                                   "4. D = (3.0, 0.0) (unit 0)"}));
   EXPECT_EQ(list->fileMsg.fileName, "points.txt");
   EXPECT_FALSE(list->IsModified());
+  // The title names the figure's file as the file dialogs show it; the list's own title is
+  // program text.
+  w.fileMsg.fileName = "/data/\xD0\x9A\xD1\x83\xD0\xB1.kv2";
+  ASSERT_TRUE(w.DispatchCommand(811));
+  EXPECT_EQ(list->ShownCaptionUtf8(), "3/4 points [\xD0\x9A\xD1\x83\xD0\xB1.kv2]");
+  EXPECT_EQ(list->preText.title, "3/4 points [???.kv2]");
 
   // From ten entries on the numbers are padded to the widest.
   for (int i = 4; i < 12; ++i) w.FreePoint(i, 0);

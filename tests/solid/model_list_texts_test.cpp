@@ -33,7 +33,7 @@ TEST_F(ModelLists, FacesListTheirCountsInAColumnAsWideAsTheLargestNeeds) {
   engine::ObjectListText list = solid::FaceListText(engine.solid, engine.tables);
   EXPECT_EQ(list.text, "(4) ABCD\r\n(2) BC\r\n");
   EXPECT_EQ(list.count, 2);
-  EXPECT_EQ(engine::ObjectListCaption(list, "faces", "box.kv3"), "2 faces [box.kv3]");
+  EXPECT_EQ(engine::ObjectListCaption(list, "faces"), "2 faces");
 
   // A hidden face of ten vertices widens the column all the same.
   Face({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false);
