@@ -32,7 +32,7 @@ bool KeepObserverInRange(const Point3& lo, const Point3& hi, const Point3& centr
     observer = static_cast<Real>(0.5) * observer;
   }
   if (outOfBox) KeepObserverOutOfModel(lo, hi, centre, observer);
-  return observer.x != before.x || observer.y != before.y || observer.z != before.z;
+  return observer != before;
 }
 
 bool KeepObserverOutOfModel(const Point3& lo, const Point3& hi, const Point3& centre, Point3& observer) {
@@ -40,7 +40,7 @@ bool KeepObserverOutOfModel(const Point3& lo, const Point3& hi, const Point3& ce
   for (int n = 0; n < kMostScalings && ObserverTooClose(lo, hi, centre, observer); ++n) {
     observer = static_cast<Real>(2) * observer;
   }
-  return observer.x != before.x || observer.y != before.y || observer.z != before.z;
+  return observer != before;
 }
 
 Point3 PlaceNewSolid(bool emptyFigure, const Point3& lo, const Point3& hi, const Point3& centre,

@@ -136,8 +136,8 @@ class TGeomEWin : public TGeomDWin {
   int ReadData() override;
   // Empties the figure and the lists the file carries for it.
   void ClearFigure() override;
-  // The window's state as a file (in disk coordinates), and a file read whole taken over (emptied
-  // in the process; shown in the disk).
+  // The window's state as a file (in disk coordinates, the labels and texts with the boxes the disk
+  // draws them in), and a file read whole taken over (emptied in the process; shown in the disk).
   PlaneFigureFile CollectFigureFile();
   void TakeFigureFile(PlaneFigureFile& file);
   // The view the figure file was saved in becomes the window's; false when the file holds none
@@ -253,6 +253,8 @@ class TGeomEWin : public TGeomDWin {
   void EnableCommand(platform::CommandState& state) override;
 
  private:
+  // CollectFigureFile's file, collected from the figure as it is shown and was last painted.
+  PlaneFigureFile FigureFileAsShown();
   bool ObjectSettingCommand(int id);
   bool EnableObjectSettingCommand(platform::CommandState& state);
   void CheckObjectSettingMenus();

@@ -57,12 +57,19 @@ ModelSwitchMemory StoredHalfPlaneView(const std::array<kernel::Real, kFileReals>
 
 PlaneFigureFile TGeomEWin::CollectFigureFile() {
   // The file holds the disk's coordinates, the ones every reader takes: a figure shown in the
-  // half-plane is written as the disk shows it.
-  if (halfPlane) {
-    PlaneFigureFile file;
-    WithFigureInDisk([&] { file = CollectFigureFile(); });
-    return file;
-  }
+  // half-plane is written as the disk shows it. The labels and texts keep the boxes they were last
+  // drawn with: drawn in the view and the model the file keeps (the view may have moved since the
+  // last paint), so that the figure opened shows and saves the same.
+  PlaneFigureFile file;
+  WithFigureInDisk([&] {
+    platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+    PaintInto(*measured.CreateDC());
+    file = FigureFileAsShown();
+  });
+  return file;
+}
+
+PlaneFigureFile TGeomEWin::FigureFileAsShown() {
   PlaneFigureFile file = fileData;
   file.common = MakeCommonBlock(qelWin.fileKind);
   const PlaneDisplaySettings s = CollectDisplaySettings();
@@ -149,16 +156,7 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
 bool TGeomEWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
-  // The labels and texts keep the boxes they were last drawn with: drawn in the view and the model
-  // the file keeps (the view may have moved since the last paint; a figure shown in the half-plane
-  // is written as the disk shows it), so that the figure opened shows and saves the same.
-  PlaneFigureFile file;
-  WithFigureInDisk([&] {
-    platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
-    PaintInto(*measured.CreateDC());
-    file = CollectFigureFile();
-  });
-  if (!WritePlaneFigureFile(*out, qelWin.fileKind, file)) return false;
+  if (!WritePlaneFigureFile(*out, qelWin.fileKind, CollectFigureFile())) return false;
   AfterFigureWritten(*this, kPlaneFileVersion);
   return true;
 }

@@ -96,6 +96,15 @@ int ListPoints(const FigureTables& t, std::string text, std::span<std::uint16_t>
   return n;
 }
 
+// The points two line records both list (at most the first two found in `shared`): their number.
+int SharedLinePoints(const FigureTables& t, int line1, int line2, std::array<std::uint16_t, 2>& shared) {
+  const kernel::IndexList& l1 = t.lines[static_cast<std::size_t>(line1)].points;
+  const kernel::IndexList& l2 = t.lines[static_cast<std::size_t>(line2)].points;
+  return kernel::IndexListsCommon(
+      std::span(l1.entries.data(), static_cast<std::size_t>(std::clamp<int>(l1.count, 0, kCurvePointLimit))),
+      std::span(l2.entries.data(), static_cast<std::size_t>(std::clamp<int>(l2.count, 0, kCurvePointLimit))), shared);
+}
+
 }  // namespace
 
 TGeom10Win::~TGeom10Win() {
@@ -288,13 +297,8 @@ int TGeom10Win::LineIntersection(std::string& line1, std::string& line2, int& me
   // points in common make them one line), the ball's also at its antipode where both are drawn.
   int common = -1;
   if (lines[0].line >= 0 && lines[1].line >= 0) {
-    const kernel::IndexList& l1 = tables().lines[static_cast<std::size_t>(lines[0].line)].points;
-    const kernel::IndexList& l2 = tables().lines[static_cast<std::size_t>(lines[1].line)].points;
     std::array<std::uint16_t, 2> shared{};
-    const int count =
-        kernel::IndexListsCommon(std::span(l1.entries.data(), static_cast<std::size_t>(std::clamp<int>(l1.count, 0, kCurvePointLimit))),
-                                 std::span(l2.entries.data(), static_cast<std::size_t>(std::clamp<int>(l2.count, 0, kCurvePointLimit))),
-                                 shared);
+    const int count = SharedLinePoints(tables(), lines[0].line, lines[1].line, shared);
     if (!model().Spherical) {
       const FigureTables& t = tables();
       const bool one = count >= 2 || engine::LinesCoincide(model(), t.xy[lines[0].a], t.xy[lines[0].b],
@@ -342,11 +346,8 @@ void TGeom10Win::ShowLineIntersectionDialog() {
       t.AppendPointName(text, list.entries[static_cast<std::size_t>(list.count - 1)]);
     };
     const auto share = [&](int i, int j) {
-      const kernel::IndexList& a = t.lines[static_cast<std::size_t>(i)].points;
-      const kernel::IndexList& b = t.lines[static_cast<std::size_t>(j)].points;
       std::array<std::uint16_t, 2> common{};
-      return kernel::IndexListsCommon(std::span(a.entries.data(), static_cast<std::size_t>(a.count)),
-                                      std::span(b.entries.data(), static_cast<std::size_t>(b.count)), common) > 0;
+      return SharedLinePoints(t, i, j, common) > 0;
     };
     bool offered = false;
     for (std::size_t i = 0; i < drawn.size() && !offered; ++i) {

@@ -20,7 +20,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
-#include "platform/modal_responder.h"
+#include "platform/scripted_responder.h"
 #include "solidview/geom3_win.h"
 #include "space_file_window.h"
 #include "sphere/geom_sm_win.h"
@@ -33,26 +33,10 @@ constexpr int kMenuRedo = 94;
 constexpr int kMenuBox = 610;
 constexpr int kMenuLineToLine = 665;
 
-// Presses OK in every dialog and message; file dialogs are cancelled.
-class OkEverywhere : public platform::ModalResponder {
+// Answers every dialog and message as proposed (Enter, OK); file dialogs are cancelled.
+class OkEverywhere : public platform::ScriptedResponder {
  public:
-  OkEverywhere() : previous_(platform::SetModalResponder(this)) {}
-  ~OkEverywhere() override { platform::SetModalResponder(previous_); }
-  OkEverywhere(const OkEverywhere&) = delete;
-  OkEverywhere& operator=(const OkEverywhere&) = delete;
-
-  int AnswerMessageBox(const platform::MessageBoxRequest& request) override {
-    messages.push_back(request.text);
-    return platform::IDOK;
-  }
-  void DriveDialog(platform::Dialog& dialog) override { dialog.PressButton(platform::IDOK); }
-  std::optional<std::string> AnswerFileDialog(const platform::FileDialogRequest& /*request*/) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> messages;
-
- private:
-  platform::ModalResponder* previous_;
+  OkEverywhere() { AcceptProposalsWhenUnscripted(); }
 };
 
 std::string BytesOf(const std::string& path) {
@@ -222,7 +206,7 @@ TEST_F(FiguresComeBack, UnitsOpenAsSavedAndComeBackFromUndo) {
     {
       OkEverywhere ok;
       w->DispatchCommand(c.command);
-      EXPECT_TRUE(ok.messages.empty()) << ok.messages.front();
+      EXPECT_TRUE(ok.Messages().empty()) << ok.Messages().front();
     }
     ASSERT_EQ(w->history().steps.size(), before + 1);
     ExpectOpensAsSaved(*w, c.fresh, PathOf(c.file));
@@ -289,7 +273,7 @@ TEST_F(FiguresComeBack, LineToLineRepeatedAfterAnUndoActsAsTheFirstTime) {
   {
     OkEverywhere ok;
     mark();  // the same texts again: nothing to do
-    EXPECT_EQ(ok.messages.size(), 1U);
+    EXPECT_EQ(ok.Messages().size(), 1U);
   }
   // Ctrl+Z from the window, then the same lines: the perpendicular is made again.
   ASSERT_TRUE(w->DispatchCommand(kMenuUndo));
@@ -297,7 +281,7 @@ TEST_F(FiguresComeBack, LineToLineRepeatedAfterAnUndoActsAsTheFirstTime) {
   {
     OkEverywhere ok;
     mark();
-    EXPECT_TRUE(ok.messages.empty()) << ok.messages.front();
+    EXPECT_TRUE(ok.Messages().empty()) << ok.Messages().front();
   }
   ASSERT_EQ(w->history().steps.size(), steps);
   ASSERT_EQ(w->tables().last_point, box + 2);
@@ -308,7 +292,7 @@ TEST_F(FiguresComeBack, LineToLineRepeatedAfterAnUndoActsAsTheFirstTime) {
   {
     OkEverywhere ok;
     mark();
-    EXPECT_EQ(ok.messages.size(), 1U);
+    EXPECT_EQ(ok.Messages().size(), 1U);
   }
   EXPECT_EQ(w->history().steps.size(), steps);
 }
