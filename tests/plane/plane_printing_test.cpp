@@ -110,3 +110,49 @@ TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePages
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<PrintedWord> PrintToPdf(PlaneWindow& w, const std::string& pdf) {
+  platform::PrintDialogAnswer answer;
+  answer.pdfFile = pdf;
+  platform::ScriptedResponder script;
+  script.ChoosePrinter(answer);
+  w.DispatchCommand(view::kCmdPrint);
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_TRUE(script.Messages().empty());
+  return PrintedWords(pdf);
+}
+
+}  // namespace
+
+// A save shows the figure in the disk for the file and puts everything back: the texts' places and
+// the ends of the boxes they were drawn in, which printing reads. A figure in the half-plane
+// printed after a save, with nothing painted between, prints as before it.
+TEST_F(PlanePrinting, ASaveChangesNothingThatAPrintReads) {
+  PlaneWindow w(1, 500);
+  w.ToggleHalfPlane();
+  const int a = w.FreePoint(-1, 1.5L);
+  const int b = w.FreePoint(1, 1);
+  const int c = w.FreePoint(0.5L, 3);
+  for (const int p : {a, b, c}) w.tables().names[p].shown = 1;
+  w.AddTextItem("AB", -1, true);
+  w.AddTextItem("BC", -1, true);
+  w.wing.pictureValid = 0;
+  w.Invalidate(false);
+  w.UpdateNow();
+  w.printFormat.width = 6;
+  const std::vector<PrintedWord> before = PrintToPdf(w, (folder_ / "before.pdf").string());
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, (folder_ / "figure.kvh").string()));
+  const std::vector<PrintedWord> after = PrintToPdf(w, (folder_ / "after.pdf").string());
+  ASSERT_EQ(after.size(), before.size());
+  bool measured = false;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(before[i].text);
+    measured = measured || before[i].text == "BC";
+    EXPECT_EQ(after[i].text, before[i].text);
+    EXPECT_NEAR(after[i].xMin, before[i].xMin, 0.5);
+    EXPECT_NEAR(after[i].yMin, before[i].yMin, 0.5);
+  }
+  EXPECT_TRUE(measured) << "the measurement BC is not printed";
+}

@@ -51,15 +51,32 @@ kernel::Bytes WindowFigure(PlaneWindow& w) {
 // parallelogram, triangles from their data in the plane and the disk, an inversion, a copy, an
 // array of circles and a line meeting a circle made in the half-plane, a figure of twenty steps
 // with measurements and a slider): each opens, holds what its file holds, and saved and opened
-// again, still does; the second save gives the bytes of the first.
+// again, still does; the second save gives the bytes of the first. The figures made in the
+// half-plane go round a second time shown in the half-plane before each save (File > Open puts
+// them in the disk): switching there and back gives the disk's points back to the bit, and the
+// saves are the same bytes all the same.
 TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
-  for (const std::string name : {"plane-point-in-triangle.kv2", "disk-point-in-triangle.kvh",
-                                 "halfplane-point-in-triangle.kvh", "plane-polygon-parallelogram.first-save.kv2",
-                                 "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
-                                 "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2",
-                                 "halfplane-duplicate.kvh", "halfplane-array-of-circles-rectangular.kvh",
-                                 "halfplane-intersection-line-circle.kvh"}) {
-    SCOPED_TRACE(name);
+  const struct {
+    std::string name;
+    bool shownInHalfPlane;
+  } figures[] = {{"plane-point-in-triangle.kv2", false},
+                 {"disk-point-in-triangle.kvh", false},
+                 {"halfplane-point-in-triangle.kvh", false},
+                 {"halfplane-point-in-triangle.kvh", true},
+                 {"plane-polygon-parallelogram.first-save.kv2", false},
+                 {"plane-triangle-HL.first-save.kv2", false},
+                 {"disk-triangle-SSS.first-save.kvh", false},
+                 {"halfplane-invert.first-save.kvh", false},
+                 {"halfplane-invert.first-save.kvh", true},
+                 {"plane20-base-figure.first-save.kv2", false},
+                 {"halfplane-duplicate.kvh", false},
+                 {"halfplane-duplicate.kvh", true},
+                 {"halfplane-array-of-circles-rectangular.kvh", false},
+                 {"halfplane-array-of-circles-rectangular.kvh", true},
+                 {"halfplane-intersection-line-circle.kvh", false},
+                 {"halfplane-intersection-line-circle.kvh", true}};
+  for (const auto& [name, shownInHalfPlane] : figures) {
+    SCOPED_TRACE(name + (shownInHalfPlane ? " shown in the half-plane" : ""));
     const std::uint8_t hyperbolic = name.ends_with(".kvh") ? 1 : 0;
     const std::string path = (folder_ / name).string();
     std::optional<kernel::Bytes> previous;
@@ -74,6 +91,12 @@ TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
       const kernel::Bytes held = FileFigure(w, from);
       ASSERT_FALSE(held.empty());
       EXPECT_TRUE(WindowFigure(w) == held);
+      if (shownInHalfPlane) {
+        w.ToggleHalfPlane();
+        w.ToggleHalfPlane();
+        EXPECT_TRUE(WindowFigure(w) == held) << "back from the half-plane";
+        w.ToggleHalfPlane();
+      }
       w.wing.pictureValid = 0;
       w.UpdateNow();
       std::filesystem::remove(path);
