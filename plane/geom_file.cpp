@@ -65,6 +65,8 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
   PlaneFigureFile file;
   WithFigureInDisk([&] {
     platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+    // The whole picture: a text added since the last paint is in no picture kept from it.
+    wing.pictureValid = 0;
     PaintInto(*measured.CreateDC());
     file = FigureFileAsShown();
   });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "kernel/byte_io.h"
@@ -153,6 +154,36 @@ TEST_F(SavedFigures, AMeasurementSavesTheEdgesOfTheViewTheFileKeeps) {
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(a[0].x2, b[0].x2);
   EXPECT_EQ(a[0].y2, b[0].y2);
+}
+
+// Measurements added since the last paint (the slider's "#" below "AB", with the slider open) are
+// saved with the boxes the save's own paint draws them in: the figure opened and saved again gives
+// the same bytes.
+TEST_F(SavedFigures, AMeasurementAddedSinceTheLastPaintIsSavedAsDrawn) {
+  constexpr int kCmdSliderHash = 691;
+  const std::string path = (folder_ / "measured.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(1, 2);
+    w.FreePoint(3, 1);
+    w.AddTextItem("AB", -1, true);
+    w.wing.pictureValid = 0;
+    w.UpdateNow();
+    w.AddTextItem("#", -1, true);
+    ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  }
+  const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+  const view::TextList measurements = SavedMeasurements(*std::make_unique<PlaneWindow>(0), path);
+  ASSERT_EQ(measurements.size(), 2u);
+  EXPECT_GT(measurements[1].x2, measurements[1].x);
+  EXPECT_LT(measurements[1].y2, measurements[1].y);
+  PlaneWindow r(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  r.wing.pictureValid = 0;
+  r.UpdateNow();
+  ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
+  EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
 }
 
 // A figure shown in the half-plane opens in the disk: its labels are saved with the boxes the
