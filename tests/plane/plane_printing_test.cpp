@@ -38,6 +38,18 @@ std::vector<PrintedWord> PrintedWords(const std::string& pdf) {
   return words;
 }
 
+// Prints the window to a PDF file through the print dialog; the words of its page.
+std::vector<PrintedWord> PrintToPdf(PlaneWindow& w, const std::string& pdf) {
+  platform::PrintDialogAnswer answer;
+  answer.pdfFile = pdf;
+  platform::ScriptedResponder script;
+  script.ChoosePrinter(answer);
+  w.DispatchCommand(view::kCmdPrint);
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_TRUE(script.Messages().empty());
+  return PrintedWords(pdf);
+}
+
 TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePagesScale) {
   PlaneWindow w(0, 500);
   w.SetView(0, 0, 5, 5, false);
@@ -61,16 +73,7 @@ TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePages
 
   // Six inches wide from a 500-pixel picture: the page shows the screen at 0.864 points a pixel.
   w.printFormat.width = 6;
-  const std::string pdf = (folder_ / "figure.pdf").string();
-  platform::PrintDialogAnswer answer;
-  answer.pdfFile = pdf;
-  platform::ScriptedResponder script;
-  script.ChoosePrinter(answer);
-  w.DispatchCommand(view::kCmdPrint);
-  EXPECT_TRUE(script.Unexpected().empty());
-  EXPECT_TRUE(script.Messages().empty());
-
-  const std::vector<PrintedWord> words = PrintedWords(pdf);
+  const std::vector<PrintedWord> words = PrintToPdf(w, (folder_ / "figure.pdf").string());
   std::map<std::string, PrintedWord> found;
   for (const PrintedWord& word : words) found.emplace(word.text, word);
   const std::string sum = w.GetItemText(w.textItems.measurements[0]);
@@ -107,21 +110,6 @@ TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePages
     EXPECT_NEAR(found[first].xMin, pageX(3), 6);
     EXPECT_NEAR(found[first].yMin, pageY(3), 6);
   }
-}
-
-}  // namespace
-
-namespace {
-
-std::vector<PrintedWord> PrintToPdf(PlaneWindow& w, const std::string& pdf) {
-  platform::PrintDialogAnswer answer;
-  answer.pdfFile = pdf;
-  platform::ScriptedResponder script;
-  script.ChoosePrinter(answer);
-  w.DispatchCommand(view::kCmdPrint);
-  EXPECT_TRUE(script.Unexpected().empty());
-  EXPECT_TRUE(script.Messages().empty());
-  return PrintedWords(pdf);
 }
 
 }  // namespace

@@ -136,62 +136,41 @@ std::uint8_t HyperbolicFile(const std::string& name) { return name.ends_with(".k
 
 // Each saved figure opens holding what its file holds (written on another machine: within
 // rounding); saved here and opened again it holds what it held to the bit, and the second save
-// gives the bytes of the first.
+// gives the bytes of the first. The figures made in the half-plane go round a second time shown in
+// the half-plane before each save (File > Open puts them in the disk): the way there and back gives
+// the disk's points to the bit, and the saves are the same bytes all the same.
 TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
-  for (const std::string name : kSavedFixtures) {
-    SCOPED_TRACE(name);
-    const std::uint8_t hyperbolic = HyperbolicFile(name);
-    const std::string path = (folder_ / name).string();
-    std::optional<kernel::Bytes> previous;
-    std::string from = SavedFixture(name);
-    for (int round = 0; round < 3; ++round) {
-      SCOPED_TRACE(round);
-      EXPECT_TRUE(OpensAsStored(hyperbolic, from, round > 0));
-      PlaneWindow w(hyperbolic);
-      ASSERT_EQ(plane_test::ReadFigureFrom(w, from), 0);
-      w.wing.pictureValid = 0;
-      w.UpdateNow();
-      std::filesystem::remove(path);
-      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
-      const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
-      if (previous) {
-        EXPECT_TRUE(saved == previous);
+  for (const bool shownInHalfPlane : {false, true}) {
+    for (const std::string name : kSavedFixtures) {
+      if (shownInHalfPlane && !name.starts_with("halfplane-")) continue;
+      SCOPED_TRACE(name + (shownInHalfPlane ? " shown in the half-plane" : ""));
+      const std::uint8_t hyperbolic = HyperbolicFile(name);
+      const std::string path = (folder_ / name).string();
+      std::optional<kernel::Bytes> previous;
+      std::string from = SavedFixture(name);
+      for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(OpensAsStored(hyperbolic, from, round > 0));
+        PlaneWindow w(hyperbolic);
+        ASSERT_EQ(plane_test::ReadFigureFrom(w, from), 0);
+        if (shownInHalfPlane) {
+          const Figure disk = WindowFigure(w);
+          w.ToggleHalfPlane();
+          w.ToggleHalfPlane();
+          EXPECT_TRUE(SameFigure(WindowFigure(w), disk)) << "back from the half-plane";
+          w.ToggleHalfPlane();
+        }
+        w.wing.pictureValid = 0;
+        w.UpdateNow();
+        std::filesystem::remove(path);
+        ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+        const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+        if (previous) {
+          EXPECT_TRUE(saved == previous);
+        }
+        previous = saved;
+        from = path;
       }
-      previous = saved;
-      from = path;
-    }
-  }
-}
-
-// The figures made in the half-plane, opened (in the disk), shown in the half-plane and saved: the
-// way back into the disk gives the disk's points to the bit, and the second save gives the bytes of
-// the first.
-TEST_F(SavedFigures, AFigureSavedFromTheHalfPlaneSavesAgainToTheSameBytes) {
-  for (const std::string name : kSavedFixtures) {
-    if (!name.starts_with("halfplane-")) continue;
-    SCOPED_TRACE(name);
-    const std::string path = (folder_ / name).string();
-    std::optional<kernel::Bytes> previous;
-    std::string from = SavedFixture(name);
-    for (int round = 0; round < 3; ++round) {
-      SCOPED_TRACE(round);
-      PlaneWindow w(1);
-      ASSERT_EQ(plane_test::ReadFigureFrom(w, from), 0);
-      const Figure disk = WindowFigure(w);
-      w.ToggleHalfPlane();
-      w.ToggleHalfPlane();
-      EXPECT_TRUE(SameFigure(WindowFigure(w), disk)) << "back from the half-plane";
-      w.ToggleHalfPlane();
-      w.wing.pictureValid = 0;
-      w.UpdateNow();
-      std::filesystem::remove(path);
-      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
-      const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
-      if (previous) {
-        EXPECT_TRUE(saved == previous);
-      }
-      previous = saved;
-      from = path;
     }
   }
 }
