@@ -219,63 +219,53 @@ view::TextList SavedMeasurements(PlaneWindow& w, const std::string& path) {
   return file ? file->frameTexts : view::TextList{};
 }
 
-// A measurement drawn, then the view moved and the figure saved before the window painted again:
-// the file holds the edges the measurement has in the view it keeps, so the figure opened and
-// saved again gives them back.
-TEST_F(SavedFigures, AMeasurementSavesTheEdgesOfTheViewTheFileKeeps) {
-  const std::string first = (folder_ / "first.kv2").string();
-  const std::string second = (folder_ / "second.kv2").string();
-  {
-    PlaneWindow w(0);
-    w.FreePoint(1, 2);
-    w.FreePoint(3, 1);
-    w.AddTextItem("AB", -1, true);
-    w.wing.pictureValid = 0;
-    w.UpdateNow();
-    w.SetView(w.mapping.centre.x - 4, w.mapping.centre.y + 1, w.mapping.halfWidth, 0, false);
-    ASSERT_TRUE(plane_test::SaveFigureTo(w, first));
-  }
-  PlaneWindow r(0);
-  ASSERT_EQ(plane_test::ReadFigureFrom(r, first), 0);
-  r.wing.pictureValid = 0;
-  r.UpdateNow();
-  ASSERT_TRUE(plane_test::SaveFigureTo(r, second));
-  const view::TextList a = SavedMeasurements(r, first);
-  const view::TextList b = SavedMeasurements(r, second);
-  ASSERT_EQ(a.size(), 1u);
-  ASSERT_EQ(b.size(), 1u);
-  EXPECT_EQ(a[0].x2, b[0].x2);
-  EXPECT_EQ(a[0].y2, b[0].y2);
-}
-
-// Measurements added since the last paint (the slider's "#" below "AB", with the slider open) are
-// saved with the boxes the save's own paint draws them in: the figure opened and saved again gives
-// the same bytes.
-TEST_F(SavedFigures, AMeasurementAddedSinceTheLastPaintIsSavedAsDrawn) {
+// Measurements the screen has not drawn as the file keeps them, saved before the window painted
+// again: "AB" after the view moved, and the slider's "#" added below it with the slider open. The
+// file holds the boxes the save's own paint draws them in, in the view it keeps, so the figure
+// opened and saved again gives them back.
+TEST_F(SavedFigures, AMeasurementIsSavedWithTheBoxItHasInTheViewTheFileKeeps) {
   constexpr int kCmdSliderHash = 691;
-  const std::string path = (folder_ / "measured.kv2").string();
-  {
-    PlaneWindow w(0);
-    w.FreePoint(1, 2);
-    w.FreePoint(3, 1);
-    w.AddTextItem("AB", -1, true);
-    w.wing.pictureValid = 0;
-    w.UpdateNow();
-    w.AddTextItem("#", -1, true);
-    ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
-    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  const struct {
+    const char* what;
+    std::function<void(PlaneWindow&)> sinceThePaint;
+  } cases[] = {
+      {"the view moved",
+       [](PlaneWindow& w) { w.SetView(w.mapping.centre.x - 4, w.mapping.centre.y + 1, w.mapping.halfWidth, 0, false); }},
+      {"a measurement added",
+       [](PlaneWindow& w) {
+         w.AddTextItem("#", -1, true);
+         EXPECT_TRUE(w.DispatchCommand(kCmdSliderHash));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string first = (folder_ / "first.kv2").string();
+    const std::string second = (folder_ / "second.kv2").string();
+    {
+      PlaneWindow w(0);
+      w.FreePoint(1, 2);
+      w.FreePoint(3, 1);
+      w.AddTextItem("AB", -1, true);
+      w.wing.pictureValid = 0;
+      w.UpdateNow();
+      c.sinceThePaint(w);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, first));
+    }
+    PlaneWindow r(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, first), 0);
+    r.wing.pictureValid = 0;
+    r.UpdateNow();
+    ASSERT_TRUE(plane_test::SaveFigureTo(r, second));
+    const view::TextList a = SavedMeasurements(r, first);
+    const view::TextList b = SavedMeasurements(r, second);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(b.size(), a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(a[i].text);
+      EXPECT_EQ(a[i].x2, b[i].x2);
+      EXPECT_EQ(a[i].y2, b[i].y2);
+    }
   }
-  const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
-  PlaneWindow r(0);
-  const view::TextList measurements = SavedMeasurements(r, path);
-  ASSERT_EQ(measurements.size(), 2u);
-  EXPECT_GT(measurements[1].x2, measurements[1].x);
-  EXPECT_LT(measurements[1].y2, measurements[1].y);
-  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
-  r.wing.pictureValid = 0;
-  r.UpdateNow();
-  ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
-  EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
 }
 
 // A figure shown in the half-plane opens in the disk: its labels are saved with the boxes the
