@@ -21,7 +21,6 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
-#include "platform/modal_loop.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
 #include "resources/resource_script.h"
@@ -39,15 +38,10 @@ constexpr int kMenuLineToLine = 665;
 // Space: Units > Surface > Sphere, Transf > Mirror.
 constexpr int kMenuSphere = 633;
 constexpr int kMenuMirror = 753;
-// The ball: Units > Random > Triangle and Isosceles triangle, Line > Perpendiculars > General,
-// Point > Intersection > Line-Line and Line-Circle, Transf > Rotate and Mirror, Circle > Excircle.
+// The ball: Units > Random > Triangle and Isosceles triangle, Line > Perpendiculars > General.
 constexpr int kMenuRandomTriangle = 712;
 constexpr int kMenuIsosceles = 873;
 constexpr int kMenuPerpendiculars = 776;
-constexpr int kMenuLineLine = 780;
-constexpr int kMenuLineCircle = 781;
-constexpr int kMenuRotate = 752;
-constexpr int kMenuExcircle = 769;
 
 // Answers every dialog and message as proposed (Enter, OK); file dialogs are cancelled.
 class OkEverywhere : public platform::ScriptedResponder {
@@ -118,32 +112,6 @@ void Command(engine::TGeom10Win& w, int command) {
     }
   }
   for (platform::Dialog* dialog : shown()) dialog->Hide();
-  Paint(w);
-}
-
-// The ball's point p pressed with the left button, moved halfway and let go at `to`.
-[[maybe_unused]] void Drag(engine::TGeom10Win& ball, int p, const kernel::Point3& to) {
-  auto& w = dynamic_cast<sphere::TGeomSMWin&>(ball);
-  const engine::PixelPoint from = w.PointToScreen(w.tables().xyz[static_cast<std::size_t>(p)]);
-  const engine::PixelPoint end = w.PointToScreen(to);
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = (from.x + end.x) / 2;
-    e.y = (from.y + end.y) / 2;
-    loop.FeedMouseMove(e);
-    e.x = end.x;
-    e.y = end.y;
-    e.leftDown = false;
-    e.button = platform::MouseButton::Left;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent press;
-  press.x = from.x;
-  press.y = from.y;
-  press.button = platform::MouseButton::Left;
-  w.DeliverMouseDown(press);
   Paint(w);
 }
 
