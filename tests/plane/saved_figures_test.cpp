@@ -136,29 +136,41 @@ std::uint8_t HyperbolicFile(const std::string& name) { return name.ends_with(".k
 
 // Each saved figure opens holding what its file holds (written on another machine: within
 // rounding); saved here and opened again it holds what it held to the bit, and the second save
-// gives the bytes of the first.
+// gives the bytes of the first. The figures made in the half-plane go round a second time shown in
+// the half-plane before each save (File > Open puts them in the disk): the way there and back gives
+// the disk's points to the bit, and the saves are the same bytes all the same.
 TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
-  for (const std::string name : kSavedFixtures) {
-    SCOPED_TRACE(name);
-    const std::uint8_t hyperbolic = HyperbolicFile(name);
-    const std::string path = (folder_ / name).string();
-    std::optional<kernel::Bytes> previous;
-    std::string from = SavedFixture(name);
-    for (int round = 0; round < 3; ++round) {
-      SCOPED_TRACE(round);
-      EXPECT_TRUE(OpensAsStored(hyperbolic, from, round > 0));
-      PlaneWindow w(hyperbolic);
-      ASSERT_EQ(plane_test::ReadFigureFrom(w, from), 0);
-      w.wing.pictureValid = 0;
-      w.UpdateNow();
-      std::filesystem::remove(path);
-      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
-      const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
-      if (previous) {
-        EXPECT_TRUE(saved == previous);
+  for (const bool shownInHalfPlane : {false, true}) {
+    for (const std::string name : kSavedFixtures) {
+      if (shownInHalfPlane && !name.starts_with("halfplane-")) continue;
+      SCOPED_TRACE(name + (shownInHalfPlane ? " shown in the half-plane" : ""));
+      const std::uint8_t hyperbolic = HyperbolicFile(name);
+      const std::string path = (folder_ / name).string();
+      std::optional<kernel::Bytes> previous;
+      std::string from = SavedFixture(name);
+      for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(OpensAsStored(hyperbolic, from, round > 0));
+        PlaneWindow w(hyperbolic);
+        ASSERT_EQ(plane_test::ReadFigureFrom(w, from), 0);
+        if (shownInHalfPlane) {
+          const Figure disk = WindowFigure(w);
+          w.ToggleHalfPlane();
+          w.ToggleHalfPlane();
+          EXPECT_TRUE(SameFigure(WindowFigure(w), disk)) << "back from the half-plane";
+          w.ToggleHalfPlane();
+        }
+        w.wing.pictureValid = 0;
+        w.UpdateNow();
+        std::filesystem::remove(path);
+        ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+        const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+        if (previous) {
+          EXPECT_TRUE(saved == previous);
+        }
+        previous = saved;
+        from = path;
       }
-      previous = saved;
-      from = path;
     }
   }
 }
@@ -207,33 +219,53 @@ view::TextList SavedMeasurements(PlaneWindow& w, const std::string& path) {
   return file ? file->frameTexts : view::TextList{};
 }
 
-// A measurement drawn, then the view moved and the figure saved before the window painted again:
-// the file holds the edges the measurement has in the view it keeps, so the figure opened and
-// saved again gives them back.
-TEST_F(SavedFigures, AMeasurementSavesTheEdgesOfTheViewTheFileKeeps) {
-  const std::string first = (folder_ / "first.kv2").string();
-  const std::string second = (folder_ / "second.kv2").string();
-  {
-    PlaneWindow w(0);
-    w.FreePoint(1, 2);
-    w.FreePoint(3, 1);
-    w.AddTextItem("AB", -1, true);
-    w.wing.pictureValid = 0;
-    w.UpdateNow();
-    w.SetView(w.mapping.centre.x - 4, w.mapping.centre.y + 1, w.mapping.halfWidth, 0, false);
-    ASSERT_TRUE(plane_test::SaveFigureTo(w, first));
+// Measurements the screen has not drawn as the file keeps them, saved before the window painted
+// again: "AB" after the view moved, and the slider's "#" added below it with the slider open. The
+// file holds the boxes the save's own paint draws them in, in the view it keeps, so the figure
+// opened and saved again gives them back.
+TEST_F(SavedFigures, AMeasurementIsSavedWithTheBoxItHasInTheViewTheFileKeeps) {
+  constexpr int kCmdSliderHash = 691;
+  const struct {
+    const char* what;
+    std::function<void(PlaneWindow&)> sinceThePaint;
+  } cases[] = {
+      {"the view moved",
+       [](PlaneWindow& w) { w.SetView(w.mapping.centre.x - 4, w.mapping.centre.y + 1, w.mapping.halfWidth, 0, false); }},
+      {"a measurement added",
+       [](PlaneWindow& w) {
+         w.AddTextItem("#", -1, true);
+         EXPECT_TRUE(w.DispatchCommand(kCmdSliderHash));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string first = (folder_ / "first.kv2").string();
+    const std::string second = (folder_ / "second.kv2").string();
+    {
+      PlaneWindow w(0);
+      w.FreePoint(1, 2);
+      w.FreePoint(3, 1);
+      w.AddTextItem("AB", -1, true);
+      w.wing.pictureValid = 0;
+      w.UpdateNow();
+      c.sinceThePaint(w);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, first));
+    }
+    PlaneWindow r(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, first), 0);
+    r.wing.pictureValid = 0;
+    r.UpdateNow();
+    ASSERT_TRUE(plane_test::SaveFigureTo(r, second));
+    const view::TextList a = SavedMeasurements(r, first);
+    const view::TextList b = SavedMeasurements(r, second);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(b.size(), a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(a[i].text);
+      EXPECT_EQ(a[i].x2, b[i].x2);
+      EXPECT_EQ(a[i].y2, b[i].y2);
+    }
   }
-  PlaneWindow r(0);
-  ASSERT_EQ(plane_test::ReadFigureFrom(r, first), 0);
-  r.wing.pictureValid = 0;
-  r.UpdateNow();
-  ASSERT_TRUE(plane_test::SaveFigureTo(r, second));
-  const view::TextList a = SavedMeasurements(r, first);
-  const view::TextList b = SavedMeasurements(r, second);
-  ASSERT_EQ(a.size(), 1u);
-  ASSERT_EQ(b.size(), 1u);
-  EXPECT_EQ(a[0].x2, b[0].x2);
-  EXPECT_EQ(a[0].y2, b[0].y2);
 }
 
 // A figure shown in the half-plane opens in the disk: its labels are saved with the boxes the
