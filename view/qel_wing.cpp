@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kernel/number_text.h"
+#include "view/export_settings_file.h"
 #include "view/print_layout.h"
 #include "view/view_extents.h"
 #include "resources/resource_library.h"
@@ -27,8 +28,14 @@ TQELWing::TQELWing(platform::FrameWindow* parent, std::string_view title) : TQEL
 
 void TQELWing::SetupWindow() {
   TQELWin::SetupWindow();
+  if (qelWin.settingsRead) RestoreExportSettings(qelWin.settings, exports.tex);
   UpdateView();
   SetupMenuChecks(false);
+}
+
+void TQELWing::OnDestroy() {
+  StoreExportSettings(exports.tex, qelWin.settings);
+  TQELWin::OnDestroy();
 }
 
 void TQELWing::OnSize(int width, int height) {
