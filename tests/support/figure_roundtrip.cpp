@@ -46,19 +46,6 @@ std::string MessagesOf(const platform::ScriptedResponder& script) {
   return text;
 }
 
-bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  platform::ScriptedResponder script;
-  script.ChooseFile(path);
-  window.DispatchCommand(shell::kCmdFileSaveAs);
-  if (!script.Finished() || !script.Unexpected().empty() || !std::filesystem::exists(path)) {
-    fault = "not saved: " + MessagesOf(script);
-    return false;
-  }
-  return true;
-}
-
 // Where the first difference of two byte strings lies, as text.
 std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
   const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
@@ -167,6 +154,40 @@ std::string UndoneAndRedone(const WindowKind& kind, view::TQELWin& window, const
 
 }  // namespace
 
+bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  platform::ScriptedResponder script;
+  script.ChooseFile(path);
+  window.DispatchCommand(shell::kCmdFileSaveAs);
+  if (!script.Finished() || !script.Unexpected().empty() || !std::filesystem::exists(path)) {
+    fault = "not saved: " + MessagesOf(script);
+    return false;
+  }
+  return true;
+}
+
+bool RunAsProposed(view::TQELWin& window, int command) {
+  const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(window);
+  platform::ScriptedResponder script;
+  script.AcceptProposalsWhenUnscripted();
+  window.DispatchCommand(command);
+  if (window.IsDestroyed()) return false;
+  // A construction dialog the command showed builds from what it proposes.
+  for (platform::Dialog* dialog : ShownDialogs(window)) {
+    if (std::find(dialogsBefore.begin(), dialogsBefore.end(), dialog) == dialogsBefore.end()) {
+      dialog->PressKey(resources::kKeyEnter);
+    }
+  }
+  return !window.IsDestroyed();
+}
+
+std::vector<int> MenuCommands(view::TQELWin& window) {
+  std::vector<int> commands;
+  CollectItemCommands(window.menu().items(), commands);
+  return commands;
+}
+
 kernel::Bytes StepBytes(view::TQELWin& window) {
   kernel::ByteWriter writer;
   if (auto* g = dynamic_cast<engine::TGeom10Win*>(&window)) {
@@ -196,8 +217,7 @@ kernel::Bytes PointBytes(view::TQELWin& window) {
 
 std::vector<Outcome> Walk(const WindowKind& kind) {
   view::TQELWin* window = kind.open();
-  std::vector<int> commands;
-  CollectItemCommands(window->menu().items(), commands);
+  const std::vector<int> commands = MenuCommands(*window);
   std::vector<Outcome> outcomes;
   const bool trace = std::getenv("ROUNDTRIP_TRACE") != nullptr;
   for (std::size_t position = static_cast<std::size_t>(kind.first); position < commands.size();
@@ -212,21 +232,7 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     if (trace) fprintf(stderr, "roundtrip %s %d %s\n", kind.name.c_str(), id, outcome.path.c_str());
     const kernel::Bytes before = StepBytes(*window);
     const int shownBefore = platform::Application::ShownWindowCount();
-    const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(*window);
-    bool destroyed = false;
-    {
-      platform::ScriptedResponder script;
-      script.AcceptProposalsWhenUnscripted();
-      window->DispatchCommand(id);
-      destroyed = window->IsDestroyed();
-      // A construction dialog the command showed builds from what it proposes.
-      for (platform::Dialog* dialog : destroyed ? std::vector<platform::Dialog*>{} : ShownDialogs(*window)) {
-        if (std::find(dialogsBefore.begin(), dialogsBefore.end(), dialog) == dialogsBefore.end()) {
-          dialog->PressKey(resources::kKeyEnter);
-        }
-      }
-      destroyed = window->IsDestroyed();
-    }
+    const bool destroyed = !RunAsProposed(*window, id);
     if (destroyed) {
       outcomes.push_back(outcome);
       kind.close(window);

@@ -62,4 +62,12 @@ std::vector<Outcome> Walk(const WindowKind& kind);
 kernel::Bytes StepBytes(view::TQELWin& window);
 kernel::Bytes PointBytes(view::TQELWin& window);
 
+// Runs the command as the walk does: every dialog answered as proposed, and a construction dialog
+// it shows built from what it proposes. True when the window is still there.
+bool RunAsProposed(view::TQELWin& window, int command);
+// Saves the window's figure under the path through File > Save As; false with the fault when not.
+bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault);
+// The command ids of every item of the menu, popups of any depth included, in menu order.
+std::vector<int> MenuCommands(view::TQELWin& window);
+
 }  // namespace figure_roundtrip
