@@ -167,15 +167,34 @@ bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) 
   return true;
 }
 
-bool RunAsProposed(view::TQELWin& window, int command) {
+namespace {
+
+// Answers as proposed, and shows each modal dialog to a hook first.
+class ProposalResponder : public platform::ScriptedResponder {
+ public:
+  explicit ProposalResponder(const std::function<void(platform::Dialog&)>& beforeEnter) : beforeEnter_(beforeEnter) {
+    AcceptProposalsWhenUnscripted();
+  }
+  void DriveDialog(platform::Dialog& dialog) override {
+    if (beforeEnter_) beforeEnter_(dialog);
+    ScriptedResponder::DriveDialog(dialog);
+  }
+
+ private:
+  const std::function<void(platform::Dialog&)>& beforeEnter_;
+};
+
+}  // namespace
+
+bool RunAsProposed(view::TQELWin& window, int command, const std::function<void(platform::Dialog&)>& beforeEnter) {
   const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(window);
-  platform::ScriptedResponder script;
-  script.AcceptProposalsWhenUnscripted();
+  ProposalResponder script(beforeEnter);
   window.DispatchCommand(command);
   if (window.IsDestroyed()) return false;
   // A construction dialog the command showed builds from what it proposes.
   for (platform::Dialog* dialog : ShownDialogs(window)) {
     if (std::find(dialogsBefore.begin(), dialogsBefore.end(), dialog) == dialogsBefore.end()) {
+      if (beforeEnter) beforeEnter(*dialog);
       dialog->PressKey(resources::kKeyEnter);
     }
   }

@@ -13,6 +13,9 @@
 
 #include "kernel/byte_io.h"
 
+namespace platform {
+class Dialog;
+}
 namespace view {
 class TQELWin;
 }
@@ -63,8 +66,9 @@ kernel::Bytes StepBytes(view::TQELWin& window);
 kernel::Bytes PointBytes(view::TQELWin& window);
 
 // Runs the command as the walk does: every dialog answered as proposed, and a construction dialog
-// it shows built from what it proposes. True when the window is still there.
-bool RunAsProposed(view::TQELWin& window, int command);
+// it shows built from what it proposes; `beforeEnter` sees each dialog, modal or not, before
+// Enter is pressed in it. True when the window is still there.
+bool RunAsProposed(view::TQELWin& window, int command, const std::function<void(platform::Dialog&)>& beforeEnter = {});
 // Saves the window's figure under the path through File > Save As; false with the fault when not.
 bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault);
 // The command ids of every item of the menu, popups of any depth included, in menu order.

@@ -7,10 +7,13 @@
 #include <random>
 
 #include "engine/windows/geom10_win.h"
+#include "kernel/construction_record.h"
 #include "kernel/file_bytes.h"
 #include "kernel/random.h"
 #include "plane/geom_d_win.h"
+#include "resources/resource_library.h"
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
 #include "support/figure_roundtrip.h"
@@ -40,13 +43,38 @@ int CommandId(view::TQELWin& window, const Action& action) {
   return 0;
 }
 
+// The texts of a dialog's edits and combo boxes as it was answered.
+struct DialogTexts {
+  std::string templateName;
+  std::vector<std::pair<int, std::string>> texts;
+};
+
 // Runs the command with its own random numbers as a user who takes what is proposed; hides the
-// construction dialogs it left shown.
-void RunCommand(view::TQELWin& window, int id, std::uint32_t seed) {
+// construction dialogs it left shown. The dialogs' texts go into `shown`; with `answers`, the
+// dialogs are given those texts instead (a dialog proposes what earlier commands left in it, and
+// the fresh window ran fewer of them).
+void RunCommand(view::TQELWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                const std::vector<DialogTexts>* answers = nullptr) {
   kernel::SeedRandom(seed);
   window.UpdateMenu();
   if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return;
-  if (!figure_roundtrip::RunAsProposed(window, id)) return;
+  std::size_t next = 0;
+  const auto answer = [&](platform::Dialog& dialog) {
+    DialogTexts texts{dialog.templateName(), {}};
+    if (answers != nullptr && next < answers->size() && (*answers)[next].templateName == texts.templateName) {
+      for (const auto& [item, text] : (*answers)[next].texts) dialog.SetItemText(item, text);
+    }
+    ++next;
+    if (shown == nullptr || !resources::HasDialogTemplate(texts.templateName)) return;
+    for (const resources::ControlTemplate& control : resources::LoadDialogTemplate(texts.templateName).controls) {
+      const bool typed = control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
+      if (typed && control.id >= 0 && dialog.HasItem(control.id)) {
+        texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
+      }
+    }
+    shown->push_back(std::move(texts));
+  };
+  if (!figure_roundtrip::RunAsProposed(window, id, answer)) return;
   platform::Application::ProcessPendingEvents();
   for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
     if (dialog->IsVisible()) dialog->Hide();
@@ -94,6 +122,7 @@ struct Replayed {
   int command = 0;
   std::uint32_t seed = 0;
   std::size_t steps = 0;  // the steps the command added
+  std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
   bool standing = true;   // the command is not undone
   // Drag: the point, the mouse's move and the view it was made in.
   int point = -1;
@@ -102,11 +131,13 @@ struct Replayed {
   view::ViewMapping mapping;
 };
 
+// The view and its axes (a command may show the axes on its way).
 void CopyView(view::TQELWin& from, view::TQELWin& to) {
   auto* source = dynamic_cast<view::TQELWing*>(&from);
   auto* target = dynamic_cast<view::TQELWing*>(&to);
   if (source == nullptr || target == nullptr) return;
   target->mapping = source->mapping;
+  target->axes = source->axes;
   target->wing.pictureValid = 0;
 }
 
@@ -134,9 +165,45 @@ std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
   return text;
 }
 
+// The first step the two windows hold differently, as text.
+std::string StepDifference(view::TQELWin& walked, view::TQELWin& fresh) {
+  const auto& a = Geometry(walked).history().steps;
+  const auto& b = Geometry(fresh).history().steps;
+  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+    kernel::ByteWriter x, y;
+    kernel::WriteConstructionRecord(x, a[k]);
+    kernel::WriteConstructionRecord(y, b[k]);
+    const kernel::Bytes first = x.Take(), second = y.Take();
+    if (first != second) return "step " + std::to_string(k) + " of kind " + std::to_string(a[k].kind) + " " + FirstDifference(first, second);
+  }
+  return std::to_string(a.size()) + "/" + std::to_string(b.size()) + " steps";
+}
+
+// The first point whose name or attribute record differs, as text.
+std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
+  const engine::FigureTables& a = Geometry(walked).tables();
+  const engine::FigureTables& b = Geometry(fresh).tables();
+  for (int i = 0; i <= std::min(a.last_point, b.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    kernel::ByteWriter x, y;
+    engine::WritePointNameRecord(x, a.names[k]);
+    engine::WritePointAttrRecord(x, a.attrs[k]);
+    engine::WritePointNameRecord(y, b.names[k]);
+    engine::WritePointAttrRecord(y, b.attrs[k]);
+    if (x.Take() == y.Take()) continue;
+    std::string name, other;
+    a.GetPointName(i, name);
+    b.GetPointName(i, other);
+    return "; point " + std::to_string(i) + " (" + name + "/" + other + ") label " + std::to_string(a.names[k].label) +
+           "/" + std::to_string(b.names[k].label) + " tag " + std::to_string(a.attrs[k].tag) + "/" +
+           std::to_string(b.attrs[k].tag);
+  }
+  return {};
+}
+
 // Compares the walked window with the fresh one; the fault, or empty.
 std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin& fresh) {
-  if (StepBytes(walked) != StepBytes(fresh)) return "other steps " + FirstDifference(StepBytes(walked), StepBytes(fresh));
+  if (StepBytes(walked) != StepBytes(fresh)) return "other steps: " + StepDifference(walked, fresh);
   const auto points = [&](view::TQELWin& w) { return kind.savedPoints ? kind.savedPoints(w) : PointBytes(w); };
   if (points(walked) != points(fresh)) return "other points " + FirstDifference(points(walked), points(fresh));
   CopyView(walked, fresh);
@@ -151,7 +218,7 @@ std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin
       kernel::WriteFileAtomically((std::filesystem::path(keep) / (kind.name + ".walked")).string(), first);
       kernel::WriteFileAtomically((std::filesystem::path(keep) / (kind.name + ".fresh")).string(), second);
     }
-    return "saved to other bytes " + FirstDifference(first, second);
+    return "saved to other bytes " + FirstDifference(first, second) + EntryDifference(walked, fresh);
   }
   return {};
 }
@@ -198,7 +265,8 @@ class WalkRun {
     const std::uint32_t seed = CommandSeed(seed_, serial_++);
     const std::size_t before = StepCount(window);
     const int shownBefore = platform::Application::ShownWindowCount();
-    RunCommand(window, id, seed);
+    std::vector<DialogTexts> dialogs;
+    RunCommand(window, id, seed, &dialogs);
     if (window.IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
       outcome_.fault = Describe(window, id) + " left the window or showed another";
       return;
@@ -217,6 +285,7 @@ class WalkRun {
     command.command = id;
     command.seed = seed;
     command.steps = after - before;
+    command.dialogs = std::move(dialogs);
     replayed_.push_back(command);
     standing_.push_back(replayed_.size() - 1);
   }
@@ -311,7 +380,7 @@ class WalkRun {
       if (r.isCommand) {
         if (!r.standing) continue;
         const std::size_t before = StepCount(*fresh);
-        RunCommand(*fresh, r.command, r.seed);
+        RunCommand(*fresh, r.command, r.seed, nullptr, &r.dialogs);
         if (StepCount(*fresh) - before != r.steps) {
           outcome_.fault = "in the fresh window " + Describe(*fresh, r.command) + " added " +
                            std::to_string(StepCount(*fresh) - before) + " steps, not " + std::to_string(r.steps);
@@ -348,7 +417,11 @@ class WalkRun {
 }  // namespace
 
 std::vector<Action> RandomSequence(const WindowKind& kind, std::uint32_t seed, int length) {
-  std::mt19937 random(seed);
+  // Each kind draws its own sequences from a seed.
+  std::uint32_t name = 2166136261u;
+  for (const char c : kind.name) name = (name ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::seed_seq seeds{seed, name};
+  std::mt19937 random(seeds);
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint32_t>(n)); };
   std::vector<Action> actions;
   for (int k = 0; k < length; ++k) {
