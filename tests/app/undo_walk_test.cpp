@@ -2,7 +2,8 @@
 // steps, seeded random sequences of commands (dialogs answered as proposed), runs of Undo and Redo
 // and drags of points end with the figure a fresh window makes from the commands that stand and
 // the drags alone (undo_walk.h). A few seeds of each kind run here; more with
-// UNDO_WALK_SEEDS=N (seeds 1..N of every kind; UNDO_WALK_KIND=name for one kind,
+// UNDO_WALK_SEEDS=N (seeds 1..N of every kind; UNDO_WALK_KIND=name for one kind, UNDO_WALK_FIRST=s
+// to start at seed s,
 // UNDO_WALK_LENGTH=n actions a sequence, UNDO_WALK_COUNTS=1 prints the counts of each kind,
 // UNDO_WALK_TRACE=1 each action as it runs, UNDO_WALK_KEEP=folder keeps both saves of a fault).
 #include <gtest/gtest.h>
@@ -47,8 +48,8 @@ const WalkKind kWalkKinds[] = {
 
 // Not drawn: Units > Random > Coasters draws until a key is pressed; Paste coordinates reads the
 // clipboard; Transf > Save labels is an option, Attribute copy and Fill copy copy settings without
-// a step.
-const std::vector<int> kNotDrawn{7778, 734, 1158, 827, 828};
+// a step; the conics of Units > Conics are kept beside the steps, not as steps.
+const std::vector<int> kNotDrawn{7778, 734, 1158, 827, 828, 1167, 1168, 719, 844};
 
 // The commands under the named top menus, in menu order.
 std::vector<int> CommandsUnder(const WalkKind& kind) {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindWithSteps, UndoWalkSeeds,
                                   std::to_string(std::get<1>(walk.param));
                          });
 
-// UNDO_WALK_SEEDS=N walks seeds 1..N of every kind (or of UNDO_WALK_KIND).
+// UNDO_WALK_SEEDS=N walks seeds 1..N of every kind (or of UNDO_WALK_KIND; from UNDO_WALK_FIRST).
 TEST_F(UndoWalk, MoreSeedsFromTheEnvironment) {
   const int seeds = EnvNumber("UNDO_WALK_SEEDS", 0);
   if (seeds <= 0) GTEST_SKIP() << "UNDO_WALK_SEEDS not set";
@@ -153,7 +154,8 @@ TEST_F(UndoWalk, MoreSeedsFromTheEnvironment) {
   for (const WalkKind& k : kWalkKinds) {
     if (only != nullptr && std::string_view(only) != k.figure.name) continue;
     int held = 0, sequences = 0;
-    const undo_walk::Counts counts = WalkSeeds(k, 1, static_cast<std::uint32_t>(seeds),
+    const undo_walk::Counts counts = WalkSeeds(k, static_cast<std::uint32_t>(EnvNumber("UNDO_WALK_FIRST", 1)),
+                                               static_cast<std::uint32_t>(seeds),
                                                EnvNumber("UNDO_WALK_LENGTH", kSequenceLength), held, sequences);
     Report(k, sequences, counts, held);
   }

@@ -120,11 +120,6 @@ std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::
   return fault;
 }
 
-// The window painted into a picture, as the screen paints it after each command.
-void PaintOnce(view::TQELWin& window) {
-  platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
-  window.PaintInto(*picture.CreateDC());
-}
 
 // Undoes every step of the figure and redoes them all, painted after each as on the screen, and
 // saves it again: the fault when that gives other bytes than the figure saved before, or empty.
@@ -185,6 +180,11 @@ class ProposalResponder : public platform::ScriptedResponder {
 };
 
 }  // namespace
+
+void PaintOnce(view::TQELWin& window) {
+  platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
+  window.PaintInto(*picture.CreateDC());
+}
 
 bool RunAsProposed(view::TQELWin& window, int command, const std::function<void(platform::Dialog&)>& beforeEnter) {
   const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(window);

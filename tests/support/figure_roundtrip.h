@@ -71,6 +71,9 @@ kernel::Bytes PointBytes(view::TQELWin& window);
 bool RunAsProposed(view::TQELWin& window, int command, const std::function<void(platform::Dialog&)>& beforeEnter = {});
 // Saves the window's figure under the path through File > Save As; false with the fault when not.
 bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault);
+// The window painted into a picture, as the screen paints it after each command (the labels'
+// rectangles go into the figure's name records).
+void PaintOnce(view::TQELWin& window);
 // The command ids of every item of the menu, popups of any depth included, in menu order.
 std::vector<int> MenuCommands(view::TQELWin& window);
 

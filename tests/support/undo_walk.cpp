@@ -207,6 +207,8 @@ std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin
   const auto points = [&](view::TQELWin& w) { return kind.savedPoints ? kind.savedPoints(w) : PointBytes(w); };
   if (points(walked) != points(fresh)) return "other points " + FirstDifference(points(walked), points(fresh));
   CopyView(walked, fresh);
+  figure_roundtrip::PaintOnce(walked);
+  figure_roundtrip::PaintOnce(fresh);
   std::string fault;
   const std::filesystem::path path = kind.folder / ("walk" + kind.extension);
   const kernel::Bytes first = SavedBytes(walked, path, fault);
