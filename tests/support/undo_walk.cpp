@@ -65,6 +65,9 @@ void RunCommand(view::TQELWin& window, int id, std::uint32_t seed, std::vector<D
       for (const auto& [item, text] : (*answers)[next].texts) dialog.SetItemText(item, text);
     }
     ++next;
+    // What a dialog draws once it is answered does not hang on what its set-up drew (a dialog
+    // shown again is not set up again).
+    kernel::SeedRandom(seed + static_cast<std::uint32_t>(next));
     if (shown == nullptr || !resources::HasDialogTemplate(texts.templateName)) return;
     for (const resources::ControlTemplate& control : resources::LoadDialogTemplate(texts.templateName).controls) {
       const bool typed = control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
@@ -174,7 +177,15 @@ std::string StepDifference(view::TQELWin& walked, view::TQELWin& fresh) {
     kernel::WriteConstructionRecord(x, a[k]);
     kernel::WriteConstructionRecord(y, b[k]);
     const kernel::Bytes first = x.Take(), second = y.Take();
-    if (first != second) return "step " + std::to_string(k) + " of kind " + std::to_string(a[k].kind) + " " + FirstDifference(first, second);
+    if (first == second) continue;
+    std::string operands;
+    for (std::size_t o = 0; o < a[k].operands.size(); ++o) {
+      if (a[k].operands[o] == b[k].operands[o]) continue;
+      operands += ", operand " + std::to_string(o) + " " + std::to_string(static_cast<std::int16_t>(a[k].operands[o])) + "/" +
+                  std::to_string(static_cast<std::int16_t>(b[k].operands[o]));
+    }
+    return "step " + std::to_string(k) + " of kind " + std::to_string(a[k].kind) + " " + FirstDifference(first, second) +
+           operands;
   }
   return std::to_string(a.size()) + "/" + std::to_string(b.size()) + " steps";
 }
