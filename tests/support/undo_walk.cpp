@@ -127,11 +127,13 @@ struct Replayed {
   std::size_t steps = 0;  // the steps the command added
   std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
   bool standing = true;   // the command is not undone
-  // Drag: the point, the mouse's move and the view it was made in.
+  // Drag: the point and the mouse's move.
   int point = -1;
   int dx = 0;
   int dy = 0;
-  view::ViewMapping mapping;
+  // The view the command or the drag was made in (the random units place their figures in it).
+  std::optional<view::ViewMapping> mapping;
+  std::optional<view::AxesSettings> axes;
 };
 
 // The view and its axes (a command may show the axes on its way).
@@ -278,6 +280,13 @@ class WalkRun {
     const std::uint32_t seed = CommandSeed(seed_, serial_++);
     const std::size_t before = StepCount(window);
     const int shownBefore = platform::Application::ShownWindowCount();
+    auto* wing = dynamic_cast<view::TQELWing*>(&window);
+    std::optional<view::ViewMapping> mapping;
+    std::optional<view::AxesSettings> axes;
+    if (wing != nullptr) {
+      mapping = wing->mapping;
+      axes = wing->axes;
+    }
     std::vector<DialogTexts> dialogs;
     RunCommand(window, id, seed, &dialogs);
     if (window.IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
@@ -299,6 +308,8 @@ class WalkRun {
     command.seed = seed;
     command.steps = after - before;
     command.dialogs = std::move(dialogs);
+    command.mapping = mapping;
+    command.axes = axes;
     replayed_.push_back(command);
     standing_.push_back(replayed_.size() - 1);
   }
@@ -376,6 +387,7 @@ class WalkRun {
     drag.dx = action.dx;
     drag.dy = action.dy;
     drag.mapping = d->mapping;
+    drag.axes = d->axes;
     DragFrom(*d, pixel, action.dx, action.dy);
     ++outcome_.counts.drags;
     std::string name;
@@ -393,6 +405,10 @@ class WalkRun {
       if (r.isCommand) {
         if (!r.standing) continue;
         const std::size_t before = StepCount(*fresh);
+        if (auto* wing = dynamic_cast<view::TQELWing*>(fresh); wing != nullptr && r.mapping) {
+          wing->mapping = *r.mapping;
+          wing->axes = *r.axes;
+        }
         RunCommand(*fresh, r.command, r.seed, nullptr, &r.dialogs);
         if (StepCount(*fresh) - before != r.steps) {
           outcome_.fault = "in the fresh window " + Describe(*fresh, r.command) + " added " +
@@ -404,7 +420,8 @@ class WalkRun {
       auto& d = dynamic_cast<plane::TGeomDWin&>(*fresh);
       // A drag of a point whose command is undone at the end has nothing to move.
       if (!d.tables().PointExists(r.point)) continue;
-      d.mapping = r.mapping;
+      d.mapping = *r.mapping;
+      d.axes = *r.axes;
       platform::PointI pixel;
       if (!Draggable(d, r.point, pixel)) {
         outcome_.comparable = false;
