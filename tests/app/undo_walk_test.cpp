@@ -81,8 +81,7 @@ int EnvNumber(const char* name, int otherwise) {
   return text != nullptr ? std::atoi(text) : otherwise;
 }
 
-// The seeds every run walks, of every kind. Seeds that still find a fault are named in the
-// notes of the change that keeps them out.
+// The seeds every run walks, of every kind (more with UNDO_WALK_SEEDS).
 constexpr std::uint32_t kFixedSeeds[] = {1, 2, 4};
 constexpr int kSequenceLength = 24;
 
