@@ -161,7 +161,7 @@ TEST_F(UndoWalk, MoreSeedsFromTheEnvironment) {
   }
 }
 
-Action Run(std::string path) {
+Action Command(std::string path) {
   Action a;
   a.path = std::move(path);
   return a;
@@ -179,6 +179,11 @@ Action Drag(std::uint32_t pick, int dx, int dy) {
   a.dy = dy;
   return a;
 }
+Action Drag(const char* point, int dx, int dy) {
+  Action a = Drag(std::uint32_t{0}, dx, dy);
+  a.point = point;
+  return a;
+}
 
 struct FixedSequence {
   const char* what;
@@ -189,19 +194,36 @@ struct FixedSequence {
 // Sequences that once left another figure than their commands make.
 const FixedSequence kFixedSequences[] = {
     // The point of an undone step left its parameter in its slot for the next point there.
-    {"random point on a circle undone", 1, {Run("Point > Random point > on Circle"), Undo(), Run("Units > Triangle > SAS")}},
+    {"random point on a circle undone", 1, {Command("Point > Random point > on Circle"), Undo(), Command("Units > Triangle > SAS")}},
     // A refused step left the parameter of the point it would have made.
     {"point on a polygon refused",
      0,
-     {Run("Units > Grid"), Run("Point > on Polygon"), Run("Units > Random > Convex polygon")}},
+     {Command("Units > Grid"), Command("Point > on Polygon"), Command("Units > Random > Convex polygon")}},
     {"inversion undone after drags",
      2,
-     {Run("Circle > Apollonian"), Run("Transf > Translate"), Drag(1, 12, -7), Run("Transf > Glide-reflect"),
-      Drag(2, -9, 15), Run("Transf > Invert"), Drag(3, 20, 4), Drag(4, -6, -11), Undo(), Drag(5, 8, 8)}},
+     {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag(1, 12, -7), Command("Transf > Glide-reflect"),
+      Drag(2, -9, 15), Command("Transf > Invert"), Drag(3, 20, 4), Drag(4, -6, -11), Undo(), Drag(5, 8, 8)}},
+};
+
+// Sequences that still leave another figure: the labels of a transformation's images after drags
+// are not those a whole replay gives them. They run with UNDO_WALK_OPEN=1.
+const FixedSequence kOpenSequences[] = {
+    {"inversion undone after drags, the walked figure's labels",
+     2,
+     {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag("A", -23, 30), Command("Transf > Glide-reflect"),
+      Drag("F", -24, 22), Command("Transf > Invert"), Drag("A", -29, -12), Drag("A", -14, 13), Undo(),
+      Drag("B", 18, -21)}},
+    {"inversion undone after drags, the fresh figure's labels",
+     2,
+     {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag("B", 25, -4), Command("Transf > Glide-reflect"),
+      Drag("B", -8, -1), Command("Transf > Invert"), Drag("A", 24, -7), Drag("B", 27, -27), Undo(),
+      Drag("C", 8, -19)}},
 };
 
 TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {
-  for (const FixedSequence& s : kFixedSequences) {
+  std::vector<FixedSequence> sequences(std::begin(kFixedSequences), std::end(kFixedSequences));
+  if (std::getenv("UNDO_WALK_OPEN") != nullptr) sequences.insert(sequences.end(), std::begin(kOpenSequences), std::end(kOpenSequences));
+  for (const FixedSequence& s : sequences) {
     const WalkKind& k = kWalkKinds[s.kind];
     const undo_walk::Outcome o = undo_walk::Walk(Kind(k), 1, s.actions);
     EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
@@ -210,3 +232,4 @@ TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {
 }
 
 }  // namespace
+

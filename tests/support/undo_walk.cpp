@@ -379,6 +379,14 @@ class WalkRun {
       platform::PointI pixel;
       if (Draggable(*d, i, pixel)) candidates.emplace_back(i, pixel);
     }
+    if (!action.point.empty()) {
+      // The point named, when the mouse can take it.
+      std::erase_if(candidates, [&](const auto& candidate) {
+        std::string name;
+        d->tables().GetPointName(candidate.first, name);
+        return name != action.point;
+      });
+    }
     if (candidates.empty()) return;
     const auto& [point, pixel] = candidates[action.pick % candidates.size()];
     Replayed drag;

@@ -51,7 +51,9 @@ struct Action {
   std::string path;
   // Undo and Redo: how many commands.
   int count = 1;
-  // Drag: picks the point among those the mouse can take, and moves it by (dx, dy) pixels.
+  // Drag: picks the point among those the mouse can take (the one named, when a name is given),
+  // and moves it by (dx, dy) pixels.
+  std::string point;
   std::uint32_t pick = 0;
   int dx = 0;
   int dy = 0;
