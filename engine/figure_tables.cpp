@@ -150,6 +150,39 @@ bool FigureTables::AddPoints(int n, std::int16_t tag, bool has_display, std::uin
   return true;
 }
 
+PointEntries FigureTables::TakePointEntries(int first, int last) const {
+  PointEntries entries;
+  entries.first = std::max(first, 0);
+  const int end = std::min(last, kBlankPointSlot - 1) + 1;
+  if (end <= entries.first) return entries;
+  const auto from = static_cast<std::ptrdiff_t>(entries.first);
+  const auto to = static_cast<std::ptrdiff_t>(end);
+  entries.xy.assign(xy.begin() + from, xy.begin() + to);
+  entries.xyz.assign(xyz.begin() + from, xyz.begin() + to);
+  entries.names.assign(names.begin() + from, names.begin() + to);
+  entries.attrs.assign(attrs.begin() + from, attrs.begin() + to);
+  return entries;
+}
+
+void FigureTables::PutPointEntries(const PointEntries& entries) {
+  const auto at = static_cast<std::ptrdiff_t>(entries.first);
+  std::copy(entries.xy.begin(), entries.xy.end(), xy.begin() + at);
+  std::copy(entries.xyz.begin(), entries.xyz.end(), xyz.begin() + at);
+  std::copy(entries.names.begin(), entries.names.end(), names.begin() + at);
+  std::copy(entries.attrs.begin(), entries.attrs.end(), attrs.begin() + at);
+}
+
+void FigureTables::ClearPointEntries(int first, int last) {
+  constexpr auto blank = static_cast<std::size_t>(kBlankPointSlot);
+  for (int i = std::max(first, 0); i <= std::min(last, kBlankPointSlot - 1); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    xy[k] = xy[blank];
+    xyz[k] = xyz[blank];
+    names[k] = names[blank];
+    attrs[k] = attrs[blank];
+  }
+}
+
 int FigureTables::ParsePointNumbers(std::string_view text, std::span<std::uint16_t> out, int n) const {
   if (n < 0 || out.size() < static_cast<std::size_t>(n) + 1) return -1;
   int pos = 0;

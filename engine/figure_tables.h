@@ -84,6 +84,20 @@ struct PixelPoint {
   std::int32_t y = 0;
 };
 
+// The entries of the points of a run of slots (coordinates, name and attribute records) as they
+// stood, to be put back: Undo keeps those of the points it takes away for Redo.
+struct PointEntries {
+  int first = 0;
+  std::vector<Point2> xy;
+  std::vector<Point3> xyz;
+  std::vector<PointNameRecord> names;
+  std::vector<PointAttrRecord> attrs;
+};
+
+// No figure uses the last slot of the point table but one that fills the whole table, so it keeps
+// the entries a slot has before any point was put there.
+inline constexpr int kBlankPointSlot = kLastPointLimit;
+
 class FigureTables {
  public:
   FigureTables();
@@ -150,6 +164,13 @@ class FigureTables {
   // The label a new point at index i takes: its own while a part replay keeps labels, else the
   // lowest free one (-1 when none).
   int LabelForNewPoint(int i) const;
+
+  // The entries of slots first..last (clipped to the table), and putting them back.
+  PointEntries TakePointEntries(int first, int last) const;
+  void PutPointEntries(const PointEntries& entries);
+  // Gives slots first..last the entries of a slot no point has used: a point later made there
+  // keeps nothing (a parameter, a label offset) of a point that was undone or never made.
+  void ClearPointEntries(int first, int last);
 
   // --- point lists ------------------------------------------------------------------------
   // Parses what the user typed ("AB/CD", or point numbers with a backslash) into point indices,

@@ -276,6 +276,9 @@ class TGeomWin : public TFuncWin {
 
   Hooks hooks_{*this};
   bool inUndoRedo_ = false;
+  // The point entries of the undone steps, one for each step of the redo list, the most recent
+  // last (stale ones beyond the redo list's length are dropped at the next Undo).
+  std::vector<PointEntries> undonePoints_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/windows/geom_win.h"
 
+#include <algorithm>
+
 #include "shell/author_data.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ int TGeomWin::RunNewStep() {
     const StepEnds after = stepEngine.CurrentEnds();
     stepEngine.AdjustTables(before.points - after.points, before.lines - after.lines, before.circles - after.circles,
                             before.hypercycles - after.hypercycles, before.horocycles - after.horocycles);
+    // The slots the refused step wrote into (the one after the last point, where a point on an
+    // object keeps its parameter, included) are left as if it had never run.
+    tables().ClearPointEntries(before.points + 1, std::max<int>(after.points, before.points + 1));
     stepEngine.figure_counter = before.counter;
     EndStep(true);
     return result;
@@ -65,13 +70,35 @@ int TGeomWin::EndStep(bool cancelled) {
 void TGeomWin::ClearHistory() {
   history().ClearHistory();
   stepEngine.ends.clear();
+  undonePoints_.clear();
 }
 
 int TGeomWin::UndoRedo(int type, bool update) {
+  FigureTables& t = tables();
+  const std::size_t undone = history().redo.size();
+  // The points a step made are those past the last point once it is undone. Undo keeps their
+  // entries for Redo, which puts them back before the step runs again (its parameters, the places
+  // its points were dragged to, their labels' offsets), and leaves their slots blank.
+  const bool redo = type < 0;
+  const bool kept = redo && undone > 0 && undonePoints_.size() == undone;
+  if (kept) t.PutPointEntries(undonePoints_.back());
+  if (!redo) undonePoints_.resize(std::min(undonePoints_.size(), undone));
+  const int before = t.last_point;
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
-  if (done == 0) return 0;
+  if (done == 0) {
+    if (kept) {
+      const PointEntries& entries = undonePoints_.back();
+      t.ClearPointEntries(entries.first, entries.first + static_cast<int>(entries.xy.size()) - 1);
+    }
+    return 0;
+  }
+  if (kept) undonePoints_.pop_back();
+  if (!redo) {
+    undonePoints_.push_back(t.TakePointEntries(t.last_point + 1, before));
+    t.ClearPointEntries(t.last_point + 1, before);
+  }
   SetModified();
   return 1;
 }

@@ -46,19 +46,6 @@ std::string MessagesOf(const platform::ScriptedResponder& script) {
   return text;
 }
 
-bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  platform::ScriptedResponder script;
-  script.ChooseFile(path);
-  window.DispatchCommand(shell::kCmdFileSaveAs);
-  if (!script.Finished() || !script.Unexpected().empty() || !std::filesystem::exists(path)) {
-    fault = "not saved: " + MessagesOf(script);
-    return false;
-  }
-  return true;
-}
-
 // Where the first difference of two byte strings lies, as text.
 std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
   const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
@@ -133,11 +120,6 @@ std::string RoundTrip(const WindowKind& kind, view::TQELWin& window, const std::
   return fault;
 }
 
-// The window painted into a picture, as the screen paints it after each command.
-void PaintOnce(view::TQELWin& window) {
-  platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
-  window.PaintInto(*picture.CreateDC());
-}
 
 // Undoes every step of the figure and redoes them all, painted after each as on the screen, and
 // saves it again: the fault when that gives other bytes than the figure saved before, or empty.
@@ -166,6 +148,64 @@ std::string UndoneAndRedone(const WindowKind& kind, view::TQELWin& window, const
 }
 
 }  // namespace
+
+bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  platform::ScriptedResponder script;
+  script.ChooseFile(path);
+  window.DispatchCommand(shell::kCmdFileSaveAs);
+  if (!script.Finished() || !script.Unexpected().empty() || !std::filesystem::exists(path)) {
+    fault = "not saved: " + MessagesOf(script);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Answers as proposed, and shows each modal dialog to a hook first.
+class ProposalResponder : public platform::ScriptedResponder {
+ public:
+  explicit ProposalResponder(const std::function<void(platform::Dialog&)>& beforeEnter) : beforeEnter_(beforeEnter) {
+    AcceptProposalsWhenUnscripted();
+  }
+  void DriveDialog(platform::Dialog& dialog) override {
+    if (beforeEnter_) beforeEnter_(dialog);
+    ScriptedResponder::DriveDialog(dialog);
+  }
+
+ private:
+  const std::function<void(platform::Dialog&)>& beforeEnter_;
+};
+
+}  // namespace
+
+void PaintOnce(view::TQELWin& window) {
+  platform::Bitmap picture(std::max(window.ClientWidth(), 1), std::max(window.ClientHeight(), 1));
+  window.PaintInto(*picture.CreateDC());
+}
+
+bool RunAsProposed(view::TQELWin& window, int command, const std::function<void(platform::Dialog&)>& beforeEnter) {
+  const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(window);
+  ProposalResponder script(beforeEnter);
+  window.DispatchCommand(command);
+  if (window.IsDestroyed()) return false;
+  // A construction dialog the command showed builds from what it proposes.
+  for (platform::Dialog* dialog : ShownDialogs(window)) {
+    if (std::find(dialogsBefore.begin(), dialogsBefore.end(), dialog) == dialogsBefore.end()) {
+      if (beforeEnter) beforeEnter(*dialog);
+      dialog->PressKey(resources::kKeyEnter);
+    }
+  }
+  return !window.IsDestroyed();
+}
+
+std::vector<int> MenuCommands(view::TQELWin& window) {
+  std::vector<int> commands;
+  CollectItemCommands(window.menu().items(), commands);
+  return commands;
+}
 
 kernel::Bytes StepBytes(view::TQELWin& window) {
   kernel::ByteWriter writer;
@@ -196,8 +236,7 @@ kernel::Bytes PointBytes(view::TQELWin& window) {
 
 std::vector<Outcome> Walk(const WindowKind& kind) {
   view::TQELWin* window = kind.open();
-  std::vector<int> commands;
-  CollectItemCommands(window->menu().items(), commands);
+  const std::vector<int> commands = MenuCommands(*window);
   std::vector<Outcome> outcomes;
   const bool trace = std::getenv("ROUNDTRIP_TRACE") != nullptr;
   for (std::size_t position = static_cast<std::size_t>(kind.first); position < commands.size();
@@ -216,21 +255,7 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     std::optional<kernel::Bytes> fileBefore;
     if (std::string ignored; before.empty() && SaveAs(*window, scratch, ignored)) fileBefore = kernel::ReadFileBytes(scratch);
     const int shownBefore = platform::Application::ShownWindowCount();
-    const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(*window);
-    bool destroyed = false;
-    {
-      platform::ScriptedResponder script;
-      script.AcceptProposalsWhenUnscripted();
-      window->DispatchCommand(id);
-      destroyed = window->IsDestroyed();
-      // A construction dialog the command showed builds from what it proposes.
-      for (platform::Dialog* dialog : destroyed ? std::vector<platform::Dialog*>{} : ShownDialogs(*window)) {
-        if (std::find(dialogsBefore.begin(), dialogsBefore.end(), dialog) == dialogsBefore.end()) {
-          dialog->PressKey(resources::kKeyEnter);
-        }
-      }
-      destroyed = window->IsDestroyed();
-    }
+    const bool destroyed = !RunAsProposed(*window, id);
     if (destroyed) {
       outcomes.push_back(outcome);
       kind.close(window);

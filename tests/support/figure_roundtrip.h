@@ -14,6 +14,9 @@
 
 #include "kernel/byte_io.h"
 
+namespace platform {
+class Dialog;
+}
 namespace view {
 class TQELWin;
 }
@@ -69,5 +72,17 @@ std::vector<Outcome> Walk(const WindowKind& kind);
 // coordinates, bit for bit) as bytes; empty for a window without steps.
 kernel::Bytes StepBytes(view::TQELWin& window);
 kernel::Bytes PointBytes(view::TQELWin& window);
+
+// Runs the command as the walk does: every dialog answered as proposed, and a construction dialog
+// it shows built from what it proposes; `beforeEnter` sees each dialog, modal or not, before
+// Enter is pressed in it. True when the window is still there.
+bool RunAsProposed(view::TQELWin& window, int command, const std::function<void(platform::Dialog&)>& beforeEnter = {});
+// Saves the window's figure under the path through File > Save As; false with the fault when not.
+bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault);
+// The window painted into a picture, as the screen paints it after each command (the labels'
+// rectangles go into the figure's name records).
+void PaintOnce(view::TQELWin& window);
+// The command ids of every item of the menu, popups of any depth included, in menu order.
+std::vector<int> MenuCommands(view::TQELWin& window);
 
 }  // namespace figure_roundtrip

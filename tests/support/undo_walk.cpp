@@ -1,0 +1,493 @@
+#include "support/undo_walk.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "engine/windows/geom10_win.h"
+#include "kernel/construction_record.h"
+#include "kernel/file_bytes.h"
+#include "kernel/random.h"
+#include "plane/geom_d_win.h"
+#include "resources/resource_library.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
+#include "platform/scripted_responder.h"
+#include "support/figure_roundtrip.h"
+#include "support/menu_walk.h"
+#include "view/qel_wing.h"
+
+namespace undo_walk {
+
+namespace {
+
+using figure_roundtrip::PointBytes;
+using figure_roundtrip::StepBytes;
+
+// The seed of the random numbers of the walk's nth command.
+std::uint32_t CommandSeed(std::uint32_t seed, int serial) { return seed * 7919u + static_cast<std::uint32_t>(serial) * 104729u + 1u; }
+
+engine::TGeom10Win& Geometry(view::TQELWin& window) { return dynamic_cast<engine::TGeom10Win&>(window); }
+
+std::size_t StepCount(view::TQELWin& window) { return Geometry(window).history().steps.size(); }
+
+// The command's id in the window's menu: its own, or the one its path names (0 when none does).
+int CommandId(view::TQELWin& window, const Action& action) {
+  if (action.command != 0) return action.command;
+  for (const int id : figure_roundtrip::MenuCommands(window)) {
+    if (menu_walk::MenuPath(window.menu().items(), id) == action.path) return id;
+  }
+  return 0;
+}
+
+// The texts of a dialog's edits and combo boxes as it was answered.
+struct DialogTexts {
+  std::string templateName;
+  std::vector<std::pair<int, std::string>> texts;
+};
+
+// Runs the command with its own random numbers as a user who takes what is proposed; hides the
+// construction dialogs it left shown. The dialogs' texts go into `shown`; with `answers`, the
+// dialogs are given those texts instead (a dialog proposes what earlier commands left in it, and
+// the fresh window ran fewer of them).
+void RunCommand(view::TQELWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                const std::vector<DialogTexts>* answers = nullptr) {
+  kernel::SeedRandom(seed);
+  window.UpdateMenu();
+  if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return;
+  std::size_t next = 0;
+  const auto answer = [&](platform::Dialog& dialog) {
+    DialogTexts texts{dialog.templateName(), {}};
+    if (answers != nullptr && next < answers->size() && (*answers)[next].templateName == texts.templateName) {
+      for (const auto& [item, text] : (*answers)[next].texts) dialog.SetItemText(item, text);
+    }
+    ++next;
+    // What a dialog draws once it is answered does not hang on what its set-up drew (a dialog
+    // shown again is not set up again).
+    kernel::SeedRandom(seed + static_cast<std::uint32_t>(next));
+    if (shown == nullptr || !resources::HasDialogTemplate(texts.templateName)) return;
+    for (const resources::ControlTemplate& control : resources::LoadDialogTemplate(texts.templateName).controls) {
+      const bool typed = control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
+      if (typed && control.id >= 0 && dialog.HasItem(control.id)) {
+        texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
+      }
+    }
+    shown->push_back(std::move(texts));
+  };
+  if (!figure_roundtrip::RunAsProposed(window, id, answer)) return;
+  platform::Application::ProcessPendingEvents();
+  for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+    if (dialog->IsVisible()) dialog->Hide();
+  }
+}
+
+// A point the mouse can take in the drag mode: one that is free, in a group or bound to a line, a
+// circle or a curve, lies in the view, and is the point a press on its pixel finds.
+bool Draggable(plane::TGeomDWin& window, int i, platform::PointI& pixel) {
+  const engine::FigureTables& t = window.tables();
+  if (!t.PointExists(i)) return false;
+  const engine::PointAttrRecord& attr = t.attrs[static_cast<std::size_t>(i)];
+  if (attr.tag < 0 && attr.words[0] < 0 && attr.words[1] < 0) return false;
+  if (!window.InView(t.xy[static_cast<std::size_t>(i)])) return false;
+  window.WorldToPixel(t.xy[static_cast<std::size_t>(i)], pixel);
+  return window.PointNearPixel(pixel, plane::kPressPixels) == i;
+}
+
+// Presses the left button on the pixel, moves the mouse by (dx, dy) in two moves and lets go.
+void DragFrom(plane::TGeomDWin& window, platform::PointI press, int dx, int dy) {
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    platform::MouseEvent e;
+    e.leftDown = true;
+    e.x = press.x + dx / 2;
+    e.y = press.y + dy / 2;
+    loop.FeedMouseMove(e);
+    e.x = press.x + dx;
+    e.y = press.y + dy;
+    loop.FeedMouseMove(e);
+    e.leftDown = false;
+    loop.FeedMouseUp(e);
+  });
+  platform::MouseEvent down;
+  down.x = press.x;
+  down.y = press.y;
+  down.leftDown = true;
+  window.DeliverMouseDown(down);
+  platform::Application::ProcessPendingEvents();
+}
+
+// One thing the fresh window runs: a command that stands at the end, or a drag.
+struct Replayed {
+  bool isCommand = true;
+  int command = 0;
+  std::uint32_t seed = 0;
+  std::size_t steps = 0;  // the steps the command added
+  std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
+  bool standing = true;   // the command is not undone
+  // Drag: the point and the mouse's move.
+  int point = -1;
+  int dx = 0;
+  int dy = 0;
+  // The view the command or the drag was made in (the random units place their figures in it).
+  std::optional<view::ViewMapping> mapping;
+  std::optional<view::AxesSettings> axes;
+};
+
+// The view and its axes (a command may show the axes on its way).
+void CopyView(view::TQELWin& from, view::TQELWin& to) {
+  auto* source = dynamic_cast<view::TQELWing*>(&from);
+  auto* target = dynamic_cast<view::TQELWing*>(&to);
+  if (source == nullptr || target == nullptr) return;
+  target->mapping = source->mapping;
+  target->axes = source->axes;
+  target->wing.pictureValid = 0;
+}
+
+std::string Describe(view::TQELWin& window, int id) {
+  const std::string path = menu_walk::MenuPath(window.menu().items(), id);
+  return path.empty() ? std::to_string(id) : path;
+}
+
+kernel::Bytes SavedBytes(view::TQELWin& window, const std::filesystem::path& path, std::string& fault) {
+  if (!figure_roundtrip::SaveAs(window, path.string(), fault)) return {};
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path.string());
+  if (!bytes) fault = "not saved";
+  return bytes.value_or(kernel::Bytes{});
+}
+
+std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  std::string text = "at byte " + std::to_string(ia - a.begin()) + " of " + std::to_string(a.size()) + "/" +
+                     std::to_string(b.size());
+  if (a.size() == b.size()) {
+    int differing = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) differing += a[k] != b[k] ? 1 : 0;
+    text += ", " + std::to_string(differing) + " bytes differ";
+  }
+  return text;
+}
+
+// The first step the two windows hold differently, as text.
+std::string StepDifference(view::TQELWin& walked, view::TQELWin& fresh) {
+  const auto& a = Geometry(walked).history().steps;
+  const auto& b = Geometry(fresh).history().steps;
+  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+    kernel::ByteWriter x, y;
+    kernel::WriteConstructionRecord(x, a[k]);
+    kernel::WriteConstructionRecord(y, b[k]);
+    const kernel::Bytes first = x.Take(), second = y.Take();
+    if (first == second) continue;
+    std::string operands;
+    for (std::size_t o = 0; o < a[k].operands.size(); ++o) {
+      if (a[k].operands[o] == b[k].operands[o]) continue;
+      operands += ", operand " + std::to_string(o) + " " + std::to_string(static_cast<std::int16_t>(a[k].operands[o])) + "/" +
+                  std::to_string(static_cast<std::int16_t>(b[k].operands[o]));
+    }
+    return "step " + std::to_string(k) + " of kind " + std::to_string(a[k].kind) + " " + FirstDifference(first, second) +
+           operands;
+  }
+  return std::to_string(a.size()) + "/" + std::to_string(b.size()) + " steps";
+}
+
+// The first point whose name or attribute record differs, as text.
+std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
+  const engine::FigureTables& a = Geometry(walked).tables();
+  const engine::FigureTables& b = Geometry(fresh).tables();
+  for (int i = 0; i <= std::min(a.last_point, b.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    kernel::ByteWriter x, y;
+    engine::WritePointNameRecord(x, a.names[k]);
+    engine::WritePointAttrRecord(x, a.attrs[k]);
+    engine::WritePointNameRecord(y, b.names[k]);
+    engine::WritePointAttrRecord(y, b.attrs[k]);
+    if (x.Take() == y.Take()) continue;
+    std::string name, other;
+    a.GetPointName(i, name);
+    b.GetPointName(i, other);
+    return "; point " + std::to_string(i) + " (" + name + "/" + other + ") label " + std::to_string(a.names[k].label) +
+           "/" + std::to_string(b.names[k].label) + " tag " + std::to_string(a.attrs[k].tag) + "/" +
+           std::to_string(b.attrs[k].tag);
+  }
+  return {};
+}
+
+// Compares the walked window with the fresh one; the fault, or empty.
+std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin& fresh) {
+  if (StepBytes(walked) != StepBytes(fresh)) return "other steps: " + StepDifference(walked, fresh);
+  const auto points = [&](view::TQELWin& w) { return kind.savedPoints ? kind.savedPoints(w) : PointBytes(w); };
+  if (points(walked) != points(fresh)) return "other points " + FirstDifference(points(walked), points(fresh));
+  CopyView(walked, fresh);
+  figure_roundtrip::PaintOnce(walked);
+  figure_roundtrip::PaintOnce(fresh);
+  std::string fault;
+  const std::filesystem::path path = kind.folder / ("walk" + kind.extension);
+  const kernel::Bytes first = SavedBytes(walked, path, fault);
+  if (!fault.empty()) return "the walked figure " + fault;
+  const kernel::Bytes second = SavedBytes(fresh, path, fault);
+  if (!fault.empty()) return "the fresh figure " + fault;
+  if (first != second) {
+    if (const char* keep = std::getenv("UNDO_WALK_KEEP")) {
+      kernel::WriteFileAtomically((std::filesystem::path(keep) / (kind.name + ".walked")).string(), first);
+      kernel::WriteFileAtomically((std::filesystem::path(keep) / (kind.name + ".fresh")).string(), second);
+    }
+    return "saved to other bytes " + FirstDifference(first, second) + EntryDifference(walked, fresh);
+  }
+  return {};
+}
+
+class WalkRun {
+ public:
+  WalkRun(const WindowKind& kind, std::uint32_t seed) : kind_(kind), seed_(seed) {}
+
+  Outcome Run(const std::vector<Action>& actions) {
+    kernel::SeedRandom(seed_);
+    view::TQELWin* window = kind_.open();
+    PrepareDrags(*window);
+    for (const Action& action : actions) {
+      if (!outcome_.fault.empty()) break;
+      switch (action.kind) {
+        case Action::Kind::Command: Command(*window, action); break;
+        case Action::Kind::Undo: Undo(*window, action.count); break;
+        case Action::Kind::Redo: Redo(*window, action.count); break;
+        case Action::Kind::Drag: Drag(*window, action); break;
+      }
+    }
+    if (outcome_.fault.empty()) Fresh(*window);
+    kind_.close(window);
+    return outcome_;
+  }
+
+ private:
+  void Log(const std::string& line) {
+    outcome_.log += line + "\n";
+    if (std::getenv("UNDO_WALK_TRACE")) fprintf(stderr, "undo walk %s %u: %s\n", kind_.name.c_str(), seed_, line.c_str());
+  }
+
+  static void PrepareDrags(view::TQELWin& window) {
+    auto* d = dynamic_cast<plane::TGeomDWin*>(&window);
+    if (d != nullptr && d->ToolbarMode() != plane::kModeDragVertices) d->DispatchCommand(plane::kModeDragVertices);
+  }
+
+  void Command(view::TQELWin& window, const Action& action) {
+    const int id = CommandId(window, action);
+    if (id == 0) {
+      outcome_.fault = "no command " + action.path;
+      return;
+    }
+    const std::uint32_t seed = CommandSeed(seed_, serial_++);
+    const std::size_t before = StepCount(window);
+    const int shownBefore = platform::Application::ShownWindowCount();
+    auto* wing = dynamic_cast<view::TQELWing*>(&window);
+    std::optional<view::ViewMapping> mapping;
+    std::optional<view::AxesSettings> axes;
+    if (wing != nullptr) {
+      mapping = wing->mapping;
+      axes = wing->axes;
+    }
+    std::vector<DialogTexts> dialogs;
+    RunCommand(window, id, seed, &dialogs);
+    if (window.IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
+      outcome_.fault = Describe(window, id) + " left the window or showed another";
+      return;
+    }
+    const std::size_t after = StepCount(window);
+    if (after < before) {
+      outcome_.fault = Describe(window, id) + " took steps away";
+      return;
+    }
+    Log(Describe(window, id) + " (" + std::to_string(after - before) + " steps)");
+    if (after == before) return;
+    ++outcome_.counts.commands;
+    // A new command puts the undone ones out of reach: they stay out of the fresh window.
+    undone_.clear();
+    Replayed command;
+    command.command = id;
+    command.seed = seed;
+    command.steps = after - before;
+    command.dialogs = std::move(dialogs);
+    command.mapping = mapping;
+    command.axes = axes;
+    replayed_.push_back(command);
+    standing_.push_back(replayed_.size() - 1);
+  }
+
+  void Undo(view::TQELWin& window, int count) {
+    auto& g = dynamic_cast<engine::TGeomWin&>(window);
+    for (int k = 0; k < count; ++k) {
+      ++outcome_.counts.undos;
+      if (standing_.empty()) {
+        // Past the first command: into the start figure until Undo is refused, then back.
+        int undone = 0;
+        while (g.UndoRedo(0, true) != 0) ++undone;
+        for (int r = 0; r < undone; ++r) {
+          if (g.UndoRedo(-1, true) == 0) {
+            outcome_.fault = "a step of the start figure undone, not redone";
+            return;
+          }
+        }
+        Log("Undo past the first step (" + std::to_string(undone) + " steps of the start figure)");
+        continue;
+      }
+      Replayed& command = replayed_[standing_.back()];
+      for (std::size_t s = 0; s < command.steps; ++s) {
+        if (g.UndoRedo(0, true) == 0) {
+          outcome_.fault = "Undo refused on a step of " + Describe(window, command.command);
+          return;
+        }
+      }
+      command.standing = false;
+      undone_.push_back(standing_.back());
+      standing_.pop_back();
+      Log("Undo " + Describe(window, command.command));
+    }
+  }
+
+  void Redo(view::TQELWin& window, int count) {
+    auto& g = dynamic_cast<engine::TGeomWin&>(window);
+    for (int k = 0; k < count; ++k) {
+      ++outcome_.counts.redos;
+      if (undone_.empty()) {
+        if (g.UndoRedo(-1, true) != 0) {
+          outcome_.fault = "Redo with nothing undone redid a step";
+          return;
+        }
+        Log("Redo (nothing to redo)");
+        continue;
+      }
+      Replayed& command = replayed_[undone_.back()];
+      for (std::size_t s = 0; s < command.steps; ++s) {
+        if (g.UndoRedo(-1, true) == 0) {
+          outcome_.fault = "Redo refused on a step of " + Describe(window, command.command);
+          return;
+        }
+      }
+      command.standing = true;
+      standing_.push_back(undone_.back());
+      undone_.pop_back();
+      Log("Redo " + Describe(window, command.command));
+    }
+  }
+
+  void Drag(view::TQELWin& window, const Action& action) {
+    auto* d = dynamic_cast<plane::TGeomDWin*>(&window);
+    if (!kind_.drags || d == nullptr) return;
+    std::vector<std::pair<int, platform::PointI>> candidates;
+    for (int i = 0; i <= d->tables().last_point; ++i) {
+      platform::PointI pixel;
+      if (Draggable(*d, i, pixel)) candidates.emplace_back(i, pixel);
+    }
+    if (!action.point.empty()) {
+      // The point named, when the mouse can take it.
+      std::erase_if(candidates, [&](const auto& candidate) {
+        std::string name;
+        d->tables().GetPointName(candidate.first, name);
+        return name != action.point;
+      });
+    }
+    if (candidates.empty()) return;
+    const auto& [point, pixel] = candidates[action.pick % candidates.size()];
+    Replayed drag;
+    drag.isCommand = false;
+    drag.point = point;
+    drag.dx = action.dx;
+    drag.dy = action.dy;
+    drag.mapping = d->mapping;
+    drag.axes = d->axes;
+    DragFrom(*d, pixel, action.dx, action.dy);
+    ++outcome_.counts.drags;
+    std::string name;
+    d->tables().GetPointName(point, name);
+    Log("drag " + name + " by (" + std::to_string(action.dx) + ", " + std::to_string(action.dy) + ") pixels");
+    replayed_.push_back(drag);
+  }
+
+  // Runs the standing commands and the drags in a fresh window and compares.
+  void Fresh(view::TQELWin& walked) {
+    kernel::SeedRandom(seed_);
+    view::TQELWin* fresh = kind_.open();
+    PrepareDrags(*fresh);
+    for (const Replayed& r : replayed_) {
+      if (r.isCommand) {
+        if (!r.standing) continue;
+        const std::size_t before = StepCount(*fresh);
+        if (auto* wing = dynamic_cast<view::TQELWing*>(fresh); wing != nullptr && r.mapping) {
+          wing->mapping = *r.mapping;
+          wing->axes = *r.axes;
+        }
+        RunCommand(*fresh, r.command, r.seed, nullptr, &r.dialogs);
+        if (StepCount(*fresh) - before != r.steps) {
+          outcome_.fault = "in the fresh window " + Describe(*fresh, r.command) + " added " +
+                           std::to_string(StepCount(*fresh) - before) + " steps, not " + std::to_string(r.steps);
+          break;
+        }
+        continue;
+      }
+      auto& d = dynamic_cast<plane::TGeomDWin&>(*fresh);
+      // A drag of a point whose command is undone at the end has nothing to move.
+      if (!d.tables().PointExists(r.point)) continue;
+      d.mapping = *r.mapping;
+      d.axes = *r.axes;
+      platform::PointI pixel;
+      if (!Draggable(d, r.point, pixel)) {
+        outcome_.comparable = false;
+        break;
+      }
+      DragFrom(d, pixel, r.dx, r.dy);
+    }
+    if (outcome_.fault.empty() && outcome_.comparable) outcome_.fault = Compare(kind_, walked, *fresh);
+    kind_.close(fresh);
+  }
+
+  const WindowKind& kind_;
+  const std::uint32_t seed_;
+  int serial_ = 0;
+  Outcome outcome_;
+  // What the fresh window runs, in the order it happened; the commands standing and undone, as
+  // positions in it, the most recent last.
+  std::vector<Replayed> replayed_;
+  std::vector<std::size_t> standing_;
+  std::vector<std::size_t> undone_;
+};
+
+}  // namespace
+
+std::vector<Action> RandomSequence(const WindowKind& kind, std::uint32_t seed, int length) {
+  // Each kind draws its own sequences from a seed.
+  std::uint32_t name = 2166136261u;
+  for (const char c : kind.name) name = (name ^ static_cast<unsigned char>(c)) * 16777619u;
+  std::seed_seq seeds{seed, name};
+  std::mt19937 random(seeds);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint32_t>(n)); };
+  std::vector<Action> actions;
+  for (int k = 0; k < length; ++k) {
+    Action action;
+    const int roll = below(100);
+    if (roll < 50 || kind.commands.empty()) {
+      if (kind.commands.empty()) continue;
+      action.command = kind.commands[static_cast<std::size_t>(below(static_cast<int>(kind.commands.size())))];
+    } else if (roll < 65) {
+      action.kind = Action::Kind::Undo;
+      action.count = 1 + below(3);
+    } else if (roll < 78) {
+      action.kind = Action::Kind::Redo;
+      action.count = 1 + below(3);
+    } else {
+      if (!kind.drags) continue;
+      action.kind = Action::Kind::Drag;
+      action.pick = static_cast<std::uint32_t>(random());
+      action.dx = below(81) - 40;
+      action.dy = below(81) - 40;
+    }
+    actions.push_back(action);
+  }
+  return actions;
+}
+
+Outcome Walk(const WindowKind& kind, std::uint32_t seed, const std::vector<Action>& actions) {
+  return WalkRun(kind, seed).Run(actions);
+}
+
+}  // namespace undo_walk
