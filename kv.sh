@@ -62,8 +62,7 @@ command="${1:-}"
 case "$command" in
   run)
     shift
-    install_missing
-    configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
+    # Said before anything is installed or built, which takes minutes.
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "kv.sh: there is no display to show the program on." >&2
       echo "kv.sh: from a desktop, run it in a terminal of the desktop session; over SSH, connect with ssh -X." >&2
@@ -71,6 +70,8 @@ case "$command" in
       echo "kv.sh: and connect a VNC viewer to port 5900 of this machine." >&2
       exit 1
     fi
+    install_missing
+    configure_and_build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF
     exec build/release/app/kavrine "$@"
     ;;
   test)

@@ -7,6 +7,7 @@
 #include "engine/expr_compiler.h"
 #include "engine/step_kinds.h"
 #include "kernel/number_text.h"
+#include "kernel/surface_frames.h"
 #include "resources/resource_library.h"
 
 namespace engine {
@@ -32,9 +33,10 @@ bool WithinRounding(const Point3& now, const Point3& before) {
 }
 
 // Runs the step and, where every point it made (from `first` on, at most `room`) lands within
-// rounding of where it stood before, puts them back there.
-template <class Point, class Index, class Run>
-int RunKeepingPlaces(std::vector<Point>& table, int first, int room, const Index& lastPoint, Run run) {
+// rounding of where it stood before, puts them back there and has `kept` derive again what the
+// step computed from them.
+template <class Point, class Index, class Run, class Kept>
+int RunKeepingPlaces(std::vector<Point>& table, int first, int room, const Index& lastPoint, Run run, Kept kept) {
   std::array<Point, kKeptPlacePoints> before;
   std::copy_n(table.begin() + first, room, before.begin());
   const int result = run();
@@ -44,6 +46,7 @@ int RunKeepingPlaces(std::vector<Point>& table, int first, int room, const Index
     if (!WithinRounding(table[static_cast<std::size_t>(first + i)], before[static_cast<std::size_t>(i)])) return result;
   }
   std::copy_n(before.begin(), made, table.begin() + first);
+  kept();
   return result;
 }
 using OwnOperation = int (StepEngine::*)(std::string*);
@@ -126,18 +129,61 @@ int StepEngine::RunOperation(const kernel::ConstructionRecord& step, std::string
 int StepEngine::RedoStep(std::string* out) {
   if (history.current == nullptr) return 0;
   const kernel::ConstructionRecord& step = *history.current;
-  if (building != 0 || !StepKindEntry(static_cast<std::int16_t>(step.kind)).Has(kRebuildsAboutItsPoints)) {
-    return RunOperation(step, out);
-  }
+  if (building != 0) return RunOperation(step, out);
+  const int surfaces = solid.last_surface;
+  const int result = RunAgain(step, out);
+  CountSerialsMade(surfaces);
+  return result;
+}
+
+int StepEngine::RunAgain(const kernel::ConstructionRecord& step, std::string* out) {
+  if (!StepKindEntry(static_cast<std::int16_t>(step.kind)).Has(kRebuildsAboutItsPoints)) return RunOperation(step, out);
   // A step that rebuilds its shape about its own points as they stand (a unit keeps its first
   // vertex and the direction to its second) would move them by their last bits at each replay;
-  // where the shape lands where the points stood, to rounding, they stay as they were, so that the
-  // figure made, replayed, redone and opened from its file is the same, bit for bit.
+  // where the shape lands where the points stood, to rounding, they stay as they were, and what
+  // the step derived from them is derived again from them, so that the figure made, replayed,
+  // redone and opened from its file is the same, bit for bit.
+  const StepEnds before = CurrentEnds();
   const int first = tables.last_point + 1;
   const int room = std::min(kKeptPlacePoints, kPointCapacity - first);
   const auto run = [&] { return RunOperation(step, out); };
-  return dimension > 2 ? RunKeepingPlaces(tables.xyz, first, room, tables.last_point, run)
-                       : RunKeepingPlaces(tables.xy, first, room, tables.last_point, run);
+  const auto kept = [&] { DeriveFromKeptPoints(before); };
+  return dimension > 2 ? RunKeepingPlaces(tables.xyz, first, room, tables.last_point, run, kept)
+                       : RunKeepingPlaces(tables.xy, first, room, tables.last_point, run, kept);
+}
+
+void StepEngine::DeriveFromKeptPoints(const StepEnds& before) {
+  if (dimension <= 2) return;
+  const auto point = [this](int i) -> const Point3& { return tables.xyz[static_cast<std::size_t>(i)]; };
+  const auto known = [this](int i) { return i >= 0 && i <= tables.last_point; };
+  SphereFrames& frames = tables.sphere_frames;
+  if (model.Spherical && frames.allocated()) {
+    for (int i = before.lines + 1; i <= tables.last_line; ++i) {
+      const kernel::SegmentRecord& line = tables.lines[static_cast<std::size_t>(i)];
+      const int a = line.points.entries[0];
+      const int b = line.points.entries[1];
+      if (line.points.count < 2 || !known(a) || !known(b)) continue;
+      FillLineFrame(point(a), point(b), frames.lines[static_cast<std::size_t>(i)]);
+    }
+    for (int i = before.circles + 1; i <= tables.last_circle; ++i) {
+      const kernel::CircleRecord& circle = tables.circles[static_cast<std::size_t>(i)];
+      const int centre = circle.centre;
+      const int first = circle.points[0];
+      if (circle.count < 1 || !known(centre) || !known(first)) continue;
+      FillCircleFrame(point(centre), point(first), frames.circles[static_cast<std::size_t>(i)]);
+    }
+  }
+  for (int i = before.surfaces + 1; i <= solid.last_surface; ++i) {
+    kernel::SurfaceRecord& record = solid.surfaces[static_cast<std::size_t>(i)];
+    if (record.active) kernel::UpdateSurfaceFrame(record, std::span<const Point3>(tables.xyz));
+  }
+}
+
+void StepEngine::CountSerialsMade(int last_surface_before) {
+  for (int i = std::max(last_surface_before + 1, 0); i <= solid.last_surface; ++i) {
+    const int serial = solid.surfaces[static_cast<std::size_t>(i)].code / 100;
+    if (serial > solid.object_counter) solid.object_counter = static_cast<std::uint16_t>(serial);
+  }
 }
 
 int StepEngine::ReplayConstruction(

@@ -189,6 +189,15 @@ class StepEngine {
   // as existing, coordinates left to the caller; the label, or -1 when there is no room.
   int ClaimNewPoint(std::uint16_t tag, std::int16_t label);
   int RunOperation(const kernel::ConstructionRecord& step, std::string* out);
+  // Runs the current step again as RedoStep does, from the tables as they stand.
+  int RunAgain(const kernel::ConstructionRecord& step, std::string* out);
+  // After a step rebuilt about its own points was put back onto them: what the step derived from
+  // the points it made (the frames of its lines, circles and curved elements) derived again from
+  // where they stand, as when the step was made.
+  void DeriveFromKeptPoints(const StepEnds& before);
+  // After a step ran again: the serial counter of the curved elements taken up to the numbers its
+  // elements carry, as the step moved it when it was made.
+  void CountSerialsMade(int last_surface_before);
 
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;

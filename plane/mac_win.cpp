@@ -40,6 +40,15 @@ void TMacWin::Unlink() {
   linkedParent = nullptr;
 }
 
+void TMacWin::UpdateCaption(bool saving, std::string_view extraText) {
+  // While a save runs the caption says so, as in any window.
+  if (macroWindow && !saving && !macroCaption.empty()) {
+    SetCaption(macroCaption);
+    return;
+  }
+  TGeom11Win::UpdateCaption(saving, extraText);
+}
+
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {
   window.linkedParent = this;
   linkedWindows.push_back(&window);

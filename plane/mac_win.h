@@ -87,6 +87,10 @@ class TMacWin : public TGeom11Win {
   virtual bool HasStepsB() const { return !history().steps.empty(); }
   virtual bool HasStepsC() const { return !history().steps.empty(); }
 
+  // A macro window with a macro is titled by it ("macro(A,B,C)"), saved under a name or not;
+  // every other window by its file.
+  void UpdateCaption(bool saving, std::string_view extraText = {}) override;
+
   // --- Macros (plane/macro_apply.cpp) ---------------------------------------------------------
   // The title of a macro window ("noname[macro]") or of a source window ("noname[attach]").
   static std::string LinkedWindowTitle(bool macro);

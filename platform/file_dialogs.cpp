@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QStringList>
 
 #include "platform/frame_window_impl.h"
 #include "platform/qt_text.h"
+#include "platform/whole_name_file_dialog.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ QString BothCases(const QString& pattern) {
 
 std::optional<std::string> Run(FrameWindow* owner, FileDialogRequest request) {
   if (ModalResponder* responder = CurrentModalResponder()) return responder->AnswerFileDialog(request);
-  QFileDialog dialog(NativeWidget(owner), ToQString(request.title));
+  WholeNameFileDialog dialog(NativeWidget(owner), ToQString(request.title), request.defaultExtension);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -53,15 +53,8 @@ std::optional<std::string> Run(FrameWindow* owner, FileDialogRequest request) {
       dialog.selectFile(info.fileName());
     }
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  // The dialog reads a typed name with double quotes in it as a list of quoted names and keeps
-  // the first of them ("a" "b" chooses a): the window asks for one file, named as typed.
-  const auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  if (edit != nullptr && edit->text().contains(QLatin1Char('"'))) {
-    return FileNameAsTyped(PathFromQString(dialog.directory().absolutePath()), PathFromQString(edit->text()),
-                           request.defaultExtension);
-  }
-  return PathFromQString(dialog.selectedFiles().first());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Chosen();
 }
 
 }  // namespace

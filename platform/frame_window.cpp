@@ -25,6 +25,7 @@
 #include "platform/dialog.h"
 #include "platform/painter_dc.h"
 #include "platform/frame_window_impl.h"
+#include "platform/lost_native_windows.h"
 #include "platform/held_pointer_input.h"
 #include "platform/modal_loop.h"
 #include "platform/qt_keys.h"
@@ -167,7 +168,10 @@ bool UpdateMenuBar(FrameWindow* window, QMenuBar* bar, const std::vector<resourc
 
 // --- screen widgets ---------------------------------------------------------------------------
 
-NativeFrame::NativeFrame(FrameWindow* owner) : owner_(owner) { setAttribute(Qt::WA_DeleteOnClose, false); }
+NativeFrame::NativeFrame(FrameWindow* owner) : owner_(owner) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  WatchForLostNativeWindows();
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "shell/file_msg_win.h"
 
 #include "shell/dlg.h"
+#include "shell/message_numbers.h"
 #include "shell/msg_dlg.h"
 #include "kernel/file_names.h"
 #include "kernel/random.h"
@@ -16,6 +17,16 @@ constexpr int kMessageStringBase = 400;
 constexpr int kMessageTextLimit = 255;
 constexpr int kSaveChangesString = 1;  // "save changes to "
 constexpr int kCarefulString = 2;      // "careful!"
+
+// An expression whose value could not be had (a guard bound, a domain rule) gives this number,
+// which has no text of its own: it is refused as out of bounds.
+constexpr int kEvaluationFailed = 36;
+
+// The text of message n.
+std::string MessageText(int n) {
+  if (n == kEvaluationFailed) n = kOutOfBounds;
+  return resources::LoadString(kMessageStringBase + n, kMessageTextLimit);
+}
 
 // The part of the file name captions show, as the file system holds it.
 std::string CaptionPath(const FileMsgData& data) {
@@ -39,12 +50,11 @@ TFileMsgWin::TFileMsgWin(platform::FrameWindow* parent, std::string_view title) 
 void TFileMsgWin::Msg(int n, std::string_view caption) {
   const std::string title =
       caption.empty() ? resources::LoadString(kDefaultCaptionString, kMessageTextLimit) : std::string(caption);
-  platform::MessageBox(this, resources::LoadString(kMessageStringBase + n, kMessageTextLimit), title,
-                       platform::MessageButtons::Ok);
+  platform::MessageBox(this, MessageText(n), title, platform::MessageButtons::Ok);
 }
 
 void TFileMsgWin::MsgNaming(int n, std::string_view name) {
-  std::string text = resources::LoadString(kMessageStringBase + n, kMessageTextLimit);
+  std::string text = MessageText(n);
   text += ' ';
   text += name;
   platform::MessageBox(this, text, resources::LoadString(kDefaultCaptionString, kMessageTextLimit),

@@ -223,11 +223,6 @@ void TGeomRWin::OnDestroy() {
 
 void TGeomRWin::UpdateCaption(bool saving, std::string_view extraText) {
   if (qelWin.printing != 0) return;
-  // An unnamed macro window is titled by its macro; once saved it goes by its file's name.
-  if (macroWindow && !saving && !macroCaption.empty() && fileMsg.named == 0) {
-    SetCaption(macroCaption);
-    return;
-  }
   TGeomQWin::UpdateCaption(saving, extraText);
 }
 

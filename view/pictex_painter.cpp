@@ -75,7 +75,7 @@ std::string Orientation(int h, int v) {
 
 // --- Texts --------------------------------------------------------------------------------------
 
-std::string TeXEscape(std::string_view text, bool math) {
+std::string TeXEscape(std::string_view text, bool math, int romanPoints) {
   // A brace that closes nothing, one never closed and a backslash at the very end would end the
   // text's group early or swallow the rest of the line: they are set as characters.
   constexpr std::string_view kOpenBrace = "{\\tt\\char123}";
@@ -113,8 +113,10 @@ std::string TeXEscape(std::string_view text, bool math) {
     }
     if (static_cast<unsigned char>(c) >= 128) {
       // Never the byte itself: TeX's fonts have other characters there, or none.
-      if (const std::string_view character = TeXCharacter(static_cast<unsigned char>(c)); !character.empty())
-        kernel::StrCat8(out, "\\hbox{", character, "}");
+      const unsigned char byte = static_cast<unsigned char>(c);
+      const std::string character =
+          romanPoints > 0 ? TeXCharacterInRoman(byte, romanPoints) : std::string(TeXCharacter(byte));
+      if (!character.empty()) kernel::StrCat8(out, "\\hbox{", character, "}");
       continue;
     }
     if (!math && c == '^') {
@@ -206,8 +208,8 @@ std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& m) {
     corners[3] = {-h, v};
   }
   kernel::StrCat8(text, "\\setcoordinatesystem units <", number(unitX), "cm,", number(unitY), "cm>", kLineEnd);
-  for (const Point2& c : corners)
-    kernel::StrCat8(text, "\\put {\\phantom{.}} at ", number(c.x), " ", number(c.y), kLineEnd);
+  // Empty boxes mark the corners: the picture is exactly as wide and high as they span.
+  for (const Point2& c : corners) kernel::StrCat8(text, "\\put {} at ", number(c.x), " ", number(c.y), kLineEnd);
   kernel::StrCat8(text, "\\setlinear", kLineEnd, "\\setshadesymbol <z,z,z,z> ({\\fiverm .})", kLineEnd);
   return text;
 }
@@ -322,10 +324,14 @@ int PiCTeXPainter::TextPoints() const {
 void PiCTeXPainter::Put(std::string_view text, std::string_view option, const Point2& p, bool math) {
   std::string line = "\\put {";
   const std::string_view dollar = math ? "$" : "";
-  const std::string_view size = TeXTextSize(TextPoints(), math);
+  const int points = TextPoints();
+  const std::string_view size = TeXTextSize(points, math);
   // A smaller size takes the place of the display size: the texts keep their distances.
   const bool display = math && state().text.display && size.empty();
-  kernel::StrCat8(line, dollar, size, display ? "\\displaystyle{" : "", TeXEscape(text, math),
+  // A text below ten points is set in a Roman font the picture loads itself, by that font's codes;
+  // at ten points and in formulas the document's font and commands set it.
+  const int romanPoints = math || size.empty() ? 0 : points;
+  kernel::StrCat8(line, dollar, size, display ? "\\displaystyle{" : "", TeXEscape(text, math, romanPoints),
                   display ? "}" : "", dollar, "} ", option);
   kernel::StrCat8(line, option.empty() ? "" : " ", "at ", PointText(ScaleExportPoint(p)), kLineEnd);
   Write(line);

@@ -57,8 +57,10 @@ std::string PiCTeXPreamble(const PiCTeXPicture& picture, const ViewMapping& mapp
 // The text for TeX: the TeX escape before every # $ % and & that is not already a command of the
 // text (\% stays); braces that do not pair and a backslash at the end set as characters, so
 // that no text can break the picture. Outside math mode "_" and "^" (which TeX takes only there)
-// are set as characters too; characters above ASCII as TeX's own (TeXCharacter), each in a box.
-std::string TeXEscape(std::string_view text, bool math = false);
+// are set as characters too; characters above ASCII as TeX's own, each in a box: by the
+// document's commands (TeXCharacter), or with romanPoints 5 or 7 by the codes of the Roman font of
+// that size the picture sets the text in (TeXCharacterInRoman).
+std::string TeXEscape(std::string_view text, bool math = false, int romanPoints = 0);
 // The size TeX sets a picture's text in, for the size it has on the screen carried to the
 // picture's scale (in TeX points): the largest of TeX's 10, 7 and 5 points not above it, never
 // below 5. Below 10 the size's command for a text (TeXTextSize), at 10 the document's own size.

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "kernel/number_text.h"
+#include "view/export_settings_file.h"
 #include "view/print_layout.h"
+#include "view/view_extents.h"
 #include "resources/resource_library.h"
 #include "shell/message_numbers.h"
 
@@ -26,8 +28,14 @@ TQELWing::TQELWing(platform::FrameWindow* parent, std::string_view title) : TQEL
 
 void TQELWing::SetupWindow() {
   TQELWin::SetupWindow();
+  if (qelWin.settingsRead) RestoreExportSettings(qelWin.settings, exports.tex);
   UpdateView();
   SetupMenuChecks(false);
+}
+
+void TQELWing::OnDestroy() {
+  StoreExportSettings(exports.tex, qelWin.settings);
+  TQELWin::OnDestroy();
 }
 
 void TQELWing::OnSize(int width, int height) {
@@ -72,7 +80,11 @@ Real TQELWing::PictureWidth() { return PrintedWidth(printFormat.width, printForm
 void TQELWing::SetView(Real cx, Real cy, Real hw, Real hh, bool unequal) {
   mapping.unequal = unequal ? 1 : 0;
   if (unequal) {
-    mapping.box = {cx - hw, hw + cx, cy - hh, hh + cy};
+    // The box these extents give; they stay the view's centre and half extents.
+    mapping.centre = {cx, cy};
+    mapping.halfWidth = hw;
+    mapping.halfHeight = hh;
+    mapping.box = BoxOfExtents(mapping.centre, hw, hh);
     UpdateView();
     return;
   }

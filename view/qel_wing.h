@@ -210,7 +210,10 @@ class TQELWing : public TQELWin {
   virtual void UpdateMarkScales() {}
 
  protected:
+  // The set-up takes the export choices the settings file keeps; the destruction stores them for
+  // the settings file.
   void SetupWindow() override;
+  void OnDestroy() override;
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void OnSize(int width, int height) override;

@@ -198,6 +198,27 @@ TEST_F(ConstructionDialogs, TheCoordinateDialogPlacesPointsAtTypedExpressions) {
   EXPECT_EQ(script.Messages().size(), 1U);
 }
 
+// Every refusal says why: a coordinate whose value cannot be had (beyond what the expressions
+// compute, or outside a function's domain) is out of bounds, and nothing is placed.
+TEST_F(ConstructionDialogs, ACoordinateWithoutAValueIsRefusedAsOutOfBounds) {
+  PlaneWindow w(0);
+  ASSERT_TRUE(w.DispatchCommand(789));
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  engine::TDoUndoDlg dialog(&w, "XYINPUT", 13, 122, engine::kDoUndoTextLimit, {"0.0", "0.0", "", "", ""});
+  dialog.Create();
+  for (const char* x : {"10^300", "[LN](0)"}) {
+    dialog.SetItemText(211, x);
+    dialog.SetItemText(212, "0");
+    EXPECT_FALSE(dialog.Mark()) << x;
+  }
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"out of bounds", "out of bounds"}));
+  ASSERT_FALSE(script.shown().empty());
+  EXPECT_EQ(script.shown()[0].caption, "hmm ...");
+  EXPECT_EQ(w.tables().last_point, -1);
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 // The templates of dialogs with an action button (91, the default) and an Undo button (98).
 std::vector<std::string> ActionUndoTemplates() {
   std::vector<std::string> names;

@@ -434,7 +434,12 @@ TEST_F(FigureTexts, AnAngleWithUnitsShowsADegreeSignInEveryExport) {
 
   const std::string tex = ExportFile(w, view::kCmdExportPiCTeX, folder_ / "angle.tex");
   EXPECT_NE(tex.find("\\hbox{$^\\circ$}"), std::string::npos) << tex;
-  EXPECT_NE(tex.find("Caf\\hbox{\\'e} \\hbox{$\\pi$}r\\hbox{$^2$} \\hbox{$\\sqrt{}$}2"), std::string::npos) << tex;
+  // Set in the picture's seven-point Roman font: its accent by that font's code, the symbols in
+  // the math style of that size.
+  EXPECT_NE(tex.find("Caf\\hbox{\\accent19 e} \\hbox{$\\scriptstyle \\pi$}r\\hbox{$\\scriptstyle ^2$} "
+                     "\\hbox{$\\scriptstyle \\sqrt{}$}2"),
+            std::string::npos)
+      << tex;
   for (const char ch : tex) EXPECT_LT(static_cast<unsigned char>(ch), 128) << "a byte written as it is";
   if (std::system("command -v tex >/dev/null 2>&1") != 0 ||
       std::system("kpsewhich pictex.tex >/dev/null 2>&1") != 0)

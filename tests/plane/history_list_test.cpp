@@ -9,6 +9,8 @@
 #include "engine/expr_text_passes.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "kernel/fill_trace_records.h"
+#include "platform/application.h"
+#include "platform/lost_native_windows.h"
 #include "platform/scripted_responder.h"
 #include "plane_window.h"
 #include "shell/page_win.h"
@@ -91,6 +93,35 @@ TEST_F(HistoryList, TheListingOfASmallFigure) {
   EXPECT_EQ(page->Caption(), "history [triangle.kv2] steps: 5");
   // Listing replays the history and leaves the figure as it was.
   EXPECT_EQ(w.tables().last_point, 3);
+}
+
+// Other > Lists > Points and History open their lists every time they are asked for, also after
+// the window system took the list's window away from outside (as some tools and window managers
+// close a window): the list is hidden, and the next command shows it in a new window.
+TEST_F(HistoryList, TheListsOpenAgainAfterTheirWindowsWereTakenAway) {
+  PlaneWindow w(0);
+  SmallFigure(w);
+  constexpr int kCmdListPoints = 811;
+  for (const int command : {kCmdListPoints, kCmdHistory}) {
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_TRUE(w.DispatchCommand(command));
+      platform::FrameWindow* list = command == kCmdHistory
+                                        ? static_cast<platform::FrameWindow*>(w.historyWindow())
+                                        : w.ListWindow(engine::TGeom10Win::ListKind::kPoints);
+      ASSERT_NE(list, nullptr);
+      ASSERT_TRUE(list->IsVisible()) << command << " " << round;
+      ASSERT_TRUE(platform::NativeWindowDestroyed(platform::NativeWindowId(*list))) << command << " " << round;
+      platform::Application::ProcessPendingEvents();
+      platform::Application::ProcessPendingEvents();
+      EXPECT_FALSE(list->IsVisible()) << command << " " << round;
+      EXPECT_FALSE(list->IsDestroyed()) << command << " " << round;
+    }
+    ASSERT_TRUE(w.DispatchCommand(command));
+  }
+  EXPECT_TRUE(w.historyWindow()->IsVisible());
+  EXPECT_TRUE(w.ListWindow(engine::TGeom10Win::ListKind::kPoints)->IsVisible());
+  // A window id no frame shows in is no one's.
+  EXPECT_FALSE(platform::NativeWindowDestroyed(0));
 }
 
 TEST_F(HistoryList, TheHeaderIsEditedSavedAndReadBack) {

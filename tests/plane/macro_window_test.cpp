@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kernel/plane_primitives.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
+#include "shell/file_msg_win.h"
 #include "plane_window.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
@@ -92,6 +94,28 @@ class MacroWindowTest : public IsolatedFolders {
   std::unique_ptr<PlaneWindow> target;
   plane_test::LinkedWindow macro;
 };
+
+// A macro window goes by its macro: File > Save As writes the file and leaves the macro as the
+// title, where the window's next application is chosen.
+TEST_F(MacroWindowTest, SavedUnderANameTheMacroWindowKeepsItsMacroAsItsTitle) {
+  CircumcentreMacro();
+  macro->UpdateCaption(false);
+  EXPECT_EQ(macro->Caption(), "macro(A,B,C)-->(B,C,D)");
+  ScriptedResponder script;
+  script.ChooseFile((folder_ / "circumcentre.kv2").string());
+  ASSERT_TRUE(macro->DispatchCommand(shell::kCmdFileSaveAs));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "circumcentre.kv2"));
+  EXPECT_EQ(macro->Caption(), "macro(A,B,C)-->(B,C,D)");
+  // The next save of a change, under the name now kept, asks nothing and keeps the title too.
+  macro->SetModified();
+  ASSERT_TRUE(macro->DispatchCommand(shell::kCmdFileSave));
+  EXPECT_EQ(macro->Caption(), "macro(A,B,C)-->(B,C,D)");
+  EXPECT_TRUE(script.Unexpected().empty());
+  // A window that is no macro window goes by its file, as before.
+  script.ChooseFile((folder_ / "target.kv2").string());
+  ASSERT_TRUE(target->DispatchCommand(shell::kCmdFileSaveAs));
+  EXPECT_EQ(target->Caption(), "target.kv2");
+}
 
 TEST_F(MacroWindowTest, AnApplicationMakesTheImagesAtTheNextIndicesAndUndoTakesItBackAsABlock) {
   for (const Point2 p : {Point2{10, 10}, Point2{14, 10}, Point2{11, 13}, Point2{-3, 5}}) target->FreePoint(p.x, p.y);

@@ -310,8 +310,8 @@ TEST_F(CommandLayer, MacroAndSourceWindowsAreTitledAndTakeAnEntryOfTheWindowTabl
   }
 }
 
-// An unnamed macro window is titled by its macro; saved under a name, it is titled by that name.
-TEST_F(CommandLayer, AMacroWindowSavedUnderANameKeepsThatNameAsItsTitle) {
+// A macro window is titled by its macro, saved under a name or not.
+TEST_F(CommandLayer, AMacroWindowSavedUnderANameKeepsItsMacroAsItsTitle) {
   LayerWindow w = Cube();
   LinkedWindow linked(w->OpenMacroWindow());
   ASSERT_NE(linked, nullptr);
@@ -322,7 +322,7 @@ TEST_F(CommandLayer, AMacroWindowSavedUnderANameKeepsThatNameAsItsTitle) {
   platform::ScriptedResponder script;
   script.ChooseFile((folder_ / "steps.kv3").string());
   ASSERT_TRUE(r.Save());
-  EXPECT_EQ(r.Caption(), "steps.kv3");
+  EXPECT_EQ(r.Caption(), "macro(A,B)-->(D,C)");
 }
 
 TEST_F(CommandLayer, WithTheWindowTableFullMessageFourAndNoWindow) {

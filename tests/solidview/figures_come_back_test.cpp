@@ -1,6 +1,7 @@
 // Figures in space and on the ball come back as they were: saved, opened in a fresh window and
 // saved again they hold the same points to the last bit and the same bytes; every step undone and
-// redone gives the same bytes; a command repeated after an undo acts as it did the first time.
+// redone gives the same bytes; a command repeated after an undo acts as it did the first time;
+// Undo and Redo on the way give the figure the commands make without them.
 // The Units commands run with their dialogs' own texts, as a user pressing OK runs them.
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "solidview/geom3_win.h"
 #include "space_file_window.h"
 #include "sphere/geom_sm_win.h"
@@ -32,6 +35,13 @@ constexpr int kMenuUndo = 98;
 constexpr int kMenuRedo = 94;
 constexpr int kMenuBox = 610;
 constexpr int kMenuLineToLine = 665;
+// Space: Units > Surface > Sphere, Transf > Mirror.
+constexpr int kMenuSphere = 633;
+constexpr int kMenuMirror = 753;
+// The ball: Units > Random > Triangle and Isosceles triangle, Line > Perpendiculars > General.
+constexpr int kMenuRandomTriangle = 712;
+constexpr int kMenuIsosceles = 873;
+constexpr int kMenuPerpendiculars = 776;
 
 // Answers every dialog and message as proposed (Enter, OK); file dialogs are cancelled.
 class OkEverywhere : public platform::ScriptedResponder {
@@ -80,6 +90,40 @@ Window NewBall() {
   engine::DialogTexts texts{"0.3", "0.9", "0.6", "", ""};
   EXPECT_EQ(w->DoPointFromCoordinates3D(texts, 2), 0);
   return w;
+}
+
+// A command (or Undo, Redo) chosen from the menu, every dialog it shows taken as proposed (a
+// construction dialog left open builds from what it proposes, as Enter does, and is put away),
+// then the window painted as the screen paints it.
+void Command(engine::TGeom10Win& w, int command) {
+  auto shown = [&w] {
+    std::vector<platform::Dialog*> dialogs;
+    for (platform::Dialog* dialog : platform::ModelessDialogs(w)) {
+      if (dialog->IsVisible()) dialogs.push_back(dialog);
+    }
+    return dialogs;
+  };
+  const std::vector<platform::Dialog*> before = shown();
+  {
+    OkEverywhere ok;
+    w.DispatchCommand(command);
+    for (platform::Dialog* dialog : shown()) {
+      if (std::find(before.begin(), before.end(), dialog) == before.end()) dialog->PressKey(resources::kKeyEnter);
+    }
+  }
+  for (platform::Dialog* dialog : shown()) dialog->Hide();
+  Paint(w);
+}
+
+// Two tables hold the same points to the last bit.
+void ExpectSameBits(const std::vector<kernel::Point3>& before, const engine::FigureTables& t) {
+  ASSERT_EQ(t.last_point + 1, static_cast<int>(before.size()));
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(space_file_window::SameBits(t.xyz[i].x, before[i].x) &&
+                space_file_window::SameBits(t.xyz[i].y, before[i].y) &&
+                space_file_window::SameBits(t.xyz[i].z, before[i].z));
+  }
 }
 
 // Units > Polyhedral > Box with its texts (1, 1, 1), then the dialog of Linear > Perpendiculars >
@@ -313,6 +357,54 @@ TEST_F(FiguresComeBack, AFarObserverStaysWhereItIsThroughUndoAndRedo) {
   ASSERT_NE(kept.x, near.x);
   ExpectUndoAllRedoAllAlike(*w, PathOf("far.kv3"));
   EXPECT_EQ(observer.x, kept.x);
+}
+
+// --- Undo and Redo give back what the commands make without them ------------------------------
+
+TEST_F(FiguresComeBack, AMirrorUndoneAndRedoneKeepsTheSerialsItTook) {
+  // A box and a sphere, mirrored, then a second sphere: once straight, once with the mirror
+  // undone and redone before the second sphere. The new sphere takes the serial after the
+  // mirror's image of the first (3), and the file keeps it as the last one stamped.
+  auto figure = [this](bool undoRedo) {
+    Window w = NewSpace();
+    w->MoveTo({40, 40, 800, 600});  // the two files alike where they keep the window's place
+    Command(*w, kMenuBox);
+    Command(*w, kMenuSphere);
+    Command(*w, kMenuMirror);
+    EXPECT_EQ(w->history().steps.back().kind, 447);
+    if (undoRedo) {
+      Command(*w, kMenuUndo);
+      Command(*w, kMenuRedo);
+    }
+    Command(*w, kMenuSphere);
+    EXPECT_EQ(w->solid().object_counter, 3);
+    EXPECT_EQ(w->history().steps.back().operands[38], 3);
+    space_file_window::SaveAs(*w, PathOf("figure.kv3"));
+    return BytesOf(PathOf("figure.kv3"));
+  };
+  const std::string straight = figure(false);
+  const std::string redone = figure(true);
+  EXPECT_TRUE(redone == straight);
+}
+
+TEST_F(FiguresComeBack, ARedoneStepOnTheBallPutsItsPointsWhereTheyStood) {
+  // A figure undone back to the start, then an isosceles triangle and its general perpendiculars;
+  // the perpendiculars undone and redone stand where they stood, to the last bit. The triangle is
+  // random: a few of them.
+  for (int trial = 0; trial < 8; ++trial) {
+    SCOPED_TRACE(trial);
+    Window w = NewBall();
+    Command(*w, kMenuRandomTriangle);
+    Command(*w, kMenuRandomTriangle);
+    while (w->UndoRedo(0, true) != 0) Paint(*w);
+    Command(*w, kMenuIsosceles);
+    Command(*w, kMenuPerpendiculars);
+    const engine::FigureTables& t = w->tables();
+    const std::vector<kernel::Point3> made(t.xyz.begin(), t.xyz.begin() + t.last_point + 1);
+    Command(*w, kMenuUndo);
+    Command(*w, kMenuRedo);
+    ExpectSameBits(made, t);
+  }
 }
 
 }  // namespace

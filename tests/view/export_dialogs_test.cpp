@@ -9,7 +9,9 @@
 #include "platform/scripted_responder.h"
 #include "resources/resource_library.h"
 #include "export_window.h"
+#include "support/isolated_folders.h"
 #include "view/export_settings_dlg.h"
+#include "view/export_settings_file.h"
 #include "view/pictex_dlg.h"
 
 using namespace view;
@@ -161,6 +163,49 @@ TEST(ExportDialogs, ThePiCTeXDialogStoresWhatWasConfirmed) {
   TTeXDlg dialog(&w, &f.format, &f.box, &f.frames, &f.width, &f.parameter);
   EXPECT_EQ(dialog.Execute(), IDCANCEL);
   w.Destroy();
+}
+
+// The flavour and the width last confirmed come back in the next window of the kind with the
+// window kind's other settings: an author who puts pictures into a book keeps "TeX insertable".
+class ExportSettingsFile : public IsolatedFolders {};
+
+TEST_F(ExportSettingsFile, TheNextWindowOfTheKindOffersTheLastFlavourAndWidth) {
+  {
+    ExportWindow w(501, 501, "kvexport.ini");
+    ScriptedResponder script;
+    script.ChooseFile((folder_ / "book.tex").string());
+    script.OnDialog("PICTEX", [](platform::Dialog& d) {
+      d.PressButton(kTeXFirstFlavour + kTeXInsertable);
+      d.SetItemText(kTeXWidthEdit, "6.5");
+      d.PressButton(IDOK);
+    });
+    script.AnswerMessage(IDOK);
+    w.DispatchCommand(kCmdExportPiCTeX);
+    EXPECT_TRUE(script.Unexpected().empty());
+    w.Destroy();
+  }
+  ExportWindow next(501, 501, "kvexport.ini");
+  EXPECT_EQ(next.qelWin.settingsRead, 1);
+  ScriptedResponder script;
+  script.ChooseFile((folder_ / "book2.tex").string());
+  bool asked = false;
+  script.OnDialog("PICTEX", [&](platform::Dialog& d) {
+    asked = true;
+    EXPECT_TRUE(d.IsChecked(kTeXFirstFlavour + kTeXInsertable));
+    EXPECT_FALSE(d.IsChecked(kTeXFirstFlavour + kTeXStandalone));
+    EXPECT_EQ(d.GetItemText(kTeXWidthEdit), "6.50");
+    d.PressButton(IDCANCEL);
+  });
+  next.DispatchCommand(kCmdExportPiCTeX);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(script.Unexpected().empty());
+  next.Destroy();
+
+  // A settings file from before the exports were kept (zeros there) leaves a new window's choice.
+  TeXExportSettings fresh;
+  RestoreExportSettings(SettingsArrays{}, fresh);
+  EXPECT_EQ(fresh.format, kTeXStandalone);
+  EXPECT_EQ(fresh.width, 8);
 }
 
 TEST(ExportDialogs, TheSettingsDialogOfEachExport) {

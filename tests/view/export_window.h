@@ -14,7 +14,10 @@
 
 class ExportWindow : public view::TQELWing {
  public:
-  ExportWindow(int width = 501, int height = 501) : TQELWing(nullptr, "export") {
+  // With a settings file name the window reads that settings file when it is made and writes it
+  // when it is destroyed.
+  ExportWindow(int width = 501, int height = 501, std::string settingsFile = {}) : TQELWing(nullptr, "export") {
+    qelWin.settingsFileName = std::move(settingsFile);
     Create();
     SetMenu("GEO2MENU");
     Show();

@@ -73,10 +73,10 @@ TEST(PiCTeXPainter, ThePreambleAndEndOfEachFlavour) {
   const std::string picture =
       "\\beginpicture\r\n"
       "\\setcoordinatesystem units <0.80cm,0.80cm>\r\n"
-      "\\put {\\phantom{.}} at -5.00 -5.00\r\n"
-      "\\put {\\phantom{.}} at -5.00 5.00\r\n"
-      "\\put {\\phantom{.}} at 5.00 -5.00\r\n"
-      "\\put {\\phantom{.}} at 5.00 5.00\r\n"
+      "\\put {} at -5.00 -5.00\r\n"
+      "\\put {} at -5.00 5.00\r\n"
+      "\\put {} at 5.00 -5.00\r\n"
+      "\\put {} at 5.00 5.00\r\n"
       "\\setlinear\r\n"
       "\\setshadesymbol <z,z,z,z> ({\\fiverm .})\r\n";
   const struct {
@@ -123,10 +123,10 @@ TEST(PiCTeXPainter, AnAnimationFrameHasAPictureOfHalfWidthHAboutTheViewCentre) {
     EXPECT_EQ(p.preamble,
               "\\beginpicture\r\n"
               "\\setcoordinatesystem units <0.80cm,0.80cm>\r\n"
-              "\\put {\\phantom{.}} at -5.00 -2.50\r\n"
-              "\\put {\\phantom{.}} at 5.00 -2.50\r\n"
-              "\\put {\\phantom{.}} at 5.00 2.50\r\n"
-              "\\put {\\phantom{.}} at -5.00 2.50\r\n"
+              "\\put {} at -5.00 -2.50\r\n"
+              "\\put {} at 5.00 -2.50\r\n"
+              "\\put {} at 5.00 2.50\r\n"
+              "\\put {} at -5.00 2.50\r\n"
               "\\setlinear\r\n"
               "\\setshadesymbol <z,z,z,z> ({\\fiverm .})\r\n");
     StringOutput out;

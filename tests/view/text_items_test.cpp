@@ -367,10 +367,10 @@ TEST(TextItems, TextsWithSpecialCharactersInEveryExport) {
   window.DrawTextList(tex, window.textItems.plain, false, true, 0);
   const std::string& texText = out.text();
   // Centred on the box as last drawn, escaped, in math mode when asked, in the size of the item's
-  // font in the 8 cm picture.
+  // font in the 8 cm picture (its accent by the code of the picture's own seven-point font).
   EXPECT_NE(
       texText.find(
-          "\\put {\\font\\sevenrm = cmr7 \\sevenrm a<b \\& \"c\" (50\\% \\$1 \\#2) \\ caf\\hbox{\\'e}} at "),
+          "\\put {\\font\\sevenrm = cmr7 \\sevenrm a<b \\& \"c\" (50\\% \\$1 \\#2) \\ caf\\hbox{\\accent19 e}} at "),
       std::string::npos)
       << texText;
   EXPECT_NE(texText.find("\\put {$\\scriptstyle opaque \\& turned$} at "), std::string::npos) << texText;
