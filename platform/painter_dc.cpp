@@ -709,11 +709,8 @@ TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
     answer = std::prev(probed.end());
   }
   if (!answer->second) return nullptr;
-  const Color color = state().textColor;
-  if (!entry.sprite || !entry.sprite->Serves(color, style)) {
-    entry.sprite = MakeTextSprite(font.font, entry.text, {entry.width, font.ascent + font.descent}, color, style);
-  }
-  return entry.sprite ? &*entry.sprite : nullptr;
+  return SpriteToDraw(entry.sprite, font.font, entry.text, {entry.width, font.ascent + font.descent},
+                      state().textColor, style);
 }
 
 SizeI PainterDC::DoTextExtent(std::string_view utf8) {

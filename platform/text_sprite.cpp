@@ -200,4 +200,10 @@ bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style, TextSprit
   return true;
 }
 
+TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
+                         Color color, const TextLayerStyle& style) {
+  if (!kept || !kept->Serves(color, style)) kept = MakeTextSprite(font, text, extent, color, style);
+  return kept ? &*kept : nullptr;
+}
+
 }  // namespace platform

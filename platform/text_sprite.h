@@ -67,6 +67,11 @@ using TextSpriteMaker = std::optional<TextSprite> (*)(const QFont&, const QStati
                                                       const TextLayerStyle&);
 bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style, TextSpriteMaker make = MakeTextSprite);
 
+// The sprite that draws the text in the colour and style: the kept one where it serves them, else
+// one made anew and kept. None where Qt is to draw the text.
+TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
+                         Color color, const TextLayerStyle& style);
+
 // Whether texts may be drawn from sprites (UseTextSpritesForTesting in text_sprite_switch.h).
 bool TextSpritesInUse();
 

@@ -5,52 +5,64 @@
 // for the symbols of program text.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <cstdint>
 #include <optional>
 
-#include "platform/dc.h"
-#include "platform/painter_dc.h"
-#include "platform/painter_share.h"
 #include "platform/text_sprite.h"
-#include "platform/text_sprite_switch.h"
 
 namespace text_sprite_style_test {
 
 using namespace platform;
 
-constexpr int kStyleWidth = 120;
-constexpr int kStyleHeight = 60;
-
-// "Ag2" drawn through a DC on a white image whose painter has the given text antialiasing.
-QImage DrawnWithHints(bool antialiased, bool sprites) {
-  UseTextSpritesForTesting(sprites);
-  QImage image(kStyleWidth, kStyleHeight, QImage::Format_RGB32);
+// A text in a font sized in points, "Ag2" at (10, 10) on a white image of the resolution: by Qt,
+// or from the sprite that `kept` gives for the style (Qt draws the glyphs twice as large at twice
+// the dots per metre).
+QImage DrawnAt(int dotsPerMeter, std::optional<TextSprite>* kept) {
+  QImage image(120, 80, QImage::Format_RGB32);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(0xFFFFFFFFu);
-  {
-    std::shared_ptr<PainterShare> share = ShareImagePainter(image);
-    share->painter->setRenderHint(QPainter::TextAntialiasing, antialiased);
-    PainterDC dc(share, true);
-    FontSpec font;
-    font.height = -20;
-    dc.SelectFont(font);
-    dc.SetTextColor(Color{20, 40, 160});
-    dc.SetTextAlign(kAlignLeft | kAlignTop);
-    dc.TextOut({10, 10}, "Ag2");
+  QFont font;
+  font.setPointSize(10);
+  QStaticText text(QStringLiteral("Ag2"));
+  text.setTextFormat(Qt::PlainText);
+  const Color colour{20, 40, 160};
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const TextLayerStyle style{painter.renderHints(), dotsPerMeter, dotsPerMeter, 1};
+  if (kept == nullptr) {
+    painter.setFont(font);
+    painter.setPen(QColor(colour.r, colour.g, colour.b));
+    painter.drawStaticText(QPoint(10, 10), text);
+    return image;
   }
-  UseTextSpritesForTesting(true);
+  painter.end();
+  const QFontMetrics metrics(font, &image);
+  TextSprite* sprite = SpriteToDraw(*kept, font, text, {metrics.horizontalAdvance(text.text()), metrics.height()},
+                                    colour, style);
+  EXPECT_NE(sprite, nullptr) << dotsPerMeter;
+  if (sprite == nullptr) return {};
+  PixelTarget target;
+  target.pixels = reinterpret_cast<std::uint32_t*>(image.bits());
+  target.stride = image.bytesPerLine() / 4;
+  target.width = image.width();
+  target.height = image.height();
+  const Rect clips[] = {{0, 0, image.width(), image.height()}};
+  DrawTextSprite(target, clips, *sprite, {10, 10});
   return image;
 }
 
-TEST(TextSpriteStyles, ATextDrawnAgainWithOtherRenderHintsIsDrawnAsQtDrawsItThen) {
-  const QImage smooth = DrawnWithHints(true, true);
-  EXPECT_EQ(smooth, DrawnWithHints(true, false));
-  // The same font, text and colour: the sprite made with smooth glyphs does not serve where Qt
-  // draws the glyphs otherwise (this Qt, offscreen, draws them alike).
-  const QImage aliased = DrawnWithHints(false, true);
-  EXPECT_EQ(aliased, DrawnWithHints(false, false));
-  EXPECT_EQ(DrawnWithHints(true, true), smooth);
+TEST(TextSpriteStyles, ATextDrawnAgainAtAnotherResolutionIsDrawnAsQtDrawsItThere) {
+  ASSERT_NE(DrawnAt(3780, nullptr), DrawnAt(7560, nullptr));
+  // One text's kept sprite, asked for at one resolution, then another, then the first again.
+  std::optional<TextSprite> kept;
+  for (const int dotsPerMeter : {3780, 7560, 3780}) {
+    EXPECT_EQ(DrawnAt(dotsPerMeter, &kept), DrawnAt(dotsPerMeter, nullptr)) << dotsPerMeter;
+  }
 }
 
 TEST(TextSpriteStyles, ASpriteServesOnlyItsOwnColourAndStyle) {
