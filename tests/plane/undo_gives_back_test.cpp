@@ -147,8 +147,10 @@ TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
       {"and do not block an earlier translation's", false, {kTranslate, kInvert, kUndo, kUndo}, {}},
       {"and come back with it", false, {kTranslate, kInvert, kUndo, kUndo, kRedo, kRedo}, {kTranslate, kInvert}},
       {"and follow a dragged vertex", false, {kInvert, kUndo, kDragA, kRedo}, {kDragA, kInvert}},
-      {"a swap's texts after a drag", false, {kSwap, kDragA, kUndo, kRedo}, {kSwap, kDragA}},
-      {"the same in the half-plane", true, {kSwap, kDragA, kUndo, kRedo}, {kSwap, kDragA}},
+      {"a swap's texts after a drag", false,
+       {kCircumcircle, kSwap, kDragA, kUndo, kRedo}, {kCircumcircle, kSwap, kDragA}},
+      {"the same in the half-plane", true,
+       {kCircumcircle, kSwap, kDragA, kUndo, kRedo}, {kCircumcircle, kSwap, kDragA}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
