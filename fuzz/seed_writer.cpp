@@ -50,7 +50,8 @@ void FigureSeeds() {
     const kernel::Bytes empty = kvfuzz::SavedBytes(w, "empty" + extension);
     kvfuzz::BuildSampleFigure(w);
     const kernel::Bytes sample = kvfuzz::SavedBytes(w, "sample" + extension);
-    for (const char* target : {"plane_file", "plane_window"}) {
+    for (const char* target : {"plane_file", "plane_window", "halfplane_window"}) {
+      if (hyperbolic == 0 && std::string(target) == "halfplane_window") continue;
       Seed(target, "empty" + extension, empty);
       Seed(target, "sample" + extension, sample);
     }
@@ -203,6 +204,12 @@ void SpaceWindowSeeds() {
   kernel::WriteConstructionRecord(more, meet);
   kernel::WriteConstructionRecord(more, middle);
   Seed("sphere_step_replay", "meet-and-middle", more.bytes());
+
+  // The values the dialogs in space propose, one into each.
+  const char* const proposed[] = {"0.50", "1.0", "1.0", "1.0", "72.0", "1.5", "1.2", "1.0", "30", "45", "0.75"};
+  for (std::size_t dialog = 0; dialog < std::size(proposed); ++dialog)
+    Seed("space_typed_value", "dialog-" + std::to_string(dialog), Prefixed(static_cast<int>(dialog), TextBytes(proposed[dialog])));
+  Seed("space_typed_value", "expression-area", Prefixed(5, TextBytes("ABC*2")));
 
   Seed("space_paste", "triples", TextBytes("1 2 3\n-0.5 4 1e2\n"));
   Seed("space_paste", "tetrahedron-faces", TextBytes("KV3FACES1 2 3\\1 2 4\\1 3 4\\2 3 4\\0 0 0 1 0 0 0 1 0 0 0 1"));

@@ -131,6 +131,26 @@ bool SamePlaces(const std::vector<view::TextItem>& a, const std::vector<view::Te
   return true;
 }
 
+// The figure's points, existing or not, as the tables hold them.
+std::vector<kernel::Point2> PointsOf(const engine::FigureTables& t) {
+  return {t.xy.begin(), t.xy.begin() + (t.last_point + 1)};
+}
+
+bool SamePoint(const kernel::Point2& a, const kernel::Point2& b) {
+  return a.x == b.x && a.y == b.y && std::signbit(a.x) == std::signbit(b.x) && std::signbit(a.y) == std::signbit(b.y);
+}
+
+// Whether two lists of points are the same to the bit (a point that is no number never is).
+bool SamePoints(const std::vector<kernel::Point2>& a, const std::vector<kernel::Point2>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePoint);
+}
+
+bool SameCopyPlaces(const std::map<int, std::vector<kernel::Point2>>& a,
+                    const std::map<int, std::vector<kernel::Point2>>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.first == y.first && SamePoints(x.second, y.second); });
+}
+
 void PutPlaces(view::TextLayerData& lists, const std::vector<view::TextItem>& texts) {
   std::size_t k = 0;
   for (view::TextList* list : {&lists.plain, &lists.evaluated, &lists.measurements}) {
@@ -150,6 +170,7 @@ void TGeomEWin::ShowSwitchedModel() {
   left.toHalfPlane = halfPlane;
   left.centre = mapping.centre;
   left.halfWidth = mapping.halfWidth;
+  left.halfHeight = mapping.halfHeight;
   left.aspect = mapping.aspect;
   left.box = mapping.box;
   left.unequal = mapping.unequal;
@@ -162,12 +183,10 @@ void TGeomEWin::ShowSwitchedModel() {
     const kernel::Real oldHalfHeight = mapping.halfHeight;
     mapping.unequal = back.unequal;
     mapping.aspect = back.aspect;
-    if (back.unequal) {
-      mapping.box = back.box;
-    } else {
-      mapping.centre = back.centre;
-      mapping.halfWidth = back.halfWidth;
-    }
+    mapping.centre = back.centre;
+    mapping.halfWidth = back.halfWidth;
+    mapping.halfHeight = back.halfHeight;
+    if (back.unequal) mapping.box = back.box;
     UpdateView();
     const kernel::Real tolerance = kTextPlaceTolerance * std::max(oldHalfWidth, oldHalfHeight);
     if (SamePlaces(left.textsLeft, back.textsEntered, tolerance)) {
@@ -191,22 +210,38 @@ void TGeomEWin::ToggleHalfPlane() {
 }
 
 void TGeomEWin::SwitchModel() {
-  SetModel(halfPlane ? 0 : 1);
   engine::FigureTables& t = tables();
-  const auto toModel = [this](kernel::Point2& p) {
-    if (halfPlane) {
-      engine::DiskToHalfPlane(p);
-    } else {
-      engine::HalfPlaneToDisk(p);
+  std::vector<kernel::Point2> pointsLeft = PointsOf(t);
+  std::map<int, std::vector<kernel::Point2>> copyPlacesLeft = magnifiedCopyPlaces;
+  // Back into the model the last switch left, with the points as the switch entered them: the
+  // points that model had.
+  const ModelSwitchMemory& back = modelSwitch;
+  const bool unchanged = back.valid && back.toHalfPlane == halfPlane && SamePoints(pointsLeft, back.pointsEntered) &&
+                         SameCopyPlaces(copyPlacesLeft, back.copyPlacesEntered);
+  SetModel(halfPlane ? 0 : 1);
+  if (unchanged) {
+    std::copy(back.pointsLeft.begin(), back.pointsLeft.end(), t.xy.begin());
+    magnifiedCopyPlaces = back.copyPlacesLeft;
+  } else {
+    const auto toModel = [this](kernel::Point2& p) {
+      if (halfPlane) {
+        engine::DiskToHalfPlane(p);
+      } else {
+        engine::HalfPlaneToDisk(p);
+      }
+    };
+    for (int i = 0; i <= t.last_point; ++i) toModel(t.xy[i]);
+    // The places the magnified copies keep for their images go across with the points.
+    for (auto& [position, places] : magnifiedCopyPlaces) {
+      for (kernel::Point2& p : places) toModel(p);
     }
-  };
-  for (int i = 0; i <= t.last_point; ++i) toModel(t.xy[i]);
-  // The places the magnified copies keep for their images go across with the points.
-  for (auto& [position, places] : magnifiedCopyPlaces) {
-    for (kernel::Point2& p : places) toModel(p);
   }
   ShowSwitchedModel();
   ReplayConstruction(true);
+  modelSwitch.pointsLeft = std::move(pointsLeft);
+  modelSwitch.pointsEntered = PointsOf(t);
+  modelSwitch.copyPlacesLeft = std::move(copyPlacesLeft);
+  modelSwitch.copyPlacesEntered = magnifiedCopyPlaces;
 }
 
 void TGeomEWin::SetModel(std::uint8_t halfPlaneModel) {
@@ -223,15 +258,16 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   }
   // What the switch and the replay in the disk change, put back as it was (a replay of the
   // half-plane instead would move some points by their last bits): the figure's tables, the
-  // polygons points slide on, where each step ended, the view, the texts' places and the memory
-  // of the last switch.
+  // polygons points slide on, where each step ended, the view, the texts (their places, the boxes
+  // they were drawn in, which printing and picking read, and their values) and the memory of the
+  // last switch.
   const engine::FigureTables figure = tables();
   const std::map<int, std::vector<kernel::Point2>> copyPlaces = magnifiedCopyPlaces;
   const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
   const std::int16_t lastPolygon = stepEngine.last_polygon;
   const std::vector<engine::StepEnds> ends = stepEngine.ends;
   const view::ViewMapping view = mapping;
-  const std::vector<view::TextItem> texts = AllTexts(textItems);
+  const view::TextLayerData texts = textItems;
   ModelSwitchMemory lastSwitch = modelSwitch;
   SwitchModel();
   use();
@@ -243,7 +279,7 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   stepEngine.ends = ends;
   mapping = view;
   UpdateView();
-  PutPlaces(textItems, texts);
+  textItems = texts;
   modelSwitch = std::move(lastSwitch);
   wing.pictureValid = 0;
 }

@@ -58,12 +58,20 @@ struct ModelSwitchMemory {
   // The view of the model left.
   kernel::Point2 centre{};
   kernel::Real halfWidth = 0;
+  kernel::Real halfHeight = 0;
   kernel::Real aspect = 1;
   kernel::Box2 box{};
   std::uint8_t unequal = 0;
   // Every text's tie and place, in list order, in the model left and as they went into the other.
   std::vector<view::TextItem> textsLeft;
   std::vector<view::TextItem> textsEntered;
+  // The figure's points and the magnified copies' places in the model left, and as the replay in
+  // the other model left them: while they are not changed there, switching back gives the model
+  // left its own points again to the bit (a conversion back would move their last bits).
+  std::vector<kernel::Point2> pointsLeft;
+  std::vector<kernel::Point2> pointsEntered;
+  std::map<int, std::vector<kernel::Point2>> copyPlacesLeft;
+  std::map<int, std::vector<kernel::Point2>> copyPlacesEntered;
 };
 
 class TGeomEWin : public TGeomDWin {

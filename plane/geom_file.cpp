@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/view_update.h"
+#include "view/view_extents.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/geom_e_win.h"
 #include "platform/bitmap.h"
@@ -48,8 +49,9 @@ ModelSwitchMemory StoredHalfPlaneView(const std::array<kernel::Real, kFileReals>
   left.toHalfPlane = 0;
   left.centre = {cx, cy};
   left.halfWidth = hw;
+  left.halfHeight = hh;
   left.unequal = hh > 0 ? 1 : 0;
-  left.box = {cx - hw, hw + cx, cy - hh, hh + cy};
+  left.box = view::BoxOfExtents(left.centre, hw, hh);
   return left;
 }
 
@@ -63,6 +65,8 @@ PlaneFigureFile TGeomEWin::CollectFigureFile() {
   PlaneFigureFile file;
   WithFigureInDisk([&] {
     platform::Bitmap measured(std::max(ClientWidth(), 1), std::max(ClientHeight(), 1));
+    // The whole picture: a text added since the last paint is in no picture kept from it.
+    wing.pictureValid = 0;
     PaintInto(*measured.CreateDC());
     file = FigureFileAsShown();
   });
@@ -119,7 +123,7 @@ PlaneFigureFile TGeomEWin::FigureFileAsShown() {
     file.reals[kRealHalfPlaneCentreX] = kept ? m.centre.x : 0;
     file.reals[kRealHalfPlaneCentreY] = kept ? m.centre.y : 0;
     file.reals[kRealHalfPlaneHalfWidth] = kept ? m.halfWidth : 0;
-    file.reals[kRealHalfPlaneHalfHeight] = kept && m.unequal ? (m.box.ymax - m.box.ymin) / 2 : 0;
+    file.reals[kRealHalfPlaneHalfHeight] = kept && m.unequal ? m.halfHeight : 0;
   }
   for (int i = 0; i < kPlaneMarkerCharacters; ++i) file.markers[static_cast<std::size_t>(i)] = s.markers[static_cast<std::size_t>(i)];
   file.markers[kMarkerLabelOffsetX] = defaultLabelOffset;

@@ -8,6 +8,7 @@
 
 #include "kernel/number_text.h"
 #include "view/print_layout.h"
+#include "view/view_extents.h"
 #include "resources/resource_library.h"
 #include "shell/message_numbers.h"
 
@@ -72,7 +73,11 @@ Real TQELWing::PictureWidth() { return PrintedWidth(printFormat.width, printForm
 void TQELWing::SetView(Real cx, Real cy, Real hw, Real hh, bool unequal) {
   mapping.unequal = unequal ? 1 : 0;
   if (unequal) {
-    mapping.box = {cx - hw, hw + cx, cy - hh, hh + cy};
+    // The box these extents give; they stay the view's centre and half extents.
+    mapping.centre = {cx, cy};
+    mapping.halfWidth = hw;
+    mapping.halfHeight = hh;
+    mapping.box = BoxOfExtents(mapping.centre, hw, hh);
     UpdateView();
     return;
   }

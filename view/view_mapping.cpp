@@ -5,6 +5,7 @@
 #include "kernel/number_text.h"
 #include "kernel/segment_clip.h"
 #include "kernel/vector3.h"
+#include "view/view_extents.h"
 
 namespace view {
 
@@ -15,6 +16,15 @@ void UpdateScale(ViewMapping& m) {
   m.pixelsPerUnitY = 1 / m.unitsPerPixelY;
 }
 
+kernel::Box2 BoxOfExtents(const kernel::Point2& centre, Real halfWidth, Real halfHeight) {
+  return {centre.x - halfWidth, halfWidth + centre.x, centre.y - halfHeight, halfHeight + centre.y};
+}
+
+bool ExtentsGiveBox(const kernel::Point2& centre, Real halfWidth, Real halfHeight, const kernel::Box2& box) {
+  const kernel::Box2 given = BoxOfExtents(centre, halfWidth, halfHeight);
+  return given.xmin == box.xmin && given.xmax == box.xmax && given.ymin == box.ymin && given.ymax == box.ymax;
+}
+
 void FitViewToClient(ViewMapping& m) {
   const int width = std::max(1, m.width);
   const int height = std::max(1, m.height);
@@ -22,9 +32,13 @@ void FitViewToClient(ViewMapping& m) {
     const Real boxWidth = m.box.xmax - m.box.xmin;
     const Real boxHeight = m.box.ymax - m.box.ymin;
     if (boxWidth > 0) m.aspect = width * boxHeight / (boxWidth * height);
-    m.centre = {(m.box.xmin + m.box.xmax) / 2, (m.box.ymin + m.box.ymax) / 2};
-    m.halfWidth = boxWidth / 2;
-    m.halfHeight = boxHeight / 2;
+    // A centre and half extents that give this very box are kept: taken back from the box they
+    // could differ in their last bits, and a view stored and read again would move.
+    if (!ExtentsGiveBox(m.centre, m.halfWidth, m.halfHeight, m.box)) {
+      m.centre = {(m.box.xmin + m.box.xmax) / 2, (m.box.ymin + m.box.ymax) / 2};
+      m.halfWidth = boxWidth / 2;
+      m.halfHeight = boxHeight / 2;
+    }
   } else {
     m.halfHeight = height * m.aspect * m.halfWidth / width;
     m.box = {m.centre.x - m.halfWidth, m.centre.x + m.halfWidth, m.centre.y - m.halfHeight,

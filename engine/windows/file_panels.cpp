@@ -4,6 +4,7 @@
 #include "engine/windows/geom10_win.h"
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
+#include "view/view_extents.h"
 
 namespace engine {
 
@@ -62,9 +63,16 @@ void TGeom10Win::RestoreFilePanels(std::int32_t fileVersion, std::span<const std
   if (flags[static_cast<std::size_t>(at.toolbarShown)] != 0) ShowToolbar();
 }
 
+// Usable: within the view limit, wider than 1e-12, and giving a box whose edges differ at the
+// reals' precision.
 bool TGeom10Win::UsableStoredView(Real cx, Real cy, Real hw, Real hh) {
-  return WithinViewLimit({cx, cy}) && WithinViewLimit({hw, hh}) && hw > kSmallestViewHalfWidth && hh >= 0 &&
-         (hh == 0 || hh > kSmallestViewHalfWidth);
+  if (!(WithinViewLimit({cx, cy}) && WithinViewLimit({hw, hh}) && hw > kSmallestViewHalfWidth && hh >= 0 &&
+        (hh == 0 || hh > kSmallestViewHalfWidth)))
+    return false;
+  // The box it gives must have edges apart: a half size far below the precision of the centre
+  // gives none (a square view is as high as it is wide, near enough).
+  const kernel::Box2 box = view::BoxOfExtents({cx, cy}, hw, hh > 0 ? hh : hw);
+  return box.xmin < box.xmax && box.ymin < box.ymax;
 }
 
 bool TGeom10Win::RestoreStoredView(Real cx, Real cy, Real hw, Real hh) {

@@ -16,7 +16,10 @@ bool TGeom10Win::DragLabel(platform::PointI mouse) {
     PointToScreen(i, p);
     return PixelPoint{p.x, p.y};
   };
-  const int i = tables().FindLabelAt({mouse.x, mouse.y}, toPixel, labelDisplay.labelMode == 1 ? 1 : 0);
+  // Only labels that are drawn can be dragged.
+  const int mode = labelDisplay.labelMode;
+  if (mode != 0 && mode != 1) return false;
+  const int i = tables().FindLabelAt({mouse.x, mouse.y}, toPixel, mode);
   if (i < 0) return false;
   PointNameRecord& name = tables().names[static_cast<std::size_t>(i)];
   const std::int16_t dx = name.dx;

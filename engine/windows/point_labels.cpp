@@ -24,8 +24,8 @@ int LetterSlot(std::string_view letter) {
   return primes < 0 ? -1 : primes * kernel::kLabelLetters + (letter[0] - 'A');
 }
 
-// A label the paint leaves out has no box: what a paint keeps of the labels depends on that paint
-// alone, not on the paints before it.
+// A label the paint leaves out (out of view, or in a layer not drawn) has no box: what a paint
+// keeps of the labels depends on that paint alone, not on the paints before it.
 void ForgetLabelBox(PointNameRecord& name) {
   name.left = 0;
   name.top = 0;
@@ -113,11 +113,10 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
     painter.Marker(p, kShapeOfStyle[style], std::max(size, 1));
   }
 
+  // A label the letters mode leaves out keeps its box: the mode is the window's, not the figure's,
+  // and the box is where the label stands when it is lettered again (and what its file keeps).
   const bool labelled = labelDisplay.labelMode == 1 || (labelDisplay.labelMode == 0 && name.shown != 0);
-  if (!labelled) {
-    if (fonts.keepBoxes) ForgetLabelBox(name);
-    return;
-  }
+  if (!labelled) return;
   if (painter.SetsTextsItself()) {
     // A writer that sets its texts itself (PiCTeX) gets the label as one formula, "A_{1}" or
     // "A'", centred where the label's box is centred on the screen.

@@ -62,6 +62,8 @@ void CheckFileOpen(Window& w, const std::string& basePath, const kernel::Bytes& 
   Require(std::isfinite(w.mapping.centre.x) && std::isfinite(w.mapping.centre.y) && std::isfinite(w.mapping.halfWidth) &&
               w.mapping.halfWidth > 0,
           "an accepted file leaves no finite view");
+  Require(w.mapping.box.xmin < w.mapping.box.xmax && w.mapping.box.ymin < w.mapping.box.ymax,
+          "an accepted file leaves a view of no width or height");
   PaintNow(w);
   const kernel::Bytes first = SavedBytes(w, "again" + extension);
   if (first.empty()) return;  // a figure its author protected from saving

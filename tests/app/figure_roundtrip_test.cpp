@@ -1,8 +1,10 @@
 // Every command of every window kind with figure files, run on a small figure where it has
-// something to do with its dialogs answered as proposed: each one that adds or changes a step
-// leaves a figure that, saved, opens again in a fresh window with the same steps and the same
-// points, bit for bit, and saves again to the same bytes, also after every step is undone and
-// redone (ROUNDTRIP_TRACE=1 names each command as
+// something to do with its dialogs answered as proposed: each one that adds or changes a step (in
+// the windows whose figures have no steps, that changes the file they save) leaves a figure that,
+// saved, opens again in a fresh window with the same steps and the same points, bit for bit, and
+// saves again to the same bytes, also after every step is undone and redone. A share of a walk in
+// which no command changed the figure takes the kind's figure as opened round instead, and a share
+// that took no figure round fails (ROUNDTRIP_TRACE=1 names each command as
 // it runs; ROUNDTRIP_COUNTS=1 prints the counts of each walk).
 #include <gtest/gtest.h>
 
@@ -149,7 +151,7 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
   const std::vector<figure_roundtrip::Outcome> outcomes = figure_roundtrip::Walk(kind);
   int changed = 0, held = 0;
   for (const figure_roundtrip::Outcome& o : outcomes) {
-    if (!o.changedSteps) continue;
+    if (!o.wentRound()) continue;
     ++changed;
     if (o.fault.empty()) {
       ++held;
@@ -158,9 +160,11 @@ TEST_P(FigureRoundTrip, EveryCommandThatChangesTheStepsLeavesAFigureThatComesBac
     ADD_FAILURE() << k.name << ": " << o.command << " " << o.path << ": " << o.fault;
   }
   if (std::getenv("ROUNDTRIP_COUNTS")) {
-    fprintf(stderr, "roundtrip counts %s share %d: %zu run, %d changed steps, %d held\n", k.name, kind.first,
+    fprintf(stderr, "roundtrip counts %s share %d: %zu run, %d went round, %d held\n", k.name, kind.first,
             outcomes.size(), changed, held);
   }
+  // A share of the walk in which no figure went round has checked nothing.
+  EXPECT_GT(changed, 0) << k.name << ": no figure went round";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindWithFiles, FigureRoundTrip,

@@ -38,6 +38,18 @@ std::vector<PrintedWord> PrintedWords(const std::string& pdf) {
   return words;
 }
 
+// Prints the window to a PDF file through the print dialog; the words of its page.
+std::vector<PrintedWord> PrintToPdf(PlaneWindow& w, const std::string& pdf) {
+  platform::PrintDialogAnswer answer;
+  answer.pdfFile = pdf;
+  platform::ScriptedResponder script;
+  script.ChoosePrinter(answer);
+  w.DispatchCommand(view::kCmdPrint);
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_TRUE(script.Messages().empty());
+  return PrintedWords(pdf);
+}
+
 TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePagesScale) {
   PlaneWindow w(0, 500);
   w.SetView(0, 0, 5, 5, false);
@@ -61,16 +73,7 @@ TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePages
 
   // Six inches wide from a 500-pixel picture: the page shows the screen at 0.864 points a pixel.
   w.printFormat.width = 6;
-  const std::string pdf = (folder_ / "figure.pdf").string();
-  platform::PrintDialogAnswer answer;
-  answer.pdfFile = pdf;
-  platform::ScriptedResponder script;
-  script.ChoosePrinter(answer);
-  w.DispatchCommand(view::kCmdPrint);
-  EXPECT_TRUE(script.Unexpected().empty());
-  EXPECT_TRUE(script.Messages().empty());
-
-  const std::vector<PrintedWord> words = PrintedWords(pdf);
+  const std::vector<PrintedWord> words = PrintToPdf(w, (folder_ / "figure.pdf").string());
   std::map<std::string, PrintedWord> found;
   for (const PrintedWord& word : words) found.emplace(word.text, word);
   const std::string sum = w.GetItemText(w.textItems.measurements[0]);
@@ -110,3 +113,34 @@ TEST_F(PlanePrinting, APrintedPageCarriesTheLabelsMeasurementsAndTextsAtThePages
 }
 
 }  // namespace
+
+// A save shows the figure in the disk for the file and puts everything back: the texts' places and
+// the ends of the boxes they were drawn in, which printing reads. A figure in the half-plane
+// printed after a save, with nothing painted between, prints as before it.
+TEST_F(PlanePrinting, ASaveChangesNothingThatAPrintReads) {
+  PlaneWindow w(1, 500);
+  w.ToggleHalfPlane();
+  const int a = w.FreePoint(-1, 1.5L);
+  const int b = w.FreePoint(1, 1);
+  const int c = w.FreePoint(0.5L, 3);
+  for (const int p : {a, b, c}) w.tables().names[p].shown = 1;
+  w.AddTextItem("AB", -1, true);
+  w.AddTextItem("BC", -1, true);
+  w.wing.pictureValid = 0;
+  w.Invalidate(false);
+  w.UpdateNow();
+  w.printFormat.width = 6;
+  const std::vector<PrintedWord> before = PrintToPdf(w, (folder_ / "before.pdf").string());
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, (folder_ / "figure.kvh").string()));
+  const std::vector<PrintedWord> after = PrintToPdf(w, (folder_ / "after.pdf").string());
+  ASSERT_EQ(after.size(), before.size());
+  bool measured = false;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(before[i].text);
+    measured = measured || before[i].text == "BC";
+    EXPECT_EQ(after[i].text, before[i].text);
+    EXPECT_NEAR(after[i].xMin, before[i].xMin, 0.5);
+    EXPECT_NEAR(after[i].yMin, before[i].yMin, 0.5);
+  }
+  EXPECT_TRUE(measured) << "the measurement BC is not printed";
+}

@@ -228,6 +228,38 @@ TEST_F(SphericalTessellationWindow, ASavedTessellationOpensInTheSphericalWindow)
   delete opened;
 }
 
+// Saved, opened in a fresh tessellation window (whose letters start off) and saved again: the same
+// bytes, also after Edit > Labels > Letters on/off lettered every vertex. A label the letters mode
+// does not draw keeps the box it was last drawn in.
+TEST_F(SphericalTessellationWindow, ASavedTessellationSavesAgainToTheSameBytesLetteredOrNot) {
+  constexpr int kCmdLettersOnOff = 823;
+  for (const bool lettered : {false, true}) {
+    SCOPED_TRACE(lettered ? "lettered" : "plain");
+    const std::string path = (folder_ / "octahedral.kvs").string();
+    const auto save = [&path](TessellationWindow& w) {
+      w.wing.pictureValid = 0;
+      w.UpdateNow();
+      w.fileMsg.fileName = path;
+      w.fileMsg.named = 1;
+      platform::ScriptedResponder script;
+      EXPECT_TRUE(w.Save());
+      return kernel::ReadFileBytes(path).value_or(kernel::Bytes{});
+    };
+    auto w = Open();
+    ASSERT_EQ(w->Tessellate(2), 0);
+    if (lettered) {
+      ASSERT_TRUE(w->DispatchCommand(kCmdLettersOnOff));
+    }
+    const kernel::Bytes saved = save(*w);
+    auto opened = Open();
+    opened->fileMsg.fileName = path;
+    ASSERT_EQ(opened->LoadFile(), 0);
+    const kernel::Bytes again = save(*opened);
+    const auto differ = std::mismatch(saved.begin(), saved.end(), again.begin(), again.end());
+    EXPECT_TRUE(again == saved) << "saved again, differs at byte " << (differ.first - saved.begin());
+  }
+}
+
 TEST_F(SphericalTessellationWindow, EveryFillTakesTheFillColour) {
   auto w = Open();
   const std::uint16_t start = w->preWin.roles[plane::kFillColorRole];

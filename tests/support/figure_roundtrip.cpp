@@ -211,6 +211,10 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     outcome.path = menu_walk::MenuPath(window->menu().items(), id);
     if (trace) fprintf(stderr, "roundtrip %s %d %s\n", kind.name.c_str(), id, outcome.path.c_str());
     const kernel::Bytes before = StepBytes(*window);
+    // A figure without steps is changed by what its file holds.
+    const std::string scratch = (kind.folder / ("before" + kind.extension)).string();
+    std::optional<kernel::Bytes> fileBefore;
+    if (std::string ignored; before.empty() && SaveAs(*window, scratch, ignored)) fileBefore = kernel::ReadFileBytes(scratch);
     const int shownBefore = platform::Application::ShownWindowCount();
     const std::vector<platform::Dialog*> dialogsBefore = ShownDialogs(*window);
     bool destroyed = false;
@@ -236,7 +240,9 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     platform::Application::ProcessPendingEvents();
     outcome.changedSteps = StepBytes(*window) != before;
     for (platform::Dialog* dialog : ShownDialogs(*window)) dialog->Hide();
-    if (outcome.changedSteps) {
+    if (std::string ignored; fileBefore && !outcome.changedSteps && SaveAs(*window, scratch, ignored))
+      outcome.changedFile = kernel::ReadFileBytes(scratch) != fileBefore;
+    if (outcome.wentRound()) {
       const std::string path = (kind.folder / ("c" + std::to_string(id) + kind.extension)).string();
       outcome.fault = RoundTrip(kind, *window, path);
       if (outcome.fault.empty()) outcome.fault = UndoneAndRedone(kind, *window, path);
@@ -244,9 +250,20 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
       std::filesystem::remove(path, ignored);
     }
     outcomes.push_back(outcome);
-    if (!outcome.changedSteps && platform::Application::ShownWindowCount() == shownBefore) continue;
+    if (!outcome.wentRound() && platform::Application::ShownWindowCount() == shownBefore) continue;
     kind.close(window);
     window = kind.open();
+  }
+  if (std::none_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.wentRound(); })) {
+    kind.close(window);
+    window = kind.open();
+    Outcome outcome;
+    outcome.path = "the figure as opened";
+    outcome.asOpened = true;
+    const std::string path = (kind.folder / ("opened" + kind.extension)).string();
+    outcome.fault = RoundTrip(kind, *window, path);
+    if (outcome.fault.empty()) outcome.fault = UndoneAndRedone(kind, *window, path);
+    outcomes.push_back(outcome);
   }
   kind.close(window);
   return outcomes;

@@ -1,7 +1,8 @@
 #pragma once
 // The round trip of every command of a window's menu: each command is run on a small figure with
 // every dialog answered as proposed (Enter on the texts it offers, the modeless construction
-// dialogs too), and each one that added or changed a step has the figure saved, opened in a fresh
+// dialogs too), and each one that added or changed a step (in a window whose figure has no steps:
+// that changed the file it saves) has the figure saved, opened in a fresh
 // window of the kind, compared with what was saved (the same steps, byte for byte, and the same
 // points, bit for bit) and saved again to the same bytes; then every step is undone and redone
 // and the figure saved again to the same bytes.
@@ -50,11 +51,18 @@ struct Outcome {
   std::string path;  // its item in the menu
   // The figure's steps changed, so the figure went round.
   bool changedSteps = false;
+  // In a window without steps: the file it saves changed, so the figure went round.
+  bool changedFile = false;
+  // No command of the walk changed the figure: the figure as the kind opens it went round instead
+  // (command 0).
+  bool asOpened = false;
+  bool wentRound() const { return changedSteps || changedFile || asOpened; }
   // What did not come back as saved; empty when the round trip holds (or was not made).
   std::string fault;
 };
 
-// Runs the walk; one outcome for each command run.
+// Runs the walk; one outcome for each command run, and one for the figure as opened when no
+// command changed the figure, so that a walk always checks a figure of its kind.
 std::vector<Outcome> Walk(const WindowKind& kind);
 
 // The steps of the window's figure as their file records, and its points (existence and
