@@ -242,8 +242,14 @@ int StepEngine::ReplaySteps(std::span<const int> positions) {
   for (int pos : positions) {
     if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
     RestoreEnds(pos == 0 ? StepEnds{} : ends[pos - 1]);
-    history.current = &history.steps[pos];
+    kernel::ConstructionRecord& step = history.steps[pos];
+    history.current = &step;
+    // A step writes the names of its points into its texts as they stand when it runs. Here every
+    // point keeps the label it has now, which a later relabel or swap may have changed: the texts
+    // stay as the whole replay wrote them.
+    const auto texts = step.text;
     RedoStep(nullptr);
+    step.text = texts;
     ++count;
     if (!(CurrentEnds() == ends[pos])) {
       moved_ends = true;

@@ -23,10 +23,6 @@ bool StepHistory::IsRepeatableKind(int kind) {
   return kind == 145 || kind == 146 || kind == 150 || (kind >= 443 && kind <= 446);
 }
 
-bool StepHistory::HasUndoMark(int kind) {
-  return kind == 90 || kind == 145 || kind == 146 || kind == 147 || kind == 150 || kind == 155 || kind == 157;
-}
-
 ConstructionRecord& StepHistory::BeginStep(kernel::StepKind kind, std::int16_t op0, std::int16_t op1,
                                            std::int16_t op2, std::int16_t op3, std::int16_t op4,
                                            std::int16_t op5) {
@@ -72,7 +68,8 @@ int StepHistory::LastStepType() const {
 }
 
 void StepHistory::PushUndoMark(std::uint16_t kind, int fill_count) {
-  marks.push_back({static_cast<std::uint16_t>(fill_count), kind});
+  const std::int16_t owner = steps.empty() ? static_cast<std::int16_t>(-1) : steps.back().sequence;
+  marks.push_back({static_cast<std::uint16_t>(fill_count), kind, owner});
 }
 
 int StepHistory::PopUndoMark(std::uint16_t kind) {
@@ -90,39 +87,50 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
   if (type > 0 && last.kind != type) return 0;
   if (type >= 0 && last.sequence <= protected_step) return 0;
 
-  int redone_kind = -1;
+  std::vector<kernel::FillRecord> given_back;
   if (type < 0) {
-    ConstructionRecord step = std::move(redo.back());
+    UndoneStep undone = std::move(redo.back());
     redo.pop_back();
+    ConstructionRecord& step = undone.step;
     if (step.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(step.operands[0]), LabelName(step.operands[2]));
     // The step comes back as it was made: its save-labels word too, whatever the option says now
     // (a copy always makes new points, and a transformation keeps the choice it was made with).
     step.next = nullptr;
     if (step.kind == kCopyKind) ++copy_counter;
-    redone_kind = step.kind;
     steps.push_back(std::move(step));
+    // Its marks and the fills they cut off come back on top of the fills there are now.
+    if (!undone.marks.empty()) {
+      const int base = hooks.FillCount() - undone.marks.front().count;
+      for (UndoMark& mark : undone.marks) {
+        mark.count = static_cast<std::uint16_t>(mark.count + base);
+        mark.step = steps.back().sequence;
+        marks.push_back(mark);
+      }
+      given_back = std::move(undone.fills);
+    }
   } else {
     if (last.sequence == 0) return 0;
     if (last.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(last.operands[2]), LabelName(last.operands[0]));
     const std::int16_t s = static_cast<std::int16_t>(last.sequence - 1);
     if (macro_last > s) macro_last = s;
     if (macro_first > macro_last) macro_first = macro_last;
-    const int kind = last.kind;
-    redo.push_back(std::move(last));
+    UndoneStep undone;
+    // The marks pushed after the step belong to it, whatever command pushed them: they go with it,
+    // and so do the fills added since the oldest of them.
+    while (!marks.empty() && marks.back().step == last.sequence) {
+      undone.marks.insert(undone.marks.begin(), marks.back());
+      marks.pop_back();
+    }
+    if (!undone.marks.empty()) undone.fills = hooks.CutFills(undone.marks.front().count);
+    if (last.kind == kCopyKind) --copy_counter;
+    undone.step = std::move(last);
+    redo.push_back(std::move(undone));
     steps.pop_back();
     last_step_repeatable = 0;
-    if (kind == kCopyKind) --copy_counter;
-    if (HasUndoMark(kind)) {
-      const int count = PopUndoMark(static_cast<std::uint16_t>(kind));
-      if (count >= 0) hooks.TruncateFills(count);
-    }
   }
   current = nullptr;
   hooks.ReplayConstruction();
-  if (redone_kind >= 0 && HasUndoMark(redone_kind)) {
-    PushUndoMark(static_cast<std::uint16_t>(redone_kind), hooks.FillCount());
-    hooks.TransformFills();
-  }
+  if (!given_back.empty()) hooks.PutBackFills(std::move(given_back));
   hooks.AfterUndoRedo(update);
   hooks.UpdateMenuChecks();
   modified = 1;

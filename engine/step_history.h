@@ -1,8 +1,8 @@
 #pragma once
 // The history of a figure: the steps in the order they were made, the steps taken back by Undo
-// (for Redo), the undo marks of the transformations and the protections. Plain data the window
-// owns; what Undo and Redo do to the rest of the window (texts, fills, replay, repaint) goes
-// through HistoryHooks.
+// (for Redo) with what Undo took back beside them, the undo marks of the transformations and the
+// protections. Plain data the window owns; what Undo and Redo do to the rest of the window (texts,
+// fills, replay, repaint) goes through HistoryHooks.
 
 #include <cstdint>
 #include <deque>
@@ -12,16 +12,26 @@
 #include <vector>
 
 #include "kernel/construction_record.h"
+#include "kernel/fill_trace_records.h"
 
 namespace engine {
 
 using kernel::ConstructionRecord;
 
-// A mark pushed by a transformation after it added the fills of its images: Undo of that step
-// cuts the fill list back to count.
+// A mark pushed by a command after its step, before it added fills for it (the images of a
+// transformation, an attached figure's): Undo of that step cuts the fill list back to count.
 struct UndoMark {
   std::uint16_t count = 0;
   std::uint16_t kind = 0;
+  std::int16_t step = -1;  // the sequence number of the step the mark belongs to (-1: none)
+};
+
+// A step taken back by Undo, with the undo marks it owned (oldest first) and the fills they cut
+// off: Redo gives them back with it.
+struct UndoneStep {
+  ConstructionRecord step;
+  std::vector<UndoMark> marks;
+  std::vector<kernel::FillRecord> fills;
 };
 
 // What Undo and Redo need of the window around the history.
@@ -32,11 +42,11 @@ class HistoryHooks {
   virtual bool CheckEditLock() { return true; }
   // Renames a label in every text item of the figure.
   virtual void RenameLabelInTexts(const std::string& /*old_name*/, const std::string& /*new_name*/) {}
-  // The fill records: their number, and cutting them back to a count.
+  // The fill records: their number; taking those from position count on out of the list; and
+  // putting taken ones back at its end.
   virtual int FillCount() const { return 0; }
-  virtual void TruncateFills(int /*count*/) {}
-  // Adds the fills of the images of a transformation that was redone.
-  virtual void TransformFills() {}
+  virtual std::vector<kernel::FillRecord> CutFills(int /*count*/) { return {}; }
+  virtual void PutBackFills(std::vector<kernel::FillRecord> /*fills*/) {}
   // Rebuilds the figure from the history.
   virtual void ReplayConstruction() {}
   // After Undo or Redo: the view update, the repaint, the dialog lists and the menu checks.
@@ -53,7 +63,7 @@ class StepHistory {
   // The steps in order; each one's sequence number is its position.
   std::deque<ConstructionRecord> steps;
   // Steps taken back by Undo; the most recent is the last.
-  std::vector<ConstructionRecord> redo;
+  std::vector<UndoneStep> redo;
   std::vector<UndoMark> marks;  // the top mark is the last
 
   // The step being built by a command (not yet committed) or, during a replay, the step being
@@ -88,6 +98,7 @@ class StepHistory {
   // refused (nothing changes then).
   int UndoRedo(int type, bool update, HistoryHooks& hooks);
 
+  // Pushes a mark of the kind with the fill count, owned by the last step of the history.
   void PushUndoMark(std::uint16_t kind, int fill_count);
   // When the top mark belongs to kind: pops it and returns the fill count to cut back to; else -1.
   int PopUndoMark(std::uint16_t kind);
@@ -98,8 +109,6 @@ class StepHistory {
 
   // Kinds whose step may be repeated by Transf > Last repeat.
   static bool IsRepeatableKind(int kind);
-  // Transformations whose Undo pops their undo mark.
-  static bool HasUndoMark(int kind);
 
  private:
   std::unique_ptr<ConstructionRecord> pending_;

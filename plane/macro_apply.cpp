@@ -152,7 +152,8 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     target.stepEngine.building = 0;
     target.AppendStep();
     if (IsTransformKind(macroStep.kind)) {
-      if (engine::StepHistory::HasUndoMark(macroStep.kind)) target.PushUndoMark(macroStep.kind);
+      // The images' fills go with the step when it is undone.
+      target.PushUndoMark(macroStep.kind);
       target.TransformFills();
     }
   }
@@ -164,7 +165,7 @@ int TMacWin::ApplyMacro() {
   TMacWin& target = *linkedParent;
   engine::StepHistory& th = target.history();
   // What a failed application must give back exactly.
-  const std::vector<kernel::ConstructionRecord> redo = th.redo;
+  const std::vector<engine::UndoneStep> redo = th.redo;
   const std::vector<engine::UndoMark> undoMarks = th.marks;
   const std::uint8_t repeatable = th.last_step_repeatable;
   const std::uint8_t historyModified = th.modified;

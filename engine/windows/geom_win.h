@@ -264,8 +264,8 @@ class TGeomWin : public TFuncWin {
     bool CheckEditLock() override;
     void RenameLabelInTexts(const std::string& oldName, const std::string& newName) override;
     int FillCount() const override;
-    void TruncateFills(int count) override;
-    void TransformFills() override;
+    std::vector<kernel::FillRecord> CutFills(int count) override;
+    void PutBackFills(std::vector<kernel::FillRecord> fills) override;
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;
     void UpdateMenuChecks() override;

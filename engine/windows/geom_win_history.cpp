@@ -130,9 +130,22 @@ void TGeomWin::Hooks::RenameLabelInTexts(const std::string& oldName, const std::
 
 int TGeomWin::Hooks::FillCount() const { return static_cast<int>(window_.fills.size()); }
 
-void TGeomWin::Hooks::TruncateFills(int count) { window_.TruncateItemList(count); }
+std::vector<kernel::FillRecord> TGeomWin::Hooks::CutFills(int count) {
+  std::vector<kernel::FillRecord>& fills = window_.fills;
+  if (count < 0 || static_cast<std::size_t>(count) >= fills.size()) return {};
+  std::vector<kernel::FillRecord> cut(std::make_move_iterator(fills.begin() + count), std::make_move_iterator(fills.end()));
+  window_.TruncateItemList(count);
+  return cut;
+}
 
-void TGeomWin::Hooks::TransformFills() { window_.TransformFills(); }
+void TGeomWin::Hooks::PutBackFills(std::vector<kernel::FillRecord> fills) {
+  // Each follows the last one there is in the numbering, as when it was added.
+  for (kernel::FillRecord& fill : fills) {
+    fill.next = nullptr;
+    fill.word0 = window_.fills.empty() ? 0 : static_cast<std::uint16_t>(window_.fills.back().word0 + 1);
+    window_.fills.push_back(std::move(fill));
+  }
+}
 
 void TGeomWin::Hooks::ReplayConstruction() { window_.ReplayConstruction(true); }
 

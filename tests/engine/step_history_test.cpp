@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@ class RecordingHooks : public engine::HistoryHooks {
     renames.push_back(old_name + ">" + new_name);
   }
   int FillCount() const override { return fills; }
-  void TruncateFills(int count) override { fills = count; }
-  void TransformFills() override { fills += 2; }
+  std::vector<kernel::FillRecord> CutFills(int count) override {
+    std::vector<kernel::FillRecord> cut(static_cast<std::size_t>(std::max(fills - count, 0)));
+    fills = std::min(fills, count);
+    return cut;
+  }
+  void PutBackFills(std::vector<kernel::FillRecord> back) override { fills += static_cast<int>(back.size()); }
   void ReplayConstruction() override {
     ++replays;
     if (engine_ != nullptr) engine_->ReplayConstruction(true);
@@ -96,7 +101,7 @@ TEST(StepHistory, UndoMarksCutTheFillsOfATransformation) {
   ASSERT_EQ(h.UndoRedo(-1, true, hooks), 1);
   // The step comes back as it was made, whatever the save-labels option says now.
   EXPECT_EQ(h.steps.back().operands[39], kernel::kNoOperand);
-  EXPECT_EQ(hooks.fills, 5);                  // the images' fills are made again
+  EXPECT_EQ(hooks.fills, 5);                  // the images' fills come back
   ASSERT_EQ(h.marks.size(), 1u);
   EXPECT_EQ(h.marks[0].count, 3);
   // A mark of another kind stays.

@@ -29,6 +29,7 @@ using special::TGeomGWin;
 namespace {
 
 constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
 constexpr char kCaption[] = "transform red onto blue";
 
 class GuessGame : public IsolatedFolders {
@@ -190,6 +191,33 @@ TEST_F(GuessGame, EveryKindIsSolvedByItsRightTransformationOnly) {
     // Landing on the blue vertices, the images are those vertices.
     for (int k = 0; k < 3; ++k) EXPECT_EQ(w->transformImages.image_of[static_cast<std::size_t>(k)], 3 + k);
   }
+}
+
+// Undo takes an inversion back with the fills of its images and its undo mark, so that an earlier
+// translation's Undo finds its own; Redo gives both back.
+TEST_F(GuessGame, UndoTakesATransformationBackWithItsImageFillsAndMark) {
+  auto w = Open();
+  NewExampleOf(*w, kernel::kGuessTranslation);
+  const std::string circle = Name(*w, 3) + "A";
+  ASSERT_EQ(w->InvertStep(circle, "A-W"), 0);
+  ASSERT_GT(w->fills.size(), 2u);  // the red triangle's image at least
+  ASSERT_EQ(w->history().marks.size(), 1u);
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));
+  EXPECT_EQ(w->fills.size(), 2u);
+  EXPECT_TRUE(w->history().marks.empty());
+
+  ASSERT_EQ(w->TranslateStep("1", "[1,0]", "A-W"), 0);
+  ASSERT_EQ(w->InvertStep(circle, "A-W"), 0);
+  const std::size_t made = w->fills.size();
+  ASSERT_GT(made, 3u);
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));
+  EXPECT_EQ(w->fills.size(), 2u);
+  EXPECT_TRUE(w->history().marks.empty());
+  ASSERT_TRUE(w->DispatchCommand(kCmdRedo));
+  ASSERT_TRUE(w->DispatchCommand(kCmdRedo));
+  EXPECT_EQ(w->fills.size(), made);
+  EXPECT_EQ(w->history().marks.size(), 2u);
 }
 
 TEST_F(GuessGame, ImagesOnTheBlueVerticesInAnotherOrderDoNotSolve) {

@@ -1,0 +1,177 @@
+// Undo gives back everything a step changed beside its record (the fills of a transformation's
+// images and its undo mark), Redo makes it again on the points as they stand, and a drag between
+// them is no step: each sequence with Undo and Redo ends in the figure a fresh window makes from
+// the net commands, points, labels, fills, marks and step texts alike.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/fill_trace_records.h"
+#include "kernel/labels.h"
+#include "plane/drag_repaint_window.h"
+#include "plane_window.h"
+#include "platform/scripted_responder.h"
+#include "support/isolated_folders.h"
+
+namespace {
+namespace undo_gives_back {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+using UndoGivesBack = IsolatedFolders;
+
+constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
+constexpr int kCmdHalfPlane = 909;
+constexpr int kCmdCircumcircle = 761;
+constexpr int kCmdExcircle = 769;
+constexpr int kCmdSwapLabels = 1112;
+constexpr int kSwapButton = 91;
+
+using Action = std::function<void(PlaneWindow&)>;
+
+// Six points A..F inside the unit disk, the triangle ABC, the segment DE, the circle about F
+// through D, and the fills of ABC and of DEF.
+void SmallFigure(PlaneWindow& w) {
+  const Real xy[][2] = {{-0.5L, -0.3L}, {0.4L, -0.35L}, {0.05L, 0.5L}, {0.3L, 0.25L}, {-0.25L, 0.15L}, {0.5L, 0.1L}};
+  for (const auto& p : xy) w.FreePoint(p[0], p[1]);
+  for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}, {3, 4}}) ASSERT_EQ(w.Step(111, {a, b}), 0);
+  ASSERT_EQ(w.Step(91, {5, 3}), 0);
+  for (std::uint16_t first : {0, 3}) {
+    kernel::FillRecord fill;
+    kernel::InitFillRecord(fill);
+    fill.mode = kernel::kFillPolygon;
+    fill.word0 = first;
+    fill.vertices = {};
+    for (std::uint16_t k = 0; k < 3; ++k) fill.vertices[k] = static_cast<std::uint16_t>(first + k);
+    fill.vertices[3] = kernel::kFillListEnd;
+    w.fills.push_back(fill);
+  }
+}
+
+void Command(PlaneWindow& w, int id) {
+  platform::ScriptedResponder script;
+  script.AcceptProposalsWhenUnscripted();
+  ASSERT_TRUE(w.DispatchCommand(id));
+  EXPECT_TRUE(script.Messages().empty());
+}
+
+// The commands of the sequences.
+const Action kUndo = [](PlaneWindow& w) { ASSERT_TRUE(w.DispatchCommand(kCmdUndo)); };
+const Action kRedo = [](PlaneWindow& w) { ASSERT_TRUE(w.DispatchCommand(kCmdRedo)); };
+const Action kCircumcircle = [](PlaneWindow& w) { Command(w, kCmdCircumcircle); };
+const Action kExcircle = [](PlaneWindow& w) { Command(w, kCmdExcircle); };
+const Action kInvert = [](PlaneWindow& w) { ASSERT_EQ(w.InvertStep("FD", "A-E"), 0); };
+const Action kTranslate = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AB", "A-F"), 0); };
+const Action kSwap = [](PlaneWindow& w) {
+  ASSERT_TRUE(w.DispatchCommand(kCmdSwapLabels));
+  w.swapDialog()->PressButton(kSwapButton);
+};
+
+// Drags point 0 with the mouse, by Drag vertices, to a place a little off where it is, on a view
+// that does not depend on what the window did before (Undo and Redo fit the view to the figure).
+const Action kDragA = [](PlaneWindow& w) {
+  w.SetView(0, w.model().HalfPlane ? 1 : 0, 2, 2, false);
+  w.UpdateView();
+  const Point2 a = w.tables().xy[0];
+  const Point2 to = w.model().HalfPlane ? Point2{a.x + 0.3L, a.y * 1.5L} : Point2{a.x + 0.2L, a.y + 0.1L};
+  platform::PointI from;
+  platform::PointI at;
+  w.WorldToPixel(a, from);
+  w.WorldToPixel(to, at);
+  w.DispatchCommand(plane::kModeDragVertices);
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    platform::MouseEvent e;
+    e.leftDown = true;
+    e.x = at.x;
+    e.y = at.y;
+    loop.FeedMouseMove(e);
+    e.leftDown = false;
+    loop.FeedMouseUp(e);
+  });
+  platform::MouseEvent down;
+  down.x = from.x;
+  down.y = from.y;
+  down.leftDown = true;
+  w.DeliverMouseDown(down);
+  ASSERT_NE(w.tables().xy[0].x, a.x);
+};
+
+// What a window holds of its figure, as text, with the coordinates to twelve digits.
+std::string FigureText(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  std::string text;
+  char buffer[96];
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.exists[i]) continue;
+    std::string name;
+    t.GetPointName(i, name);
+    std::snprintf(buffer, sizeof buffer, "%d %s (%.12Lf, %.12Lf)\n", i, name.c_str(), t.xy[i].x, t.xy[i].y);
+    text += buffer;
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    if (t.circles[c].exists) text += "circle about " + std::to_string(t.circles[c].centre) + "\n";
+  }
+  for (const kernel::FillRecord& fill : w.fills) {
+    text += "fill " + std::to_string(fill.word0) + ":";
+    for (int k = 0; k < 4; ++k) text += " " + std::to_string(fill.vertices[k]);
+    text += "\n";
+  }
+  for (const engine::UndoMark& mark : w.history().marks) {
+    text += "mark " + std::to_string(mark.kind) + " at " + std::to_string(mark.count) + "\n";
+  }
+  for (const kernel::ConstructionRecord& step : w.history().steps) {
+    text += "step " + std::to_string(step.kind) + " " + step.text[0] + "|" + step.text[1] + "|" + step.text[2] + "\n";
+  }
+  return text;
+}
+
+TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
+  struct Case {
+    const char* what;
+    bool halfPlane;
+    std::vector<Action> withUndo;
+    std::vector<Action> net;
+  };
+  const std::vector<Case> cases{
+      {"a redone circumcircle on a dragged vertex", true,
+       {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo}, {kCircumcircle, kDragA}},
+      {"the same in the plane", false,
+       {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo, kRedo}, {kCircumcircle, kDragA, kExcircle}},
+      {"an inversion's fills and mark go with it", false, {kInvert, kUndo}, {}},
+      {"and do not block an earlier translation's", false, {kTranslate, kInvert, kUndo, kUndo}, {}},
+      {"and come back with it", false, {kTranslate, kInvert, kUndo, kUndo, kRedo, kRedo}, {kTranslate, kInvert}},
+      {"and follow a dragged vertex", false, {kInvert, kUndo, kDragA, kRedo}, {kDragA, kInvert}},
+      {"a swap's texts after a drag", false,
+       {kCircumcircle, kSwap, kDragA, kUndo, kRedo}, {kCircumcircle, kSwap, kDragA}},
+      {"the same in the half-plane", true,
+       {kCircumcircle, kSwap, kDragA, kUndo, kRedo}, {kCircumcircle, kSwap, kDragA}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint8_t hyperbolic = c.halfPlane ? 1 : 0;
+    PlaneWindow undone(hyperbolic);
+    PlaneWindow fresh(hyperbolic);
+    for (PlaneWindow* w : {&undone, &fresh}) {
+      SmallFigure(*w);
+      if (c.halfPlane) {
+        ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
+      }
+    }
+    for (const Action& act : c.withUndo) act(undone);
+    for (const Action& act : c.net) act(fresh);
+    EXPECT_EQ(FigureText(undone), FigureText(fresh));
+    for (PlaneWindow* w : {&undone, &fresh}) {
+      w->fileMsg.modified = 0;
+      w->Destroy();
+    }
+  }
+}
+
+}  // namespace undo_gives_back
+}  // namespace
