@@ -388,6 +388,9 @@ int TGeom10Win::NewLineCircleIntersection(int line, int circle) {
   } else if (line != kXAxis && line != kYAxis) {
     return kMsgCouldNotFind;
   }
+  // A line that meets the circle only in points already made, a vertex of a triangle on its
+  // circumcircle, gives nothing new.
+  if (!LineCircleMeetsAnew(line, circle)) return kMsgNothingToDo;
   const int onCircle = c.count > 0 ? c.points[0] : -1;
   kernel::ConstructionRecord& step =
       history().BeginStep(kLineCircleKind, Op(a), Op(b), Op(c.centre), Op(onCircle), Op(line), Op(circle));

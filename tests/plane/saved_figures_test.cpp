@@ -58,7 +58,8 @@ TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
                                  "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
                                  "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2",
                                  "halfplane-duplicate.kvh", "halfplane-array-of-circles-rectangular.kvh",
-                                 "halfplane-intersection-line-circle.kvh"}) {
+                                 "halfplane-intersection-line-circle.kvh",
+                                 "halfplane-line-circle-on-circumcircle.first-save.kvh"}) {
     SCOPED_TRACE(name);
     const std::uint8_t hyperbolic = name.ends_with(".kvh") ? 1 : 0;
     const std::string path = (folder_ / name).string();
