@@ -119,8 +119,9 @@ TEST_F(ObjectDialogs, IntersectionsAndTangentsFromTheLists) {
   EXPECT_EQ(w.tables().last_point, 5);
   EXPECT_NEAR(static_cast<double>(w.tables().xy[4].x), 1.5, 1e-12);
 
-  // A line from the figure is offered; the line through the circles' centres meets circle AB.
-  ASSERT_EQ(w.SegmentsLinesRays(111, "AC"), 0);
+  // A line from the figure is offered; the line through the circles' centres meets circle AB at
+  // its point B and at a new point.
+  ASSERT_EQ(w.SegmentsLinesRays(116, "AC"), 0);
   ASSERT_TRUE(w.DispatchCommand(781));
   plane::TLCIntDlg* lc = w.lineCircleDialog();
   EXPECT_EQ(lc->GetItemText(plane::kCandidateEdit), "AC");
