@@ -1,9 +1,17 @@
 // Figures the program saved itself open again as they were saved: the same steps and the same
-// points, bit for bit, however often they are opened and saved.
+// points (bit for bit where this machine saved them), however often they are opened and saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
@@ -13,7 +21,7 @@
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
 
-namespace {
+namespace saved_figures {
 
 using plane_test::PlaneWindow;
 using SavedFigures = IsolatedFolders;
@@ -22,59 +30,127 @@ std::string SavedFixture(const std::string& name) {
   return test_support::SourceRoot() + "/tests/plane/data/saved/" + name;
 }
 
-// The steps as their file records and the points' coordinates, as bytes.
-kernel::Bytes FigureBytes(const std::deque<kernel::ConstructionRecord>& steps, const std::vector<kernel::Point2>& points) {
+// A figure as the comparisons see it: its steps as their file records, and its points.
+struct Figure {
+  kernel::Bytes steps;
+  std::vector<kernel::Point2> points;
+};
+
+Figure FigureOf(const std::deque<kernel::ConstructionRecord>& steps, std::vector<kernel::Point2> points) {
   kernel::ByteWriter out;
   for (const kernel::ConstructionRecord& step : steps) kernel::WriteConstructionRecord(out, step);
-  for (const kernel::Point2& p : points) out.Point(p);
-  return out.Take();
+  return {out.Take(), std::move(points)};
+}
+
+std::optional<plane::PlaneFigureFile> ReadFile(PlaneWindow& w, const std::string& path) {
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  kernel::ByteReader in(*bytes);
+  plane::PlaneFigureFile file;
+  if (plane::ReadPlaneFigureFile(in, w.qelWin.fileKind, 0, file) != 0) return std::nullopt;
+  return file;
 }
 
 // What the file at path holds, read as the window reads it.
-kernel::Bytes FileFigure(PlaneWindow& w, const std::string& path) {
-  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
-  if (!bytes) return {};
-  kernel::ByteReader in(*bytes);
-  plane::PlaneFigureFile file;
-  if (plane::ReadPlaneFigureFile(in, w.qelWin.fileKind, 0, file) != 0) return {};
-  return FigureBytes(file.history, file.points);
+std::optional<Figure> FileFigure(PlaneWindow& w, const std::string& path) {
+  std::optional<plane::PlaneFigureFile> file = ReadFile(w, path);
+  if (!file) return std::nullopt;
+  return FigureOf(file->history, file->points);
 }
 
 // What the window holds after opening it.
-kernel::Bytes WindowFigure(PlaneWindow& w) {
+Figure WindowFigure(PlaneWindow& w) {
   const engine::FigureTables& t = w.tables();
-  const std::vector<kernel::Point2> points(t.xy.begin(), t.xy.begin() + (t.last_point + 1));
-  return FigureBytes(w.history().steps, points);
+  return FigureOf(w.history().steps, std::vector<kernel::Point2>(t.xy.begin(), t.xy.begin() + (t.last_point + 1)));
+}
+
+bool SameBits(kernel::Real a, kernel::Real b) { return std::memcmp(&a, &b, kernel::kRealBytes) == 0; }
+
+// The same steps and the same points to the last bit: what this machine saved and reads back.
+::testing::AssertionResult SameFigure(const Figure& a, const Figure& b) {
+  if (a.steps != b.steps) return ::testing::AssertionFailure() << "the steps differ";
+  if (a.points.size() != b.points.size()) return ::testing::AssertionFailure() << "the points differ in number";
+  for (std::size_t i = 0; i < a.points.size(); ++i) {
+    if (!SameBits(a.points[i].x, b.points[i].x) || !SameBits(a.points[i].y, b.points[i].y)) {
+      return ::testing::AssertionFailure() << "point " << i << " differs";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A figure saved on another processor replays its points a few units of the last place away from
+// where this one puts them (the long double functions differ in their last bits between processor
+// models); near 0 that is all of a tiny value. The same steps, and points within rounding of the
+// figure's size.
+constexpr kernel::Real kRounding = 1e-12L;
+
+::testing::AssertionResult SameFigureWithinRounding(const Figure& replayed, const Figure& stored) {
+  if (replayed.steps != stored.steps) return ::testing::AssertionFailure() << "the steps differ";
+  if (replayed.points.size() != stored.points.size()) {
+    return ::testing::AssertionFailure() << "the points differ in number";
+  }
+  kernel::Real size = 1;
+  for (const kernel::Point2& p : stored.points) {
+    if (std::isfinite(p.x) && std::isfinite(p.y)) size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
+  }
+  const kernel::Real tolerance = kRounding * size;
+  const auto close = [&](kernel::Real a, kernel::Real b) {
+    return SameBits(a, b) || (std::isnan(a) && std::isnan(b)) || std::fabs(a - b) <= tolerance;
+  };
+  for (std::size_t i = 0; i < stored.points.size(); ++i) {
+    const kernel::Point2& a = replayed.points[i];
+    const kernel::Point2& b = stored.points[i];
+    if (!close(a.x, b.x) || !close(a.y, b.y)) {
+      std::ostringstream out;
+      out.precision(21);
+      out << "point " << i << " replays at (" << a.x << ", " << a.y << "), stored (" << b.x << ", " << b.y
+          << "), more than " << tolerance << " away";
+      return ::testing::AssertionFailure() << out.str();
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Opens the figure file at path in a fresh window: it holds what the file holds, within rounding
+// where the file was written elsewhere, to the bit where this machine wrote it.
+::testing::AssertionResult OpensAsStored(std::uint8_t hyperbolic, const std::string& path, bool writtenHere) {
+  PlaneWindow w(hyperbolic);
+  if (plane_test::ReadFigureFrom(w, path) != 0) return ::testing::AssertionFailure() << "not opened";
+  const std::optional<Figure> held = FileFigure(w, path);
+  if (!held) return ::testing::AssertionFailure() << "not read";
+  return writtenHere ? SameFigure(WindowFigure(w), *held) : SameFigureWithinRounding(WindowFigure(w), *held);
 }
 
 // Figures saved once, each after one command on a small figure (the point in a triangle, a
 // parallelogram, triangles from their data in the plane and the disk, an inversion, a copy, an
-// array of circles and a line meeting a circle made in the half-plane, a figure of twenty steps
-// with measurements and a slider): each opens, holds what its file holds, and saved and opened
-// again, still does; the second save gives the bytes of the first.
+// array of circles and a line meeting a circle made in the half-plane, a line-circle step on a
+// line through two points of a circumcircle, which holds a place for a point it could not make, a
+// figure of twenty steps with measurements and a slider).
+const char* const kSavedFixtures[] = {"plane-point-in-triangle.kv2", "disk-point-in-triangle.kvh",
+                                      "halfplane-point-in-triangle.kvh", "plane-polygon-parallelogram.first-save.kv2",
+                                      "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
+                                      "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2",
+                                      "halfplane-duplicate.kvh", "halfplane-array-of-circles-rectangular.kvh",
+                                      "halfplane-intersection-line-circle.kvh",
+                                      "halfplane-line-circle-on-circumcircle.first-save.kvh"};
+
+std::uint8_t HyperbolicFile(const std::string& name) { return name.ends_with(".kvh") ? 1 : 0; }
+
+// Each saved figure opens holding what its file holds (written on another machine: within
+// rounding); saved here and opened again it holds what it held to the bit, and the second save
+// gives the bytes of the first.
 TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
-  for (const std::string name : {"plane-point-in-triangle.kv2", "disk-point-in-triangle.kvh",
-                                 "halfplane-point-in-triangle.kvh", "plane-polygon-parallelogram.first-save.kv2",
-                                 "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
-                                 "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2",
-                                 "halfplane-duplicate.kvh", "halfplane-array-of-circles-rectangular.kvh",
-                                 "halfplane-intersection-line-circle.kvh",
-                                 "halfplane-line-circle-on-circumcircle.first-save.kvh"}) {
+  for (const std::string name : kSavedFixtures) {
     SCOPED_TRACE(name);
-    const std::uint8_t hyperbolic = name.ends_with(".kvh") ? 1 : 0;
+    const std::uint8_t hyperbolic = HyperbolicFile(name);
     const std::string path = (folder_ / name).string();
     std::optional<kernel::Bytes> previous;
     std::string from = SavedFixture(name);
     for (int round = 0; round < 3; ++round) {
       SCOPED_TRACE(round);
+      EXPECT_TRUE(OpensAsStored(hyperbolic, from, round > 0));
       PlaneWindow w(hyperbolic);
-      if (plane_test::ReadFigureFrom(w, from) != 0) {
-        ADD_FAILURE() << "not opened";
-        break;
-      }
-      const kernel::Bytes held = FileFigure(w, from);
-      ASSERT_FALSE(held.empty());
-      EXPECT_TRUE(WindowFigure(w) == held);
+      ASSERT_EQ(plane_test::ReadFigureFrom(w, from), 0);
       w.wing.pictureValid = 0;
       w.UpdateNow();
       std::filesystem::remove(path);
@@ -89,20 +165,49 @@ TEST_F(SavedFigures, AFigureTheProgramSavedOpensAsItWasSaved) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-view::TextList SavedMeasurements(PlaneWindow& w, const std::string& path) {
-  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
-  if (!bytes) return {};
-  kernel::ByteReader in(*bytes);
-  plane::PlaneFigureFile file;
-  if (plane::ReadPlaneFigureFile(in, w.qelWin.fileKind, 0, file) != 0) return {};
-  return file.frameTexts;
+// The same figures as another processor could have saved them: every stored point a few units of
+// the last place away (those near 0 by 1e-19) still opens as stored; points moved 1e-9 apart do not.
+TEST_F(SavedFigures, AFigureSavedOnAnotherProcessorOpensWithinRounding) {
+  struct Case {
+    const char* what;
+    std::function<kernel::Real(kernel::Real, std::size_t)> move;  // a coordinate of point i
+    bool opensAsStored;
+  };
+  const Case cases[] = {
+      {"a few units of the last place",
+       [](kernel::Real v, std::size_t) {
+         if (std::fabs(v) < 1e-15L) return v + 1e-19L;
+         for (int k = 0; k < 3; ++k) v = std::nextafter(v, std::numeric_limits<kernel::Real>::infinity());
+         return v;
+       },
+       true},
+      // Apart: a figure moved as a whole is what its steps make of its moved free points.
+      {"1e-9 apart", [](kernel::Real v, std::size_t i) { return v + (i % 2 != 0 ? 1e-9L : -1e-9L); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string name : kSavedFixtures) {
+      SCOPED_TRACE(name);
+      const std::uint8_t hyperbolic = HyperbolicFile(name);
+      PlaneWindow reader(hyperbolic);
+      std::optional<plane::PlaneFigureFile> file = ReadFile(reader, SavedFixture(name));
+      ASSERT_TRUE(file);
+      for (std::size_t i = 0; i < file->points.size(); ++i) {
+        file->points[i] = {c.move(file->points[i].x, i), c.move(file->points[i].y, i)};
+      }
+      kernel::ByteWriter out;
+      ASSERT_TRUE(plane::WritePlaneFigureFile(out, reader.qelWin.fileKind, *file));
+      const std::string path = (folder_ / name).string();
+      ASSERT_TRUE(kernel::WriteFileAtomically(path, out.Take()));
+      EXPECT_EQ(static_cast<bool>(OpensAsStored(hyperbolic, path, false)), c.opensAsStored);
+    }
+  }
 }
 
-}  // namespace
+view::TextList SavedMeasurements(PlaneWindow& w, const std::string& path) {
+  const std::optional<plane::PlaneFigureFile> file = ReadFile(w, path);
+  return file ? file->frameTexts : view::TextList{};
+}
 
 // A measurement drawn, then the view moved and the figure saved before the window painted again:
 // the file holds the edges the measurement has in the view it keeps, so the figure opened and
@@ -160,3 +265,5 @@ TEST_F(SavedFigures, LabelsShownInTheHalfPlaneAreSavedAsTheDiskDrawsThem) {
   EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
   r.Destroy();
 }
+
+}  // namespace saved_figures
