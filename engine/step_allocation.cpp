@@ -127,12 +127,6 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       if (label < 0) break;
       tables.last_point = static_cast<std::int16_t>(i);
       tables.exists[i] = 0;
-      // A place a new step holds for a point it cannot make is the origin, not whatever an undone
-      // step left in the slot: the figure file keeps it. A replay keeps the place it read.
-      if (building != 0) {
-        tables.xy[i] = {};
-        tables.xyz[i] = {};
-      }
       tables.label_map[label] = static_cast<std::int16_t>(i);
       tables.names[i].label = static_cast<std::uint16_t>(label);
     }

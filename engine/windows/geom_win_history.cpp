@@ -31,6 +31,7 @@ int TGeomWin::RunNewStep() {
     EndStep(true);
     return result;
   }
+  stepEngine.ClearHeldPlaces(before.points);
   EndStep(false);
   return result;
 }
