@@ -287,10 +287,19 @@ int StepEngine::ExecuteNewStep(std::string* out) {
     history.EndStep(true);
     return result;
   }
+  ClearHeldPlaces(before.points);
   history.AppendStep();
   ends.resize(history.steps.size() - 1);
   ends.push_back(CurrentEnds());
   return result;
+}
+
+void StepEngine::ClearHeldPlaces(int last_before) {
+  for (int i = std::max(last_before + 1, 0); i <= tables.last_point; ++i) {
+    if (tables.exists[i] != 0) continue;
+    tables.xy[i] = {};
+    tables.xyz[i] = {};
+  }
 }
 
 int StepEngine::Evaluate(std::string text, Real& value) {

@@ -149,6 +149,10 @@ class StepEngine {
   int AddPolygon(int n, std::uint16_t tag, int step);
   void SetLineStyle(std::uint16_t colour, std::uint16_t thickness, std::uint16_t style);
   void AdjustTables(int d_points, int d_lines, int d_circles, int d_hypercycles = 0, int d_horocycles = 0);
+  // A new step kept: the places it holds after point last_before for points it could not make
+  // become the origin, not whatever an undone step left in those slots (the figure file keeps
+  // them). A replay keeps the places it read.
+  void ClearHeldPlaces(int last_before);
   // Adds a line from a to b with the pen; message 4 when the line table is full.
   int AddLine(int a, int b, const kernel::LinePen& pen);
   void PolygonPerimeter(int n, std::span<const Point2> vertices, std::span<Real> lengths) const;

@@ -228,9 +228,22 @@ TCurvPtDlg::TCurvPtDlg(TGeom11Win* owner, int mode, int kind)
 void TCurvPtDlg::SetupWindow() {
   TNonLinDlg::SetupWindow();
   SetTextLimit(kCandidateEdit, kPointChars);
-  std::string last;
-  owner_->AppendPointName(last, owner_->tables().last_point);
-  SetItemText(kCandidateEdit, last);
+  std::string offer;
+  if (pointOnCircle_ || elementKind == 1) {
+    owner_->AppendPointName(offer, owner_->tables().last_point);
+  } else {
+    // The newest circle (or sphere) with a point to draw tangents from, chosen, and that point.
+    int row = ChosenEntry(kCandidateList);
+    if (row < 0) {
+      for (int r = ListCount(kCandidateList) - 1; r >= 0 && row < 0; --r) {
+        if (!owner_->TangentPointOffer(r, elementKind).empty()) row = r;
+      }
+      if (row >= 0) ListSelect(kCandidateList, row);
+    }
+    if (row >= 0) offer = owner_->TangentPointOffer(row, elementKind);
+    RefreshButtons();
+  }
+  SetItemText(kCandidateEdit, offer);
 }
 
 void TCurvPtDlg::Execute() {

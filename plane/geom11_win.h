@@ -259,6 +259,10 @@ class TGeom11Win : public engine::TGeom10Win {
   // Line > Tangents: other window kinds open their own dialogs.
   virtual void TangentsCircleCircle();
   virtual void TangentsPointCircle();
+  // The point the tangent dialog offers for row `row` of its list of elements of `kind` (0 the
+  // window's circles): the newest point outside the circle, else the point the circle is drawn
+  // through (the tangent at it); empty where the row has no circle.
+  virtual std::string TangentPointOffer(int row, int kind) const;
   virtual void TangentsPointConic();
   // The points of line l (or an axis) on entry `curve` of the window's conic lists, in the order
   // the candidate dialogs number them (kind 100); 0 or the code (not shown). Windows without

@@ -42,6 +42,9 @@ class TGeomC2Win : public TGeomC1Win {
   int DoIntersection103(std::string* out) override;
   // Whether the step of kind 103 on two line records would make their point.
   bool LinesCross(int line1, int line2) const override;
+  // Whether line record `line` (or an axis) meets circle record `circle` at a point of the drawn
+  // parts that neither lists already.
+  bool LineCircleMeetsAnew(int line, int circle) const override;
   // Kind 104: the points of a line and a circle; kind 105: of two circles; kind 100: of a line and
   // a conic given by foci, focus and directrix, five points or an equation (operand 7).
   int DoLineCircleIntersection(std::string* out) override;

@@ -204,6 +204,10 @@ class TGeomEWin : public TGeomDWin {
   // Units > Array of circles: asks the rows (and columns) and the radius, then makes the array;
   // 0, -1 when cancelled, or the message shown.
   int NewCircleArray(bool triangular);
+  // The radius the array dialogs offer for an array of the sizes (one column for the triangular
+  // array): the largest of a few round ones with which the new array lies inside the model; empty
+  // when none does.
+  std::string ArrayRadiusOffer(bool triangular, int rows, int columns) const;
   // Point > Random point > on Circle: a random point on the circle chosen from the list.
   int RandomPointOnChosenCircle();
   // Circle > Poincare: the connection dialog, made on first use and shown again later.

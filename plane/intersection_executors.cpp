@@ -248,6 +248,65 @@ bool TGeomC2Win::LinesCross(int line1, int line2) const {
   return LinesMeet(*this, lines[0], lines[1], x) <= 0;
 }
 
+namespace {
+
+// The points where a usable line of a step meets circle record `circle` (its centre and a point on
+// it), and which of them lie on the drawn parts of both; false when none does.
+bool LineMeetsCircle(const TGeomC2Win& w, const StepLine& line, int centre, int onCircle, int circle,
+                     std::array<Point2, 2>& found, std::array<bool, 2>& valid) {
+  const engine::FigureTables& t = w.stepEngine.tables;
+  bool met = false;
+  if (!w.model().Hyperbolic) {
+    const Real radius = kernel::Dist2(t.xy[centre], t.xy[onCircle]);
+    met = kernel::IntersectLineCircle2(line.a, line.b, t.xy[centre], radius, found) != kernel::kNoPoint;
+  } else {
+    met = engine::LineCircleIntersect(w.model(), line.a, line.b, t.xy[centre], t.xy[onCircle], found) !=
+          engine::kNoSolution;
+  }
+  for (int i = 0; i < 2; ++i) {
+    valid[i] = met && w.PointOnCircleArc(circle, found[i]) && (line.axis || w.PointOnLinePart(line.index, found[i]));
+  }
+  return valid[0] || valid[1];
+}
+
+}  // namespace
+
+bool TGeomC2Win::LineCircleMeetsAnew(int line, int circle) const {
+  const engine::FigureTables& t = stepEngine.tables;
+  if (!CircleUsable(t, circle) || t.circles[circle].count < 1) return true;
+  const kernel::CircleRecord& c = t.circles[circle];
+  StepLine l;
+  std::span<const std::uint16_t> onLine;
+  if (line >= 0) {
+    if (line > t.last_line || t.lines[line].points.count < 2) return true;
+    const kernel::IndexList& list = t.lines[line].points;
+    onLine = std::span(list.entries.data(), static_cast<std::size_t>(std::min<int>(list.count, list.entries.size())));
+    l = ReadStepLine(t, onLine.front(), onLine.back(), line);
+  } else {
+    l = ReadStepLine(t, -1, -1, line);
+  }
+  if (!l.usable || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return true;
+  std::array<Point2, 2> found{};
+  std::array<bool, 2> valid{};
+  // Where they do not meet the step itself says so.
+  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid)) return true;
+  const std::span<const std::uint16_t> onCircle(c.points.data(),
+                                                static_cast<std::size_t>(std::min<int>(c.count, c.points.size())));
+  const Real tolerance = ReuseTolerance();
+  const auto own = [&](const Point2& x) {
+    for (const std::span<const std::uint16_t> list : {onLine, onCircle}) {
+      for (const std::uint16_t p : list) {
+        if (t.PointExists(p) && kernel::Dist2(t.xy[p], x) < tolerance) return true;
+      }
+    }
+    return false;
+  };
+  for (int i = 0; i < 2; ++i) {
+    if (valid[i] && !own(found[i])) return true;
+  }
+  return false;
+}
+
 int TGeomC2Win::DoIntersection103(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
@@ -302,19 +361,10 @@ int TGeomC2Win::DoLineCircleIntersection(std::string* out) {
   }
 
   std::array<Point2, 2> found{};
-  bool met = false;
-  if (!model().Hyperbolic) {
-    const Real radius = kernel::Dist2(t.xy[centre], t.xy[onCircle]);
-    met = kernel::IntersectLineCircle2(line.a, line.b, t.xy[centre], radius, found) != kernel::kNoPoint;
-  } else {
-    met = engine::LineCircleIntersect(model(), line.a, line.b, t.xy[centre], t.xy[onCircle], found) !=
-          engine::kNoSolution;
-  }
   std::array<bool, 2> valid{};
-  for (int i = 0; i < 2; ++i) {
-    valid[i] = met && PointOnCircleArc(circle, found[i]) && (line.axis || PointOnLinePart(line.index, found[i]));
+  if (!LineMeetsCircle(*this, line, centre, onCircle, circle, found, valid)) {
+    return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   }
-  if (!valid[0] && !valid[1]) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
 
   const int tag = line.axis ? t.CommonPointTag(centre, onCircle) : t.CommonPointTag(line.p, line.q, centre, onCircle);
   // The point the step names as known stands for a computed point at its place.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/hyperbolic_primitives.h"
 #include "engine/mouse_hits.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/label_style_dlg.h"
@@ -57,6 +58,9 @@ constexpr int kStringPointDeletion = 218;
 constexpr int kBulletChars = 10;
 constexpr int kDeletionChars = 41;
 constexpr int kDeletionEntries = 99;
+
+// A point farther from a circle's centre than this share beyond its radius lies outside it.
+constexpr kernel::Real kOutsideShare = static_cast<kernel::Real>(1e-9);
 
 constexpr int kLowestDotMode = -1;
 constexpr int kHighestDotMode = 4;
@@ -116,6 +120,22 @@ void TGeom11Win::SetupMenuChecks(bool redraw) {
 void TGeom11Win::TangentsCircleCircle() { ShowStepDialog(commonTangentDialog_, 137); }
 
 void TGeom11Win::TangentsPointCircle() { ShowStepDialog(tangentDialog_); }
+
+std::string TGeom11Win::TangentPointOffer(int row, int kind) const {
+  const engine::FigureTables& t = tables();
+  if (kind != 0 || row < 0 || row > t.last_circle) return {};
+  const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(row)];
+  if (!c.exists || c.count < 1 || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return {};
+  const auto listed = c.points.begin() + std::clamp<int>(c.count, 0, static_cast<int>(c.points.size()));
+  const kernel::Real radius = engine::Distance(model(), t.xy[c.centre], t.xy[c.points[0]]);
+  std::string name;
+  for (int p = t.last_point; p >= 0 && name.empty(); --p) {
+    if (!t.PointExists(p) || std::find(c.points.begin(), listed, static_cast<std::uint16_t>(p)) != listed) continue;
+    if (engine::Distance(model(), t.xy[c.centre], t.xy[p]) > radius * (1 + kOutsideShare)) AppendPointName(name, p);
+  }
+  if (name.empty()) AppendPointName(name, c.points[0]);
+  return name;
+}
 
 void TGeom11Win::TangentsPointConic() { ShowStepDialog(conicTangentDialog_, 1); }
 

@@ -1,5 +1,6 @@
 #include "plane/object_dialogs.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <vector>
@@ -134,6 +135,13 @@ void TCircAttrDlg::RefreshLists() {
   ListSetHorizontalExtent(kAttrCircles, kListExtent);
   SetItemFont(kAttrCircles, owner_->SlotFont(kLabelFontSlot));
   owner_->ElementText(*this, kAttrCircles, 0);
+  // The newest circle is chosen, so that the pen set applies as it stands.
+  const engine::FigureTables& t = owner_->tables();
+  for (int c = std::min<int>(t.last_circle, ListCount(kAttrCircles) - 1); c >= 0; --c) {
+    if (!t.circles[static_cast<std::size_t>(c)].exists) continue;
+    ListSetSelected(kAttrCircles, c, true);
+    break;
+  }
 }
 
 void TCircAttrDlg::Apply() {
@@ -250,7 +258,9 @@ TRingDlg::TRingDlg(TGeom11Win* owner) : TStepDlg(owner, "CIRRING") {}
 
 void TRingDlg::SetupWindow() {
   TStepDlg::SetupWindow();
-  SetItemText(kRingInner, "1.0");
+  // A closed ring of the six circles first offered around a circle of radius 1 fits the plane; in
+  // the hyperbolic plane it needs an inner radius below ln 2.
+  SetItemText(kRingInner, owner_->model().Hyperbolic ? "0.5" : "1.0");
   SetItemText(kRingRadius, "1.0");
   CheckItem(kRingClosed, true);
   ListClear(kRingCount);

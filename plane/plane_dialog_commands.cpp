@@ -1,6 +1,8 @@
 // The plane window's commands that ask through the small plane dialogs: the arrays of circles,
 // the random point on a chosen circle and the Poincare disk connection.
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +28,10 @@ constexpr int kKindRectangularArray = 167;
 constexpr int kKindTriangularArray = 168;
 constexpr int kKindRandomPointOnCircle = 82;
 constexpr int kMsgTooLarge = 20;
+// The sizes the array dialogs offer, and the radii they try, largest first.
+constexpr int kOfferedRows = 3;
+constexpr int kOfferedColumns = 4;
+constexpr std::array<const char*, 7> kOfferedRadii{"1.00", "0.50", "0.20", "0.10", "0.05", "0.02", "0.01"};
 // Characters of each field of the array dialogs.
 constexpr int kArrayTextChars = 40;
 
@@ -64,10 +70,32 @@ long long CountOf(const std::string& text) {
 
 }  // namespace
 
+std::string TGeomEWin::ArrayRadiusOffer(bool triangular, int rows, int columns) const {
+  const kernel::Point2 centre = stepEngine.view_centre;
+  for (const char* text : kOfferedRadii) {
+    const kernel::Real r = std::strtold(text, nullptr);
+    // The box of the centres and the points on the circles, as the array places them new; the
+    // models' domains are convex, so its corners inside put every point inside.
+    kernel::Point2 low{centre.x - r * (columns - 1), centre.y - r * (rows - 1)};
+    kernel::Point2 high{centre.x + r * columns, centre.y + r * (rows - 1)};
+    if (triangular) {
+      const kernel::Real h = r * std::sqrt(static_cast<kernel::Real>(3));
+      low = {centre.x - r * (rows - 1), centre.y - h * (rows - 1) / 3};
+      high = {low.x + r * (2 * rows - 1), low.y + h * (rows - 1)};
+    }
+    if (!IsOutsideDomain(low) && !IsOutsideDomain(high) && !IsOutsideDomain({low.x, high.y}) &&
+        !IsOutsideDomain({high.x, low.y})) {
+      return text;
+    }
+  }
+  return {};
+}
+
 int TGeomEWin::NewCircleArray(bool triangular) {
-  std::string rows = "3";
-  std::string columns = "4";
-  std::string radius = "1.00";
+  std::string rows = std::to_string(kOfferedRows);
+  std::string columns = std::to_string(kOfferedColumns);
+  // A radius with which the array fits in the model: in the disk a smaller one than in the plane.
+  std::string radius = ArrayRadiusOffer(triangular, kOfferedRows, triangular ? 1 : kOfferedColumns);
   TArrayDlg dialog(this, triangular, &rows, &columns, &radius);
   if (dialog.Execute() != platform::IDOK) return -1;
   const long long m = CountOf(rows);

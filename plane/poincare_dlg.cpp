@@ -1,8 +1,11 @@
 #include "plane/poincare_dlg.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/windows/geom10_win.h"
+#include "kernel/vector2.h"
 #include "plane/circle_list.h"
 #include "plane/sel_circ_dlg.h"
 
@@ -14,6 +17,35 @@ constexpr int kListFontSlot = 6;
 constexpr int kOrthogonalArcKind = 118;
 // Characters read from the points field.
 constexpr std::size_t kPointsTextChars = 18;
+// Points closer to the circle than this share of its radius, or pairs this close to a line through
+// its centre, are not offered.
+constexpr kernel::Real kMarginShare = static_cast<kernel::Real>(1e-9);
+
+// The names of the two newest points strictly inside circle c and off each line through its
+// centre together (their arc is no diameter), older first; empty when it has no such two.
+std::string PointsToJoin(const engine::FigureTables& t, int c) {
+  if (c < 0 || c > t.last_circle || !t.circles[c].exists) return {};
+  const kernel::CircleRecord& circle = t.circles[c];
+  if (circle.count < 1 || !t.PointExists(circle.centre) || !t.PointExists(circle.points[0])) return {};
+  const kernel::Point2& centre = t.xy[circle.centre];
+  const kernel::Real radius = kernel::Dist2(centre, t.xy[circle.points[0]]);
+  std::vector<int> inside;
+  for (int p = t.last_point; p >= 0; --p) {
+    if (t.PointExists(p) && kernel::Dist2(centre, t.xy[p]) < radius * (1 - kMarginShare)) inside.push_back(p);
+  }
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    for (std::size_t j = i + 1; j < inside.size(); ++j) {
+      const kernel::Point2 u = t.xy[inside[i]] - centre;
+      const kernel::Point2 v = t.xy[inside[j]] - centre;
+      if (std::fabs(u.x * v.y - u.y * v.x) <= kMarginShare * radius * radius) continue;
+      std::string names;
+      t.AppendPointName(names, inside[j]);
+      t.AppendPointName(names, inside[i]);
+      return names;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -24,12 +56,14 @@ void TPoincareDlg::SetupWindow() {
   TDlg::SetupWindow();
   SetItemFont(kCircleListId, listFont_);
   FillCircleList(*this, kCircleListId, window_->stepEngine);
-  // The two newest points are the ones most often joined.
+  // The chosen circle, else the newest one that has two points to join, chosen; and the two newest
+  // points inside it.
   const engine::FigureTables& t = window_->tables();
   std::string names;
-  if (t.last_point >= 1) {
-    t.AppendPointName(names, t.last_point - 1);
-    t.AppendPointName(names, t.last_point);
+  const int chosen = ChosenCircle(*this, kCircleListId);
+  for (int c = chosen >= 0 ? chosen : t.last_circle; c >= 0 && names.empty(); c = chosen >= 0 ? -1 : c - 1) {
+    names = PointsToJoin(t, c);
+    if (!names.empty() && chosen < 0) ListSelect(kCircleListId, c);
   }
   SetItemText(kPoincarePointsEdit, names);
   RefreshButtons();

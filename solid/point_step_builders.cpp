@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "kernel/construction_record.h"
+#include "kernel/frames3.h"
+#include "kernel/vector3.h"
 #include "resources/resource_library.h"
 #include "solid/geom_ps_win.h"
 
@@ -27,6 +31,11 @@ constexpr int kStringAxis = 763;
 constexpr int kMostListedPoints = 20;
 constexpr int kLinePoints = 3;
 constexpr std::size_t kTextChars = kernel::kConstructionTextFieldChars;
+// Feet of a common perpendicular closer than this share of the lines' extent are one point.
+constexpr kernel::Real kMeetingTolerance = static_cast<kernel::Real>(1e-9);
+
+using kernel::Point3;
+using kernel::Real;
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
 
@@ -67,6 +76,37 @@ std::string StepLineText(std::string text) {
   return text.substr(0, kTextChars);
 }
 
+// Where lines AB and CD meet: the common foot of their perpendicular when its two feet are one
+// point; none for lines that are skew or parallel.
+std::optional<Point3> MeetingPoint(const engine::FigureTables& t, int a, int b, int c, int d) {
+  const Point3& pa = t.xyz[static_cast<std::size_t>(a)];
+  const Point3& pb = t.xyz[static_cast<std::size_t>(b)];
+  const Point3& pc = t.xyz[static_cast<std::size_t>(c)];
+  const Point3& pd = t.xyz[static_cast<std::size_t>(d)];
+  Point3 p;
+  Point3 q;
+  if (!kernel::CommonPerpendicularFeet3(pa, pb, pc, pd, p, q)) return std::nullopt;
+  const Real scale = kernel::Dist3(pa, pb) + kernel::Dist3(pc, pd) + kernel::Dist3(pa, pc);
+  if (kernel::Dist3(p, q) > kMeetingTolerance * scale) return std::nullopt;
+  return p;
+}
+
+// The point standing at `at`: one of the lines' own points first, else any point of the figure;
+// -1 when none does.
+int PointAt(const engine::FigureTables& t, const Point3& at, const std::array<int, 4>& own) {
+  const auto near = [&](int i) {
+    const Point3& p = t.xyz[static_cast<std::size_t>(i)];
+    return t.PointExists(i) && std::fabs(p.x - at.x) + std::fabs(p.y - at.y) + std::fabs(p.z - at.z) < kMeetingTolerance;
+  };
+  for (const int i : own) {
+    if (near(i)) return i;
+  }
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (near(i)) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int TGeomPSWin::DoAltitude3D(int mode, std::string& lineOrPlane, std::string& pointName) {
@@ -104,6 +144,19 @@ int TGeomPSWin::DoCommonPerpendicular(std::string& firstLine, std::string& secon
     return engine::kMsgCouldNotFind;
   }
   if (first[0] == first[1] || second[0] == second[1]) return kMsgDuplicateLabel;
+  // Lines that meet have no perpendicular between them: say where they meet, as the intersection
+  // of two lines does, by the point standing there or else by its coordinates.
+  if (const std::optional<Point3> meeting = MeetingPoint(t, first[0], first[1], second[0], second[1])) {
+    const int at = PointAt(t, *meeting, std::array<int, 4>{first[0], first[1], second[0], second[1]});
+    std::string name;
+    if (at >= 0) {
+      t.AppendPointName(name, at);
+    } else {
+      name = "(" + FormatNumber(meeting->x) + ", " + FormatNumber(meeting->y) + ", " + FormatNumber(meeting->z) + ")";
+    }
+    MsgNaming(engine::kMsgLinesMeetAt, name);
+    return -1;
+  }
   kernel::ConstructionRecord& step =
       history().BeginStep(kCommonPerpendicularKind, static_cast<std::int16_t>(first[0]),
                           static_cast<std::int16_t>(first[1]), static_cast<std::int16_t>(second[0]),

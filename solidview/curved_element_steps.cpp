@@ -30,6 +30,8 @@ constexpr int kSoddySpheresKind = 427;
 constexpr int kCircleModes = 2;
 constexpr int kSphereMode = 3;
 constexpr int kPlaneCircleMode = 0;
+// A point farther from a sphere's centre than this share beyond its radius lies outside it.
+constexpr kernel::Real kOutsideShare = static_cast<kernel::Real>(1e-9);
 
 constexpr int kMsgMakeSelection = 15;
 constexpr int kMsgOutOfLabels = 116;
@@ -158,6 +160,27 @@ bool TGeomQWin::FindSurfacesOfKind(int n, int kind, std::vector<int>& out) const
 }
 
 // --- Tangent cones ------------------------------------------------------------------------------
+
+std::string TGeomQWin::TangentPointOffer(int row, int kind) const {
+  const engine::FigureTables& t = tables();
+  if (kind < kSphereMode) return plane::TGeom11Win::TangentPointOffer(row, kind);
+  std::string name;
+  // Plane circles stand in the list instead of spheres: the newest point, as before.
+  if (t.last_circle >= 0) {
+    AppendPointName(name, t.last_point);
+    return name;
+  }
+  const kernel::SurfaceRecord* r = SphereElement(solid(), RowElement(sphereListMap, row));
+  if (r == nullptr || !t.PointExists(r->points[0]) || !t.PointExists(r->points[1])) return name;
+  const kernel::Point3& centre = t.xyz[static_cast<std::size_t>(r->points[0])];
+  const kernel::Real radius = kernel::Dist3(centre, t.xyz[static_cast<std::size_t>(r->points[1])]);
+  for (int p = t.last_point; p >= 0 && name.empty(); --p) {
+    if (t.PointExists(p) && kernel::Dist3(centre, t.xyz[static_cast<std::size_t>(p)]) > radius * (1 + kOutsideShare)) {
+      AppendPointName(name, p);
+    }
+  }
+  return name;
+}
 
 int TGeomQWin::NewTangentStep(int row, std::string pointText, int mode) {
   if (mode < kSphereMode) return TGeom10Win::NewTangentStep(row, std::move(pointText), mode);

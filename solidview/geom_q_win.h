@@ -419,6 +419,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // apex between them). Plane circles and other modes go to the plane's steps. 0, or the message,
   // already shown: 15 no row, 2 no sphere or point, 9 one sphere twice, 116 or 117 no room.
   int NewTangentStep(int row, std::string pointText, int mode) override;
+  // For a row of spheres: the newest point outside the sphere, from which the tangent cone
+  // touches it; empty when there is none.
+  std::string TangentPointOffer(int row, int kind) const override;
   int NewCommonTangentStep(int row1, int row2, int flag, int kind) override;
   // The Soddy spheres of the spheres of four rows (kind 427): 0, or the message (not shown); 4
   // without room for two spheres with their centres and points of contact.

@@ -69,6 +69,22 @@ const std::array<UnitDialogSpec, 6> kUnitDialogs{{
     {"SPHPOLY", 53, kPolarKind, {"12", "20", "1.0", "", ""}},
 }};
 
+// The levels and sectors the faceted sphere offers: the first pair, from the most, whose points and
+// faces the tables have room for; both fields empty when even the fewest do not fit.
+void OfferPolarCounts(const engine::FigureTables& t, const engine::SolidTables& s, engine::DialogTexts& texts) {
+  static constexpr std::array<std::array<int, 2>, 5> kCounts{{{12, 20}, {6, 10}, {4, 8}, {3, 6}, {2, 3}}};
+  for (const auto& [levels, sectors] : kCounts) {
+    if (s.last_face + levels * sectors <= engine::kFaceCapacity - 1 &&
+        t.last_point + sectors * (levels - 1) + 2 <= engine::kLastPointLimit) {
+      texts[0] = std::to_string(levels);
+      texts[1] = std::to_string(sectors);
+      return;
+    }
+  }
+  texts[0].clear();
+  texts[1].clear();
+}
+
 }  // namespace
 
 // --- Asked once ------------------------------------------------------------------------------
@@ -244,8 +260,10 @@ engine::TDoUndoDlg* TGeomRWin::ShowUnitDialog(UnitDialog which) {
   std::unique_ptr<engine::TDoUndoDlg>& dialog = unitDialogs_[k];
   if (!dialog) {
     const UnitDialogSpec& spec = kUnitDialogs[k];
+    engine::DialogTexts texts = spec.texts;
+    if (which == UnitDialog::kSpherical) OfferPolarCounts(tables(), solid(), texts);
     dialog = std::make_unique<engine::TDoUndoDlg>(this, spec.resource, spec.actionKind, spec.undoKind,
-                                                  engine::kDoUndoTextLimit, spec.texts);
+                                                  engine::kDoUndoTextLimit, texts, 2);
   }
   // Solids are built again from the same texts: each press makes one more.
   if (which != UnitDialog::kSpherical) dialog->repeatAllowed = 1;

@@ -41,6 +41,14 @@ bool PlanePoints(const engine::FigureTables& t, const std::string& text, std::ar
   return true;
 }
 
+// Whether the typed value evaluates to the one that leaves every point where it stands (a
+// rotation by 0 degrees, a translation by 0, a dilation by 1), or, for a dilation, to 0, which
+// folds every face onto the centre: a step with it would add nothing a figure can show.
+bool ChangesNothing(engine::StepEngine& e, const std::string& text, kernel::Real identity) {
+  kernel::Real value = 0;
+  return e.Evaluate(text, value) == 0 && value == identity;
+}
+
 // The names of the first n points in existence, run together; empty when there are fewer.
 std::string FirstPointNames(const engine::FigureTables& t, int n) {
   std::string names;
@@ -82,6 +90,7 @@ int TGeomRWin::DilateStep(const std::string& vertices, const std::string& centre
   const int c = FindPointByName(UpperCase(centre));
   if (c < 0) return engine::kMsgCouldNotFind;
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {factor})) return code;
+  if (ChangesNothing(stepEngine, factor, 1) || ChangesNothing(stepEngine, factor, 0)) return engine::kMsgNothingToDo;
   kernel::ConstructionRecord& step = BeginTransformStep(kDilateKind);
   step.operands[0] = Op(c);
   step.text[0] = factor;
@@ -120,6 +129,7 @@ int TGeomRWin::TranslateStep3(const std::string& multiple, const std::string& ve
     operands[1] = points[1];
   }
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {multiple})) return code;
+  if (ChangesNothing(stepEngine, multiple, 0)) return engine::kMsgNothingToDo;
   kernel::ConstructionRecord& step = BeginTransformStep(kTranslateKind);
   std::copy(operands.begin(), operands.end(), step.operands.begin());
   step.text[0] = multiple;
@@ -144,6 +154,7 @@ int TGeomRWin::NormalTranslateStep(const std::string& plane, const std::string& 
   std::array<std::uint16_t, 3> points{};
   if (!PlanePoints(tables(), plane, points)) return engine::kMsgCannotUnderstand;
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {distance})) return code;
+  if (ChangesNothing(stepEngine, distance, 0)) return engine::kMsgNothingToDo;
   kernel::ConstructionRecord& step = BeginTransformStep(kNormalTranslateKind);
   std::copy(points.begin(), points.end(), step.operands.begin());
   step.text[0] = distance;
@@ -210,6 +221,7 @@ int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle,
   const std::size_t needed = choice < kRotateChoices ? static_cast<std::size_t>(choice) + 1 : kRotateChoices;
   if (count < needed) return engine::kMsgCannotUnderstand;
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {angle})) return code;
+  if (ChangesNothing(stepEngine, angle, 0)) return engine::kMsgNothingToDo;
   kernel::ConstructionRecord& step = BeginTransformStep(kRotateKind);
   step.operands[0] = Op(choice);
   std::copy(axisOperands.begin(), axisOperands.end(), step.operands.begin() + 1);

@@ -3,12 +3,15 @@
 // circumspheres and inspheres of the tetrahedra of a typed list; the two spheres that touch a cone
 // and a plane cutting it.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/solid_tables.h"
 #include "engine/typed_values.h"
+#include "kernel/cone_spheres3.h"
 #include "kernel/face_surface_records.h"
+#include "kernel/vector3.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
 #include "solidview/geom_r_win.h"
@@ -33,6 +36,11 @@ constexpr int kInspherePoints = 5;
 constexpr int kDandelinPoints = 4;
 constexpr int kDandelinSpheres = 2;
 constexpr int kPlanePoints = 3;
+// The points among which the Dandelin dialog looks for a plane that cuts the cone.
+constexpr std::size_t kOfferedPlanePoints = 24;
+// Points closer than this share of the first two points' distance to the line or plane of those
+// before them are taken to lie on it.
+constexpr kernel::Real kFlatShare = static_cast<kernel::Real>(1e-9);
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
 
@@ -74,11 +82,64 @@ std::vector<std::vector<std::uint16_t>> Groups(const std::vector<std::uint16_t>&
   return groups;
 }
 
-// The list of tetrahedra asked under the caption, the first four points proposed; false when the
-// figure has fewer than four points or the dialog was cancelled.
+// The first four points of the figure, in order, that bound a tetrahedron (no three on a line,
+// not all four in a plane), run together; empty when it has none.
+std::string FirstTetrahedron(const engine::FigureTables& t) {
+  std::vector<int> chosen;
+  kernel::Real scale = 0;
+  for (int i = 0; i <= t.last_point && chosen.size() < 4; ++i) {
+    if (!t.PointExists(i)) continue;
+    const kernel::Point3& p = t.xyz[static_cast<std::size_t>(i)];
+    const auto at = [&](std::size_t k) { return t.xyz[static_cast<std::size_t>(chosen[k])]; };
+    bool takes = true;
+    switch (chosen.size()) {
+      case 0: break;
+      case 1: scale = kernel::Dist3(at(0), p); takes = scale > 0; break;
+      case 2: takes = kernel::Dist3(kernel::Cross3(at(1) - at(0), p - at(0)), {}) > kFlatShare * scale * scale; break;
+      default: {
+        const kernel::Real volume = kernel::Dot3(kernel::Cross3(at(1) - at(0), at(2) - at(0)), p - at(0));
+        takes = std::fabs(volume) > kFlatShare * scale * scale * scale;
+      }
+    }
+    if (takes) chosen.push_back(i);
+  }
+  std::string names;
+  if (chosen.size() == 4) {
+    for (const int i : chosen) t.AppendPointName(names, i);
+  }
+  return names;
+}
+
+// The names of the first three points, in order, whose plane cuts the cone of base centre m, apex
+// v and base radius r where a sphere inside the cone touches it; empty when none does.
+std::string DandelinPlane(const engine::FigureTables& t, int m, int v, kernel::Real r) {
+  std::vector<int> points;
+  for (int i = 0; i <= t.last_point && points.size() < kOfferedPlanePoints; ++i) {
+    if (t.PointExists(i)) points.push_back(i);
+  }
+  if (!t.PointExists(m) || !t.PointExists(v)) return {};
+  const auto at = [&](int i) { return t.xyz[static_cast<std::size_t>(i)]; };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t j = i + 1; j < points.size(); ++j) {
+      for (std::size_t k = j + 1; k < points.size(); ++k) {
+        kernel::DandelinSphere3 found;
+        if (kernel::SolveDandelinSphere(at(m), at(v), r, at(points[i]), at(points[j]), at(points[k]), false, found) != 0) {
+          continue;
+        }
+        std::string names;
+        for (const int p : {points[i], points[j], points[k]}) t.AppendPointName(names, p);
+        return names;
+      }
+    }
+  }
+  return {};
+}
+
+// The list of tetrahedra asked under the caption, the first tetrahedron of the figure proposed;
+// false when the figure has fewer than four points or the dialog was cancelled.
 bool AskTetrahedraList(TGeomRWin& w, int caption, std::string& list) {
   if (w.tables().last_point < 3) return false;
-  for (int i = 0; i < 4; ++i) w.AppendPointName(list, i);
+  list = FirstTetrahedron(w.tables());
   return w.AskValue(caption, kMakeAListPrompt, list, kListBuffer) == platform::IDOK;
 }
 
@@ -178,12 +239,15 @@ void TGeomRWin::CmDandelin() {
     Msg(engine::kMsgNoMoreRoom);
     return;
   }
-  std::string plane = "ABC";
-  std::string vertex, radius, centre;
-  const kernel::SurfaceRecord* cone = FirstOfKind(solid(), kernel::kSurfaceCone);
-  t.GetPointName(cone != nullptr ? cone->points[0] : 0, centre);
-  t.GetPointName(cone != nullptr ? cone->points[1] : 1, vertex);
-  radius = FormatNumber(cone != nullptr ? cone->param0 : 1, false);
+  // The first cone and a plane of three points that cuts it where a sphere touches both; the
+  // fields stay empty for what the figure does not have.
+  std::string plane, vertex, radius, centre;
+  if (const kernel::SurfaceRecord* cone = FirstOfKind(solid(), kernel::kSurfaceCone)) {
+    t.GetPointName(cone->points[0], centre);
+    t.GetPointName(cone->points[1], vertex);
+    radius = FormatNumber(cone->param0, false);
+    plane = DandelinPlane(t, cone->points[0], cone->points[1], cone->param0);
+  }
   std::uint8_t below = 0;
   shell::TGenBoolDlg dialog(this, "DANDELIN", &below, nullptr, kDandelinChars, &plane, &vertex, &radius, &centre);
   if (dialog.Execute() != platform::IDOK) return;

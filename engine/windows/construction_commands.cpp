@@ -31,6 +31,7 @@ constexpr int kCmdLines = 779;
 constexpr int kCmdRays = 792;
 constexpr int kCmdLineIntersection = 780;
 constexpr int kCmdPolygonCentroid = 765;
+constexpr int kPolygonCentroidMode = 2;
 constexpr int kCmdVertexCentroid = 766;
 constexpr int kCmdPenAttributes = 879;
 constexpr int kCmdCoordinates = 789;
@@ -160,7 +161,7 @@ bool TGeom10Win::OnCommand(int id) {
     case kCmdLines: NewSegmentLineRay(kLineKind); return true;
     case kCmdRays: NewSegmentLineRay(kRayKind); return true;
     case kCmdLineIntersection: ShowLineIntersectionDialog(); return true;
-    case kCmdPolygonCentroid: NewCentroidStep(2); return true;
+    case kCmdPolygonCentroid: NewCentroidStep(kPolygonCentroidMode); return true;
     case kCmdVertexCentroid: NewCentroidStep(0); return true;
     case kCmdPenAttributes: ShowLineAttributes(); return true;
     case kCmdCoordinates: ShowCoordinateDialog(); return true;
@@ -220,6 +221,9 @@ int TGeom10Win::SegmentsLinesRays(int kind, std::string text) {
 int TGeom10Win::NewCentroidStep(int mode) {
   std::string text;
   if (!tables().ListPointNames(text, 3)) return -1;
+  // The hyperbolic plane makes only the centroid of the vertices of a triangle: nothing to offer
+  // for a polygon's.
+  if (mode == kPolygonCentroidMode && model().Hyperbolic) text.clear();
   if (AskValue(kStringVertices, kStringMakeList, text, kAskChars) != platform::IDOK) return -1;
   const int code = CentroidStep(mode, std::move(text));
   if (code > 0) Msg(code);
@@ -388,6 +392,9 @@ int TGeom10Win::NewLineCircleIntersection(int line, int circle) {
   } else if (line != kXAxis && line != kYAxis) {
     return kMsgCouldNotFind;
   }
+  // A line that meets the circle only in points already made, a vertex of a triangle on its
+  // circumcircle, gives nothing new.
+  if (!LineCircleMeetsAnew(line, circle)) return kMsgNothingToDo;
   const int onCircle = c.count > 0 ? c.points[0] : -1;
   kernel::ConstructionRecord& step =
       history().BeginStep(kLineCircleKind, Op(a), Op(b), Op(c.centre), Op(onCircle), Op(line), Op(circle));

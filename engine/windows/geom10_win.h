@@ -232,6 +232,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // Whether the intersection step would make a point where line records line1 and line2 meet (the
   // dialog offers two such lines).
   virtual bool LinesCross(int /*line1*/, int /*line2*/) const { return true; }
+  // Whether the line-circle step on line record (or axis) `line` and circle record `circle` would
+  // find a point that is not one of theirs already; where it would not, there is nothing to do.
+  virtual bool LineCircleMeetsAnew(int /*line*/, int /*circle*/) const { return true; }
   int DoParallelPerpendicular(std::string& line, std::string& point, int mode) override;
   int DoDrawAngle(std::string& points, std::string& value) override;
   int DoDivideCircles(std::string& circles, std::string& count) override;

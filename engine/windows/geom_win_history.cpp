@@ -36,6 +36,7 @@ int TGeomWin::RunNewStep() {
     EndStep(true);
     return result;
   }
+  stepEngine.ClearHeldPlaces(before.points);
   EndStep(false);
   return result;
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
+#include "plane/candidate_dialogs.h"
+#include "plane/object_dialogs.h"
+#include "plane/poincare_dlg.h"
 #include "platform/scripted_responder.h"
 #include "plane_window.h"
 #include "resources/resource_script.h"
@@ -217,6 +220,128 @@ TEST_F(DialogProposals, LineLineSaysWhenTheLinesAreOneOrMeetAtAPointOfTheirs) {
                                                            "lines meet at C"}));
     EXPECT_EQ(w.tables().last_point, points);
     EXPECT_EQ(OfferedSteps(w, 103), 0);
+    w.fileMsg.modified = 0;
+    w.Destroy();
+  }
+}
+
+// Triangle ABC with its circumcircle (centre D), which lists A only.
+void OfferCircumcircle(PlaneWindow& w) {
+  w.FreePoint(-0.15L, 0.5L);
+  w.FreePoint(0.15L, 0.5L);
+  w.FreePoint(0, 0.7L);
+  ASSERT_EQ(w.TriangleCentres(131, "ABC", 0), 0);
+}
+
+// A dialog opened by a command: its texts as it opens, then Enter.
+struct Opened {
+  std::vector<std::string> offered;
+  std::size_t steps = 0;  // steps Enter added
+  std::vector<std::string> messages;
+};
+
+Opened EnterOnModal(PlaneWindow& w, int command, const char* dialog, std::vector<int> fields) {
+  Opened opened;
+  platform::ScriptedResponder script;
+  script.OnDialog(dialog, [&](platform::Dialog& d) {
+    for (const int id : fields) opened.offered.push_back(d.GetItemText(id));
+    d.PressKey(resources::kKeyEnter);
+  });
+  script.AnswerMessage(platform::IDOK);
+  const std::size_t before = w.history().steps.size();
+  EXPECT_TRUE(w.DispatchCommand(command));
+  opened.steps = w.history().steps.size() - before;
+  opened.messages = script.Messages();
+  return opened;
+}
+
+Opened EnterOnModeless(PlaneWindow& w, int command, platform::Dialog* (*dialogOf)(PlaneWindow&), std::vector<int> fields) {
+  Opened opened;
+  EXPECT_TRUE(w.DispatchCommand(command));
+  platform::Dialog* d = dialogOf(w);
+  if (d == nullptr) {
+    ADD_FAILURE() << "no dialog";
+    return opened;
+  }
+  for (const int id : fields) opened.offered.push_back(d->GetItemText(id));
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  const std::size_t before = w.history().steps.size();
+  d->PressKey(resources::kKeyEnter);
+  opened.steps = w.history().steps.size() - before;
+  opened.messages = script.Messages();
+  return opened;
+}
+
+constexpr int kOfferPointTangents = 803;
+constexpr int kOfferCircleAttributes = 786;
+constexpr int kOfferRectangularArray = 663;
+constexpr int kOfferTriangularArray = 664;
+constexpr int kOfferPolygonCentroid = 765;
+constexpr int kOfferPoincare = 889;
+constexpr int kOfferChain = 667;
+
+platform::Dialog* OfferTangentDialog(PlaneWindow& w) { return w.tangentDialog(); }
+platform::Dialog* OfferCircleAttributeDialog(PlaneWindow& w) { return w.circleAttributeDialog(); }
+platform::Dialog* OfferPoincareDialog(PlaneWindow& w) { return w.poincareDialog(); }
+platform::Dialog* OfferChainDialog(PlaneWindow& w) { return w.ringDialog(); }
+
+TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
+  struct Case {
+    const char* what;
+    int model;
+    int command;
+    const char* modal;                               // the template of a modal dialog, or null
+    platform::Dialog* (*modeless)(PlaneWindow&);     // else the modeless dialog
+    std::vector<int> fields;
+    std::vector<std::string> offered;
+    std::size_t steps;  // steps Enter adds: 0 where nothing is offered, and then a message
+    bool inside = false;  // E and F inside the circle, off a line through its centre together
+  };
+  const std::vector<Case> cases{
+      // The vertices lie on the circle and the centre inside: the tangent at A, which it lists.
+      {"tangent, plane", 0, kOfferPointTangents, nullptr, OfferTangentDialog, {plane::kCandidateEdit}, {"A"}, 1},
+      {"tangent, disk", 1, kOfferPointTangents, nullptr, OfferTangentDialog, {plane::kCandidateEdit}, {"A"}, 1},
+      {"tangent, half-plane", 2, kOfferPointTangents, nullptr, OfferTangentDialog, {plane::kCandidateEdit}, {"A"}, 1},
+      // The circle is chosen for the pen.
+      {"circle pen, plane", 0, kOfferCircleAttributes, nullptr, OfferCircleAttributeDialog, {plane::kAttrThickness}, {"1"}, 1},
+      {"circle pen, disk", 1, kOfferCircleAttributes, nullptr, OfferCircleAttributeDialog, {plane::kAttrThickness}, {"1"}, 1},
+      {"circle pen, half-plane", 2, kOfferCircleAttributes, nullptr, OfferCircleAttributeDialog, {plane::kAttrThickness}, {"1"}, 1},
+      // The largest round radius with which the new array lies inside the model: the disk holds
+      // only a smaller one than the plane.
+      {"rectangular array, plane", 0, kOfferRectangularArray, "CIRCRECT", nullptr, {211, 212, 213}, {"3", "4", "1.00"}, 1},
+      {"rectangular array, disk", 1, kOfferRectangularArray, "CIRCRECT", nullptr, {211, 212, 213}, {"3", "4", "0.20"}, 1},
+      {"rectangular array, half-plane", 2, kOfferRectangularArray, "CIRCRECT", nullptr, {211, 212, 213}, {"3", "4", "0.50"}, 1},
+      {"triangular array, disk", 1, kOfferTriangularArray, "CIRCTRI", nullptr, {211, 212}, {"3", "0.20"}, 1},
+      {"triangular array, half-plane", 2, kOfferTriangularArray, "CIRCTRI", nullptr, {211, 212}, {"3", "1.00"}, 1},
+      // The hyperbolic plane makes the centroid of a triangle's vertices, not of its area.
+      {"polygon centroid, plane", 0, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {"ABC"}, 1},
+      {"polygon centroid, disk", 1, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {""}, 0},
+      {"polygon centroid, half-plane", 2, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {""}, 0},
+      // The arc orthogonal to the circle joins two points inside it; its own points lie on it.
+      {"Poincare, plane", 0, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, true},
+      {"Poincare, disk", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, true},
+      {"Poincare, half-plane", 2, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, true},
+      {"Poincare, disk, none inside", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {""}, 0},
+      // A closed ring of six circles.
+      {"chain, plane", 0, kOfferChain, nullptr, OfferChainDialog, {211}, {"1.0"}, 1},
+      {"chain, disk", 1, kOfferChain, nullptr, OfferChainDialog, {211}, {"0.5"}, 1},
+      {"chain, half-plane", 2, kOfferChain, nullptr, OfferChainDialog, {211}, {"0.5"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow w(OfferHyperbolic(c.model));
+    OfferModel(w, c.model);
+    OfferCircumcircle(w);
+    if (c.inside) {
+      w.FreePoint(0, 0.6L);
+      w.FreePoint(0.05L, 0.55L);
+    }
+    const Opened opened = c.modal != nullptr ? EnterOnModal(w, c.command, c.modal, c.fields)
+                                             : EnterOnModeless(w, c.command, c.modeless, c.fields);
+    EXPECT_EQ(opened.offered, c.offered);
+    EXPECT_EQ(opened.steps, c.steps);
+    EXPECT_EQ(opened.messages.size(), c.steps > 0 ? 0U : 1U);
     w.fileMsg.modified = 0;
     w.Destroy();
   }

@@ -119,8 +119,9 @@ TEST_F(ObjectDialogs, IntersectionsAndTangentsFromTheLists) {
   EXPECT_EQ(w.tables().last_point, 5);
   EXPECT_NEAR(static_cast<double>(w.tables().xy[4].x), 1.5, 1e-12);
 
-  // A line from the figure is offered; the line through the circles' centres meets circle AB.
-  ASSERT_EQ(w.SegmentsLinesRays(111, "AC"), 0);
+  // A line from the figure is offered; the line through the circles' centres meets circle AB at
+  // its point B and at a new point.
+  ASSERT_EQ(w.SegmentsLinesRays(116, "AC"), 0);
   ASSERT_TRUE(w.DispatchCommand(781));
   plane::TLCIntDlg* lc = w.lineCircleDialog();
   EXPECT_EQ(lc->GetItemText(plane::kCandidateEdit), "AC");
@@ -200,24 +201,28 @@ TEST_F(ObjectDialogs, LineAttributesNameLinesBetweenNeighbours) {
   EXPECT_EQ(w.tables().lines[0].pen.width, 1);
 }
 
-TEST_F(ObjectDialogs, CircleAttributesNeedASelection) {
+TEST_F(ObjectDialogs, CircleAttributesApplyToTheChosenCirclesAndNeedOne) {
   PlaneWindow w(0);
   Circle(w, 0, 0, 1);
   Circle(w, 5, 0, 1);
   ASSERT_TRUE(w.DispatchCommand(786));
   plane::TCircAttrDlg* dialog = w.circleAttributeDialog();
-  platform::ScriptedResponder script;
-  script.AnswerMessage(platform::IDOK);
-  dialog->PressButton(plane::kStepDlgAction);
-  EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
+  // The newest circle is chosen as the dialog opens.
+  EXPECT_EQ(dialog->ListSelections(plane::kAttrCircles), std::vector<int>{1});
   const std::uint16_t before = w.tables().circles[0].pen.width;
-  dialog->ListSetSelected(plane::kAttrCircles, 1, true);
   dialog->SetItemText(plane::kAttrThickness, "4");
   dialog->PressButton(plane::kStepDlgAction);
   ASSERT_EQ(Count(w, 160), 1);
   EXPECT_EQ(w.tables().circles[1].pen.width, 4);
   EXPECT_EQ(w.tables().circles[0].pen.width, before);
   EXPECT_EQ(w.history().steps.back().text[0], "CD ");
+  // With no circle chosen the dialog asks for one.
+  for (const int row : dialog->ListSelections(plane::kAttrCircles)) dialog->ListSetSelected(plane::kAttrCircles, row, false);
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  dialog->PressButton(plane::kStepDlgAction);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
+  EXPECT_EQ(Count(w, 160), 1);
 }
 
 TEST_F(ObjectDialogs, ChainOfCircles) {

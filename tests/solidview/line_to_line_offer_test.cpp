@@ -51,4 +51,31 @@ TEST_F(LineToLineOffer, TheCubeOffersTwoSkewEdgesAndEnterJoinsThem) {
   w->fileMsg.modified = 0;
 }
 
+// Lines that meet have no common perpendicular: the dialog says where they meet, by the point
+// standing there or by its coordinates, and adds nothing.
+TEST_F(LineToLineOffer, LinesThatMeetAreSaidToMeet) {
+  cube_window::Ptr w = cube_window::OpenUnitCube("cube.kv3");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->DispatchCommand(kOfferLineToLine));
+  engine::TDoUndoDlg* dialog = w->commonPerpendicularDialog();
+  ASSERT_NE(dialog, nullptr);
+  const int points = w->tables().last_point;
+  const std::size_t steps = w->history().steps.size();
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  // Edges with a common vertex, the same the other way round, and the diagonals of the bottom face.
+  for (const auto& [first, second] : std::array<std::array<const char*, 2>, 3>{{{"AB", "BC"}, {"BA", "A'A"}, {"AC", "BD"}}}) {
+    dialog->SetItemText(engine::kDoUndoFirstEdit, first);
+    dialog->SetItemText(engine::kDoUndoFirstEdit + 1, second);
+    EXPECT_FALSE(dialog->Mark());
+  }
+  ASSERT_EQ(script.Messages().size(), 3U);
+  EXPECT_EQ(script.Messages()[0], "lines meet at B");
+  EXPECT_EQ(script.Messages()[1], "lines meet at A");
+  EXPECT_TRUE(script.Messages()[2].starts_with("lines meet at (0.5")) << script.Messages()[2];
+  EXPECT_EQ(w->tables().last_point, points);
+  EXPECT_EQ(w->history().steps.size(), steps);
+  w->fileMsg.modified = 0;
+}
+
 }  // namespace

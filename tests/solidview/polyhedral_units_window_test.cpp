@@ -295,6 +295,13 @@ TEST_F(PolyhedralUnits, APyramidOfCubesTakesUpToSeventeenLayers) {
   EXPECT_TRUE(Ask(kCubePyramidCmd, "CUBEPYR", {{211, "17"}}).empty());
   EXPECT_EQ(LastFace(), 1445);
   EXPECT_EQ(LastPoint(), 7 * 17 * 17);
+  // A faceted sphere then offers as many levels and sectors as the tables still have room for.
+  ASSERT_TRUE(w->DispatchCommand(kSphericalCmd));
+  engine::TDoUndoDlg* dialog = w->unitDialog(Unit::kSpherical);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetItemText(211) + "x" + dialog->GetItemText(212), "4x8");
+  EXPECT_TRUE(Mark(*dialog, {}).empty());
+  EXPECT_EQ(Steps(), 2u);
 }
 
 }  // namespace

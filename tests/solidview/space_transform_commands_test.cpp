@@ -189,6 +189,30 @@ TEST_F(SpaceTransforms, PlaneNormalAndNormalTranslateNeedThreeExistingPoints) {
   EXPECT_EQ(Steps(), 2U);
 }
 
+TEST_F(SpaceTransforms, ATransformThatLeavesEveryPointWhereItIsHasNothingToDo) {
+  struct Case {
+    int command;
+    const char* dialog;
+    std::map<int, std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {kRotateCmd, "ROT3D", {{212, "0"}}},
+      {kTranslateCmd, "VECBOX", {{211, "0"}}},
+      {kNormalTranslateCmd, "NORMAL", {{212, "0.0"}}},
+      {kDilateCmd, "DIL3D", {{212, "A"}, {213, "1"}}},
+      // A dilation by 0 would fold every face of the cube onto its centre.
+      {kDilateCmd, "DIL3D", {{212, "D'"}, {213, "0"}}},
+  };
+  const int faces = w->solid().last_face;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    EXPECT_EQ(Run(c.command, c.dialog, c.texts), std::vector<std::string>{"nothing to do"});
+  }
+  EXPECT_EQ(Steps(), 0U);
+  EXPECT_EQ(w->tables().last_point, 7);
+  EXPECT_EQ(w->solid().last_face, faces);
+}
+
 TEST_F(SpaceTransforms, ProjectMirrorAndParallelepipedOpenTheirOwnDialogsOnce) {
   w->DispatchCommand(solidview::kCmdProject);
   w->DispatchCommand(kMirrorCmd);

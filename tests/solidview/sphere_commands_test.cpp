@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "plane/candidate_dialogs.h"
 #include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "cube_window.h"
@@ -126,13 +128,13 @@ TEST_F(SphereCommands, DandelinSpheresAreProposedOnTheFirstConeAndNeedRoomForTwo
   platform::ScriptedResponder script;
   script.OnDialog("DANDELIN", [&](platform::Dialog& d) {
     for (int id = 211; id <= 214; ++id) seen[id] = d.GetItemText(id);
-    d.SetItemText(211, "CDE");
     d.PressButton(platform::IDOK);
   });
   script.AnswerMessage(platform::IDOK);
   w->DispatchCommand(674);
   EXPECT_TRUE(script.Messages().empty());
-  EXPECT_EQ(seen[211], "ABC");
+  // The first three points whose plane cuts the cone where a sphere touches both.
+  EXPECT_EQ(seen[211], "ACD");
   EXPECT_EQ(seen[212], "B");
   EXPECT_EQ(seen[213], w->FormatNumber(1, false));
   EXPECT_EQ(seen[214], "A");
@@ -166,6 +168,65 @@ TEST_F(SphereCommands, DandelinSpheresAreProposedOnTheFirstConeAndNeedRoomForTwo
     EXPECT_TRUE(proceed.Finished());
   }
   EXPECT_EQ(Steps(), 2u);
+}
+
+// What the sphere dialogs open with on a figure, and what Enter on it makes: a step and no message,
+// or, where the figure has nothing to offer, empty fields.
+TEST_F(SphereCommands, TheSphereDialogsOfferWhatTheyAccept) {
+  // A box: A to D at the bottom, E to H above; its first four points lie in one face.
+  AddPoints({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}});
+  for (const int command : {621, 624}) {
+    SCOPED_TRACE(command);
+    const std::size_t steps = Steps();
+    platform::ScriptedResponder script;
+    std::string proposed;
+    script.OnDialog("ONEINPUT", [&](platform::Dialog& d) {
+      proposed = d.GetItemText(211);
+      d.PressButton(platform::IDOK);
+    });
+    script.AnswerMessage(platform::IDOK);
+    w->DispatchCommand(command);
+    EXPECT_EQ(proposed, "ABCE");
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(Steps(), steps + 1);
+  }
+
+  // Without a cone the Dandelin dialog has nothing to offer.
+  std::map<int, std::string> seen;
+  {
+    platform::ScriptedResponder script;
+    script.OnDialog("DANDELIN", [&](platform::Dialog& d) {
+      for (int id = 211; id <= 214; ++id) seen[id] = d.GetItemText(id);
+      d.PressButton(platform::IDCANCEL);
+    });
+    w->DispatchCommand(674);
+  }
+  EXPECT_EQ(seen, (std::map<int, std::string>{{211, ""}, {212, ""}, {213, ""}, {214, ""}}));
+
+  // Tangents from a point to a sphere: the newest point outside it, not the box's corners within.
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, "2"}}, platform::IDOK);
+    w->DispatchCommand(633);
+  }
+  const kernel::SurfaceRecord& sphere = w->solid().surfaces[static_cast<std::size_t>(w->solid().last_surface)];
+  ASSERT_EQ(sphere.kind, kernel::kSurfaceSphere);
+  const kernel::Point3 centre = w->tables().xyz[sphere.points[0]];
+  AddPoints({{30, 30, 30}});
+  std::string outside;
+  w->tables().GetPointName(w->tables().last_point, outside);
+  AddPoints({{centre.x + 0.5, centre.y, centre.z}});
+  ASSERT_TRUE(w->DispatchCommand(803));
+  plane::TCurvPtDlg* tangents = w->tangentPointsDialog();
+  ASSERT_NE(tangents, nullptr);
+  EXPECT_EQ(tangents->GetItemText(plane::kCandidateEdit), outside);
+  const std::size_t steps = Steps();
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  tangents->PressKey(resources::kKeyEnter);
+  EXPECT_TRUE(script.Messages().empty());
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(w->history().steps.back().kind, 310);
 }
 
 TEST_F(SphereCommands, TheCurveDialogsOpenOnTheFirstSphereAndUndoOnlyTheirOwnSteps) {
