@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "engine/selected_point_maps.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
@@ -268,11 +269,13 @@ TEST_F(BallMeasures, TrianglesFromAnglesAndSidesHaveTheirMeasures) {
   }
 }
 
+// A refused step leaves the slots after the last point blank, as a fresh figure has them, whatever
+// they held before: nothing a later point takes from them depends on what was tried.
 TEST_F(BallMeasures, AnglesThatFixNoTriangleAreRefusedAndWriteNothing) {
   MeasuredBallPtr w = OpenMeasuredBall();
   FreeBallPoint(*w, {1, 0, 0});
-  const Point3 untouched{0.25, 0.5, 0.75};
-  for (int k = 1; k <= 4; ++k) w->tables().xyz[static_cast<std::size_t>(k)] = untouched;
+  const Point3 blank = w->tables().xyz[static_cast<std::size_t>(engine::kBlankPointSlot)];
+  for (int k = 1; k <= 4; ++k) w->tables().xyz[static_cast<std::size_t>(k)] = {0.25, 0.5, 0.75};
   const Real pi = kPiR;
   for (const std::array<std::string, 3>& texts : std::vector<std::array<std::string, 3>>{
            {"60", "60", "60"}, {"10", "100", "100"}, {"180", "90", "90"}}) {
@@ -280,7 +283,7 @@ TEST_F(BallMeasures, AnglesThatFixNoTriangleAreRefusedAndWriteNothing) {
     EXPECT_EQ(w->NewTriangleUnitStep(kKindAAA, texts), 6);
     EXPECT_EQ(w->tables().last_point, 0);
     for (int k = 1; k <= 3; ++k) {
-      EXPECT_EQ(w->tables().xyz[static_cast<std::size_t>(k)].z, untouched.z);
+      EXPECT_EQ(w->tables().xyz[static_cast<std::size_t>(k)].z, blank.z);
     }
   }
   // A side of a half turn, and three sides too long to close on the ball.
