@@ -247,9 +247,12 @@ int StepEngine::ReplaySteps(std::span<const int> positions) {
     // A step writes the names of its points into its texts as they stand when it runs. Here every
     // point keeps the label it has now, which a later relabel or swap may have changed: the texts
     // stay as the whole replay wrote them.
-    const auto texts = step.text;
+    // Copied into a kept buffer, whose strings keep their room from step to step: a drag
+    // allocates nothing here.
+    static std::array<std::string, kernel::kConstructionTextFields> texts;
+    std::copy(step.text.begin(), step.text.end(), texts.begin());
     RedoStep(nullptr);
-    step.text = texts;
+    std::copy(texts.begin(), texts.end(), step.text.begin());
     ++count;
     if (!(CurrentEnds() == ends[pos])) {
       moved_ends = true;
