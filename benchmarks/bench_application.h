@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,6 +41,22 @@ inline void EnsureApplication() {
     return new platform::Application(argc, argv);
   }();
   (void)app;
+}
+
+// Creates and shows a window as the program does, then gives its client area width x height (a
+// window that restores its stored placement at its first show would otherwise keep that size).
+// A benchmark whose picture is not the size it states measures nothing it says: it stops there.
+template <class Window>
+void ShowAtClientSize(Window& w, int width, int height) {
+  w.Create();
+  w.Show();
+  w.SetClientSize(width, height);
+  platform::Application::ProcessPendingEvents();
+  if (w.ClientWidth() != width || w.ClientHeight() != height) {
+    std::fprintf(stderr, "benchmark window: asked for %dx%d, got %dx%d\n", width, height, w.ClientWidth(),
+                 w.ClientHeight());
+    std::abort();
+  }
 }
 
 }  // namespace bench

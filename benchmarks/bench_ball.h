@@ -26,9 +26,7 @@ class BenchBall : public sphere::TGeomSMWin {
 inline BenchBall* ShowBenchBall(int width, int height) {
   EnsureApplication();
   auto* w = new BenchBall;
-  w->Create();
-  w->SetClientSize(width, height);
-  w->Show();
+  ShowAtClientSize(*w, width, height);
   return w;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The plane window the plane benchmarks build their figures in: never shown, its picture sized
-// width x height, looking at the square of half width 11 about the origin; and the figures of
-// benchmarks/figure_sizes.h built in it.
+// The plane window the plane benchmarks build their figures in: created and shown as the program
+// shows it, with a client area of width x height, looking at the square of half width 11 about the
+// origin; and the figures of benchmarks/figure_sizes.h built in it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,8 +20,7 @@ namespace bench {
 inline std::unique_ptr<plane::TGeom2Win> MakeBenchPlane(int width, int height) {
   EnsureApplication();
   auto window = std::make_unique<plane::TGeom2Win>(nullptr, "bench", 0);
-  window->preWin.width = width;
-  window->preWin.height = height;
+  ShowAtClientSize(*window, width, height);
   window->SetView(0, 0, 11, 11 * height / static_cast<kernel::Real>(width), false);
   return window;
 }
