@@ -117,6 +117,13 @@ class OutlineWalker {
     }
   }
 
+  // Whether one clip rectangle holds both pixels, and so the box they span.
+  bool OneClipHolds(PixelAt a, PixelAt b) const {
+    for (const Rect& c : clips_)
+      if (c.Contains(a.x, a.y) && c.Contains(b.x, b.y)) return true;
+    return false;
+  }
+
   // Whether every point of the curve lies a pixel beyond one side of the cutting rectangle: each
   // of its chords is then rejected whole.
   bool Outside(const PointD* p) const {
@@ -269,11 +276,22 @@ class OutlineWalker {
       }
       lastDir_ = dir;
       lastAxisAligned_ = axisAligned;
-      do {
-        const PixelAt at = Along(vertical, major, minor >> 16);
-        Put(at.x, at.y);
-        minor += step;
-      } while (++major < end);
+      const PixelAt from = Along(vertical, major, minor >> 16);
+      const PixelAt to = Along(vertical, end - 1, (minor + (end - major - 1) * step) >> 16);
+      if (OneClipHolds(from, to)) {
+        // The pixels of a chord lie in the box of its ends: no pixel needs its own clip test.
+        do {
+          const PixelAt at = Along(vertical, major, minor >> 16);
+          target_.pixels[std::ptrdiff_t{at.y} * target_.stride + at.x] = color_;
+          minor += step;
+        } while (++major < end);
+      } else {
+        do {
+          const PixelAt at = Along(vertical, major, minor >> 16);
+          Put(at.x, at.y);
+          minor += step;
+        } while (++major < end);
+      }
     }
     last_ = last;
   }
