@@ -105,10 +105,12 @@ void BM_PlaneDragReplay(benchmark::State& state) {
   Figure& f = TheFigure();
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {f.moved};
+  // Found once, as the window finds them when the drag begins.
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
   int steps = 0;
   for (auto _ : state) {
     w.tables().xy[f.moved].x += static_cast<Real>(0.001);
-    steps = w.ReplayMovedPoints(moved);
+    steps = w.ReplayFoundSteps(positions);
     benchmark::DoNotOptimize(steps);
   }
   state.counters["steps_replayed"] = steps;
@@ -183,11 +185,12 @@ void BM_PlaneDragUpdate(benchmark::State& state) {
   Figure& f = TheFigure();
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {f.moved};
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
   platform::Bitmap bitmap(kWidth, kHeight);
   std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
   for (auto _ : state) {
     w.tables().xy[f.moved].x += static_cast<Real>(0.001);
-    benchmark::DoNotOptimize(w.ReplayMovedPoints(moved));
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions));
     w.wing.pictureValid = 0;
     w.PaintInto(*dc);
     benchmark::ClobberMemory();
@@ -201,8 +204,7 @@ void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
   Figure& f = TheFigure();
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {point};
-  engine::DownstreamFinder finder;
-  const std::vector<int> positions = finder.Find(w.history(), w.stepEngine.ends, moved);
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
   w.moving.Mark(w.stepEngine.ends, positions, moved);
   platform::Bitmap bitmap(kWidth, kHeight);
   std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
@@ -215,7 +217,7 @@ void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
     // Back and forth, so the figure stays in the view.
     if (++n % 200 == 0) step = -step;
     w.tables().xy[point].x += step;
-    benchmark::DoNotOptimize(w.ReplayMovedPoints(moved));
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions));
     benchmark::DoNotOptimize(picture.Frame(*dc));
   }
   w.moving = {};

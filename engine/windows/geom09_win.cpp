@@ -21,9 +21,13 @@ int TGeom09Win::ReplayConstruction(bool replaying) {
 }
 
 int TGeom09Win::ReplayMovedPoints(std::span<const std::uint16_t> moved) {
+  return ReplayFoundSteps(downstream_.Find(history(), stepEngine.ends, moved));
+}
+
+int TGeom09Win::ReplayFoundSteps(std::span<const int> positions) {
   PrepareStepEngine();
   wing.pictureValid = 0;
-  return stepEngine.ReplaySteps(downstream_.Find(history(), stepEngine.ends, moved));
+  return stepEngine.ReplaySteps(positions);
 }
 
 }  // namespace engine

@@ -30,6 +30,9 @@ class TGeom09Win : public TGeomWin, public StepExecutors {
   // through what such steps made, and the steps that must always run; every other object and
   // every label stays. The number of steps run.
   int ReplayMovedPoints(std::span<const std::uint16_t> moved);
+  // Runs again the steps at the given places of the history, found once when a drag begins
+  // (DragReplayPositions); the number of steps run.
+  int ReplayFoundSteps(std::span<const int> positions);
   // Grows (reserving placeholders) or shrinks the last indices of the object tables.
   void AdjustTables(int points, int lines, int circles) { stepEngine.AdjustTables(points, lines, circles); }
 
