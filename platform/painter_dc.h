@@ -70,8 +70,6 @@ class PainterDC : public DC {
     QFont font;
     int ascent = 0, descent = 0, height = 0;
     std::uint64_t serial = 0;
-    // Whether its sprites draw like Qt, per style a text was drawn from a sprite in (asked then).
-    std::vector<std::pair<TextLayerStyle, bool>> spritesDrawLikeQt;
     std::unordered_map<std::string, TextEntry> texts;
   };
   // What an ellipse's pixels depend on: the size of its box and how it is drawn.
