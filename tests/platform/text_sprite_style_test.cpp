@@ -18,6 +18,17 @@ namespace text_sprite_style_test {
 
 using namespace platform;
 
+// The sprite on the whole image with the text's corner at `at`.
+void PutSprite(QImage& image, TextSprite& sprite, PointI at) {
+  PixelTarget target;
+  target.pixels = reinterpret_cast<std::uint32_t*>(image.bits());
+  target.stride = image.bytesPerLine() / 4;
+  target.width = image.width();
+  target.height = image.height();
+  const Rect clips[] = {{0, 0, image.width(), image.height()}};
+  DrawTextSprite(target, clips, sprite, at);
+}
+
 // A text in a font sized in points, "Ag2" at (10, 10) on a white image of the resolution: by Qt,
 // or from the sprite that `kept` gives for the style (Qt draws the glyphs twice as large at twice
 // the dots per metre).
@@ -46,13 +57,7 @@ QImage DrawnAt(int dotsPerMeter, std::optional<TextSprite>* kept) {
                                     colour, style);
   EXPECT_NE(sprite, nullptr) << dotsPerMeter;
   if (sprite == nullptr) return {};
-  PixelTarget target;
-  target.pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-  target.stride = image.bytesPerLine() / 4;
-  target.width = image.width();
-  target.height = image.height();
-  const Rect clips[] = {{0, 0, image.width(), image.height()}};
-  DrawTextSprite(target, clips, *sprite, {10, 10});
+  PutSprite(image, *sprite, {10, 10});
   return image;
 }
 
@@ -131,13 +136,7 @@ QImage TextOnPattern(const QFont& font, const QString& string, Color colour, Tex
                                                       colour, style, make);
   bySprite = sprite != nullptr;
   if (sprite != nullptr) {
-    PixelTarget target;
-    target.pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-    target.stride = image.bytesPerLine() / 4;
-    target.width = image.width();
-    target.height = image.height();
-    const Rect clips[] = {{0, 0, image.width(), image.height()}};
-    DrawTextSprite(target, clips, *sprite, {6, 6});
+    PutSprite(image, *sprite, {6, 6});
     return image;
   }
   QPainter painter(&image);
