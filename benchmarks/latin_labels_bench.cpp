@@ -78,7 +78,8 @@ void DrawLabels(benchmark::State& state, bool sprites, Run run) {
 }
 
 void BM_LatinLabelsByQt(benchmark::State& state) {
-  DrawLabels(state, false, [](benchmark::State& s, const std::string& name, auto body) { bench::RunFloor(s, name, body); });
+  DrawLabels(state, false,
+             [](benchmark::State& s, const std::string& name, auto body) { bench::RunFloor(s, name, body); });
 }
 
 void BM_LatinLabelsFromSprites(benchmark::State& state) {

@@ -125,7 +125,9 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
   TextSprite sprite;
   sprite.color = color;
   sprite.style = style;
-  const auto widen = [&](const Rect& r) { sprite.box = sprite.runs.empty() && sprite.shared.empty() ? r : Unite(sprite.box, r); };
+  const auto widen = [&](const Rect& r) {
+    sprite.box = sprite.runs.empty() && sprite.shared.empty() ? r : Unite(sprite.box, r);
+  };
   for (std::size_t i = 0; i < shares.size();) {
     std::size_t next = i + 1;
     while (next < shares.size() && shares[next].at == shares[i].at) ++next;
@@ -133,7 +135,8 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
     const int y = shares[i].at / width - margin;
     if (next - i > 1) {
       widen({x, y, x + 1, y + 1});
-      sprite.shared.push_back({x, y, static_cast<std::uint32_t>(sprite.shares.size()), static_cast<std::uint32_t>(next - i)});
+      sprite.shared.push_back(
+          {x, y, static_cast<std::uint32_t>(sprite.shares.size()), static_cast<std::uint32_t>(next - i)});
       for (std::size_t k = i; k < next; ++k) sprite.shares.push_back(shares[k].argb);
     } else {
       // A pixel right of the last run's end on its row lengthens it.

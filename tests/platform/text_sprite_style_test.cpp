@@ -125,15 +125,17 @@ QImage TextOnPattern(const QFont& font, const QString& string, Color colour, Tex
   QImage image(90, 40, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 71 + y * 13) * 40503u) & 0xFFFFFFu);
+    for (int x = 0; x < image.width(); ++x)
+      row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 71 + y * 13) * 40503u) & 0xFFFFFFu);
   }
   QStaticText text(string);
   text.setTextFormat(Qt::PlainText);
   const TextLayerStyle style{QPainter::TextAntialiasing, image.dotsPerMeterX(), image.dotsPerMeterY(), 1};
   const QFontMetrics metrics(font, &image);
-  TextSprite* sprite = make == nullptr ? nullptr
-                                       : SpriteToDraw(kept, font, text, {metrics.horizontalAdvance(string), metrics.height()},
-                                                      colour, style, make);
+  TextSprite* sprite =
+      make == nullptr ? nullptr
+                      : SpriteToDraw(kept, font, text, {metrics.horizontalAdvance(string), metrics.height()},
+                                     colour, style, make);
   bySprite = sprite != nullptr;
   if (sprite != nullptr) {
     PutSprite(image, *sprite, {6, 6});
@@ -180,7 +182,8 @@ TEST(TextSpriteStyles, TextsWhoseSpritesDifferFromQtAreDrawnByQtAndTheOthersFrom
   std::optional<TextSprite> kept;
   bool bySprite = true;
   makerCalls = 0;
-  for (int i = 0; i < 3; ++i) TextOnPattern(font, QStringLiteral("\u03c0\u00b0"), {0, 0, 0}, CountedMakerOffForSymbols, kept, bySprite);
+  for (int i = 0; i < 3; ++i)
+    TextOnPattern(font, QStringLiteral("\u03c0\u00b0"), {0, 0, 0}, CountedMakerOffForSymbols, kept, bySprite);
   EXPECT_FALSE(bySprite);
   EXPECT_EQ(makerCalls, 1);
 }

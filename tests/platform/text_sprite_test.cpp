@@ -33,7 +33,9 @@ void PaintNoise(Bitmap& bitmap) {
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const std::uint32_t v = (static_cast<std::uint32_t>(x * 53 + y * 97) * 2654435761u) >> 8;
-      bitmap.SetPixel(x, y, Color{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16)});
+      bitmap.SetPixel(x, y,
+                      Color{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                            static_cast<std::uint8_t>(v >> 16)});
     }
   }
 }
