@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plane/geom11_win.h"
+#include "plane/soddy_line_offer.h"
 #include "resources/resource_library.h"
 
 namespace plane {
@@ -150,7 +151,27 @@ TSoddy2Dlg::TSoddy2Dlg(TGeom11Win* owner) : TNonLinDlg(owner, "SODDY2", 1, 0) {}
 void TSoddy2Dlg::SetupWindow() {
   TNonLinDlg::SetupWindow();
   SetTextLimit(kCandidateEdit, kLineChars);
-  SetItemText(kCandidateEdit, SuggestedLineText(*owner_));
+  Propose();
+}
+
+void TSoddy2Dlg::RefreshLists() {
+  ShowCandidates();
+  Propose();
+}
+
+void TSoddy2Dlg::Propose() {
+  if (!IsCreated()) return;
+  const SoddyLineOffer offer = FindSoddyLineOffer(owner_->tables(), owner_->model());
+  if (offer.first >= 0) {
+    ListSetSelected(kCandidateList, offer.first, true);
+    ListSetSelected(kCandidateList, offer.second, true);
+    RefreshButtons();
+  }
+  const std::string typed = GetItemText(kCandidateEdit);
+  if (typed.empty() || typed == offeredLine_) {
+    offeredLine_ = offer.line;
+    SetItemText(kCandidateEdit, offeredLine_);
+  }
 }
 
 bool TSoddy2Dlg::EnableAction() const { return IsCreated(); }

@@ -4,6 +4,7 @@
 // tangents from a point, and Soddy circles. Each hands the choice to a step creator of its window
 // and offers Undo while the history's last step is of the kind it makes.
 
+#include <string>
 #include <vector>
 
 #include "plane/step_dlg.h"
@@ -85,6 +86,9 @@ class TSoddyDlg : public TNonLinDlg {
 class TSoddy2Dlg : public TNonLinDlg {
  public:
   explicit TSoddy2Dlg(TGeom11Win* owner);
+  // Fills the list again and chooses two circles of the figure that touch each other and a line
+  // that touches both, with the line in the field; a line typed there stays.
+  void RefreshLists() override;
   void Execute() override;
   void UndoKind() override { UndoLast(kKind); }
   bool EnableAction() const override;
@@ -94,6 +98,10 @@ class TSoddy2Dlg : public TNonLinDlg {
 
  protected:
   void SetupWindow() override;
+
+ private:
+  void Propose();
+  std::string offeredLine_;  // the line the field was last filled with
 };
 
 // Point > Intersection > Line-Circle (mode 0) and Line-Conic (mode 1: the list holds the conics).

@@ -700,15 +700,13 @@ void PainterDC::DoTextOut(PointI p, std::string_view utf8) {
 
 TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
   if (!direct_ || !TextSpritesInUse()) return nullptr;
+  // A sprite costs a few drawings by Qt to make and check: a text drawn once is left to Qt.
+  if (!entry.drawn) {
+    entry.drawn = true;
+    return nullptr;
+  }
   const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY(),
                              image_->devicePixelRatio()};
-  auto& probed = font.spritesDrawLikeQt;
-  auto answer = std::find_if(probed.begin(), probed.end(), [&](const auto& p) { return p.first == style; });
-  if (answer == probed.end()) {
-    probed.emplace_back(style, SpritesDrawLikeQt(font.font, style));
-    answer = std::prev(probed.end());
-  }
-  if (!answer->second) return nullptr;
   return SpriteToDraw(entry.sprite, font.font, entry.text, {entry.width, font.ascent + font.descent},
                       state().textColor, style);
 }

@@ -11,7 +11,8 @@
 // into the scanlines, walked only where they show; small ellipses (point markers) are drawn once
 // through Qt and then copied pixel by pixel wherever they recur, and the outlines of large ones
 // (the circles of a figure) are written straight into the scanlines as Qt would draw them; texts are laid out once per font
-// and kept for the next time, with the sprite of their pixels (text_sprite.h); pens, brushes and
+// and kept for the next time, with the sprite of their pixels from their second drawing on
+// (text_sprite.h); pens, brushes and
 // fonts are converted only when they change.
 
 #include <QFont>
@@ -63,6 +64,7 @@ class PainterDC : public DC {
     QStaticText text;
     int width = 0;
     std::optional<TextSprite> sprite;  // in the colour and style it was last drawn in
+    bool drawn = false;  // by Qt once: a text gets its sprite when it is drawn again
   };
   struct CachedFont {
     FontSpec spec;
@@ -70,8 +72,6 @@ class PainterDC : public DC {
     QFont font;
     int ascent = 0, descent = 0, height = 0;
     std::uint64_t serial = 0;
-    // Whether its sprites draw like Qt, per style a text was drawn from a sprite in (asked then).
-    std::vector<std::pair<TextLayerStyle, bool>> spritesDrawLikeQt;
     std::unordered_map<std::string, TextEntry> texts;
   };
   // What an ellipse's pixels depend on: the size of its box and how it is drawn.

@@ -1,6 +1,8 @@
 #include "platform/text_sprite.h"
 
-#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -63,27 +65,92 @@ bool TextSpritesInUse() { return spritesInUse; }
 
 std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& text, SizeI extent, Color color,
                                          const TextLayerStyle& style) {
-  if (!Fits(extent)) return std::nullopt;
+  if (!Fits(extent) || font.underline() || font.overline() || font.strikeOut()) return std::nullopt;
   const int margin = Margin(extent);
   QImage layer = LayerImage({extent.width + 2 * margin, extent.height + 2 * margin},
                             QImage::Format_ARGB32_Premultiplied, style);
   if (layer.isNull()) return std::nullopt;
   layer.fill(0);
-  DrawWithQt(layer, font, text, color, margin, style);
+  const int width = layer.width();
+  const int height = layer.height();
+  // The glyphs as Qt lays the text out, drawn one by one at the places it draws them; each
+  // glyph's pixels are taken off the layer before the next is drawn.
+  QTextLayout layout(text.text(), font, &layer);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return std::nullopt;
+  line.setPosition(QPointF(0, 0));
+  struct Share {
+    int at;  // y * width + x on the layer
+    std::uint32_t argb;
+  };
+  std::vector<Share> shares;
+  {
+    QPainter painter(&layer);
+    SetExactHints(painter, style);
+    painter.setPen(QColor(color.r, color.g, color.b));
+    auto* bits = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(layer.constBits()));
+    const std::ptrdiff_t stride = layer.bytesPerLine() / 4;
+    const QRect whole(0, 0, width, height);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QRawFont raw = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+        QGlyphRun one;
+        one.setRawFont(raw);
+        one.setGlyphIndexes({glyphs[g]});
+        one.setPositions({positions[g]});
+        painter.drawGlyphRun(QPointF(margin, margin), one);
+        // The glyph's outline box, widened for its smoothed edges.
+        const QRect area = raw.boundingRect(glyphs[g])
+                               .translated(positions[g] + QPointF(margin, margin))
+                               .toAlignedRect()
+                               .adjusted(-2, -2, 2, 2)
+                               .intersected(whole);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+          std::uint32_t* row = bits + y * stride;
+          for (int x = area.left(); x <= area.right(); ++x) {
+            if (row[x] == 0) continue;
+            shares.push_back({y * width + x, row[x]});
+            row[x] = 0;
+          }
+        }
+      }
+    }
+  }
+  // Pixel by pixel, each pixel's shares in the order they were drawn.
+  std::stable_sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) { return a.at < b.at; });
   TextSprite sprite;
   sprite.color = color;
   sprite.style = style;
-  for (int y = 0; y < layer.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(layer.constScanLine(y));
-    for (int x = 0; x < layer.width(); ++x) {
-      if (row[x] == 0) continue;
-      const int start = x;
-      const auto first = static_cast<std::uint32_t>(sprite.pixels.size());
-      for (; x < layer.width() && row[x] != 0; ++x) sprite.pixels.push_back(row[x]);
-      const Rect run{start - margin, y - margin, x - margin, y - margin + 1};
-      sprite.box = sprite.runs.empty() ? run : Unite(sprite.box, run);
-      sprite.runs.push_back({run.left, run.top, first, static_cast<std::uint32_t>(x - start)});
+  const auto widen = [&](const Rect& r) {
+    sprite.box = sprite.runs.empty() && sprite.shared.empty() ? r : Unite(sprite.box, r);
+  };
+  for (std::size_t i = 0; i < shares.size();) {
+    std::size_t next = i + 1;
+    while (next < shares.size() && shares[next].at == shares[i].at) ++next;
+    const int x = shares[i].at % width - margin;
+    const int y = shares[i].at / width - margin;
+    if (next - i > 1) {
+      widen({x, y, x + 1, y + 1});
+      sprite.shared.push_back(
+          {x, y, static_cast<std::uint32_t>(sprite.shares.size()), static_cast<std::uint32_t>(next - i)});
+      for (std::size_t k = i; k < next; ++k) sprite.shares.push_back(shares[k].argb);
+    } else {
+      // A pixel right of the last run's end on its row lengthens it.
+      TextSprite::Run* last = sprite.runs.empty() ? nullptr : &sprite.runs.back();
+      if (last != nullptr && last->dy == y && last->dx + static_cast<int>(last->count) == x &&
+          last->first + last->count == sprite.pixels.size()) {
+        ++last->count;
+      } else {
+        sprite.runs.push_back({x, y, static_cast<std::uint32_t>(sprite.pixels.size()), 1});
+      }
+      sprite.pixels.push_back(shares[i].argb);
+      widen({x, y, x + 1, y + 1});
     }
+    i = next;
   }
   return sprite;
 }
@@ -96,6 +163,11 @@ void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, Text
       const std::uint32_t paper = target.pixels[std::ptrdiff_t{y} * target.stride + x];
       sprite.onPaper.assign(sprite.pixels.size(), paper);
       for (std::size_t i = 0; i < sprite.pixels.size(); ++i) SourceOver(sprite.onPaper[i], sprite.pixels[i]);
+      sprite.sharedOnPaper.assign(sprite.shared.size(), paper);
+      for (std::size_t i = 0; i < sprite.shared.size(); ++i) {
+        const TextSprite::Shared& s = sprite.shared[i];
+        for (std::uint32_t k = 0; k < s.count; ++k) SourceOver(sprite.sharedOnPaper[i], sprite.shares[s.first + k]);
+      }
       sprite.paper = paper;
     }
   }
@@ -132,78 +204,66 @@ void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, Text
         }
       }
     }
+    for (std::size_t i = 0; i < sprite.shared.size(); ++i) {
+      const TextSprite::Shared& s = sprite.shared[i];
+      const int x = at.x + s.dx, y = at.y + s.dy;
+      if (!area.Contains(x, y)) continue;
+      std::uint32_t& to = target.pixels[std::ptrdiff_t{y} * target.stride + x];
+      if (hasPaper && to == paper) {
+        to = sprite.sharedOnPaper[i];
+        continue;
+      }
+      for (std::uint32_t k = 0; k < s.count; ++k) SourceOver(to, sprite.shares[s.first + k]);
+    }
   }
 }
 
-bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style, TextSpriteMaker make) {
-  // Letters with descenders and overhangs, digits, accents, and the symbols program text shows
-  // (pi, Phi, the degree sign, the radical and the superscript two), which may come from another
-  // font; each in a colour of its own.
-  struct Probe {
-    const char16_t* text;
-    Color color;
-    bool clipped;
-  };
-  const Probe probes[] = {
-      {u"Mg2'", {48, 112, 176}, false},  {u"Wjf_7", {0, 0, 0}, false},
-      {u"\u00c9\u00e9\u00e7", {230, 40, 20}, false}, {u"\u03c0\u03a6\u00b0\u221a\u00b2", {20, 150, 60}, false},
-      {u"Qy(1)", {250, 250, 250}, true},
-  };
-  QImage probe = LayerImage({1, 1}, QImage::Format_RGB32, style);
-  const QFontMetrics metrics(font, &probe);
-  for (const Probe& p : probes) {
-    QStaticText text(QString::fromUtf16(p.text));
-    text.setTextFormat(Qt::PlainText);
-    const SizeI extent{metrics.horizontalAdvance(text.text()), metrics.height()};
-    if (!Fits(extent)) return false;
-    const int margin = Margin(extent);
-    // Mid-grey, dark and light pixels side by side under the glyphs' edges.
-    QImage byQt = LayerImage({extent.width + 2 * margin, extent.height + 2 * margin}, QImage::Format_RGB32, style);
-    if (byQt.isNull()) return false;
-    for (int y = 0; y < byQt.height(); ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(byQt.scanLine(y));
-      for (int x = 0; x < byQt.width(); ++x) {
-        row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 53 + y * 97) * 2654435761u) >> 8);
-      }
+bool SpriteDrawsLikeQt(const QFont& font, const QStaticText& text, SizeI extent, Color color,
+                       const TextLayerStyle& style, const TextSprite& sprite) {
+  const int margin = Margin(extent);
+  // Mid-grey, dark and light pixels side by side under the glyphs' edges.
+  QImage byQt = LayerImage({extent.width + 2 * margin, extent.height + 2 * margin}, QImage::Format_RGB32, style);
+  if (byQt.isNull()) return false;
+  for (int y = 0; y < byQt.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(byQt.scanLine(y));
+    for (int x = 0; x < byQt.width(); ++x) {
+      row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 53 + y * 97) * 2654435761u) >> 8);
     }
-    QImage bySprite = byQt.copy();
-    // A clipped probe keeps the middle of the text's box, cutting its glyphs.
-    const Rect whole{0, 0, bySprite.width(), bySprite.height()};
-    const Rect middle{margin + extent.width / 4, margin + extent.height / 3, margin + 3 * extent.width / 4,
-                      margin + extent.height};
-    const Rect clip = p.clipped ? middle : whole;
-    {
-      QPainter painter(&byQt);
-      SetExactHints(painter, style);
-      if (p.clipped) painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-      painter.setFont(font);
-      painter.setPen(QColor(p.color.r, p.color.g, p.color.b));
-      painter.drawStaticText(QPoint(margin, margin), text);
-    }
-    std::optional<TextSprite> sprite = make(font, text, extent, p.color, style);
-    if (!sprite) return false;
-    PixelTarget target;
-    target.pixels = reinterpret_cast<std::uint32_t*>(bySprite.bits());
-    target.stride = bySprite.bytesPerLine() / 4;
-    target.width = bySprite.width();
-    target.height = bySprite.height();
-    const Rect clips[] = {clip};
-    DrawTextSprite(target, clips, *sprite, {margin, margin});
-    for (int y = 0; y < byQt.height(); ++y) {
-      const auto* a = reinterpret_cast<const std::uint32_t*>(byQt.constScanLine(y));
-      const auto* b = reinterpret_cast<const std::uint32_t*>(bySprite.constScanLine(y));
-      for (int x = 0; x < byQt.width(); ++x) {
-        if ((a[x] & 0xFFFFFFu) != (b[x] & 0xFFFFFFu)) return false;
-      }
+  }
+  QImage bySprite = byQt.copy();
+  DrawWithQt(byQt, font, text, color, margin, style);
+  TextSprite fresh = sprite;  // takes no paper of this background
+  fresh.paper.reset();
+  PixelTarget target;
+  target.pixels = reinterpret_cast<std::uint32_t*>(bySprite.bits());
+  target.stride = bySprite.bytesPerLine() / 4;
+  target.width = bySprite.width();
+  target.height = bySprite.height();
+  const Rect clips[] = {{0, 0, target.width, target.height}};
+  DrawTextSprite(target, clips, fresh, {margin, margin});
+  for (int y = 0; y < byQt.height(); ++y) {
+    const auto* a = reinterpret_cast<const std::uint32_t*>(byQt.constScanLine(y));
+    const auto* b = reinterpret_cast<const std::uint32_t*>(bySprite.constScanLine(y));
+    for (int x = 0; x < byQt.width(); ++x) {
+      if ((a[x] & 0xFFFFFFu) != (b[x] & 0xFFFFFFu)) return false;
     }
   }
   return true;
 }
 
 TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
-                         Color color, const TextLayerStyle& style) {
-  if (!kept || !kept->Serves(color, style)) kept = MakeTextSprite(font, text, extent, color, style);
-  return kept ? &*kept : nullptr;
+                         Color color, const TextLayerStyle& style, TextSpriteMaker make) {
+  if (!kept || !kept->Serves(color, style)) {
+    kept = make(font, text, extent, color, style);
+    if (kept && !SpriteDrawsLikeQt(font, text, extent, color, style, *kept)) {
+      TextSprite byQt;
+      byQt.color = color;
+      byQt.style = style;
+      byQt.drawnByQt = true;
+      kept = std::move(byQt);
+    }
+  }
+  return kept && !kept->drawnByQt ? &*kept : nullptr;
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
-// Internal to platform/: texts put down from sprites on raster pictures. A laid-out text is drawn
-// once by Qt onto a transparent layer; its sprite keeps the pixels the glyphs cover, each the text
-// colour weighted by the glyph's coverage. Blended over a picture by source-over, the arithmetic
-// Qt blends gray-scale glyphs with, a sprite writes the very pixels Qt draws the text with at that
-// place, for a fraction of Qt's cost per text. Where a font's glyphs are blended otherwise (sub-pixel
-// glyphs, gamma-corrected blending), SpritesDrawLikeQt says so and its texts are left to Qt.
+// Internal to platform/: texts put down from sprites on raster pictures. Qt blends a text's glyphs
+// over the picture one after another, each glyph's pixels the text colour weighted by its coverage;
+// a sprite keeps those shares glyph by glyph, drawn once by Qt onto a transparent layer. Blended
+// over a picture by source-over, the arithmetic Qt blends gray-scale glyphs with, in the order Qt
+// blends them (a pixel two glyphs share gets both shares in turn), a sprite writes the very pixels
+// Qt draws the text with at that place, for a fraction of Qt's cost per text. Where glyphs are
+// blended otherwise (sub-pixel glyphs, gamma-corrected blending, a font whose glyphs are images),
+// the text's sprite differs from Qt's drawing of it when it is made, and Qt draws that text.
 
 #include <QFont>
 #include <QImage>
@@ -41,18 +43,30 @@ struct TextSprite {
   TextLayerStyle style;  // that it was made in
   // Whether it draws the text in this colour and style.
   bool Serves(Color c, const TextLayerStyle& s) const { return color == c && style == s; }
-  std::vector<Run> runs;
+  std::vector<Run> runs;              // the pixels a single glyph covers
   std::vector<std::uint32_t> pixels;  // premultiplied by the coverage
-  Rect box;                           // of the runs, from the corner
+  // A pixel that two or more glyphs cover: its shares, shares[first] to shares[first + count - 1],
+  // in the order the glyphs are drawn. Blended after the runs.
+  struct Shared {
+    int dx, dy;
+    std::uint32_t first, count;
+  };
+  std::vector<Shared> shared;
+  std::vector<std::uint32_t> shares;
+  Rect box;  // of the runs and shared pixels, from the corner
+  // Its pixels differ from Qt's drawing of the text in this colour and style, and Qt draws it.
+  bool drawnByQt = false;
   // The pixels blended over one picture pixel, `paper`: the one under the sprite's first pixel
   // the first time it is drawn. The texts of a picture mostly stand on its background, where
   // the blend is then known.
   std::optional<std::uint32_t> paper;
-  std::vector<std::uint32_t> onPaper;
+  std::vector<std::uint32_t> onPaper;        // for the runs' pixels
+  std::vector<std::uint32_t> sharedOnPaper;  // for the shared pixels, all their shares blended
 };
 
 // The sprite of the text as Qt draws it with its top-left corner at a whole pixel; `extent` is
-// the size of the text's box, which the glyphs may overhang. None for a text too large to keep.
+// the size of the text's box, which the glyphs may overhang. None for a text too large to keep,
+// and for an underlined, overlined or struck-out font (Qt draws the lines).
 std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& text, SizeI extent, Color color,
                                          const TextLayerStyle& style);
 
@@ -60,17 +74,19 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
 // rectangles (disjoint and inside the target); the first time, it takes its paper there.
 void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, TextSprite& sprite, PointI at);
 
-// Whether the font's sprites write what Qt writes in the style: probe texts (letters, digits,
-// accents and the symbols of program text) in several colours drawn both ways over a varied
-// background, one of them clipped. `make` makes the sprites (tests give it another maker).
-using TextSpriteMaker = std::optional<TextSprite> (*)(const QFont&, const QStaticText&, SizeI, Color,
-                                                      const TextLayerStyle&);
-bool SpritesDrawLikeQt(const QFont& font, const TextLayerStyle& style, TextSpriteMaker make = MakeTextSprite);
+// Whether the sprite writes what Qt writes when it draws the text in the colour and style: both
+// drawn over a background of varied pixels and compared.
+bool SpriteDrawsLikeQt(const QFont& font, const QStaticText& text, SizeI extent, Color color,
+                       const TextLayerStyle& style, const TextSprite& sprite);
 
 // The sprite that draws the text in the colour and style: the kept one where it serves them, else
-// one made anew and kept. None where Qt is to draw the text.
+// one made anew by `make`, compared with Qt's drawing of the text and kept. None where Qt is to
+// draw the text (kept as a sprite drawn by Qt where the comparison failed). Tests give another
+// maker.
+using TextSpriteMaker = std::optional<TextSprite> (*)(const QFont&, const QStaticText&, SizeI, Color,
+                                                      const TextLayerStyle&);
 TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
-                         Color color, const TextLayerStyle& style);
+                         Color color, const TextLayerStyle& style, TextSpriteMaker make = MakeTextSprite);
 
 // Whether texts may be drawn from sprites (UseTextSpritesForTesting in text_sprite_switch.h).
 bool TextSpritesInUse();

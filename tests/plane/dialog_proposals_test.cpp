@@ -280,11 +280,36 @@ constexpr int kOfferTriangularArray = 664;
 constexpr int kOfferPolygonCentroid = 765;
 constexpr int kOfferPoincare = 889;
 constexpr int kOfferChain = 667;
+constexpr int kOfferSoddyLine = 1136;
 
 platform::Dialog* OfferTangentDialog(PlaneWindow& w) { return w.tangentDialog(); }
 platform::Dialog* OfferCircleAttributeDialog(PlaneWindow& w) { return w.circleAttributeDialog(); }
 platform::Dialog* OfferPoincareDialog(PlaneWindow& w) { return w.poincareDialog(); }
 platform::Dialog* OfferChainDialog(PlaneWindow& w) { return w.ringDialog(); }
+platform::Dialog* OfferSoddyLineDialog(PlaneWindow& w) { return w.soddy2Dialog(); }
+
+// E and F inside the circle, off a line through its centre together.
+void OfferInside(PlaneWindow& w) {
+  w.FreePoint(0, 0.6L);
+  w.FreePoint(0.05L, 0.55L);
+}
+
+// The three circles about A, B and C that touch each other.
+void OfferTouchingCircles(PlaneWindow& w) { ASSERT_EQ(w.Step(133, {0, 1, 2, 0, 0, 0, 0}), 0); }
+
+// The three circles about A, B and C that touch each other, and the two outer tangents of the
+// ones about A and B.
+void OfferTouchingAndTangent(PlaneWindow& w) {
+  OfferTouchingCircles(w);
+  const int a = w.tables().last_circle - 2;
+  std::vector<int> ops;
+  for (const int c : {a, a + 1}) {
+    const kernel::CircleRecord& circle = w.tables().circles[static_cast<std::size_t>(c)];
+    ops.insert(ops.end(), {circle.centre, circle.points[0], c});
+  }
+  ops.insert(ops.end(), {0, 0, 0});
+  ASSERT_EQ(w.Step(137, ops), 0);
+}
 
 TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
   struct Case {
@@ -296,7 +321,7 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
     std::vector<int> fields;
     std::vector<std::string> offered;
     std::size_t steps;  // steps Enter adds: 0 where nothing is offered, and then a message
-    bool inside = false;  // E and F inside the circle, off a line through its centre together
+    void (*more)(PlaneWindow&) = nullptr;  // what the figure has besides the circumcircle
   };
   const std::vector<Case> cases{
       // The vertices lie on the circle and the centre inside: the tangent at A, which it lists.
@@ -319,24 +344,28 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
       {"polygon centroid, disk", 1, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {""}, 0},
       {"polygon centroid, half-plane", 2, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {""}, 0},
       // The arc orthogonal to the circle joins two points inside it; its own points lie on it.
-      {"Poincare, plane", 0, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, true},
-      {"Poincare, disk", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, true},
-      {"Poincare, half-plane", 2, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, true},
+      {"Poincare, plane", 0, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
+      {"Poincare, disk", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
+      {"Poincare, half-plane", 2, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
       {"Poincare, disk, none inside", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {""}, 0},
       // A closed ring of six circles.
       {"chain, plane", 0, kOfferChain, nullptr, OfferChainDialog, {211}, {"1.0"}, 1},
       {"chain, disk", 1, kOfferChain, nullptr, OfferChainDialog, {211}, {"0.5"}, 1},
       {"chain, half-plane", 2, kOfferChain, nullptr, OfferChainDialog, {211}, {"0.5"}, 1},
+      // Two circles that touch each other, chosen, and a line that touches both.
+      {"Soddy line, plane", 0, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
+      {"Soddy line, disk", 1, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
+      {"Soddy line, half-plane", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
+      {"Soddy line, plane, one circle", 0, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0},
+      {"Soddy line, disk, one circle", 1, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0},
+      {"Soddy line, half-plane, touching, no line", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0, OfferTouchingCircles},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PlaneWindow w(OfferHyperbolic(c.model));
     OfferModel(w, c.model);
     OfferCircumcircle(w);
-    if (c.inside) {
-      w.FreePoint(0, 0.6L);
-      w.FreePoint(0.05L, 0.55L);
-    }
+    if (c.more != nullptr) c.more(w);
     const Opened opened = c.modal != nullptr ? EnterOnModal(w, c.command, c.modal, c.fields)
                                              : EnterOnModeless(w, c.command, c.modeless, c.fields);
     EXPECT_EQ(opened.offered, c.offered);

@@ -73,7 +73,8 @@ TEST_F(ObjectDialogs, SoddyCirclesNeedTheirCountOfSelectedCircles) {
   ASSERT_TRUE(w.DispatchCommand(1136));
   plane::TSoddy2Dlg* two = w.soddy2Dialog();
   ASSERT_NE(two, nullptr);
-  EXPECT_EQ(two->GetItemText(plane::kCandidateEdit), "XX");
+  // No line touches two of them: the field is left empty.
+  EXPECT_EQ(two->GetItemText(plane::kCandidateEdit), "");
   for (int i = 0; i < 3; ++i) two->ListSetSelected(plane::kCandidateList, i, true);
   two->RefreshButtons();
   two->Execute();  // as the keyboard would press it

@@ -1,8 +1,8 @@
 // Texts drawn from sprites in a style other than the one their sprites were made in (the painter's
 // render hints, the image's resolution) are drawn as Qt draws them in that style: a sprite serves
-// only its own colour and style, and the probe that lets a font's texts be drawn from sprites is
-// asked for each style. The probe tells from Qt a sprite maker that is wrong for some colours or
-// for the symbols of program text.
+// only its own colour and style. A text whose sprite differs from Qt's drawing of it (a maker
+// wrong for some colours or for the symbols of program text) is drawn by Qt, the font's other
+// texts from sprites.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -17,6 +17,17 @@
 namespace text_sprite_style_test {
 
 using namespace platform;
+
+// The sprite on the whole image with the text's corner at `at`.
+void PutSprite(QImage& image, TextSprite& sprite, PointI at) {
+  PixelTarget target;
+  target.pixels = reinterpret_cast<std::uint32_t*>(image.bits());
+  target.stride = image.bytesPerLine() / 4;
+  target.width = image.width();
+  target.height = image.height();
+  const Rect clips[] = {{0, 0, image.width(), image.height()}};
+  DrawTextSprite(target, clips, sprite, at);
+}
 
 // A text in a font sized in points, "Ag2" at (10, 10) on a white image of the resolution: by Qt,
 // or from the sprite that `kept` gives for the style (Qt draws the glyphs twice as large at twice
@@ -46,13 +57,7 @@ QImage DrawnAt(int dotsPerMeter, std::optional<TextSprite>* kept) {
                                     colour, style);
   EXPECT_NE(sprite, nullptr) << dotsPerMeter;
   if (sprite == nullptr) return {};
-  PixelTarget target;
-  target.pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-  target.stride = image.bytesPerLine() / 4;
-  target.width = image.width();
-  target.height = image.height();
-  const Rect clips[] = {{0, 0, image.width(), image.height()}};
-  DrawTextSprite(target, clips, *sprite, {10, 10});
+  PutSprite(image, *sprite, {10, 10});
   return image;
 }
 
@@ -106,13 +111,81 @@ std::optional<TextSprite> MakerOffForSymbols(const QFont& font, const QStaticTex
   return sprite;
 }
 
-TEST(TextSpriteStyles, TheProbeTellsAMakerWrongForSomeColoursOrSymbolsFromQt) {
+int makerCalls = 0;
+std::optional<TextSprite> CountedMakerOffForSymbols(const QFont& font, const QStaticText& text, SizeI extent,
+                                                    Color color, const TextLayerStyle& style) {
+  ++makerCalls;
+  return MakerOffForSymbols(font, text, extent, color, style);
+}
+
+// The text at (6, 6) on a picture of many colours: from the sprite SpriteToDraw gives, or by Qt
+// where it gives none (or always, with `make` null); whether a sprite drew it.
+QImage TextOnPattern(const QFont& font, const QString& string, Color colour, TextSpriteMaker make,
+                     std::optional<TextSprite>& kept, bool& bySprite) {
+  QImage image(90, 40, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      row[x] = 0xFF000000u | ((static_cast<std::uint32_t>(x * 71 + y * 13) * 40503u) & 0xFFFFFFu);
+  }
+  QStaticText text(string);
+  text.setTextFormat(Qt::PlainText);
+  const TextLayerStyle style{QPainter::TextAntialiasing, image.dotsPerMeterX(), image.dotsPerMeterY(), 1};
+  const QFontMetrics metrics(font, &image);
+  TextSprite* sprite =
+      make == nullptr ? nullptr
+                      : SpriteToDraw(kept, font, text, {metrics.horizontalAdvance(string), metrics.height()},
+                                     colour, style, make);
+  bySprite = sprite != nullptr;
+  if (sprite != nullptr) {
+    PutSprite(image, *sprite, {6, 6});
+    return image;
+  }
+  QPainter painter(&image);
+  painter.setRenderHints(~style.hints, false);
+  painter.setRenderHints(style.hints, true);
+  painter.setFont(font);
+  painter.setPen(QColor(colour.r, colour.g, colour.b));
+  painter.drawStaticText(QPoint(6, 6), text);
+  return image;
+}
+
+// Each text's sprite is compared with Qt's drawing of that text when it is made: of one font's
+// texts those a maker gets wrong, and those only, are drawn by Qt, and every picture is Qt's.
+TEST(TextSpriteStyles, TextsWhoseSpritesDifferFromQtAreDrawnByQtAndTheOthersFromSprites) {
   QFont font;
   font.setPixelSize(16);
-  const TextLayerStyle style{QPainter::TextAntialiasing, 0, 0, 1};
-  EXPECT_TRUE(SpritesDrawLikeQt(font, style));
-  EXPECT_FALSE(SpritesDrawLikeQt(font, style, MakerInOneColour));
-  EXPECT_FALSE(SpritesDrawLikeQt(font, style, MakerOffForSymbols));
+  struct Case {
+    const char16_t* text;
+    Color colour;
+    TextSpriteMaker make;
+    bool bySprite;
+  };
+  const Case cases[] = {
+      {u"Mg2", {20, 40, 160}, MakerOffForSymbols, true},
+      {u"\u03c0\u00b0\u221a", {20, 40, 160}, MakerOffForSymbols, false},
+      {u"Wjf", {48, 112, 176}, MakerInOneColour, true},
+      {u"Wjf", {200, 30, 30}, MakerInOneColour, false},
+      {u"\u03c0\u00b0\u221a", {20, 40, 160}, MakeTextSprite, true},
+  };
+  for (const Case& c : cases) {
+    const QString string = QString::fromUtf16(c.text);
+    SCOPED_TRACE(string.toStdString());
+    std::optional<TextSprite> kept;
+    bool bySprite = false;
+    bool byQt = false;
+    const QImage drawn = TextOnPattern(font, string, c.colour, c.make, kept, bySprite);
+    EXPECT_EQ(drawn, TextOnPattern(font, string, c.colour, nullptr, kept, byQt));
+    EXPECT_EQ(bySprite, c.bySprite);
+  }
+  // A text left to Qt is remembered so: it is not made again the next time.
+  std::optional<TextSprite> kept;
+  bool bySprite = true;
+  makerCalls = 0;
+  for (int i = 0; i < 3; ++i)
+    TextOnPattern(font, QStringLiteral("\u03c0\u00b0"), {0, 0, 0}, CountedMakerOffForSymbols, kept, bySprite);
+  EXPECT_FALSE(bySprite);
+  EXPECT_EQ(makerCalls, 1);
 }
 
 }  // namespace text_sprite_style_test

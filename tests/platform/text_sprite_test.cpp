@@ -1,9 +1,11 @@
 // Texts drawn on raster pictures from their sprites write the very pixels Qt draws them with: texts
 // in several fonts, colours and alignments, over a picture of many colours and over a plain one
 // crossed by lines, some cut by its edges or by a clip region, each drawn twice (the second time
-// from the kept sprite) and in a second colour, against the same texts all drawn by Qt.
+// from the kept sprite) and in a second colour, against the same texts all drawn by Qt; among
+// them texts whose neighbouring glyphs share pixels, in the faces and sizes of labels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -24,6 +26,18 @@ void PaintPattern(Bitmap& bitmap) {
     for (int x = 0; x < kWidth; ++x)
       bitmap.SetPixel(x, y, Color{static_cast<std::uint8_t>(x * 37 + y * 11), static_cast<std::uint8_t>(y * 53 + x),
                                   static_cast<std::uint8_t>((x ^ y) * 29)});
+}
+
+// Unrelated neighbours: every blend of a glyph's edge meets many picture values.
+void PaintNoise(Bitmap& bitmap) {
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t v = (static_cast<std::uint32_t>(x * 53 + y * 97) * 2654435761u) >> 8;
+      bitmap.SetPixel(x, y,
+                      Color{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                            static_cast<std::uint8_t>(v >> 16)});
+    }
+  }
 }
 
 FontSpec Font(int height, int weight = 400, bool italic = false) {
@@ -61,6 +75,20 @@ void DrawTexts(DC& dc) {
       dc.SetTextColor(c.colour);
       dc.SetTextAlign(c.align);
       dc.TextOut(c.at, c.text);
+    }
+    // Glyphs that share pixels with their neighbours, in the faces labels are set in, at the
+    // sizes of labels; with letters and digits that share none, and symbols.
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    dc.SetTextColor(Color{48, 112, 176});
+    int row = 0;
+    for (const char* face : {"DejaVu Sans", "Arial", "Times New Roman"}) {
+      for (int size = 11; size <= 16; ++size, ++row) {
+        FontSpec font = Font(-size);
+        font.face = face;
+        dc.SelectFont(font);
+        dc.TextOut({2 + row % 3 * 52, row / 3 * 20}, "rtffj AB");
+        dc.TextOut({30 + row % 3 * 52, 8 + row / 3 * 20}, "P12");
+      }
     }
   }
   // A text put down again in another colour, and texts cut by a clip region.
@@ -104,7 +132,7 @@ Bitmap Drawn(bool sprites, void (*background)(Bitmap&)) {
 }
 
 TEST(TextSprites, TextsDrawThePixelsQtDrawsThemWith) {
-  for (void (*background)(Bitmap&) : {PaintPattern, PaintPlainWithLines}) {
+  for (void (*background)(Bitmap&) : {PaintPattern, PaintNoise, PaintPlainWithLines}) {
     const Bitmap bySprites = Drawn(true, background);
     const Bitmap byQt = Drawn(false, background);
     Bitmap plain(kWidth, kHeight);
