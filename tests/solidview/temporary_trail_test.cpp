@@ -189,7 +189,9 @@ class TracedWindow {
                             : target == Target::kEPS ? "eps"
                             : target == Target::kBMP ? "bmp"
                                                      : "tex";
-    const std::filesystem::path path = folder_ / ("out" + std::to_string(++exports_) + "." + extension);
+    // One name for every export of a kind, so the files differ by their pictures only.
+    const std::filesystem::path path = folder_ / (std::string("out.") + extension);
+    std::filesystem::remove(path);
     platform::ScriptedResponder script;
     script.ChooseFile(path.string());
     script.OnDialog(target == Target::kPiCTeX ? "PICTEX" : "SVG", [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
@@ -222,7 +224,6 @@ class TracedWindow {
  private:
   Kind kind_;
   std::filesystem::path folder_;
-  int exports_ = 0;
   int traced_ = -1;
   int free_ = -1;
   std::unique_ptr<plane_test::PlaneWindow> plane_;
