@@ -161,6 +161,8 @@ int TGeomDWin::SetGridCoordinates(std::string& x, std::string& y, const std::str
     }
   }
   ReplayConstruction(true);
+  // A move by typed coordinates leaves its dot in the temporary trace, as a drag does.
+  RecordTrailSample();
   x = FormatNumber(t.xy[i].x, false).substr(0, kCoordinateChars);
   y = FormatNumber(t.xy[i].y, false).substr(0, kCoordinateChars);
   SetModified();

@@ -98,8 +98,8 @@ void TGeomCWin::PaintFigure(view::FigurePainter& painter) {
   if (!slowReplay) DrawFillsXor(painter);
   else if (slowReplayFill >= 0 && static_cast<std::size_t>(slowReplayFill) < fills.size()) DrawFill(painter, fills[slowReplayFill]);
   // The traces replay the figure: they are drawn with the whole picture, not while a drag paints
-  // one of its layers.
-  if (!slowReplay && drawLayer == DrawLayer::kAll) DrawAllTracings(painter);
+  // one of its layers, and not while a slider animation runs unless they are to be kept.
+  if (!slowReplay && drawLayer == DrawLayer::kAll && (keepTracings || !sliders.animating)) DrawAllTracings(painter);
   DrawSegments(painter);
   DrawCircles(painter);
   if (slowReplay == 0) DrawConics(painter);

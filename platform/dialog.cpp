@@ -156,15 +156,18 @@ bool ControlWatcher::eventFilter(QObject* watched, QEvent* event) {
     impl_->focused = id_;
   } else if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (impl_->focused == id_ && !impl_->finishing && reason != Qt::ActiveWindowFocusReason &&
-        reason != Qt::PopupFocusReason) {
+    // A scroll bar loses the focus also when another window takes it.
+    const bool bar = impl_->kinds[id_] == resources::ControlKind::ScrollBar;
+    if (impl_->focused == id_ && !impl_->finishing &&
+        (bar || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason))) {
       impl_->focused = -1;
       impl_->Notify(id_, ControlNotification::FocusLost);
     }
   } else if (event->type() == QEvent::KeyPress && dynamic_cast<QWidget*>(watched) != nullptr) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = KeyCodeFromQt(key->key());
-    if (code >= resources::kKeyF1 && code < resources::kKeyF1 + 12 && impl_->kinds[id_] != resources::ControlKind::ListBox) {
+    if (code >= resources::kKeyF1 && code < resources::kKeyF1 + 12 && impl_->kinds[id_] != resources::ControlKind::ListBox &&
+        impl_->kinds[id_] != resources::ControlKind::ScrollBar) {
       return impl_->EditKey(id_, code, ModifiersFromQt(key->modifiers()));
     }
   }
@@ -338,6 +341,8 @@ void Dialog::Build() {
       }
       case resources::ControlKind::ScrollBar: {
         auto* bar = new QScrollBar(Qt::Horizontal, native);
+        // A click takes the focus, and the arrow keys then move it, as in the system's dialogs.
+        bar->setFocusPolicy(Qt::StrongFocus);
         // Told once the move is done, so a handler that sets the position keeps it.
         QObject::connect(
             bar, &QAbstractSlider::actionTriggered, native,
@@ -377,7 +382,8 @@ void Dialog::Build() {
       impl_->controls[id] = widget;
       impl_->kinds[id] = control.kind;
       if (control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::MultiEdit ||
-          control.kind == resources::ControlKind::ListBox || control.kind == resources::ControlKind::ComboBox) {
+          control.kind == resources::ControlKind::ListBox || control.kind == resources::ControlKind::ComboBox ||
+          control.kind == resources::ControlKind::ScrollBar) {
         auto* watcher = new ControlWatcher(impl_.get(), id);
         watcher->setParent(widget);
         impl_->watchers.emplace_back(watcher);

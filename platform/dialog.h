@@ -30,7 +30,7 @@ enum class ControlNotification {
   SelectionChanged,  // list box or combo box
   Scrolled,          // scroll bar position changed
   DoubleClicked,     // list box item
-  FocusLost,         // an edit, list box or combo box lost the keyboard focus
+  FocusLost,         // an edit, list box, combo box or scroll bar lost the keyboard focus
 };
 
 // How a scroll bar was moved: by an arrow (a line), in the trough (a page), by dragging the thumb

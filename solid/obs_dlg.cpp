@@ -53,6 +53,7 @@ int TObsDlg::Apply() {
     return code;
   }
   window_->observer = observer;
+  window_->FreeTrail();
   window_->Redraw(1);
   return 0;
 }

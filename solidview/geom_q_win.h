@@ -95,6 +95,10 @@ class TGeomQWin : public solid::TGeomPSWin {
   bool VolumeOrArea(std::string& text, bool volume);
   // Every projection drops the occluder grid until the faces are drawn again.
   void UpdateProjection(int i) override;
+  // The temporary trace and the paths of traced points leave out what the observer does not see:
+  // the face outlines follow the replayed figure, then the hidden-point test of the window.
+  void RefreshSight() override;
+  bool PointSeen(int i) override;
 
   // --- Cutting, projecting and reflecting by a plane (the command layer builds the steps) ----
   // The listed vertices' solid cut by the plane ax + by + cz = d (the coefficients as typed), by
@@ -224,8 +228,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   // haloed edges, rays), the space axes, the curved elements, the outlines, then, unless a slow
   // replay runs, the markings and the tracings. A figure without steps shows only the axes.
   void PaintFigure(view::FigurePainter& painter) override;
-  // Over the figure level: the texts, the highlighted curved element, and the labels of the
-  // points drawn as seen.
+  // Over the figure level: the temporary trace, the texts, the highlighted curved element, and
+  // the labels of the points drawn as seen.
   void PaintAll(view::FigurePainter& painter) override;
   // The pixel outline of every face, and which faces and opaque curved elements may cover each
   // part of the client area (read by the hidden-point test while the view stays).
@@ -453,9 +457,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
 
-  // After the observer moved: the dialog shows it, the view is computed from it and repainted
-  // without refitting, the figure marked changed. An observer with no view (straight above or
-  // below the centre) goes back to `previous`.
+  // After the observer moved: the dialog shows it, the temporary trace is dropped, the view is
+  // computed from it and repainted without refitting, the figure marked changed. An observer with
+  // no view (straight above or below the centre) goes back to `previous`.
   void ObserverMoved(const kernel::Point3& previous);
 
   // Every point projected to its pixel, the picture repainted.

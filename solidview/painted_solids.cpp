@@ -39,6 +39,8 @@ int TGeomQWin::HighestPointTag() const {
 }
 
 void TGeomQWin::PaintAll(view::FigurePainter& painter) {
+  // The trail of the temporarily traced points, with the same dots on the screen and every page.
+  if (!history().steps.empty()) DrawMarkList(painter);
   TGeomPSWin::PaintAll(painter);
   if (highlightedElement >= 0 && !history().steps.empty()) {
     DrawHighlightedElement(painter, highlightedElement);
@@ -56,6 +58,10 @@ void TGeomQWin::UpdateProjection(int i) {
   occluders.built = false;
   ++occluders.stamp;
 }
+
+void TGeomQWin::RefreshSight() { DrawAllFaces(); }
+
+bool TGeomQWin::PointSeen(int i) { return IsVisible(tables().xyz[static_cast<std::size_t>(i)]); }
 
 void TGeomQWin::DrawAllFaces() {
   const engine::SolidTables& s = solid();

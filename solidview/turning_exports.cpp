@@ -49,6 +49,8 @@ void TGeomRWin::PrepareExportFrame(const view::ExportFrame& at) {
   if (mode == engine::kAnimateVTurn) {
     observer = kernel::TurnObserver(kept.observer, angle);
     ComputeViewFromObserver();
+    // The first frame shows the view as it stands; the trail's dots do not turn with the others.
+    if (at.frame > 0) FreeTrail();
   } else {
     tables().xyz = kept.points;
     solid::TurnUnits(tables(), kept.centres, kernel::AxisRotationMatrix3(animation.axis, angle));

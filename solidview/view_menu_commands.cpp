@@ -34,6 +34,8 @@ constexpr kernel::Real kLeastAxisLength = static_cast<kernel::Real>(1e-13);
 void TGeomQWin::ObserverMoved(const kernel::Point3& previous) {
   if (!ComputeViewFromObserver()) observer = previous;
   if (observerDialog() != nullptr) observerDialog()->ShowObserver();
+  // The trail's dots lie where the old view showed the points.
+  FreeTrail();
   SetModified();
   Redraw(0);
 }
@@ -65,6 +67,7 @@ void TGeomQWin::IsometricObserver() {
     return;
   }
   if (observerDialog() != nullptr) observerDialog()->ShowObserver();
+  FreeTrail();
   FitViewToModel();
   ShowProjectedModel();
 }

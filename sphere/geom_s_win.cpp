@@ -170,6 +170,7 @@ void TGeomSWin::RestoreView() {
   boxMax = {kBoxHalf, kBoxHalf, kBoxHalf};
   viewCentre = {0, 0, 0};
   observer = kFirstObserver;
+  FreeTrail();
   Redraw(1);
 }
 

@@ -59,7 +59,12 @@ class TGeomSWin : public solidview::TGeomQWin {
   // when labels show in the dotted mode, else the points that face the observer.
   void ComputePointVisibility();
   // View > Restore: the box, view centre and observer of a new window, the view fitted again.
+  // The temporary trace is dropped with the view it was seen in, as by a turn, zoom or shift.
   void RestoreView() override;
+  void SquareViewChanged() override { FreeTrail(); }
+  void ViewExtentsChanged() override { FreeTrail(); }
+  // The ball's hidden-point test needs no face outlines.
+  void RefreshSight() override {}
   // File > New: an empty figure seen as in a new window.
   void NewFigure() override;
 
@@ -301,8 +306,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   void EnableCommand(platform::CommandState& state) override;
   void SetupMenuChecks(bool redraw) override;
 
-  // The ball is the background level (kept while observer, view and colours stay), the lines and
-  // circles the figure level, the texts and labels the whole picture.
+  // The ball is the background level (kept while observer, view and colours stay), the lines,
+  // circles and the temporary trace the figure level, the texts and labels the whole picture.
   void PaintBackgroundPicture(platform::DC& dc) override;
   std::array<kernel::Real, 3> BackgroundScene() const override;
   void PaintFigure(view::FigurePainter& painter) override;

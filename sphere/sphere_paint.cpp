@@ -131,11 +131,12 @@ void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
   }
   DrawLines(painter);
   DrawCircles(painter);
+  // The trail of the temporarily traced points moves with them; as the figure's last pass it is
+  // on the screen, the printed page and every export alike.
+  if (!history().steps.empty() && drawLayer != plane::DrawLayer::kStill) DrawMarkList(painter);
 }
 
 void TGeomSWin::PaintAll(view::FigurePainter& painter) {
-  // The trail of the temporarily traced points moves with them.
-  if (!history().steps.empty() && drawLayer != plane::DrawLayer::kStill) DrawMarkList(painter);
   // The labels follow the ball's own visibility, so the solid's label pass is left out.
   solid::TGeomPSWin::PaintAll(painter);
   if (history().steps.empty()) return;

@@ -527,9 +527,10 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   void CmTemporaryTracing();
   // Keeps the traced points of the typed labels that exist (at most 20, in order).
   void SetTrailPoints(std::string text);
-  // After each move of the figure: a dot for each traced point that exists and lies in the view.
+  // After each move of the figure: a dot for each traced point that exists, lies in the view and
+  // is seen by the observer.
   void RecordTrailSample() override;
-  virtual void FreeTrail() { trail.clear(); }
+  void FreeTrail() override { trail.clear(); }
   // The dots of the trail, in the marker colour and size.
   void DrawMarkList(view::FigurePainter& painter);
   // Line > Vector sum: asks for the vectors ("AB CD; E") and adds their sum at the base vertex,

@@ -237,6 +237,14 @@ class TGeomWin : public TFuncWin {
   virtual void DrawTracedFigure(view::FigurePainter& /*painter*/, bool /*labels*/) {}
   // After each move of the figure (a drag, a slider): the temporary trace's dots; nothing here.
   virtual void RecordTrailSample() {}
+  // The temporary trace's dots are dropped; the traced points stay. Nothing here.
+  virtual void FreeTrail() {}
+  // The hidden-point test of the windows in space: brings what it reads up to the figure as it
+  // stands (after a replay), then tells whether the observer sees point i. Here every point is seen.
+  virtual void RefreshSight() {}
+  virtual bool PointSeen(int /*i*/) { return true; }
+  // Saved tracings are drawn while a slider animation runs too (off: they wait for its end).
+  std::uint8_t keepTracings = 0;
   // A trace record was made or edited: nothing here.
   virtual void SelectTraceByName(int /*k*/) {}
 

@@ -33,6 +33,10 @@ AnimationParameter& TSlideDlg::Slider() { return window_->sliderValues()[static_
 
 void TSlideDlg::SetupWindow() {
   TDlg::SetupWindow();
+  // A fresh trail, and the picture without the old one.
+  window_->FreeTrail();
+  window_->wing.pictureValid = 0;
+  window_->Invalidate(false);
   SetupSlider();
   SetItemText(kSliderValue, Trimmed(window_->FormatNumber(Slider().value, true)));
   SetItemText(kSliderStopValue, Trimmed(window_->FormatNumber(window_->sliders.stopValue[static_cast<std::size_t>(slider_)], true)));
@@ -97,6 +101,10 @@ void TSlideDlg::SetHigh() {
 void TSlideDlg::OnScroll(int id, platform::ScrollKind kind, int position) {
   TDlg::OnScroll(id, kind, position);
   if (id != kSliderScroll || kind == platform::ScrollKind::EndScroll) return;
+  if (trailClearPending_) {
+    window_->FreeTrail();
+    trailClearPending_ = false;
+  }
   Slider().value = SliderValueAt(Slider(), std::max(window_->sliders.steps, 1), ScrollPosition(kSliderScroll));
   window_->RefreshAfterSliderChange();
   window_->RecordDataRow();
@@ -162,6 +170,7 @@ bool TSlideDlg::OnCommand(int id) {
 }
 
 void TSlideDlg::OnNotify(int id, platform::ControlNotification what) {
+  if (id == kSliderScroll && what == platform::ControlNotification::FocusLost) trailClearPending_ = true;
   if (id != kSliderStopAt || what != platform::ControlNotification::Clicked) return;
   const bool checked = IsChecked(kSliderStopAt);
   ShowItem(kSliderReverse, !checked);

@@ -4,7 +4,9 @@
 // "set R" 805), the animation buttons ("reverse" 996, "cycle" 997, "forward" 998, "time" 999)
 // with "stop at" (271, value 213, a final "<" runs forward from the value the last run started
 // at), a new movable point at a named point ("vert at" 91, name 212) and "undo" (98) of such a
-// point. Every change replays the figure, so everything that depends on the slider follows.
+// point. Every change replays the figure, so everything that depends on the slider follows. The
+// panel's set-up drops the window's temporary trace, and so does the first move of the scroll bar
+// after the panel was made or the scroll bar lost the focus.
 
 #include <string>
 #include <string_view>
@@ -72,6 +74,10 @@ class TSlideDlg : public shell::TDlg {
   bool restart_ = false;
   // The value when the panel was made or the last forward or time run began.
   Real startValue_ = 0;
+  // The next move of the scroll bar starts the temporary trace afresh: set when the panel is made
+  // and whenever the scroll bar loses the focus, so a teacher who comes back to the slider begins
+  // a new trail.
+  bool trailClearPending_ = true;
 };
 
 }  // namespace engine

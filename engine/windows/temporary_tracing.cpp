@@ -53,10 +53,12 @@ void TGeom10Win::CmTemporaryTracing() {
 }
 
 void TGeom10Win::RecordTrailSample() {
+  if (trailPoints.empty()) return;
+  RefreshSight();
   for (std::int16_t i : trailPoints) {
     if (!tables().PointExists(i)) continue;
     const Point2& p = tables().xy[static_cast<std::size_t>(i)];
-    if (view::InView(mapping, p)) trail.push_back(p);
+    if (view::InView(mapping, p) && PointSeen(i)) trail.push_back(p);
   }
 }
 

@@ -74,10 +74,12 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
     *control = start + step * j;
     ReplayConstruction(true);
     if (kind == kTracePath) {
+      RefreshSight();
       const bool exists = tables().PointExists(traced);
       const Point2 p = exists ? tables().xy[static_cast<std::size_t>(traced)] : Point2{};
       tracePoints[static_cast<std::size_t>(count)] = p;
-      traceFlags[static_cast<std::size_t>(count)] = exists && view::InView(painter.mapping(), p) ? 1 : 0;
+      traceFlags[static_cast<std::size_t>(count)] =
+          exists && view::InView(painter.mapping(), p) && PointSeen(traced) ? 1 : 0;
       ++count;
     } else {
       DrawTracedFigure(painter, kind == kTraceFigureWithLabels);
@@ -99,6 +101,7 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
   painter.Comment("end tracing");
   *control = saved;
   ReplayConstruction(true);
+  if (kind == kTracePath) RefreshSight();
   return stopped;
 }
 
