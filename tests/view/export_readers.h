@@ -161,7 +161,9 @@ inline std::string SvgTitleAsRead(const std::string& svg) {
       RunTool("xmllint --xpath 'string(/*[local-name()=\"svg\"]/*[local-name()=\"title\"])' '" + path + "'");
   std::remove(path.c_str());
   EXPECT_EQ(read.status, 0) << read.output;
-  return read.output;
+  std::string title = read.output;
+  if (!title.empty() && title.back() == '\n') title.pop_back();  // the line xmllint ends it with
+  return title;
 }
 
 // A page as a reader renders it, in grey levels (0 black, 255 white), row by row.
