@@ -200,7 +200,7 @@ int StepEngine::DoSpecialQuadrilateral(std::string* out) {
     step.parameters[4] = 0;
   }
   if (model.Hyperbolic) {
-    executors().SolveTriangleSASHyperbolic(true);
+    if (const int solved = executors().SolveTriangleSASHyperbolic(true); solved > 0) return reserve(solved);
   } else if (model.Spherical) {
     if (const int solved = executors().SolveTriangleSASSpherical(true); solved > 0) return reserve(solved);
   } else {

@@ -1,7 +1,10 @@
 #include "kernel/hyperbolic_triangle_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "kernel/triangle_solvers.h"
 
 namespace kernel {
 
@@ -53,6 +56,46 @@ int HyperbolicTriangleFromSides(Real c, Real b, Real a, HyperbolicTriangleShape&
   shape.diskC = DiskRadiusOfDistance(c);
   shape.diskA = DiskRadiusOfDistance(a);
   return 0;
+}
+
+HyperbolicFourthVertex HyperbolicQuadrilateralFourthVertex(std::uint16_t kind, Real c, Real B, Real a) {
+  const Real shC = std::sinh(c);
+  const Real chC = std::cosh(c);
+  const Real shA = std::sinh(a);
+  const Real chA = std::cosh(a);
+  // The diagonal b = AC: sinh^2(b/2) = sinh^2((a - c)/2) + sinh a sinh c sin^2(B/2), exact for short
+  // diagonals where the law of cosines loses them.
+  const Real halfDifference = std::sinh((a - c) / 2);
+  const Real halfAngle = std::sin(B / 2);
+  const Real shHalfB = std::sqrt(halfDifference * halfDifference + shA * shC * halfAngle * halfAngle);
+  const Real halfB = std::asinh(shHalfB);
+  const Real chHalfB = std::cosh(halfB);
+  const Real b = 2 * halfB;
+  const Real chB = std::cosh(b);
+  // The angle at A, its sine by the law of sines (exact when it is small), its cosine by the law
+  // of cosines; both scaled by sinh c sinh b > 0.
+  const Real alpha = std::atan2(shA * std::sin(B) * shC, chC * chB - chA);
+  HyperbolicFourthVertex d;
+  if (kind == kParallelogramKind) {
+    // The median m from B to the midpoint M of AC: cosh c + cosh a = 2 cosh(b/2) cosh m; the
+    // turn is the angle ABM of the triangle ABM (sides c, m, b/2).
+    const Real m = std::acosh(std::max<Real>(1, (chC + chA) / (2 * chHalfB)));
+    d.distance = 2 * m;
+    d.turn = std::atan2(shHalfB * std::sin(alpha) * shC, chC * std::cosh(m) - chHalfB);
+  } else if (kind == kKiteKind) {
+    // The foot H of B on the line AC: BH = h with sinh h = sinh c sin A, and AH signed (beyond A
+    // when the angle at A is obtuse) with tanh AH = tanh c cos A; the right triangle ABH gives the
+    // turn.
+    const Real h = std::asinh(shC * std::sin(alpha));
+    const Real ah = std::atanh(std::tanh(c) * std::cos(alpha));
+    d.distance = 2 * h;
+    d.turn = std::atan2(std::sinh(ah), std::tanh(h) * chC);
+  } else {
+    // The mirror swaps A and B: BD = AC and the angle ABD is the angle BAC.
+    d.distance = b;
+    d.turn = alpha;
+  }
+  return d;
 }
 
 }  // namespace kernel

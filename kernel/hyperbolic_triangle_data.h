@@ -6,6 +6,8 @@
 // The vertices are 1, 2, 3; side c joins 1 and 2, side a joins 2 and 3, side b joins 1 and 3; the
 // angles A, B, C are at vertices 1, 2, 3.
 
+#include <cstdint>
+
 #include "kernel/real.h"
 
 namespace kernel {
@@ -35,5 +37,17 @@ void HyperbolicTriangleFromSAS(Real c, Real B, Real a, HyperbolicTriangleShape& 
 // Three sides. 6 when the law of cosines gives |cos B| beyond 1 by more than rounding (the
 // sides break the triangle inequality, or overflow); a cosine just beyond 1 counts as 1.
 int HyperbolicTriangleFromSides(Real c, Real b, Real a, HyperbolicTriangleShape& shape);
+
+// The fourth vertex D of a quadrilateral ABCD built on the triangle of sides c = BA and a = BC
+// with the angle B between them (radians, from BA towards BC), seen from B: its distance and its
+// turn from BA (counter-clockwise positive). Kind 56, parallelogram: B's image under the half-turn
+// about the midpoint of AC (opposite sides and angles equal); 58, kite: B mirrored in the line AC;
+// any other kind, isosceles trapezoid on the base AB: C mirrored in the perpendicular bisector of
+// AB. Computed by hyperbolic trigonometry, so that long sides lose no more than their own vertices.
+struct HyperbolicFourthVertex {
+  Real distance = 0;
+  Real turn = 0;
+};
+HyperbolicFourthVertex HyperbolicQuadrilateralFourthVertex(std::uint16_t kind, Real c, Real B, Real a);
 
 }  // namespace kernel

@@ -8,8 +8,7 @@ namespace plane {
 int TGeomC1Win::SolveTriangleAAAHyperbolic() { return engine::SolveTriangleAAAHyperbolicStep(stepEngine); }
 
 int TGeomC1Win::SolveTriangleSASHyperbolic(bool quadrilateral) {
-  // The hyperbolic parallelogram, kite and trapezoid have no placement of their own.
-  if (quadrilateral) return 0;
+  if (quadrilateral) return engine::SolveQuadrilateralHyperbolicStep(stepEngine);
   return engine::SolveTriangleSASHyperbolicStep(stepEngine);
 }
 

@@ -179,6 +179,8 @@ void WriteSolidFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const 
 int ReadSolidFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int firstEvalEntry, SolidFigureFile& file) {
   if (view::ReadCommonBlock(in, fileKind, file.common) != view::BlockStatus::Read) return shell::kCannotOpenFile;
   file.version = file.common.formatVersion;
+  // The common block names version 1 and up; a version word of 0 or below is no figure file.
+  if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSolidFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
   if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history,

@@ -276,9 +276,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The figure a trace repeats: the model projected again and its passes, without labels.
   virtual void DrawScene2(view::FigurePainter& painter);
   void DrawTracedFigure(view::FigurePainter& painter, bool labels) override;
-  // The vector exports stop here in Ray-traced ("nothing to do"): a picture made of rays has no
-  // lines to write.
-  bool PrepareExport(view::ExportKind kind) override;
+  // The vector exports say "nothing to do" in Ray-traced before they ask for a file: a picture
+  // made of rays has no lines to write.
+  bool ExportAvailable(view::ExportKind kind) override;
   // The curved element drawn highlighted over the figure (-1 none), as the curved-elements
   // dialog selects it (element_highlight.cpp); the picture is repainted.
   void HighlightElement(int i);

@@ -92,14 +92,14 @@ void TGeomQWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
   if (labels) DrawLabels(painter, -1);
 }
 
-bool TGeomQWin::PrepareExport(view::ExportKind kind) {
+bool TGeomQWin::ExportAvailable(view::ExportKind kind) {
   const bool vector =
       kind == view::ExportKind::EPS || kind == view::ExportKind::SVG || kind == view::ExportKind::PiCTeX;
   if (vector && display.displayMode == kRayTraced && !model().Spherical) {
     Msg(shell::kNothingToDo);
     return false;
   }
-  return TGeomPSWin::PrepareExport(kind);
+  return TGeomPSWin::ExportAvailable(kind);
 }
 
 bool TGeomQWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {

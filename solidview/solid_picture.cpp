@@ -57,6 +57,14 @@ void TGeomRWin::DrawHighlightedFace(view::FigurePainter& painter, int face) {
 }
 
 bool TGeomRWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) {
+  if (display.displayMode == kRayTraced && exportFrame.kind == view::ExportKind::BMP) {
+    // A bitmap takes the pixels of the rays: the picture the window shows.
+    DrawPictures(painter);
+    PaintFigure(painter);
+    PaintAll(painter);
+    DrawPictureFrame(painter);
+    return true;
+  }
   if (exportFrame.kind != view::ExportKind::Metafile || display.displayMode != kRayTraced) {
     return TGeomQWin::ExportPicture(painter, exportFrame);
   }

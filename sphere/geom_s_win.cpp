@@ -145,6 +145,9 @@ SphereSettings TGeomSWin::CollectSettings() const {
   s.observer = observer;
   s.zoomFactor = wing.zoomFactor;
   s.rotationStep = rotationStep;
+  s.axesKind = axes.axesKind;
+  s.gridKind = axes.gridKind;
+  s.labelOffset = defaultLabelOffset;
   return s;
 }
 
@@ -161,6 +164,10 @@ void TGeomSWin::ApplySettings(const SphereSettings& s) {
   observer = s.observer;
   wing.zoomFactor = s.zoomFactor;
   rotationStep = s.rotationStep;
+  axes.axesKind = static_cast<std::uint16_t>(s.axesKind);
+  axes.gridKind = static_cast<std::uint16_t>(s.gridKind);
+  defaultLabelOffset = static_cast<std::uint16_t>(s.labelOffset);
+  secondLabelOffset = defaultLabelOffset;
   ComputeViewFromObserver();
   if (s.toolbarShown) ShowToolbar();
 }

@@ -114,7 +114,10 @@ std::array<std::uint16_t, kSphereHeaderWords> DefaultSphereHeader() {
 
 std::array<std::uint8_t, kSphereFlagBytes> DefaultSphereFlags() {
   std::array<std::uint8_t, kSphereFlagBytes> flags{};
-  for (int f : {int{kFlagNoGraphWindow}, kFigureLayerFlag, int{kFlagNoNotebook}}) flags[static_cast<std::size_t>(f)] = 1;
+  // A new window measures negative angles and not counter-clockwise ones.
+  for (int f : {int{kFlagNoGraphWindow}, int{kFlagNegativeAngles}, kFigureLayerFlag, int{kFlagNoCclAngles},
+                int{kFlagNoNotebook}})
+    flags[static_cast<std::size_t>(f)] = 1;
   for (int k = 0; k < 3; ++k) flags[static_cast<std::size_t>(kFlagFirstSliderHidden + k)] = 1;
   for (int f = 25; f < kSphereFlagBytes; ++f) flags[static_cast<std::size_t>(f)] = 1;
   return flags;

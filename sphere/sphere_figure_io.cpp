@@ -54,6 +54,8 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
   f[kFlagAttributeCopy] = transform.attributeCopy;
   f[kFlagFillCopy] = transform.fillCopy;
   f[kFlagNoRedrawDeletion] = deletionByRedrawing != 0 ? 0 : 1;
+  f[kFlagNegativeAngles] = angleOptions.anglesNonNegative ? 0 : 1;
+  f[kFlagNoCclAngles] = angleOptions.anglesCounterclockwise ? 0 : 1;
   f[kFlagNoNotebook] = notebookWindow() == nullptr ? 1 : 0;
 
   auto& r = file.view;
@@ -126,6 +128,9 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   transform.attributeCopy = f[kFlagAttributeCopy];
   transform.fillCopy = f[kFlagFillCopy];
   deletionByRedrawing = f[kFlagNoRedrawDeletion] == 0 ? 1 : 0;
+  // The angles fold as they did when the figure was saved.
+  angleOptions.anglesNonNegative = f[kFlagNegativeAngles] == 0;
+  angleOptions.anglesCounterclockwise = f[kFlagNoCclAngles] == 0;
 
   const auto& r = file.view;
   wing.zoomFactor = r[kRealZoom];

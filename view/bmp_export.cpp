@@ -49,6 +49,9 @@ class BmpPainter : public ExportPainter {
     dc_.reset();
   }
 
+  // The bitmap takes what only a device shows, as the screen does: pasted pictures, rays.
+  platform::DC* Device() override { return dc_.get(); }
+
   void EndPicture() override {
     raster_.reset();
     dc_.reset();

@@ -92,6 +92,7 @@ bool RunExport(TQELWing& window, ExportFormat& format) {
   const ExportKind kind = format.Kind();
   std::string& remembered = window.exports.basePaths[KindIndex(kind)];
   const std::string extension = format.Extension();
+  if (!window.ExportAvailable(kind)) return false;
 
   platform::FileDialogRequest request;
   request.filters = format.Filters();

@@ -100,9 +100,12 @@ int TQELWin::LoadFile() {
   if (result >= 1) return result;
   // Open last opens this file when the window kind is opened again.
   fileMsg.names[0] = fileMsg.fileName;
-  KeepPlacementOnScreen();
-  const kernel::WinPlacement& p = fileMsg.placement;
-  MoveTo({p.x, p.y, p.width, p.height});
+  // A window the file opened maximised stays so.
+  if (!IsMaximized()) {
+    KeepPlacementOnScreen();
+    const kernel::WinPlacement& p = fileMsg.placement;
+    MoveTo({p.x, p.y, p.width, p.height});
+  }
   Show();
   InvalidateBuffer(preWin.bitmapLevel);
   fileMsg.named = 1;

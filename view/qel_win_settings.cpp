@@ -7,6 +7,7 @@
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
 #include "shell/pre_text_win.h"
+#include "platform/application.h"
 #include "view/qel_win.h"
 #include "kernel/file_bytes.h"
 #include "platform/settings_folder.h"
@@ -53,10 +54,17 @@ void TQELWin::ApplyCommonBlock(const CommonBlock& block) {
   fileMsg.placement = block.placement;
   if (IsCreated()) {
     // The window takes its stored size at once: the view and the texts tied to it, read after the
-    // block, are fitted to the client area the window is shown with.
+    // block, are fitted to the client area the window is shown with. A figure saved maximised
+    // opens maximised, over the size it comes back to.
+    if (IsMaximized() && block.placement.zoomed == 0) Restore();
     KeepPlacementOnScreen();
     const kernel::WinPlacement& p = fileMsg.placement;
     MoveTo({p.x, p.y, p.width, p.height});
+    if (block.placement.zoomed != 0) {
+      ShowMaximized();
+      // The new size, where the platform gives it at once, before the view is read.
+      platform::Application::ProcessPendingEvents();
+    }
   }
   qelWin.colorsFlag = block.colorsFlag;
   printFormat.xUnit = block.printScale;

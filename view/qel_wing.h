@@ -149,6 +149,9 @@ class TQELWing : public TQELWin {
   // The picture pass of an export: draws frame `frame.frame` of `frame.frames` into the export's
   // painter; false when the picture could not be drawn. This layer draws the picture frame.
   virtual bool ExportPicture(FigurePainter& painter, const ExportFrame& frame);
+  // Before the file dialog: false, the window having said why, when the export has nothing to
+  // write.
+  virtual bool ExportAvailable(ExportKind /*kind*/) { return true; }
   // Before the first frame is written; false cancels the export.
   virtual bool PrepareExport(ExportKind /*kind*/) { return true; }
   // Once the export's file has been chosen.

@@ -25,6 +25,24 @@ std::string Escape(std::string_view text, bool symbol, bool attribute) {
   return out;
 }
 
+// A UTF-8 text (a file's name) as XML character data, its characters kept as they are; a byte
+// that starts no character becomes the replacement character.
+std::string EscapeUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t c = kernel::DecodeUtf8(text, pos).value_or(U'\uFFFD');
+    if (c == U'&') out += "&amp;";
+    else if (c == U'<') out += "&lt;";
+    else if (c == U'>') out += "&gt;";
+    else if (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') continue;  // no XML character
+    else if (c == 0xFFFE || c == 0xFFFF) kernel::AppendUtf8(out, U'\uFFFD');
+    else kernel::AppendUtf8(out, c);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string SvgHeaderText(int width, int height, int viewWidth, int viewHeight, std::string_view title) {
@@ -41,7 +59,7 @@ std::string SvgHeaderText(int width, int height, int viewWidth, int viewHeight, 
   text += std::string("xmlns=\"http://www.w3.org/2000/svg\"") + kLineEnd;
   text += std::string("xmlns:xlink=\"http://www.w3.org/1999/xlink\"") + kLineEnd;
   text += std::string("xmlns:ev=\"http://www.w3.org/2001/xml-events\">") + kLineEnd;
-  text += "<title>" + SvgEscapeText(title) + "</title>" + kLineEnd;
+  text += "<title>" + EscapeUtf8(title) + "</title>" + kLineEnd;
   return text;
 }
 

@@ -7,9 +7,9 @@
 
 namespace view {
 
-// The head of an SVG 1.1 document of width x height pixels with its title, and its end. The
-// drawing's own coordinates are the pixels of a view of viewWidth x viewHeight, scaled into the
-// picture.
+// The head of an SVG 1.1 document of width x height pixels with its title (UTF-8, as file names
+// are; written as its characters), and its end. The drawing's own coordinates are the pixels of a
+// view of viewWidth x viewHeight, scaled into the picture.
 std::string SvgHeaderText(int width, int height, int viewWidth, int viewHeight, std::string_view title);
 std::string SvgTrailerText();
 

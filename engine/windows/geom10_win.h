@@ -157,8 +157,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // the first stale one up, each marked valid, and the whole picture is copied onto dc.
   void DrawFigure(platform::DC& dc);
   // When the client size changed: the view is fitted to it, the saved views dropped, the texts
-  // rescaled (unless holdTextScale is set), the levels made anew and the figure redrawn; the hold
-  // flag is cleared either way.
+  // rescaled (unless holdTextScale is set: it holds them over that one change, and is cleared),
+  // the levels made anew and the figure redrawn.
   void RefreshView();
   std::uint8_t holdTextScale = 0;
   // The background level, drawn first when it is stale.

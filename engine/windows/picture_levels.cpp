@@ -39,11 +39,11 @@ void TGeom10Win::RefreshView() {
     UpdateView();
     wing.viewStack.clear();
     if (!holdTextScale) RescaleTexts(mapping.halfWidth, mapping.halfHeight, oldHalfWidth, oldHalfHeight);
+    holdTextScale = 0;
     RebuildBitmaps(shell::kWholeBitmap);
     wing.pictureValid = 0;
     SetupMenuChecks(false);
   }
-  holdTextScale = 0;
 }
 
 const platform::Bitmap& TGeom10Win::BackgroundPicture() {

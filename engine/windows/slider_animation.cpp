@@ -32,6 +32,7 @@ bool TGeomWin::AnimateSlider(int k, SliderMode mode, bool stop, Real stopValue) 
   SliderRun run;
   if (!StartSliderRun(sliders, sliderValues(), k, mode, stop, stopValue, now(), run)) return false;
 
+  const SliderValues before = sliderValues();
   const bool steered = mode != SliderMode::kTime;
   CaptionStatus(steered ? kStatusSteer : kStatusQuit);
   sliders.animating = 1;
@@ -90,6 +91,14 @@ bool TGeomWin::AnimateSlider(int k, SliderMode mode, bool stop, Real stopValue) 
 
   EndSliderRun(sliders, run);
   if (ended != platform::ModalLoop::kClosed && !IsDestroyed()) {
+    // A slider the run moved changed the figure as a move of its scroll bar does.
+    const SliderValues& after = sliderValues();
+    for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
+      if (after[i].value != before[i].value) {
+        SetModified();
+        break;
+      }
+    }
     UpdateCaption(false);
     SetupMenuChecks(false);
   }

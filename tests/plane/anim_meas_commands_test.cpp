@@ -141,6 +141,28 @@ TEST_F(AnimMeasCommands, ReverseRunsUntilQAndTheSpeedKeysSteerIt) {
   EXPECT_TRUE(w.fileMsg.modified);
 }
 
+// A run that moved its slider changed the figure: closing then asks to save. One ended before its
+// first pass changed nothing.
+TEST_F(AnimMeasCommands, ARunThatMovesTheSliderMarksTheFigureModified) {
+  for (const int passes : {0, 3}) {
+    SCOPED_TRACE(passes);
+    PlaneWindow w(0);
+    PointOnSlider(w);
+    w.sliderValues()[0] = {0, 2, 10, 8};
+    ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+    engine::TSlideDlg* dialog = w.sliderDialog(0);
+    w.ClearModified();
+    ScriptedResponder script;
+    script.OnLoop([&](ModalLoop& loop) {
+      Passes(loop, passes);
+      loop.FeedKey(Key('Q'));
+    });
+    dialog->PressButton(engine::kSliderForward);
+    EXPECT_EQ(w.sliderValues()[0].value != 2, passes > 0);
+    EXPECT_EQ(w.fileMsg.modified != 0, passes > 0);
+  }
+}
+
 TEST_F(AnimMeasCommands, ForwardWithARestartingStopRunsFromTheLastStartToTheStop) {
   PlaneWindow w(0);
   PointOnSlider(w);

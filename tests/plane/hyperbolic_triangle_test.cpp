@@ -1,5 +1,5 @@
-// Triangles from typed angles and sides in the hyperbolic window, in the disk and the half-plane:
-// measured again by hyperbolic angles and distances.
+// Triangles and the side-angle-side quadrilaterals from typed angles and sides in the hyperbolic
+// window, in the disk and the half-plane: measured again by hyperbolic angles and distances.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -100,6 +100,80 @@ TEST_F(HyperbolicTriangles, ThreeSidesMatchTheLawOfCosines) {
   // Sides that break the triangle inequality are refused before the solver.
   EXPECT_EQ(Triangle(w, kSSS, {"1", "3", "1"}), 6);
   EXPECT_EQ(w.tables().last_point, 2);
+}
+
+// Units > Polygon > Parallelogram, Kite and Isosceles trapezoid: vertices A, B, C, D with the typed
+// angle at B between BA (first side) and BC (second side), and D opposite B.
+TEST_F(HyperbolicTriangles, QuadrilateralsFromSideAngleSideStandApartInsideTheModel) {
+  constexpr int kUndoCommand = 98;
+  struct Case {
+    int kind;
+    std::array<std::string, 3> data;
+  };
+  const Case cases[] = {{56, {"1.0", "60.0", "1.6"}}, {58, {"1.0", "60.0", "1.6"}}, {63, {"1.0", "60.0", "3.0"}},
+                        {56, {"0.5", "120", "2"}},     {58, {"2", "30", "0.7"}},     {63, {"3", "100", "1"}}};
+  for (bool halfPlane : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.kind) + " " + c.data[0] + (halfPlane ? " half-plane" : " disk"));
+      PlaneWindow w(1);
+      if (halfPlane) w.ToggleHalfPlane();
+      ASSERT_EQ(w.SideAngleSideQuadrilateral(c.kind, c.data), 0);
+      ASSERT_EQ(w.tables().last_point, 3);
+      // A later step taken back replays the figure where it stood.
+      w.FreePoint(0.1L, 0.5L);
+      ASSERT_TRUE(w.DispatchCommand(kUndoCommand));
+      ASSERT_EQ(w.tables().last_point, 3);
+      const auto& xy = w.tables().xy;
+      const Point2 a = xy[0], b = xy[1], cc = xy[2], d = xy[3];
+      for (const Point2& p : {a, b, cc, d}) {
+        if (halfPlane) {
+          EXPECT_GT(p.y, 0);
+        } else {
+          EXPECT_LT(kernel::Dot2(p, p), 1);
+        }
+      }
+      const Real first = std::stold(c.data[0]);
+      const Real second = std::stold(c.data[2]);
+      EXPECT_REAL_NEAR(Length(w, b, a), first, 1e-9L);
+      EXPECT_REAL_NEAR(Length(w, b, cc), second, 1e-9L);
+      EXPECT_REAL_NEAR(AngleDegrees(w, a, b, cc), std::stold(c.data[1]), 1e-7L);
+      EXPECT_GT(Length(w, d, a), 1e-3L);
+      EXPECT_GT(Length(w, d, b), 1e-3L);
+      EXPECT_GT(Length(w, d, cc), 1e-3L);
+      if (c.kind == 56) {
+        // Opposite sides and opposite angles are equal.
+        EXPECT_REAL_NEAR(Length(w, cc, d), first, 1e-9L);
+        EXPECT_REAL_NEAR(Length(w, d, a), second, 1e-9L);
+        EXPECT_REAL_NEAR(AngleDegrees(w, cc, d, a), std::stold(c.data[1]), 1e-7L);
+      } else if (c.kind == 58) {
+        EXPECT_REAL_NEAR(Length(w, a, d), first, 1e-9L);
+        EXPECT_REAL_NEAR(Length(w, cc, d), second, 1e-9L);
+      } else {
+        // Equal legs on the base AB, and equal base angles.
+        EXPECT_REAL_NEAR(Length(w, a, d), second, 1e-9L);
+        EXPECT_REAL_NEAR(AngleDegrees(w, d, a, b), std::stold(c.data[1]), 1e-7L);
+      }
+    }
+  }
+}
+
+// A side too long for the model to hold its vertex, or a fourth vertex that would stand as far.
+TEST_F(HyperbolicTriangles, AQuadrilateralTheModelCannotHoldIsRefusedAndAddsNothing) {
+  struct Case {
+    int kind;
+    std::array<std::string, 3> data;
+  };
+  const Case cases[] = {{56, {"40", "60", "1"}}, {58, {"1", "60", "40"}}, {63, {"40", "60", "1"}},
+                        {56, {"28", "0.000001", "28"}}, {58, {"28", "0.000001", "28"}}, {63, {"20", "150", "20"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + c.data[0] + " " + c.data[1]);
+    PlaneWindow w(1);
+    w.FreePoint(0.1L, 0.2L);
+    EXPECT_EQ(w.SideAngleSideQuadrilateral(c.kind, c.data), 17);
+    EXPECT_EQ(w.tables().last_point, 0);
+    EXPECT_EQ(w.tables().last_line, -1);
+    EXPECT_EQ(w.history().steps.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
+#include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/clipboard.h"
 #include "plane/plane_figure_file.h"
@@ -495,6 +497,55 @@ TEST_F(PlaneFileTest, AFigureOpensInTheViewItWasSavedInWithItsMeasurementsInPlac
   ASSERT_TRUE(Open(reader, path));
   EXPECT_TRUE(reader.InView({40, 0}));
   EXPECT_TRUE(reader.InView({43, 4}));
+  reader.Destroy();
+}
+
+// A figure saved from a maximised window opens maximised, so its measurement block stands where
+// it stood, each line as far below the one before.
+TEST_F(PlaneFileTest, AFigureSavedMaximisedOpensMaximisedWithItsMeasurementsWhereTheyStood) {
+  const std::string path = (folder_ / "maximised.kv2").string();
+  const auto pixelsOf = [](PlaneWindow& w) {
+    platform::Application::ProcessPendingEvents();
+    w.RefreshView();
+    std::vector<platform::PointI> places;
+    for (const view::TextItem& item : w.textItems.measurements) {
+      platform::PointI at;
+      EXPECT_TRUE(w.WorldToPixel({w.mapping.centre.x + item.x, w.mapping.centre.y + item.y}, at));
+      places.push_back(at);
+    }
+    return places;
+  };
+  std::vector<platform::PointI> saved;
+  int savedWidth = 0;
+  int savedHeight = 0;
+  {
+    PlaneWindow w(0);
+    w.FreePoint(0, 0);
+    w.FreePoint(3, 4);
+    w.FreePoint(-2, 1);
+    for (const char* text : {"AB", "BC", "CA"}) w.AddTextItem(text, 0, true);
+    w.ShowMaximized();
+    ASSERT_EQ(w.textItems.measurements.size(), 3u);
+    saved = pixelsOf(w);
+    ASSERT_TRUE(w.IsMaximized());
+    savedWidth = w.ClientWidth();
+    savedHeight = w.ClientHeight();
+    ASSERT_GT(savedWidth, 401);
+    SaveAs(w, path);
+    w.Destroy();
+  }
+  PlaneWindow reader(0);
+  ASSERT_EQ(reader.ClientWidth(), 401);
+  ASSERT_TRUE(Open(reader, path));
+  const std::vector<platform::PointI> read = pixelsOf(reader);
+  EXPECT_TRUE(reader.IsMaximized());
+  EXPECT_EQ(reader.ClientWidth(), savedWidth);
+  EXPECT_EQ(reader.ClientHeight(), savedHeight);
+  ASSERT_EQ(read.size(), saved.size());
+  for (std::size_t k = 0; k < saved.size(); ++k) {
+    EXPECT_NEAR(read[k].x, saved[k].x, 1) << k;
+    EXPECT_NEAR(read[k].y, saved[k].y, 1) << k;
+  }
   reader.Destroy();
 }
 

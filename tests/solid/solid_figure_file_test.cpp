@@ -226,6 +226,7 @@ TEST(SolidFigureFile, DamagedAndNewerFilesAreRefused) {
   };
   const Case cases[] = {
       {"version 64", 4, 64, 8},
+      {"version 0", 4, 0, 11},
       {"last point 7878", kHeaderAt + 12, 7878, 11},
       {"last point -2", kHeaderAt + 12, 0xFFFE, 11},
       {"eight animation records", kHeaderAt + 30, 4, 11},

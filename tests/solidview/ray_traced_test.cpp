@@ -14,12 +14,14 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "solidview/geom3_win.h"
 #include "solidview/ray_caster.h"
 #include "solidview/solid_window_opening.h"
 #include "support/isolated_folders.h"
 #include "view/dc_figure_painter.h"
+#include "view/export_formats.h"
 #include "view/export_output.h"
 #include "view/pictex_painter.h"
 
@@ -324,6 +326,38 @@ TEST_F(RayTracedWindow, TheWholePictureEqualsTheRayOfEveryPixelAndReachesTheDevi
     EXPECT_EQ(bitmap.GetPixel(i, j), platform::Color::FromColorRef(solidview::ShadedColour(ray, w->Color(ray.colour))))
         << i << "," << j;
   }
+}
+
+// File > Export graphics > BMP in Ray-traced: the file holds the picture the window shows.
+TEST_F(RayTracedWindow, TheBitmapExportWritesThePictureTheWindowShows) {
+  w->display.displayMode = solidview::kRayTraced;
+  Look(120, 90, {5, 3, 2.5L});
+  w->wing.pictureValid = 0;
+  platform::Bitmap screen(w->ClientWidth(), w->ClientHeight());
+  w->PaintInto(*screen.CreateDC());
+
+  const std::string path = (folder_ / "rays.bmp").string();
+  platform::ScriptedResponder script;
+  script.ChooseFile(path).FillAndPress("SVG", {}, platform::IDOK).AnswerMessage(platform::IDOK);
+  w->DispatchCommand(view::kCmdExportBMP);
+  for (const std::string& unexpected : script.Unexpected()) ADD_FAILURE() << unexpected;
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"BMP file saved"});
+  const std::optional<platform::Bitmap> bmp = platform::Bitmap::ReadBmpFile(path);
+  ASSERT_TRUE(bmp);
+  ASSERT_EQ(bmp->width(), screen.width());
+  ASSERT_EQ(bmp->height(), screen.height());
+  std::set<std::uint32_t> colours;
+  int differing = 0;
+  for (int i = 0; i < screen.width(); ++i) {
+    for (int j = 0; j < screen.height(); ++j) {
+      const platform::Color c = *bmp->GetPixel(i, j);
+      colours.insert(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
+      if (c != screen.GetPixel(i, j)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // The background and the shades of the three faces turned to the observer at least.
+  EXPECT_GE(colours.size(), 4u);
 }
 
 TEST_F(RayTracedWindow, NothingToShowPaintsNothingAndAPiCTeXFileGetsEdgesAndShading) {

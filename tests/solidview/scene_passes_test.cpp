@@ -447,10 +447,17 @@ TEST_F(ScenePasses, TheExportsCarryTheAxesAndRayTracedHasNothingToWrite) {
   EXPECT_NE(tex.text().find("axes begin"), std::string::npos);
   EXPECT_NE(tex.text().find("axes end"), std::string::npos);
 
+  // A picture of rays has no lines: each vector export says so before it asks for a file.
   w->display.displayMode = solidview::kRayTraced;
-  const std::vector<std::string> messages = exportTo(view::kCmdExportEPS, "rays.eps");
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "nothing to do");
+  for (const int command : {view::kCmdExportEPS, view::kCmdExportSVG, view::kCmdExportPiCTeX}) {
+    SCOPED_TRACE(command);
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    w->DispatchCommand(command);
+    for (const std::string& unexpected : script.Unexpected()) ADD_FAILURE() << unexpected;
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+    EXPECT_TRUE(script.Finished());
+  }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "rays.eps"));
 }
 

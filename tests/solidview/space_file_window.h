@@ -69,8 +69,9 @@ inline void ExpectSavedAgainAlike(view::TQELWin& w, const std::string& path) {
 }
 
 // The good file's bytes cut in each stretch (every `stride` bytes, and all but the last byte) are
-// refused with 11, the file made newer (format version 64) with 8; each is written to `bad` and
-// opened in the window, and `unchanged` checks the window after each.
+// refused with 11, the file made newer (format version 64) with 8, one of version 0 or below with
+// 11; each is written to `bad` and opened in the window, and `unchanged` checks the window after
+// each.
 inline void ExpectCutAndNewerFilesRefused(view::TQELWin& w, const kernel::Bytes& bytes,
                                           const std::string& bad, std::size_t stride,
                                           const std::function<void(const std::string&)>& unchanged) {
@@ -89,6 +90,14 @@ inline void ExpectCutAndNewerFilesRefused(view::TQELWin& w, const kernel::Bytes&
   ASSERT_TRUE(kernel::WriteFileAtomically(bad, newer));
   EXPECT_EQ(Open(w, bad), 8);
   unchanged("version 64");
+  // A version word of 0 or below names no file the program wrote.
+  for (const std::int32_t version : {0, -1, -63}) {
+    kernel::Bytes odd = bytes;
+    for (int k = 0; k < 4; ++k) odd[4 + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(version) >> (8 * k));
+    ASSERT_TRUE(kernel::WriteFileAtomically(bad, odd));
+    EXPECT_EQ(Open(w, bad), 11) << version;
+    unchanged("version " + std::to_string(version));
+  }
 }
 
 // The window's figure saved to the path; then, after `change`, a save that cannot make its

@@ -119,6 +119,38 @@ TEST_F(SphereFileWindow, ASavedFigureOpensFromItsObserverAndSavesToTheSameBytes)
   space_file_window::ExpectSavedAgainAlike(*opened, path);
 }
 
+// Other > Negative angles and Other > CCL angles fold the measured angles; the file keeps how.
+TEST_F(SphereFileWindow, AReopenedFigureFoldsItsAnglesAsWhenItWasSaved) {
+  constexpr int kNegativeAngles = 618;
+  constexpr int kCounterclockwiseAngles = 619;
+  struct Case {
+    std::vector<int> toggles;
+    bool nonNegative;
+    bool counterclockwise;
+  };
+  const Case cases[] = {
+      {{}, false, false},
+      {{kNegativeAngles}, true, true},
+      {{kCounterclockwiseAngles}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggles.empty() ? 0 : c.toggles[0]);
+    const std::string path = PathOf("angles.kvs");
+    {
+      FileBall figure = BallFigure();
+      for (const int id : c.toggles) ASSERT_TRUE(figure->DispatchCommand(id));
+      SaveAs(*figure, path);
+    }
+    // The window that opens it folds otherwise before.
+    FileBall opened = EmptyBall();
+    opened->angleOptions = {!c.nonNegative, !c.counterclockwise};
+    ASSERT_EQ(Open(*opened, path), 0);
+    EXPECT_EQ(opened->angleOptions.anglesNonNegative, c.nonNegative);
+    EXPECT_EQ(opened->angleOptions.anglesCounterclockwise, c.counterclockwise);
+    space_file_window::ExpectSavedAgainAlike(*opened, path);
+  }
+}
+
 TEST_F(SphereFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {
   space_file_window::ExpectTextsAndFunctionsComeBack(*BallFigure(), *EmptyBall(), PathOf("texts.kvs"));
 }

@@ -154,6 +154,18 @@ inline void ExpectSvgReadable(const std::string& svg) {
   std::remove(path.c_str());
 }
 
+// The document's title as xmllint reads it (UTF-8).
+inline std::string SvgTitleAsRead(const std::string& svg) {
+  const std::string path = WriteTempFile(svg, "svg");
+  const ToolRun read =
+      RunTool("xmllint --xpath 'string(/*[local-name()=\"svg\"]/*[local-name()=\"title\"])' '" + path + "'");
+  std::remove(path.c_str());
+  EXPECT_EQ(read.status, 0) << read.output;
+  std::string title = read.output;
+  if (!title.empty() && title.back() == '\n') title.pop_back();  // the line xmllint ends it with
+  return title;
+}
+
 // A page as a reader renders it, in grey levels (0 black, 255 white), row by row.
 struct GreyPage {
   int width = 0;

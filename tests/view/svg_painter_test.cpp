@@ -46,6 +46,9 @@ TEST(SvgPainter, HeadAndEndOfTheDocument) {
             "</svg>\r\n");
   // A title with markup characters stays well-formed.
   EXPECT_NE(SvgHeaderText(10, 10, 10, 10, "a<b&c").find("<title>a&lt;b&amp;c</title>"), std::string::npos);
+  // The title is UTF-8 and stays so; a byte that starts no character is replaced.
+  EXPECT_NE(SvgHeaderText(10, 10, 10, 10, "\u00e9\xff\u4e09").find("<title>\u00e9\ufffd\u4e09</title>"),
+            std::string::npos);
 }
 
 TEST(SvgPainter, LinesWithTheirDashArrays) {

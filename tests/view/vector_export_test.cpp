@@ -104,7 +104,8 @@ TEST_F(VectorExports, EpsOfAStillWindowAsksNoSettingsAndCancelWritesNothing) {
 TEST_F(VectorExports, SvgCommandWritesADocumentXmllintReads) {
   ExportWindow w;
   w.fullFigure = true;
-  w.fileMsg.fileName = "/somewhere/figure.kv2";
+  // A name in UTF-8, as file names are, is the title as it stands.
+  w.fileMsg.fileName = "/somewhere/\u00dcbung Dreiecke/H\u00f6hen \u00e9 \u00df \u4e09\u89d2.kv2";
   ScriptedResponder script;
   script.ChooseFile(Path("picture.svg"));
   ConfirmSettings(script);
@@ -116,9 +117,10 @@ TEST_F(VectorExports, SvgCommandWritesADocumentXmllintReads) {
   EXPECT_EQ(script.shown().front().caption, resources::LoadString(97));
   const std::string svg = ReadText(folder_ / "picture.svg");
   EXPECT_EQ(svg.rfind("<?xml version=\"1.0\"", 0), 0u);
-  EXPECT_NE(svg.find("<title>figure.kv2</title>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>H\u00f6hen \u00e9 \u00df \u4e09\u89d2.kv2</title>"), std::string::npos);
   EXPECT_EQ(svg.substr(svg.size() - 8), "</svg>\r\n");
   export_test::ExpectSvgReadable(svg);
+  EXPECT_EQ(export_test::SvgTitleAsRead(svg), "H\u00f6hen \u00e9 \u00df \u4e09\u89d2.kv2");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "pictureANIM.txt"));  // one frame, no list
   ASSERT_EQ(w.passes.size(), 1u);
   EXPECT_EQ(w.passes[0].running, ExportKind::SVG);
