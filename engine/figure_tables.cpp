@@ -91,7 +91,6 @@ void FigureTables::ResetForReplay() {
   last_circle = -1;
   last_hypercycle = -1;
   last_horocycle = -1;
-  keep_labels_through = -1;
 }
 
 bool FigureTables::PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }
@@ -122,13 +121,7 @@ void FigureTables::FreeLabel(int label) {
   free_label_hint_ = std::min(free_label_hint_, label);
 }
 
-int FigureTables::LabelForNewPoint(int i) const {
-  if (i >= 0 && i <= keep_labels_through) {
-    const int own = names[i].label;
-    if (own < kPointCapacity && label_map[own] == i) return own;
-  }
-  return FindFreeLabel();
-}
+int FigureTables::LabelForNewPoint(int /*i*/) const { return FindFreeLabel(); }
 
 bool FigureTables::AddPoints(int n, std::int16_t tag, bool has_display, std::uint8_t shown, std::uint16_t marker) {
   if (n < 0 || last_point + n > kLastPointLimit) return false;

@@ -137,10 +137,6 @@ class FigureTables {
   // Spherical window: the frames of the lines and circles (empty in other windows).
   SphereFrames sphere_frames;
 
-  // While a part of the history is replayed, a point made again at an index up to this one keeps
-  // the label it had, so the labels of the later points stay where they are. -1 otherwise.
-  std::int16_t keep_labels_through = -1;
-
  private:
   mutable int free_label_hint_ = 0;  // no label below it is free
 
@@ -161,8 +157,7 @@ class FigureTables {
   // Appends n points without coordinates; the caller makes sure there is room. False (nothing
   // added) when there is not.
   bool AddPoints(int n, std::int16_t tag, bool has_display, std::uint8_t shown, std::uint16_t marker);
-  // The label a new point at index i takes: its own while a part replay keeps labels, else the
-  // lowest free one (-1 when none).
+  // The label a new point at index i takes: the lowest free one (-1 when none).
   int LabelForNewPoint(int i) const;
 
   // The entries of slots first..last (clipped to the table), and putting them back.

@@ -14,11 +14,7 @@ namespace engine {
 int StepEngine::ClaimNewPoint(std::uint16_t tag, std::int16_t label) {
   if (tables.last_point >= kLastPointLimit) return -1;
   const int i = tables.last_point + 1;
-  // A step run again in a partial replay gives its points the labels they had, whatever label
-  // the step would choose now that they are taken (the images' A', B' ... would move on to A0).
-  const int kept = i <= tables.keep_labels_through ? tables.names[i].label : -1;
-  const bool keeps = kept >= 0 && kept < kPointCapacity && tables.label_map[kept] == i;
-  const int id = keeps ? kept : label >= 0 ? label : tables.LabelForNewPoint(i);
+  const int id = label >= 0 ? label : tables.LabelForNewPoint(i);
   if (id < 0 || id >= kPointCapacity) return -1;
   tables.last_point = static_cast<std::int16_t>(i);
   tables.exists[i] = 1;
@@ -44,13 +40,11 @@ int StepEngine::AddPoint3D(const Point3& p, std::uint16_t tag, std::int16_t labe
 int StepEngine::AddPolygon(int n, std::uint16_t tag, int step) {
   if (n < 1) return 0;
   if (tables.last_point + n > kLastPointLimit || tables.last_line + n > kLastLineLimit) return kMsgNoMoreRoom;
-  if (tables.keep_labels_through < 0) {
-    int free_labels = 0;
-    for (int label = 0; label < kPointCapacity && free_labels < n; ++label) {
-      if (tables.label_map[label] < 0) ++free_labels;
-    }
-    if (free_labels < n) return kMsgNoMoreRoom;
+  int free_labels = 0;
+  for (int label = 0; label < kPointCapacity && free_labels < n; ++label) {
+    if (tables.label_map[label] < 0) ++free_labels;
   }
+  if (free_labels < n) return kMsgNoMoreRoom;
 
   int cur = tables.last_point + 1;
   int cycle_start = cur;

@@ -234,35 +234,42 @@ std::vector<std::string> StepEngine::StepDescriptions() {
 
 int StepEngine::ReplaySteps(std::span<const int> positions) {
   if (ends.size() != history.steps.size()) return ReplayConstruction(true);
+  const auto first = std::find_if(positions.begin(), positions.end(), [&](int pos) {
+    return pos >= 0 && static_cast<std::size_t>(pos) < history.steps.size();
+  });
+  if (first == positions.end()) return 0;
+  // A relabel or swap after the first step to run gave earlier points the labels they have now,
+  // which the steps before it did not see: only the whole replay runs them as they ran.
+  for (std::size_t pos = static_cast<std::size_t>(*first); pos < history.steps.size(); ++pos) {
+    if (StepKindEntry(static_cast<std::int16_t>(history.steps[pos].kind)).Has(kLabelsOnly)) {
+      return ReplayConstruction(true);
+    }
+  }
   const StepEnds high = CurrentEnds();
-  tables.keep_labels_through = high.points;
+  replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
   history.replaying = 1;
   int count = 0;
-  bool moved_ends = false;
-  for (int pos : positions) {
+  bool whole = false;
+  for (auto it = first; it != positions.end(); ++it) {
+    const int pos = *it;
     if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
-    RestoreEnds(pos == 0 ? StepEnds{} : ends[pos - 1]);
-    kernel::ConstructionRecord& step = history.steps[pos];
-    history.current = &step;
-    // A step writes the names of its points into its texts as they stand when it runs. Here every
-    // point keeps the label it has now, which a later relabel or swap may have changed: the texts
-    // stay as the whole replay wrote them.
-    // Copied into a kept buffer, whose strings keep their room from step to step: a drag
-    // allocates nothing here.
-    static std::array<std::string, kernel::kConstructionTextFields> texts;
-    std::copy(step.text.begin(), step.text.end(), texts.begin());
+    const StepEnds before = pos == 0 ? StepEnds{} : ends[pos - 1];
+    replay_labels_.ShowThrough(tables, before.points);
+    RestoreEnds(before);
+    history.current = &history.steps[pos];
     RedoStep(nullptr);
-    std::copy(texts.begin(), texts.end(), step.text.begin());
     ++count;
-    if (!(CurrentEnds() == ends[pos])) {
-      moved_ends = true;
+    // A step that made more or fewer objects, or gave its points other labels, moves everything
+    // after it.
+    if (!(CurrentEnds() == ends[pos]) || !replay_labels_.Kept(tables, before.points + 1, ends[pos].points)) {
+      whole = true;
       break;
     }
   }
-  tables.keep_labels_through = -1;
   history.current = nullptr;
   history.replaying = 0;
-  if (moved_ends) return ReplayConstruction(true);
+  if (whole) return ReplayConstruction(true);
+  replay_labels_.ShowThrough(tables, high.points);
   RestoreEnds(high);
   return count;
 }

@@ -17,6 +17,7 @@
 
 #include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
+#include "engine/replay_labels.h"
 #include "engine/solid_tables.h"
 #include "engine/step_executors.h"
 #include "engine/step_history.h"
@@ -133,8 +134,10 @@ class StepEngine {
   // leaves the figure as any replay does).
   std::vector<std::string> StepDescriptions();
   // Runs only the given history positions (ascending) again, each from where the tables stood
-  // before it, keeping every other object and every label in place. Falls back to the whole
-  // replay when a step ends elsewhere than before. The number of steps run.
+  // before it and with the labels a whole replay gives it, keeping every other object in place.
+  // Falls back to the whole replay when a step ends elsewhere than before or gives its points
+  // other labels, and when a relabel or swap follows the first step to run: the figure is always
+  // the one the whole replay makes. The number of steps run.
   int ReplaySteps(std::span<const int> positions);
   // Runs the pending step of a command as a new step (building flag set): on success (0 or
   // below; any count for the deletions of lines and circles) appends it to the history;
@@ -205,6 +208,7 @@ class StepEngine {
 
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
+  ReplayLabels replay_labels_;
 };
 
 }  // namespace engine

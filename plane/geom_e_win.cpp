@@ -105,6 +105,8 @@ void TGeomEWin::SetModelView() {
   const ModelView& v = halfPlane ? kHalfPlaneView : kDiskView;
   const kernel::Real oldHalfWidth = mapping.halfWidth;
   const kernel::Real oldHalfHeight = mapping.halfHeight;
+  // The model's own view has equal scales, whatever view was shown before.
+  mapping.aspect = 1;
   SetView(v.centre.x, v.centre.y, v.halfWidth, v.halfHeight, false);
   RescaleTexts(mapping.halfWidth, mapping.halfHeight, oldHalfWidth, oldHalfHeight);
   wing.pictureValid = 0;

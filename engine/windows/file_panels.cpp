@@ -77,6 +77,9 @@ bool TGeom10Win::UsableStoredView(Real cx, Real cy, Real hw, Real hh) {
 
 bool TGeom10Win::RestoreStoredView(Real cx, Real cy, Real hw, Real hh) {
   if (!UsableStoredView(cx, cy, hw, hh)) return false;
+  // A view stored without a half height has equal scales, whatever view the window showed
+  // before (an unequal one leaves its aspect behind).
+  if (hh == 0) mapping.aspect = 1;
   SetView(cx, cy, hw, hh, hh > 0);
   return true;
 }

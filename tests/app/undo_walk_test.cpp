@@ -203,11 +203,9 @@ const FixedSequence kFixedSequences[] = {
      2,
      {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag(1, 12, -7), Command("Transf > Glide-reflect"),
       Drag(2, -9, 15), Command("Transf > Invert"), Drag(3, 20, 4), Drag(4, -6, -11), Undo(), Drag(5, 8, 8)}},
-};
-
-// Sequences that still leave another figure: the labels of a transformation's images after drags
-// are not those a whole replay gives them. They run with UNDO_WALK_OPEN=1.
-const FixedSequence kOpenSequences[] = {
+    // A drag ran a transformation again whose images now fell on other points: its images and
+    // the places it holds for those it could not make kept the labels they had, where a whole
+    // replay gives them others.
     {"inversion undone after drags, the walked figure's labels",
      2,
      {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag("A", -23, 30), Command("Transf > Glide-reflect"),
@@ -221,9 +219,7 @@ const FixedSequence kOpenSequences[] = {
 };
 
 TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {
-  std::vector<FixedSequence> sequences(std::begin(kFixedSequences), std::end(kFixedSequences));
-  if (std::getenv("UNDO_WALK_OPEN") != nullptr) sequences.insert(sequences.end(), std::begin(kOpenSequences), std::end(kOpenSequences));
-  for (const FixedSequence& s : sequences) {
+  for (const FixedSequence& s : kFixedSequences) {
     const WalkKind& k = kWalkKinds[s.kind];
     const undo_walk::Outcome o = undo_walk::Walk(Kind(k), 1, s.actions);
     EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
