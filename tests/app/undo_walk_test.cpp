@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "resources/resource_library.h"
@@ -81,8 +82,28 @@ int EnvNumber(const char* name, int otherwise) {
   return text != nullptr ? std::atoi(text) : otherwise;
 }
 
-// The seeds every run walks, of every kind (more with UNDO_WALK_SEEDS).
+// The seeds every run walks, of every kind (more with UNDO_WALK_SEEDS), and seeds of one kind
+// that once found a fault there.
 constexpr std::uint32_t kFixedSeeds[] = {1, 2, 4};
+constexpr int kSpaceWalk = 3;  // in kWalkKinds
+const std::vector<std::tuple<int, std::uint32_t>> kKindSeeds{
+    // A replayed library solid stood a unit of the last place away from the one built.
+    {kSpaceWalk, 21},
+    // Last repeat numbered the images of curved elements one past the serial counter.
+    {kSpaceWalk, 22},
+    // Undo left the observer where the larger figure had put it.
+    {kSpaceWalk, 38},
+};
+
+// Every kind with the fixed seeds, then the seeds of one kind.
+std::vector<std::tuple<int, std::uint32_t>> WalkedSeeds() {
+  std::vector<std::tuple<int, std::uint32_t>> seeds;
+  for (int kind = 0; kind < static_cast<int>(std::size(kWalkKinds)); ++kind) {
+    for (const std::uint32_t seed : kFixedSeeds) seeds.emplace_back(kind, seed);
+  }
+  seeds.insert(seeds.end(), kKindSeeds.begin(), kKindSeeds.end());
+  return seeds;
+}
 constexpr int kSequenceLength = 24;
 
 class UndoWalk : public small_figures::SmallFigures {
@@ -138,9 +159,7 @@ TEST_P(UndoWalkSeeds, UndoRedoAndDragsLeaveTheFigureTheStandingCommandsMake) {
   Report(k, sequences, counts, held);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindWithSteps, UndoWalkSeeds,
-                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kWalkKinds))),
-                                          testing::ValuesIn(kFixedSeeds)),
+INSTANTIATE_TEST_SUITE_P(EveryKindWithSteps, UndoWalkSeeds, testing::ValuesIn(WalkedSeeds()),
                          [](const testing::TestParamInfo<std::tuple<int, std::uint32_t>>& walk) {
                            return std::string(kWalkKinds[std::get<0>(walk.param)].figure.name) + "_" +
                                   std::to_string(std::get<1>(walk.param));

@@ -10,8 +10,10 @@
 #include "kernel/construction_record.h"
 #include "kernel/file_bytes.h"
 #include "kernel/random.h"
+#include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "resources/resource_library.h"
+#include "solid/geom_p_win.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
@@ -119,6 +121,46 @@ void DragFrom(plane::TGeomDWin& window, platform::PointI press, int dx, int dy) 
   platform::Application::ProcessPendingEvents();
 }
 
+// How a window shows its figure: the view box and its axes, and in space and on the ball the
+// observer and the axes' lengths besides (a new solid is placed beside the model as the observer
+// sees it; Undo leaves a far observer where it stands).
+struct WindowView {
+  std::optional<view::ViewMapping> mapping;
+  std::optional<view::AxesSettings> axes;
+  std::optional<kernel::Point3> observer;
+  kernel::Point3 axisLengths{};
+  std::uint8_t axisLengthsFixed = 0;
+};
+
+WindowView TakeView(view::TQELWin& window) {
+  WindowView v;
+  if (auto* wing = dynamic_cast<view::TQELWing*>(&window)) {
+    v.mapping = wing->mapping;
+    v.axes = wing->axes;
+  }
+  if (auto* space = dynamic_cast<solid::TGeomPWin*>(&window)) {
+    v.observer = space->observer;
+    v.axisLengths = space->axisLengths;
+    v.axisLengthsFixed = space->axisLengthsFixed;
+  }
+  return v;
+}
+
+void PutView(view::TQELWin& window, const WindowView& v) {
+  auto* wing = dynamic_cast<view::TQELWing*>(&window);
+  if (wing == nullptr) return;
+  if (v.mapping) wing->mapping = *v.mapping;
+  if (v.axes) wing->axes = *v.axes;
+  if (auto* space = dynamic_cast<solid::TGeomPWin*>(&window); space != nullptr && v.observer) {
+    space->observer = *v.observer;
+    space->axisLengths = v.axisLengths;
+    space->axisLengthsFixed = v.axisLengthsFixed;
+    // The frame and the projection from that observer, the view box kept.
+    space->Redraw(0);
+  }
+  wing->wing.pictureValid = 0;
+}
+
 // One thing the fresh window runs: a command that stands at the end, or a drag.
 struct Replayed {
   bool isCommand = true;
@@ -132,19 +174,11 @@ struct Replayed {
   int dx = 0;
   int dy = 0;
   // The view the command or the drag was made in (the random units place their figures in it).
-  std::optional<view::ViewMapping> mapping;
-  std::optional<view::AxesSettings> axes;
+  WindowView view;
 };
 
 // The view and its axes (a command may show the axes on its way).
-void CopyView(view::TQELWin& from, view::TQELWin& to) {
-  auto* source = dynamic_cast<view::TQELWing*>(&from);
-  auto* target = dynamic_cast<view::TQELWing*>(&to);
-  if (source == nullptr || target == nullptr) return;
-  target->mapping = source->mapping;
-  target->axes = source->axes;
-  target->wing.pictureValid = 0;
-}
+void CopyView(view::TQELWin& from, view::TQELWin& to) { PutView(to, TakeView(from)); }
 
 std::string Describe(view::TQELWin& window, int id) {
   const std::string path = menu_walk::MenuPath(window.menu().items(), id);
@@ -214,11 +248,40 @@ std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
   return {};
 }
 
+// The first point that exists in one window and not the other, or stands elsewhere, as text.
+std::string PointDifference(view::TQELWin& walked, view::TQELWin& fresh) {
+  const engine::FigureTables& a = Geometry(walked).tables();
+  const engine::FigureTables& b = Geometry(fresh).tables();
+  const bool space = Geometry(walked).dimension() > 2;
+  const auto place = [&](const engine::FigureTables& t, std::size_t k) {
+    char text[160];
+    if (space) {
+      snprintf(text, sizeof text, "(%.21Lg, %.21Lg, %.21Lg)", t.xyz[k].x, t.xyz[k].y, t.xyz[k].z);
+    } else {
+      snprintf(text, sizeof text, "(%.21Lg, %.21Lg)", t.xy[k].x, t.xy[k].y);
+    }
+    return std::string(text);
+  };
+  for (int i = 0; i <= std::min(a.last_point, b.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool same = a.exists[k] == b.exists[k] &&
+                      (a.exists[k] == 0 || (space ? a.xyz[k] == b.xyz[k] : a.xy[k] == b.xy[k]));
+    if (same) continue;
+    std::string name;
+    a.GetPointName(i, name);
+    return "; point " + std::to_string(i) + " (" + name + ") " + (a.exists[k] != 0 ? place(a, k) : "missing") + "/" +
+           (b.exists[k] != 0 ? place(b, k) : "missing");
+  }
+  return {};
+}
+
 // Compares the walked window with the fresh one; the fault, or empty.
 std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin& fresh) {
   if (StepBytes(walked) != StepBytes(fresh)) return "other steps: " + StepDifference(walked, fresh);
   const auto points = [&](view::TQELWin& w) { return kind.savedPoints ? kind.savedPoints(w) : PointBytes(w); };
-  if (points(walked) != points(fresh)) return "other points " + FirstDifference(points(walked), points(fresh));
+  if (points(walked) != points(fresh)) {
+    return "other points " + FirstDifference(points(walked), points(fresh)) + PointDifference(walked, fresh);
+  }
   CopyView(walked, fresh);
   figure_roundtrip::PaintOnce(walked);
   figure_roundtrip::PaintOnce(fresh);
@@ -280,13 +343,7 @@ class WalkRun {
     const std::uint32_t seed = CommandSeed(seed_, serial_++);
     const std::size_t before = StepCount(window);
     const int shownBefore = platform::Application::ShownWindowCount();
-    auto* wing = dynamic_cast<view::TQELWing*>(&window);
-    std::optional<view::ViewMapping> mapping;
-    std::optional<view::AxesSettings> axes;
-    if (wing != nullptr) {
-      mapping = wing->mapping;
-      axes = wing->axes;
-    }
+    const WindowView view = TakeView(window);
     std::vector<DialogTexts> dialogs;
     RunCommand(window, id, seed, &dialogs);
     if (window.IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
@@ -308,8 +365,7 @@ class WalkRun {
     command.seed = seed;
     command.steps = after - before;
     command.dialogs = std::move(dialogs);
-    command.mapping = mapping;
-    command.axes = axes;
+    command.view = view;
     replayed_.push_back(command);
     standing_.push_back(replayed_.size() - 1);
   }
@@ -394,8 +450,7 @@ class WalkRun {
     drag.point = point;
     drag.dx = action.dx;
     drag.dy = action.dy;
-    drag.mapping = d->mapping;
-    drag.axes = d->axes;
+    drag.view = TakeView(*d);
     DragFrom(*d, pixel, action.dx, action.dy);
     ++outcome_.counts.drags;
     std::string name;
@@ -413,10 +468,7 @@ class WalkRun {
       if (r.isCommand) {
         if (!r.standing) continue;
         const std::size_t before = StepCount(*fresh);
-        if (auto* wing = dynamic_cast<view::TQELWing*>(fresh); wing != nullptr && r.mapping) {
-          wing->mapping = *r.mapping;
-          wing->axes = *r.axes;
-        }
+        PutView(*fresh, r.view);
         RunCommand(*fresh, r.command, r.seed, nullptr, &r.dialogs);
         if (StepCount(*fresh) - before != r.steps) {
           outcome_.fault = "in the fresh window " + Describe(*fresh, r.command) + " added " +
@@ -428,8 +480,7 @@ class WalkRun {
       auto& d = dynamic_cast<plane::TGeomDWin&>(*fresh);
       // A drag of a point whose command is undone at the end has nothing to move.
       if (!d.tables().PointExists(r.point)) continue;
-      d.mapping = *r.mapping;
-      d.axes = *r.axes;
+      PutView(d, r.view);
       platform::PointI pixel;
       if (!Draggable(d, r.point, pixel)) {
         outcome_.comparable = false;
