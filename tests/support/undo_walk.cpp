@@ -1,6 +1,7 @@
 #include "support/undo_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,7 +14,11 @@
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "resources/resource_library.h"
+#include "resources/resource_script.h"
 #include "solid/geom_p_win.h"
+#include "solidview/coordinate_sliders.h"
+#include "solidview/geom_r_win.h"
+#include "sphere/geom_s_win.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
@@ -99,7 +104,7 @@ bool Draggable(plane::TGeomDWin& window, int i, platform::PointI& pixel) {
 }
 
 // Presses the left button on the pixel, moves the mouse by (dx, dy) in two moves and lets go.
-void DragFrom(plane::TGeomDWin& window, platform::PointI press, int dx, int dy) {
+void DragFrom(view::TQELWin& window, platform::PointI press, int dx, int dy) {
   platform::ScriptedResponder script;
   script.OnLoop([&](platform::ModalLoop& loop) {
     platform::MouseEvent e;
@@ -118,6 +123,60 @@ void DragFrom(plane::TGeomDWin& window, platform::PointI press, int dx, int dy) 
   down.y = press.y;
   down.leftDown = true;
   window.DeliverMouseDown(down);
+  platform::Application::ProcessPendingEvents();
+}
+
+// A point of the ball the mouse can take in the drag mode: one on the near side that a press on
+// its pixel finds.
+bool BallDraggable(sphere::TGeomSWin& window, int i, platform::PointI& pixel) {
+  const engine::FigureTables& t = window.tables();
+  if (!t.PointExists(i)) return false;
+  const engine::PixelPoint at = window.PointToScreen(t.xyz[static_cast<std::size_t>(i)]);
+  pixel = {at.x, at.y};
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= window.ClientWidth() || pixel.y >= window.ClientHeight()) return false;
+  return window.PointAtMouse(pixel, window.pickDistance) == i;
+}
+
+// A point of space the coordinate sliders move (with its solid): one the mouse may take in the
+// mode that opens them.
+bool SpaceMovable(solidview::TGeomRWin& window, int i) {
+  const engine::FigureTables& t = window.tables();
+  return t.PointExists(i) && t.attrs[static_cast<std::size_t>(i)].tag >= 0;
+}
+
+constexpr std::array kSliderEdits{solidview::kCoordEditX, solidview::kCoordEditY, solidview::kCoordEditZ};
+constexpr std::array kSliderAxes{solidview::kCoordAxisX, solidview::kCoordAxisY, solidview::kCoordAxisZ};
+
+// Opens the coordinate sliders on the point, types into the axis's edit the coordinate the slider
+// gives at the position (of the window's slider steps) as the dialog writes it, and moves the
+// point there with Enter; the three texts the move took.
+std::array<std::string, 3> SlidePoint(solidview::TGeomRWin& window, int point, int axis, int position) {
+  std::array<std::string, 3> typed;
+  platform::ScriptedResponder script;
+  script.OnDialog("XYZSLIDE", [&](platform::Dialog& dialog) {
+    auto& d = dynamic_cast<solidview::TCoordDlg&>(dialog);
+    const kernel::Real value = solidview::SliderValueOf(d.axis(axis), position, std::max(window.sliders.steps, 1));
+    std::string text = window.FormatNumber(value, true);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    d.SetItemText(kSliderEdits[static_cast<std::size_t>(axis)], text);
+    for (std::size_t k = 0; k < typed.size(); ++k) typed[k] = d.GetItemText(kSliderEdits[k]);
+    d.PressKey(resources::kKeyEnter);
+  });
+  script.AnswerMessage(platform::IDOK);
+  window.OpenCoordinateSliders(point);
+  platform::Application::ProcessPendingEvents();
+  return typed;
+}
+
+// Opens the coordinate sliders on the point and moves it to the typed coordinates with Enter.
+void TypeCoordinates(solidview::TGeomRWin& window, int point, const std::array<std::string, 3>& typed) {
+  platform::ScriptedResponder script;
+  script.OnDialog("XYZSLIDE", [&](platform::Dialog& d) {
+    for (std::size_t k = 0; k < typed.size(); ++k) d.SetItemText(kSliderEdits[k], typed[k]);
+    d.PressKey(resources::kKeyEnter);
+  });
+  script.AnswerMessage(platform::IDOK);
+  window.OpenCoordinateSliders(point);
   platform::Application::ProcessPendingEvents();
 }
 
@@ -169,10 +228,13 @@ struct Replayed {
   std::size_t steps = 0;  // the steps the command added
   std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
   bool standing = true;   // the command is not undone
-  // Drag: the point and the mouse's move.
+  // Drag: the point and the mouse's move; in space, the coordinates the sliders left it at.
   int point = -1;
   int dx = 0;
   int dy = 0;
+  std::array<std::string, 3> typed;
+  // The points the drag moved (with the dragged one: its unit, or the whole figure).
+  std::vector<int> moved;
   // The view the command or the drag was made in (the random units place their figures in it).
   WindowView view;
 };
@@ -241,9 +303,16 @@ std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
     std::string name, other;
     a.GetPointName(i, name);
     b.GetPointName(i, other);
-    return "; point " + std::to_string(i) + " (" + name + "/" + other + ") label " + std::to_string(a.names[k].label) +
-           "/" + std::to_string(b.names[k].label) + " tag " + std::to_string(a.attrs[k].tag) + "/" +
-           std::to_string(b.attrs[k].tag);
+    const auto record = [&](const engine::FigureTables& t) {
+      const engine::PointNameRecord& n = t.names[k];
+      const engine::PointAttrRecord& r = t.attrs[k];
+      char text[200];
+      snprintf(text, sizeof text, "label %d shown %d marker %d box (%d, %d, %d, %d) offset (%d, %d) tag %d words %d %d %d %d",
+               n.label, n.shown, n.marker, n.left, n.top, n.width, n.height, n.dx, n.dy, r.tag, r.words[0], r.words[1],
+               r.words[2], r.words[3]);
+      return std::string(text);
+    };
+    return "; point " + std::to_string(i) + " (" + name + "/" + other + ") " + record(a) + " / " + record(b);
   }
   return {};
 }
@@ -332,6 +401,8 @@ class WalkRun {
   static void PrepareDrags(view::TQELWin& window) {
     auto* d = dynamic_cast<plane::TGeomDWin*>(&window);
     if (d != nullptr && d->ToolbarMode() != plane::kModeDragVertices) d->DispatchCommand(plane::kModeDragVertices);
+    // The ball's drag mode has the plane's command.
+    if (dynamic_cast<sphere::TGeomSWin*>(&window) != nullptr) window.DispatchCommand(plane::kModeDragVertices);
   }
 
   void Command(view::TQELWin& window, const Action& action) {
@@ -427,19 +498,41 @@ class WalkRun {
     }
   }
 
-  void Drag(view::TQELWin& window, const Action& action) {
-    auto* d = dynamic_cast<plane::TGeomDWin*>(&window);
-    if (!kind_.drags || d == nullptr) return;
-    std::vector<std::pair<int, platform::PointI>> candidates;
-    for (int i = 0; i <= d->tables().last_point; ++i) {
-      platform::PointI pixel;
-      if (Draggable(*d, i, pixel)) candidates.emplace_back(i, pixel);
+  // Where the points stand, in the plane with z = 0.
+  static std::vector<kernel::Point3> Places(view::TQELWin& window) {
+    const engine::FigureTables& t = Geometry(window).tables();
+    std::vector<kernel::Point3> places;
+    for (int i = 0; i <= t.last_point; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      places.push_back(Geometry(window).dimension() > 2 ? t.xyz[k] : kernel::Point3{t.xy[k].x, t.xy[k].y, 0});
     }
+    return places;
+  }
+
+  // The points a drag may take in the window, with their pixels (none in space).
+  static std::vector<std::pair<int, platform::PointI>> DragCandidates(view::TQELWin& window) {
+    std::vector<std::pair<int, platform::PointI>> candidates;
+    const int last = Geometry(window).tables().last_point;
+    for (int i = 0; i <= last; ++i) {
+      platform::PointI pixel;
+      bool takes = false;
+      if (auto* d = dynamic_cast<plane::TGeomDWin*>(&window)) takes = Draggable(*d, i, pixel);
+      if (auto* ball = dynamic_cast<sphere::TGeomSWin*>(&window)) takes = BallDraggable(*ball, i, pixel);
+      if (auto* space = dynamic_cast<solidview::TGeomRWin*>(&window)) takes = SpaceMovable(*space, i);
+      if (takes) candidates.emplace_back(i, pixel);
+    }
+    return candidates;
+  }
+
+  void Drag(view::TQELWin& window, const Action& action) {
+    if (!kind_.drags) return;
+    std::vector<std::pair<int, platform::PointI>> candidates = DragCandidates(window);
+    const engine::FigureTables& t = Geometry(window).tables();
     if (!action.point.empty()) {
       // The point named, when the mouse can take it.
       std::erase_if(candidates, [&](const auto& candidate) {
         std::string name;
-        d->tables().GetPointName(candidate.first, name);
+        t.GetPointName(candidate.first, name);
         return name != action.point;
       });
     }
@@ -450,13 +543,44 @@ class WalkRun {
     drag.point = point;
     drag.dx = action.dx;
     drag.dy = action.dy;
-    drag.view = TakeView(*d);
-    DragFrom(*d, pixel, action.dx, action.dy);
-    ++outcome_.counts.drags;
+    drag.view = TakeView(window);
     std::string name;
-    d->tables().GetPointName(point, name);
-    Log("drag " + name + " by (" + std::to_string(action.dx) + ", " + std::to_string(action.dy) + ") pixels");
+    t.GetPointName(point, name);
+    const std::vector<kernel::Point3> before = Places(window);
+    if (auto* space = dynamic_cast<solidview::TGeomRWin*>(&window)) {
+      // The sliders: the axis and the slider's position from the mouse's move.
+      const int steps = std::max(space->sliders.steps, 1);
+      const int axis = (action.dy + 40) % 3;
+      const int position = std::clamp((action.dx + 40) * steps / 80, 0, steps);
+      drag.typed = SlidePoint(*space, point, axis, position);
+      Log("slide " + name + " to (" + drag.typed[0] + ", " + drag.typed[1] + ", " + drag.typed[2] + ")");
+    } else {
+      DragFrom(window, pixel, action.dx, action.dy);
+      Log("drag " + name + " by (" + std::to_string(action.dx) + ", " + std::to_string(action.dy) + ") pixels");
+    }
+    const std::vector<kernel::Point3> after = Places(window);
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+      if (!(before[i] == after[i])) drag.moved.push_back(static_cast<int>(i));
+    }
+    ++outcome_.counts.drags;
     replayed_.push_back(drag);
+  }
+
+  // The drag in the fresh window; false when the point cannot be taken there as in the walk.
+  static bool DragAgain(view::TQELWin& fresh, const Replayed& r) {
+    PutView(fresh, r.view);
+    if (auto* space = dynamic_cast<solidview::TGeomRWin*>(&fresh)) {
+      if (!SpaceMovable(*space, r.point)) return false;
+      TypeCoordinates(*space, r.point, r.typed);
+      return true;
+    }
+    platform::PointI pixel;
+    auto* d = dynamic_cast<plane::TGeomDWin*>(&fresh);
+    auto* ball = dynamic_cast<sphere::TGeomSWin*>(&fresh);
+    const bool takes = d != nullptr ? Draggable(*d, r.point, pixel) : ball != nullptr && BallDraggable(*ball, r.point, pixel);
+    if (!takes) return false;
+    DragFrom(fresh, pixel, r.dx, r.dy);
+    return true;
   }
 
   // Runs the standing commands and the drags in a fresh window and compares.
@@ -477,16 +601,20 @@ class WalkRun {
         }
         continue;
       }
-      auto& d = dynamic_cast<plane::TGeomDWin&>(*fresh);
-      // A drag of a point whose command is undone at the end has nothing to move.
-      if (!d.tables().PointExists(r.point)) continue;
-      PutView(d, r.view);
-      platform::PointI pixel;
-      if (!Draggable(d, r.point, pixel)) {
+      // A drag of a point whose command is undone at the end has nothing to move; when it moved
+      // points that stand (its unit, the whole figure), the fresh window cannot make that move.
+      const engine::FigureTables& t = Geometry(*fresh).tables();
+      if (!t.PointExists(r.point)) {
+        if (std::any_of(r.moved.begin(), r.moved.end(), [&](int i) { return t.PointExists(i); })) {
+          outcome_.comparable = false;
+          break;
+        }
+        continue;
+      }
+      if (!DragAgain(*fresh, r)) {
         outcome_.comparable = false;
         break;
       }
-      DragFrom(d, pixel, r.dx, r.dy);
     }
     if (outcome_.fault.empty() && outcome_.comparable) outcome_.fault = Compare(kind_, walked, *fresh);
     kind_.close(fresh);
