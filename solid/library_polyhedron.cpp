@@ -79,6 +79,19 @@ constexpr int kHemipolyhedronCentre = 30;
 
 bool IsHemipolyhedron(int code) { return code == 1125 || code == 1126; }
 
+// A replay takes the solid's shift back from its first vertex as it stands: first - v0. The shift
+// a new solid is built with is one that this gives back unchanged, so that a replay (Undo, Redo, a
+// drag, an opened file) puts every vertex where the build put it, to the bit.
+Point3 ReplayedShift(const Point3& v0, Point3 shift) {
+  constexpr int kMostRounds = 8;
+  for (int round = 0; round < kMostRounds; ++round) {
+    const Point3 again = (v0 + shift) - v0;
+    if (again == shift) break;
+    shift = again;
+  }
+  return shift;
+}
+
 bool TablesHold(const LibrarySolid& solid, int n, int f) {
   return n >= 1 && n <= kMostLibraryVertices && f >= 0 && solid.vertexTable.size() >= 1 + 3 * static_cast<std::size_t>(n);
 }
@@ -129,7 +142,8 @@ int BuildLibrarySolid(engine::StepEngine& engine, ModelTables& model, const Libr
     shift = t.xyz[centre] - (record.operands[1] == kNewFormatMarker ? centroid : unscaled);
   } else if (step.building()) {
     // Beside the model by the solid's own extent: many tables are not centred on their origin.
-    shift = kernel::PlaceNewSolid(last < 0, view.boxMin, view.boxMax, view.viewCentre, view.observer, low, high);
+    shift = ReplayedShift(vertices[0],
+                          kernel::PlaceNewSolid(last < 0, view.boxMin, view.boxMax, view.viewCentre, view.observer, low, high));
   } else {
     shift = t.xyz[last + 1] - vertices[0];
   }

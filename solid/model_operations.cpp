@@ -9,8 +9,11 @@
 #include "engine/selected_point_maps.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
+#include "kernel/model_box.h"
+#include "kernel/vector3.h"
 #include "solid/equal_faces.h"
 #include "solid/model_projection.h"
+#include "solid/model_view_fit.h"
 #include "solid/nearby_points.h"
 
 namespace solid {
@@ -65,6 +68,32 @@ void TranslateImages(const engine::FigureTables& tables, ModelTables& model, con
                          [&d](Point3& p) {
                            p = {p.x + d.x, p.y + d.y, p.z + d.z};
                          });
+}
+
+bool MoveKeepsPointsApart(const engine::FigureTables& tables, const Point3& d, Real tolerance) {
+  std::vector<Point3> points;
+  const Real big = kernel::ModelBoxInfinity();
+  Point3 lo{big, big, big};
+  Point3 hi{-big, -big, -big};
+  for (int i = 0; i <= tables.last_point; ++i) {
+    if (!tables.exists[i]) continue;
+    const Point3& p = tables.xyz[static_cast<std::size_t>(i)];
+    points.push_back(p);
+    kernel::ExtendBox3(lo, p, hi);
+    kernel::ExtendBox3(lo, p + d, hi);
+  }
+  if (points.size() < 2) return true;
+  const Real limit = 2 * kPointTolerancePerEpsilon * kernel::FinishModelBox(lo, hi).epsilon;
+  if (!(limit > tolerance)) return true;
+  // Nearby pairs in order of x: a pair further apart in x than the limit is further apart.
+  std::sort(points.begin(), points.end(), [](const Point3& a, const Point3& b) { return a.x < b.x; });
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t j = i + 1; j < points.size() && points[j].x - points[i].x <= limit; ++j) {
+      const Real apart = kernel::Dist3(points[i], points[j]);
+      if (apart > tolerance && apart <= limit) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tables,

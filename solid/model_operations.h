@@ -19,6 +19,11 @@ int ParseVertexList(const engine::FigureTables& tables, std::string_view text, k
 
 // Adds d to the image of every selected point from 0 to last.
 void TranslateImages(const engine::FigureTables& tables, ModelTables& model, const Point3& d, int last);
+// Whether a move by d leaves the figure's points apart: the point tolerance of the model the
+// images make (the points and the points moved by d) stays below half the distance of any two
+// points that stand apart now (further than `tolerance`). A move far beyond the figure's size
+// makes a tolerance that would take distinct points for one when the figure runs again.
+bool MoveKeepsPointsApart(const engine::FigureTables& tables, const Point3& d, Real tolerance);
 
 // A visible face with each vertex replaced by its image; nullopt when the face is hidden or a
 // vertex is not selected or has no image.

@@ -10,6 +10,10 @@
 
 namespace solid {
 
+// Two points stand on one place when they are nearer than this share of the model box's epsilon
+// (the window's point tolerance).
+inline constexpr kernel::Real kPointTolerancePerEpsilon = static_cast<kernel::Real>(0.0001);
+
 // True when every coordinate of p is a number within the reach of a view.
 bool WithinViewLimit(const kernel::Point3& p);
 // True when an existing point lies beyond the reach of a view: the model box leaves it out.

@@ -247,6 +247,9 @@ int DoNormalTranslate(engine::StepEngine& engine, ModelTables& model, std::strin
   Real distance = 0;
   if (const int code = EvaluateText(engine, step.text[0], distance)) return tail.Fail(code);
   v = distance * v;
+  if (engine.building != 0 && !MoveKeepsPointsApart(t, v, model.point_tolerance)) {
+    return tail.Fail(engine::kMsgOutOfBounds);
+  }
   const bool previous = step.flag != 0;
   tail.Select(step.text[1], previous);
   TranslateImages(t, model, v, t.last_point);
@@ -292,6 +295,11 @@ int DoTranslate3D(engine::StepEngine& engine, ModelTables& model, std::string* o
   }
   Real factor = 0;
   if (const int code = EvaluateText(engine, step.text[0], factor)) return tail.Fail(code);
+  // A new translation far beyond the figure's size is refused: the figure would not run again as
+  // it stood (its points would fall within the tolerance of the larger model).
+  if (engine.building != 0 && !MoveKeepsPointsApart(t, factor * v, model.point_tolerance)) {
+    return tail.Fail(engine::kMsgOutOfBounds);
+  }
   const bool previous = step.flag != 0;
   tail.Select(step.text[1], previous);
   TranslateImages(t, model, factor * v, t.last_point);

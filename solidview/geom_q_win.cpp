@@ -22,7 +22,6 @@ namespace {
 // The longest filter text of the open and save dialogs.
 constexpr int kFilterChars = 255;
 // The tolerance within which two points count as one, per unit of the model's size scale.
-constexpr kernel::Real kPointTolerancePerEpsilon = static_cast<kernel::Real>(0.0001);
 // "could not find"
 constexpr int kMsgNotFound = 2;
 
@@ -112,7 +111,7 @@ void TGeomQWin::ComputeModelBox() {
   const kernel::ModelBoxView box = MeasureModelBox(boxMin, boxMax);
   viewCentre = box.centre;
   modelEpsilon = box.epsilon;
-  modelTables.point_tolerance = kPointTolerancePerEpsilon * modelEpsilon;
+  modelTables.point_tolerance = solid::kPointTolerancePerEpsilon * modelEpsilon;
   KeepObserverInRange();
 }
 

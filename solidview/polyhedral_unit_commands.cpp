@@ -286,7 +286,7 @@ void TGeomRWin::LastRepeat() {
   kernel::CopyConstruction(step, last);
   step.sequence = -1;
   step.flag = 1;
-  step.operands[kSerialOperand] = Op(serialBefore + 1);
+  step.operands[kSerialOperand] = serialBefore;
   const int code = RunNewStep();
   if (code > 0) {
     Msg(code);

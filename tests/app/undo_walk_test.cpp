@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "resources/resource_library.h"
@@ -41,8 +42,8 @@ const WalkKind kWalkKinds[] = {
     {{"plane", kPlane, ".kv2"}, "GEO2MENU", kPlaneMenus, true},
     {{"disk", kHyperbolic, ".kvh"}, "GEOHMENU", kPlaneMenus, true},
     {{"halfplane", kHyperbolic, ".kvh", true}, "GEOHMENU", kPlaneMenus, true},
-    {{"space", kSolid, ".kv3"}, "GEO3MENU", {"Units", "Point", "Linear", "Curved", "Transf"}, false},
-    {{"ball", kSpherical, ".kvs"}, "GEOSMENU", kPlaneMenus, false},
+    {{"space", kSolid, ".kv3"}, "GEO3MENU", {"Units", "Point", "Linear", "Curved", "Transf"}, true},
+    {{"ball", kSpherical, ".kvs"}, "GEOSMENU", kPlaneMenus, true},
     {{"guess", kGuess, ".kv2"}, "GUESSMENU", {"Point", "Line", "Circle", "Transf"}, true},
 };
 
@@ -81,8 +82,28 @@ int EnvNumber(const char* name, int otherwise) {
   return text != nullptr ? std::atoi(text) : otherwise;
 }
 
-// The seeds every run walks, of every kind (more with UNDO_WALK_SEEDS).
+// The seeds every run walks, of every kind (more with UNDO_WALK_SEEDS), and seeds of one kind
+// that once found a fault there.
 constexpr std::uint32_t kFixedSeeds[] = {1, 2, 4};
+constexpr int kSpaceWalk = 3;  // in kWalkKinds
+// Seeds of space walked without drags (the sequences they draw then), as they once failed.
+constexpr std::uint32_t kSpaceSeedsWithoutDrags[] = {
+    21,  // a replayed library solid stood a unit of the last place away from the one built
+    22,  // Last repeat numbered the images of curved elements one past the serial counter
+    38,  // Undo left the observer where the larger figure had put it
+};
+// A seed walked without drags goes by this number and more in the test's name.
+constexpr std::uint32_t kWithoutDrags = 1000;
+
+// Every kind with the fixed seeds, then the seeds of one kind.
+std::vector<std::tuple<int, std::uint32_t>> WalkedSeeds() {
+  std::vector<std::tuple<int, std::uint32_t>> seeds;
+  for (int kind = 0; kind < static_cast<int>(std::size(kWalkKinds)); ++kind) {
+    for (const std::uint32_t seed : kFixedSeeds) seeds.emplace_back(kind, seed);
+  }
+  for (const std::uint32_t seed : kSpaceSeedsWithoutDrags) seeds.emplace_back(kSpaceWalk, kWithoutDrags + seed);
+  return seeds;
+}
 constexpr int kSequenceLength = 24;
 
 class UndoWalk : public small_figures::SmallFigures {
@@ -102,8 +123,9 @@ class UndoWalk : public small_figures::SmallFigures {
 
   // Walks the seeds of the kind; the faults are failures, named with their sequences.
   undo_walk::Counts WalkSeeds(const WalkKind& k, std::uint32_t first, std::uint32_t last, int length, int& held,
-                              int& sequences) {
-    const undo_walk::WindowKind kind = Kind(k);
+                              int& sequences, bool drags = true) {
+    undo_walk::WindowKind kind = Kind(k);
+    kind.drags = kind.drags && drags;
     undo_walk::Counts total;
     for (std::uint32_t seed = first; seed <= last; ++seed) {
       const undo_walk::Outcome o = undo_walk::Walk(kind, seed, undo_walk::RandomSequence(kind, seed, length));
@@ -132,18 +154,18 @@ class UndoWalkSeeds : public UndoWalk, public testing::WithParamInterface<std::t
 
 TEST_P(UndoWalkSeeds, UndoRedoAndDragsLeaveTheFigureTheStandingCommandsMake) {
   const WalkKind& k = kWalkKinds[std::get<0>(GetParam())];
-  const std::uint32_t seed = std::get<1>(GetParam());
+  const bool drags = std::get<1>(GetParam()) < kWithoutDrags;
+  const std::uint32_t seed = std::get<1>(GetParam()) % kWithoutDrags;
   int held = 0, sequences = 0;
-  const undo_walk::Counts counts = WalkSeeds(k, seed, seed, kSequenceLength, held, sequences);
+  const undo_walk::Counts counts = WalkSeeds(k, seed, seed, kSequenceLength, held, sequences, drags);
   Report(k, sequences, counts, held);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindWithSteps, UndoWalkSeeds,
-                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kWalkKinds))),
-                                          testing::ValuesIn(kFixedSeeds)),
+INSTANTIATE_TEST_SUITE_P(EveryKindWithSteps, UndoWalkSeeds, testing::ValuesIn(WalkedSeeds()),
                          [](const testing::TestParamInfo<std::tuple<int, std::uint32_t>>& walk) {
+                           const std::uint32_t seed = std::get<1>(walk.param);
                            return std::string(kWalkKinds[std::get<0>(walk.param)].figure.name) + "_" +
-                                  std::to_string(std::get<1>(walk.param));
+                                  std::to_string(seed % kWithoutDrags) + (seed >= kWithoutDrags ? "_without_drags" : "");
                          });
 
 // UNDO_WALK_SEEDS=N walks seeds 1..N of every kind (or of UNDO_WALK_KIND; from UNDO_WALK_FIRST).
@@ -169,6 +191,11 @@ Action Command(std::string path) {
 Action Undo() {
   Action a;
   a.kind = Action::Kind::Undo;
+  return a;
+}
+Action Redo() {
+  Action a;
+  a.kind = Action::Kind::Redo;
   return a;
 }
 Action Drag(std::uint32_t pick, int dx, int dy) {
@@ -203,6 +230,21 @@ const FixedSequence kFixedSequences[] = {
      2,
      {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag(1, 12, -7), Command("Transf > Glide-reflect"),
       Drag(2, -9, 15), Command("Transf > Invert"), Drag(3, 20, 4), Drag(4, -6, -11), Undo(), Drag(5, 8, 8)}},
+    // The labels of a reflection's images after drags, and a refused excircle undone (the saved
+    // label block once differed from a fresh window's).
+    {"reflection after drags on the ball, excircle undone",
+     4,
+     {Command("Point > Intersection > Line-Line"), Drag(0u, 12, -7), Drag(1u, -9, 15), Command("Transf > Mirror"),
+      Drag(2, 20, 4), Command("Circle > Excircle"), Undo()}},
+    {"rotation after drags on the ball, undone and redone",
+     4,
+     {Command("Point > Intersection > Line-Circle"), Drag(0u, 25, 10), Command("Transf > Rotate"), Drag(3, -15, -20),
+      Undo(), Redo()}},
+    // A coordinate slide in space between commands, one of them undone.
+    {"slides in space between commands",
+     3,
+     {Command("Units > Polyhedral > Classics"), Drag(1, 30, 5), Command("Transf > Translate"), Drag(4, -20, 12),
+      Undo(), Drag(2, 10, -3), Command("Curved > Cone")}},
     // A drag ran a transformation again whose images now fell on other points: its images and
     // the places it holds for those it could not make kept the labels they had, where a whole
     // replay gives them others.

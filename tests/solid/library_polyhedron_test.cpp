@@ -190,6 +190,25 @@ TEST_F(LibraryStepFigure, ReplayKeepsTheDraggedFirstVertexAndTheCentreCarriesIts
   EXPECT_EQ(engine.solid.last_face, 4 + 6 + 6 - 1);
 }
 
+// A new solid goes beside the model; the replay takes its place back from its first vertex, and
+// must put every vertex where the build put it, to the bit (Undo, Redo and an opened file replay).
+TEST_F(LibraryStepFigure, AReplayPutsEveryVertexOfANewSolidWhereTheBuildPutIt) {
+  executors.view = {{-1.3L, -0.7L, -2.1L}, {3.7L, 4.1L, 5.3L}, {1.2L, 1.7L, 1.6L}, {25.3L, 32.1L, 18.7L}};
+  for (int family : {solid::kPlatonic, solid::kArchimedean}) {
+    const int count = family == solid::kPlatonic ? 5 : 13;
+    for (int p = 0; p < count; ++p) {
+      const int kind = solid::LibraryKindTable[static_cast<std::size_t>(solid::LibraryGlobalIndex(family, p))];
+      Empty();
+      ASSERT_EQ(Build(kTetrahedron, "1.3"), 0);
+      ASSERT_EQ(Build(kind, "0.7"), 0) << kind;
+      const int last = engine.tables.last_point;
+      const std::vector<Point3> built(engine.tables.xyz.begin(), engine.tables.xyz.begin() + last + 1);
+      ASSERT_EQ(engine.ReplayConstruction(true), 2);
+      for (int i = 0; i <= last; ++i) EXPECT_EQ(P(i), built[static_cast<std::size_t>(i)]) << kind << " point " << i;
+    }
+  }
+}
+
 TEST_F(LibraryStepFigure, ParameterSixColoursEveryFaceOrLeavesTheTablesColours) {
   // The truncated icosahedron's runs: 12 pentagons colour 4, 20 hexagons colour 1.
   const struct {

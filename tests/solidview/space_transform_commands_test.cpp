@@ -3,6 +3,7 @@
 // and the dialogs Transf > Project, Mirror and Linear > Parallelepiped open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -248,3 +249,29 @@ TEST_F(SpaceTransforms, RestoreViewFitsTheWholeFigureIntoTheWindowAgain) {
 }
 
 }  // namespace
+
+namespace space_transform_serials {
+
+// The curved-element serial a transformation stamps is the one last given out: its images of
+// curved elements take the serials after it, and the counter ends on the last of them, as a replay
+// counts it (the serial word of a save, the next sphere's serial).
+TEST_F(SpaceTransforms, LastRepeatNumbersTheImagesOfCurvedElementsFromTheSerialLastGivenOut) {
+  std::string centre = "A", pole = "B", latitude = "30";
+  ASSERT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+  std::string last;
+  w->tables().GetPointName(w->tables().last_point, last);
+  EXPECT_EQ(Run(kTranslateCmd, "VECBOX", {{211, "1"}, {212, "[1,0,0]"}, {213, "A-" + last}}), std::vector<std::string>{});
+  const std::uint16_t before = w->solid().object_counter;
+  w->LastRepeat();
+  ASSERT_EQ(LastStep().kind, 445);
+  EXPECT_EQ(LastStep().operands[38], before);
+  const engine::SolidTables& s = w->solid();
+  int highest = 0;
+  for (int i = 0; i <= s.last_surface; ++i) highest = std::max(highest, s.surfaces[static_cast<std::size_t>(i)].code / 100);
+  EXPECT_GT(highest, before);
+  EXPECT_EQ(s.object_counter, highest);
+  w->ReplayConstruction(true);
+  EXPECT_EQ(w->solid().object_counter, highest);
+}
+
+}  // namespace space_transform_serials

@@ -3,12 +3,14 @@
 // and the figure stays as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cube_window.h"
+#include "space_file_window.h"
 #include "platform/scripted_responder.h"
 #include "solidview/command_table.h"
 #include "solidview/geom3_win.h"
@@ -179,3 +181,48 @@ TEST_F(TypedValues, ABoxIsBuiltOfTheLengthsTyped) {
 }
 
 }  // namespace
+
+namespace typed_far_moves {
+
+// A translation (by a multiple of a vector, or along a plane's normal) so far beyond the figure
+// that the larger model would take its points for one is refused as out of bounds and builds
+// nothing; a far one the points stay apart in saves and opens again as it was, every point with
+// its place and its label.
+TEST_F(TypedValues, AFarTranslationIsRefusedOrSavesAndOpensAsItWas) {
+  const std::string path = (std::filesystem::temp_directory_path() / "far-translation.kv3").string();
+  const struct {
+    bool normal;
+    const char* typed;
+    int code;
+  } cases[] = {
+      {false, "100000000", 17}, {false, "123456789", 17}, {true, "100000000", 17},
+      {true, "-3000000000", 17},      {false, "10000", 0},       {true, "250000", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.normal ? "normal " : "") + c.typed);
+    w = cube_window::OpenUnitCube("typed.kv3");
+    ASSERT_TRUE(w);
+    const Figure before = Now();
+    int code = 0;
+    {
+      platform::ScriptedResponder script;
+      code = c.normal ? w->NormalTranslateStep("ABC", c.typed, "A-D'") : w->TranslateStep3(c.typed, "AB", "A-D'");
+    }
+    ASSERT_EQ(code, c.code);
+    if (code != 0) {
+      EXPECT_TRUE(Now() == before);
+      continue;
+    }
+    const engine::FigureTables saved = w->tables();
+    space_file_window::SaveAs(*w, path);
+    {
+      platform::ScriptedResponder script;
+      ASSERT_EQ(space_file_window::Open(*w, path), 0);
+    }
+    space_file_window::ExpectSamePoints(saved, w->tables());
+    space_file_window::ExpectSavedAgainAlike(*w, path);
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace typed_far_moves

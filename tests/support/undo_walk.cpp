@@ -1,6 +1,7 @@
 #include "support/undo_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -10,8 +11,14 @@
 #include "kernel/construction_record.h"
 #include "kernel/file_bytes.h"
 #include "kernel/random.h"
+#include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "resources/resource_library.h"
+#include "resources/resource_script.h"
+#include "solid/geom_p_win.h"
+#include "solidview/coordinate_sliders.h"
+#include "solidview/geom_r_win.h"
+#include "sphere/geom_s_win.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
@@ -97,7 +104,7 @@ bool Draggable(plane::TGeomDWin& window, int i, platform::PointI& pixel) {
 }
 
 // Presses the left button on the pixel, moves the mouse by (dx, dy) in two moves and lets go.
-void DragFrom(plane::TGeomDWin& window, platform::PointI press, int dx, int dy) {
+void DragFrom(view::TQELWin& window, platform::PointI press, int dx, int dy) {
   platform::ScriptedResponder script;
   script.OnLoop([&](platform::ModalLoop& loop) {
     platform::MouseEvent e;
@@ -119,6 +126,100 @@ void DragFrom(plane::TGeomDWin& window, platform::PointI press, int dx, int dy) 
   platform::Application::ProcessPendingEvents();
 }
 
+// A point of the ball the mouse can take in the drag mode: one on the near side that a press on
+// its pixel finds.
+bool BallDraggable(sphere::TGeomSWin& window, int i, platform::PointI& pixel) {
+  const engine::FigureTables& t = window.tables();
+  if (!t.PointExists(i)) return false;
+  const engine::PixelPoint at = window.PointToScreen(t.xyz[static_cast<std::size_t>(i)]);
+  pixel = {at.x, at.y};
+  if (pixel.x < 0 || pixel.y < 0 || pixel.x >= window.ClientWidth() || pixel.y >= window.ClientHeight()) return false;
+  return window.PointAtMouse(pixel, window.pickDistance) == i;
+}
+
+// A point of space the coordinate sliders move (with its solid): one the mouse may take in the
+// mode that opens them.
+bool SpaceMovable(solidview::TGeomRWin& window, int i) {
+  const engine::FigureTables& t = window.tables();
+  return t.PointExists(i) && t.attrs[static_cast<std::size_t>(i)].tag >= 0;
+}
+
+constexpr std::array kSliderEdits{solidview::kCoordEditX, solidview::kCoordEditY, solidview::kCoordEditZ};
+constexpr std::array kSliderAxes{solidview::kCoordAxisX, solidview::kCoordAxisY, solidview::kCoordAxisZ};
+
+// Opens the coordinate sliders on the point, types into the axis's edit the coordinate the slider
+// gives at the position (of the window's slider steps) as the dialog writes it, and moves the
+// point there with Enter; the three texts the move took.
+std::array<std::string, 3> SlidePoint(solidview::TGeomRWin& window, int point, int axis, int position) {
+  std::array<std::string, 3> typed;
+  platform::ScriptedResponder script;
+  script.OnDialog("XYZSLIDE", [&](platform::Dialog& dialog) {
+    auto& d = dynamic_cast<solidview::TCoordDlg&>(dialog);
+    const kernel::Real value = solidview::SliderValueOf(d.axis(axis), position, std::max(window.sliders.steps, 1));
+    std::string text = window.FormatNumber(value, true);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    d.SetItemText(kSliderEdits[static_cast<std::size_t>(axis)], text);
+    for (std::size_t k = 0; k < typed.size(); ++k) typed[k] = d.GetItemText(kSliderEdits[k]);
+    d.PressKey(resources::kKeyEnter);
+  });
+  script.AnswerMessage(platform::IDOK);
+  window.OpenCoordinateSliders(point);
+  platform::Application::ProcessPendingEvents();
+  return typed;
+}
+
+// Opens the coordinate sliders on the point and moves it to the typed coordinates with Enter.
+void TypeCoordinates(solidview::TGeomRWin& window, int point, const std::array<std::string, 3>& typed) {
+  platform::ScriptedResponder script;
+  script.OnDialog("XYZSLIDE", [&](platform::Dialog& d) {
+    for (std::size_t k = 0; k < typed.size(); ++k) d.SetItemText(kSliderEdits[k], typed[k]);
+    d.PressKey(resources::kKeyEnter);
+  });
+  script.AnswerMessage(platform::IDOK);
+  window.OpenCoordinateSliders(point);
+  platform::Application::ProcessPendingEvents();
+}
+
+// How a window shows its figure: the view box and its axes, and in space and on the ball the
+// observer and the axes' lengths besides (a new solid is placed beside the model as the observer
+// sees it; Undo leaves a far observer where it stands).
+struct WindowView {
+  std::optional<view::ViewMapping> mapping;
+  std::optional<view::AxesSettings> axes;
+  std::optional<kernel::Point3> observer;
+  kernel::Point3 axisLengths{};
+  std::uint8_t axisLengthsFixed = 0;
+};
+
+WindowView TakeView(view::TQELWin& window) {
+  WindowView v;
+  if (auto* wing = dynamic_cast<view::TQELWing*>(&window)) {
+    v.mapping = wing->mapping;
+    v.axes = wing->axes;
+  }
+  if (auto* space = dynamic_cast<solid::TGeomPWin*>(&window)) {
+    v.observer = space->observer;
+    v.axisLengths = space->axisLengths;
+    v.axisLengthsFixed = space->axisLengthsFixed;
+  }
+  return v;
+}
+
+void PutView(view::TQELWin& window, const WindowView& v) {
+  auto* wing = dynamic_cast<view::TQELWing*>(&window);
+  if (wing == nullptr) return;
+  if (v.mapping) wing->mapping = *v.mapping;
+  if (v.axes) wing->axes = *v.axes;
+  if (auto* space = dynamic_cast<solid::TGeomPWin*>(&window); space != nullptr && v.observer) {
+    space->observer = *v.observer;
+    space->axisLengths = v.axisLengths;
+    space->axisLengthsFixed = v.axisLengthsFixed;
+    // The frame and the projection from that observer, the view box kept.
+    space->Redraw(0);
+  }
+  wing->wing.pictureValid = 0;
+}
+
 // One thing the fresh window runs: a command that stands at the end, or a drag.
 struct Replayed {
   bool isCommand = true;
@@ -127,24 +228,19 @@ struct Replayed {
   std::size_t steps = 0;  // the steps the command added
   std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
   bool standing = true;   // the command is not undone
-  // Drag: the point and the mouse's move.
+  // Drag: the point and the mouse's move; in space, the coordinates the sliders left it at.
   int point = -1;
   int dx = 0;
   int dy = 0;
+  std::array<std::string, 3> typed;
+  // The points the drag moved (with the dragged one: its unit, or the whole figure).
+  std::vector<int> moved;
   // The view the command or the drag was made in (the random units place their figures in it).
-  std::optional<view::ViewMapping> mapping;
-  std::optional<view::AxesSettings> axes;
+  WindowView view;
 };
 
 // The view and its axes (a command may show the axes on its way).
-void CopyView(view::TQELWin& from, view::TQELWin& to) {
-  auto* source = dynamic_cast<view::TQELWing*>(&from);
-  auto* target = dynamic_cast<view::TQELWing*>(&to);
-  if (source == nullptr || target == nullptr) return;
-  target->mapping = source->mapping;
-  target->axes = source->axes;
-  target->wing.pictureValid = 0;
-}
+void CopyView(view::TQELWin& from, view::TQELWin& to) { PutView(to, TakeView(from)); }
 
 std::string Describe(view::TQELWin& window, int id) {
   const std::string path = menu_walk::MenuPath(window.menu().items(), id);
@@ -207,9 +303,43 @@ std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
     std::string name, other;
     a.GetPointName(i, name);
     b.GetPointName(i, other);
-    return "; point " + std::to_string(i) + " (" + name + "/" + other + ") label " + std::to_string(a.names[k].label) +
-           "/" + std::to_string(b.names[k].label) + " tag " + std::to_string(a.attrs[k].tag) + "/" +
-           std::to_string(b.attrs[k].tag);
+    const auto record = [&](const engine::FigureTables& t) {
+      const engine::PointNameRecord& n = t.names[k];
+      const engine::PointAttrRecord& r = t.attrs[k];
+      char text[200];
+      snprintf(text, sizeof text, "label %d shown %d marker %d box (%d, %d, %d, %d) offset (%d, %d) tag %d words %d %d %d %d",
+               n.label, n.shown, n.marker, n.left, n.top, n.width, n.height, n.dx, n.dy, r.tag, r.words[0], r.words[1],
+               r.words[2], r.words[3]);
+      return std::string(text);
+    };
+    return "; point " + std::to_string(i) + " (" + name + "/" + other + ") " + record(a) + " / " + record(b);
+  }
+  return {};
+}
+
+// The first point that exists in one window and not the other, or stands elsewhere, as text.
+std::string PointDifference(view::TQELWin& walked, view::TQELWin& fresh) {
+  const engine::FigureTables& a = Geometry(walked).tables();
+  const engine::FigureTables& b = Geometry(fresh).tables();
+  const bool space = Geometry(walked).dimension() > 2;
+  const auto place = [&](const engine::FigureTables& t, std::size_t k) {
+    char text[160];
+    if (space) {
+      snprintf(text, sizeof text, "(%.21Lg, %.21Lg, %.21Lg)", t.xyz[k].x, t.xyz[k].y, t.xyz[k].z);
+    } else {
+      snprintf(text, sizeof text, "(%.21Lg, %.21Lg)", t.xy[k].x, t.xy[k].y);
+    }
+    return std::string(text);
+  };
+  for (int i = 0; i <= std::min(a.last_point, b.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool same = a.exists[k] == b.exists[k] &&
+                      (a.exists[k] == 0 || (space ? a.xyz[k] == b.xyz[k] : a.xy[k] == b.xy[k]));
+    if (same) continue;
+    std::string name;
+    a.GetPointName(i, name);
+    return "; point " + std::to_string(i) + " (" + name + ") " + (a.exists[k] != 0 ? place(a, k) : "missing") + "/" +
+           (b.exists[k] != 0 ? place(b, k) : "missing");
   }
   return {};
 }
@@ -218,7 +348,9 @@ std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
 std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin& fresh) {
   if (StepBytes(walked) != StepBytes(fresh)) return "other steps: " + StepDifference(walked, fresh);
   const auto points = [&](view::TQELWin& w) { return kind.savedPoints ? kind.savedPoints(w) : PointBytes(w); };
-  if (points(walked) != points(fresh)) return "other points " + FirstDifference(points(walked), points(fresh));
+  if (points(walked) != points(fresh)) {
+    return "other points " + FirstDifference(points(walked), points(fresh)) + PointDifference(walked, fresh);
+  }
   CopyView(walked, fresh);
   figure_roundtrip::PaintOnce(walked);
   figure_roundtrip::PaintOnce(fresh);
@@ -269,6 +401,8 @@ class WalkRun {
   static void PrepareDrags(view::TQELWin& window) {
     auto* d = dynamic_cast<plane::TGeomDWin*>(&window);
     if (d != nullptr && d->ToolbarMode() != plane::kModeDragVertices) d->DispatchCommand(plane::kModeDragVertices);
+    // The ball's drag mode has the plane's command.
+    if (dynamic_cast<sphere::TGeomSWin*>(&window) != nullptr) window.DispatchCommand(plane::kModeDragVertices);
   }
 
   void Command(view::TQELWin& window, const Action& action) {
@@ -280,13 +414,7 @@ class WalkRun {
     const std::uint32_t seed = CommandSeed(seed_, serial_++);
     const std::size_t before = StepCount(window);
     const int shownBefore = platform::Application::ShownWindowCount();
-    auto* wing = dynamic_cast<view::TQELWing*>(&window);
-    std::optional<view::ViewMapping> mapping;
-    std::optional<view::AxesSettings> axes;
-    if (wing != nullptr) {
-      mapping = wing->mapping;
-      axes = wing->axes;
-    }
+    const WindowView view = TakeView(window);
     std::vector<DialogTexts> dialogs;
     RunCommand(window, id, seed, &dialogs);
     if (window.IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
@@ -308,8 +436,7 @@ class WalkRun {
     command.seed = seed;
     command.steps = after - before;
     command.dialogs = std::move(dialogs);
-    command.mapping = mapping;
-    command.axes = axes;
+    command.view = view;
     replayed_.push_back(command);
     standing_.push_back(replayed_.size() - 1);
   }
@@ -371,19 +498,41 @@ class WalkRun {
     }
   }
 
-  void Drag(view::TQELWin& window, const Action& action) {
-    auto* d = dynamic_cast<plane::TGeomDWin*>(&window);
-    if (!kind_.drags || d == nullptr) return;
-    std::vector<std::pair<int, platform::PointI>> candidates;
-    for (int i = 0; i <= d->tables().last_point; ++i) {
-      platform::PointI pixel;
-      if (Draggable(*d, i, pixel)) candidates.emplace_back(i, pixel);
+  // Where the points stand, in the plane with z = 0.
+  static std::vector<kernel::Point3> Places(view::TQELWin& window) {
+    const engine::FigureTables& t = Geometry(window).tables();
+    std::vector<kernel::Point3> places;
+    for (int i = 0; i <= t.last_point; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      places.push_back(Geometry(window).dimension() > 2 ? t.xyz[k] : kernel::Point3{t.xy[k].x, t.xy[k].y, 0});
     }
+    return places;
+  }
+
+  // The points a drag may take in the window, with their pixels (none in space).
+  static std::vector<std::pair<int, platform::PointI>> DragCandidates(view::TQELWin& window) {
+    std::vector<std::pair<int, platform::PointI>> candidates;
+    const int last = Geometry(window).tables().last_point;
+    for (int i = 0; i <= last; ++i) {
+      platform::PointI pixel;
+      bool takes = false;
+      if (auto* d = dynamic_cast<plane::TGeomDWin*>(&window)) takes = Draggable(*d, i, pixel);
+      if (auto* ball = dynamic_cast<sphere::TGeomSWin*>(&window)) takes = BallDraggable(*ball, i, pixel);
+      if (auto* space = dynamic_cast<solidview::TGeomRWin*>(&window)) takes = SpaceMovable(*space, i);
+      if (takes) candidates.emplace_back(i, pixel);
+    }
+    return candidates;
+  }
+
+  void Drag(view::TQELWin& window, const Action& action) {
+    if (!kind_.drags) return;
+    std::vector<std::pair<int, platform::PointI>> candidates = DragCandidates(window);
+    const engine::FigureTables& t = Geometry(window).tables();
     if (!action.point.empty()) {
       // The point named, when the mouse can take it.
       std::erase_if(candidates, [&](const auto& candidate) {
         std::string name;
-        d->tables().GetPointName(candidate.first, name);
+        t.GetPointName(candidate.first, name);
         return name != action.point;
       });
     }
@@ -394,14 +543,44 @@ class WalkRun {
     drag.point = point;
     drag.dx = action.dx;
     drag.dy = action.dy;
-    drag.mapping = d->mapping;
-    drag.axes = d->axes;
-    DragFrom(*d, pixel, action.dx, action.dy);
-    ++outcome_.counts.drags;
+    drag.view = TakeView(window);
     std::string name;
-    d->tables().GetPointName(point, name);
-    Log("drag " + name + " by (" + std::to_string(action.dx) + ", " + std::to_string(action.dy) + ") pixels");
+    t.GetPointName(point, name);
+    const std::vector<kernel::Point3> before = Places(window);
+    if (auto* space = dynamic_cast<solidview::TGeomRWin*>(&window)) {
+      // The sliders: the axis and the slider's position from the mouse's move.
+      const int steps = std::max(space->sliders.steps, 1);
+      const int axis = (action.dy + 40) % 3;
+      const int position = std::clamp((action.dx + 40) * steps / 80, 0, steps);
+      drag.typed = SlidePoint(*space, point, axis, position);
+      Log("slide " + name + " to (" + drag.typed[0] + ", " + drag.typed[1] + ", " + drag.typed[2] + ")");
+    } else {
+      DragFrom(window, pixel, action.dx, action.dy);
+      Log("drag " + name + " by (" + std::to_string(action.dx) + ", " + std::to_string(action.dy) + ") pixels");
+    }
+    const std::vector<kernel::Point3> after = Places(window);
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+      if (!(before[i] == after[i])) drag.moved.push_back(static_cast<int>(i));
+    }
+    ++outcome_.counts.drags;
     replayed_.push_back(drag);
+  }
+
+  // The drag in the fresh window; false when the point cannot be taken there as in the walk.
+  static bool DragAgain(view::TQELWin& fresh, const Replayed& r) {
+    PutView(fresh, r.view);
+    if (auto* space = dynamic_cast<solidview::TGeomRWin*>(&fresh)) {
+      if (!SpaceMovable(*space, r.point)) return false;
+      TypeCoordinates(*space, r.point, r.typed);
+      return true;
+    }
+    platform::PointI pixel;
+    auto* d = dynamic_cast<plane::TGeomDWin*>(&fresh);
+    auto* ball = dynamic_cast<sphere::TGeomSWin*>(&fresh);
+    const bool takes = d != nullptr ? Draggable(*d, r.point, pixel) : ball != nullptr && BallDraggable(*ball, r.point, pixel);
+    if (!takes) return false;
+    DragFrom(fresh, pixel, r.dx, r.dy);
+    return true;
   }
 
   // Runs the standing commands and the drags in a fresh window and compares.
@@ -413,10 +592,7 @@ class WalkRun {
       if (r.isCommand) {
         if (!r.standing) continue;
         const std::size_t before = StepCount(*fresh);
-        if (auto* wing = dynamic_cast<view::TQELWing*>(fresh); wing != nullptr && r.mapping) {
-          wing->mapping = *r.mapping;
-          wing->axes = *r.axes;
-        }
+        PutView(*fresh, r.view);
         RunCommand(*fresh, r.command, r.seed, nullptr, &r.dialogs);
         if (StepCount(*fresh) - before != r.steps) {
           outcome_.fault = "in the fresh window " + Describe(*fresh, r.command) + " added " +
@@ -425,17 +601,20 @@ class WalkRun {
         }
         continue;
       }
-      auto& d = dynamic_cast<plane::TGeomDWin&>(*fresh);
-      // A drag of a point whose command is undone at the end has nothing to move.
-      if (!d.tables().PointExists(r.point)) continue;
-      d.mapping = *r.mapping;
-      d.axes = *r.axes;
-      platform::PointI pixel;
-      if (!Draggable(d, r.point, pixel)) {
+      // A drag of a point whose command is undone at the end has nothing to move; when it moved
+      // points that stand (its unit, the whole figure), the fresh window cannot make that move.
+      const engine::FigureTables& t = Geometry(*fresh).tables();
+      if (!t.PointExists(r.point)) {
+        if (std::any_of(r.moved.begin(), r.moved.end(), [&](int i) { return t.PointExists(i); })) {
+          outcome_.comparable = false;
+          break;
+        }
+        continue;
+      }
+      if (!DragAgain(*fresh, r)) {
         outcome_.comparable = false;
         break;
       }
-      DragFrom(d, pixel, r.dx, r.dy);
     }
     if (outcome_.fault.empty() && outcome_.comparable) outcome_.fault = Compare(kind_, walked, *fresh);
     kind_.close(fresh);

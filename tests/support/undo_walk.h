@@ -36,7 +36,8 @@ struct WindowKind {
   std::function<kernel::Bytes(view::TQELWin&)> savedPoints;
   // The commands a random sequence draws from.
   std::vector<int> commands;
-  // Whether points are dragged with the mouse (the plane and hyperbolic windows).
+  // Whether points are dragged: with the mouse in the plane, hyperbolic and spherical windows, by
+  // the coordinate sliders in space.
   bool drags = false;
   // Where the saves go, and the extension of the kind's figure files (with the dot).
   std::filesystem::path folder;
@@ -52,7 +53,8 @@ struct Action {
   // Undo and Redo: how many commands.
   int count = 1;
   // Drag: picks the point among those the mouse can take (the one named, when a name is given),
-  // and moves it by (dx, dy) pixels.
+  // and moves it by (dx, dy) pixels; in space the sliders move it, dx giving the slider's position
+  // and dy its axis.
   std::string point;
   std::uint32_t pick = 0;
   int dx = 0;
