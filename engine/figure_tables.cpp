@@ -95,6 +95,11 @@ void FigureTables::ResetForReplay() {
 
 bool FigureTables::PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }
 
+bool FigureTables::AnyLineLeft() const {
+  const auto end = lines.begin() + (last_line + 1);
+  return std::any_of(lines.begin(), end, [](const kernel::SegmentRecord& line) { return line.exists != 0; });
+}
+
 bool FigureTables::AllPointsExist(int n, std::span<const std::uint16_t> list) const {
   if (n < 1) return true;
   if (static_cast<std::size_t>(n) > list.size()) return false;

@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/expr_compiler.h"
 #include "engine/figure_tables.h"
 #include "kernel/conic_equation_records.h"
 #include "platform/modal_responder.h"
@@ -90,6 +92,32 @@ bool HasDuplicate(std::vector<int> points) {
 }
 
 std::uint16_t ConicColour(const TGeomC2Win& w) { return w.preWin.roles[kConicColourRole]; }
+
+// A coefficient a step can be built from: a step keeps its coefficients joined by commas and
+// splits them there, so a comma in one would give the step other coefficients than those shown.
+// A coefficient that does not compile is refused too; one whose value fails for now (a slider's
+// value out of its domain) may serve later. 0, or "cannot understand".
+int CheckCoefficient(TGeomC2Win& w, std::string text) {
+  if (text.find(',') != std::string::npos) return engine::kMsgCannotUnderstand;
+  engine::ExprValue value;
+  const int code = w.CompileExpression(text, value);
+  return code > 0 && code != engine::expr_error::kEvaluationFailed ? engine::kMsgCannotUnderstand : 0;
+}
+
+template <typename Texts>
+int CheckCoefficients(TGeomC2Win& w, const Texts& texts) {
+  for (const std::string& text : texts) {
+    if (const int code = CheckCoefficient(w, text); code != 0) return code;
+  }
+  return 0;
+}
+
+// A stored conic's coefficients hold no comma (older files may hold one): 0, or "cannot understand".
+int CheckStoredCoefficients(const kernel::CoefficientTexts& texts) {
+  const bool comma = std::any_of(texts.begin(), texts.end(),
+                                 [](const std::string& t) { return t.find(',') != std::string::npos; });
+  return comma ? engine::kMsgCannotUnderstand : 0;
+}
 
 }  // namespace
 
@@ -451,6 +479,10 @@ void TConicEDlg::FillList() {
 void TConicEDlg::DrawConic() {
   kernel::CoefficientTexts texts;
   for (int i = 0; i < 6; ++i) texts[static_cast<std::size_t>(i)] = Typed(GetItemText(kEditPoints + i), kCoefficientField);
+  if (const int code = CheckCoefficients(*owner_, texts); code != 0) {
+    owner_->Msg(code);
+    return;
+  }
   // The steps built from the conic keep its six texts in their 120 characters.
   std::string joined;
   kernel::JoinSixStrings(joined, texts);
@@ -476,11 +508,14 @@ void TConicEDlg::MakeFeatureStep(int feature, int points, int lines) {
   const auto& list = owner_->conics.equations;
   const int at = Selected();
   if (at < 0 || static_cast<std::size_t>(at) >= list.size()) return;
+  const kernel::CoefficientTexts& texts = list[static_cast<std::size_t>(at)].coefficient_texts;
   std::string joined;
-  kernel::JoinSixStrings(joined, list[static_cast<std::size_t>(at)].coefficient_texts);
-  // A record from an older file may hold more than a step keeps: refused, never cut.
-  const int code = joined.size() > kStepTextLimit ? engine::kMsgOutOfBounds
-                                                  : owner_->NewConicFeatureStep(feature, points, lines, joined);
+  kernel::JoinSixStrings(joined, texts);
+  // A record from an older file may hold more than a step keeps, or a comma: refused, never cut
+  // or split elsewhere.
+  int code = CheckStoredCoefficients(texts);
+  if (code == 0 && joined.size() > kStepTextLimit) code = engine::kMsgOutOfBounds;
+  if (code == 0) code = owner_->NewConicFeatureStep(feature, points, lines, joined);
   if (code > 0) owner_->Msg(code);
   RefreshButtons();
 }
@@ -539,14 +574,16 @@ void TEqnLnDlg::OnNotify(int id, platform::ControlNotification what) {
 
 void TEqnLnDlg::Draw() {
   // Every field is read, the hidden one too.
+  std::array<std::string, 4> texts;
   std::string joined;
   int code = 0;
-  for (int id = 211; id <= 214; ++id) {
-    const std::string text = Typed(GetItemText(id), kLineField);
+  for (int i = 0; i < 4; ++i) {
+    const std::string& text = texts[static_cast<std::size_t>(i)] = Typed(GetItemText(211 + i), kLineField);
     if (text.empty()) code = engine::kMsgNothingToDo;
     joined += text + ",";
   }
   if (joined.size() > kStepTextLimit) code = engine::kMsgOutOfBounds;
+  if (code == 0) code = CheckCoefficients(*owner_, texts);
   if (code == 0) code = owner_->NewAnalyticLineStep(joined, Form());
   if (code > 0) owner_->Msg(code);
   RefreshButtons();

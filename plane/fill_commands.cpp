@@ -27,14 +27,6 @@ bool TGeomEWin::FillCommand(int id) {
 
 bool TGeomEWin::EnableFillCommand(platform::CommandState& state) {
   switch (state.id) {
-    case kCmdFillRegions: {
-      // Something to fill: three lines (a polygon's sides), a circle, or a curve.
-      const engine::FigureTables& t = tables();
-      const ConicInventories& lists = conics;
-      state.enabled = t.last_line >= 2 || t.last_circle >= 0 || !lists.twoFoci.empty() ||
-                      !lists.threePoint.empty() || !lists.fivePoint.empty() || !lists.equations.empty();
-      return true;
-    }
     case kCmdBounce: {
       const engine::FigureTables& t = tables();
       state.enabled = t.last_point > 1 && (t.last_line >= 0 || t.last_circle >= 0 || !conics.twoFoci.empty() ||

@@ -16,6 +16,7 @@
 #include "engine/windows/macro_def_dlg.h"
 #include "platform/drawing_types.h"
 #include "kernel/line_circle_records.h"
+#include "plane/command_enablers.h"
 #include "plane/graph_items.h"
 #include "plane/meas_dlg.h"
 #include "plane/transform_images.h"
@@ -424,6 +425,8 @@ class TGeom11Win : public engine::TGeom10Win {
   bool HistoryCommand(int id);
   // Undo and Redo are offered while there is a step to take back or to restore; true for them.
   bool EnableHistoryCommand(platform::CommandState& state);
+  // What the figure holds, for the rows of the plane windows' command enablers.
+  FigureHoldings Holdings() const;
   // Begins a step of the kind with the current line attributes in operands 3 to 5.
   kernel::ConstructionRecord& BeginUnitStep(int kind);
   // Runs the begun step as a new one; a refusal is shown as its message. The executor's result.

@@ -22,6 +22,12 @@ void TGeom11Win::AskMarkingSize(int k) {
   std::snprintf(shown, sizeof shown, "%.3f", static_cast<double>(markingSizes.settings[k]) / 10);
   std::string text = shown;
   if (AskValue(kStringFirstMarkingSize + k, kStringScreenPercentage, text, kMarkingSizeChars) != platform::IDOK) return;
+  // A size out of range is let go; a text that is no number is answered.
+  kernel::Real v = 0;
+  if (ParseNumber(text, v) != 0) {
+    Msg(engine::kMsgCannotUnderstand);
+    return;
+  }
   SetMarkingSize(k, text);
 }
 

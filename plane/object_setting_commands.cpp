@@ -27,8 +27,6 @@ constexpr int kCmdRandomPointOnSegment = 730;
 constexpr int kCmdRandomizeSliding = 843;
 constexpr int kCmdRestoreView = 764;
 constexpr int kCmdCollect = 718;
-constexpr int kCmdLineConic = 818;
-constexpr int kCmdConicTangents = 801;
 constexpr int kCmdCommonPerpendicular = 665;
 constexpr int kCmdPointOnSegment = 794;
 constexpr int kCmdPointInTriangle = 795;
@@ -103,15 +101,8 @@ bool TGeomEWin::EnableObjectSettingCommand(platform::CommandState& state) {
   const engine::FigureTables& t = tables();
   const auto points = t.last_point + 1;
   switch (state.id) {
-    case kCmdLineConic: state.enabled = !conics.Empty() && (!hyperbolic || t.last_line >= 0); return true;
-    // The tangents are found for a conic of any of the four lists.
-    case kCmdConicTangents: state.enabled = !conics.Empty(); return true;
     case kCmdCommonPerpendicular: state.enabled = t.last_line >= 1; return true;
-    case kCmdExtensions: state.enabled = t.last_line >= 0; return true;
     case kCmdRestoreView: state.enabled = t.last_point >= 1; return true;
-    case kCmdCollect:
-      state.enabled = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();
-      return true;
     case kCmdPointOnSegment: state.enabled = points >= 2; return true;
     case kCmdPointInTriangle:
     case kCmdPointOnPolygon: state.enabled = points >= 3; return true;

@@ -120,7 +120,27 @@ bool TGeom11Win::OnCommand(int id) {
   }
 }
 
+FigureHoldings TGeom11Win::Holdings() const {
+  const engine::FigureTables& t = tables();
+  const std::array<int, 4> curves = CountCurveLists();
+  return {.points = t.last_point + 1,
+          .lines = t.last_line + 1,
+          .circles = t.last_circle + 1,
+          .curves = curves[0] + curves[1] + curves[2] + curves[3],
+          .history = !history().steps.empty(),
+          .textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty(),
+          .lastRepeat = history().last_step_repeatable != 0,
+          .randomize = stepEngine.randomize_allowed != 0};
+}
+
 void TGeom11Win::EnableCommand(platform::CommandState& state) {
+  // The plane windows follow their table; the ball and space keep the rules below.
+  if (dimension() == 2) {
+    if (const PlaneCommandEnabler* row = FindPlaneCommandEnabler(state.id)) {
+      state.enabled = FigureMeets(model().Hyperbolic ? row->hyperbolic : row->euclidean, Holdings());
+      return;
+    }
+  }
   if (EnableAnimMeasCommand(state)) return;
   if (EnableTracingCommand(state)) return;
   if (EnableHistoryCommand(state)) return;

@@ -35,13 +35,11 @@ constexpr int kBySlantHeight = 3;
 
 std::uint16_t Op(int value) { return static_cast<std::uint16_t>(value); }
 
-// The sides of a prism, pyramid or antiprism: 0 with the count in n, or the message. A count one
-// short of the range or one past it answers "no more room", as such solids always have; counts
-// further out are out of bounds.
+// The sides of a prism, pyramid or antiprism: 0 with the count in n, or the message. A solid of
+// fewer than 3 or more than 24 sides has no room, however far out its count lies.
 int ReadSides(std::string_view text, int& n) {
-  if (const int code = ReadCount(text, n); code != 0) return code;
-  if (n == kFewestSides - 1 || n == kMostSides + 1) return engine::kMsgNoMoreRoom;
-  if (n < kFewestSides || n > kMostSides) return engine::kMsgOutOfBounds;
+  if (const int code = ReadSideCount(text, n); code != 0) return code;
+  if (n < kFewestSides || n > kMostSides) return engine::kMsgNoMoreRoom;
   return 0;
 }
 

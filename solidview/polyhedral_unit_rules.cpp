@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
@@ -30,6 +32,14 @@ constexpr int kFourTrianglesAndSquareSides = 16;
 
 int ReadCount(std::string_view text, int& n) {
   return kernel::ReadWholeNumber(text, n) ? 0 : engine::kMsgCannotUnderstand;
+}
+
+int ReadSideCount(std::string_view text, int& n) {
+  if (ReadCount(text, n) == 0) return 0;
+  const std::optional<kernel::Real> whole = kernel::ReadWholeReal(text);
+  if (!whole || *whole != std::floor(*whole)) return engine::kMsgCannotUnderstand;
+  n = *whole < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  return 0;
 }
 
 int StoreStepTexts(kernel::ConstructionRecord& step, std::span<const std::string> texts) {

@@ -17,6 +17,9 @@ namespace solidview {
 // A count typed into a field, read whole: 0 with the count in n, or 1 ("cannot understand") when
 // the text is no whole number ("abc", "2.5", "7 sides"). Counts past an int read as its ends.
 int ReadCount(std::string_view text, int& n);
+// A number of sides: as ReadCount, but a whole number too long for an int lies far outside every
+// range of sides and reads as the int's end on its side.
+int ReadSideCount(std::string_view text, int& n);
 
 // The marker of operand 8 for texts stored joined: 2006 for three texts, 2007 for two, 2008 for
 // one; 0xFFFF when they stand in their own fields.

@@ -7,11 +7,11 @@
 #include "engine/solid_tables.h"
 #include "engine/typed_values.h"
 #include "kernel/construction_record.h"
-#include "kernel/number_text.h"
 #include "kernel/random.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
 #include "solidview/geom_q_win.h"
+#include "solidview/polyhedral_unit_rules.h"
 
 namespace solidview {
 
@@ -26,12 +26,13 @@ constexpr int kDialogChars = 40;
 
 int TGeomQWin::RegularPolygonStep(const std::string& sides, const std::string& length) {
   int n = 0;
-  if (!kernel::ReadWholeNumber(sides, n)) return engine::kMsgCannotUnderstand;
+  if (const int code = ReadSideCount(sides, n); code != 0) return code;
   if (n < kFewestSides || n > kernel::kFaceVertexCapacity ||
       tables().last_point + n > engine::kLastPointLimit) {
     return engine::kMsgOutOfBounds;
   }
-  if (solid().last_face + 1 > engine::kFaceCapacity - 1) return engine::kMsgNoMoreRoom;
+  // No face is left for the polygon.
+  if (solid().last_face + 1 > engine::kFaceCapacity - 1) return engine::kMsgCouldNotFind;
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {length})) return code;
   kernel::ConstructionRecord& step = history().BeginStep(kRegularPolygonKind);
   step.operands[0] = static_cast<std::uint16_t>(n);

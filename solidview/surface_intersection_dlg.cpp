@@ -191,9 +191,7 @@ int TSurfIntDlg::Intersect() {
     return static_cast<int>(s.surfaces[static_cast<std::size_t>(i)].kind);
   };
   int code = 0;
-  if (chosen.empty()) {
-    code = kMsgMakeSelection;
-  } else if (chosen.size() != 2) {
+  if (chosen.size() != 2) {
     code = kMsgSelectTwo;
   } else {
     if (kindOf(chosen[0]) != kernel::kSurfaceSphere) std::swap(chosen[0], chosen[1]);

@@ -98,12 +98,9 @@ void TGeomQWin::AskArrowheadSize() {
   const int width = ScreenWidthPixels();
   std::string text = kernel::FormatLD(static_cast<kernel::Real>(display.arrowheadPixels) * 100 / width, 3, 1);
   if (AskValue(kStringPercentOfScreen, kStringArrowLength, text, kValueChars) != 1) return;
+  // A text that is no number is a size of nothing, too small like 0.
   const std::optional<kernel::Real> percent = kernel::ReadWholeReal(text);
-  if (!percent) {
-    Msg(kMsgCannotUnderstand);
-    return;
-  }
-  const int pixels = kernel::ArrowheadPixelsFor(*percent, width);
+  const int pixels = percent ? kernel::ArrowheadPixelsFor(*percent, width) : 0;
   if (pixels < kLeastArrowhead || pixels > kMostArrowhead) {
     Msg(kMsgOutOfBounds);
     return;

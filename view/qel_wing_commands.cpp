@@ -132,7 +132,12 @@ bool TQELWing::AskInteger(std::uint16_t& value, int promptId) {
   std::string text = std::to_string(value);
   if (AskValue(kInputString, promptId, text, kNumberBufferSize) != platform::IDOK) return false;
   long long typed = 0;
-  if (!ReadInteger(text, typed) || typed < 0 || typed > kLargestPenWidth) {
+  const bool read = ReadInteger(text, typed);
+  if (read && typed < 0) {
+    Msg(shell::kPositiveValue);
+    return false;
+  }
+  if (!read || typed > kLargestPenWidth) {
     Msg(shell::kOutOfBounds);
     return false;
   }

@@ -111,7 +111,8 @@ int TGeom10Win::NewListFactorStep(std::string listText, std::string factorText, 
   if (code == 0) {
     ExprValue value;
     std::string expression = factorText;
-    if (CompileExpression(expression, value) != 0) {
+    // The compiler answers a number with 0 or minus its kind; only a positive answer is an error.
+    if (CompileExpression(expression, value) > 0) {
       code = kMsgCannotUnderstand;
     } else {
       factor = value.x;

@@ -82,6 +82,12 @@ void TGeom10Win::CmDeleteLines() {
 }
 
 void TGeom10Win::CmDeleteAllLines() {
+  // A deletion of nothing would be a step that Undo never takes back. (The window in space
+  // deletes its faces here and greys the command while it has none.)
+  if (dimension() == 2 && !tables().AnyLineLeft()) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   history().BeginStep(kDeleteAllLinesKind);
   RunNewStep();
   wing.pictureValid = 0;

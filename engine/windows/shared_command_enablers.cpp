@@ -3,10 +3,16 @@
 #include <array>
 
 #include "engine/windows/geom10_win.h"
+#include "platform/clipboard.h"
 
 namespace engine {
 
 namespace {
+
+constexpr int kCmdDuplicate = 95;
+constexpr int kCmdPasteCoordinates = 734;
+constexpr int kCmdTablePaste = 968;
+constexpr int kCmdDeleteAllLines = 1160;
 
 // What the figure must hold for the command: at least so many points, lines and circles.
 struct FigureNeeds {
@@ -33,7 +39,6 @@ constexpr std::array kNeeds{
     FigureNeeds{761, 3},        // Circle > Circumcircle
     FigureNeeds{762, 3, 3},     // Circle > Incircle
     FigureNeeds{819, 3, 3},     // Circle > Nine-point circle
-    FigureNeeds{769, 3, 3},     // Circle > Excircle
 };
 
 // The ball greys its lists by the same counts.
@@ -78,10 +83,23 @@ bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
     state.enabled = !dataRows.empty();
     return true;
   }
+  // The pastes read text from the clipboard.
+  if (state.id == kCmdPasteCoordinates || state.id == kCmdTablePaste) {
+    state.enabled = platform::ClipboardHasText();
+    return true;
+  }
   if (model().Spherical && EnableByTable(kSphereNeeds, tables(), state)) return true;
   // The ball and space keep their own rules for the other items.
   if (dimension() != 2) return false;
   if (EnableByTable(kNeeds, tables(), state)) return true;
+  if (state.id == kCmdDuplicate) {
+    state.enabled = !history().steps.empty();
+    return true;
+  }
+  if (state.id == kCmdDeleteAllLines) {
+    state.enabled = tables().AnyLineLeft();
+    return true;
+  }
   for (const ModelNeeds& needs : kModelNeeds) {
     if (needs.euclidean.command != state.id) continue;
     state.enabled = Holds(tables(), model().Hyperbolic ? needs.hyperbolic : needs.euclidean);

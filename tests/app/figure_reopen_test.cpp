@@ -112,6 +112,10 @@ TEST_F(FigureReopen, ANewWindowTakesTheStoredSizeAndKeepsTheMeasurementsInPlace)
     ASSERT_NE(w, nullptr);
     w->MoveTo({40, 60, 530, 410});
     platform::Application::ProcessPendingEvents();
+    // File > Save As is offered for a figure with a history: the plane gets a triangle (Ctrl+T).
+    if (k.kind == app::WindowKind::Plane) {
+      ASSERT_TRUE(w->DispatchCommand(712));
+    }
     w->AddTextItem("2+3", -1, true);
     w->AddTextItem("7", -1, true);
     // Drawn once, as the user sees them before saving (drawing measures the texts' boxes).

@@ -208,6 +208,8 @@ TEST_F(FigureTexts, FiveMeasurementLinesInALaTeXDocumentStandApart) {
     if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
       GTEST_SKIP() << tool << " is not installed (Debian: texlive-latex-base, ghostscript)";
   PlaneWindow w(0, 666);
+  // The exports are offered for a figure with a history: a point made and deleted leaves no ink.
+  ASSERT_EQ(w.Step(141, {w.FreePoint(0, 0)}), 0);
   for (int i = 0; i < 5; ++i) {
     w.AddTextItem("(2+" + std::to_string(i) + ")*(1+1)", 0, true);
     // Drawn as the command that measures draws it: the paint measures the box the next line goes

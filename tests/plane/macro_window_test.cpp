@@ -112,6 +112,7 @@ TEST_F(MacroWindowTest, SavedUnderANameTheMacroWindowKeepsItsMacroAsItsTitle) {
   EXPECT_EQ(macro->Caption(), "macro(A,B,C)-->(B,C,D)");
   EXPECT_TRUE(script.Unexpected().empty());
   // A window that is no macro window goes by its file, as before.
+  target->FreePoint(0, 0);
   script.ChooseFile((folder_ / "target.kv2").string());
   ASSERT_TRUE(target->DispatchCommand(shell::kCmdFileSaveAs));
   EXPECT_EQ(target->Caption(), "target.kv2");

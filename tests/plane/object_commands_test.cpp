@@ -125,8 +125,9 @@ TEST_F(ObjectCommands, FourteenLinesMakeTwoDeletionSteps) {
   EXPECT_EQ(last.operands[2], 13);
   EXPECT_EQ(last.operands[3], 0xFFFF);
   for (int i = 0; i < 14; ++i) EXPECT_FALSE(w.tables().lines[static_cast<std::size_t>(i)].exists) << i;
-  ASSERT_TRUE(w.DispatchCommand(1160));
-  EXPECT_EQ(Count(w, 144), 1);
+  // No line is left for Delete > All lines: it is grey and adds no step.
+  EXPECT_FALSE(w.DispatchCommand(1160));
+  EXPECT_EQ(Count(w, 144), 0);
 }
 
 TEST_F(ObjectCommands, PastedCoordinatesMakePoints) {
@@ -262,6 +263,9 @@ TEST_F(ObjectCommands, LabelModesCycle) {
   }
   EXPECT_EQ(letters, (std::vector<int>{-1, 0, 1, -1}));
 
+  // Home is offered from two points on.
+  EXPECT_FALSE(w.QueryCommand(927).enabled);
+  w.FreePoint(1, 0);
   ASSERT_TRUE(w.DispatchCommand(927));
   EXPECT_EQ(w.tables().names[0].dx, 0);
   EXPECT_EQ(w.tables().names[7000].dy, 0);
@@ -287,6 +291,7 @@ TEST_F(ObjectCommands, HomeAndOffsetSayThereIsNothingToDoWhereEveryLabelIsAlread
     PlaneWindow w(c.hyperbolic);
     w.stepEngine.model.HalfPlane = c.halfPlane;
     w.FreePoint(0, c.halfPlane ? 1 : 0);
+    w.FreePoint(0.5L, c.halfPlane ? 1 : 0);  // Home is offered from two points on
     w.fileMsg.modified = 0;
     platform::ScriptedResponder script;
     script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);

@@ -37,16 +37,16 @@ int Circle(PlaneWindow& w, kernel::Real x, kernel::Real y, kernel::Real r) {
 TEST_F(ObjectDialogs, ASingleCandidateActsWithoutASelection) {
   PlaneWindow w(0);
   platform::ScriptedResponder script;
-  script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  script.AnswerMessage(platform::IDOK);
+  // No circle: nothing to delete, the command is grey.
+  EXPECT_FALSE(w.DispatchCommand(758));
+  EXPECT_EQ(w.deleteCircleDialog(), nullptr);
+
+  Circle(w, 0, 0, 1);
   ASSERT_TRUE(w.DispatchCommand(758));
   plane::TDelCircDlg* dialog = w.deleteCircleDialog();
   ASSERT_NE(dialog, nullptr);
-  // No circle: nothing to choose.
-  dialog->Execute();
-  EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
-
-  Circle(w, 0, 0, 1);
-  EXPECT_EQ(dialog->ListCount(plane::kCandidateList), 1);  // the list follows the figure
+  EXPECT_EQ(dialog->ListCount(plane::kCandidateList), 1);
   EXPECT_FALSE(dialog->IsItemEnabled(plane::kCandidateUndo));
   dialog->PressButton(plane::kCandidateDelete);
   EXPECT_EQ(Count(w, 143), 1);
@@ -59,7 +59,7 @@ TEST_F(ObjectDialogs, ASingleCandidateActsWithoutASelection) {
   dialog->PressButton(plane::kCandidateUndo);
   EXPECT_EQ(Count(w, 143), 0);
   EXPECT_TRUE(w.tables().circles[0].exists);
-  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"make a selection", "could not find"}));
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"could not find"}));
 }
 
 TEST_F(ObjectDialogs, SoddyCirclesNeedTheirCountOfSelectedCircles) {

@@ -243,25 +243,17 @@ TEST_F(RotateReflect, LastRepeatGrowsARegularPolygon) {
   // Undo takes the repeats back one at a time.
   ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
   EXPECT_EQ(t.last_line, 3);
-  // After a step of another kind, Last repeat has nothing to do and says so.
+  // After a step of another kind, Last repeat has nothing to repeat: it is grey.
   ASSERT_EQ(w.Step(111, {o, a, kUnusedOperand, 0, 0, 0}), 0);
   const std::size_t steps = w.history().steps.size();
-  platform::ScriptedResponder script;
-  script.AnswerMessage(platform::IDOK);
-  ASSERT_TRUE(w.DispatchCommand(kCmdLastRepeat));
-  EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
+  EXPECT_FALSE(w.DispatchCommand(kCmdLastRepeat));
   EXPECT_EQ(w.history().steps.size(), steps);
 }
 
 TEST_F(RotateReflect, MirrorDialogReflectsAndTakesItsStepBack) {
   PlaneWindow w(0);
-  // Fewer than two points: no dialog, and the user is told there is nothing to do.
-  {
-    platform::ScriptedResponder script;
-    script.AnswerMessage(platform::IDOK);
-    ASSERT_TRUE(w.DispatchCommand(kCmdMirror));
-    EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
-  }
+  // Fewer than three points: the command is grey, no dialog.
+  EXPECT_FALSE(w.DispatchCommand(kCmdMirror));
   EXPECT_EQ(w.mirrorDialog(), nullptr);
   w.FreePoint(0, 0);
   w.FreePoint(0, 1);

@@ -142,14 +142,15 @@ TEST_F(PolyhedralUnits, ThePrismDialogBuildsAtEveryPressAndChecksTheRoomEachTime
   EXPECT_EQ(LastPoint(), 13);
 }
 
-// The sides of a prism, pyramid and antiprism: text that is no whole number is not understood,
-// a count far outside 3 to 24 is out of bounds; nothing is built.
+// The sides of a prism, pyramid and antiprism: text that is no whole number is not understood; a
+// solid of a count outside 3 to 24, however far out, has no room; nothing is built.
 TEST_F(PolyhedralUnits, SidesThatAreNoCountOrFarOutOfRangeSayWhy) {
   const struct {
     const char* sides;
     const char* message;
-  } cases[] = {{"abc", "cannot understand"}, {"2.5", "cannot understand"}, {"", "cannot understand"},
-               {"0", "out of bounds"},       {"1000", "out of bounds"},     {"-4", "out of bounds"}};
+  } cases[] = {{"abc", "cannot understand"}, {"2.5", "cannot understand"},    {"", "cannot understand"},
+               {"0", "no more room"},        {"1000", "no more room"},         {"-4", "no more room"},
+               {"99999999999", "no more room"}, {"-99999999999", "no more room"}};
   for (const Unit unit : {Unit::kPrism, Unit::kPyramid, Unit::kAntiprism}) {
     engine::TDoUndoDlg* dialog = w->ShowUnitDialog(unit);
     for (const auto& c : cases) {

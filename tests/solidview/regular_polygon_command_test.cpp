@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "cube_window.h"
@@ -54,10 +55,11 @@ TEST_F(RegularPolygonCommand, TheDialogsHexagonIsOneStepOfSixEqualSides) {
 
 TEST_F(RegularPolygonCommand, SideCountsOutOfBoundsAndFullTablesKeepNothing) {
   solidview::TGeom3Win& w = *window;
-  EXPECT_EQ(w.RegularPolygonStep("2", "1"), 17);
-  EXPECT_EQ(w.RegularPolygonStep("25", "1"), 17);
-  EXPECT_EQ(w.RegularPolygonStep("x", "1"), 1);
-  EXPECT_EQ(w.RegularPolygonStep("4.5", "1"), 1);
+  // Counts outside 3 to 24, however far, are out of bounds; a text that is no whole number is not
+  // understood.
+  const std::pair<const char*, int> typed[] = {{"2", 17}, {"25", 17}, {"-3", 17}, {"99999999999", 17},
+                                               {"-99999999999", 17}, {"x", 1}, {"4.5", 1}};
+  for (const auto& [sides, message] : typed) EXPECT_EQ(w.RegularPolygonStep(sides, "1"), message) << sides;
   EXPECT_EQ(w.history().steps.size(), 0u);
   EXPECT_EQ(w.tables().last_point, -1);
   // A bad side length: the executor's message, and the points it reserved are given back.
@@ -68,7 +70,7 @@ TEST_F(RegularPolygonCommand, SideCountsOutOfBoundsAndFullTablesKeepNothing) {
   EXPECT_EQ(w.RegularPolygonStep("8", "1"), 17);
   w.tables().last_point = -1;
   w.solid().last_face = static_cast<std::int16_t>(engine::kFaceCapacity - 1);
-  EXPECT_EQ(w.RegularPolygonStep("5", "1"), engine::kMsgNoMoreRoom);
+  EXPECT_EQ(w.RegularPolygonStep("5", "1"), engine::kMsgCouldNotFind);
   EXPECT_EQ(w.tables().last_point, -1);
 }
 

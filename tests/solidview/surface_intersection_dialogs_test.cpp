@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cube_window.h"
@@ -128,18 +129,20 @@ TEST_F(SurfaceDialogs, MarkRefusesWithoutChangingTheFigure) {
     EXPECT_NE(d->ListText(solidview::kInterList, r), "not applicable");
 }
 
-// Enter presses each dialog's action; with no element chosen it asks for one.
+// Enter presses each dialog's action; with no element chosen "mark" asks for one, and "do" for the
+// two it works on.
 TEST_F(SurfaceDialogs, EnterWithNothingChosenAsksForASelection) {
   UnitCylinder();  // three rows
   solidview::TSegIntDlg* segment = w->ShowSegmentIntersectionDialog();
   segment->SetItemText(solidview::kInterSegment, "AB");
   solidview::TSurfIntDlg* surfaces = w->ShowSurfaceIntersectionDialog();
   const std::size_t steps = w->history().steps.size();
-  for (platform::Dialog* d : std::initializer_list<platform::Dialog*>{segment, surfaces}) {
+  const std::pair<platform::Dialog*, const char*> asked[] = {{segment, "make a selection"}, {surfaces, "select two"}};
+  for (const auto& [d, message] : asked) {
     platform::ScriptedResponder script;
     script.AnswerMessage(platform::IDOK);
     d->PressKey(resources::kKeyEnter);
-    EXPECT_EQ(script.Messages(), (Messages{"make a selection"}));
+    EXPECT_EQ(script.Messages(), (Messages{message}));
   }
   EXPECT_EQ(w->history().steps.size(), steps);
 }

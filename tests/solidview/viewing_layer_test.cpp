@@ -298,9 +298,16 @@ TEST_F(ViewingLayer, TheTurnAngleAndTheArrowheadSizeAreAskedAndChecked) {
     EXPECT_TRUE(w->DispatchCommand(solidview::kCmdRotationAngle));
     EXPECT_NEAR(w->rotationStep, kernel::Pi / 2, 1e-15L);
   }
-  // The arrowhead: a size of one pixel is refused, 200 pixels taken.
+  // The arrowhead: a size of one pixel is refused, as is a text that is no size; 200 pixels taken.
   const int width = w->ScreenWidthPixels();
   ASSERT_GT(width, 200);
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, "big"}}, 1).AnswerMessage(platform::IDOK);
+    EXPECT_TRUE(w->DispatchCommand(solidview::kCmdArrowheadSize));
+    EXPECT_EQ(script.Messages(), (std::vector<std::string>{"out of bounds"}));
+    EXPECT_EQ(w->display.arrowheadPixels, 17);
+  }
   {
     platform::ScriptedResponder script;
     script.FillAndPress("ONEINPUT", {{211, kernel::FormatLD(100.0L / width, 8, 5)}}, 1).AnswerMessage(platform::IDOK);

@@ -283,7 +283,7 @@ TEST_F(VoronoiWindow, OverABackgroundBitmapTheCellsAreFramedInTheBisectorThickne
   EXPECT_EQ(w->fileMsg.modified, 1);
   w->DispatchCommand(special::kCmdBisectorThickness);
   EXPECT_EQ(w->BisectorThickness(), 6);
-  EXPECT_EQ(script.Messages().back(), "out of bounds");
+  EXPECT_EQ(script.Messages().back(), "positive value?");
   ExpectFramedCells(*w, w->ClientPicture(), 6);
 
   // The frames follow a dragged site over the bitmap.

@@ -19,6 +19,7 @@
 #include "plane/candidate_dialogs.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/clipboard.h"
 #include "platform/dc.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
@@ -401,6 +402,9 @@ TEST_F(BallMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
   snapshots.push_back(enabledNow());
   // A step taken back, so that Redo has one to make again.
   RunItem(98);
+  snapshots.push_back(enabledNow());
+  // Text on the clipboard, which Paste coordinates reads.
+  platform::CopyTextToClipboard("0.1 0.2 0.3");
   snapshots.push_back(enabledNow());
   std::vector<menu_walk::CommandEnabled> states;
   for (const std::set<int>& enabled : snapshots) states.push_back([&enabled](int id) { return enabled.contains(id); });

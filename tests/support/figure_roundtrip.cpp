@@ -154,7 +154,13 @@ bool SaveAs(view::TQELWin& window, const std::string& path, std::string& fault) 
   std::filesystem::remove(path, ignored);
   platform::ScriptedResponder script;
   script.ChooseFile(path);
-  window.DispatchCommand(shell::kCmdFileSaveAs);
+  // A figure without a history offers no Save As; File > Save of it unnamed asks the name alike.
+  if (window.QueryCommand(shell::kCmdFileSaveAs).enabled) {
+    window.DispatchCommand(shell::kCmdFileSaveAs);
+  } else {
+    window.fileMsg.named = 0;
+    window.DispatchCommand(shell::kCmdFileSave);
+  }
   if (!script.Finished() || !script.Unexpected().empty() || !std::filesystem::exists(path)) {
     fault = "not saved: " + MessagesOf(script);
     return false;

@@ -276,14 +276,15 @@ TEST(QELWing, PenWidthsAreAskedFromZeroTo32767) {
   w.DispatchCommand(kCmdAxisScreenThickness);
   EXPECT_EQ(w.fileMsg.modified, 0);
 
-  // Out of range, negative or too large for the 16-bit setting: refused with message 17.
+  // Too large for the 16-bit setting: refused with message 17; negative: with message 14.
   for (const char* text : {"32768", "40000", "-1", "99999999999999999999"}) {
     Answer(script, text, IDOK);
     script.AnswerMessage(IDOK);
     w.DispatchCommand(kCmdGridScreenThickness);
     EXPECT_EQ(w.axes.gridPenWidth, 1) << text;
   }
-  EXPECT_EQ(script.Messages(), std::vector<std::string>(4, "out of bounds"));
+  EXPECT_EQ(script.Messages(),
+            (std::vector<std::string>{"out of bounds", "out of bounds", "positive value?", "out of bounds"}));
   Answer(script, "32767", IDOK);
   w.DispatchCommand(kCmdGridScreenThickness);
   EXPECT_EQ(w.axes.gridPenWidth, 32767);
