@@ -209,6 +209,10 @@ void NativeDialog::keyPressEvent(QKeyEvent* event) {
       impl_->Command(2);
       return;
     default:
+      // A key no control used is the owner window's shortcut when it is one (Ctrl+S saves from
+      // the slider panel as from the window); a modal dialog holds its owner back.
+      if (!impl_->modal && RunAccelerator(impl_->owner->owner(), KeyCodeFromQt(event->key()),
+                                          ModifiersFromQt(event->modifiers()))) return;
       QDialog::keyPressEvent(event);
   }
 }
