@@ -80,6 +80,10 @@ void TGeomDWin::OnMouseDown(const platform::MouseEvent& e) {
   const PointI pixel{e.x, e.y};
   const bool left = e.button == platform::MouseButton::Left;
   if (!left && e.button != platform::MouseButton::Right) return;
+  if (left && PickingFillDialog() != nullptr) {
+    PickPointIntoDialog(pixel);
+    return;
+  }
   switch (mode) {
     case kModeSegments:
     case kModeCircles:

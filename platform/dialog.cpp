@@ -660,6 +660,11 @@ void Dialog::SetItemFont(int id, const FontSpec& spec) {
   w->setFont(ToQFont(spec, w->font()));
 }
 
+std::string Dialog::ItemFontFace(int id) const {
+  const QWidget* w = impl_->Control(id);
+  return w ? FromQString(w->font().family()) : std::string();
+}
+
 Dialog::TextFit Dialog::MeasureCaption() const {
   TextFit fit;
   QWidget* native = impl_->native;
@@ -770,6 +775,11 @@ void Dialog::SetReadOnly(int id, bool readOnly) {
 void Dialog::SelectAllText(int id) {
   if (auto* edit = impl_->As<QLineEdit>(id)) edit->selectAll();
   if (auto* multi = impl_->As<QPlainTextEdit>(id)) multi->selectAll();
+}
+
+std::string Dialog::SelectedText(int id) const {
+  if (auto* edit = impl_->As<QLineEdit>(id)) return FromQString(edit->selectedText());
+  return {};
 }
 
 void Dialog::InsertText(int id, std::string_view text) {
