@@ -244,6 +244,26 @@ void TGeomDWin::CommitDragStep() {
   committingMouseStep_ = false;
 }
 
+int TGeomDWin::DoPointFromCoordinates(std::string& x, std::string& y) {
+  if (model().Hyperbolic) return TGeomC2Win::DoPointFromCoordinates(x, y);
+  committingMouseStep_ = true;
+  const int code = TGeomC2Win::DoPointFromCoordinates(x, y);
+  committingMouseStep_ = false;
+  if (code != 0) return code;
+  const kernel::Point2 p = tables().xy[static_cast<std::size_t>(tables().last_point)];
+  const kernel::Point2 centre = mapping.centre;
+  Real w = mapping.halfWidth;
+  Real h = mapping.halfHeight;
+  bool widened = false;
+  while ((std::fabs(p.x - centre.x) > w || std::fabs(p.y - centre.y) > h) && std::isfinite(w) && std::isfinite(h)) {
+    w *= 2;
+    h *= 2;
+    widened = true;
+  }
+  if (widened) SetViewBox(centre, w, h, mapping.unequal != 0);
+  return 0;
+}
+
 void TGeomDWin::Update(bool keepView) {
   // Steps made with the mouse leave the view where the user is working.
   if (committingMouseStep_) return;

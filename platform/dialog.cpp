@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -658,6 +659,22 @@ void Dialog::SetItemFont(int id, const FontSpec& spec) {
   QWidget* w = impl_->Control(id);
   if (!w) return;
   w->setFont(ToQFont(spec, w->font()));
+}
+
+bool Dialog::SetItemIcon(int id, std::string_view iconName) {
+  auto* label = impl_->As<QLabel>(id);
+  const std::optional<std::string> image = resources::FindResourceFile("icons/" + std::string(iconName) + ".ppm");
+  QPixmap pixmap;
+  if (label == nullptr || !image ||
+      !pixmap.loadFromData(reinterpret_cast<const uchar*>(image->data()), static_cast<uint>(image->size()), "PPM"))
+    return false;
+  label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  return true;
+}
+
+bool Dialog::ItemShowsImage(int id) const {
+  const auto* label = impl_->As<QLabel>(id);
+  return label != nullptr && !label->pixmap().isNull();
 }
 
 std::string Dialog::ItemFontFace(int id) const {

@@ -98,6 +98,9 @@ class Dialog {
 
   // Shows the control's text in this font.
   void SetItemFont(int id, const FontSpec& font);
+  // A static control shows the icon of the resources by that name; false when there is none.
+  bool SetItemIcon(int id, std::string_view iconName);
+  bool ItemShowsImage(int id) const;
   // The face of the font a control shows its text in.
   std::string ItemFontFace(int id) const;
 

@@ -607,6 +607,8 @@ bool FrameWindow::SetIcon(std::string_view resourceName) {
   return true;
 }
 
+bool FrameWindow::HasIcon() const { return !impl_->frame->windowIcon().isNull(); }
+
 void FrameWindow::Invalidate(bool erase) {
   impl_->dirty = true;
   impl_->dirtyArea.reset();
