@@ -89,6 +89,8 @@ void TGeomSWin::OnMouseDown(const platform::MouseEvent& e) {
       return;
     case kModeText:
       if (!left && RelabelPoint(mouse) != -1) return;
+      // A label under the mouse goes before the texts beneath it, as in the plane.
+      if (left && DragLabel(mouse)) return;
       TGeomQWin::OnMouseDown(e);
       return;
     case kModePaste:
