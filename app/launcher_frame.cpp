@@ -7,6 +7,7 @@
 #include "shell/child_windows.h"
 #include "app/launcher_tips.h"
 #include "app/launcher_windows.h"
+#include "shell/file_msg_win.h"
 #include "shell/message_numbers.h"
 #include "app/startup_file.h"
 #include "kernel/file_bytes.h"
@@ -55,7 +56,7 @@ void TGeomFrame::SetupWindow() {
   // From now on a second start of the program hands its file over to this one.
   listener_ = std::make_unique<platform::InstanceListener>([this](const std::string& name) { ReceiveHandOff(name); });
   SetAccelerators("GEOMMENU");
-  SetIcon(resources::LoadString(999));
+  SetIcon(resources::LoadString(shell::kProgramIconString, shell::kIconNameChars));
 
   data.startMaximized = 0;
   if (const std::optional<LauncherSettings> stored = ReadLauncherSettings(SettingsPath())) {

@@ -6,6 +6,7 @@
 #include "kernel/number_text.h"
 #include "kernel/random.h"
 #include "resources/resource_library.h"
+#include "shell/file_msg_win.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ TTipsDlg::TTipsDlg(platform::FrameWindow* parent, std::string_view resource, int
 
 void TTipsDlg::SetupWindow() {
   shell::TDlg::SetupWindow();
+  SetItemIcon(kIconItem, resources::LoadString(shell::kProgramIconString, shell::kIconNameChars));
   CheckItem(kShowAtStartCheck, tips.showAtStart != 0);
   ShowTip();
 }

@@ -18,6 +18,7 @@ inline constexpr int kCmdNextTip = 59;
 inline constexpr int kCmdPreviousTip = 48;
 inline constexpr int kShowAtStartCheck = 271;
 inline constexpr int kTipTextItem = 231;
+inline constexpr int kIconItem = 299;
 
 struct TipsData {
   std::int32_t first = kFirstTip;

@@ -155,6 +155,7 @@ void TGeom11Win::DefineMacro() {
   macroInputs = std::move(in);
   macroOutputs = std::move(out);
   RebuildMacroCaption();
+  UpdateCaption(false);
   macroRange = range;
   wing.pictureValid = 0;
   Invalidate(false);

@@ -43,7 +43,7 @@ const ConicInventories& ConicsOf(TMacWin& window) {
 
 }  // namespace
 
-TFillDlg::TFillDlg(TMacWin* window) : TDlg(window, "FILLDLG"), window_(window) {}
+TFillDlg::TFillDlg(TMacWin* window) : TDlg(window, kFillDialogTemplate), window_(window) {}
 
 void TFillDlg::SetupWindow() {
   TDlg::SetupWindow();
@@ -61,7 +61,13 @@ void TFillDlg::SetupWindow() {
   // A fill in the background's colour would not show: a window without a fill colour gets one.
   std::uint16_t& colour = window_->preWin.roles[kFillColorRole];
   if (colour == 0 || colour == window_->preWin.roles[0]) colour = kFirstFillColor;
+  // The colour of the fills is chosen beside the dialog from the start.
+  OpenColorWindow();
   Refresh();
+}
+
+void TFillDlg::OpenColorWindow() {
+  window_->EditColorRole(kStringFillCaption, &window_->preWin.roles[kFillColorRole], kFillColorRole, {});
 }
 
 void TFillDlg::Refresh() {
@@ -71,9 +77,7 @@ void TFillDlg::Refresh() {
 
 bool TFillDlg::OnCommand(int id) {
   switch (id) {
-    case kFillColor:
-      window_->EditColorRole(kStringFillCaption, &window_->preWin.roles[kFillColorRole], kFillColorRole, {});
-      return true;
+    case kFillColor: OpenColorWindow(); return true;
     case kFillPattern: NextPattern(); return true;
     case kFillMake: Fill(); return true;
     case kFillDeleteOne: DeleteOne(); return true;

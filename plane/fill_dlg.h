@@ -7,6 +7,7 @@
 // The plane and the spherical windows share it; a window without conic lists offers its circles.
 
 #include <string>
+#include <string_view>
 
 #include "kernel/fill_trace_records.h"
 #include "shell/dlg.h"
@@ -15,6 +16,7 @@ namespace plane {
 
 class TMacWin;
 
+inline constexpr std::string_view kFillDialogTemplate = "FILLDLG";
 inline constexpr int kFillColor = 205;
 inline constexpr int kFillPattern = 701;
 inline constexpr int kFillPatternName = 231;
@@ -65,6 +67,7 @@ class TFillDlg : public shell::TDlg {
   // The chosen circle or curve copied into the record; 0 or a message.
   int TakeCurve(kernel::FillRecord& record) const;
   void FillsChanged();
+  void OpenColorWindow();
 
   TMacWin* window_;
 };

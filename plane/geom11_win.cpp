@@ -5,6 +5,8 @@
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/mark_dlg.h"
 #include "engine/windows/trace_dlg.h"
+#include "plane/graph_win.h"
+#include "platform/modeless_dialogs.h"
 #include "plane/candidate_dialogs.h"
 #include "plane/object_dialogs.h"
 #include "resources/resource_library.h"
@@ -28,6 +30,7 @@ void TGeom11Win::ClearFigure() {
   FreeTexts();
   FreeTextList3();
   compiler.settings.user_functions.clear();
+  FreeDataRows();
   HideToolDialogs();
   // The graphs belong to the figure; the graph window keeps its place and view.
   graphState.items.Clear();
@@ -60,10 +63,10 @@ void TGeom11Win::ClearFigure() {
 }
 
 void TGeom11Win::HideToolDialogs() {
-  for (shell::TDlg* dialog : {static_cast<shell::TDlg*>(mirrorDialog_.get()), static_cast<shell::TDlg*>(intersectionDialog()),
-                              static_cast<shell::TDlg*>(attachRegularDialog_.get())}) {
-    if (dialog != nullptr) dialog->Hide();
-  }
+  for (platform::Dialog* dialog : platform::ModelessDialogs(*this))
+    if (!OutlivesFigure(*dialog)) dialog->Hide();
+  if (graphWindow_ != nullptr)
+    for (platform::Dialog* dialog : platform::ModelessDialogs(*graphWindow_)) dialog->Hide();
   HideGraphWindow();
 }
 

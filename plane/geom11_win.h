@@ -362,9 +362,13 @@ class TGeom11Win : public engine::TGeom10Win {
   // caption, until n were picked or 15 seconds pass without a pick. 0, or 136 when fewer were
   // picked.
   int PickPoints(std::span<std::int16_t> out, int n, std::string_view names, int stringId);
-  // Appends the label of the point under the mouse to the first field of the construction dialog
-  // shown last.
+  // Appends the label of the point under the mouse to the vertices of the fill dialog when it
+  // picks, else to the first field of the construction dialog shown last.
   virtual void PickPointIntoDialog(platform::PointI pixel);
+  // The fill dialog when it is open with "mouse" ticked; null otherwise.
+  platform::Dialog* PickingFillDialog();
+  // Point p's name added to the vertices of the picking fill dialog.
+  void PutPointIntoFillDialog(int p);
   // Deletes point i as a step (kind 141): 0, -1 when deletion by the mouse is off, or 133 or 134
   // when the point defines a line or a circle (it is then not deleted).
   int DeletePointStep(int i);

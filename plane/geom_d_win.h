@@ -153,6 +153,9 @@ class TGeomDWin : public TGeomC2Win {
   void ClearFigure() override;
   void SetupMenuChecks(bool redraw) override;
   void Update(bool keepView) override;
+  // Point > Coordinates: the new point is kept in view by doubling the view's extents about its
+  // centre (in the hyperbolic models, as any step).
+  int DoPointFromCoordinates(std::string& x, std::string& y) override;
   void RefreshDialogLists() override;
 
  protected:

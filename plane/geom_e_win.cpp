@@ -59,8 +59,12 @@ void TGeomEWin::SetupWindow() {
   ClearFigure();
   // The model's view, unless the figure file opened next keeps its own.
   if (hyperbolic) SetModelView();
-  // A macro window keeps the caption it was opened with and loads no file.
-  if (!macroWindow) LoadStartupFile();
+  // A macro window loads no file: it stands beside its target, titled by its macro.
+  if (macroWindow) {
+    PlaceMacroWindow();
+  } else {
+    LoadStartupFile();
+  }
   SetupMenuChecks(false);
 }
 

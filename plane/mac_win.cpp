@@ -3,6 +3,7 @@
 #include "plane/mac_win.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/figure_tables.h"
 #include "plane/conic_inventories.h"
@@ -18,6 +19,9 @@ constexpr int kStringNoname = 29;
 constexpr int kStringMacro = 141;
 constexpr int kStringAttach = 229;
 constexpr std::size_t kTitleWordChars = 50;
+// A macro window opens this far lower than the others, in steps of 20 pixels.
+constexpr int kMacroWindowSteps = 5;
+constexpr int kMacroWindowStep = 20;
 
 }  // namespace
 
@@ -47,6 +51,15 @@ void TMacWin::UpdateCaption(bool saving, std::string_view extraText) {
     return;
   }
   TGeom11Win::UpdateCaption(saving, extraText);
+}
+
+void TMacWin::PlaceMacroWindow() {
+  static std::minstd_rand lowering{std::random_device{}()};
+  const int w = fileMsg.defaultSize;
+  const int y = fileMsg.defaultTop + kMacroWindowStep * static_cast<int>(lowering() % kMacroWindowSteps);
+  MoveTo({w, y, 3 * w / 4, 3 * w / 4});
+  RebuildMacroCaption();
+  UpdateCaption(false);
 }
 
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {

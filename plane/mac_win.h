@@ -90,6 +90,9 @@ class TMacWin : public TGeom11Win {
   // A macro window with a macro is titled by it ("macro(A,B,C)"), saved under a name or not;
   // every other window by its file.
   void UpdateCaption(bool saving, std::string_view extraText = {}) override;
+  // A macro window's place, set up: right of the windows that open at the left, three quarters
+  // of their size, a little lower by chance; then its title.
+  void PlaceMacroWindow();
 
   // --- Macros (plane/macro_apply.cpp) ---------------------------------------------------------
   // The title of a macro window ("noname[macro]") or of a source window ("noname[attach]").

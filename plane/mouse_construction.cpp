@@ -80,6 +80,10 @@ void TGeomDWin::OnMouseDown(const platform::MouseEvent& e) {
   const PointI pixel{e.x, e.y};
   const bool left = e.button == platform::MouseButton::Left;
   if (!left && e.button != platform::MouseButton::Right) return;
+  if (left && PickingFillDialog() != nullptr) {
+    PickPointIntoDialog(pixel);
+    return;
+  }
   switch (mode) {
     case kModeSegments:
     case kModeCircles:
@@ -238,6 +242,26 @@ void TGeomDWin::CommitDragStep() {
   committingMouseStep_ = true;
   EndStep(false);
   committingMouseStep_ = false;
+}
+
+int TGeomDWin::DoPointFromCoordinates(std::string& x, std::string& y) {
+  if (model().Hyperbolic) return TGeomC2Win::DoPointFromCoordinates(x, y);
+  committingMouseStep_ = true;
+  const int code = TGeomC2Win::DoPointFromCoordinates(x, y);
+  committingMouseStep_ = false;
+  if (code != 0) return code;
+  const kernel::Point2 p = tables().xy[static_cast<std::size_t>(tables().last_point)];
+  const kernel::Point2 centre = mapping.centre;
+  Real w = mapping.halfWidth;
+  Real h = mapping.halfHeight;
+  bool widened = false;
+  while ((std::fabs(p.x - centre.x) > w || std::fabs(p.y - centre.y) > h) && std::isfinite(w) && std::isfinite(h)) {
+    w *= 2;
+    h *= 2;
+    widened = true;
+  }
+  if (widened) SetViewBox(centre, w, h, mapping.unequal != 0);
+  return 0;
 }
 
 void TGeomDWin::Update(bool keepView) {

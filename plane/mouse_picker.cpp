@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/windows/do_undo_dlg.h"
+#include "plane/fill_dlg.h"
 #include "plane/geom11_win.h"
+#include "platform/modeless_dialogs.h"
 #include "platform/modal_loop.h"
 #include "resources/resource_library.h"
 
@@ -78,11 +80,31 @@ int TGeom11Win::PickPoints(std::span<std::int16_t> out, int n, std::string_view 
   return count == n ? 0 : kMsgNotEnoughVertices;
 }
 
+platform::Dialog* TGeom11Win::PickingFillDialog() {
+  platform::Dialog* dialog = platform::FindModelessDialog(*this, kFillDialogTemplate);
+  return dialog != nullptr && dialog->IsVisible() && dialog->IsChecked(kFillMouse) ? dialog : nullptr;
+}
+
+void TGeom11Win::PutPointIntoFillDialog(int p) {
+  platform::Dialog* dialog = PickingFillDialog();
+  if (dialog == nullptr || p < 0) return;
+  std::string text = dialog->GetItemText(kFillVertices);
+  AppendPointName(text, p);
+  if (text.size() > kDialogTextChars) return;
+  dialog->SetItemText(kFillVertices, text);
+  // Selected, a name typed next starts the polygon over; a point clicked next still adds to it.
+  dialog->SelectAllText(kFillVertices);
+}
+
 void TGeom11Win::PickPointIntoDialog(platform::PointI pixel) {
   kernel::Point2 p;
   PixelToWorld(pixel, p);
   const int hit = tables().FindPointNear(p.x, p.y, kPickPixels * mapping.unitsPerPixelX);
   if (hit < 0) return;
+  if (PickingFillDialog() != nullptr) {
+    PutPointIntoFillDialog(hit);
+    return;
+  }
   const std::vector<engine::TDoUndoDlg*>& dialogs = constructionDialogs();
   for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
     engine::TDoUndoDlg* dialog = *it;

@@ -29,14 +29,12 @@ void TSolidDlg::SetupWindow() {
   CheckItem(kSolidOffsetChoice, false);
 }
 
-bool TSolidDlg::OnCommand(int id) {
-  if (id == kSolidFootChoice || id == kSolidOffsetChoice) {
-    const int edit = id == kSolidFootChoice ? kSolidFootEdit : kSolidXOffsetEdit;
-    FocusItem(edit);
-    SelectAllText(edit);
-    return true;
-  }
-  return TDlg::OnCommand(id);
+void TSolidDlg::OnNotify(int id, platform::ControlNotification what) {
+  // A choice clicked: its field, ready to be typed over.
+  if (what != platform::ControlNotification::Clicked || (id != kSolidFootChoice && id != kSolidOffsetChoice)) return;
+  const int edit = id == kSolidFootChoice ? kSolidFootEdit : kSolidXOffsetEdit;
+  FocusItem(edit);
+  SelectAllText(edit);
 }
 
 void TSolidDlg::OnOk() {

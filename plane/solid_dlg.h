@@ -36,7 +36,7 @@ class TSolidDlg : public shell::TDlg {
 
  protected:
   void SetupWindow() override;
-  bool OnCommand(int id) override;
+  void OnNotify(int id, platform::ControlNotification what) override;
   void OnOk() override;
 
  private:

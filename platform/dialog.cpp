@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -212,6 +213,10 @@ void NativeDialog::keyPressEvent(QKeyEvent* event) {
       impl_->Command(2);
       return;
     default:
+      // A key no control used is the owner window's shortcut when it is one (Ctrl+S saves from
+      // the slider panel as from the window); a modal dialog holds its owner back.
+      if (!impl_->modal && RunAccelerator(impl_->owner->owner(), KeyCodeFromQt(event->key()),
+                                          ModifiersFromQt(event->modifiers()))) return;
       QDialog::keyPressEvent(event);
   }
 }
@@ -662,6 +667,27 @@ void Dialog::SetItemFont(int id, const FontSpec& spec) {
   w->setFont(ToQFont(spec, w->font()));
 }
 
+bool Dialog::SetItemIcon(int id, std::string_view iconName) {
+  auto* label = impl_->As<QLabel>(id);
+  const std::optional<std::string> image = resources::FindResourceFile("icons/" + std::string(iconName) + ".ppm");
+  QPixmap pixmap;
+  if (label == nullptr || !image ||
+      !pixmap.loadFromData(reinterpret_cast<const uchar*>(image->data()), static_cast<uint>(image->size()), "PPM"))
+    return false;
+  label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  return true;
+}
+
+bool Dialog::ItemShowsImage(int id) const {
+  const auto* label = impl_->As<QLabel>(id);
+  return label != nullptr && !label->pixmap().isNull();
+}
+
+std::string Dialog::ItemFontFace(int id) const {
+  const QWidget* w = impl_->Control(id);
+  return w ? FromQString(w->font().family()) : std::string();
+}
+
 Dialog::TextFit Dialog::MeasureCaption() const {
   TextFit fit;
   QWidget* native = impl_->native;
@@ -772,6 +798,11 @@ void Dialog::SetReadOnly(int id, bool readOnly) {
 void Dialog::SelectAllText(int id) {
   if (auto* edit = impl_->As<QLineEdit>(id)) edit->selectAll();
   if (auto* multi = impl_->As<QPlainTextEdit>(id)) multi->selectAll();
+}
+
+std::string Dialog::SelectedText(int id) const {
+  if (auto* edit = impl_->As<QLineEdit>(id)) return FromQString(edit->selectedText());
+  return {};
 }
 
 void Dialog::InsertText(int id, std::string_view text) {

@@ -98,6 +98,11 @@ class Dialog {
 
   // Shows the control's text in this font.
   void SetItemFont(int id, const FontSpec& font);
+  // A static control shows the icon of the resources by that name; false when there is none.
+  bool SetItemIcon(int id, std::string_view iconName);
+  bool ItemShowsImage(int id) const;
+  // The face of the font a control shows its text in.
+  std::string ItemFontFace(int id) const;
 
   // How a control's own text (label, button, check box, radio button or group box title) fits
   // across its box, in pixels of the font the control draws it with. `needed` counts what the
@@ -129,6 +134,8 @@ class Dialog {
   // Whether the edit shows its text masked (a password).
   bool IsMasked(int id) const;
   void SelectAllText(int id);
+  // The part of a single-line edit's text that is selected (empty for none).
+  std::string SelectedText(int id) const;
   void InsertText(int id, std::string_view text);  // at the caret, replacing the selection
 
   // List boxes and combo boxes (index 0 first; -1 for none).

@@ -349,6 +349,17 @@ void FrameWindowImpl::SyncMenu() {
 
 FrameWindowImpl* ImplOf(FrameWindow* window) { return window ? window->impl_.get() : nullptr; }
 
+bool RunAccelerator(FrameWindow* window, int keyCode, unsigned modifiers) {
+  FrameWindowImpl* impl = ImplOf(window);
+  if (impl == nullptr || keyCode == 0) return false;
+  for (const resources::Accelerator& accelerator : impl->accelerators) {
+    if (accelerator.key != keyCode || accelerator.modifiers != modifiers) continue;
+    window->DispatchCommand(accelerator.command);
+    return true;
+  }
+  return false;
+}
+
 QWidget* NativeWidget(FrameWindow* window) {
   FrameWindowImpl* impl = ImplOf(window);
   return impl ? impl->frame : nullptr;
@@ -596,6 +607,8 @@ bool FrameWindow::SetIcon(std::string_view resourceName) {
   return true;
 }
 
+bool FrameWindow::HasIcon() const { return !impl_->frame->windowIcon().isNull(); }
+
 void FrameWindow::Invalidate(bool erase) {
   impl_->dirty = true;
   impl_->dirtyArea.reset();
@@ -660,7 +673,8 @@ std::size_t FrameWindow::NativeMenuCount() const {
 void FrameWindow::SetAccelerators(std::string_view resourceName) {
   for (QShortcut* shortcut : impl_->shortcuts) delete shortcut;
   impl_->shortcuts.clear();
-  for (const resources::Accelerator& accelerator : resources::LoadAccelerators(resourceName).entries) {
+  impl_->accelerators = resources::LoadAccelerators(resourceName).entries;
+  for (const resources::Accelerator& accelerator : impl_->accelerators) {
     auto* shortcut = new QShortcut(KeySequenceFor(accelerator), impl_->frame);
     shortcut->setContext(Qt::WindowShortcut);
     const int id = accelerator.command;

@@ -101,6 +101,7 @@ class FrameWindow {
   void SetBackgroundColor(unsigned char r, unsigned char g, unsigned char b);
   // The window's icon from the resources (icons/<name>.ppm); false when there is no such icon.
   bool SetIcon(std::string_view resourceName);
+  bool HasIcon() const;
 
   // Painting. Invalidate(area) marks only that part of the client area (right and bottom
   // exclusive); the next paint erases and clips to the union of what was marked, and tells

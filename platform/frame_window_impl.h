@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/frame_window.h"
+#include "resources/resource_script.h"
 
 namespace platform {
 
@@ -73,6 +74,7 @@ struct FrameWindowImpl {
   std::uint64_t shownLayoutRevision = ~std::uint64_t{0};
   bool menuHeld = false;  // while the window sets itself up: the menu bar is built once it is done
   std::vector<QShortcut*> shortcuts;
+  std::vector<resources::Accelerator> accelerators;  // the table the shortcuts were made from
   std::vector<Dialog*> modelessDialogs;
   std::map<int, int> timersById;   // our id -> Qt timer id
   std::map<int, int> idsByTimer;   // Qt timer id -> our id
@@ -89,5 +91,7 @@ struct FrameWindowImpl {
 FrameWindowImpl* ImplOf(FrameWindow* window);
 // The screen widget of a window (for owning dialogs and message boxes); null for none.
 QWidget* NativeWidget(FrameWindow* window);
+// A key its dialog did not use: runs the window's accelerator for it. True when the key is one.
+bool RunAccelerator(FrameWindow* window, int keyCode, unsigned modifiers);
 
 }  // namespace platform

@@ -47,6 +47,11 @@ TFileMsgWin::TFileMsgWin(platform::FrameWindow* parent, std::string_view title) 
   ClearAuthorData();
 }
 
+void TFileMsgWin::SetupWindow() {
+  FrameWindow::SetupWindow();
+  SetIcon(resources::LoadString(kProgramIconString, kIconNameChars));
+}
+
 void TFileMsgWin::Msg(int n, std::string_view caption) {
   const std::string title =
       caption.empty() ? resources::LoadString(kDefaultCaptionString, kMessageTextLimit) : std::string(caption);

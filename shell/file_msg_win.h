@@ -75,6 +75,10 @@ struct FileMsgData {
 // The buttons of an AskBox question.
 enum AskBoxType : int { kAskOk = 0, kAskYesNo = 1, kAskYesNoCancel = 2 };
 
+// The string naming the program's icon ("GEOMICON"), read to at most 19 characters.
+inline constexpr int kProgramIconString = 999;
+inline constexpr int kIconNameChars = 19;
+
 class TFileMsgWin : public platform::FrameWindow {
  public:
   TFileMsgWin(platform::FrameWindow* parent, std::string_view title);
@@ -157,6 +161,8 @@ class TFileMsgWin : public platform::FrameWindow {
   NumberFormat numberFormat;
 
  protected:
+  // Every window of the program shows the program's icon.
+  void SetupWindow() override;
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   bool CanClose() override;

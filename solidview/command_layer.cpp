@@ -2,7 +2,6 @@
 // by what the model holds, View > Convexity assumed; the settings kept for the next window, the
 // set-up, the caption, and what the window does when its view or the model changes.
 #include <algorithm>
-#include <random>
 
 #include "platform/modal_responder.h"
 #include "solid/poly_lib_dlg.h"
@@ -19,9 +18,6 @@ constexpr int kLastDialogColourRole = 6;
 // Curved-element kinds: spheres; circles, disks, circles of latitude and great circles.
 constexpr int kSphereKind = 3;
 constexpr int kCircleKinds[] = {5, 6, 7, 9};
-// A macro window opens this far lower than the last, in steps of 20 pixels.
-constexpr int kMacroWindowSteps = 5;
-constexpr int kMacroWindowStep = 20;
 
 struct CommandResponse {
   int command;
@@ -180,19 +176,9 @@ void TGeomRWin::SetupWindow() {
   ClearFigure();
   ComputeModelBox();
   FitViewToModel();
-  if (macroWindow) {
-    PlaceMacroWindow();
-    UpdateCaption(false);
-  }
+  if (macroWindow) PlaceMacroWindow();
   SetupMenuChecks(false);
   if (restored && stored.toolbarShown) ShowToolbar();
-}
-
-void TGeomRWin::PlaceMacroWindow() {
-  static std::minstd_rand lowering{std::random_device{}()};
-  const int w = fileMsg.defaultSize;
-  const int y = fileMsg.defaultTop + kMacroWindowStep * static_cast<int>(lowering() % kMacroWindowSteps);
-  MoveTo({w, y, 3 * w / 4, 3 * w / 4});
 }
 
 void TGeomRWin::OnDestroy() {

@@ -488,8 +488,6 @@ class TGeomRWin : public TGeomQWin {
   TurningExport turningExport_;
   // The settings of a window as it was constructed.
   SolidSettings fresh_;
-  // A macro window's place: right of the windows that open at the left, a little lower each time.
-  void PlaceMacroWindow();
 
   // After the figure of a file was run: the measurements evaluated, the slider panels and the
   // toolbar that were open shown, the macro's points and caption.

@@ -38,10 +38,12 @@ void TGeomRWin::OnMouseDown(const platform::MouseEvent& e) {
       return;
     }
     case kModeText:
-      if (left)
-        DragTextOrPicture(pixel);
-      else if (RelabelPoint(pixel) == -1)
-        EditText(pixel);
+      if (!left) {
+        if (RelabelPoint(pixel) == -1) EditText(pixel);
+        return;
+      }
+      // A label under the mouse goes before the texts beneath it, as in the plane.
+      if (!DragLabel(pixel)) DragTextOrPicture(pixel);
       return;
     case kModePaste:
       if (left)

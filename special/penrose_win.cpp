@@ -206,6 +206,8 @@ void TPenrWin::Undo() {
 
 void TPenrWin::Redo() {
   if (!RedoPlacement(penrose)) return;
+  // The view widens, where it must, to show the tile brought back.
+  FitView(true);
   TilingChanged();
 }
 

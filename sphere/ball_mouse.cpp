@@ -56,8 +56,6 @@ constexpr int kBandSteps = 101;
 const view::LinePen kBandPen{view::InkColor::Index(0), 1, view::kLineSolid};
 constexpr Real kNullAxis = 1e-16L;
 // The fill dialog's template, and the characters of its polygon field the mouse fills.
-constexpr std::string_view kFillDialog = "FILLDLG";
-constexpr std::size_t kFillFieldChars = 250;
 constexpr Point3 kOrigin{0, 0, 0};
 
 std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }
@@ -69,7 +67,7 @@ void TGeomSWin::OnMouseDown(const platform::MouseEvent& e) {
   const bool left = e.button == platform::MouseButton::Left;
   if (!left && e.button != platform::MouseButton::Right) return;
   const PointI mouse{e.x, e.y};
-  if (left && FillDialogPicks()) {
+  if (left && PickingFillDialog() != nullptr) {
     PickPointIntoDialog(mouse);
     return;
   }
@@ -91,6 +89,8 @@ void TGeomSWin::OnMouseDown(const platform::MouseEvent& e) {
       return;
     case kModeText:
       if (!left && RelabelPoint(mouse) != -1) return;
+      // A label under the mouse goes before the texts beneath it, as in the plane.
+      if (left && DragLabel(mouse)) return;
       TGeomQWin::OnMouseDown(e);
       return;
     case kModePaste:
@@ -358,20 +358,7 @@ bool TGeomSWin::CycleLabelPosition(PointI mouse) {
   return true;
 }
 
-bool TGeomSWin::FillDialogPicks() {
-  const platform::Dialog* dialog = platform::FindModelessDialog(*this, kFillDialog);
-  return dialog != nullptr && dialog->IsVisible() && dialog->IsChecked(plane::kFillMouse);
-}
-
-void TGeomSWin::PickPointIntoDialog(PointI mouse) {
-  platform::Dialog* dialog = platform::FindModelessDialog(*this, kFillDialog);
-  if (dialog == nullptr) return;
-  const int p = PointAtMouse(mouse, pickDistance);
-  if (p < 0) return;
-  std::string text = dialog->GetItemText(plane::kFillVertices);
-  AppendPointName(text, p);
-  if (text.size() <= kFillFieldChars) dialog->SetItemText(plane::kFillVertices, text);
-}
+void TGeomSWin::PickPointIntoDialog(PointI mouse) { PutPointIntoFillDialog(PointAtMouse(mouse, pickDistance)); }
 
 void TGeomSWin::RefreshDialogLists() {
   if (dragging) return;

@@ -105,6 +105,7 @@ void TGeomSWin::SetupWindow() {
   TGeomQWin::SetupWindow();
   if (qelWin.settingsRead) ApplySettings(RestoreSphereSettings(qelWin.settings, fresh_));
   ClearFigure();
+  if (macroWindow) PlaceMacroWindow();
   FitViewToModel();
   initialHalfWidth = mapping.halfWidth;
   // The window has not its own size yet: until it is first painted, a new size fits the view

@@ -267,7 +267,6 @@ class TGeomSWin : public solidview::TGeomQWin {
   // While the fill dialog is shown with its "mouse" box ticked, a left press appends the label of
   // the point under the mouse to the dialog's polygon field (when the field's 250 characters hold
   // it) and starts no drag.
-  bool FillDialogPicks();
   void PickPointIntoDialog(platform::PointI mouse) override;
   void RefreshDialogLists() override;
 

@@ -141,6 +141,8 @@ void TGeom10Win::RemoveConstructionDialog(TDoUndoDlg* dialog) { std::erase(const
 
 void TGeom10Win::RefreshConstructionDialogs() {
   for (TDoUndoDlg* dialog : constructionDialogs_) dialog->RefreshUndo();
+  for (auto& dialog : sliderDialogs_)
+    if (dialog && dialog->IsCreated()) dialog->RefreshUndo();
 }
 
 void TGeom10Win::SetupMenuChecks(bool redraw) {

@@ -80,6 +80,15 @@ void TGeom10Win::ListingText(int row) {
   editor.SetModified(false);
 }
 
+void TGeom10Win::FreeDataRows() {
+  dataRows.clear();
+  // The window's listing goes with them unless the user edited it.
+  if (dataWindow_ != nullptr && !dataWindow_->editor().IsModified()) {
+    dataWindow_->preText.text.clear();
+    dataWindow_->ShowText();
+  }
+}
+
 int TGeom10Win::CmZeroData() {
   if (dataRows.empty()) return 0;
   if (AskBox(resources::LoadString(kStringDeleteData), resources::LoadString(kStringCareful),

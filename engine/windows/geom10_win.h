@@ -318,6 +318,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   void ListingText(int row) override;
   // Other > Data > Zero: after the question, the table is emptied; 1 when it was.
   int CmZeroData();
+  // The rows gone with the figure they were measured on (and an unedited listing of them).
+  void FreeDataRows();
   // The measurements that give the columns.
   std::vector<DataColumnItem> DataTableColumns();
   // The data window, made hidden on first use with the field width a figure file gave.
@@ -443,6 +445,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // a window of space, the plane one ("TOOLS2") in the plane and sphere windows.
   void ShowToolbar();
   TToolDlg* toolbar() { return toolbar_.get(); }
+  // The toolbar, the pen attributes and the slider panels belong to the window, not to the
+  // figure: clearing the figure leaves them on the screen.
+  bool OutlivesFigure(const platform::Dialog& dialog) const;
   // --- Panels and view in the figure files (file_panels.cpp) -------------------------------------
   // Where a figure file's flag bytes keep the open panels: one byte per slider panel 0 to 2 (1 for
   // shown) from firstSliderShown, one per panel 3 to 5 (1 for hidden) from firstSliderHidden, and

@@ -12,6 +12,8 @@ constexpr int kDragDone = 1;
 
 bool TGeom10Win::DragLabel(platform::PointI mouse) {
   const auto toPixel = [this](int i) {
+    // In space and on the ball a label stands by its point's projection.
+    if (dimension() == 3 || model().Spherical) return tables().projected[static_cast<std::size_t>(i)];
     platform::PointI p{};
     PointToScreen(i, p);
     return PixelPoint{p.x, p.y};

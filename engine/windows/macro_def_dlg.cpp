@@ -17,6 +17,8 @@ constexpr int kMsgMouseData = 111;
 constexpr int kMsgDeletesAllLines = 112;
 constexpr int kMsgRandomElements = 113;
 constexpr std::size_t kEditChars = 255;
+// The window's font of tables and lists (Other > Fonts > Tables and lists).
+constexpr int kListFontSlot = 6;
 
 // What a macro cannot hold: the message of a step kind, or 0.
 int RefusalOfKind(int kind) {
@@ -43,6 +45,8 @@ TMacDlg::TMacDlg(TGeom10Win* window, std::string historyText, MacroRange* range,
 
 void TMacDlg::SetupWindow() {
   TDlg::SetupWindow();
+  const platform::FontSpec font = window_->SlotFont(kListFontSlot);
+  for (const int id : {kMacroSteps, kMacroVariables, kMacroReturns}) SetItemFont(id, font);
   ListClear(kMacroSteps);
   // Only lines ended by a carriage return count.
   std::size_t start = 0;

@@ -163,6 +163,7 @@ TEST_F(LauncherFrame, EveryWindowOffersTheFileFormatColourAndHelpCommands) {
   for (const auto& [command, hasFiles] : kinds) {
     frame.DispatchCommand(command);
     const platform::Menu& menu = frame.opened.back()->menu();
+    EXPECT_TRUE(frame.opened.back()->HasIcon()) << command;  // the program's, as the launcher's
     // Format, Decimals, Help; New, Notebook, Delay and the background colour of the graphics layer.
     for (int id : {304, 105, 354, 78, 75, 112, 200}) EXPECT_NE(menu.Find(id), nullptr) << command << " " << id;
     for (int id : {59, 57, 58, 76, 77}) {

@@ -74,6 +74,7 @@ TEST(Tips, TheButtonsStepAndTheCheckBoxIsWrittenAtOnce) {
   dialog.Create();
   dialog.Show();
   EXPECT_TRUE(dialog.IsChecked(kShowAtStartCheck));
+  EXPECT_TRUE(dialog.ItemShowsImage(kIconItem));
   EXPECT_EQ(dialog.GetItemText(kTipTextItem), resources::LoadString(1853));
   dialog.PressButton(kCmdNextTip);
   EXPECT_EQ(dialog.tips.current, 1804);

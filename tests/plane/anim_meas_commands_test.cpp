@@ -231,6 +231,17 @@ TEST_F(AnimMeasCommands, VertexAtMakesAMovablePointThatUndoTakesBack) {
   dialog->PressButton(engine::kSliderUndo);
   EXPECT_EQ(w.tables().last_point, before);
   EXPECT_FALSE(dialog->IsItemEnabled(engine::kSliderUndo));
+  // The button follows Edit > Undo and Redo and any step made elsewhere.
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  dialog->PressButton(engine::kSliderVertexAt);
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_FALSE(dialog->IsItemEnabled(engine::kSliderUndo));
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  EXPECT_EQ(w.tables().last_point, before + 1);
+  EXPECT_TRUE(dialog->IsItemEnabled(engine::kSliderUndo));
+  w.Step(111, {0, before + 1});
+  EXPECT_FALSE(dialog->IsItemEnabled(engine::kSliderUndo));
 }
 
 TEST_F(AnimMeasCommands, CalibrationAndLinks) {

@@ -148,8 +148,11 @@ TEST_F(ConstructionDialogs, MacroStartAndStopKeepTheRangeInOrder) {
   engine::MacroRange range{0, 0};
   std::string variables = "A";
   std::string returns = "B";
+  w.fontWin.fonts[6].faceName = "Courier New";  // Other > Fonts > Tables and lists
   engine::TMacDlg dialog(&w, "0 point\r\n1 segment\r\n2 line\r\n3 cut", &range, &variables, &returns);
   dialog.Create();
+  for (const int id : {engine::kMacroSteps, engine::kMacroVariables, engine::kMacroReturns})
+    EXPECT_EQ(dialog.ItemFontFace(id), "Courier New") << id;
   // The last line has no carriage return and is not listed.
   EXPECT_EQ(dialog.ListCount(engine::kMacroSteps), 3);
   EXPECT_EQ(dialog.GetItemText(engine::kMacroVariables), "A");

@@ -229,6 +229,33 @@ TEST_F(FillsFunctions, AFourthLabelThatNamesNoPointLeavesATriangleAndTooFewPoint
   w.Destroy();
 }
 
+TEST_F(FillsFunctions, TheDialogOpensTheColourWindowAndWithMouseTickedAClickNamesThePoint) {
+  PlaneWindow w(0);
+  w.SetView(0, 0, 5, 5, false);
+  w.UpdateView();
+  Square(w);
+  plane::TFillDlg& d = FillDialog(w);
+  EXPECT_TRUE(w.HasColorWindow());
+  const auto click = [&w](kernel::Real x, kernel::Real y) {
+    platform::MouseEvent e;
+    platform::PointI at;
+    w.WorldToPixel({x, y}, at);
+    e.x = at.x;
+    e.y = at.y;
+    e.button = platform::MouseButton::Left;
+    w.DeliverMouseDown(e);
+  };
+  const auto history = w.history().steps.size();
+  d.CheckItem(plane::kFillMouse, true);
+  click(2, 0);
+  click(2, 2);
+  click(1, 1);  // no point there
+  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "BC");
+  EXPECT_EQ(d.SelectedText(plane::kFillVertices), "BC");  // ready to be typed over
+  EXPECT_EQ(w.history().steps.size(), history);            // and no segment was dragged out
+  w.Destroy();
+}
+
 TEST_F(FillsFunctions, ThePatternButtonCyclesThroughSevenNames) {
   PlaneWindow w(0);
   Square(w);

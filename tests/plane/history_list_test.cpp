@@ -8,6 +8,10 @@
 
 #include "engine/expr_text_passes.h"
 #include "engine/windows/do_undo_dlg.h"
+#include "engine/windows/slide_dlg.h"
+#include "engine/windows/tool_dlg.h"
+#include "plane/candidate_dialogs.h"
+#include "plane/fill_dlg.h"
 #include "kernel/fill_trace_records.h"
 #include "platform/application.h"
 #include "platform/lost_native_windows.h"
@@ -271,6 +275,41 @@ TEST_F(HistoryList, ClearFigureResetsTheFigureAndItsLists) {
   EXPECT_EQ(w.fileMsg.modified, 0);
   EXPECT_EQ(w.mapping.centre.x, 0);
   EXPECT_EQ(w.mapping.halfWidth, 5);
+}
+
+TEST_F(HistoryList, NewAndOpenHideEveryToolDialogAndFreeTheCollectedRows) {
+  constexpr int kCmdTangentsPointCircle = 803;
+  constexpr int kCmdFillRegions = 788;
+  constexpr int kCmdToolbar = 1149;
+  constexpr int kCmdSliderHash = 691;
+  constexpr int kCmdZeroData = 52;
+  const std::string path = (folder_ / "kept.kv2").string();
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "File > Open" : "File > New");
+    PlaneWindow w(0);
+    SmallFigure(w);
+    ASSERT_EQ(w.Step(91, {0, 1, kNone, 0, 0, 0}), 0);
+    if (!open) {
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    }
+    for (const int id : {kCmdTangentsPointCircle, kCmdFillRegions, kCmdToolbar, kCmdSliderHash})
+      ASSERT_TRUE(w.DispatchCommand(id));
+    w.dataRows.push_back({1, 2});
+    ASSERT_TRUE(w.QueryCommand(kCmdZeroData).enabled);
+    w.fileMsg.modified = 0;
+    if (open) {
+      ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
+    } else {
+      ASSERT_TRUE(w.DispatchCommand(view::kCmdNew));
+    }
+    EXPECT_FALSE(w.tangentDialog()->IsVisible());
+    EXPECT_FALSE(w.fillDialog()->IsVisible());
+    // What belongs to the window stays (an opened file says which slider panels it had open).
+    EXPECT_TRUE(w.toolbar()->IsVisible());
+    EXPECT_EQ(w.sliderDialog(0)->IsVisible(), !open);
+    EXPECT_TRUE(w.dataRows.empty());
+    EXPECT_FALSE(w.QueryCommand(kCmdZeroData).enabled);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/windows/macro_def_dlg.h"
 #include "kernel/plane_primitives.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
@@ -94,6 +95,29 @@ class MacroWindowTest : public IsolatedFolders {
   std::unique_ptr<PlaneWindow> target;
   plane_test::LinkedWindow macro;
 };
+
+// A macro window stands beside its target at three quarters of the windows' size and, once its
+// macro is defined, is titled by it.
+TEST_F(MacroWindowTest, TheMacroWindowOpensBesideItsTargetAndTakesItsMacroAsItsTitle) {
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(hyperbolic));
+    PlaneWindow parent(hyperbolic);
+    plane_test::LinkedWindow window(parent.OpenMacroWindow());
+    ASSERT_NE(window, nullptr);
+    const int size = window->fileMsg.defaultSize;
+    const platform::WindowRect place = window->Placement();
+    EXPECT_EQ(place.x, size);
+    EXPECT_GE(place.y, window->fileMsg.defaultTop);
+    EXPECT_LE(place.y, window->fileMsg.defaultTop + 80);
+    EXPECT_EQ(place.width, 3 * size / 4);
+    EXPECT_EQ(place.height, 3 * size / 4);
+    for (const char* x : {"0", "0.5", "0.2"}) EXPECT_EQ(StepIn(*window, 122, {}, {x, "0.1"}), 0);
+    ScriptedResponder script;
+    script.FillAndPress("MACDEF", {{engine::kMacroVariables, "A,B"}, {engine::kMacroReturns, "A,C"}}, 1);
+    ASSERT_TRUE(window->DispatchCommand(1121));
+    EXPECT_EQ(window->Caption(), "macro(A,B)-->(A,C)");
+  }
+}
 
 // A macro window goes by its macro: File > Save As writes the file and leaves the macro as the
 // title, where the window's next application is chosen.

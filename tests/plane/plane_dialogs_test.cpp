@@ -164,6 +164,13 @@ TEST_F(PlaneDialogs, SolidDialogEditsTheTextsOnlyOnOk) {
     EXPECT_TRUE(d.IsChecked(plane::kSolidFootChoice));
     EXPECT_FALSE(d.IsChecked(plane::kSolidOffsetChoice));
     EXPECT_EQ(d.GetItemText(plane::kSolidAltitudeEdit), "2.72");
+    // A choice clicked gives its field the keyboard, its text selected to be typed over.
+    d.PressButton(plane::kSolidOffsetChoice);
+    EXPECT_EQ(d.FocusedItem(), plane::kSolidXOffsetEdit);
+    EXPECT_EQ(d.SelectedText(plane::kSolidXOffsetEdit), "0.00");
+    d.PressButton(plane::kSolidFootChoice);
+    EXPECT_EQ(d.FocusedItem(), plane::kSolidFootEdit);
+    EXPECT_EQ(d.SelectedText(plane::kSolidFootEdit), "A");
     d.PressButton(plane::kSolidOffsetChoice);
     d.SetItemText(plane::kSolidBaseEdit, "ABCD");
     d.SetItemText(plane::kSolidXOffsetEdit, "0.5");

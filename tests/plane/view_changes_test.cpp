@@ -2,6 +2,7 @@
 // hyperbolic models keep the measurement texts in sight, and switching back restores the view.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "plane_window.h"
@@ -157,6 +158,30 @@ TEST(ModelSwitch, ANewFigureStartsFromTheModelsOwnView) {
   w.DispatchCommand(plane::kCmdUpperHalfPlane);
   EXPECT_EQ(w.mapping.halfWidth, plane::kDiskView.halfWidth);
   EXPECT_EQ(w.mapping.centre.x, 0);
+}
+
+// Point > Coordinates far outside the view doubles the view's extents about the same centre
+// until the point is in sight; a point in sight leaves the view alone.
+TEST(ViewChanges, APointByCoordinatesFarOutsideWidensTheViewAboutItsCentre) {
+  struct Case {
+    const char* x;
+    const char* y;
+    Real halfWidth;
+  };
+  for (const Case& c : std::vector<Case>{{"3", "4", 5}, {"40", "2", 40}, {"1", "-30", 40}}) {
+    SCOPED_TRACE(c.x);
+    PlaneWindow w(0);
+    w.FreePoint(0, 0);
+    w.FreePoint(2, 3);
+    w.SetView(1, 2, 5, 5, false);
+    std::string x = c.x;
+    std::string y = c.y;
+    ASSERT_EQ(w.DoPointFromCoordinates(x, y), 0);
+    EXPECT_EQ(w.mapping.centre.x, 1);
+    EXPECT_EQ(w.mapping.centre.y, 2);
+    EXPECT_EQ(w.mapping.halfWidth, c.halfWidth);
+    EXPECT_EQ(w.mapping.halfHeight, c.halfWidth);
+  }
 }
 
 }  // namespace

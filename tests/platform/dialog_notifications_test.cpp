@@ -23,6 +23,12 @@ const char* kScript = R"(DIALOG NOTIFYTEST 200 120 "notifications"
   BUTTON 401 110 100 40 14 "Apply"
   BUTTON 402 155 100 40 14 "Undo"
 END
+ACCELERATORS NOTIFYKEYS
+  Ctrl+S 57
+  Ctrl+Shift+S 58
+  F5 1115
+  F2 1200
+END
 )";
 
 class WatchingDialog : public Dialog {
@@ -48,10 +54,15 @@ class EnablingWindow : public FrameWindow {
  public:
   using FrameWindow::FrameWindow;
   bool canUndo = false;
+  std::vector<int> commands;
 
  protected:
   void EnableCommand(CommandState& state) override {
     if (state.id == 402) state.enabled = canUndo;
+  }
+  bool OnCommand(int id) override {
+    commands.push_back(id);
+    return true;
   }
 };
 
@@ -139,4 +150,19 @@ TEST_F(DialogNotifications, CommandButtonsFollowTheOwnersEnablersWhenTheFigureCh
   EXPECT_TRUE(dialog->IsItemEnabled(402));
   dialog.reset();                 // a dialog gone first is forgotten by its window
   window.CommandStatesChanged();
+}
+
+TEST_F(DialogNotifications, TheOwnersShortcutsWorkInItsDialogsUnlessAControlUsesTheKey) {
+  EnablingWindow window(nullptr, "figure");
+  window.Create();
+  window.SetAccelerators("NOTIFYKEYS");
+  WatchingDialog dialog(&window, "NOTIFYTEST");
+  dialog.Create();
+  dialog.Show();
+  dialog.PressKeyInItem(212, 'S', resources::kControl);        // an edit has the focus
+  dialog.PressKeyInItem(304, 'S', resources::kControl | resources::kShift);  // the scroll bar
+  dialog.PressKeyInItem(401, resources::kKeyF1 + 4);           // F5 on a button
+  dialog.PressKeyInItem(211, resources::kKeyF1 + 1);           // F2: the edit's own key there
+  dialog.PressKeyInItem(212, 'X', resources::kControl);        // cut: the edit's
+  EXPECT_EQ(window.commands, (std::vector<int>{57, 58, 1115}));
 }

@@ -119,9 +119,14 @@ TEST_F(PenroseWindow, MouseAttachUndoRedoAndTheModifiedFlag) {
   EXPECT_EQ(w->fileMsg.modified, 1);
   EXPECT_TRUE(w->QueryCommand(special::kCmdPenroseRedo).enabled);
   w->fileMsg.modified = 0;
+  // Zoomed in on the first tile, Redo widens the view to show the tiles it brings back.
+  const Point2 corner = w->penrose.vertices[static_cast<std::size_t>(w->penrose.tiles[0].c[0])];
+  w->SetView(corner.x, corner.y, 0.2L, 0.2L, false);
+  w->UpdateView();
   w->DispatchCommand(special::kCmdPenroseRedo);
   EXPECT_EQ(w->penrose.TileCount(), before);
   EXPECT_EQ(w->fileMsg.modified, 0);
+  for (const Point2& v : w->penrose.vertices) EXPECT_TRUE(w->InView(v)) << v.x << "," << v.y;
 
   // A click away from every edge does nothing.
   Click(*w, {2, 2}, platform::MouseButton::Left);

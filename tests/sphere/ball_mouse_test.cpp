@@ -407,6 +407,26 @@ TEST_F(BallMouse, TheDragPictureIsTheWholePicture) {
   EXPECT_EQ(w->drawLayer, plane::DrawLayer::kAll);
 }
 
+// In text mode a point's label is dragged by the left button, as in the plane; the point stays.
+TEST_F(BallMouse, TextModeDragsAPointsLabel) {
+  MouseBallPtr w = OpenMouseBall();
+  w->Mode(123);
+  const int c = w->Point(Near(0, 0.2L));
+  w->wing.pictureValid = 0;
+  w->Invalidate(false);
+  w->UpdateNow();
+  const engine::PointNameRecord before = w->tables().names[static_cast<std::size_t>(c)];
+  ASSERT_GT(before.width, 0);
+  const PointI pc = w->Pixel(w->tables().xyz[c]);
+  const PointI label{pc.x + before.dx, pc.y + before.dy};
+  const Point3 at = w->tables().xyz[c];
+  w->Drag(label, {{label.x + 9, label.y + 3}, {label.x + 15, label.y + 7}});
+  const engine::PointNameRecord& after = w->tables().names[static_cast<std::size_t>(c)];
+  EXPECT_EQ(after.dx, before.dx + 15);
+  EXPECT_EQ(after.dy, before.dy + 7);
+  EXPECT_TRUE(Same(w->tables().xyz[c], at));
+}
+
 // With the fill dialog shown and its "mouse" box ticked, a left click on a point appends its label
 // to the polygon field in any mode and starts no drag; the field keeps to its 250 characters.
 TEST_F(BallMouse, WithTheFillDialogPickingAClickAppendsTheLabelAndStartsNoDrag) {
