@@ -8,6 +8,7 @@
 #include "shell/file_msg_win.h"
 #include "special/penrose_win.h"
 #include "view/dc_figure_painter.h"
+#include "view/export_background.h"
 
 namespace special {
 
@@ -90,6 +91,8 @@ void TPenrWin::ExportFileChosen(view::ExportKind kind) {
 
 bool TPenrWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) {
   const int lastTile = penrose.LastTile();
+  // SVG and EPS pages are blank: the window's background goes under the tiling.
+  if (frame.kind == view::ExportKind::SVG || frame.kind == view::ExportKind::EPS) view::ExportBackground(*this, painter);
   if (frame.frames <= 1 || frame.frame >= lastTile) {
     DrawTiling(painter, penrose, lastTile);
   } else {

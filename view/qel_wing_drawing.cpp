@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernel/text_utils.h"
+#include "view/export_background.h"
 #include "view/line_style.h"
 #include "view/qel_wing.h"
 
@@ -60,6 +61,14 @@ void TQELWing::DrawParallelogram(FigurePainter& painter, int x, int y, int a, in
 
 void TQELWing::DrawPictureFrame(FigurePainter& painter) const {
   if (printFormat.frameImage) painter.PictureFrame();
+}
+
+void ExportBackground(const TQELWing& window, FigurePainter& painter) {
+  painter.Save();
+  painter.SetBrush({true, InkColor::Index(window.preWin.roles[0]), 0});
+  painter.SetPen({InkColor::Index(0), 1, window.printFormat.frameImage ? kLineSolid : kLineNone});
+  painter.PixelRectangle({0, 0, window.mapping.width, window.mapping.height});
+  painter.Restore();
 }
 
 bool TQELWing::ExportPicture(FigurePainter& painter, const ExportFrame& /*frame*/) {

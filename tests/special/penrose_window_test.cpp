@@ -16,6 +16,7 @@
 #include "view/text_item.h"
 #include "engine/view_update.h"
 #include "kernel/byte_io.h"
+#include "kernel/colour_values.h"
 #include "kernel/file_bytes.h"
 #include "kernel/vector2.h"
 #include "platform/bitmap.h"
@@ -28,6 +29,7 @@
 #include "support/source_paths.h"
 #include "view/animation_lists.h"
 #include "view/export_readers.h"
+#include "view/eps_header.h"
 #include "view/export_formats.h"
 #include "view/export_settings_dlg.h"
 #include "view/qel_wing.h"
@@ -492,6 +494,49 @@ TEST_F(PenroseWindow, AnAnimatedSvgExportWritesOneFramePerTile) {
     EXPECT_EQ(polygons, n + 1) << name;
   }
   EXPECT_EQ(w->penrose.TileCount(), 12);
+  w->Destroy();
+}
+
+// The SVG and EPS pages are blank where the screen shows the window's background: each frame
+// starts with a rectangle over the whole picture in the background colour, outlined in colour 0
+// when pictures are framed.
+TEST_F(PenroseWindow, SvgAndEpsFramesLieOnTheWindowsBackground) {
+  auto w = Open();
+  w->LoadPatch(kSingleKite);
+  const kernel::ColorRef background = w->Color(w->preWin.roles[0]);
+  const auto exported = [&](int command, const std::string& name) {
+    platform::ScriptedResponder script;
+    script.ChooseFile(Path(name));
+    script.OnDialog("SVG", [](platform::Dialog& d) {
+      d.SetItemText(view::kSettingsFramesEdit, "1");
+      d.PressButton(platform::IDOK);
+    });
+    script.AnswerMessage(platform::IDOK);
+    w->DispatchCommand(command);
+    EXPECT_TRUE(script.Unexpected().empty()) << name;
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (const std::uint8_t framed : {0, 1}) {
+    w->printFormat.frameImage = framed;
+    const std::string hex = kernel::ColorToHex(background);
+    const std::string stroke = framed ? kernel::ColorToHex(w->Color(0)) : hex;
+    const std::string svg = exported(view::kCmdExportSVG, "tiles" + std::to_string(framed) + ".svg");
+    const std::size_t body = svg.find("</title>\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(svg.substr(body + 10, svg.find("\r\n", body + 10) - body - 10),
+              "<rect x=\"0\" y=\"0\" width=\"600\" height=\"500\" fill=\"" + hex + "\" stroke=\"" + stroke +
+                  "\" stroke-width=\"1px\" />")
+        << int{framed};
+    export_test::ExpectSvgReadable(svg);
+    const std::string eps = exported(view::kCmdExportEPS, "tiles" + std::to_string(framed) + ".eps");
+    const std::size_t fill = eps.find(view::EpsColorText(background) + " setrgbcolor\r\nfill\r\n");
+    ASSERT_NE(fill, std::string::npos) << int{framed};
+    EXPECT_LT(fill, eps.find("% begin", 0)) << "under the tiles";
+    EXPECT_EQ(eps.find("stroke", eps.rfind("newpath", fill)) < eps.find("newpath", fill), framed != 0) << int{framed};
+  }
   w->Destroy();
 }
 
