@@ -85,7 +85,7 @@ int TGeomRWin::BuildLibraryPolyhedron(int kind, const std::string& edge, int col
   const int code = RunLibraryStep();
   if (code > 0) return code;
   if (!solid::IsConvexLibraryCode(kind)) {
-    convexityAssumed = 0;
+    DropConvexity();
     SetupMenuChecks(true);
   }
   RefreshFaceDialog();

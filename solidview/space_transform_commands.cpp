@@ -229,7 +229,7 @@ int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle,
   step.text[1] = UpperCase(vertices);
   if (const int code = RunTransformStep(); code > 0) return code;
   // The images may leave the solid no longer convex.
-  convexityAssumed = 0;
+  DropConvexity();
   SetupMenuChecks(false);
   return 0;
 }

@@ -89,6 +89,10 @@ class TGeomWin : public TFuncWin {
   virtual void RefreshFaceDialog() {}
   // The 3-D windows recompute their measurements from point `from` on (-1: all).
   virtual void RecomputeMeasurements(int /*from*/) {}
+  // A step Undo took away, or Redo brought back: what its command changed beside the history goes
+  // back or comes again with it.
+  virtual void StepUndone(const kernel::ConstructionRecord& /*step*/) {}
+  virtual void StepRedone(const kernel::ConstructionRecord& /*step*/) {}
 
   // --- Colours, help, points on the screen (figure_layer_setup.cpp) -------------------------------
   // Colour roles the figure layers use: the labels, the contrast colour derived from them and the

@@ -99,6 +99,9 @@ int TGeomWin::UndoRedo(int type, bool update) {
   if (!redo) {
     undonePoints_.push_back(t.TakePointEntries(t.last_point + 1, before));
     t.ClearPointEntries(t.last_point + 1, before);
+    StepUndone(history().redo.back().step);
+  } else {
+    StepRedone(history().steps.back());
   }
   SetModified();
   return 1;

@@ -142,7 +142,7 @@ TEST_F(SpaceTransforms, RotateCountsTheAxisPointsItsChoiceNeeds) {
   EXPECT_EQ(proposed, (std::map<int, std::string>{{211, "A-D'"}, {212, "72.0"}, {213, "AB"}}));
 }
 
-TEST_F(SpaceTransforms, RotateAboutAnAxisWordTurnsThePointsAndDropsConvexity) {
+TEST_F(SpaceTransforms, RotateAboutAnAxisWordTurnsThePointsAndDropsConvexityTillItsUndo) {
   ASSERT_EQ(w->convexityAssumed, 1);
   EXPECT_EQ(Run(kRotateCmd, "ROT3D", {{211, "B"}, {212, "45"}, {213, "zz"}}, 251), std::vector<std::string>{});
   ASSERT_EQ(Steps(), 1U);
@@ -153,6 +153,17 @@ TEST_F(SpaceTransforms, RotateAboutAnAxisWordTurnsThePointsAndDropsConvexity) {
   for (std::size_t k = 2; k <= 4; ++k) EXPECT_EQ(step.operands[k], kUnused) << k;
   ExpectAt(w->tables().last_point, {std::sqrt(0.5), std::sqrt(0.5), 0});
   EXPECT_EQ(w->convexityAssumed, 0);
+  // Undo gives back the convexity the step took, Redo takes it again; an Undo of a step that
+  // took none leaves it as it is.
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 1);
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 0);
+  EXPECT_EQ(Run(kTranslateCmd, "VECBOX", {{212, "[1,0,0]"}}), std::vector<std::string>{});
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 0);
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 1);
 }
 
 TEST_F(SpaceTransforms, ADegenerateAxisBuildsNothingAndKeepsConvexity) {
