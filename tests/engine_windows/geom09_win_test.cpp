@@ -89,14 +89,25 @@ TEST_F(StepWindowTest, ReplayingTwiceGivesTheSameIndicesAndLabels) {
 
 TEST_F(StepWindowTest, ADragReplaysOnlyTheStepsDownstreamOfTheMovedPoint) {
   Build();
-  ASSERT_EQ(w.Step(123, {a, d}), 0);
   const int freeRuns = w.freePointRuns;
   w.tables().xy[b] = {8, 2};
   const std::uint16_t moved[] = {static_cast<std::uint16_t>(b)};
-  // Segment AB, the point D on it and segment CD; neither the free points, the circle nor the
-  // swap of labels run again.
+  // Segment AB, the point D on it and segment CD; neither the free points nor the circle run again.
   EXPECT_EQ(w.ReplayMovedPoints(moved), 3);
   EXPECT_EQ(w.freePointRuns, freeRuns);
+  EXPECT_EQ(w.tables().xy[d], (kernel::Point2{2, 0.5L}));
+  const Snapshot dragged(w.tables());
+  w.ReplayConstruction(true);
+  EXPECT_EQ(Snapshot(w.tables()), dragged);
+}
+
+TEST_F(StepWindowTest, ADragBeforeARelabelReplaysTheWholeHistory) {
+  Build();
+  ASSERT_EQ(w.Step(123, {a, d}), 0);  // A and D swap their labels
+  w.tables().xy[b] = {8, 2};
+  const std::uint16_t moved[] = {static_cast<std::uint16_t>(b)};
+  // The steps after B ran with the labels before the swap: only the whole history gives them those.
+  EXPECT_EQ(w.ReplayMovedPoints(moved), 8);
   EXPECT_EQ(w.tables().xy[d], (kernel::Point2{2, 0.5L}));
   const Snapshot dragged(w.tables());
   EXPECT_EQ(dragged.labels[d], 0);

@@ -356,8 +356,7 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
       {"Soddy line, plane", 0, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
       {"Soddy line, disk", 1, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
       {"Soddy line, half-plane", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
-      {"Soddy line, plane, one circle", 0, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0},
-      {"Soddy line, disk, one circle", 1, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0},
+      // With fewer than two circles the command is grey (the menu offers test).
       {"Soddy line, half-plane, touching, no line", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0, OfferTouchingCircles},
   };
   for (const Case& c : cases) {
