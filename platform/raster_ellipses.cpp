@@ -117,6 +117,15 @@ class OutlineWalker {
     }
   }
 
+  // The pixels of a chord, one per step along its longer axis from major up to end.
+  template <class PutPixel>
+  static void Walk(bool vertical, int major, int end, int minor, int step, PutPixel put) {
+    do {
+      put(Along(vertical, major, minor >> 16));
+      minor += step;
+    } while (++major < end);
+  }
+
   // Whether one clip rectangle holds both pixels, and so the box they span.
   bool OneClipHolds(PixelAt a, PixelAt b) const {
     for (const Rect& c : clips_)
@@ -280,17 +289,11 @@ class OutlineWalker {
       const PixelAt to = Along(vertical, end - 1, (minor + (end - major - 1) * step) >> 16);
       if (OneClipHolds(from, to)) {
         // The pixels of a chord lie in the box of its ends: no pixel needs its own clip test.
-        do {
-          const PixelAt at = Along(vertical, major, minor >> 16);
+        Walk(vertical, major, end, minor, step, [this](PixelAt at) {
           target_.pixels[std::ptrdiff_t{at.y} * target_.stride + at.x] = color_;
-          minor += step;
-        } while (++major < end);
+        });
       } else {
-        do {
-          const PixelAt at = Along(vertical, major, minor >> 16);
-          Put(at.x, at.y);
-          minor += step;
-        } while (++major < end);
+        Walk(vertical, major, end, minor, step, [this](PixelAt at) { Put(at.x, at.y); });
       }
     }
     last_ = last;
