@@ -53,6 +53,8 @@ int TObsDlg::Apply() {
     return code;
   }
   window_->observer = observer;
+  // The figure file keeps the observer, as after the View menu's moves.
+  window_->SetModified();
   window_->FreeTrail();
   window_->Redraw(1);
   return 0;

@@ -2,7 +2,8 @@
 // The observer dialog of the windows in space ("OBSKV", modeless): the observer's x, y and z as
 // expressions. Apply moves the observer there unless it would stand too close to the model
 // (message 115 "viewer too close", also straight above or below the view centre, where there is
-// no view) or too far from it (message 17 "out of bounds"); Close hides the dialog.
+// no view) or too far from it (message 17 "out of bounds"); a move marks the figure modified, as
+// its file keeps the observer. Close hides the dialog.
 
 #include "shell/dlg.h"
 

@@ -19,6 +19,8 @@ constexpr std::size_t kNChars = 20;
 constexpr int kFewestSides = 3;
 constexpr int kMostSides = 24;
 constexpr int kStringFace = 242;
+// The window's font of tables and lists.
+constexpr int kListFontSlot = 6;
 
 std::string Word(int id) { return resources::LoadString(id, 255); }
 
@@ -52,6 +54,8 @@ void TPolyLibDlg::SetupWindow() {
 }
 
 void TPolyLibDlg::FillList() {
+  // The list takes the window's list font afresh, as it stands when the family is chosen.
+  SetItemFont(kPolyLibList, window_->SlotFont(kListFontSlot));
   ListClear(kPolyLibList);
   const int count = kLibraryFamilies[static_cast<std::size_t>(family_)].count;
   for (int i = 0; i < count; ++i) ListAdd(kPolyLibList, LibraryItemText(family_, i, &Word));

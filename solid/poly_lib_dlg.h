@@ -1,9 +1,10 @@
 #pragma once
 // The polyhedral library ("POLYLIB", modeless) of a figure in space: a family, a solid of its list,
 // the edge length (an expression), optionally a centre point, the mirror image of a chiral solid,
-// n for the n-prism and n-antiprism, and one colour for all faces. "build" makes the solid through
-// the window's build operations; "undo" takes back the last solid built here. Close hides it; it
-// lives, with its undo list, as long as its window.
+// n for the n-prism and n-antiprism, and one colour for all faces. The list shows the solids in
+// the window's list font. "build" makes the solid through the window's build operations; "undo"
+// takes back the last solid built here. Close hides it; it lives, with its undo list, as long as
+// its window.
 
 #include <cstdint>
 #include <vector>
@@ -58,6 +59,7 @@ class TPolyLibDlg : public shell::TDlg {
   void CmFamily(int family);
   void CmColor();
   void CmClose();
+  // The family's solids, in the window's list font, the first one selected.
   void FillList();
   // "mirror image" for chiral solids, n for the n-prism and n-antiprism; "undo" as CeUndo says.
   void UpdateControls();

@@ -109,6 +109,15 @@ TEST_F(PolyhedralLibrary, TheFamiliesListTheirSolidsAndTheFieldsFollowTheSelecti
   EXPECT_EQ(dlg->family(), solid::kArchimedean);
 }
 
+TEST_F(PolyhedralLibrary, TheListShowsTheSolidsInTheWindowsListFont) {
+  constexpr int kListFontSlot = 6;  // the window's font of tables and lists
+  EXPECT_EQ(dlg->ItemFontFace(solid::kPolyLibList), w->SlotFont(kListFontSlot).face);
+  // A family chosen later lists its solids in the list font as it stands then.
+  w->fontWin.fonts[kListFontSlot].faceName = "Courier New";
+  dlg->PressButton(254);
+  EXPECT_EQ(dlg->ItemFontFace(solid::kPolyLibList), "Courier New");
+}
+
 TEST_F(PolyhedralLibrary, BuildMakesTheStepAndUndoTakesBackOnlyWhatItMayUndo) {
   dlg->PressButton(solid::kPolyLibBuild);
   ASSERT_EQ(Steps(), 1u);

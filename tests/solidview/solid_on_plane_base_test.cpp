@@ -229,13 +229,16 @@ TEST_F(SolidOnPlaneBase, TheObserverDialogMovesTheObserverAndTheViewFollows) {
   EXPECT_EQ(dialog->GetItemText(211), s.FormatNumber(s.observer.x, false));
   EXPECT_EQ(dialog->GetItemText(213), s.FormatNumber(s.observer.z, false));
 
-  // Applied: the observer stands at the typed point and the model is projected from there.
+  // Applied: the observer stands at the typed point and the model is projected from there; the
+  // figure, whose file keeps the observer, is modified.
   const kernel::Point2 before = t.xy[6];
+  s.ClearModified();
   dialog->SetItemText(211, "10");
   dialog->SetItemText(212, "-20");
   dialog->SetItemText(213, "5");
   dialog->PressButton(solid::kObserverApply);
   ExpectPoint(s.observer, 10, -20, 5);
+  EXPECT_EQ(s.fileMsg.modified, 1);
   ExpectPoint(s.frame.observer, 10, -20, 5);
   const kernel::Point2 now = kernel::ProjectToView(s.frame, t.xyz[6]);
   EXPECT_EQ(t.xy[6].x, now.x);
@@ -263,6 +266,7 @@ TEST_F(SolidOnPlaneBase, TheObserverDialogMovesTheObserverAndTheViewFollows) {
       {{"a", "0", "50"}, "cannot understand"},
       {{"1e200", "0", "50"}, "cannot understand"},
   };
+  s.ClearModified();
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.texts[0] + " " + r.texts[1] + " " + r.texts[2]);
     platform::ScriptedResponder each;
@@ -272,6 +276,7 @@ TEST_F(SolidOnPlaneBase, TheObserverDialogMovesTheObserverAndTheViewFollows) {
     EXPECT_EQ(each.Messages(), (std::vector<std::string>{r.message}));
     ExpectPoint(s.observer, 10, 20, 5);
     ExpectPoint(s.frame.observer, 10, 20, 5);
+    EXPECT_EQ(s.fileMsg.modified, 0);
   }
   platform::ScriptedResponder bad;
   bad.AnswerMessage(platform::IDOK);
