@@ -227,10 +227,7 @@ int TGeomRWin::DoPolarPolyhedron(std::string& levels, std::string& sectors, std:
   const int code = RunNewStep();
   if (code > 0) return code;
   // The many points of a faceted sphere go without labels or markers.
-  for (int i = first; i <= t.last_point; ++i) {
-    t.names[static_cast<std::size_t>(i)].shown = 0;
-    t.names[static_cast<std::size_t>(i)].marker = 0;
-  }
+  PlainPointsFrom(first);
   wing.pictureValid = 0;
   Invalidate(false);
   RefreshFaceDialog();

@@ -118,6 +118,34 @@ TEST_F(PolyhedralLibrary, TheListShowsTheSolidsInTheWindowsListFont) {
   EXPECT_EQ(dlg->ItemFontFace(solid::kPolyLibList), "Courier New");
 }
 
+TEST_F(PolyhedralLibrary, ASolidOfTheLibraryHasNeitherLabelsNorMarkersOfItsOwn) {
+  constexpr int kLibraryEditUndo = 98;
+  constexpr int kLibraryEditRedo = 94;
+  const auto expectPlain = [this](int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      const engine::PointNameRecord& name = w->tables().names[static_cast<std::size_t>(i)];
+      EXPECT_EQ(name.shown, 0) << i;
+      EXPECT_EQ(name.marker, 0) << i;
+    }
+  };
+  dlg->PressButton(solid::kPolyLibBuild);  // the regular tetrahedron
+  ASSERT_EQ(w->tables().last_point, 3);
+  expectPlain(0, 3);
+  // The n-antiprism too.
+  dlg->PressButton(252);
+  dlg->SelectSolid(14);
+  dlg->SetItemText(solid::kPolyLibN, "5");
+  dlg->PressButton(solid::kPolyLibBuild);
+  ASSERT_EQ(w->tables().last_point, 13);
+  expectPlain(4, 13);
+  // Taken back and made again, the solid comes back as it was built.
+  ASSERT_TRUE(w->DispatchCommand(kLibraryEditUndo));
+  ASSERT_EQ(w->tables().last_point, 3);
+  ASSERT_TRUE(w->DispatchCommand(kLibraryEditRedo));
+  ASSERT_EQ(w->tables().last_point, 13);
+  expectPlain(4, 13);
+}
+
 TEST_F(PolyhedralLibrary, BuildMakesTheStepAndUndoTakesBackOnlyWhatItMayUndo) {
   dlg->PressButton(solid::kPolyLibBuild);
   ASSERT_EQ(Steps(), 1u);
