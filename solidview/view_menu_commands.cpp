@@ -68,6 +68,7 @@ void TGeomQWin::IsometricObserver() {
   }
   if (observerDialog() != nullptr) observerDialog()->ShowObserver();
   FreeTrail();
+  SetModified();
   FitViewToModel();
   ShowProjectedModel();
 }

@@ -347,10 +347,13 @@ TEST_F(ViewingLayer, TheObserverCommandsMoveTheObserverAndTheViewFollowsWithoutR
   EXPECT_TRUE(w->DispatchCommand(solidview::kCmdObserverOut));
   EXPECT_TRUE(w->DispatchCommand(solidview::kCmdObserverIn));
   EXPECT_GT(kernel::Dist3(w->observer, before), 1e-3L);
-  // Isometric: on the diagonal at 8000 times the box's taxicab size, the view fitted again.
+  // Isometric: on the diagonal at 8000 times the box's taxicab size, the view fitted again; the
+  // figure, whose file keeps the observer, is modified as by the other moves.
+  w->fileMsg.modified = 0;
   EXPECT_TRUE(w->DispatchCommand(solidview::kCmdObserverIsometric));
   const Real d = 8000 * kernel::TaxiDist3(w->boxMin, w->boxMax);
   ExpectNear3(w->observer, {d, d, d});
+  EXPECT_EQ(w->fileMsg.modified, 1);
   ExpectFitted(*w);
   // Observer > Coordinates shows the dialog with the observer in it.
   EXPECT_TRUE(w->DispatchCommand(solidview::kCmdObserverCoordinates));
