@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernel/conic_frames.h"
 #include "kernel/constants.h"
 #include "kernel/line_sphere3.h"
 #include "kernel/vector3.h"
@@ -167,6 +168,7 @@ bool PointInFlatRegion(const SurfaceRecord& surface, std::span<const Point3> xyz
   if (c == nullptr) return false;
   if (surface.kind == kSurfaceDisk) return Dist3(x, *c) < surface.param0;
   if (!IsConicKind(surface)) return false;
+  if (IsFramedConic(surface)) return PointInConicFrame(surface, *c, x);
   return InsideConicRegion(surface, *c, x);
 }
 

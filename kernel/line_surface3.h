@@ -39,7 +39,8 @@ bool IntersectLineSurface(const SurfaceRecord& surface, std::span<const Point3> 
 
 // Whether X, a point of the plane of a flat region (kinds 6, 11, 12, 13), lies strictly inside it:
 // a disk by its radius; a conic region by its curve and, where a plane section cut it off at an end
-// of its drawn parameter range, by the chords there. Other kinds: false.
+// of its drawn parameter range, by the chords there; a section conic left a frame by that frame
+// (kernel/conic_frames.h). Other kinds: false.
 bool PointInFlatRegion(const SurfaceRecord& surface, std::span<const Point3> xyz, const Point3& x);
 
 // The closed segment AB against a sphere (kind 3) keeping only the part the record keeps: the

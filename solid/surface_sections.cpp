@@ -432,19 +432,7 @@ bool ConicRangeHolds(const kernel::SurfaceRecord& record, Real t) {
 
 void CurveFramePoints(const engine::FigureTables& tables, const kernel::SurfaceRecord& record,
                       std::array<Point3, 4>& q) {
-  const Point3& c = tables.xyz[static_cast<std::size_t>(record.points[0])];
-  const Point3 a = record.param0 * record.u;
-  const Point3 b = record.param1 * record.v;
-  Point3 a1 = a;
-  Point3 b1 = b;
-  if (ConicFrameFlag(record) == kConicApexFrame) {
-    a1 = -record.param2 * record.u;
-    b1 = record.param3 * record.v;
-  }
-  q[0] = c - a + b;
-  q[2] = c - a - b;
-  q[1] = c + a1 + b1;
-  q[3] = c + a1 - b1;
+  q = kernel::ConicFrameCorners(record, tables.xyz[static_cast<std::size_t>(record.points[0])]);
 }
 
 CurvedRoom CurvedSectionRoom(const engine::FigureTables& tables, const engine::SolidTables& solid) {

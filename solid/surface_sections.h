@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/step_engine.h"
+#include "kernel/conic_frames.h"
 #include "solid/model_tables.h"
 
 namespace solid {
@@ -16,7 +17,9 @@ namespace solid {
 // The frame flag of a conic record made by a section: an ordinary conic, a cylinder cut parallel
 // to its axis, a cone or frustum cut through its apex. A conic with a frame is drawn and cut as a
 // four-sided frame.
-enum ConicFrame : std::uint16_t { kConicNoFrame = 0, kConicCylinderFrame = 1, kConicApexFrame = 2 };
+using kernel::kConicApexFrame;
+using kernel::kConicCylinderFrame;
+using kernel::kConicNoFrame;
 
 // The frame flag, wrap direction and crossing counts of a section conic, kept in words of the
 // record the other kinds use otherwise.

@@ -33,6 +33,8 @@ constexpr int kParabolaFamily = 13;
 // Steps of a segment in view: at least this many, and never more than the cap.
 constexpr int kFewestSegmentSteps = 5;
 constexpr int kMostSegmentSteps = 20000;
+// Steps of a side of a section's frame as long as the client area's diagonal.
+constexpr int kSegmentStepsPerDiagonal = 100;
 // How the flagged polylines draw: only segments between visible points, hidden parts dotted, all.
 constexpr int kVisibleOnly = -1;
 constexpr int kAllSegments = 0;
@@ -212,6 +214,34 @@ void TGeomQWin::DrawConic(view::FigurePainter& painter, int kind, const Point3& 
   painter.Save();
   if (fillPass) FillArcPolygon(painter, points, outside, fillColour);
   else DrawPolyline(painter, points, flags, pen);
+  painter.Restore();
+}
+
+void TGeomQWin::DrawConicFrame(view::FigurePainter& painter, std::span<const Point3> corners,
+                               const view::LinePen& pen, view::InkColor fillColour) {
+  std::vector<Point2>& points = curveOutline_.points;
+  std::vector<std::uint8_t>& flags = curveOutline_.flags;
+  points.clear();
+  flags.clear();
+  bool outside = false;
+  painter.Save();
+  if (fillPass) {
+    for (const Point3& corner : corners) {
+      points.push_back(ProjectToView(corner));
+      outside = outside || !InView(points.back());
+    }
+    FillArcPolygon(painter, points, outside, fillColour);
+  } else {
+    // Side by side round the frame, each side's first point the last of the side before.
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      int count = kSegmentStepsPerDiagonal;
+      SegmentPolyline(corners[k], corners[(k + 1) % corners.size()], count, sidePoints_, sideFlags_);
+      const std::size_t from = points.empty() ? 0 : 1;
+      points.insert(points.end(), sidePoints_.begin() + static_cast<std::ptrdiff_t>(from), sidePoints_.end());
+      flags.insert(flags.end(), sideFlags_.begin() + static_cast<std::ptrdiff_t>(from), sideFlags_.end());
+    }
+    DrawPolyline(painter, points, flags, pen);
+  }
   painter.Restore();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "kernel/conic_frames.h"
 #include "kernel/face_surface_records.h"
 #include "kernel/vector3.h"
 #include "solidview/geom_q_win.h"
@@ -54,14 +55,24 @@ void TGeomQWin::DrawSurface(view::FigurePainter& painter, int surface) {
     case kernel::kSurfaceLatitudeCircle:
     case kernel::kSurfaceMeridian:
     case kernel::kSurfaceGreatCircle:
-    case kernel::kSurfaceSphereDiskArc:
     case kernel::kSurfaceGreatCircleArc:
     case kernel::kSurfaceGreatCircleArc2:
       DrawArc(painter, C, s.u, s.v, 0, kTwoPi * s.param1, kCurveSteps, SurfacePen(surface), SurfaceFill(surface));
       break;
+    // Where a sphere meets a disk: param1 is half the arc that lies in the disk (its start lies
+    // that far before the direction towards the disk's centre), or a whole turn.
+    case kernel::kSurfaceSphereDiskArc:
+      DrawArc(painter, C, s.u, s.v, 0, kTwoPi * std::min<Real>(2 * s.param1, 1), kCurveSteps, SurfacePen(surface),
+              SurfaceFill(surface));
+      break;
     case kernel::kSurfaceEllipse:
     case kernel::kSurfaceHyperbola:
     case kernel::kSurfaceParabola:
+      // A section along a cylinder's axis or through a cone's apex is its four-sided frame.
+      if (kernel::IsFramedConic(s)) {
+        DrawConicFrame(painter, kernel::ConicFrameOutline(s, C), SurfacePen(surface), SurfaceFill(surface));
+        break;
+      }
       DrawConic(painter, s.kind, C, s.u, s.v, s.param0, s.param1, kCurveSteps, static_cast<std::int16_t>(s.drawMode),
                 SurfacePen(surface), SurfaceFill(surface));
       break;

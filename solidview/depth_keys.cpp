@@ -1,8 +1,10 @@
 #include "solidview/depth_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "kernel/conic_frames.h"
 #include "kernel/vector3.h"
 
 namespace solidview {
@@ -48,6 +50,12 @@ bool SurfaceKeyPoint(const engine::FigureTables& tables, const kernel::SurfaceRe
     case kernel::kSurfaceHyperbola:
     case kernel::kSurfaceParabola: {
       if (!PointOf(tables, s.points[0], a)) return false;
+      if (kernel::IsFramedConic(s)) {
+        // A section's frame is ordered by the middle of its corners.
+        const std::array<Point3, 4> q = kernel::ConicFrameCorners(s, a);
+        out = kernel::Midpoint3(kernel::Midpoint3(q[0], q[1]), kernel::Midpoint3(q[2], q[3]));
+        return true;
+      }
       // param0 is where the drawn piece starts, param1 where it ends or how far it runs; the
       // branch word (drawMode) 2 names the first.
       const Real start = s.param0;

@@ -384,6 +384,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   void DrawConic(view::FigurePainter& painter, int kind, const kernel::Point3& C, const kernel::Point3& U,
                  const kernel::Point3& V, kernel::Real t0, kernel::Real t1, int n, int branches,
                  const view::LinePen& pen, view::InkColor fillColour);
+  // The four-sided frame of a section conic (kernel/conic_frames.h), its corners in order round
+  // it: filled in the fill pass, else drawn side by side with the hidden parts as the display mode
+  // shows them.
+  void DrawConicFrame(view::FigurePainter& painter, std::span<const kernel::Point3> corners,
+                      const view::LinePen& pen, view::InkColor fillColour);
   // Whether a point of the model is drawn as visible: the hidden-point test here.
   virtual bool IsVisible(const kernel::Point3& p) const;
   // How the flagged polylines of the display mode show hidden parts (kernel/flag_runs.h): only
@@ -519,6 +524,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The arcs of the curved solid being drawn (two ends of three arcs each), and its outline.
   std::array<ArcSample, 6> solidArcs_;
   ArcSample curveOutline_;
+  // One side of a section's frame, sampled before it joins the frame's outline.
+  std::vector<kernel::Point2> sidePoints_;
+  std::vector<std::uint8_t> sideFlags_;
 };
 
 }  // namespace solidview

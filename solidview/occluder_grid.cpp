@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "kernel/conic_frames.h"
 #include "kernel/face_surface_records.h"
 #include "kernel/point_in_polygon.h"
 #include "kernel/vector3.h"
@@ -147,6 +148,13 @@ bool BoundingSphere(const engine::FigureTables& t, const kernel::SurfaceRecord& 
   const auto length = [](const Point3& v) { return std::sqrt(kernel::Dot3(v, v)); };
   Point3 a;
   if (!point(s.points[0], a)) return false;
+  if (kernel::IsFramedConic(s)) {
+    // A section's frame: the ball about its first point through its farthest corner.
+    centre = a;
+    radius = 0;
+    for (const Point3& q : kernel::ConicFrameCorners(s, a)) radius = std::max(radius, length(q - a));
+    return std::isfinite(radius);
+  }
   switch (s.kind) {
     case kernel::kSurfaceCylinder:
     case kernel::kSurfaceFrustum:

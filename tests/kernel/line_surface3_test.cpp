@@ -155,6 +155,47 @@ TEST(FlatRegions, ConicRegionsAreBoundedByTheirCurveAndTheChordsOfTheirCut) {
   EXPECT_FALSE(kernel::PointInFlatRegion(flat, kPoints, {0, 0, 0}));
 }
 
+TEST(FlatRegions, ASectionLeftAFrameIsThatFrame) {
+  // Frames in the plane z = 0 about the origin, u along x and v along y: the rectangle of a
+  // cylinder cut along its axis (half-sides 2 and 1), the trapezoid of a cone cut through its apex
+  // (end chords of half-lengths 1 and 0.5, 3 apart) and the triangle of one cut through its apex
+  // and base.
+  struct Case {
+    const char* what;
+    int kind;
+    std::uint16_t frame;
+    Real a, b, c, d;
+    Real x, y;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"in the rectangle", kernel::kSurfaceParabola, 1, 2, 1, 0, 0, 1.9L, 0.9L, true},
+      {"beyond its end", kernel::kSurfaceParabola, 1, 2, 1, 0, 0, 2.1L, 0, false},
+      {"beside it", kernel::kSurfaceParabola, 1, 2, 1, 0, 0, -1.5L, -1.1L, false},
+      {"on its side", kernel::kSurfaceParabola, 1, 2, 1, 0, 0, 2, 0, false},
+      {"in the trapezoid", kernel::kSurfaceHyperbola, 2, 0, 1, 3, 0.5L, -2.9L, 0.45L, true},
+      {"beside its narrow end", kernel::kSurfaceHyperbola, 2, 0, 1, 3, 0.5L, -2.9L, 0.6L, false},
+      {"before its wide end", kernel::kSurfaceHyperbola, 2, 0, 1, 3, 0.5L, 0.1L, 0, false},
+      {"in the triangle", kernel::kSurfaceEllipse, 2, 0, 1, 3, 0, -1.5L, 0.45L, true},
+      {"beside the triangle", kernel::kSurfaceEllipse, 2, 0, 1, 3, 0, -1.5L, 0.55L, false},
+  };
+  for (const Case& c : cases) {
+    SurfaceRecord s = Record(c.kind, 4, c.a, c.b, c.c, c.d, 2, 3);
+    s.sectionMark = c.frame;
+    s.u = {1, 0, 0};
+    s.v = {0, 1, 0};
+    EXPECT_EQ(kernel::PointInFlatRegion(s, kPoints, {c.x, c.y, 0}), c.inside) << c.what;
+    // A sight line through the point meets the frame there.
+    Point3 out{9, 9, 9};
+    EXPECT_EQ(kernel::IntersectLineSurface(s, kPoints, {c.x, c.y, -1}, {c.x, c.y, 1}, &out), c.inside) << c.what;
+    if (c.inside) ExpectNear3(out, {c.x, c.y, 0});
+  }
+  // A frame fallen to a line holds nothing.
+  SurfaceRecord line = Record(kernel::kSurfaceParabola, 4, 2, 0, 0, 0, 2, 3);
+  line.sectionMark = 1;
+  EXPECT_FALSE(kernel::PointInFlatRegion(line, kPoints, {0, 0, 0}));
+}
+
 TEST(BoundedSphere, OnlyTheKeptPartOfASphereIsMet) {
   // Radius 1 about point 0, pole point 4 straight up.
   const SurfaceRecord hemisphere = Record(kernel::kSurfaceSphere, 4, 1, 0, 1, 0);

@@ -13,6 +13,7 @@
 
 #include "curved_solid_fixture.h"
 #include "kernel/frames3.h"
+#include "kernel/line_surface3.h"
 #include "kernel/surface_frames.h"
 #include "solid/plane_section.h"
 
@@ -153,6 +154,19 @@ class RevolutionSectionTest : public SurfaceSectionTest {
   // The section conic, the last record made.
   const kernel::SurfaceRecord& Conic() const { return Surface(LastSurface()); }
 
+  // A framed section hides and is hit within its frame: the middle of its corners lies inside,
+  // a corner's mirror image through the middle does not.
+  void ExpectFrameRegion(const std::string& what) {
+    const kernel::SurfaceRecord& conic = Conic();
+    std::array<Point3, 4> q;
+    solid::CurveFramePoints(engine.tables, conic, q);
+    const Point3 middle = 0.25L * (q[0] + q[1] + q[2] + q[3]);
+    EXPECT_TRUE(kernel::PointInFlatRegion(conic, engine.tables.xyz, middle)) << what;
+    for (const Point3& corner : q) {
+      EXPECT_FALSE(kernel::PointInFlatRegion(conic, engine.tables.xyz, corner + (corner - middle))) << what;
+    }
+  }
+
   // Every sampled point of the section lies on the plane, on the surface and between the end
   // planes.
   void ExpectOnSolid(const kernel::SurfaceRecord& solidRecord, const std::string& what) {
@@ -212,11 +226,14 @@ TEST_F(RevolutionSectionTest, FramedSectionsAlongTheAxisAndThroughTheApex) {
   EXPECT_EQ(solid::ConicFrameFlag(Conic()), solid::kConicCylinderFrame);
   ExpectOnSolid(Surface(cylinder), "along the axis");
 
+  ExpectFrameRegion("along the axis");
+
   Reset();
   const int cone = Solid(2, 1, 2);
   ASSERT_EQ(Cut(1, 0.3L, 0.2L, 0.4L), 0);
   EXPECT_EQ(solid::ConicFrameFlag(Conic()), solid::kConicApexFrame);
   ExpectOnSolid(Surface(cone), "through the apex");
+  ExpectFrameRegion("through the apex");
 }
 
 TEST_F(RevolutionSectionTest, RandomPlanesGiveSectionsOnTheSurfaceBetweenItsEnds) {

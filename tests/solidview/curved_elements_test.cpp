@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/conic_frames.h"
 #include "kernel/constants.h"
 #include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
@@ -253,6 +255,38 @@ TEST_F(CurvedElements, EveryDrawnPointOfACircleOfContactLiesOnBothItsSurfaces) {
   }
 }
 
+TEST_F(CurvedElements, TheArcWhereASphereMeetsADiskRunsFromRimToRim) {
+  // A sphere of radius 2 about O (number 1) and a disk of radius 1 one unit above O and one unit
+  // aside (number 2): they meet in the arc of the circle of radius sqrt 3 that lies in the disk,
+  // 30 degrees to each side of the direction towards the disk's centre.
+  const Point3 o{0.5, 0.5, 0.5};
+  const int centre = AddPoint(o);
+  const int pole = AddPoint(o + Point3{0, 0, 2});
+  kernel::SetCodeHundreds(AddSurface(kernel::kSurfaceSphere, centre, pole, 2, -1, 4), 1);
+  const int middle = AddPoint(o + Point3{1, 0, 1});
+  const int axis = AddPoint(o + Point3{1, 0, 2});
+  const int rim = AddPoint(o + Point3{2, 0, 1});
+  kernel::SetCodeHundreds(AddSurface(kernel::kSurfaceDisk, middle, axis, 1, 1, 0, 0, rim), 2);
+  w->solid().object_counter = 2;
+  kernel::ConstructionRecord& step = w->history().BeginStep(static_cast<kernel::StepKind>(388));
+  const std::vector<int> operands{centre, pole, middle, axis, rim, kernel::kSurfaceDisk, 1, 2};
+  for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(operands[k]);
+  step.operands[38] = ++w->solid().object_counter;
+  ASSERT_EQ(w->RunNewStep(), 0);
+  const int arc = w->solid().last_surface;
+  ASSERT_EQ(w->solid().surfaces[static_cast<std::size_t>(arc)].kind, kernel::kSurfaceSphereDiskArc);
+  Look({5, 4, 3});
+  w->display.displayMode = solidview::kShowHiddenLines;
+
+  const Drawn drawn = Draw(arc);
+  ASSERT_EQ(drawn.polylines.size(), 1u);
+  const std::vector<Point2>& p = drawn.polylines[0].points;
+  const Point3 foot = o + Point3{0, 0, 1};
+  const Real rho = std::sqrt(3.0L);
+  EXPECT_TRUE(Near(p.front(), w->ProjectToView(foot + Point3{rho * std::sqrt(0.75L), -rho / 2, 0})));
+  EXPECT_TRUE(Near(p.back(), w->ProjectToView(foot + Point3{rho * std::sqrt(0.75L), rho / 2, 0})));
+}
+
 TEST_F(CurvedElements, TheDisplayModeChoosesTheRuleOfTheHiddenPartsAndAThinPenDrawsOneWide) {
   const int c = AddPoint({0.5, 0.5, 0.5});
   const int axis = AddPoint({0.5, 0.5, 1.5});
@@ -308,6 +342,48 @@ TEST_F(CurvedElements, ConicsCloseTheirTwoBranchesOrTheirChordAndFillTheOutline)
   Drawn halfFill = Draw(2, true);
   ASSERT_EQ(halfFill.fills.size(), 1u);
   EXPECT_EQ(halfFill.fills[0].kind, "ellipse");
+}
+
+TEST_F(CurvedElements, ASectionAlongACylindersAxisIsDrawnAndFilledAsItsFrame) {
+  // The frame of a cylinder of radius 0.3 and height 1 cut along its axis: 0.5 to each side of
+  // the centre along the axis (u), 0.3 across it (v).
+  const int c = AddPoint({0.5, 0.5, 0.5});
+  const int u = AddPoint({0.5, 0.5, 1.5});
+  const int v = AddPoint({0.5, 1.5, 0.5});
+  const int n = AddPoint({1.5, 0.5, 0.5});
+  AddSurface(kernel::kSurfaceParabola, c, n, 0.5, 0.3, 0, 0, u, v).sectionMark = kernel::kConicCylinderFrame;
+  Look({4, 3, 2});
+  const std::array<Point3, 4> corners{Point3{0.5, 0.8, 0}, Point3{0.5, 0.8, 1}, Point3{0.5, 0.2, 1},
+                                      Point3{0.5, 0.2, 0}};
+
+  Drawn drawn = Draw(0);
+  ASSERT_EQ(drawn.polylines.size(), 1u);
+  const std::vector<Point2>& p = drawn.polylines[0].points;
+  ASSERT_GE(p.size(), 5u);
+  EXPECT_TRUE(SamePoint(p.front(), p.back()));
+  // Every corner is drawn, and every drawn point lies on a side of the frame.
+  for (const Point3& corner : corners) {
+    const Point2 q = w->ProjectToView(corner);
+    EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&](const Point2& x) { return Near(x, q); }));
+  }
+  for (const Point2& x : p) {
+    bool onSide = false;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      const Point2 a = w->ProjectToView(corners[k]);
+      const Point2 b = w->ProjectToView(corners[(k + 1) % corners.size()]);
+      const Real cross = (b.x - a.x) * (x.y - a.y) - (b.y - a.y) * (x.x - a.x);
+      const Real along = (b.x - a.x) * (x.x - a.x) + (b.y - a.y) * (x.y - a.y);
+      const Real length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+      onSide = onSide || (std::fabs(cross) < 1e-9L && along > -1e-9L && along < length2 + 1e-9L);
+    }
+    EXPECT_TRUE(onSide) << x.x << " " << x.y;
+  }
+
+  Drawn fill = Draw(0, true);
+  ASSERT_EQ(fill.fills.size(), 1u);
+  ASSERT_EQ(fill.fills[0].outline.size(), 4u);
+  EXPECT_EQ(fill.fills[0].kind, "parabola");
+  EXPECT_TRUE(Near(fill.fills[0].outline[1], w->ProjectToView(corners[1])));
 }
 
 TEST_F(CurvedElements, ASegmentIsSampledByItsLengthInViewWithinBounds) {
