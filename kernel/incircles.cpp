@@ -30,17 +30,17 @@ void TriangleIncircle2(std::span<const Point2, 3> v, std::span<Point2, 4> out, s
   out[3] = b >= NullTolerance ? v[0] - (((b + c - a) / 2) / b) * (v[0] - v[2]) : v[2];
 }
 
-void TriangleIncircleSphere3(std::span<const Point3, 3> v, std::span<Point3, 4> out) {
+bool TriangleIncircleSphere3(std::span<const Point3, 3> v, std::span<Point3, 4> out) {
   Point3 mc = Cross3(v[0], v[1]);
   Point3 ma = Cross3(v[1], v[2]);
   Point3 mb = Cross3(v[2], v[0]);
-  Normalize3(mc);
-  Normalize3(ma);
-  Normalize3(mb);
+  bool framed = Normalize3(mc);
+  framed = Normalize3(ma) && framed;
+  framed = Normalize3(mb) && framed;
 
   // The point at equal angular distances from the three side great circles, on the triangle's side.
   Point3 centre = Cross3(mc - ma, mb - ma);
-  Normalize3(centre);
+  framed = Normalize3(centre) && framed;
   if (!SameSide3(v[0], v[1], v[2], centre)) centre = -centre;
   for (Point3* pole : {&mc, &ma, &mb}) {
     if (Dot3(*pole, centre) < 0) *pole = -*pole;
@@ -51,6 +51,7 @@ void TriangleIncircleSphere3(std::span<const Point3, 3> v, std::span<Point3, 4> 
   out[2] = FootOnGreatCircle(mb, centre);
   out[3] = FootOnGreatCircle(mc, centre);
   for (Point3& p : out) Normalize3(p);
+  return framed;
 }
 
 void Kind134Plane2(std::span<const Point2, 3> v, std::span<Point2, 4> out) {
@@ -75,7 +76,7 @@ bool Kind134Sphere3(std::span<const Point3, 3> v, std::span<Point3, 4> out) {
 
   // Equal and opposite angular distances to side a and to sides b and c.
   Point3 excentre = Cross3(mc + ma, ma + mb);
-  Normalize3(excentre);
+  if (!Normalize3(excentre)) return false;
   out[0] = excentre;
   out[1] = Cross3(Cross3(ma, excentre), ma);
   out[2] = Cross3(Cross3(mb, excentre), mb);

@@ -24,9 +24,11 @@ inline constexpr Real kMissingExcentreCoordinate = static_cast<Real>(1e13);
 // vertex (V0, V1, V2 for sides c, a, b), a null perimeter puts the incentre on V0.
 void TriangleIncircle2(std::span<const Point2, 3> v, std::span<Point2, 4> out, std::span<Real, 3> len);
 
-// Incentre and touch points of the spherical triangle of unit vectors v. Degenerate sides are not
-// checked: a pole that cannot be normalised stays as it is.
-void TriangleIncircleSphere3(std::span<const Point3, 3> v, std::span<Point3, 4> out);
+// Incentre and touch points of the spherical triangle of unit vectors v. False when the triangle has
+// no incircle: two vertices coincide or are antipodal, or all three lie on one great circle (a
+// side's pole or the centre cannot be normalised); out is then written all the same and is not a
+// point of the sphere.
+bool TriangleIncircleSphere3(std::span<const Point3, 3> v, std::span<Point3, 4> out);
 
 // Excentre opposite V0 of the plane triangle v and the touch points of its excircle. Never fails:
 // a missing excentre goes to (1e13, 1e13), a null side puts its touch point on a vertex.
@@ -34,7 +36,7 @@ void Kind134Plane2(std::span<const Point2, 3> v, std::span<Point2, 4> out);
 
 // Excentre opposite V0 of the spherical triangle v (or its antipode, following the orientation of
 // the triangle) and the touch points. False, writing nothing, when two vertices coincide or are
-// antipodal.
+// antipodal, or all three lie on one great circle (the excentre cannot be normalised).
 bool Kind134Sphere3(std::span<const Point3, 3> v, std::span<Point3, 4> out);
 
 }  // namespace kernel

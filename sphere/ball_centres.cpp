@@ -64,10 +64,11 @@ int Orthocentre(const std::array<Point3, 3>& p, Point3& out) {
   return 0;
 }
 
-// The incentre on the vertices' side; every triangle the step takes has one.
+// The incentre on the vertices' side; 6 when the triangle has none (two vertices coincide or are
+// antipodal, or all three lie on one great circle).
 int Incentre(const std::array<Point3, 3>& p, Point3& out) {
   std::array<Point3, 4> incircle{};
-  kernel::TriangleIncircleSphere3(p, incircle);
+  if (!kernel::TriangleIncircleSphere3(p, incircle)) return engine::kMsgInconsistentData;
   out = kernel::OnVerticesSide3(p[0], p[1], p[2], incircle[0]);
   return 0;
 }
@@ -180,7 +181,8 @@ int TGeomSWin::DoIncenter132(std::string* out) {
   if (const int code = BeginTouchingCircle(*this, v, tag, lines); code != 0) return code;
   const std::array<Point3, 3> p = BallTriangle(stepEngine.tables, v);
   std::array<Point3, 4> incircle{};
-  kernel::TriangleIncircleSphere3(p, incircle);
+  if (!kernel::TriangleIncircleSphere3(p, incircle))
+    return engine::FailStep(stepEngine, kTouchingCircleCreates, engine::kMsgInconsistentData);
   return FinishTouchingCircle(*this, out, kWordIncenter, p, incircle, lines, tag);
 }
 

@@ -97,7 +97,7 @@ TEST(Incircles, SphereIncircleAndExcircleOfTheOctantTriangle) {
   const Real r3 = 1 / std::sqrt(3.0L);
 
   std::array<Point3, 4> in;
-  TriangleIncircleSphere3(v, in);
+  ASSERT_TRUE(TriangleIncircleSphere3(v, in));
   ExpectPoints3(in, std::array<Point3, 4>{{{r3, r3, r3}, {0, r2, r2}, {r2, 0, r2}, {r2, r2, 0}}}, 1e-17L);
 
   std::array<Point3, 4> ex;
@@ -109,7 +109,7 @@ TEST(Incircles, SphereIncircleOfAGeneralTriangleTouchesEachSide) {
   std::array<Point3, 3> v{{{0.9L, 0.1L, 0.2L}, {-0.3L, 0.8L, 0.4L}, {0.2L, -0.1L, 0.95L}}};
   for (Point3& p : v) Normalize3(p);
   std::array<Point3, 4> out;
-  TriangleIncircleSphere3(v, out);
+  ASSERT_TRUE(TriangleIncircleSphere3(v, out));
   // Each touch point lies on its side's great circle, at the same arc from the centre.
   const std::array<std::pair<int, int>, 3> sides{{{1, 2}, {2, 0}, {0, 1}}};
   const Real cosRadius = Dot3(out[0], out[1]);
@@ -120,12 +120,24 @@ TEST(Incircles, SphereIncircleOfAGeneralTriangleTouchesEachSide) {
   }
 }
 
-TEST(Incircles, SphereExcircleWithCoincidingVerticesWritesNothing) {
-  const std::array<Point3, 3> v{{{1, 0, 0}, {1, 0, 0}, {0, 0, 1}}};
-  std::array<Point3, 4> out;
-  out.fill(Point3{7, 7, 7});
-  EXPECT_FALSE(Kind134Sphere3(v, out));
-  for (const Point3& p : out) EXPECT_POINT3_NEAR(p, (Point3{7, 7, 7}), 0);
+TEST(Incircles, SphereTrianglesWithoutIncircleOrExcircleAreRefused) {
+  const struct {
+    const char* name;
+    std::array<Point3, 3> v;
+  } cases[] = {
+      {"coinciding vertices", {{{1, 0, 0}, {1, 0, 0}, {0, 0, 1}}}},
+      {"antipodal vertices", {{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}}}},
+      {"one great circle", {{{1, 0, 0}, {0, 1, 0}, {-0.6L, -0.8L, 0}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<Point3, 4> in;
+    EXPECT_FALSE(TriangleIncircleSphere3(c.v, in));
+    std::array<Point3, 4> ex;
+    ex.fill(Point3{7, 7, 7});
+    EXPECT_FALSE(Kind134Sphere3(c.v, ex));
+    for (const Point3& p : ex) EXPECT_POINT3_NEAR(p, (Point3{7, 7, 7}), 0);
+  }
 }
 
 }  // namespace

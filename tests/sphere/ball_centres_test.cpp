@@ -393,6 +393,53 @@ TEST_F(BallCentres, AStepThatFailsAfterADragKeepsTheIndicesOfLaterSteps) {
   for (int i = 0; i <= t.last_point; ++i) EXPECT_TRUE(t.PointExists(i)) << i;
 }
 
+TEST_F(BallCentres, ATriangleOnOneGreatCircleHasNoIncircleAndNoExcircle) {
+  CentresBallPtr w = OpenCentresBall();
+  const int a = AddFreePoint(*w, {1, 0.1L, 0.2L});
+  const int b = AddFreePoint(*w, {0.1L, 1, 0.3L});
+  const int c = AddFreePoint(*w, {0.2L, 0.3L, 1});
+  const std::array sides{AddSegment(*w, a, b), AddSegment(*w, b, c), AddSegment(*w, c, a)};
+  engine::FigureTables& t = w->tables();
+  ASSERT_EQ(RunStep(*w, 107, {a, b, c}), 0);
+  ASSERT_EQ(RunStep(*w, 132, {a, b, c, sides[0], sides[1], sides[2]}), 0);
+  ASSERT_EQ(RunStep(*w, 134, {a, b, c, sides[0], sides[1], sides[2]}), 0);
+  const int built = t.last_point;
+  const auto expectEveryPointOnTheBall = [&](const char* where) {
+    for (int i = 0; i <= t.last_point; ++i) {
+      if (t.PointExists(i)) {
+        EXPECT_REAL_NEAR(kernel::Dot3(At(*w, i), At(*w, i)), 1, 1e-15L) << where << " " << i;
+      }
+    }
+  };
+
+  // C on the great circle AB, beside A, at B's antipode and on A: the steps are refused rather
+  // than put their centre and points of contact at the centre of the ball.
+  const Point3 A = At(*w, a);
+  const Point3 B = At(*w, b);
+  const Point3 C = At(*w, c);
+  const Point3 onAB = UnitOf(A + 2 * B);
+  for (const Point3& moved : {onAB, -B, A}) {
+    t.xyz[static_cast<std::size_t>(c)] = moved;
+    w->ReplayConstruction(true);
+    EXPECT_EQ(t.last_point, built);
+    expectEveryPointOnTheBall("replayed");
+    for (int i = c + 1; i <= built; ++i) EXPECT_FALSE(t.PointExists(i)) << i;
+  }
+  t.xyz[static_cast<std::size_t>(c)] = onAB;
+  w->ReplayConstruction(true);
+  EXPECT_EQ(RunStep(*w, 107, {a, b, c}), engine::kMsgInconsistentData);
+  for (const int kind : {132, 134}) {
+    EXPECT_EQ(RunStep(*w, kind, {a, b, c, sides[0], sides[1], sides[2]}), engine::kMsgInconsistentData) << kind;
+  }
+  expectEveryPointOnTheBall("new steps");
+
+  // Back off the great circle, every centre is built again.
+  t.xyz[static_cast<std::size_t>(c)] = C;
+  w->ReplayConstruction(true);
+  for (int i = 0; i <= built; ++i) EXPECT_TRUE(t.PointExists(i)) << i;
+  expectEveryPointOnTheBall("restored");
+}
+
 TEST_F(BallCentres, AFigureOfCentresOpensAgainFromItsFile) {
   CentresBallPtr w = OpenCentresBall();
   const int a = AddFreePoint(*w, {1, 0.1L, 0.2L});
