@@ -141,6 +141,16 @@ bool Project(engine::StepEngine& engine, const kernel::SurfaceRecord& source, ke
 
 }  // namespace
 
+bool NumbersCurvesAsItRuns(const engine::StepEngine& engine) {
+  return engine.fileVersion < kCurveNumbersFileVersion;
+}
+
+void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore) {
+  if (!NumbersCurvesAsItRuns(engine)) return;
+  const int made = std::max(0, engine.solid.last_surface - lastSurfaceBefore);
+  engine.solid.object_counter = static_cast<std::uint16_t>(engine.solid.object_counter + made);
+}
+
 int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int codeBase) {
   engine::SolidTables& solid = engine.solid;
   const int last = solid.last_surface;

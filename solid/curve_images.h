@@ -15,6 +15,15 @@ namespace solid {
 inline constexpr int kMsgNeededForSegment = 133;
 inline constexpr int kMsgNeededForCircle = 134;
 
+// Figure files older than version 35 kept no curve numbers in their reflection, section and
+// transformation steps: such a step numbers its curves from the window's counter as the figure
+// runs, and moves the counter past them.
+inline constexpr int kCurveNumbersFileVersion = 35;
+bool NumbersCurvesAsItRuns(const engine::StepEngine& engine);
+// The counter moved past the curves such a step made (those after lastSurfaceBefore); nothing for a
+// figure that keeps its numbers in its steps.
+void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore);
+
 // Appends a copy of every active curve and surface (of those there at entry) all of whose defining
 // points are selected and have images (ModelTables::image_index), on those images; the copies take
 // the object numbers codeBase + 1, + 2, ... Stops when the surface table is full. When anything

@@ -47,8 +47,10 @@ int DoFacesFromList(engine::StepEngine& engine, ModelTables& model, std::string_
   if (const int code = step.Begin(); code != 0) return code;
   if (tableText.empty()) return step.Fail(engine::kMsgCouldNotFind);
   kernel::Real value = 0;
-  if (step.Evaluate(0, value) != 0 || !(value >= 0.5)) return step.Fail(engine::kMsgCouldNotFind);
+  if (step.Evaluate(0, value) != 0) return step.Fail(engine::kMsgCouldNotFind);
+  // Rounded with an exact half toward zero: 0.5 names no line.
   const int line = kernel::RoundLD(std::min(value, kLineCeiling));
+  if (line < 1) return step.Fail(engine::kMsgCouldNotFind);
   std::size_t start = 0;
   std::size_t length = 0;
   if (!FindTableLine(tableText, line, start, length) || tableText.size() - start < kShortestTableLine) {

@@ -83,17 +83,6 @@ std::string ImageNames(const engine::FigureTables& tables, const ModelTables& mo
   return names + " = ";
 }
 
-// A step of a figure older than version 35 takes its curve numbers from the counter as it runs.
-bool NumbersCurvesAsItRuns(const engine::StepEngine& engine) {
-  return engine.fileVersion < kCutCurveNumbersFileVersion;
-}
-// The counter moved past the curves such a step made.
-void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore) {
-  if (!NumbersCurvesAsItRuns(engine)) return;
-  const int made = std::max(0, engine.solid.last_surface - lastSurfaceBefore);
-  engine.solid.object_counter = static_cast<std::uint16_t>(engine.solid.object_counter + made);
-}
-
 }  // namespace
 
 int DoProjectOnPlane(engine::StepEngine& engine, ModelTables& model, std::string* out) {

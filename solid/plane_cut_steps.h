@@ -19,10 +19,8 @@ namespace solid {
 
 inline constexpr int kMsgCoplanarPoints = 143;
 
-// Figure files older than version 35 kept no curve numbers in their reflection and section steps:
-// the steps number their curves from the window's counter as the figure runs, and move the counter
-// past them. Before version 38 a reflection always gave its plane by three points.
-inline constexpr int kCutCurveNumbersFileVersion = 35;
+// Before version 38 a reflection always gave its plane by three points (the curve numbers of
+// older figures: see NumbersCurvesAsItRuns).
 inline constexpr int kReflectionFormFileVersion = 38;
 
 // Kinds 440 and 441: the points of text 3 projected onto the plane, from vertex operand 5 when it

@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t kReuseOperand = 39;
 constexpr std::size_t kFirstObjectOperand = 38;
 constexpr std::int16_t kWordPreviousImages = 222;
+// The transformations whose curve copies an older figure numbers from the counter (the magnified
+// copy, 390, always kept its numbers; see NumbersCurvesAsItRuns).
+constexpr std::uint16_t kFirstNumberedTransform = 443;
+constexpr std::uint16_t kLastNumberedTransform = 446;
 
 std::uint16_t& RecordedLastPoint(kernel::ConstructionRecord& step) {
   return step.extra_words[0];
@@ -140,7 +144,12 @@ int TransformTail::Finish(std::uint16_t tag, int shown, const std::string& text,
   options.merge = step.operands[kReuseOperand] == kernel::kNoOperand;
   options.tag = tag;
   CopySelection(engine_, model_, options);
+  const bool fromCounter = step.kind >= kFirstNumberedTransform && step.kind <= kLastNumberedTransform &&
+                           NumbersCurvesAsItRuns(engine_);
+  if (fromCounter) step.operands[kFirstObjectOperand] = engine_.solid.object_counter;
+  const int surfacesBefore = engine_.solid.last_surface;
   CopyCurvesToImages(engine_, model_, step.operands[kFirstObjectOperand]);
+  if (fromCounter) CountCurvesMade(engine_, surfacesBefore);
   SettlePointCount(0);
   std::copy_n(model_.image_flag.begin(), std::min(model_.image_flag.size(), t.saved_selected.size()),
               t.saved_selected.begin());

@@ -37,9 +37,10 @@ class TransformTail {
   // cannot take a new image of every selected point (with merging, of every one no existing point
   // stands on), or the face or surface table a copy of every face or curve on selected points.
   // Then the images made points (merged with existing points while operand 39 is none), the faces and
-  // curves among the selected points copied onto them (object numbers from operand 38), the point
-  // count settled and the images saved as the previous images. When out is given it gets the
-  // names of the images (at most shown, then "..."), " = " and text. Returns 0 or 4.
+  // curves among the selected points copied onto them (object numbers from operand 38; from the
+  // counter in a transformation of an older figure, see NumbersCurvesAsItRuns), the point count
+  // settled and the images saved as the previous images. When out is given it gets the names of the
+  // images (at most shown, then "..."), " = " and text. Returns 0 or 4.
   int Finish(std::uint16_t tag, int shown, const std::string& text, std::string* out);
 
   // Whether the step runs from the history rather than being built.

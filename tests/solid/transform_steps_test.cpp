@@ -14,6 +14,7 @@
 
 #include "curved_solid_fixture.h"
 #include "kernel/random.h"
+#include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
 #include "solid/model_projection.h"
 
@@ -340,5 +341,50 @@ TEST_F(TransformStepTest, MagnifiedCopyIsPlacedOnceAndRunAgainDrawsNothing) {
   EXPECT_EQ(LastPoint(), 15);
   for (int i = 8; i <= 15; ++i) ExpectClose3(At(i), placed[static_cast<std::size_t>(i - 8)], 0);
 }
+
+// Figures of files older than version 35 kept no curve numbers in their transformation steps: the
+// copies are numbered from the window's counter as the step runs, and the counter moves past them.
+struct OldCopyCase {
+  const char* what;
+  int kind;
+  std::vector<std::pair<int, int>> operands;
+  std::vector<std::string> texts;
+  int version;
+};
+
+void PrintTo(const OldCopyCase& c, std::ostream* os) {
+  *os << c.what << ", version " << c.version;
+}
+
+class TransformOldFigureTest : public TransformStepTest, public ::testing::WithParamInterface<OldCopyCase> {};
+
+TEST_P(TransformOldFigureTest, CopiedCurvesAreNumberedByTheFileVersion) {
+  const OldCopyCase& c = GetParam();
+  Points({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}});  // a sphere's centre A and rim B; C, D
+  engine::SolidTables& s = engine.solid;
+  kernel::SurfaceRecord& sphere = s.surfaces[static_cast<std::size_t>(++s.last_surface)];
+  kernel::InitSurfaceRecord(sphere, kernel::kSurfaceSphere, 0, 1, 1, 0, 0, 0, -1, -1);
+  kernel::SetCodeHundreds(sphere, 7);
+  kernel::UpdateSurfaceFrame(sphere, engine.tables.xyz);
+  s.object_counter = 7;
+  engine.fileVersion = c.version;
+
+  std::vector<std::pair<int, int>> operands = c.operands;
+  operands.emplace_back(38, 20);  // as stored: the copies numbered from 20
+  ASSERT_EQ(Transform(c.kind, operands, c.texts), 0);
+  ASSERT_EQ(LastSurface(), 1);
+  const bool fromCounter = c.version < 35;
+  EXPECT_EQ(Surface(1).code / 100, fromCounter ? 8 : 21);
+  EXPECT_EQ(s.object_counter, fromCounter ? 8 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, TransformOldFigureTest,
+    ::testing::Values(OldCopyCase{"away from plane", kNormalTranslate, {{0, 0}, {1, 2}, {2, 3}}, {"2", "AB"}, 34},
+                      OldCopyCase{"dilation", kDilate, {{0, 2}}, {"2", "AB"}, 34},
+                      OldCopyCase{"translation", kTranslate, {{2, 1}}, {"1", "AB", "3,0,0"}, 34},
+                      OldCopyCase{"rotation", kRotate, {{0, 1}, {1, -30}}, {"90", "AB"}, 34},
+                      OldCopyCase{"dilation", kDilate, {{0, 2}}, {"2", "AB"}, 35},
+                      OldCopyCase{"rotation", kRotate, {{0, 1}, {1, -30}}, {"90", "AB"}, 35}));
 
 }  // namespace

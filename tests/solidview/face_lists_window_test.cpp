@@ -135,7 +135,7 @@ TEST_F(FaceLists, ATableLineThatCannotBeReadAddsNothing) {
   w->tableText = "1 2 3\\" + twentyFive + "\\\r\n1 2 9\\ 1 2 3\\\r\nA\r\n1 2\\";
   const int before = LastFace();
   for (const auto& [line, code] : std::vector<std::pair<std::string, int>>{
-           {"1", 4}, {"2", 2}, {"0.4", 2}, {"-3", 2}, {"x+", 2}, {"4", 2}, {"9", 2}}) {
+           {"1", 4}, {"2", 2}, {"0.4", 2}, {"0.5", 2}, {"-3", 2}, {"x+", 2}, {"4", 2}, {"9", 2}}) {
     EXPECT_EQ(TableLine(line), code) << line;
     EXPECT_EQ(LastFace(), before) << line;
   }
