@@ -4,7 +4,8 @@
 // the drags alone (undo_walk.h). A few seeds of each kind run here; more with
 // UNDO_WALK_SEEDS=N (seeds 1..N of every kind; UNDO_WALK_KIND=name for one kind, UNDO_WALK_FIRST=s
 // to start at seed s,
-// UNDO_WALK_LENGTH=n actions a sequence, UNDO_WALK_COUNTS=1 prints the counts of each kind,
+// UNDO_WALK_LENGTH=n actions a sequence, UNDO_WALK_DRAGS=0 walks them without drags,
+// UNDO_WALK_COUNTS=1 prints the counts of each kind,
 // UNDO_WALK_TRACE=1 each action as it runs, UNDO_WALK_KEEP=folder keeps both saves of a fault).
 #include <gtest/gtest.h>
 
@@ -178,7 +179,8 @@ TEST_F(UndoWalk, MoreSeedsFromTheEnvironment) {
     int held = 0, sequences = 0;
     const undo_walk::Counts counts = WalkSeeds(k, static_cast<std::uint32_t>(EnvNumber("UNDO_WALK_FIRST", 1)),
                                                static_cast<std::uint32_t>(seeds),
-                                               EnvNumber("UNDO_WALK_LENGTH", kSequenceLength), held, sequences);
+                                               EnvNumber("UNDO_WALK_LENGTH", kSequenceLength), held, sequences,
+                                               EnvNumber("UNDO_WALK_DRAGS", 1) != 0);
     Report(k, sequences, counts, held);
   }
 }
