@@ -21,6 +21,15 @@ bool PlaneThroughPoints3(const Point3& p1, const Point3& p2, const Point3& p3, P
   return true;
 }
 
+bool PlaneThroughPolygon3(std::span<const Point3> corners, PlaneRecord& plane) {
+  for (std::size_t j = 1; j < corners.size(); ++j) {
+    for (std::size_t k = j + 1; k < corners.size(); ++k) {
+      if (PlaneThroughPoints3(corners[0], corners[j], corners[k], plane)) return true;
+    }
+  }
+  return false;
+}
+
 SegmentPlaneCode IntersectSegmentPlane3(const PlaneRecord& plane, const Point3& p, const Point3& q, Real eps,
                                         Point3& point, Real& t) {
   const Real vp = PlaneValue3(plane, p);

@@ -4,6 +4,7 @@
 // from the plane, positive on the side the normal points to.
 
 #include <cstdint>
+#include <span>
 
 #include "kernel/real.h"
 
@@ -28,6 +29,12 @@ bool NormalizePlane3(PlaneRecord& plane);
 // The normalised plane through three points; false, `plane` unchanged, when they are collinear or
 // coincide.
 bool PlaneThroughPoints3(const Point3& p1, const Point3& p2, const Point3& p3, PlaneRecord& plane);
+
+// The normalised plane of a polygon: through its first corner and the first two later corners, in
+// order, that span a plane with it, so that a polygon whose first three corners lie on a line (a
+// corner in the middle of a side) has its plane, its normal turned as the corners run. False,
+// `plane` unchanged, when all corners lie on one line.
+bool PlaneThroughPolygon3(std::span<const Point3> corners, PlaneRecord& plane);
 
 // Where the segment PQ meets the plane.
 enum SegmentPlaneCode : std::int32_t {

@@ -1,6 +1,8 @@
 #include "solid/model_projection.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "kernel/number_text.h"
 
@@ -25,11 +27,19 @@ void FacePlane(const engine::FigureTables& tables, const engine::SolidTables& so
     return;
   }
   const kernel::FaceRecord& f = solid.faces[static_cast<std::size_t>(face)];
-  if (f.count < 3) return;
-  const auto& v = f.vertices;
-  if (!IsPoint(v[0]) || !IsPoint(v[1]) || !IsPoint(v[2])) return;
-  kernel::PlaneThroughPoints3(tables.xyz[v[0]], tables.xyz[v[1]], tables.xyz[v[2]],
-                              model.face_planes[static_cast<std::size_t>(face)]);
+  const int count = std::clamp<int>(f.count, 0, kernel::kFaceVertexCapacity);
+  std::array<Point3, kernel::kFaceVertexCapacity> corners;
+  bool known = true;
+  for (int k = 0; k < count && known; ++k) {
+    const std::uint16_t v = f.vertices[static_cast<std::size_t>(k)];
+    known = IsPoint(v);
+    if (known) corners[static_cast<std::size_t>(k)] = tables.xyz[v];
+  }
+  // What the face is decides its plane, not what the entry held before (an undone face's plane).
+  kernel::PlaneRecord& plane = model.face_planes[static_cast<std::size_t>(face)];
+  if (!known || !kernel::PlaneThroughPolygon3(std::span(corners).first(static_cast<std::size_t>(count)), plane)) {
+    plane = {};
+  }
 }
 
 void FacePlanesOf(const engine::FigureTables& tables, const engine::SolidTables& solid, ModelTables& model,

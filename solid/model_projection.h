@@ -15,8 +15,9 @@ engine::PixelPoint ViewToPixel(const view::ViewMapping& mapping, const Point2& p
 // The pixel of a model point.
 engine::PixelPoint PointToScreen(const kernel::ViewFrame& frame, const view::ViewMapping& mapping, const Point3& p);
 
-// Recomputes the stored plane of one face from its first three vertices. A face of fewer than
-// three vertices, or whose first three vertices are collinear, keeps the plane it had.
+// Recomputes the stored plane of one face from its vertices (kernel::PlaneThroughPolygon3: the
+// first three, or later ones where those lie on a line). A face with no plane, of fewer than three
+// vertices or all on one line, gets the empty record, which hides nothing.
 void FacePlane(const engine::FigureTables& tables, const engine::SolidTables& solid, ModelTables& model, int face);
 // The planes of every face (vertex below 0) or of the faces that hold the vertex.
 void FacePlanesOf(const engine::FigureTables& tables, const engine::SolidTables& solid, ModelTables& model,

@@ -38,8 +38,8 @@ struct FaceScreenBox {
 };
 
 struct ModelTables {
-  // Per face (1501): its plane (normal . p = constant), kept while the face has fewer than three
-  // vertices, and its screen box.
+  // Per face (1501): its plane (normal . p = constant; all zero for a face with no plane) and its
+  // screen box.
   std::vector<kernel::PlaneRecord> face_planes;
   std::vector<FaceScreenBox> face_boxes;
   // Per point (7878): where a transformation puts it, the index of its image after a copy

@@ -70,6 +70,7 @@ int TGeomQWin::EditCoordinates(int i) {
     kernel::Real value = 0;
     if (accepted && stepEngine.Evaluate(text, value) != 0) accepted = false;
   }
+  bool replaced = false;
   if (accepted) {
     kernel::ConstructionRecord edited = step;
     edited.operands[kJoinedTextsOperand] = kernel::kNoOperand;
@@ -77,10 +78,16 @@ int TGeomQWin::EditCoordinates(int i) {
     if (StoreStepTexts(edited, texts) == 0) {
       edited.operands[0] = kernel::kNoOperand;
       step = edited;
+      replaced = true;
       SetModified();
     }
   }
   ReplayConstruction(true);
+  // As after a move by the sliders, the model's box follows the point; the view stays.
+  if (replaced && !model().Spherical) {
+    ComputeModelBox();
+    Redraw(0);
+  }
   wing.pictureValid = 0;
   Invalidate(false);
   return 0;

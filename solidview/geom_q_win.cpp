@@ -223,6 +223,9 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
     }
   }
   ReplayAfterMove(movedPoints_);
+  // The model's box, and with it the middle the observer looks at and the model's epsilon, follow
+  // the points moved, as a save and an opening of the figure would measure them; the 2-D view stays.
+  if (!model().Spherical) ComputeModelBox();
   Redraw(0);
   return 0;
 }

@@ -72,8 +72,8 @@ class TGeomQWin : public solid::TGeomPSWin {
   int PastedCoordinatesCheck(const std::vector<std::array<std::string, 3>>& points);
   // The three coordinate texts of the step that made point i from typed coordinates, edited in a
   // dialog (coordinate_editor.cpp); texts that all read as numbers replace the step's, and the
-  // point is computed from them from then on. 0 when the dialog was shown, 18 when point i was
-  // not made so.
+  // point is computed from them from then on, the model's box measured again (the view kept).
+  // 0 when the dialog was shown, 18 when point i was not made so.
   int EditCoordinates(int i);
   // Point > Coordinates (absolute) (point_from_coordinates.cpp): the dialog, made on first use,
   // kept and shown. Its step, a point at the typed x, y and z: movable on its own (choice 1), fixed
@@ -171,8 +171,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   void HideToolDialogs() override;
   void ClearLabels();
   // Moves point i to p: a free point alone, a vertex of a solid with its whole solid, a point that
-  // belongs to no solid (negative tag) with every point. Then the figure is replayed and
-  // repainted. 2 when point i does not exist, else 0.
+  // belongs to no solid (negative tag) with every point. Then the figure is replayed, the model's
+  // box measured again (the view kept) and the figure repainted. 2 when point i does not exist,
+  // else 0.
   int MovePointXYZ(int i, const kernel::Point3& p);
   // After the points `moved` were moved in place: the steps that made them (other than free
   // points) and every step downstream of them run again, each from where the tables stood before

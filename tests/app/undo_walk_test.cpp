@@ -4,7 +4,8 @@
 // the drags alone (undo_walk.h). A few seeds of each kind run here; more with
 // UNDO_WALK_SEEDS=N (seeds 1..N of every kind; UNDO_WALK_KIND=name for one kind, UNDO_WALK_FIRST=s
 // to start at seed s,
-// UNDO_WALK_LENGTH=n actions a sequence, UNDO_WALK_COUNTS=1 prints the counts of each kind,
+// UNDO_WALK_LENGTH=n actions a sequence, UNDO_WALK_DRAGS=0 walks them without drags,
+// UNDO_WALK_COUNTS=1 prints the counts of each kind,
 // UNDO_WALK_TRACE=1 each action as it runs, UNDO_WALK_KEEP=folder keeps both saves of a fault).
 #include <gtest/gtest.h>
 
@@ -178,7 +179,8 @@ TEST_F(UndoWalk, MoreSeedsFromTheEnvironment) {
     int held = 0, sequences = 0;
     const undo_walk::Counts counts = WalkSeeds(k, static_cast<std::uint32_t>(EnvNumber("UNDO_WALK_FIRST", 1)),
                                                static_cast<std::uint32_t>(seeds),
-                                               EnvNumber("UNDO_WALK_LENGTH", kSequenceLength), held, sequences);
+                                               EnvNumber("UNDO_WALK_LENGTH", kSequenceLength), held, sequences,
+                                               EnvNumber("UNDO_WALK_DRAGS", 1) != 0);
     Report(k, sequences, counts, held);
   }
 }
@@ -216,6 +218,8 @@ struct FixedSequence {
   const char* what;
   int kind;  // in kWalkKinds
   std::vector<Action> actions;
+  // The seed of the commands' random numbers.
+  std::uint32_t seed = 1;
 };
 
 // Sequences that once left another figure than their commands make.
@@ -258,12 +262,22 @@ const FixedSequence kFixedSequences[] = {
      {Command("Circle > Apollonian"), Command("Transf > Translate"), Drag("B", 25, -4), Command("Transf > Glide-reflect"),
       Drag("B", -8, -1), Command("Transf > Invert"), Drag("A", 24, -7), Drag("B", 27, -27), Undo(),
       Drag("C", 8, -19)}},
+    // The stepped pyramid's faces with a vertex in the middle of a side first: their planes were
+    // those their slots held, the undone pyramid's, and hid labels a fresh window shows.
+    {"pyramid of cubes undone, made again after a rotation",
+     3,
+     {Command("Units > Polyhedral > Pyramid of cubes"), Undo(), Command("Transf > Rotate"),
+      Command("Units > Polyhedral > Pyramid of cubes")},
+     19},
+    // A slide left the model's box where it was before; the Undo measured it again, the fresh
+    // window did not, and the two saw the labels from other middles.
+    {"slide, Undo past the first step", 3, {Drag("D", -12, -8), Undo()}, 27},
 };
 
 TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {
   for (const FixedSequence& s : kFixedSequences) {
     const WalkKind& k = kWalkKinds[s.kind];
-    const undo_walk::Outcome o = undo_walk::Walk(Kind(k), 1, s.actions);
+    const undo_walk::Outcome o = undo_walk::Walk(Kind(k), s.seed, s.actions);
     EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
     EXPECT_EQ(o.fault, "") << s.what << " (" << k.figure.name << ")\n" << o.log;
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "solid_step_fixture.h"
 
 namespace {
@@ -68,19 +70,41 @@ TEST_F(ModelProjection, AMovedPointMovesOnlyItselfAndThePlanesOfItsFaces) {
   EXPECT_NEAR(kernel::PlaneValue3(model.face_planes[1], t.xyz[4]), 0, 1e-15);
 }
 
-TEST_F(ModelProjection, AFaceWithoutThreeVerticesOrWithCollinearOnesKeepsItsPlane) {
+// A face's plane is what its vertices make, whatever its entry held before (the plane of an undone
+// face): through later vertices where the first three lie on a line, empty where there is none.
+TEST_F(ModelProjection, AFacesPlaneComesFromItsVerticesAlone) {
   ASSERT_EQ(HandOverSquare(false), 0);
   engine::SolidTables& s = engine.solid;
-  const std::array<std::uint16_t, 2> segment{0, 2};
-  kernel::InitFaceListFrom(s.faces[5], 2, segment);
-  const std::array<std::uint16_t, 3> collinear{0, 1, 1};
-  kernel::InitFaceListFrom(s.faces[6], 3, collinear);
-  s.last_face = 6;
-  model.face_planes[5] = {1, 2, 3, 4};
-  model.face_planes[6] = {5, 6, 7, 8};
+  // Point 5 halves the side from A to B.
+  engine.tables.xyz[5] = {1, 0, 0};
+  kernel::PlaneRecord base;
+  ASSERT_TRUE(kernel::PlaneThroughPoints3(engine.tables.xyz[0], engine.tables.xyz[1], engine.tables.xyz[2], base));
+  struct Case {
+    const char* what;
+    std::vector<std::uint16_t> vertices;
+    kernel::PlaneRecord plane;
+  };
+  const Case cases[] = {
+      {"the first three on a side", {0, 5, 1, 2, 3}, base},
+      {"a segment", {0, 2}, {}},
+      {"all on one line", {0, 5, 1}, {}},
+      {"coinciding", {0, 1, 1}, {}},
+  };
+  int face = s.last_face;
+  for (const Case& c : cases) {
+    kernel::InitFaceListFrom(s.faces[static_cast<std::size_t>(++face)], static_cast<int>(c.vertices.size()), c.vertices);
+    model.face_planes[static_cast<std::size_t>(face)] = {5, 6, 7, 8};
+  }
+  s.last_face = static_cast<std::int16_t>(face);
   solid::FacePlanesOf(engine.tables, s, model, -1);
-  EXPECT_EQ(model.face_planes[5].d, 4);
-  EXPECT_EQ(model.face_planes[6].d, 8);
+  face -= static_cast<int>(std::size(cases));
+  for (const Case& c : cases) {
+    const kernel::PlaneRecord& plane = model.face_planes[static_cast<std::size_t>(++face)];
+    EXPECT_EQ(plane.a, c.plane.a) << c.what;
+    EXPECT_EQ(plane.b, c.plane.b) << c.what;
+    EXPECT_EQ(plane.c, c.plane.c) << c.what;
+    EXPECT_EQ(plane.d, c.plane.d) << c.what;
+  }
   EXPECT_EQ(std::fabs(model.face_planes[0].c), 1);  // the base z = 0
   EXPECT_EQ(model.face_planes[0].d, 0);
 }

@@ -64,6 +64,20 @@ TEST_F(CoordinateEditor, NewTextsMoveThePointAndTheHistoryKeepsItsIndices) {
   EXPECT_TRUE(w.fileMsg.modified != 0);
 }
 
+// As after a move by the sliders: the model's box follows the point, the view stays.
+TEST_F(CoordinateEditor, NewTextsMeasureTheModelAgainAndKeepTheView) {
+  solidview::TGeom3Win& w = *window;
+  const view::ViewMapping view = w.mapping;
+  ASSERT_EQ(Edit(0, {{211, "60"}}), 0);
+  const kernel::Point3 high = w.boxMax, middle = w.viewCentre;
+  const kernel::Real epsilon = w.modelEpsilon;
+  EXPECT_GE(high.x, 60);
+  w.ComputeModelBox();
+  EXPECT_TRUE(w.boxMax == high && w.viewCentre == middle);
+  EXPECT_EQ(w.modelEpsilon, epsilon);
+  EXPECT_EQ(w.mapping.halfWidth, view.halfWidth);
+}
+
 TEST_F(CoordinateEditor, AnUndefinedNameAnEmptyFieldOrCancelLeaveTheStep) {
   solidview::TGeom3Win& w = *window;
   const kernel::ConstructionRecord before = w.history().steps[0];

@@ -108,6 +108,26 @@ TEST_F(PointSliders, EnterBeyondTheHighBoundMovesTheWholeCubeAndRaisesTheBound) 
   EXPECT_TRUE(window->fileMsg.modified != 0);
 }
 
+// The box of the moved model, the middle the observer looks at and the model's epsilon are what an
+// opening of the saved figure measures; the view stays as the user sees it.
+TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsTheView) {
+  const view::ViewMapping view = window->mapping;
+  Sliders(0, [&](TCoordDlg& d) {
+    d.SetItemText(solidview::kCoordEditX, "8");
+    d.PressKey(resources::kKeyEnter);
+  });
+  ASSERT_EQ(At(0).x, 8);
+  const Point3 low = window->boxMin, high = window->boxMax, middle = window->viewCentre;
+  const kernel::Real epsilon = window->modelEpsilon;
+  EXPECT_GE(high.x, 9);
+  window->ComputeModelBox();
+  EXPECT_TRUE(window->boxMin == low && window->boxMax == high && window->viewCentre == middle);
+  EXPECT_EQ(window->modelEpsilon, epsilon);
+  EXPECT_EQ(window->mapping.halfWidth, view.halfWidth);
+  EXPECT_EQ(window->mapping.centre.x, view.centre.x);
+  EXPECT_EQ(window->mapping.centre.y, view.centre.y);
+}
+
 TEST_F(PointSliders, TheSliderCarriesTheCubeAndWhatIsBuiltOnIt) {
   const Point3 b6 = At(6);
   const Point3 b8 = At(8);
