@@ -15,7 +15,10 @@ class KeyboardComesBack {
  public:
   KeyboardComesBack() : active_(QApplication::activeWindow()) {}
   ~KeyboardComesBack() {
-    if (active_ && active_->isVisible() && QApplication::activeModalWidget() == nullptr) active_->activateWindow();
+    // Not past a modal window that still runs, unless it is the one that had the keyboard (a
+    // message box over a dialog gives it back to the dialog).
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (active_ && active_->isVisible() && (modal == nullptr || modal == active_)) active_->activateWindow();
   }
   KeyboardComesBack(const KeyboardComesBack&) = delete;
   KeyboardComesBack& operator=(const KeyboardComesBack&) = delete;
