@@ -1,5 +1,7 @@
 #include "engine/step_contract.h"
 
+#include <algorithm>
+
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_engine.h"
@@ -25,6 +27,15 @@ int CheckRoom(const FigureTables& tables, const StepCreates& creates) {
 int FailStep(StepEngine& engine, const StepCreates& creates, int code) {
   engine.AdjustTables(creates.points, creates.lines, creates.circles, creates.hypercycles, creates.horocycles);
   return code;
+}
+
+void PlaceholdersAtOrigin(StepEngine& engine, int lastBefore) {
+  FigureTables& t = engine.tables;
+  for (int i = std::max(lastBefore + 1, 0); i <= t.last_point; ++i) {
+    if (t.exists[i] != 0) continue;
+    t.xy[i] = {};
+    t.xyz[i] = {};
+  }
 }
 
 int BeginTriangleStep(StepEngine& engine, const StepCreates& creates, std::array<int, 3>& vertices, int& tag) {

@@ -36,6 +36,12 @@ int CheckRoom(const FigureTables& tables, const StepCreates& creates);
 // tables take them) and returns code.
 int FailStep(StepEngine& engine, const StepCreates& creates, int code);
 
+// After a step whose points are all computed from other objects failed: the placeholders it left
+// past point lastBefore hold the origin, not where their points last stood (before a drag made the
+// step fail, or as Undo kept them for Redo), so the place a figure file keeps for a point that is
+// not there never hangs on the history.
+void PlaceholdersAtOrigin(StepEngine& engine, int lastBefore);
+
 // The start of a step built on the triangle of its operands 0 to 2: the room check, then the
 // triangle (StepTriangle: the vertices, their names in the step's first text, their common tag
 // or -1). On a failure the placeholders are left and the code is returned.

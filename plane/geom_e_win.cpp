@@ -208,9 +208,19 @@ void TGeomEWin::ShowSwitchedModel() {
   modelSwitch = std::move(left);
 }
 
+void TGeomEWin::IntoModelShown(kernel::Point2& p) const {
+  if (halfPlane) {
+    engine::DiskToHalfPlane(p);
+  } else {
+    engine::HalfPlaneToDisk(p);
+  }
+}
+
 void TGeomEWin::ToggleHalfPlane() {
   if (!hyperbolic) return;
   SwitchModel();
+  // The points Undo keeps for Redo go across too: a step redone later stands in the model shown.
+  MovePointsKeptForRedo([&](kernel::Point2& kept, kernel::Point3&) { IntoModelShown(kept); });
   SetupMenuChecks(false);
   Invalidate(false);
 }
@@ -229,13 +239,7 @@ void TGeomEWin::SwitchModel() {
     std::copy(back.pointsLeft.begin(), back.pointsLeft.end(), t.xy.begin());
     magnifiedCopyPlaces = back.copyPlacesLeft;
   } else {
-    const auto toModel = [this](kernel::Point2& p) {
-      if (halfPlane) {
-        engine::DiskToHalfPlane(p);
-      } else {
-        engine::HalfPlaneToDisk(p);
-      }
-    };
+    const auto toModel = [this](kernel::Point2& p) { IntoModelShown(p); };
     for (int i = 0; i <= t.last_point; ++i) toModel(t.xy[i]);
     // The places the magnified copies keep for their images go across with the points.
     for (auto& [position, places] : magnifiedCopyPlaces) {

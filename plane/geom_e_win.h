@@ -93,6 +93,8 @@ class TGeomEWin : public TGeomDWin {
   void ToggleHalfPlane();
   // The switch itself: every point into the other model, its view and texts, the figure replayed.
   void SwitchModel();
+  // A point of the other model taken into the model the window shows.
+  void IntoModelShown(kernel::Point2& p) const;
   // The model the points are held and shown in, and the menu item named after the other one (the
   // points are left as they are).
   void SetModel(std::uint8_t halfPlaneModel);

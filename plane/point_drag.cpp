@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/hyperbolic_constructions.h"
@@ -259,6 +260,8 @@ void TGeomDWin::DragVertices(PointI pixel) {
   std::vector<Point2> saved;
   if (fixed && model().Hyperbolic) saved.assign(t.xy.begin(), t.xy.begin() + (t.last_point + 1));
   const Point2 pressed = t.xy[i];
+  // Where the mouse last took the whole hyperbolic figure.
+  std::optional<Point2> movedTo;
 
   auto move = [&](PointI at, bool movedMouse) -> DragEffect {
     const Point2 q = WorldOf(at);
@@ -290,6 +293,7 @@ void TGeomDWin::DragVertices(PointI pixel) {
         Point2 z = saved[k];
         if (HyperbolicMotion(model(), pressed, q, z)) t.xy[k] = z;
       }
+      movedTo = q;
       if (sideRecordFlag) {
         for (int l = 0; l <= t.last_line; ++l) {
           const kernel::SegmentRecord& line = t.lines[l];
@@ -321,6 +325,11 @@ void TGeomDWin::DragVertices(PointI pixel) {
   RunPointDrag(pixel, i, moved, fixed && model().Hyperbolic, move);
   dragging = 0;
   EndPointDrag();
+  if (IsDestroyed() || !movedTo) return;
+  MovePointsKeptForRedo([&](Point2& kept, kernel::Point3&) {
+    Point2 z = kept;
+    if (HyperbolicMotion(model(), pressed, *movedTo, z)) kept = z;
+  });
 }
 
 void TGeomDWin::SetRotationCentre(PointI pixel) {

@@ -53,10 +53,17 @@ int IncircleOf(const engine::GeometryModel& model, const std::array<kernel::Poin
 
 int AddTriangleCentre(engine::StepEngine& e, const engine::StepCreates& creates, CentreOfTriangle centreOf,
                       StepVertices& triangle, int& centre) {
-  if (const int code = BeginTriangle(e, creates, triangle); code != 0) return code;
+  const int lastBefore = e.tables.last_point;
   kernel::Point2 at;
-  if (const int code = centreOf(e.model, triangle.p, at); code != 0)
-    return engine::FailStep(e, creates, code);
+  int code = BeginTriangle(e, creates, triangle);
+  if (code == 0) {
+    code = centreOf(e.model, triangle.p, at);
+    if (code != 0) engine::FailStep(e, creates, code);
+  }
+  if (code != 0) {
+    engine::PlaceholdersAtOrigin(e, lastBefore);
+    return code;
+  }
   centre = AddTaggedPoint(e, at, triangle.tag);
   return 0;
 }

@@ -32,6 +32,7 @@
 
 #include "platform/modeless_dialogs.h"
 #include "platform/frame_window_impl.h"
+#include "platform/keyboard_return.h"
 #include "platform/modal_responder.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_font.h"
@@ -435,7 +436,12 @@ int Dialog::Execute() {
   if (ModalResponder* responder = CurrentModalResponder()) {
     responder->DriveDialog(*this);
     if (impl_->running) EndDialog(IDCANCEL);
-  } else if (impl_->running) {
+    impl_->running = false;
+    Finish();
+    return result_;
+  }
+  const KeyboardComesBack keyboard;
+  if (impl_->running) {
     impl_->native->setModal(true);
     impl_->native->exec();
   }

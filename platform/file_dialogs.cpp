@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/frame_window_impl.h"
+#include "platform/keyboard_return.h"
 #include "platform/qt_text.h"
 #include "platform/whole_name_file_dialog.h"
 
@@ -53,6 +54,7 @@ std::optional<std::string> Run(FrameWindow* owner, FileDialogRequest request) {
       dialog.selectFile(info.fileName());
     }
   }
+  const KeyboardComesBack keyboard;
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/frame_window_impl.h"
+#include "platform/keyboard_return.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -82,6 +83,7 @@ int MessageBox(FrameWindow* owner, std::string_view text, std::string_view capti
     return responder->AnswerMessageBox({std::string(text), std::string(caption), buttons});
 
   std::unique_ptr<QMessageBox> box = MakeBox(NativeWidget(owner), text, caption, buttons);
+  const KeyboardComesBack keyboard;
   switch (box->exec()) {
     case QMessageBox::Yes:
       return IDYES;

@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "platform/frame_window_impl.h"
+#include "platform/keyboard_return.h"
 #include "platform/modal_responder.h"
 #include "platform/painter_dc.h"
 #include "platform/qt_text.h"
@@ -89,6 +90,7 @@ bool ShowPrinterSetupDialog(FrameWindow* owner, std::string_view caption) {
   if (printer.outputFormat() != QPrinter::NativeFormat) return false;
   QPageSetupDialog dialog(&printer, NativeWidget(owner));
   dialog.setWindowTitle(ToQString(caption));
+  const KeyboardComesBack keyboard;
   if (dialog.exec() != QDialog::Accepted) return false;
   PrinterSetup chosen;
   chosen.printerName = printer.printerName().toStdString();
@@ -200,6 +202,7 @@ std::unique_ptr<Printer> ShowPrintDialog(FrameWindow* owner, const PrintDialogRe
   dialog.setWindowTitle(PathToQString(request.documentName));
   dialog.setMinMax(request.minPage, request.maxPage);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.allowPageRange);
+  const KeyboardComesBack keyboard;
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   PrintDialogAnswer choice;
   if (impl->printer.outputFormat() == QPrinter::PdfFormat)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -284,6 +285,9 @@ void TGeomSWin::DragVertices(PointI mouse) {
   if (!bound && (tag != 0 || wholeFigure != 0)) pressed.assign(t.xyz.begin(), t.xyz.begin() + (t.last_point + 1));
   std::vector<std::uint16_t> moved{static_cast<std::uint16_t>(p)};
   if (!bound && !turnsAll && tag > 0) moved = PointsTagged(tag);
+  // The turn the whole figure stands in: from the press to the last place of the mouse.
+  std::optional<std::array<Real, 2>> turned;
+  Point3 turnAxis;
 
   auto move = [&](const Point3& q, bool movedMouse) {
     if (segment >= 0) {
@@ -307,12 +311,18 @@ void TGeomSWin::DragVertices(PointI mouse) {
     const Real s = std::sin(angle);
     if (turnsAll) {
       for (std::size_t k = 0; k < pressed.size(); ++k) t.xyz[k] = kernel::RotateAboutAxis3(axis, c, s, pressed[k]);
+      turnAxis = axis;
+      turned = std::array<Real, 2>{c, s};
     } else {
       for (const std::uint16_t k : moved) t.xyz[k] = kernel::RotateAboutAxis3(axis, c, s, pressed[k]);
     }
     return true;
   };
   RunBallDrag(mouse, p, moved, turnsAll, move);
+  if (IsDestroyed() || !turned) return;
+  MovePointsKeptForRedo([&](kernel::Point2&, Point3& kept) {
+    kept = kernel::RotateAboutAxis3(turnAxis, (*turned)[0], (*turned)[1], kept);
+  });
 }
 
 void TGeomSWin::SetRotationCenter(PointI mouse) {

@@ -66,6 +66,10 @@ class TGeomWin : public TFuncWin {
   // Undo (type 0, or the kind the last step must have) or Redo (type -1): the history is replayed,
   // the view updated (with update) and the figure repainted. 1 when done, 0 when refused.
   int UndoRedo(int type, bool update);
+  // A motion of the whole figure (a drag of a fixed point, a change of model) takes the places Undo
+  // keeps for Redo with the points there are: a step redone afterwards stands where the motion
+  // took the rest of the figure, as if it had not been undone.
+  void MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion);
   // The undo marks of the transformations: a mark holds the number of fills when it was pushed;
   // popping the mark of the kind cuts the fills back to it.
   void PushUndoMark(std::uint16_t kind);

@@ -107,6 +107,12 @@ int TGeomWin::UndoRedo(int type, bool update) {
   return 1;
 }
 
+void TGeomWin::MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion) {
+  for (PointEntries& entries : undonePoints_) {
+    for (std::size_t k = 0; k < entries.xy.size() && k < entries.xyz.size(); ++k) motion(entries.xy[k], entries.xyz[k]);
+  }
+}
+
 void TGeomWin::PushUndoMark(std::uint16_t kind) { history().PushUndoMark(kind, static_cast<int>(fills.size())); }
 
 void TGeomWin::PopUndoMark(std::uint16_t kind) {

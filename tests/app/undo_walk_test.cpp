@@ -244,6 +244,17 @@ const FixedSequence kFixedSequences[] = {
      4,
      {Command("Point > Intersection > Line-Circle"), Drag(0u, 25, 10), Command("Transf > Rotate"), Drag(3, -15, -20),
       Undo(), Redo()}},
+    // A drag of a fixed point turns the whole ball: the points an undone step kept for Redo turn
+    // with it, and the step comes back where the turn took the rest of the figure.
+    {"chain of circles undone, the whole ball turned, redone",
+     4,
+     {Command("Units > Chain of circles"), Undo(), Drag("A", 4, 31), Redo()}},
+    // A drag that leaves the triangle without a circumcircle, its step undone before it: the
+    // centre it cannot make keeps no place of the history (where Undo found it, or where the drag
+    // last made it).
+    {"circumcircle undone before a drag that leaves it out, redone",
+     2,
+     {Command("Circle > Circumcircle"), Command("Circle > Excircle"), Undo(), Undo(), Drag("A", 20, -15), Redo()}},
     // A coordinate slide in space between commands, one of them undone.
     {"slides in space between commands",
      3,

@@ -10,6 +10,7 @@
 
 #include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
+#include "kernel/random.h"
 #include "plane/drag_repaint_window.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
@@ -30,9 +31,14 @@ constexpr int kCmdHalfPlane = 909;
 constexpr int kCmdCircumcircle = 761;
 constexpr int kCmdExcircle = 769;
 constexpr int kCmdSwapLabels = 1112;
+constexpr int kCmdRandomTriangle = 712;
 constexpr int kSwapButton = 91;
 
 using Action = std::function<void(PlaneWindow&)>;
+
+// The window a sequence runs in: the Euclidean plane, or the hyperbolic plane shown in the disk or
+// the upper half-plane.
+enum Model { kEuclidean, kDisk, kHalfPlane };
 
 // Six points A..F inside the unit disk, the triangle ABC, the segment DE, the circle about F
 // through D, and the fills of ABC and of DEF.
@@ -72,12 +78,19 @@ const Action kSwap = [](PlaneWindow& w) {
   w.swapDialog()->PressButton(kSwapButton);
 };
 
-// Drags point 0 with the mouse, by Drag vertices, to a place a little off where it is, on a view
+// A random triangle, the same in every window.
+const Action kRandomTriangle = [](PlaneWindow& w) {
+  kernel::SeedRandom(7);
+  Command(w, kCmdRandomTriangle);
+};
+const Action kToggleModel = [](PlaneWindow& w) { ASSERT_TRUE(w.DispatchCommand(kCmdHalfPlane)); };
+
+// Drags the point with the mouse, by Drag vertices, to a place a little off where it is, on a view
 // that does not depend on what the window did before (Undo and Redo fit the view to the figure).
-const Action kDragA = [](PlaneWindow& w) {
+void DragPoint(PlaneWindow& w, int point) {
   w.SetView(0, w.model().HalfPlane ? 1 : 0, 2, 2, false);
   w.UpdateView();
-  const Point2 a = w.tables().xy[0];
+  const Point2 a = w.tables().xy[point];
   const Point2 to = w.model().HalfPlane ? Point2{a.x + 0.3L, a.y * 1.5L} : Point2{a.x + 0.2L, a.y + 0.1L};
   platform::PointI from;
   platform::PointI at;
@@ -99,7 +112,13 @@ const Action kDragA = [](PlaneWindow& w) {
   down.y = from.y;
   down.leftDown = true;
   w.DeliverMouseDown(down);
-  ASSERT_NE(w.tables().xy[0].x, a.x);
+  ASSERT_NE(w.tables().xy[point].x, a.x);
+}
+const Action kDragA = [](PlaneWindow& w) { DragPoint(w, 0); };
+// The circumcentre G is made from the others: dragging it moves the whole hyperbolic figure.
+const Action kDragG = [](PlaneWindow& w) {
+  ASSERT_LT(w.tables().attrs[6].tag, 0);
+  DragPoint(w, 6);
 };
 
 // What a window holds of its figure, as text, with the coordinates to twelve digits.
@@ -134,32 +153,40 @@ std::string FigureText(const PlaneWindow& w) {
 TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
   struct Case {
     const char* what;
-    bool halfPlane;
+    Model model;
     std::vector<Action> withUndo;
     std::vector<Action> net;
   };
   const std::vector<Case> cases{
-      {"a redone circumcircle on a dragged vertex", true,
+      {"a redone circumcircle on a dragged vertex", kHalfPlane,
        {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo}, {kCircumcircle, kDragA}},
-      {"the same in the plane", false,
+      {"the same in the plane", kEuclidean,
        {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo, kRedo}, {kCircumcircle, kDragA, kExcircle}},
-      {"an inversion's fills and mark go with it", false, {kInvert, kUndo}, {}},
-      {"and do not block an earlier translation's", false, {kTranslate, kInvert, kUndo, kUndo}, {}},
-      {"and come back with it", false, {kTranslate, kInvert, kUndo, kUndo, kRedo, kRedo}, {kTranslate, kInvert}},
-      {"and follow a dragged vertex", false, {kInvert, kUndo, kDragA, kRedo}, {kDragA, kInvert}},
-      {"a swap's texts after a drag", false,
+      {"an inversion's fills and mark go with it", kEuclidean, {kInvert, kUndo}, {}},
+      {"and do not block an earlier translation's", kEuclidean, {kTranslate, kInvert, kUndo, kUndo}, {}},
+      {"and come back with it", kEuclidean, {kTranslate, kInvert, kUndo, kUndo, kRedo, kRedo}, {kTranslate, kInvert}},
+      {"and follow a dragged vertex", kEuclidean, {kInvert, kUndo, kDragA, kRedo}, {kDragA, kInvert}},
+      {"a swap's texts after a drag", kEuclidean,
        {kCircumcircle, kSwap, kDragA, kUndo, kRedo}, {kCircumcircle, kSwap, kDragA}},
-      {"the same in the half-plane", true,
+      {"the same in the half-plane", kHalfPlane,
        {kCircumcircle, kSwap, kDragA, kUndo, kRedo}, {kCircumcircle, kSwap, kDragA}},
+      // The places Undo keeps for Redo (a random triangle's) move with the whole figure.
+      {"a redone random triangle after the whole disk moved", kDisk,
+       {kCircumcircle, kRandomTriangle, kUndo, kDragG, kRedo}, {kCircumcircle, kRandomTriangle, kDragG}},
+      {"the same in the half-plane after the whole figure moved", kHalfPlane,
+       {kCircumcircle, kRandomTriangle, kUndo, kDragG, kRedo}, {kCircumcircle, kRandomTriangle, kDragG}},
+      {"a redone random triangle in the other model", kDisk,
+       {kRandomTriangle, kUndo, kToggleModel, kRedo}, {kRandomTriangle, kToggleModel}},
+      {"and back", kHalfPlane, {kRandomTriangle, kUndo, kToggleModel, kRedo}, {kRandomTriangle, kToggleModel}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::uint8_t hyperbolic = c.halfPlane ? 1 : 0;
+    const std::uint8_t hyperbolic = c.model == kEuclidean ? 0 : 1;
     PlaneWindow undone(hyperbolic);
     PlaneWindow fresh(hyperbolic);
     for (PlaneWindow* w : {&undone, &fresh}) {
       SmallFigure(*w);
-      if (c.halfPlane) {
+      if (c.model == kHalfPlane) {
         ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
       }
     }

@@ -256,6 +256,49 @@ TEST_F(DialogTest, AModelessDialogShownAgainHasTheKeyboardInItsFirstField) {
   owner.Destroy();
 }
 
+// A window that knows whether it has the keyboard, and answers the dialog run over it with Enter
+// from its timer (the dialog runs on the screen, with no responder).
+class KeyboardOwner : public FrameWindow {
+ public:
+  KeyboardOwner() : FrameWindow(nullptr, "owner") {}
+  bool active = false;
+  Dialog* answered = nullptr;
+  bool dialogHadKeyboard = false;
+
+ protected:
+  void OnActivate(bool isActive) override { active = isActive; }
+  void OnTimer(int id) override {
+    // The dialog is answered once it has the keyboard (or after a second).
+    if (answered == nullptr) return KillTimer(id);
+    dialogHadKeyboard = answered->IsActive();
+    if (!dialogHadKeyboard && ++waits_ < 100) return;
+    KillTimer(id);
+    answered->PressKey(resources::kKeyEnter);
+  }
+
+ private:
+  int waits_ = 0;
+};
+
+// A modal dialog run on the screen gives the keyboard back to the window that had it when it
+// closes, window manager or not: a shortcut typed next reaches that window.
+TEST_F(DialogTest, AModalDialogGivesTheKeyboardBackToTheWindowThatHadIt) {
+  KeyboardOwner owner;
+  owner.Create();
+  owner.Show();
+  owner.BringToFront();
+  Application::ProcessPendingEvents();
+  ASSERT_TRUE(owner.active);
+  NameDialog dialog(&owner, "DLGTEST");
+  owner.answered = &dialog;
+  owner.SetTimer(1, 10);
+  EXPECT_EQ(dialog.Execute(), IDOK);
+  EXPECT_TRUE(owner.dialogHadKeyboard);
+  Application::ProcessPendingEvents();
+  EXPECT_TRUE(owner.active);
+  owner.Destroy();
+}
+
 TEST(MessageBoxTest, AnsweredAndRecordedByTheResponder) {
   ScriptedResponder script;
   script.AnswerMessage(IDNO);
