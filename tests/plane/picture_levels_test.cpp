@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "engine/windows/markings.h"
-#include "kernel/fill_trace_records.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "platform/region.h"
 #include "plane_window.h"
 #include "view/qel_wing.h"
-#include "view/text_item.h"
 
 namespace picture_levels_test {
 
@@ -125,23 +123,10 @@ void BuildRichFigure(CountingWindow& w) {
   ASSERT_EQ(w.Step(111, {a, b, -1, 0, 0, -1}), 0);
   const int ab = w.tables().last_line;
   ASSERT_EQ(w.Step(91, {c, a, -1, 0, 0, -1}), 0);
-  kernel::FillRecord fill;
-  kernel::InitFillRecord(fill);
-  fill.mode = kernel::kFillPolygon;
-  fill.style = 4;
-  fill.vertices[0] = static_cast<std::uint16_t>(a);
-  fill.vertices[1] = static_cast<std::uint16_t>(b);
-  fill.vertices[2] = static_cast<std::uint16_t>(c);
-  fill.vertices[3] = kernel::kFillListEnd;
-  w.fills.push_back(fill);
+  w.fills.push_back(plane_test::TriangleFill(a, b, c));
   const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
   w.markings.push_back(engine::MarkingOfFields({i16(a), i16(b), i16(ab), 2, 3}));
-  view::TextItem text;
-  text.text = "over the fill";
-  text.tie = view::kTieFigure;
-  text.x = -0.3L;
-  text.y = 0.1L;
-  w.textItems.plain.push_back(text);
+  w.textItems.plain.push_back(plane_test::FigureText("over the fill", -0.3L, 0.1L));
   w.AddTextItem("AB", -1, true);
   w.DispatchCommand(view::kCmdAxes);
   platform::Bitmap back(40, 30, platform::Color{40, 90, 200});

@@ -13,7 +13,6 @@
 
 #include "engine/step_dependencies.h"
 #include "engine/windows/markings.h"
-#include "kernel/fill_trace_records.h"
 #include "kernel/vector2.h"
 #include "plane/drag_repaint_window.h"
 #include "plane_window.h"
@@ -246,23 +245,10 @@ TEST_F(PointDrag, ADragAfterAStraightPaintShowsWhatItShowsOverKeptLevels) {
     const int d = w.FreePoint(3, 3);
     ASSERT_EQ(w.Step(91, {c, d, -1, 0, 0, 0}), 0);
     ASSERT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
-    kernel::FillRecord fill;
-    kernel::InitFillRecord(fill);
-    fill.mode = kernel::kFillPolygon;
-    fill.style = 4;
-    fill.vertices[0] = static_cast<std::uint16_t>(a);
-    fill.vertices[1] = static_cast<std::uint16_t>(b);
-    fill.vertices[2] = static_cast<std::uint16_t>(e);
-    fill.vertices[3] = kernel::kFillListEnd;
-    w.fills.push_back(fill);
+    w.fills.push_back(plane_test::TriangleFill(a, b, e));
     const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
     w.markings.push_back(engine::MarkingOfFields({i16(a), i16(b), i16(ab), 1, 2}));
-    view::TextItem over;
-    over.text = "over CD";
-    over.tie = view::kTieFigure;
-    over.x = 2.5L;
-    over.y = 2.45L;
-    w.textItems.plain.push_back(over);
+    w.textItems.plain.push_back(plane_test::FigureText("over CD", 2.5L, 2.45L));
     w.AddTextItem("CD", -1, true);
     w.DispatchCommand(view::kCmdAxes);
 
@@ -295,12 +281,7 @@ TEST_F(PointDrag, TheDragPictureIsTheWholePicture) {
   ASSERT_EQ(w.Step(91, {c, d, -1, 0, 0, 0}), 0);
   ASSERT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
   // A still text that the segment passes under.
-  view::TextItem over;
-  over.text = "over CD";
-  over.tie = view::kTieFigure;
-  over.x = 2.5L;
-  over.y = 2.45L;
-  w.textItems.plain.push_back(over);
+  w.textItems.plain.push_back(plane_test::FigureText("over CD", 2.5L, 2.45L));
   w.MarkDragOf(d);
   ASSERT_EQ(w.moving.points[c], 0);
   EXPECT_EQ(w.LayeredDragDifference(d, [&w](const platform::Rect& box) {
@@ -328,17 +309,7 @@ TEST_F(PointDrag, FillsAndTextsOnMovingPointsFollowTheDrag) {
     const int c = w.FreePoint(2, 2);
     const int d = w.FreePoint(3, 3);
     ASSERT_EQ(w.Step(91, {c, d, -1, 0, 0, 0}), 0);
-    if (filled) {
-      kernel::FillRecord fill;
-      kernel::InitFillRecord(fill);
-      fill.mode = kernel::kFillPolygon;
-      fill.style = 4;
-      fill.vertices[0] = static_cast<std::uint16_t>(a);
-      fill.vertices[1] = static_cast<std::uint16_t>(c);
-      fill.vertices[2] = static_cast<std::uint16_t>(d);
-      fill.vertices[3] = kernel::kFillListEnd;
-      w.fills.push_back(fill);
-    }
+    if (filled) w.fills.push_back(plane_test::TriangleFill(a, c, d));
     // A text tied to D, one on the figure away from it, and the measured length CD.
     view::TextItem tied;
     tied.text = "tied";
