@@ -58,5 +58,8 @@ class FigureRecipe {
 };
 
 inline constexpr int kFigureSizes[] = {250, 1000, 4000, kLargestFigure};
+// The size of the ordinary figure of the plane benchmarks (bench_plane.h), which adds fills,
+// measurements, texts and markings to it.
+inline constexpr int kOrdinaryFigureObjects = 250;
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // The plane at the sizes of benchmarks/figure_sizes.h (250, 1000, 4000 objects and what the
-// tables hold), in a 1000 x 800 picture: the whole picture painted with every cached level stale
+// tables hold) and the ordinary figure (size 0 here: 250 objects with fills, measurements, texts
+// and markings over the axes), in a 1000 x 800 picture: the whole picture painted with every cached level stale
 // (a new view), one frame of a drag of point 0 (half the figure hangs on it) and, for comparison,
 // the whole history run again and the whole picture painted. The floor, measured in the same run,
 // writes the pixels of the same lines and circle rims straight into a buffer.
@@ -28,12 +29,19 @@ using kernel::Real;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
 
+// The argument of the ordinary figure.
+constexpr int kOrdinary = 0;
+
 plane::TGeom2Win& Plane(int objects) {
   static std::map<int, std::unique_ptr<plane::TGeom2Win>> planes;
   std::unique_ptr<plane::TGeom2Win>& w = planes[objects];
-  if (w == nullptr) w = bench::BuildSizedPlane(objects, kWidth, kHeight);
+  if (w == nullptr) {
+    w = objects == kOrdinary ? bench::BuildOrdinaryPlane(kWidth, kHeight) : bench::BuildSizedPlane(objects, kWidth, kHeight);
+  }
   return *w;
 }
+
+int ObjectCount(int objects) { return objects == kOrdinary ? bench::kOrdinaryFigureObjects : objects; }
 
 std::string FloorName(int objects) { return "plane" + std::to_string(objects); }
 
@@ -59,7 +67,7 @@ void BM_PlaneRepaint(benchmark::State& state) {
   platform::Bitmap bitmap(kWidth, kHeight);
   const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
   bench::RunAgainstFloor(state, FloorName(objects), [&] { bench::RepaintWholePlane(w, *dc); });
-  state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
+  state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / ObjectCount(objects);
 }
 
 // One frame of a drag of point 0: the steps downstream of it run again, the boxes of what moves
@@ -108,6 +116,7 @@ void BM_PlaneWholeReplayAndPaint(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(kOrdinary);
   for (const int objects : bench::kFigureSizes) b->Arg(objects);
   b->Unit(benchmark::kMillisecond);
 }

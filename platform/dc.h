@@ -49,6 +49,7 @@ struct GraphicsState {
   TextAlign textAlign = kAlignLeft | kAlignTop;
   RasterOp rasterOp = RasterOp::Copy;
   FillMode fillMode = FillMode::Winding;
+  friend bool operator==(const GraphicsState&, const GraphicsState&) = default;
 };
 
 class DC {

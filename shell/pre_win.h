@@ -27,6 +27,11 @@ inline constexpr int kBitmapLevels = 3;
 inline constexpr int kBackgroundBitmap = 0;
 inline constexpr int kFigureBitmap = 1;
 inline constexpr int kWholeBitmap = 2;
+// What bufferValid holds for such a level: stale; drawn in its bitmap and kept; or up to date but
+// only painted straight onto the window or copy that asked for it, its bitmap not drawn.
+inline constexpr std::uint8_t kLevelStale = 0;
+inline constexpr std::uint8_t kLevelKept = 1;
+inline constexpr std::uint8_t kLevelShown = 2;
 inline constexpr int kMinimumClientHeight = 40;
 
 inline constexpr int kCmdOpenBackBitmap = 372;

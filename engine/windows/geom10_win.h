@@ -147,21 +147,26 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   std::uint8_t labelLayerSkip = 1;
 
   // --- The cached pictures (picture_levels.cpp) -------------------------------------------------
-  // The window keeps its picture in three off-screen levels, each with its valid flag: the
-  // background (colour, background bitmap, axes, grid, pasted pictures), the figure picture (the
-  // background with PaintFigure over it) and the whole picture (the figure picture with PaintAll
-  // over it). A new or changed step clears the figure picture (wing.pictureValid), a changed text
-  // the whole picture, a view change the background; a level drawn for another view, size or
-  // colours counts as stale too. In a hyperbolic window the background is stale at every paint.
-  // The window's paint: the view follows the client size, the stale levels are drawn again from
-  // the first stale one up, each marked valid, and the whole picture is copied onto dc.
+  // The window keeps its picture in three off-screen levels, each with its state (preWin.bufferValid:
+  // stale, kept in its bitmap, or only shown): the background (colour, background bitmap, axes,
+  // grid, pasted pictures), the figure picture (the background with PaintFigure over it) and the
+  // whole picture (the figure picture with PaintAll over it). A new or changed step clears the
+  // figure picture (wing.pictureValid), a changed text the whole picture, a view change the
+  // background; a level drawn for another view, size or colours counts as stale too, and so does
+  // what lies over a stale level. In a hyperbolic window the background is stale at every paint.
+  // The window's paint: the view follows the client size; a whole picture kept is copied onto dc.
+  // A stale one is painted once, straight onto dc, over the highest level kept, and the levels
+  // painted are marked shown. A level shown and asked for again is kept instead: the same picture
+  // painted again, new texts over a figure shown, a new figure over a background shown; and so
+  // is every level for a target a straight paint would not match (clipped, another size, not
+  // raster, its state changed), the whole picture then copied onto it.
   void DrawFigure(platform::DC& dc);
   // When the client size changed: the view is fitted to it, the saved views dropped, the texts
   // rescaled (unless holdTextScale is set: it holds them over that one change, and is cleared),
   // the levels made anew and the figure redrawn.
   void RefreshView();
   std::uint8_t holdTextScale = 0;
-  // The background level, drawn first when it is stale.
+  // The background level, drawn and kept first when it is not kept (the drags paint over it).
   const platform::Bitmap& BackgroundPicture();
   // What each level draws over the one below it.
   virtual void PaintBackgroundPicture(platform::DC& dc);
@@ -573,6 +578,15 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   BackgroundKey backgroundKey_;
   // Makes the three levels anew when their size is not the client size.
   void EnsurePictureLevels();
+  // Whether the background level would show another picture now.
+  bool BackgroundChanged() const;
+  // Marks stale what the figure flag, the background key and the size of the levels make stale,
+  // and what lies over a stale level.
+  void NoteStaleLevels();
+  // The stale picture painted straight onto dc over the highest level kept.
+  void PaintStraight(platform::DC& dc);
+  // Draws and keeps every level that is not kept.
+  void KeepLevels();
   // Runs the pending step as a new step; a result of -1 or -2 (the step stands) counts as 0.
   int RunBuiltStep();
   std::vector<TDoUndoDlg*> constructionDialogs_;

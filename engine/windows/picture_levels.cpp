@@ -1,5 +1,8 @@
 // The window's picture in three cached levels: the background, the figure over it and the whole
-// picture with the texts and labels; a paint draws again only the levels that went stale.
+// picture with the texts and labels. A picture that changed is painted once, straight onto the
+// target; a level is drawn and kept only when something asks for it again: the same picture
+// painted once more, new texts over the same figure, a new figure (an animation's next frame) over
+// the same background, or a drag, which paints over the background level.
 #include <memory>
 
 #include "engine/windows/geom10_win.h"
@@ -9,9 +12,17 @@ namespace engine {
 
 namespace {
 
-// Copies the level below onto the bitmap of a level before that level's own drawing goes over it.
+// Copies a level onto a target: the bitmap of the level above, before that level's own drawing
+// goes over it, or the window's target.
 void CopyLevel(const platform::Bitmap& from, platform::DC& to) {
   to.DrawBitmap({0, 0, from.width(), from.height()}, from, {0, 0}, platform::RasterOp::Copy);
+}
+
+// Whether a paint straight onto dc shows pixel for pixel what the kept levels would: a raster
+// target of the picture's size, not clipped, in the state a new device context starts in.
+bool TakesStraightPaint(const platform::DC& dc, int width, int height) {
+  return dc.IsRaster() && !dc.clipRegion() && dc.state() == platform::GraphicsState{} &&
+         dc.VisibleBounds() == platform::Rect{0, 0, width, height};
 }
 
 }  // namespace
@@ -46,47 +57,103 @@ void TGeom10Win::RefreshView() {
   }
 }
 
+bool TGeom10Win::BackgroundChanged() const {
+  return model().Hyperbolic || !(CurrentBackgroundKey() == backgroundKey_);
+}
+
+void TGeom10Win::NoteStaleLevels() {
+  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  for (int i = 0; i < shell::kBitmapLevels; ++i) {
+    const std::optional<platform::Bitmap>& level = preWin.buffers[i];
+    const bool fits = level && level->width() == preWin.width && level->height() == preWin.height;
+    if (state[i] == shell::kLevelKept && !fits) state[i] = shell::kLevelStale;
+  }
+  if (!wing.pictureValid) state[shell::kFigureBitmap] = shell::kLevelStale;
+  if (BackgroundChanged()) state[shell::kBackgroundBitmap] = shell::kLevelStale;
+  // What lies over a stale level is stale too.
+  if (state[shell::kBackgroundBitmap] == shell::kLevelStale) state[shell::kFigureBitmap] = shell::kLevelStale;
+  if (state[shell::kFigureBitmap] == shell::kLevelStale) state[shell::kWholeBitmap] = shell::kLevelStale;
+}
+
 const platform::Bitmap& TGeom10Win::BackgroundPicture() {
   EnsurePictureLevels();
-  std::array<std::uint8_t, shell::kBitmapLevels>& valid = preWin.bufferValid;
-  const BackgroundKey key = CurrentBackgroundKey();
-  if (model().Hyperbolic || !(key == backgroundKey_)) valid[shell::kBackgroundBitmap] = 0;
-  if (!valid[shell::kBackgroundBitmap]) {
+  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  if (BackgroundChanged()) state[shell::kBackgroundBitmap] = shell::kLevelStale;
+  if (state[shell::kBackgroundBitmap] != shell::kLevelKept) {
     {
       const std::unique_ptr<platform::DC> dc = preWin.buffers[shell::kBackgroundBitmap]->CreateDC();
       PaintBackgroundPicture(*dc);
     }
-    backgroundKey_ = key;
-    valid[shell::kBackgroundBitmap] = 1;
-    // What lies over the background is drawn again on the new one.
-    valid[shell::kFigureBitmap] = 0;
-    valid[shell::kWholeBitmap] = 0;
+    // What lies over a changed background is drawn again on the new one.
+    if (state[shell::kBackgroundBitmap] == shell::kLevelStale) {
+      state[shell::kFigureBitmap] = shell::kLevelStale;
+      state[shell::kWholeBitmap] = shell::kLevelStale;
+    }
+    backgroundKey_ = CurrentBackgroundKey();
+    state[shell::kBackgroundBitmap] = shell::kLevelKept;
   }
   return *preWin.buffers[shell::kBackgroundBitmap];
 }
 
 void TGeom10Win::DrawFigure(platform::DC& dc) {
   RefreshView();
-  std::array<std::uint8_t, shell::kBitmapLevels>& valid = preWin.bufferValid;
-  if (!wing.pictureValid) valid[shell::kFigureBitmap] = 0;
+  NoteStaleLevels();
+  const std::uint8_t whole = preWin.bufferValid[shell::kWholeBitmap];
+  // A figure shown before under texts that changed is asked for again: it is kept.
+  const bool changed =
+      whole == shell::kLevelStale && preWin.bufferValid[shell::kFigureBitmap] != shell::kLevelShown;
+  if (changed && TakesStraightPaint(dc, preWin.width, preWin.height)) {
+    PaintStraight(dc);
+    return;
+  }
+  // The same picture once more, or a target a straight paint would not match: kept and copied.
+  if (whole != shell::kLevelKept) KeepLevels();
+  BlitBuffer(shell::kWholeBitmap, dc);
+}
+
+void TGeom10Win::PaintStraight(platform::DC& dc) {
+  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  if (state[shell::kFigureBitmap] == shell::kLevelKept) {
+    CopyLevel(*preWin.buffers[shell::kFigureBitmap], dc);
+  } else {
+    // A background shown before is asked for again (an animation's next frame, say): it is kept.
+    if (state[shell::kBackgroundBitmap] == shell::kLevelShown) BackgroundPicture();
+    if (state[shell::kBackgroundBitmap] == shell::kLevelKept) {
+      CopyLevel(*preWin.buffers[shell::kBackgroundBitmap], dc);
+    } else {
+      PaintBackgroundPicture(dc);
+      backgroundKey_ = CurrentBackgroundKey();
+      state[shell::kBackgroundBitmap] = shell::kLevelShown;
+    }
+    view::DcFigurePainter painter(dc, mapping, DcRules());
+    PaintFigure(painter);
+    state[shell::kFigureBitmap] = shell::kLevelShown;
+  }
+  wing.pictureValid = 1;
+  view::DcFigurePainter painter(dc, mapping, DcRules());
+  PaintAll(painter);
+  state[shell::kWholeBitmap] = shell::kLevelShown;
+}
+
+void TGeom10Win::KeepLevels() {
+  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
   const platform::Bitmap& background = BackgroundPicture();
-  if (!valid[shell::kFigureBitmap]) {
+  if (state[shell::kFigureBitmap] != shell::kLevelKept) {
     const std::unique_ptr<platform::DC> level = preWin.buffers[shell::kFigureBitmap]->CreateDC();
     CopyLevel(background, *level);
     view::DcFigurePainter painter(*level, mapping, DcRules());
     PaintFigure(painter);
-    valid[shell::kFigureBitmap] = 1;
-    valid[shell::kWholeBitmap] = 0;
+    state[shell::kFigureBitmap] = shell::kLevelKept;
+    state[shell::kWholeBitmap] = shell::kLevelStale;
   }
   wing.pictureValid = 1;
-  if (!valid[shell::kWholeBitmap]) {
+  if (state[shell::kWholeBitmap] != shell::kLevelKept) {
     const std::unique_ptr<platform::DC> level = preWin.buffers[shell::kWholeBitmap]->CreateDC();
     CopyLevel(*preWin.buffers[shell::kFigureBitmap], *level);
     view::DcFigurePainter painter(*level, mapping, DcRules());
     PaintAll(painter);
-    valid[shell::kWholeBitmap] = 1;
+    state[shell::kWholeBitmap] = shell::kLevelKept;
   }
-  BlitBuffer(shell::kWholeBitmap, dc);
 }
 
 bool TGeom10Win::PaintToBitmap(platform::DC& dc) {

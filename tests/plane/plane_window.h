@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "kernel/construction_record.h"
+#include "kernel/fill_trace_records.h"
 #include "plane/geom2_win.h"
 #include "platform/application.h"
+#include "view/text_item.h"
 
 namespace plane_test {
 
@@ -33,6 +35,29 @@ inline int StepIn(plane::TGeomEWin& w, int kind, std::vector<int> ops, std::vect
   for (std::size_t i = 0; i < texts.size() && i < 3; ++i) step.text[i] = texts[i];
   step.flag = flag;
   return w.RunNewStep();
+}
+
+// The fill of the triangle through points a, b and c in fill style 4.
+inline kernel::FillRecord TriangleFill(int a, int b, int c) {
+  kernel::FillRecord fill;
+  kernel::InitFillRecord(fill);
+  fill.mode = kernel::kFillPolygon;
+  fill.style = 4;
+  fill.vertices[0] = static_cast<std::uint16_t>(a);
+  fill.vertices[1] = static_cast<std::uint16_t>(b);
+  fill.vertices[2] = static_cast<std::uint16_t>(c);
+  fill.vertices[3] = kernel::kFillListEnd;
+  return fill;
+}
+
+// A text placed on the figure at (x, y).
+inline view::TextItem FigureText(std::string text, kernel::Real x, kernel::Real y) {
+  view::TextItem item;
+  item.text = std::move(text);
+  item.tie = view::kTieFigure;
+  item.x = x;
+  item.y = y;
+  return item;
 }
 
 // A macro or source window opened from a test's window, which has no parent frame to free it:

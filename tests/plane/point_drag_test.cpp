@@ -20,6 +20,7 @@
 #include "platform/dc.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "view/qel_wing.h"
 #include "view/text_item.h"
 
 namespace {
@@ -216,6 +217,60 @@ TEST_F(PointDrag, ClosingTheWindowEndsTheDragCleanly) {
 // The two-layer picture of a drag: after several moves it is the picture a whole repaint gives,
 // the old places of the moving objects restored from the still part, and the marker of a still
 // point that a moving segment ends at and a still text it passes under still drawn over it.
+// A drag paints over the background level, which a picture painted straight onto the screen did
+// not keep: the drag draws it when it begins. What the drag shows is what it shows over kept
+// levels, and the first paint after it is the picture drawn anew.
+TEST_F(PointDrag, ADragAfterAStraightPaintShowsWhatItShowsOverKeptLevels) {
+  const auto screen = [](DragWindow& w) {
+    platform::Bitmap shown(w.ClientWidth(), w.ClientHeight());
+    EXPECT_TRUE(shown.CopyFrom(*w.GetDC(), {0, 0, shown.width(), shown.height()}));
+    return shown;
+  };
+  const auto differing = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) n += a.GetPixel(x, y) != b.GetPixel(x, y);
+    }
+    return n;
+  };
+  std::vector<platform::Bitmap> during;
+  for (const bool kept : {false, true}) {
+    DragWindow w;
+    const int a = w.FreePoint(-4, -4);
+    const int b = w.FreePoint(-3, -4);
+    const int e = w.FreePoint(-3.5L, -2);
+    ASSERT_EQ(w.Step(111, {a, b, -1, 0, 0, 0}), 0);
+    const int ab = w.tables().last_line;
+    const int c = w.FreePoint(2, 2);
+    const int d = w.FreePoint(3, 3);
+    ASSERT_EQ(w.Step(91, {c, d, -1, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
+    w.fills.push_back(plane_test::TriangleFill(a, b, e));
+    const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+    w.markings.push_back(engine::MarkingOfFields({i16(a), i16(b), i16(ab), 1, 2}));
+    w.textItems.plain.push_back(plane_test::FigureText("over CD", 2.5L, 2.45L));
+    w.AddTextItem("CD", -1, true);
+    w.DispatchCommand(view::kCmdAxes);
+
+    w.Invalidate(false);
+    w.UpdateNow();
+    if (kept) {
+      w.Invalidate(false);  // the same picture again: kept
+      w.UpdateNow();
+    }
+    ASSERT_EQ(w.preWin.bufferValid[shell::kBackgroundBitmap], kept ? shell::kLevelKept : shell::kLevelShown);
+    w.Drag(Point2{3, 3}, {w.Pixel({3.5L, 2}), w.Pixel({3.4L, 2.6L}), w.Pixel({3.4L, 2.6L})},
+           [&] { during.push_back(screen(w)); });
+    ASSERT_EQ(during.size(), kept ? 2u : 1u);
+    w.UpdateNow();
+    platform::Bitmap anew(w.ClientWidth(), w.ClientHeight());
+    for (int level = 0; level < shell::kBitmapLevels; ++level) w.InvalidateBuffer(level);
+    w.PaintInto(*anew.CreateDC());
+    EXPECT_EQ(differing(screen(w), anew), 0) << kept;
+  }
+  EXPECT_EQ(differing(during[0], during[1]), 0);
+}
+
 TEST_F(PointDrag, TheDragPictureIsTheWholePicture) {
   DragWindow w;
   const int a = w.FreePoint(-4, -4);
@@ -226,12 +281,7 @@ TEST_F(PointDrag, TheDragPictureIsTheWholePicture) {
   ASSERT_EQ(w.Step(91, {c, d, -1, 0, 0, 0}), 0);
   ASSERT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
   // A still text that the segment passes under.
-  view::TextItem over;
-  over.text = "over CD";
-  over.tie = view::kTieFigure;
-  over.x = 2.5L;
-  over.y = 2.45L;
-  w.textItems.plain.push_back(over);
+  w.textItems.plain.push_back(plane_test::FigureText("over CD", 2.5L, 2.45L));
   w.MarkDragOf(d);
   ASSERT_EQ(w.moving.points[c], 0);
   EXPECT_EQ(w.LayeredDragDifference(d, [&w](const platform::Rect& box) {
@@ -259,17 +309,7 @@ TEST_F(PointDrag, FillsAndTextsOnMovingPointsFollowTheDrag) {
     const int c = w.FreePoint(2, 2);
     const int d = w.FreePoint(3, 3);
     ASSERT_EQ(w.Step(91, {c, d, -1, 0, 0, 0}), 0);
-    if (filled) {
-      kernel::FillRecord fill;
-      kernel::InitFillRecord(fill);
-      fill.mode = kernel::kFillPolygon;
-      fill.style = 4;
-      fill.vertices[0] = static_cast<std::uint16_t>(a);
-      fill.vertices[1] = static_cast<std::uint16_t>(c);
-      fill.vertices[2] = static_cast<std::uint16_t>(d);
-      fill.vertices[3] = kernel::kFillListEnd;
-      w.fills.push_back(fill);
-    }
+    if (filled) w.fills.push_back(plane_test::TriangleFill(a, c, d));
     // A text tied to D, one on the figure away from it, and the measured length CD.
     view::TextItem tied;
     tied.text = "tied";
