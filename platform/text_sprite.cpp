@@ -251,17 +251,18 @@ bool SpriteDrawsLikeQt(const QFont& font, const QStaticText& text, SizeI extent,
   return true;
 }
 
-TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
+TextSprite* SpriteToDraw(std::shared_ptr<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
                          Color color, const TextLayerStyle& style, TextSpriteMaker make) {
   if (!kept || !kept->Serves(color, style)) {
-    kept = make(font, text, extent, color, style);
-    if (kept && !SpriteDrawsLikeQt(font, text, extent, color, style, *kept)) {
+    std::optional<TextSprite> made = make(font, text, extent, color, style);
+    if (made && !SpriteDrawsLikeQt(font, text, extent, color, style, *made)) {
       TextSprite byQt;
       byQt.color = color;
       byQt.style = style;
       byQt.drawnByQt = true;
-      kept = std::move(byQt);
+      made = std::move(byQt);
     }
+    kept = made ? std::make_shared<TextSprite>(std::move(*made)) : nullptr;
   }
   return kept && !kept->drawnByQt ? &*kept : nullptr;
 }
