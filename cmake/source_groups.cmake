@@ -5,8 +5,9 @@
 # distinct across the group (the compiler reports a redefinition otherwise).
 function(kv_group_sources target groups)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # A type of one file's anonymous namespace used by a class of that file is fine within the file.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # A type of one file's anonymous namespace used by a class of that file is fine within the file
+  # (the warning is the GNU compiler's own; clang has no such option).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   foreach(source IN LISTS ARGN)
     # A generated source is named by its path in the build folder.
     cmake_path(IS_PREFIX CMAKE_CURRENT_BINARY_DIR "${source}" NORMALIZE generated)

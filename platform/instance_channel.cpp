@@ -7,6 +7,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -42,10 +43,30 @@ bool SendAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
+std::string DisplayOfThisStart() {
+  // Wayland first: an X server beside it (Xwayland) is the same screen.
+  std::string display;
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+    display = std::string("wl") + wayland;
+  } else if (const char* x = std::getenv("DISPLAY"); x && *x) {
+    display = x;
+    // ":0" and ":0.0" are one display; the screen number after the last colon does not count.
+    const std::size_t colon = display.rfind(':');
+    if (const std::size_t dot = display.find('.', colon == std::string::npos ? 0 : colon);
+        colon != std::string::npos && dot != std::string::npos)
+      display.erase(dot);
+  }
+  for (char& c : display)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') c = '_';
+  return display;
+}
+
 std::string InstanceSocketPath() {
+  std::string name = "kavrine-kvprev";
+  if (const std::string display = DisplayOfThisStart(); !display.empty()) name += "-" + display;
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-    return (std::filesystem::path(runtime) / "kavrine-kvprev").string();
-  return (std::filesystem::temp_directory_path() / ("kavrine-kvprev-" + std::to_string(::getuid()))).string();
+    return (std::filesystem::path(runtime) / name).string();
+  return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getuid()))).string();
 }
 
 bool HandOffToRunningInstance(const std::string& name, int timeoutMilliseconds) {

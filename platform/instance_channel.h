@@ -1,6 +1,7 @@
 #pragma once
-// Keeps one instance of the program running. The running launcher listens on a local socket in
-// the user's runtime folder; a second start hands its file name over and ends.
+// Keeps one instance of the program running on each display. The running launcher listens on a
+// local socket in the user's runtime folder; a second start on the same display hands its file
+// name over and ends, while a start on another display runs on its own.
 //
 // On the wire: a 4-byte little-endian length, then the name's bytes; the receiver answers one
 // byte once it has dealt with the name (opened the file, or failed to).
@@ -11,7 +12,13 @@
 
 namespace platform {
 
-// $XDG_RUNTIME_DIR/kavrine-kvprev, else <temp>/kavrine-kvprev-<uid>.
+// The display this start shows its windows on, as a file-name part: "wl" and the Wayland
+// display's name, else the X display without its screen number (":0.1" gives "_0"); empty with
+// no display.
+std::string DisplayOfThisStart();
+
+// $XDG_RUNTIME_DIR/kavrine-kvprev-<display>, else <temp>/kavrine-kvprev-<display>-<uid>; with no
+// display the "-<display>" part is left out.
 std::string InstanceSocketPath();
 
 // Sends `name` to a running instance and waits for its answer. False when no instance listens

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "platform/application.h"
@@ -89,4 +90,69 @@ TEST_F(IsolatedFolders, TheSenderIsAnsweredBeforeTheNameIsHandled) {
   while (sent.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) Application::ProcessPendingEvents();
   EXPECT_TRUE(sent.get());
   EXPECT_TRUE(answeredWhileBusy);
+}
+
+namespace instance_channel_test {
+
+// Sets the display variables for one scope and puts the old ones back.
+class DisplayVariables {
+ public:
+  DisplayVariables(const char* x, const char* wayland) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    }
+    Set("DISPLAY", x);
+    Set("WAYLAND_DISPLAY", wayland);
+  }
+  ~DisplayVariables() {
+    for (const auto& [name, value] : saved_) Set(name, value ? value->c_str() : nullptr);
+  }
+  static void Set(const char* name, const char* value) {
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+}  // namespace instance_channel_test
+
+TEST(InstanceDisplay, EachDisplayHasASocketOfItsOwn) {
+  struct Case {
+    const char* x;
+    const char* wayland;
+    const char* display;
+  };
+  std::filesystem::path folder;
+  for (const Case& c : {Case{":0", nullptr, "_0"}, Case{":0.1", nullptr, "_0"}, Case{"host:12.0", nullptr, "host_12"},
+                        Case{":1", "wayland-0", "wlwayland-0"}, Case{nullptr, nullptr, ""},
+                        Case{"../x y", nullptr, ".._x_y"}}) {
+    instance_channel_test::DisplayVariables variables(c.x, c.wayland);
+    EXPECT_EQ(DisplayOfThisStart(), c.display) << (c.x ? c.x : "(none)");
+    // Whatever the display's name holds, the socket stays in the one folder.
+    const std::filesystem::path socket = InstanceSocketPath();
+    if (folder.empty()) folder = socket.parent_path();
+    EXPECT_EQ(socket.parent_path(), folder) << socket;
+  }
+}
+
+TEST_F(IsolatedFolders, AStartOnAnotherDisplayIsNotHandedToThisOne) {
+  instance_channel_test::DisplayVariables here(":5", nullptr);
+  std::vector<std::string> received;
+  InstanceListener listener([&](const std::string& name) { received.push_back(name); });
+  ASSERT_TRUE(listener.IsListening());
+  {
+    instance_channel_test::DisplayVariables elsewhere(":6", nullptr);
+    EXPECT_FALSE(HandOffToRunningInstance("other display.kv2", 500));
+  }
+  {
+    instance_channel_test::DisplayVariables sameScreen(":5.0", nullptr);
+    auto sent = std::async(std::launch::async, [] { return HandOffToRunningInstance("same display.kv2"); });
+    EXPECT_TRUE(WaitWhileProcessingEvents(sent));
+  }
+  EXPECT_EQ(received, std::vector<std::string>{"same display.kv2"});
 }
