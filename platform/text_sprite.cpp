@@ -17,8 +17,9 @@ constexpr int kSpriteHeightLimit = 256;
 
 bool spritesInUse = true;
 
-// Each channel of x times a / 255, rounded as Qt rounds it.
-std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+// Each channel of x times a / 255, rounded as Qt rounds it. This and SourceOver run for every
+// glyph pixel that does not fall on the picture's paper: inlined.
+[[gnu::always_inline]] inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   std::uint32_t t = (x & 0xFF00FFu) * a;
   t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
   x = ((x >> 8) & 0xFF00FFu) * a;
@@ -27,7 +28,9 @@ std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 // A premultiplied pixel over another (an opaque one takes its place: ByteMul(x, 0) is 0).
-void SourceOver(std::uint32_t& pixel, std::uint32_t argb) { pixel = argb + ByteMul(pixel, 255 - (argb >> 24)); }
+[[gnu::always_inline]] inline void SourceOver(std::uint32_t& pixel, std::uint32_t argb) {
+  pixel = argb + ByteMul(pixel, 255 - (argb >> 24));
+}
 
 void SetExactHints(QPainter& painter, const TextLayerStyle& style) {
   painter.setRenderHints(~style.hints, false);
