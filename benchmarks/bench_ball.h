@@ -59,6 +59,7 @@ class BallPointDrag {
         picture_(layers_, -1) {
     const std::uint16_t moved[] = {static_cast<std::uint16_t>(point)};
     positions_ = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+    relabelled_ = w.stepEngine.RelabelsFrom(positions_);
     w.MarkMovingObjects(positions_, moved);
     picture_.Begin(*dc_);
   }
@@ -77,7 +78,7 @@ class BallPointDrag {
     kernel::Normalize3(p);
     w_.tables().xyz[point_] = p;
     w_.PrepareStepEngine();
-    w_.stepEngine.ReplaySteps(positions_);
+    w_.stepEngine.ReplaySteps(positions_, relabelled_);
     w_.UpdateProjection(-1);
     return picture_.Frame(*dc_);
   }
@@ -91,6 +92,7 @@ class BallPointDrag {
   plane::WindowDragLayers layers_;
   plane::DragRepaint picture_;
   std::vector<int> positions_;
+  bool relabelled_ = false;  // a relabel or swap follows the steps
 };
 
 }  // namespace bench

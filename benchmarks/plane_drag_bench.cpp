@@ -107,10 +107,11 @@ void BM_PlaneDragReplay(benchmark::State& state) {
   const std::uint16_t moved[] = {f.moved};
   // Found once, as the window finds them when the drag begins.
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
   int steps = 0;
   for (auto _ : state) {
     w.tables().xy[f.moved].x += static_cast<Real>(0.001);
-    steps = w.ReplayFoundSteps(positions);
+    steps = w.ReplayFoundSteps(positions, relabelled);
     benchmark::DoNotOptimize(steps);
   }
   state.counters["steps_replayed"] = steps;
@@ -186,11 +187,12 @@ void BM_PlaneDragUpdate(benchmark::State& state) {
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {f.moved};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
   platform::Bitmap bitmap(kWidth, kHeight);
   std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
   for (auto _ : state) {
     w.tables().xy[f.moved].x += static_cast<Real>(0.001);
-    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions));
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
     w.wing.pictureValid = 0;
     w.PaintInto(*dc);
     benchmark::ClobberMemory();
@@ -205,6 +207,7 @@ void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {point};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
   w.moving.Mark(w.stepEngine.ends, positions, moved);
   platform::Bitmap bitmap(kWidth, kHeight);
   std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
@@ -217,7 +220,7 @@ void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
     // Back and forth, so the figure stays in the view.
     if (++n % 200 == 0) step = -step;
     w.tables().xy[point].x += step;
-    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions));
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
     benchmark::DoNotOptimize(picture.Frame(*dc));
   }
   w.moving = {};

@@ -79,6 +79,7 @@ void BM_PlaneDragHalfTheFigure(benchmark::State& state) {
   plane::TGeom2Win& w = Plane(objects);
   const std::uint16_t moved[] = {0};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
   state.counters["steps"] = static_cast<double>(positions.size());
   w.moving.Mark(w.stepEngine.ends, positions, moved);
   platform::Bitmap bitmap(kWidth, kHeight);
@@ -90,7 +91,7 @@ void BM_PlaneDragHalfTheFigure(benchmark::State& state) {
   int n = 0;
   bench::RunAgainstFloor(state, FloorName(objects), [&] {
     w.tables().xy[0].x = start.x + 0.01L * (n++ % 2);
-    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions));
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
     benchmark::DoNotOptimize(picture.Frame(*dc));
   });
   w.moving = {};

@@ -232,19 +232,34 @@ std::vector<std::string> StepEngine::StepDescriptions() {
   return lines;
 }
 
-int StepEngine::ReplaySteps(std::span<const int> positions) {
+namespace {
+
+// The first position of the history among the positions.
+std::span<const int>::iterator FirstInHistory(std::span<const int> positions, std::size_t steps) {
+  return std::find_if(positions.begin(), positions.end(),
+                      [&](int pos) { return pos >= 0 && static_cast<std::size_t>(pos) < steps; });
+}
+
+}  // namespace
+
+bool StepEngine::RelabelsFrom(std::span<const int> positions) const {
+  const auto first = FirstInHistory(positions, history.steps.size());
+  if (first == positions.end()) return false;
+  for (std::size_t pos = static_cast<std::size_t>(*first); pos < history.steps.size(); ++pos) {
+    if (StepKindEntry(static_cast<std::int16_t>(history.steps[pos].kind)).Has(kLabelsOnly)) return true;
+  }
+  return false;
+}
+
+int StepEngine::ReplaySteps(std::span<const int> positions) { return ReplaySteps(positions, RelabelsFrom(positions)); }
+
+int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
   if (ends.size() != history.steps.size()) return ReplayConstruction(true);
-  const auto first = std::find_if(positions.begin(), positions.end(), [&](int pos) {
-    return pos >= 0 && static_cast<std::size_t>(pos) < history.steps.size();
-  });
+  const auto first = FirstInHistory(positions, history.steps.size());
   if (first == positions.end()) return 0;
   // A relabel or swap after the first step to run gave earlier points the labels they have now,
   // which the steps before it did not see: only the whole replay runs them as they ran.
-  for (std::size_t pos = static_cast<std::size_t>(*first); pos < history.steps.size(); ++pos) {
-    if (StepKindEntry(static_cast<std::int16_t>(history.steps[pos].kind)).Has(kLabelsOnly)) {
-      return ReplayConstruction(true);
-    }
-  }
+  if (relabelled) return ReplayConstruction(true);
   const StepEnds high = CurrentEnds();
   replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
   history.replaying = 1;

@@ -139,6 +139,12 @@ class StepEngine {
   // other labels, and when a relabel or swap follows the first step to run: the figure is always
   // the one the whole replay makes. The number of steps run.
   int ReplaySteps(std::span<const int> positions);
+  // Whether a relabel or swap lies at or after the first of the positions, which sends a partial
+  // replay from there to the whole history.
+  bool RelabelsFrom(std::span<const int> positions) const;
+  // ReplaySteps for a drag that asked RelabelsFrom once when it began (the history stays as it is
+  // while it lasts): no move scans the history again.
+  int ReplaySteps(std::span<const int> positions, bool relabelled);
   // Runs the pending step of a command as a new step (building flag set): on success (0 or
   // below; any count for the deletions of lines and circles) appends it to the history;
   // otherwise gives back what it reserved and drops it. The executor's result.

@@ -173,7 +173,7 @@ class TGeomDWin : public TGeomC2Win {
   // (everything: the whole figure moves).
   void RunPointDrag(platform::PointI press, int point, std::span<const std::uint16_t> moved, bool everything,
                     const std::function<DragEffect(platform::PointI, bool)>& move);
-  int ReplayDragSteps(std::span<const int> positions, bool everything);
+  int ReplayDragSteps(std::span<const int> positions, bool relabelled, bool everything);
   void EndPointDrag();
   void DeleteOrEditPoint(int i);
   int LineDragSteps(int s, int e, int mode);

@@ -179,8 +179,10 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   // The steps to run at every move: those downstream of the moved points, and the steps that
   // place bound points from their parameters.
   std::vector<int> positions;
+  bool relabelled = false;  // a relabel or swap follows them: every move runs the whole history
   if (!everything) {
     positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+    relabelled = stepEngine.RelabelsFrom(positions);
     MarkMovingObjects(positions, moved);
     if (PictureFollowsEveryPoint()) moving.MarkAll();
   } else {
@@ -203,7 +205,7 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
       if (dc) picture.Begin(*dc);
       return;
     }
-    const int ran = ReplayDragSteps(positions, everything);
+    const int ran = ReplayDragSteps(positions, relabelled, everything);
     if (!everything && ran != static_cast<int>(positions.size())) {
       // The figure changed its shape (a step made more or fewer objects): all of it is redrawn.
       everything = true;
@@ -218,9 +220,9 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   platform::RunLeftButtonDrag(*this, [&](const platform::MouseEvent& e) { step({e.x, e.y}); });
 }
 
-int TGeomDWin::ReplayDragSteps(std::span<const int> positions, bool everything) {
+int TGeomDWin::ReplayDragSteps(std::span<const int> positions, bool relabelled, bool everything) {
   PrepareStepEngine();
-  const int ran = everything ? ReplayConstruction(true) : stepEngine.ReplaySteps(positions);
+  const int ran = everything ? ReplayConstruction(true) : stepEngine.ReplaySteps(positions, relabelled);
   RecordTrailSample();
   return ran;
 }

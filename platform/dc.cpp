@@ -301,6 +301,29 @@ void DC::Ellipse(const Rect& box) {
   }
 }
 
+void DC::Ellipse(const Rect& box, ShapeStamp& stamp) {
+  stamp.Clear();
+  const Rect r = Normalized(box);
+  Ellipse(box);
+  if (r.IsEmpty() || held_ || !RectInside(r, Guard())) return;
+  DoKeepShapeStamp(r, stamp);
+  if (stamp.Empty()) return;
+  stamp.size_ = {r.Width(), r.Height()};
+  stamp.penWidth_ = state_.pen.width;
+  stamp.op_ = state_.rasterOp;
+}
+
+bool DC::PutShapeStamp(PointI corner, ShapeStamp& stamp) {
+  if (stamp.Empty() || stamp.op_ != state_.rasterOp) return false;
+  const Rect r{corner.x, corner.y, corner.x + stamp.size_.width, corner.y + stamp.size_.height};
+  if (!RectInside(r, Guard())) return false;
+  if (!held_ && !DoPutShapeStamp(corner, stamp)) return false;
+  const int pen = stamp.penWidth_;
+  if (tracking_) Touch(std::int64_t{r.left} - pen, std::int64_t{r.top} - pen, std::int64_t{r.right} + pen,
+                       std::int64_t{r.bottom} + pen);
+  return true;
+}
+
 void DC::Arc(const Rect& box, PointI start, PointI end) { AnyArc(ArcKind::Arc, box, start, end); }
 void DC::Chord(const Rect& box, PointI start, PointI end) { AnyArc(ArcKind::Chord, box, start, end); }
 void DC::Pie(const Rect& box, PointI start, PointI end) { AnyArc(ArcKind::Pie, box, start, end); }
@@ -396,32 +419,65 @@ std::string DC::MapText(std::string_view bytes) const {
   return state_.font.symbolCharset ? kernel::SymbolToUtf8(bytes) : kernel::ProgramTextToUtf8(bytes);
 }
 
-void DC::TextOut(PointI p, std::string_view bytes) {
-  if (bytes.empty()) return;
+bool DC::TextNear(PointI p, std::int64_t bytes, int fontHeight) const {
   // Text far from the target cannot reach it: no text is longer than its characters at twice
   // their height.
-  const std::int64_t height = state_.font.height == 0 ? 16 : std::abs(std::int64_t{state_.font.height});
-  const std::int64_t reach = (std::int64_t(bytes.size()) + 2) * height * 2;
+  const std::int64_t height = fontHeight == 0 ? 16 : std::abs(std::int64_t{fontHeight});
+  const std::int64_t reach = (bytes + 2) * height * 2;
   const Rect view = VisibleBounds();
-  if (view.IsEmpty() || p.x < view.left - reach || p.x > view.right + reach || p.y < view.top - reach ||
-      p.y > view.bottom + reach) {
+  return !view.IsEmpty() && p.x >= view.left - reach && p.x <= view.right + reach && p.y >= view.top - reach &&
+         p.y <= view.bottom + reach;
+}
+
+void DC::TouchText(PointI p, SizeI extent) {
+  const std::int64_t r = std::int64_t{extent.width} + extent.height + 2;
+  if (state_.font.escapement != 0) {
+    Touch(std::int64_t{p.x} - r, std::int64_t{p.y} - r, std::int64_t{p.x} + r, std::int64_t{p.y} + r);
     return;
   }
+  const TextAlign h = state_.textAlign & kAlignHorizontalMask;
+  const TextAlign v = state_.textAlign & kAlignVerticalMask;
+  const std::int64_t x = h == kAlignRight ? p.x - extent.width : h == kAlignCentre ? p.x - extent.width / 2 - 1 : p.x;
+  const std::int64_t y = v == kAlignTop ? p.y : p.y - extent.height;
+  TouchTextBox(x, y, extent);
+}
+
+void DC::TouchTextBox(std::int64_t x, std::int64_t y, SizeI extent) {
+  Touch(x - 1, y - 1, x + extent.width + 2, y + 2 * std::int64_t{extent.height} + 1);
+}
+
+void DC::TextOut(PointI p, std::string_view bytes) {
+  if (bytes.empty() || !TextNear(p, static_cast<std::int64_t>(bytes.size()), state_.font.height)) return;
   const std::string text = MapText(bytes);
-  if (tracking_) {
-    const SizeI extent = DoTextExtent(text);
-    const std::int64_t r = std::int64_t{extent.width} + extent.height + 2;
-    if (state_.font.escapement != 0) {
-      Touch(std::int64_t{p.x} - r, std::int64_t{p.y} - r, std::int64_t{p.x} + r, std::int64_t{p.y} + r);
-    } else {
-      const TextAlign h = state_.textAlign & kAlignHorizontalMask;
-      const TextAlign v = state_.textAlign & kAlignVerticalMask;
-      const std::int64_t x = h == kAlignRight ? p.x - extent.width : h == kAlignCentre ? p.x - extent.width / 2 - 1 : p.x;
-      const std::int64_t y = v == kAlignTop ? p.y : p.y - extent.height;
-      Touch(x - 1, y - 1, x + extent.width + 2, y + 2 * std::int64_t{extent.height} + 1);
-    }
-  }
+  if (tracking_) TouchText(p, DoTextExtent(text));
   if (!held_) DoTextOut(p, text);
+}
+
+void DC::TextOut(PointI p, std::string_view bytes, TextStamp& stamp) {
+  stamp.Clear();
+  if (bytes.empty() || !TextNear(p, static_cast<std::int64_t>(bytes.size()), state_.font.height)) return;
+  const std::string text = MapText(bytes);
+  const SizeI extent = DoTextExtent(text);
+  if (tracking_) TouchText(p, extent);
+  if (held_) return;
+  DoTextOut(p, text);
+  if (state_.textAlign != (kAlignLeft | kAlignTop) || state_.backgroundMode != BackgroundMode::Transparent ||
+      state_.font.escapement != 0) {
+    return;
+  }
+  DoKeepTextStamp(text, stamp);
+  if (stamp.Empty()) return;
+  stamp.extent_ = extent;
+  stamp.bytes_ = static_cast<int>(bytes.size());
+  stamp.fontHeight_ = state_.font.height;
+}
+
+bool DC::PutTextStamp(PointI p, TextStamp& stamp) {
+  if (stamp.Empty()) return false;
+  if (!TextNear(p, stamp.bytes_, stamp.fontHeight_)) return true;
+  if (!held_ && !DoPutTextStamp(p, stamp)) return false;
+  if (tracking_) TouchTextBox(p.x, p.y, stamp.extent_);
+  return true;
 }
 
 SizeI DC::GetTextExtent(std::string_view bytes) { return DoTextExtent(MapText(bytes)); }

@@ -26,6 +26,7 @@
 //
 // Each backend fills in the protected Do* operations; they see the state through state().
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,6 +35,8 @@
 
 #include "platform/drawing_types.h"
 #include "platform/region.h"
+#include "platform/shape_stamp.h"
+#include "platform/text_stamp.h"
 
 namespace platform {
 
@@ -97,6 +100,14 @@ class DC {
   void Polygon(std::span<const PointI> points);
   void Rectangle(const Rect& rect);
   void Ellipse(const Rect& box);
+  // An ellipse drawn as Ellipse draws it, keeping in the stamp what puts the same ellipse down
+  // again (PutShapeStamp): its pixels where the target keeps them, else nothing.
+  void Ellipse(const Rect& box, ShapeStamp& stamp);
+  // The stamp's ellipse put down with its box's top-left corner at `corner`, as Ellipse would
+  // draw it there in the pen and brush it was kept with; false, drawing nothing, where the
+  // stamp's pixels would not be those (an empty stamp, another raster op, a target without pixels,
+  // a box beyond the target's reach).
+  bool PutShapeStamp(PointI corner, ShapeStamp& stamp);
   void Arc(const Rect& box, PointI start, PointI end);    // pen only
   void Chord(const Rect& box, PointI start, PointI end);  // closed by the straight chord
   void Pie(const Rect& box, PointI start, PointI end);    // closed through the centre
@@ -125,6 +136,15 @@ class DC {
   // colour; with the opaque mode its box is first filled with the background colour.
   void TextOut(PointI p, std::string_view bytes);
   SizeI GetTextExtent(std::string_view bytes);
+  // A text drawn as TextOut draws it, keeping in the stamp what puts it down again: its pictures
+  // where the target keeps them for a text at its top-left corner without a background box, turned
+  // by no escapement; else the stamp is left empty.
+  void TextOut(PointI p, std::string_view bytes, TextStamp& stamp);
+  // The stamp's text put down with its top-left corner at p, as TextOut would draw it there in the
+  // font it was kept in and the text colour, with no background box; false, drawing nothing, where
+  // its pictures would not write those pixels on this target (an empty stamp, another colour, a
+  // picture of another style or resolution, a target without pixels).
+  bool PutTextStamp(PointI p, TextStamp& stamp);
 
   // Bitmaps: copies the bitmap's pixels from src on, as many as fit dest (no stretching), by op.
   void DrawBitmap(const Rect& dest, const Bitmap& bitmap, PointI src, RasterOp op);
@@ -161,6 +181,10 @@ class DC {
   virtual void DoPolygon(std::span<const PointI> points) = 0;
   virtual void DoRectangle(const Rect& rect) = 0;
   virtual void DoEllipse(const Rect& box) = 0;
+  // Keeps in the stamp the pixels the ellipse of this box was just drawn with (nothing by
+  // default); DoPutShapeStamp puts them down again at a corner, in the state's raster op.
+  virtual void DoKeepShapeStamp(const Rect& /*box*/, ShapeStamp& /*stamp*/) {}
+  virtual bool DoPutShapeStamp(PointI /*corner*/, ShapeStamp& /*stamp*/) { return false; }
   virtual void DoArc(ArcKind kind, const Rect& box, PointI start, PointI end) = 0;
   virtual void DoSetPixel(PointI p, Color color) = 0;
   virtual std::optional<Color> DoGetPixel(PointI p) const = 0;
@@ -170,6 +194,10 @@ class DC {
   // The text as UTF-8, already mapped from its bytes by the font's character set.
   virtual void DoTextOut(PointI p, std::string_view utf8) = 0;
   virtual SizeI DoTextExtent(std::string_view utf8) = 0;
+  // Keeps in the stamp the pictures the text was just drawn with at its top-left corner (nothing by
+  // default); DoPutTextStamp puts them down again at the corner when they draw what DoTextOut would.
+  virtual void DoKeepTextStamp(std::string_view /*utf8*/, TextStamp& /*stamp*/) {}
+  virtual bool DoPutTextStamp(PointI /*corner*/, TextStamp& /*stamp*/) { return false; }
   virtual void DoDrawBitmap(const Rect& dest, const Bitmap& bitmap, PointI src, RasterOp op) = 0;
   // dest and source are normalised and cut to what shows; the flags mirror the picture.
   virtual void DoStretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& source, bool flipX,
@@ -186,6 +214,11 @@ class DC {
  private:
   friend class Bitmap;  // Bitmap::CopyFrom reads the pixels of a raster target
   std::string MapText(std::string_view bytes) const;
+  // Whether a text at p of that many bytes in a font of that height can reach the target.
+  bool TextNear(PointI p, std::int64_t bytes, int fontHeight) const;
+  // The drawn box takes in the text of that extent placed at p by the alignment.
+  void TouchText(PointI p, SizeI extent);
+  void TouchTextBox(std::int64_t x, std::int64_t y, SizeI extent);  // the box's top-left corner
   struct Saved {
     GraphicsState state;
     PointI position;

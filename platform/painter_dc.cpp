@@ -412,14 +412,34 @@ void PainterDC::DoEllipse(const Rect& box) {
     DrawThinEllipse(target, clipRects_, r, ToPixel(state().pen.color));
     return;
   }
-  if (direct_ && r.Width() <= kSpriteLimit && r.Height() <= kSpriteLimit && state().pen.width <= kSpriteLimit &&
-      state().brush.style != BrushStyle::Hatched) {
+  if (DrawsEllipseBySprite(r)) {
     if (const Sprite* sprite = EllipseSprite(r)) {
       DrawSprite(*sprite, {r.left, r.top}, state().rasterOp);
       return;
     }
   }
   QtEllipse(r);
+}
+
+bool PainterDC::DrawsEllipseBySprite(const Rect& box) const {
+  return direct_ && box.Width() <= kSpriteLimit && box.Height() <= kSpriteLimit && state().pen.width <= kSpriteLimit &&
+         state().brush.style != BrushStyle::Hatched;
+}
+
+void PainterDC::DoKeepShapeStamp(const Rect& box, ShapeStamp& stamp) {
+  if (DrawsEllipseOutlineDirectly(box) || !DrawsEllipseBySprite(box)) return;
+  // The ellipse just drawn from its sprite has it first among the kept ones; one drawn through Qt
+  // has none yet.
+  const std::vector<std::shared_ptr<Sprite>>& sprites = SharedCaches().sprites;
+  const GraphicsState& s = state();
+  const SpriteKey key{box.Width(), box.Height(), s.pen, s.brush, s.backgroundMode, s.backgroundColor};
+  if (!sprites.empty() && sprites.front()->key == key) stamp.sprite_ = sprites.front();
+}
+
+bool PainterDC::DoPutShapeStamp(PointI corner, ShapeStamp& stamp) {
+  if (!direct_) return false;
+  DrawSprite(*stamp.sprite_, corner, state().rasterOp);
+  return true;
 }
 
 bool PainterDC::DrawsEllipseOutlineDirectly(const Rect& box) const {
@@ -436,7 +456,7 @@ PainterDC::Caches& PainterDC::SharedCaches() {
 
 const PainterDC::Sprite* PainterDC::EllipseSprite(const Rect& box) {
   const GraphicsState& s = state();
-  std::vector<std::unique_ptr<Sprite>>& sprites = SharedCaches().sprites;
+  std::vector<std::shared_ptr<Sprite>>& sprites = SharedCaches().sprites;
   const bool nullPen = s.pen.style == PenStyle::Null;
   const SpriteKey key{box.Width(), box.Height(), s.pen, s.brush, s.backgroundMode, s.backgroundColor};
   for (std::size_t i = 0; i < sprites.size(); ++i) {
@@ -455,7 +475,7 @@ const PainterDC::Sprite* PainterDC::EllipseSprite(const Rect& box) {
   }
   once.erase(seen);
   // Drawn through Qt at a whole-pixel offset, which moves Qt's pixels by exactly that offset.
-  auto sprite = std::make_unique<Sprite>();
+  auto sprite = std::make_shared<Sprite>();
   sprite->key = key;
   const int margin = std::max(0, s.pen.width) / 2 + 2;
   QImage layer(box.Width() + 2 * margin, box.Height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
@@ -705,10 +725,31 @@ TextSprite* PainterDC::SpriteOf(CachedFont& font, TextEntry& entry) {
     entry.drawn = true;
     return nullptr;
   }
-  const TextLayerStyle style{painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY(),
-                             image_->devicePixelRatio()};
   return SpriteToDraw(entry.sprite, font.font, entry.text, {entry.width, font.ascent + font.descent},
-                      state().textColor, style);
+                      state().textColor, LayerStyle());
+}
+
+TextLayerStyle PainterDC::LayerStyle() const {
+  return {painter_.renderHints(), image_->dotsPerMeterX(), image_->dotsPerMeterY(), image_->devicePixelRatio()};
+}
+
+void PainterDC::DoKeepTextStamp(std::string_view utf8, TextStamp& stamp) {
+  if (!direct_ || !TextSpritesInUse()) return;
+  CachedFont& font = CurrentFont();
+  const auto it = font.texts.find(std::string(utf8));
+  if (it == font.texts.end()) return;
+  // The sprite the text was drawn from just now; none when Qt drew it.
+  const std::shared_ptr<TextSprite>& sprite = it->second.sprite;
+  if (sprite && !sprite->drawnByQt && sprite->Serves(state().textColor, LayerStyle())) stamp.sprite_ = sprite;
+}
+
+bool PainterDC::DoPutTextStamp(PointI corner, TextStamp& stamp) {
+  if (!direct_ || !TextSpritesInUse()) return false;
+  TextSprite& sprite = *stamp.sprite_;
+  if (!sprite.Serves(state().textColor, LayerStyle())) return false;
+  const PixelTarget target = Pixels();  // first: it may clip anew
+  DrawTextSprite(target, clipRects_, sprite, corner);
+  return true;
 }
 
 SizeI PainterDC::DoTextExtent(std::string_view utf8) {

@@ -33,6 +33,28 @@
 
 namespace platform {
 
+// What an ellipse's pixels depend on: the size of its box and how it is drawn.
+struct EllipseSpriteKey {
+  int width = 0, height = 0;
+  Pen pen;
+  Brush brush;
+  BackgroundMode backgroundMode = BackgroundMode::Opaque;
+  Color backgroundColor;
+  friend bool operator==(const EllipseSpriteKey&, const EllipseSpriteKey&) = default;
+};
+
+// An ellipse drawn once through Qt: its fill pixels, then its outline pixels, each with its
+// colour, as offsets from the box's corner.
+struct ShapeSprite {
+  EllipseSpriteKey key;
+  struct Dot {
+    int dx, dy;
+    std::uint32_t color;
+  };
+  std::vector<Dot> fill, outline;
+  int left = 0, top = 0, right = 0, bottom = 0;  // box of the dots, from the corner
+};
+
 class PainterDC : public DC {
  public:
   PainterDC(std::shared_ptr<PainterShare> share, bool raster);
@@ -43,6 +65,8 @@ class PainterDC : public DC {
   void DoPolygon(std::span<const PointI> points) override;
   void DoRectangle(const Rect& rect) override;
   void DoEllipse(const Rect& box) override;
+  void DoKeepShapeStamp(const Rect& box, ShapeStamp& stamp) override;
+  bool DoPutShapeStamp(PointI corner, ShapeStamp& stamp) override;
   void DoArc(ArcKind kind, const Rect& box, PointI start, PointI end) override;
   void DoSetPixel(PointI p, Color color) override;
   std::optional<Color> DoGetPixel(PointI p) const override;
@@ -51,6 +75,8 @@ class PainterDC : public DC {
   void DoSetClip(const Region* clip) override;
   void DoTextOut(PointI p, std::string_view utf8) override;
   SizeI DoTextExtent(std::string_view utf8) override;
+  void DoKeepTextStamp(std::string_view utf8, TextStamp& stamp) override;
+  bool DoPutTextStamp(PointI corner, TextStamp& stamp) override;
   void DoDrawBitmap(const Rect& dest, const Bitmap& bitmap, PointI src, RasterOp op) override;
   void DoStretchBitmap(const Rect& dest, const Bitmap& bitmap, const Rect& source, bool flipX, bool flipY,
                        RasterOp op) override;
@@ -63,7 +89,7 @@ class PainterDC : public DC {
   struct TextEntry {
     QStaticText text;
     int width = 0;
-    std::optional<TextSprite> sprite;  // in the colour and style it was last drawn in
+    std::shared_ptr<TextSprite> sprite;  // in the colour and style it was last drawn in
     bool drawn = false;  // by Qt once: a text gets its sprite when it is drawn again
   };
   struct CachedFont {
@@ -74,26 +100,8 @@ class PainterDC : public DC {
     std::uint64_t serial = 0;
     std::unordered_map<std::string, TextEntry> texts;
   };
-  // What an ellipse's pixels depend on: the size of its box and how it is drawn.
-  struct SpriteKey {
-    int width = 0, height = 0;
-    Pen pen;
-    Brush brush;
-    BackgroundMode backgroundMode = BackgroundMode::Opaque;
-    Color backgroundColor;
-    friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
-  };
-  // An ellipse drawn once through Qt: its fill pixels, then its outline pixels, each with its
-  // colour, as offsets from the box's corner.
-  struct Sprite {
-    SpriteKey key;
-    struct Dot {
-      int dx, dy;
-      std::uint32_t color;
-    };
-    std::vector<Dot> fill, outline;
-    int left = 0, top = 0, right = 0, bottom = 0;  // box of the dots, from the corner
-  };
+  using SpriteKey = EllipseSpriteKey;
+  using Sprite = ShapeSprite;
 
   // Puts this DC's state back on the shared painter when another DC drew through it last.
   void Sync();
@@ -116,11 +124,15 @@ class PainterDC : public DC {
   // A large hollow ellipse in a solid thin pen copied onto the image: its outline is written
   // straight into the pixels (raster_ellipses.h).
   bool DrawsEllipseOutlineDirectly(const Rect& box) const;
+  // Whether an ellipse of this box in the state is copied from its sprite once it has one.
+  bool DrawsEllipseBySprite(const Rect& box) const;
   const Sprite* EllipseSprite(const Rect& box);
   void DrawSprite(const Sprite& sprite, PointI at, RasterOp op);
   CachedFont& CurrentFont();
   // The sprite of the text in the text colour, when it draws what Qt would draw here.
   TextSprite* SpriteOf(CachedFont& font, TextEntry& entry);
+  // How Qt draws texts on the raster target.
+  TextLayerStyle LayerStyle() const;
   QImage* TargetImage() const;
   PixelTarget Pixels();
   void UpdateClipRects();
@@ -147,7 +159,7 @@ class PainterDC : public DC {
   // new DC for each frame, and each finds what the frames before it made.
   struct Caches {
     std::vector<std::unique_ptr<CachedFont>> fonts;  // most recent first
-    std::vector<std::unique_ptr<Sprite>> sprites;    // most recent first
+    std::vector<std::shared_ptr<Sprite>> sprites;    // most recent first
     // The ellipses last drawn through Qt: one asked for again gets its sprite (an ellipse drawn
     // once, a circle of the figure, costs no sprite).
     std::vector<SpriteKey> drawnOnce;

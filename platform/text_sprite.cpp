@@ -17,8 +17,9 @@ constexpr int kSpriteHeightLimit = 256;
 
 bool spritesInUse = true;
 
-// Each channel of x times a / 255, rounded as Qt rounds it.
-std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+// Each channel of x times a / 255, rounded as Qt rounds it. This and SourceOver run for every
+// glyph pixel that does not fall on the picture's paper: inlined.
+[[gnu::always_inline]] inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   std::uint32_t t = (x & 0xFF00FFu) * a;
   t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
   x = ((x >> 8) & 0xFF00FFu) * a;
@@ -27,7 +28,9 @@ std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 // A premultiplied pixel over another (an opaque one takes its place: ByteMul(x, 0) is 0).
-void SourceOver(std::uint32_t& pixel, std::uint32_t argb) { pixel = argb + ByteMul(pixel, 255 - (argb >> 24)); }
+[[gnu::always_inline]] inline void SourceOver(std::uint32_t& pixel, std::uint32_t argb) {
+  pixel = argb + ByteMul(pixel, 255 - (argb >> 24));
+}
 
 void SetExactHints(QPainter& painter, const TextLayerStyle& style) {
   painter.setRenderHints(~style.hints, false);
@@ -251,17 +254,18 @@ bool SpriteDrawsLikeQt(const QFont& font, const QStaticText& text, SizeI extent,
   return true;
 }
 
-TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
+TextSprite* SpriteToDraw(std::shared_ptr<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
                          Color color, const TextLayerStyle& style, TextSpriteMaker make) {
   if (!kept || !kept->Serves(color, style)) {
-    kept = make(font, text, extent, color, style);
-    if (kept && !SpriteDrawsLikeQt(font, text, extent, color, style, *kept)) {
+    std::optional<TextSprite> made = make(font, text, extent, color, style);
+    if (made && !SpriteDrawsLikeQt(font, text, extent, color, style, *made)) {
       TextSprite byQt;
       byQt.color = color;
       byQt.style = style;
       byQt.drawnByQt = true;
-      kept = std::move(byQt);
+      made = std::move(byQt);
     }
+    kept = made ? std::make_shared<TextSprite>(std::move(*made)) : nullptr;
   }
   return kept && !kept->drawnByQt ? &*kept : nullptr;
 }

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -81,11 +82,12 @@ bool SpriteDrawsLikeQt(const QFont& font, const QStaticText& text, SizeI extent,
 
 // The sprite that draws the text in the colour and style: the kept one where it serves them, else
 // one made anew by `make`, compared with Qt's drawing of the text and kept. None where Qt is to
-// draw the text (kept as a sprite drawn by Qt where the comparison failed). Tests give another
-// maker.
+// draw the text (kept as a sprite drawn by Qt where the comparison failed). A sprite made anew
+// replaces the kept one and leaves it as it was to those who share it (text stamps). Tests give
+// another maker.
 using TextSpriteMaker = std::optional<TextSprite> (*)(const QFont&, const QStaticText&, SizeI, Color,
                                                       const TextLayerStyle&);
-TextSprite* SpriteToDraw(std::optional<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
+TextSprite* SpriteToDraw(std::shared_ptr<TextSprite>& kept, const QFont& font, const QStaticText& text, SizeI extent,
                          Color color, const TextLayerStyle& style, TextSpriteMaker make = MakeTextSprite);
 
 // Whether texts may be drawn from sprites (UseTextSpritesForTesting in text_sprite_switch.h).

@@ -220,10 +220,12 @@ void TGeomSWin::RunBallDrag(PointI press, int point, std::span<const std::uint16
   // The steps to run at every move: those downstream of the moved points, and the steps that
   // place bound points from their parameters.
   std::vector<int> positions;
+  bool relabelled = false;  // a relabel or swap follows them: every move runs the whole history
   if (everything) {
     moving.MarkAll();
   } else {
     positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+    relabelled = stepEngine.RelabelsFrom(positions);
     MarkMovingObjects(positions, moved);
   }
   engine::PointNameRecord& name = t.names[static_cast<std::size_t>(point)];
@@ -242,7 +244,7 @@ void TGeomSWin::RunBallDrag(PointI press, int point, std::span<const std::uint16
     if (!SightLineHit({e.x, e.y}, q)) return;
     if (!move(q, e.x != press.x || e.y != press.y)) return;
     PrepareStepEngine();
-    const int ran = everything ? ReplayConstruction(true) : stepEngine.ReplaySteps(positions);
+    const int ran = everything ? ReplayConstruction(true) : stepEngine.ReplaySteps(positions, relabelled);
     UpdateProjection(-1);
     RecordTrailSample();
     const std::unique_ptr<platform::DC> dc = GetDC();

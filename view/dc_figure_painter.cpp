@@ -379,6 +379,23 @@ void DcFigurePainter::DoText(PointI anchor, std::string_view text, int h, int v,
   dc_.TextOut(atCorner ? anchor : TextBoxCorner(anchor, dc_.GetTextExtent(text), h, v), text);
 }
 
+void DcFigurePainter::SelectCornerTextState() {
+  dc_.SetTextColor(Rgb(PenColorOf(rules_, mapping().printing, state().text.color)));
+  dc_.SetBackgroundMode(platform::BackgroundMode::Transparent);
+  dc_.SetTextAlign(platform::kAlignLeft | platform::kAlignTop);
+}
+
+void DcFigurePainter::DoTextKeepingStamp(PointI corner, std::string_view text, platform::TextStamp& stamp) {
+  SelectTextFont();
+  SelectCornerTextState();
+  dc_.TextOut(corner, text, stamp);
+}
+
+bool DcFigurePainter::DoPutTextStamp(PointI corner, platform::TextStamp& stamp) {
+  SelectCornerTextState();
+  return dc_.PutTextStamp(corner, stamp);
+}
+
 platform::SizeI DcFigurePainter::DoTextExtent(std::string_view text) {
   SelectTextFont();
   return dc_.GetTextExtent(text);

@@ -79,15 +79,22 @@ class DcFigurePainter : public FigurePainter {
   void DoRectangle(const kernel::Point2& topLeft, const kernel::Point2& bottomRight) override;
   void DoPixelRectangle(const platform::Rect& rect) override;
   void DoMarker(const MarkerPlace& at, std::uint32_t style, int size) override;
+  // A disk marker on a raster target is kept; the other shapes are drawn.
+  void DoMarkerKeepingStamp(const MarkerPlace& at, std::uint32_t style, int size, MarkerStamp& stamp) override;
+  bool DoPutMarkerStamp(const MarkerPlace& at, MarkerStamp& stamp) override;
   void DoPictureFrame(std::span<const kernel::Point2> corners) override;
   void DoText(platform::PointI anchor, std::string_view text, int h, int v,
               std::optional<kernel::ColorRef> background) override;
   platform::SizeI DoTextExtent(std::string_view text) override;
+  void DoTextKeepingStamp(platform::PointI corner, std::string_view text, platform::TextStamp& stamp) override;
+  bool DoPutTextStamp(platform::PointI corner, platform::TextStamp& stamp) override;
 
  private:
   // Selects the state's pen and brush into the device context when they changed.
   void Sync();
   void SelectTextFont();
+  // The text colour and a transparent background, for a text at its top-left corner.
+  void SelectCornerTextState();
   // The screen position of a world point, unrounded.
   kernel::Point2 ScreenLD(const kernel::Point2& p) const;
   // Whether a screen position is near enough to the client area to go to the device as it is.

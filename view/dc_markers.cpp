@@ -38,6 +38,30 @@ void DcFigurePainter::DoMarker(const MarkerPlace& at, std::uint32_t style, int s
   }
 }
 
+void DcFigurePainter::DoMarkerKeepingStamp(const MarkerPlace& at, std::uint32_t style, int size,
+                                           MarkerStamp& stamp) {
+  stamp = {};
+  const int r = mapping().printing ? kernel::RoundLD(size * rules().printFactor) : size;
+  const MarkerShape shape = MarkerShapeAt(at.pixel, style, r);
+  if (shape.kind != MarkerShape::Kind::Disk) {
+    DoMarker(at, style, size);
+    return;
+  }
+  Sync();
+  dc().Ellipse(shape.box, stamp.shape);
+  if (stamp.shape.Empty()) return;
+  stamp.style = style;
+  stamp.size = size;
+  stamp.pen = state().pen;
+  stamp.brush = state().brush;
+  stamp.corner = {shape.box.left - at.pixel.x, shape.box.top - at.pixel.y};
+}
+
+bool DcFigurePainter::DoPutMarkerStamp(const MarkerPlace& at, MarkerStamp& stamp) {
+  Sync();
+  return dc().PutShapeStamp({at.pixel.x + stamp.corner.x, at.pixel.y + stamp.corner.y}, stamp.shape);
+}
+
 void DcFigurePainter::DoPictureFrame(std::span<const kernel::Point2> /*corners*/) {
   // The frame of the picture itself: a black line along the client area's edge.
   const PointI o = rules().frameOrigin;

@@ -82,6 +82,20 @@ void FigurePainter::Marker(const Point2& p, std::uint32_t style, int size) {
   DoMarker(at, style, size);
 }
 
+void FigurePainter::Marker(const Point2& p, std::uint32_t style, int size, MarkerStamp& stamp) {
+  MarkerPlace at{p, {}, true};
+  at.inside = WorldToPixel(mapping_, p, at.pixel);
+  const bool kept = !stamp.shape.Empty() && stamp.style == style && stamp.size == size &&
+                    stamp.pen == state_.pen && stamp.brush == state_.brush;
+  if (kept && DoPutMarkerStamp(at, stamp)) return;
+  DoMarkerKeepingStamp(at, style, size, stamp);
+}
+
+void FigurePainter::DoMarkerKeepingStamp(const MarkerPlace& at, std::uint32_t style, int size, MarkerStamp& stamp) {
+  stamp = {};
+  DoMarker(at, style, size);
+}
+
 void FigurePainter::MarkerAtPixel(PointI p, std::uint32_t style, int size) {
   DoMarker({ToWorld(p), p, PixelInClient(mapping_, p.x, p.y)}, style, size);
 }
@@ -111,6 +125,19 @@ void FigurePainter::Text(PointI anchor, std::string_view text, int h, int v,
 }
 
 platform::SizeI FigurePainter::TextExtent(std::string_view text) { return DoTextExtent(text); }
+
+void FigurePainter::TextKeepingStamp(PointI corner, std::string_view text, platform::TextStamp& stamp) {
+  if (text.empty()) {
+    stamp.Clear();
+    return;
+  }
+  DoTextKeepingStamp(corner, text, stamp);
+}
+
+void FigurePainter::DoTextKeepingStamp(PointI corner, std::string_view text, platform::TextStamp& stamp) {
+  stamp.Clear();
+  DoText(corner, text, 1, -1, std::nullopt);
+}
 
 void FigurePainter::TextAtPoint(const Point2& p, std::string_view text, int h, int v) {
   if (!text.empty()) DoTextAtPoint(p, text, h, v);

@@ -24,6 +24,8 @@
 #include "kernel/colour_values.h"
 #include "kernel/real.h"
 #include "platform/drawing_types.h"
+#include "platform/shape_stamp.h"
+#include "platform/text_stamp.h"
 #include "view/view_mapping.h"
 
 namespace platform {
@@ -103,6 +105,17 @@ struct MarkerPlace {
   bool inside = true;
 };
 
+// A marker kept from one point to the next (FigurePainter::Marker with a stamp): the style, size,
+// pen and brush it was drawn in and what puts it down again at another point.
+struct MarkerStamp {
+  std::uint32_t style = 0;
+  int size = 0;
+  LinePen pen;
+  FillBrush brush;
+  platform::PointI corner;  // of the stamp, from the marker's pixel
+  platform::ShapeStamp shape;
+};
+
 // Marker styles 0 to 12 draw on the screen; any other style draws nothing there.
 inline constexpr std::uint32_t kMarkerStyleCount = 13;
 
@@ -166,6 +179,9 @@ class FigurePainter {
   // also know 13, a crosshair through the view); every style reaches the target as it is.
   void Marker(const kernel::Point2& p, std::uint32_t style, int size);
   void MarkerAtPixel(platform::PointI p, std::uint32_t style, int size);
+  // The same marker, put down from the stamp where it was kept in this style, size, pen and brush
+  // and the target takes it; else drawn, keeping in the stamp what puts it down at the next point.
+  void Marker(const kernel::Point2& p, std::uint32_t style, int size, MarkerStamp& stamp);
   // The small cross of a grid lattice point: arms of armX and armY pixels, the left and upper
   // arms `extra` pixels longer (for wide pens).
   void LatticeCross(const kernel::Point2& p, int armX, int armY, int extra);
@@ -180,6 +196,14 @@ class FigurePainter {
   // 1 sets it above. With a background colour its box is filled first.
   void Text(platform::PointI anchor, std::string_view text, int h, int v,
             std::optional<kernel::ColorRef> background);
+  // A label's text with its top-left corner at `corner`, as Text(corner, text, 1, -1, none) draws
+  // it, keeping in the stamp what puts it down again (PutTextStamp); the stamp is left empty where
+  // the target keeps nothing of its texts.
+  void TextKeepingStamp(platform::PointI corner, std::string_view text, platform::TextStamp& stamp);
+  // The text kept in the stamp put down again with its top-left corner at `corner`, in the text
+  // style's colour; false, drawing nothing, where the stamp would not draw what the text does
+  // (then the text is to be drawn).
+  bool PutTextStamp(platform::PointI corner, platform::TextStamp& stamp) { return DoPutTextStamp(corner, stamp); }
   // The size of a text in the text style.
   platform::SizeI TextExtent(std::string_view text);
   // Whether the target sets texts with its own typesetter, so that the screen's measure of a text
@@ -237,6 +261,9 @@ class FigurePainter {
   // Default: the shapes of the screen markers from pixel rectangles, circles, polygons and
   // segments.
   virtual void DoMarker(const MarkerPlace& at, std::uint32_t style, int size);
+  // Default: the marker drawn, nothing kept; nothing put down.
+  virtual void DoMarkerKeepingStamp(const MarkerPlace& at, std::uint32_t style, int size, MarkerStamp& stamp);
+  virtual bool DoPutMarkerStamp(const MarkerPlace& /*at*/, MarkerStamp& /*stamp*/) { return false; }
   // Default: two pixel segments.
   virtual void DoLatticeCross(const kernel::Point2& p, platform::PointI pixel, int armX, int armY, int extra);
   // Default: segments between the corners (the first repeated last), not clipped.
@@ -250,6 +277,9 @@ class FigurePainter {
   virtual void DoText(platform::PointI anchor, std::string_view text, int h, int v,
                       std::optional<kernel::ColorRef> background) = 0;
   virtual platform::SizeI DoTextExtent(std::string_view text) = 0;
+  // Default: the text drawn, nothing kept.
+  virtual void DoTextKeepingStamp(platform::PointI corner, std::string_view text, platform::TextStamp& stamp);
+  virtual bool DoPutTextStamp(platform::PointI /*corner*/, platform::TextStamp& /*stamp*/) { return false; }
   // Default: the text at the point's pixel by its alignments.
   virtual void DoTextAtPoint(const kernel::Point2& p, std::string_view text, int h, int v);
   virtual void DoComment(std::string_view /*text*/) {}

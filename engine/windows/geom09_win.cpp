@@ -25,9 +25,13 @@ int TGeom09Win::ReplayMovedPoints(std::span<const std::uint16_t> moved) {
 }
 
 int TGeom09Win::ReplayFoundSteps(std::span<const int> positions) {
+  return ReplayFoundSteps(positions, stepEngine.RelabelsFrom(positions));
+}
+
+int TGeom09Win::ReplayFoundSteps(std::span<const int> positions, bool relabelled) {
   PrepareStepEngine();
   wing.pictureValid = 0;
-  return stepEngine.ReplaySteps(positions);
+  return stepEngine.ReplaySteps(positions, relabelled);
 }
 
 }  // namespace engine

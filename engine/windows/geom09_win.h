@@ -33,6 +33,8 @@ class TGeom09Win : public TGeomWin, public StepExecutors {
   // Runs again the steps at the given places of the history, found once when a drag begins
   // (DragReplayPositions); the number of steps run.
   int ReplayFoundSteps(std::span<const int> positions);
+  // The same, told once whether a relabel or swap follows them (StepEngine::RelabelsFrom).
+  int ReplayFoundSteps(std::span<const int> positions, bool relabelled);
   // Grows (reserving placeholders) or shrinks the last indices of the object tables.
   void AdjustTables(int points, int lines, int circles) { stepEngine.AdjustTables(points, lines, circles); }
 

@@ -19,6 +19,7 @@
 #include "engine/windows/dialog_actions.h"
 #include "engine/windows/line_attributes.h"
 #include "engine/windows/geom09_win.h"
+#include "engine/windows/point_label_stamps.h"
 #include "view/figure_painter.h"
 
 namespace platform {
@@ -633,8 +634,16 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
     int subscriptWidth = 0;
     bool keepBoxes = false;
     std::array<std::optional<platform::SizeI>, kLetterSlots> letterSizes{};
+    // The serial of the fonts for the labels' stamps; 0 where the target sets texts itself.
+    std::uint32_t stampFonts = 0;
+    // The marker of each point style, kept from one point to the next.
+    std::array<view::MarkerStamp, kMarkerStyles> markers{};
   };
   void DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts& fonts);
+  // The label's letter and subscript placed by its offset from the point's pixel: from the label's
+  // stamp where it serves, else drawn as texts, which make the stamp anew.
+  void DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts);
+  PointLabelStamps labelStamps_;
 };
 
 }  // namespace engine

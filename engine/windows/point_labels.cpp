@@ -57,6 +57,15 @@ void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
   fonts.subscriptWidth = painter.TextExtent("2").width;
   painter.SetTextStyle(font);
   fonts.height = painter.TextExtent("M").height;
+  if (!painter.SetsTextsItself()) {
+    LabelPassFonts passFonts{font, subscriptFont, fonts.height, fonts.subscriptWidth, 0, 0};
+    if (const platform::DC* dc = painter.Device()) {
+      const platform::DeviceCaps caps = dc->GetDeviceCaps();
+      passFonts.dpiX = caps.dpiX;
+      passFonts.dpiY = caps.dpiY;
+    }
+    fonts.stampFonts = labelStamps_.SerialOfFonts(passFonts);
+  }
   painter.Comment("begin labels");
   for (int i = first; i <= last; ++i) {
     if (point < 0 && static_cast<std::size_t>(i) < labelLayer.size() && labelLayer[i] == labelLayerSkip) {
@@ -107,10 +116,13 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
   const int style = labelDisplay.globalMarker != 0 ? labelDisplay.globalMarker : name.marker;
   if (style > 0 && style < kMarkerStyles) {
     const int colour = style == 2 ? labelDisplay.secondMarkerColor : labelDisplay.markerColor;
-    painter.SetPen({view::InkColor::Index(colour), 1, view::kLineSolid});
-    painter.SetBrush({true, view::InkColor::Index(colour), 0});
+    // The labels leave the pen and brush alone: a point marked as the one before keeps them.
+    const view::LinePen pen{view::InkColor::Index(colour), 1, view::kLineSolid};
+    const view::FillBrush brush{true, view::InkColor::Index(colour), 0};
+    if (!(painter.state().pen == pen)) painter.SetPen(pen);
+    if (!(painter.state().brush == brush)) painter.SetBrush(brush);
     const int size = style == 3 ? labelDisplay.markerSize * 80 / 100 : labelDisplay.markerSize;
-    painter.Marker(p, kShapeOfStyle[style], std::max(size, 1));
+    painter.Marker(p, kShapeOfStyle[style], std::max(size, 1), fonts.markers[style]);
   }
 
   // A label the letters mode leaves out keeps its box: the mode is the window's, not the figure's,
@@ -129,20 +141,40 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
     painter.TextAtPoint({p.x + name.dx * mapping.unitsPerPixelX, p.y - name.dy * mapping.unitsPerPixelY}, tex);
     return;
   }
+  DrawLabelText(painter, i, pixel, fonts);
+}
+
+void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts) {
+  PointNameRecord& name = tables().names[i];
+  PointLabelStamp& stamp = labelStamps_.At(i);
+  // A stamp made in these fonts for this label keeps its measures; its pictures may be missing
+  // (a text drawn for the first time is drawn without one) or not fit the target.
+  const bool serves = fonts.stampFonts != 0 && stamp.fonts == fonts.stampFonts && stamp.label == name.label;
   std::string letter;
   std::string subscript;
-  if (!kernel::IndexToLabel(name.label, letter, subscript)) return;
-
-  painter.SetTextStyle(fonts.font);
-  const int slot = LetterSlot(letter);
-  std::optional<platform::SizeI> measured = slot < 0 ? std::nullopt : fonts.letterSizes[slot];
-  if (!measured) {
-    measured = painter.TextExtent(letter);
-    if (slot >= 0) fonts.letterSizes[slot] = measured;
+  bool named = false;
+  const auto name_texts = [&] {
+    if (!named) named = kernel::IndexToLabel(name.label, letter, subscript);
+    return named;
+  };
+  if (!serves) {
+    stamp = {};
+    if (!name_texts()) return;
+    painter.SetTextStyle(fonts.font);
+    const int slot = LetterSlot(letter);
+    std::optional<platform::SizeI> measured = slot < 0 ? std::nullopt : fonts.letterSizes[slot];
+    if (!measured) {
+      measured = painter.TextExtent(letter);
+      if (slot >= 0) fonts.letterSizes[slot] = measured;
+    }
+    stamp.label = name.label;
+    stamp.fonts = fonts.stampFonts;
+    stamp.letterWidth = measured->width;
+    stamp.width = measured->width + static_cast<int>(subscript.size()) * fonts.subscriptWidth;
+    stamp.hasSubscript = !subscript.empty();
   }
-  const platform::SizeI letterSize = *measured;
   const int h = fonts.height;
-  const int w = letterSize.width + static_cast<int>(subscript.size()) * fonts.subscriptWidth;
+  const int w = stamp.width;
   // On a printed page the offset grows with the figure.
   const kernel::Real scale = qelWin.printing ? device.printFactor : kernel::Real{1};
   const int left = kernel::RoundLD(scale * name.dx) - w / 2;
@@ -154,10 +186,17 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
     name.height = static_cast<std::int16_t>(h);
   }
   const platform::PointI at{pixel.x + left, pixel.y + top};
-  painter.Text(at, letter, 1, -1, std::nullopt);
-  if (!subscript.empty()) {
+  if (!(serves && painter.PutTextStamp(at, stamp.letter))) {
+    if (!name_texts()) return;
+    painter.SetTextStyle(fonts.font);
+    painter.TextKeepingStamp(at, letter, stamp.letter);
+  }
+  if (!stamp.hasSubscript) return;
+  const platform::PointI below{at.x + stamp.letterWidth, at.y + h * 15 / 32};
+  if (!(serves && painter.PutTextStamp(below, stamp.subscript))) {
+    if (!name_texts()) return;
     painter.SetTextStyle(fonts.subscript);
-    painter.Text({at.x + letterSize.width, at.y + h * 15 / 32}, subscript, 1, -1, std::nullopt);
+    painter.TextKeepingStamp(below, subscript, stamp.subscript);
   }
 }
 

@@ -184,14 +184,19 @@ TEST_F(ReplayTest, OnlyStepsDownstreamOfAMovedPointRunAgain) {
 
 TEST_F(ReplayTest, PartialReplayKeepsLabelsAfterARelabel) {
   Build();
+  engine.ReplayConstruction(true);
+  const std::uint16_t moved[] = {static_cast<std::uint16_t>(a)};
+  engine::DownstreamFinder finder;
+  // No relabel or swap follows the steps a drag of A runs, until one is made.
+  EXPECT_FALSE(engine.RelabelsFrom(finder.Find(engine.history, engine.ends, moved)));
   engine.history.BeginStep(123, static_cast<std::int16_t>(a), static_cast<std::int16_t>(d));
   engine.RedoStep(nullptr);
   engine.history.AppendStep();
   engine.ReplayConstruction(true);
-  const std::uint16_t moved[] = {static_cast<std::uint16_t>(a)};
-  engine::DownstreamFinder finder;
   engine.tables.xy[a] = {1, 1};
-  engine.ReplaySteps(finder.Find(engine.history, engine.ends, moved));
+  const std::vector<int> positions = finder.Find(engine.history, engine.ends, moved);
+  EXPECT_TRUE(engine.RelabelsFrom(positions));
+  engine.ReplaySteps(positions);
   const Snapshot partial = Take();
   EXPECT_EQ(partial.labels[d], 0);  // the point on AB carries A's label
   engine.ReplayConstruction(true);

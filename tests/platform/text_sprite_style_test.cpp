@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/text_sprite.h"
@@ -32,7 +33,7 @@ void PutSprite(QImage& image, TextSprite& sprite, PointI at) {
 // A text in a font sized in points, "Ag2" at (10, 10) on a white image of the resolution: by Qt,
 // or from the sprite that `kept` gives for the style (Qt draws the glyphs twice as large at twice
 // the dots per metre).
-QImage DrawnAt(int dotsPerMeter, std::optional<TextSprite>* kept) {
+QImage DrawnAt(int dotsPerMeter, std::shared_ptr<TextSprite>* kept) {
   QImage image(120, 80, QImage::Format_RGB32);
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
@@ -64,7 +65,7 @@ QImage DrawnAt(int dotsPerMeter, std::optional<TextSprite>* kept) {
 TEST(TextSpriteStyles, ATextDrawnAgainAtAnotherResolutionIsDrawnAsQtDrawsItThere) {
   ASSERT_NE(DrawnAt(3780, nullptr), DrawnAt(7560, nullptr));
   // One text's kept sprite, asked for at one resolution, then another, then the first again.
-  std::optional<TextSprite> kept;
+  std::shared_ptr<TextSprite> kept;
   for (const int dotsPerMeter : {3780, 7560, 3780}) {
     EXPECT_EQ(DrawnAt(dotsPerMeter, &kept), DrawnAt(dotsPerMeter, nullptr)) << dotsPerMeter;
   }
@@ -121,7 +122,7 @@ std::optional<TextSprite> CountedMakerOffForSymbols(const QFont& font, const QSt
 // The text at (6, 6) on a picture of many colours: from the sprite SpriteToDraw gives, or by Qt
 // where it gives none (or always, with `make` null); whether a sprite drew it.
 QImage TextOnPattern(const QFont& font, const QString& string, Color colour, TextSpriteMaker make,
-                     std::optional<TextSprite>& kept, bool& bySprite) {
+                     std::shared_ptr<TextSprite>& kept, bool& bySprite) {
   QImage image(90, 40, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
@@ -171,7 +172,7 @@ TEST(TextSpriteStyles, TextsWhoseSpritesDifferFromQtAreDrawnByQtAndTheOthersFrom
   for (const Case& c : cases) {
     const QString string = QString::fromUtf16(c.text);
     SCOPED_TRACE(string.toStdString());
-    std::optional<TextSprite> kept;
+    std::shared_ptr<TextSprite> kept;
     bool bySprite = false;
     bool byQt = false;
     const QImage drawn = TextOnPattern(font, string, c.colour, c.make, kept, bySprite);
@@ -179,7 +180,7 @@ TEST(TextSpriteStyles, TextsWhoseSpritesDifferFromQtAreDrawnByQtAndTheOthersFrom
     EXPECT_EQ(bySprite, c.bySprite);
   }
   // A text left to Qt is remembered so: it is not made again the next time.
-  std::optional<TextSprite> kept;
+  std::shared_ptr<TextSprite> kept;
   bool bySprite = true;
   makerCalls = 0;
   for (int i = 0; i < 3; ++i)
