@@ -188,12 +188,10 @@ void BM_BallFloor(benchmark::State& state) {
 // its cost per object with.
 void BM_PlaneRepaintBeside(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
-  static std::map<int, std::unique_ptr<plane::TGeom2Win>> planes;
-  std::unique_ptr<plane::TGeom2Win>& w = planes[objects];
-  if (w == nullptr) w = bench::BuildSizedPlane(objects, kWidth, kHeight);
+  plane::TGeom2Win& w = bench::KeptPlane(objects, [objects] { return bench::BuildSizedPlane(objects, kWidth, kHeight); });
   platform::Bitmap target(kWidth, kHeight);
   const std::unique_ptr<platform::DC> dc = target.CreateDC();
-  bench::RunFloor(state, PlaneName(objects), [&] { bench::RepaintWholePlane(*w, *dc); });
+  bench::RunFloor(state, PlaneName(objects), [&] { bench::RepaintWholePlane(w, *dc); });
   state.counters["perObjectUs"] = state.counters["ms"] * 1e3 / objects;
 }
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,17 @@
 #include "view/text_item.h"
 
 namespace bench {
+
+// The plane window a benchmark keeps for the whole run under `key`, built by `build` the first
+// time it is asked for. Kept until the process ends, as the application is: a window destroyed
+// among the static objects at exit would outlive the toolkit's own.
+template <typename Build>
+plane::TGeom2Win& KeptPlane(int key, Build build) {
+  static auto* planes = new std::map<int, std::unique_ptr<plane::TGeom2Win>>;
+  std::unique_ptr<plane::TGeom2Win>& w = (*planes)[key];
+  if (w == nullptr) w = build();
+  return *w;
+}
 
 inline std::unique_ptr<plane::TGeom2Win> MakeBenchPlane(int width, int height) {
   EnsureApplication();

@@ -33,14 +33,9 @@ constexpr int kHeight = 800;
 constexpr int kOrdinary = 0;
 
 plane::TGeom2Win& Plane(int objects) {
-  // Kept until the process ends, as the application is: a window destroyed among the static
-  // objects at exit would outlive the toolkit's own.
-  static auto* planes = new std::map<int, std::unique_ptr<plane::TGeom2Win>>;
-  std::unique_ptr<plane::TGeom2Win>& w = (*planes)[objects];
-  if (w == nullptr) {
-    w = objects == kOrdinary ? bench::BuildOrdinaryPlane(kWidth, kHeight) : bench::BuildSizedPlane(objects, kWidth, kHeight);
-  }
-  return *w;
+  return bench::KeptPlane(objects, [objects] {
+    return objects == kOrdinary ? bench::BuildOrdinaryPlane(kWidth, kHeight) : bench::BuildSizedPlane(objects, kWidth, kHeight);
+  });
 }
 
 int ObjectCount(int objects) { return objects == kOrdinary ? bench::kOrdinaryFigureObjects : objects; }
