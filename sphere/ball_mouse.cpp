@@ -56,7 +56,6 @@ constexpr int kLabelPositions = 5;
 constexpr int kBandSteps = 101;
 const view::LinePen kBandPen{view::InkColor::Index(0), 1, view::kLineSolid};
 constexpr Real kNullAxis = 1e-16L;
-// The fill dialog's template, and the characters of its polygon field the mouse fills.
 constexpr Point3 kOrigin{0, 0, 0};
 
 std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }

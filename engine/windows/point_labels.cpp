@@ -153,13 +153,13 @@ void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::Po
   std::string letter;
   std::string subscript;
   bool named = false;
-  const auto name_texts = [&] {
+  const auto nameTexts = [&] {
     if (!named) named = kernel::IndexToLabel(name.label, letter, subscript);
     return named;
   };
   if (!serves) {
     stamp = {};
-    if (!name_texts()) return;
+    if (!nameTexts()) return;
     painter.SetTextStyle(fonts.font);
     const int slot = LetterSlot(letter);
     std::optional<platform::SizeI> measured = slot < 0 ? std::nullopt : fonts.letterSizes[slot];
@@ -187,14 +187,14 @@ void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::Po
   }
   const platform::PointI at{pixel.x + left, pixel.y + top};
   if (!(serves && painter.PutTextStamp(at, stamp.letter))) {
-    if (!name_texts()) return;
+    if (!nameTexts()) return;
     painter.SetTextStyle(fonts.font);
     painter.TextKeepingStamp(at, letter, stamp.letter);
   }
   if (!stamp.hasSubscript) return;
   const platform::PointI below{at.x + stamp.letterWidth, at.y + h * 15 / 32};
   if (!(serves && painter.PutTextStamp(below, stamp.subscript))) {
-    if (!name_texts()) return;
+    if (!nameTexts()) return;
     painter.SetTextStyle(fonts.subscript);
     painter.TextKeepingStamp(below, subscript, stamp.subscript);
   }
