@@ -1,4 +1,4 @@
-// The device context on the hot path of dragging: a figure's lines, point markers and labels
+// The device context on the hot path of dragging: a figure's lines, circles, point markers and labels
 // drawn into a 1000 x 800 raster, and a stretched picture. Each figure is also given as a ratio to
 // its floor measured in the same run: the same pixels written straight into a plain pixel buffer.
 
@@ -146,6 +146,60 @@ void BM_DashedLines(benchmark::State& state) {
   state.SetLabel("2000 dashed lines");
 }
 BENCHMARK(BM_DashedLines)->Unit(benchmark::kMillisecond);
+
+// Circles of 65 to 600 pixels across, centred anywhere in the picture: most lie inside it, some
+// cross its edges.
+std::vector<Rect> CircleBoxes() {
+  Sequence s;
+  s.state = 4242;
+  std::vector<Rect> boxes;
+  for (int i = 0; i < kCount / 2; ++i) {
+    const int d = 65 + s.Next(536);
+    const PointI c{s.Next(kWidth), s.Next(kHeight)};
+    boxes.push_back({c.x - d / 2, c.y - d / 2, c.x - d / 2 + d, c.y - d / 2 + d});
+  }
+  return boxes;
+}
+
+// The floor of circles: the rims' pixels (midpoint circles), found beforehand, stored into a plain
+// buffer.
+double CircleFloor() {
+  std::vector<std::size_t> offsets;
+  const auto put = [&offsets](int x, int y) {
+    if (x >= 0 && y >= 0 && x < kWidth && y < kHeight) offsets.push_back(std::size_t(y) * kWidth + std::size_t(x));
+  };
+  for (const Rect& box : CircleBoxes()) {
+    const int r = box.Width() / 2, cx = box.left + r, cy = box.top + r;
+    int x = r, y = 0, err = 1 - r;
+    while (x >= y) {
+      put(cx + x, cy + y); put(cx + y, cy + x); put(cx - y, cy + x); put(cx - x, cy + y);
+      put(cx - x, cy - y); put(cx - y, cy - x); put(cx + y, cy - x); put(cx + x, cy - y);
+      ++y;
+      if (err < 0) { err += 2 * y + 1; } else { --x; err += 2 * (y - x) + 1; }
+    }
+  }
+  std::vector<std::uint32_t> buffer(std::size_t{kWidth} * kHeight, 0xFFFFFFFFu);
+  return FloorSeconds([&] {
+    std::uint32_t* data = buffer.data();
+    for (const std::size_t o : offsets) data[o] = 0xFF000000u;
+    benchmark::DoNotOptimize(data);
+  });
+}
+
+void BM_ThinCircles(benchmark::State& state) {
+  EnsureApplication();
+  const std::vector<Rect> boxes = CircleBoxes();
+  const double floor = CircleFloor();
+  Bitmap picture(kWidth, kHeight);
+  std::unique_ptr<DC> dc = picture.CreateDC();
+  dc->SelectPen(Pen{PenStyle::Solid, 1, Color{0, 0, 128}});
+  dc->SelectBrush(Brush::Hollow());
+  Measure(state, floor, [&] {
+    for (const Rect& box : boxes) dc->Ellipse(box);
+  });
+  state.SetLabel("1000 thin circles");
+}
+BENCHMARK(BM_ThinCircles)->Unit(benchmark::kMillisecond);
 
 // The floor of markers: a 9 x 9 disc's pixels stored at every spot.
 double MarkerFloor() {

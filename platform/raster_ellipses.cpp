@@ -13,8 +13,13 @@ namespace {
 
 bool directEllipses = true;
 
-struct PointD {
-  double x, y;
+// A point (x, y): both halves of a curve's arithmetic done at once, each lane rounded as the same
+// operation on one double would be.
+using Pair = double __attribute__((vector_size(16)));
+
+// A cubic from its end back to its start: its chords are stepped from the start.
+struct Cubic {
+  Pair end, endControl, startControl, start;
 };
 
 // The ends of a cubic's chords and the caps of a stroke (an ellipse is closed: it has none, but
@@ -52,24 +57,31 @@ void CapAdjust(int caps, int& from, int& to, int& minor, int minorStep) {
   if (caps & kCapEnd) to += 32;
 }
 
-// Halves the cubic points[0..3] (stored from its end to its start) into points[0..3] and
-// points[3..6].
-void SplitCubic(PointD* p) {
-  const auto split = [p](double PointD::*axis) {
-    const double half = .5;
-    double a, b, c, d;
-    p[6].*axis = p[3].*axis;
-    c = p[1].*axis;
-    d = p[2].*axis;
-    p[1].*axis = a = (p[0].*axis + c) * half;
-    p[5].*axis = b = (p[3].*axis + d) * half;
-    c = (c + d) * half;
-    p[2].*axis = a = (a + c) * half;
-    p[4].*axis = b = (b + c) * half;
-    p[3].*axis = (a + b) * half;
-  };
-  split(&PointD::x);
-  split(&PointD::y);
+// The halves of a cubic, from its start to its middle and from its middle to its end, halved as
+// Qt halves it.
+struct Halves {
+  Cubic endHalf, startHalf;
+};
+Halves Split(const Cubic& c) {
+  const Pair half = {.5, .5};
+  const Pair a = (c.end + c.endControl) * half;
+  const Pair b = (c.start + c.startControl) * half;
+  const Pair controls = (c.endControl + c.startControl) * half;
+  const Pair a2 = (a + controls) * half;
+  const Pair b2 = (b + controls) * half;
+  const Pair middle = (a2 + b2) * half;
+  return {{c.end, a, a2, middle}, {middle, b2, b, c.start}};
+}
+
+// Whether the cubic is flat to Qt's measure: both its control points within a quarter of a pixel
+// or so of the chord from its start to its end.
+bool Flat(const Cubic& c) {
+  const Pair d = c.start - c.end;
+  const double len = .25 * (std::fabs(d[0]) + std::fabs(d[1]));
+  const Pair toStartControl = c.end - c.startControl;
+  const Pair toEndControl = c.end - c.endControl;
+  return !(std::fabs(d[0] * toStartControl[1] - d[1] * toStartControl[0]) >= len ||
+           std::fabs(d[0] * toEndControl[1] - d[1] * toEndControl[0]) >= len);
 }
 
 class OutlineWalker {
@@ -86,21 +98,14 @@ class OutlineWalker {
   void Ellipse(double x, double y, double w, double h) {
     const double w2 = w / 2, w2k = w2 * kKappa, h2 = h / 2, h2k = h2 * kKappa;
     // From 3 o'clock through 6, 9 and 12 back to 3, in screen coordinates.
-    const PointD p[13] = {{x + w, y + h2},           {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h},
-                          {x + w2, y + h},           {x + w2 - w2k, y + h}, {x, y + h2 + h2k},
-                          {x, y + h2},               {x, y + h2 - h2k},     {x + w2 - w2k, y},
-                          {x + w2, y},               {x + w2 + w2k, y},     {x + w, y + h2 - h2k},
-                          {x + w, y + h2}};
+    const Pair p[13] = {{x + w, y + h2},           {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h},
+                        {x + w2, y + h},           {x + w2 - w2k, y + h}, {x, y + h2 + h2k},
+                        {x, y + h2},               {x, y + h2 - h2k},     {x + w2 - w2k, y},
+                        {x + w2, y},               {x + w2 + w2k, y},     {x + w, y + h2 - h2k},
+                        {x + w, y + h2}};
     // The path is closed: its first chord joins its last, whose end the stroke knows first.
-    LastPointOf(p[11].x, p[11].y, p[12].x, p[12].y);
-    for (int i = 0; i < 12; i += 3) {
-      PointD points[3 * kSubdivisions + 4];
-      points[3] = p[i];
-      points[2] = p[i + 1];
-      points[1] = p[i + 2];
-      points[0] = p[i + 3];
-      Subdivide(points, kSubdivisions, 0);
-    }
+    LastPointOf(p[11][0], p[11][1], p[12][0], p[12][1]);
+    for (int i = 0; i < 12; i += 3) Subdivide({p[i + 3], p[i + 2], p[i + 1], p[i]}, kSubdivisions, 0, false);
   }
 
  private:
@@ -134,37 +139,32 @@ class OutlineWalker {
   }
 
   // Whether every point of the curve lies a pixel beyond one side of the cutting rectangle: each
-  // of its chords is then rejected whole.
-  bool Outside(const PointD* p) const {
-    double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-      left = std::min(left, p[i].x);
-      right = std::max(right, p[i].x);
-      top = std::min(top, p[i].y);
-      bottom = std::max(bottom, p[i].y);
+  // of its chords is then rejected whole. Sets `inside` when every point lies within a pixel of
+  // it: the halves of the curve, which lie in the box of its points, are then never beyond it.
+  bool Outside(const Cubic& c, bool& inside) const {
+    double left = c.end[0], right = c.end[0], top = c.end[1], bottom = c.end[1];
+    for (const Pair& p : {c.endControl, c.startControl, c.start}) {
+      left = std::min(left, p[0]);
+      right = std::max(right, p[0]);
+      top = std::min(top, p[1]);
+      bottom = std::max(bottom, p[1]);
     }
+    inside = left >= xmin_ - 1 && right <= xmax_ + 1 && top >= ymin_ - 1 && bottom <= ymax_ + 1;
     return right < xmin_ - 1 || left > xmax_ + 1 || bottom < ymin_ - 1 || top > ymax_ + 1;
   }
 
-  void Subdivide(PointD* p, int level, int caps) {
-    if (Outside(p)) {
+  void Subdivide(const Cubic& c, int level, int caps, bool inside) {
+    if (!inside && Outside(c, inside)) {
       last_.x = INT_MIN;  // what rejecting its chords leaves
       return;
     }
-    if (level) {
-      const double dx = p[3].x - p[0].x;
-      const double dy = p[3].y - p[0].y;
-      const double len = .25 * (std::fabs(dx) + std::fabs(dy));
-      if (std::fabs(dx * (p[0].y - p[2].y) - dy * (p[0].x - p[2].x)) >= len ||
-          std::fabs(dx * (p[0].y - p[1].y) - dy * (p[0].x - p[1].x)) >= len) {
-        SplitCubic(p);
-        --level;
-        Subdivide(p + 3, level, caps & kCapBegin);
-        Subdivide(p, level, caps & kCapEnd);
-        return;
-      }
+    if (level && !Flat(c)) {
+      const Halves halves = Split(c);
+      Subdivide(halves.startHalf, level - 1, caps & kCapBegin, inside);
+      Subdivide(halves.endHalf, level - 1, caps & kCapEnd, inside);
+      return;
     }
-    Chord(p[3].x, p[3].y, p[0].x, p[0].y, caps);
+    Chord(c.start[0], c.start[1], c.end[0], c.end[1], caps);
   }
 
   // Cuts the chord to the rectangle one pixel outside the target, across x, then across y; true
@@ -289,9 +289,11 @@ class OutlineWalker {
       const PixelAt to = Along(vertical, end - 1, (minor + (end - major - 1) * step) >> 16);
       if (OneClipHolds(from, to)) {
         // The pixels of a chord lie in the box of its ends: no pixel needs its own clip test.
-        Walk(vertical, major, end, minor, step, [this](PixelAt at) {
-          target_.pixels[std::ptrdiff_t{at.y} * target_.stride + at.x] = color_;
-        });
+        std::uint32_t* const pixels = target_.pixels;
+        const std::ptrdiff_t stride = target_.stride;
+        const std::uint32_t color = color_;
+        Walk(vertical, major, end, minor, step,
+             [pixels, stride, color](PixelAt at) { pixels[std::ptrdiff_t{at.y} * stride + at.x] = color; });
       } else {
         Walk(vertical, major, end, minor, step, [this](PixelAt at) { Put(at.x, at.y); });
       }

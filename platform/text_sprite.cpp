@@ -5,6 +5,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/text_sprite_switch.h"
 
@@ -31,6 +34,27 @@ bool spritesInUse = true;
 [[gnu::always_inline]] inline void SourceOver(std::uint32_t& pixel, std::uint32_t argb) {
   pixel = argb + ByteMul(pixel, 255 - (argb >> 24));
 }
+
+#if defined(__SSE2__)
+// SourceOver on four pixels at once, channel by channel the same arithmetic.
+[[gnu::always_inline]] inline void SourceOverFour(std::uint32_t* pixels, const std::uint32_t* argb) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(argb));
+  const __m128i picture = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  // 255 - alpha in both halves of each pixel's 32 bits, then in all four 16-bit channels.
+  __m128i keep = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(source, 24));
+  keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+  const auto scaled = [&](__m128i channels, __m128i by) {
+    __m128i t = _mm_mullo_epi16(channels, by);
+    t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(t, 8);
+  };
+  const __m128i low = scaled(_mm_unpacklo_epi8(picture, zero), _mm_unpacklo_epi32(keep, keep));
+  const __m128i high = scaled(_mm_unpackhi_epi8(picture, zero), _mm_unpackhi_epi32(keep, keep));
+  const __m128i blended = _mm_add_epi32(source, _mm_packus_epi16(low, high));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), blended);
+}
+#endif
 
 void SetExactHints(QPainter& painter, const TextLayerStyle& style) {
   painter.setRenderHints(~style.hints, false);
@@ -158,15 +182,44 @@ std::optional<TextSprite> MakeTextSprite(const QFont& font, const QStaticText& t
   return sprite;
 }
 
+namespace {
+
+// The picture pixel most of the sprite's pixels fall on when its corner is at `at` (found by
+// majority vote over those inside the target); none when none is.
+std::optional<std::uint32_t> PaperUnder(const PixelTarget& target, const TextSprite& sprite, PointI at) {
+  std::uint32_t candidate = 0;
+  std::size_t lead = 0;
+  bool any = false;
+  for (const TextSprite::Run& run : sprite.runs) {
+    const int y = at.y + run.dy;
+    if (y < 0 || y >= target.height) continue;
+    const std::uint32_t* row = target.pixels + std::ptrdiff_t{y} * target.stride;
+    const int left = std::max(0, at.x + run.dx);
+    const int right = std::min(target.width, at.x + run.dx + static_cast<int>(run.count));
+    for (int x = left; x < right; ++x) {
+      any = true;
+      if (lead == 0) {
+        candidate = row[x];
+        lead = 1;
+      } else {
+        lead += row[x] == candidate ? 1 : -1;
+      }
+    }
+  }
+  if (!any) return std::nullopt;
+  return candidate;
+}
+
+}  // namespace
+
 void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, TextSprite& sprite, PointI at) {
-  if (!sprite.paper && !sprite.runs.empty()) {
-    const TextSprite::Run& run = sprite.runs.front();
-    const int x = at.x + run.dx, y = at.y + run.dy;
-    if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
-      const std::uint32_t paper = target.pixels[std::ptrdiff_t{y} * target.stride + x];
-      sprite.onPaper.assign(sprite.pixels.size(), paper);
+  // The pixels blended over the paper are kept: texts mostly stand on the picture's background,
+  // which the sprite takes for its paper where it first stands.
+  if (!sprite.paper) {
+    if (const std::optional<std::uint32_t> paper = PaperUnder(target, sprite, at)) {
+      sprite.onPaper.assign(sprite.pixels.size(), *paper);
       for (std::size_t i = 0; i < sprite.pixels.size(); ++i) SourceOver(sprite.onPaper[i], sprite.pixels[i]);
-      sprite.sharedOnPaper.assign(sprite.shared.size(), paper);
+      sprite.sharedOnPaper.assign(sprite.shared.size(), *paper);
       for (std::size_t i = 0; i < sprite.shared.size(); ++i) {
         const TextSprite::Shared& s = sprite.shared[i];
         for (std::uint32_t k = 0; k < s.count; ++k) SourceOver(sprite.sharedOnPaper[i], sprite.shares[s.first + k]);
@@ -180,6 +233,13 @@ void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, Text
   for (const Rect& clip : clips) {
     const Rect area = Intersect(box, clip);
     if (area.IsEmpty()) continue;
+    // The rows the sprite covers are asked for all at once: a label's rows lie far apart in a
+    // large picture, and each would otherwise wait for the one before.
+    for (int y = area.top; y < area.bottom; ++y) {
+      const std::uint32_t* row = target.pixels + std::ptrdiff_t{y} * target.stride;
+      __builtin_prefetch(row + area.left, 1);
+      __builtin_prefetch(row + area.right - 1, 1);
+    }
     const bool whole = area == box;
     for (const TextSprite::Run& run : sprite.runs) {
       const int y = at.y + run.dy;
@@ -194,6 +254,10 @@ void DrawTextSprite(const PixelTarget& target, std::span<const Rect> clips, Text
       }
       std::uint32_t* to = target.pixels + std::ptrdiff_t{y} * target.stride;
       const std::uint32_t* from = sprite.pixels.data() + first;
+#if defined(__SSE2__)
+      // Four pixels at a time blend faster than they are told apart from the paper.
+      for (; left + 4 <= right; left += 4, from += 4, first += 4) SourceOverFour(to + left, from);
+#endif
       if (!hasPaper) {
         for (int x = left; x < right; ++x) SourceOver(to[x], *from++);
         continue;

@@ -57,8 +57,8 @@ struct TextSprite {
   Rect box;  // of the runs and shared pixels, from the corner
   // Its pixels differ from Qt's drawing of the text in this colour and style, and Qt draws it.
   bool drawnByQt = false;
-  // The pixels blended over one picture pixel, `paper`: the one under the sprite's first pixel
-  // the first time it is drawn. The texts of a picture mostly stand on its background, where
+  // The pixels blended over one picture pixel, `paper`: the one most of the sprite's pixels fall
+  // on the first time it is drawn. The texts of a picture mostly stand on its background, where
   // the blend is then known.
   std::optional<std::uint32_t> paper;
   std::vector<std::uint32_t> onPaper;        // for the runs' pixels

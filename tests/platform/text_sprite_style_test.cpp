@@ -95,6 +95,26 @@ TEST(TextSpriteStyles, ASpriteServesOnlyItsOwnColourAndStyle) {
   EXPECT_FALSE(sprite->Serves(colour, other));
 }
 
+// A label stands by its point, often with a line or a marker under its first pixels: the sprite
+// still takes the picture's background for its paper, under most of its pixels.
+TEST(TextSpriteStyles, ASpriteTakesForItsPaperThePixelMostOfItLiesOn) {
+  QFont font;
+  font.setPixelSize(16);
+  QStaticText text(QStringLiteral("Mg"));
+  const TextLayerStyle style{QPainter::TextAntialiasing, 3780, 3780, 1};
+  std::optional<TextSprite> sprite = MakeTextSprite(font, text, {30, 20}, Color{10, 20, 30}, style);
+  ASSERT_TRUE(sprite.has_value());
+  ASSERT_FALSE(sprite->runs.empty());
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(0xFFE0F0FFu);
+  const PointI at{10, 10};
+  const TextSprite::Run& first = sprite->runs.front();
+  for (int x = 0; x < image.width(); ++x) image.setPixel(x, at.y + first.dy, 0xFF000000u);
+  PutSprite(image, *sprite, at);
+  ASSERT_TRUE(sprite->paper.has_value());
+  EXPECT_EQ(*sprite->paper, 0xFFE0F0FFu);
+}
+
 // Makers right except in one respect, as a Qt might draw otherwise than the one sprites were
 // written for.
 std::optional<TextSprite> MakerInOneColour(const QFont& font, const QStaticText& text, SizeI extent, Color,
