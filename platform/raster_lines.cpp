@@ -142,12 +142,15 @@ void WalkSteps(const PixelTarget& t, const Walk& w, std::int64_t first, std::int
   std::int64_t count = last - first + 1;
   if (dash == nullptr) {
     // Without branches on the error term: the short runs of an arc's polyline turn too often for
-    // a predicted branch.
+    // a predicted branch. Both next error terms are found beside the test, so that each step
+    // waits only for the choice between them.
+    const std::ptrdiff_t straight = majorStep, diagonal = majorStep + minorStep;
+    const std::int64_t alongStraight = twom, alongDiagonal = twom - twoM;
     while (count-- > 0) {
       Put<Op>(p, color);
-      const std::int64_t minor = -static_cast<std::int64_t>(error > 0);
-      p += majorStep + (minorStep & minor);
-      error += twom - (twoM & minor);
+      const bool turn = error > 0;
+      p += turn ? diagonal : straight;
+      error += turn ? alongDiagonal : alongStraight;
     }
     return;
   }
