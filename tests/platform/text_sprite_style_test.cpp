@@ -115,6 +115,36 @@ TEST(TextSpriteStyles, ASpriteTakesForItsPaperThePixelMostOfItLiesOn) {
   EXPECT_EQ(*sprite->paper, 0xFFE0F0FFu);
 }
 
+// A sprite's runs are blended several pixels at a time where they can, the pixels two glyphs share
+// one by one: the same pixels over the same picture give the same result either way, for every
+// coverage over every picture value.
+TEST(TextSpriteStyles, PixelsBlendedInRunsAreThoseBlendedOneByOne) {
+  constexpr int kSide = 256;
+  TextSprite inRuns, oneByOne;
+  for (int y = 0; y < kSide; ++y) {
+    inRuns.runs.push_back({0, y, static_cast<std::uint32_t>(inRuns.pixels.size()), kSide});
+    for (int x = 0; x < kSide; ++x) {
+      // Premultiplied: alpha y, each colour at most y.
+      const auto a = static_cast<std::uint32_t>(y);
+      const std::uint32_t argb = a << 24 | (a * x / 255) << 16 | (a * (255 - x) / 255) << 8 | (a * ((x * 7) & 255) / 255);
+      inRuns.pixels.push_back(argb);
+      oneByOne.shared.push_back({x, y, static_cast<std::uint32_t>(oneByOne.shares.size()), 1});
+      oneByOne.shares.push_back(argb);
+    }
+  }
+  inRuns.box = oneByOne.box = {0, 0, kSide, kSide};
+  QImage picture(kSide, kSide, QImage::Format_RGB32);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      picture.setPixel(x, y, 0xFF000000u | static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(255 - x) << 8 |
+                                 static_cast<std::uint32_t>((x + y) & 255));
+  QImage byRuns = picture, byPixels = picture;
+  PutSprite(byRuns, inRuns, {0, 0});
+  PutSprite(byPixels, oneByOne, {0, 0});
+  EXPECT_NE(byRuns, picture);
+  EXPECT_EQ(byRuns, byPixels);
+}
+
 // Makers right except in one respect, as a Qt might draw otherwise than the one sprites were
 // written for.
 std::optional<TextSprite> MakerInOneColour(const QFont& font, const QStaticText& text, SizeI extent, Color,
