@@ -92,16 +92,10 @@ void Measure(benchmark::State& state, double floorSeconds, Work work) {
   state.counters["x_floor"] = each / floorSeconds;
 }
 
-// The floor of lines: their pixels, found beforehand, stored into a plain buffer.
-double LineFloor(PenStyle style, bool xorMode) {
-  LinePixels pixels;
-  for (const auto& [a, b] : Lines()) {
-    const PointI ends[2] = {a, b};
-    TraceLinePixels(ends, false, style, pixels);
-  }
+// The time of storing pixels found beforehand, at these offsets, into a plain buffer (or XOR-ing
+// them there).
+double StoredPixelsFloor(const std::vector<std::size_t>& offsets, bool xorMode = false) {
   std::vector<std::uint32_t> buffer(std::size_t{kWidth} * kHeight, 0xFFFFFFFFu);
-  std::vector<std::size_t> offsets;
-  for (const PointI& p : pixels.dashes) offsets.push_back(std::size_t(p.y) * kWidth + std::size_t(p.x));
   return FloorSeconds([&] {
     std::uint32_t* data = buffer.data();
     if (xorMode) {
@@ -111,6 +105,18 @@ double LineFloor(PenStyle style, bool xorMode) {
     }
     benchmark::DoNotOptimize(data);
   });
+}
+
+// The floor of lines: their pixels stored.
+double LineFloor(PenStyle style, bool xorMode) {
+  LinePixels pixels;
+  for (const auto& [a, b] : Lines()) {
+    const PointI ends[2] = {a, b};
+    TraceLinePixels(ends, false, style, pixels);
+  }
+  std::vector<std::size_t> offsets;
+  for (const PointI& p : pixels.dashes) offsets.push_back(std::size_t(p.y) * kWidth + std::size_t(p.x));
+  return StoredPixelsFloor(offsets, xorMode);
 }
 
 void DrawLines(DC& dc, const std::vector<std::pair<PointI, PointI>>& lines) {
@@ -161,8 +167,7 @@ std::vector<Rect> CircleBoxes() {
   return boxes;
 }
 
-// The floor of circles: the rims' pixels (midpoint circles), found beforehand, stored into a plain
-// buffer.
+// The floor of circles: the rims' pixels (midpoint circles) stored.
 double CircleFloor() {
   std::vector<std::size_t> offsets;
   const auto put = [&offsets](int x, int y) {
@@ -178,12 +183,7 @@ double CircleFloor() {
       if (err < 0) { err += 2 * y + 1; } else { --x; err += 2 * (y - x) + 1; }
     }
   }
-  std::vector<std::uint32_t> buffer(std::size_t{kWidth} * kHeight, 0xFFFFFFFFu);
-  return FloorSeconds([&] {
-    std::uint32_t* data = buffer.data();
-    for (const std::size_t o : offsets) data[o] = 0xFF000000u;
-    benchmark::DoNotOptimize(data);
-  });
+  return StoredPixelsFloor(offsets);
 }
 
 void BM_ThinCircles(benchmark::State& state) {

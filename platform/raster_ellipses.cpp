@@ -22,8 +22,8 @@ struct Cubic {
   Pair end, endControl, startControl, start;
 };
 
-// The ends of a cubic's chords and the caps of a stroke (an ellipse is closed: it has none, but
-// a turn back along an axis caps the chord where it turns).
+// The ends of a chord a stroke caps: an ellipse is closed and has no caps of its own, but a turn
+// back along an axis caps the chord where it turns.
 constexpr int kCapBegin = 1;
 constexpr int kCapEnd = 2;
 // The direction a chord was stepped in; a chord stepped against the one before it is capped.
@@ -45,8 +45,6 @@ int FixedDiv(int x, int y) {
   if (std::abs(x) > 0x7fff) return static_cast<int>(static_cast<long long>(x) * (1 << 16) / y);
   return x * (1 << 16) / y;
 }
-
-int SwapCaps(int caps) { return ((caps & kCapBegin) << 1) | ((caps & kCapEnd) >> 1); }
 
 // Moves the ends of a capped chord out by half a pixel along its major axis.
 void CapAdjust(int caps, int& from, int& to, int& minor, int minorStep) {
@@ -105,7 +103,7 @@ class OutlineWalker {
                         {x + w, y + h2}};
     // The path is closed: its first chord joins its last, whose end the stroke knows first.
     LastPointOf(p[11][0], p[11][1], p[12][0], p[12][1]);
-    for (int i = 0; i < 12; i += 3) Subdivide({p[i + 3], p[i + 2], p[i + 1], p[i]}, kSubdivisions, 0, false);
+    for (int i = 0; i < 12; i += 3) Subdivide({p[i + 3], p[i + 2], p[i + 1], p[i]}, kSubdivisions, false);
   }
 
  private:
@@ -153,18 +151,18 @@ class OutlineWalker {
     return right < xmin_ - 1 || left > xmax_ + 1 || bottom < ymin_ - 1 || top > ymax_ + 1;
   }
 
-  void Subdivide(const Cubic& c, int level, int caps, bool inside) {
+  void Subdivide(const Cubic& c, int level, bool inside) {
     if (!inside && Outside(c, inside)) {
       last_.x = INT_MIN;  // what rejecting its chords leaves
       return;
     }
     if (level && !Flat(c)) {
       const Halves halves = Split(c);
-      Subdivide(halves.startHalf, level - 1, caps & kCapBegin, inside);
-      Subdivide(halves.endHalf, level - 1, caps & kCapEnd, inside);
+      Subdivide(halves.startHalf, level - 1, inside);
+      Subdivide(halves.endHalf, level - 1, inside);
       return;
     }
-    Chord(c.start[0], c.start[1], c.end[0], c.end[1], caps);
+    Chord(c.start[0], c.start[1], c.end[0], c.end[1]);
   }
 
   // Cuts the chord to the rectangle one pixel outside the target, across x, then across y; true
@@ -230,7 +228,7 @@ class OutlineWalker {
   }
 
   // Steps along the chord's longer axis, one pixel per step, joining it to the chord before.
-  void Chord(double rx1, double ry1, double rx2, double ry2, int caps) {
+  void Chord(double rx1, double ry1, double rx2, double ry2) {
     if (Cut(rx1, ry1, rx2, ry2)) return;
     int x1 = ToF26Dot6(rx1), y1 = ToF26Dot6(ry1), x2 = ToF26Dot6(rx2), y2 = ToF26Dot6(ry2);
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
@@ -244,12 +242,12 @@ class OutlineWalker {
     if (swapped) {
       std::swap(major1, major2);
       std::swap(minor1, minor2);
-      caps = SwapCaps(caps);
       dir = vertical ? kBottomToTop : kRightToLeft;
     }
     const int step = FixedDiv(minor2 - minor1, major2 - major1);
     int minor = minor1 * (1 << 10);
-    if ((lastDir_ ^ (vertical ? kVerticalMask : kHorizontalMask)) == dir) caps |= swapped ? kCapEnd : kCapBegin;
+    int caps = 0;
+    if ((lastDir_ ^ (vertical ? kVerticalMask : kHorizontalMask)) == dir) caps = swapped ? kCapEnd : kCapBegin;
     CapAdjust(caps, major1, major2, minor, step);
     int major = (major1 + 32) >> 6, end = (major2 + 32) >> 6;
     if (major != end) {
