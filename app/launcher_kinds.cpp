@@ -15,7 +15,7 @@ constexpr std::array<WindowKindInfo, 12> kKinds{{
     {Plane, 402, "2-D", ".kv2", Yes, true, UnlessDefaults, true},
     {Hyperbolic, 410, "hyperbolic", ".kvh", Yes, true, UnlessDefaults, true},
     {Solid, 403, "3-D", ".kv3", Yes, true, UnlessDefaults, true},
-    {Spherical, 412, "spherical", ".kvs", Yes, true, Never, true},
+    {Spherical, 412, "spherical", ".kvs", Yes, true, UnlessDefaults, true},
     {Voronoi, 404, "Voronoi", ".vor", WindowDefault, true, UnlessDefaults, true},
     {KitesAndDarts, 407, "kites and darts", ".kit", Yes, true, UnlessDefaults, true},
     {Rhombs, 408, "rhombs", ".rho", Yes, true, UnlessDefaults, true},

@@ -103,8 +103,11 @@ void TGeomSWin::ComputePointVisibility() {
 
 void TGeomSWin::SetupWindow() {
   TGeomQWin::SetupWindow();
-  if (qelWin.settingsRead) ApplySettings(RestoreSphereSettings(qelWin.settings, fresh_));
+  const SphereSettings start = qelWin.settingsRead ? RestoreSphereSettings(qelWin.settings, fresh_) : fresh_;
+  if (qelWin.settingsRead) ApplySettings(start);
   ClearFigure();
+  // Clearing a figure takes the arrows off the axes; a new window has those its settings give.
+  display.axisArrowsOn = static_cast<std::uint8_t>(start.axisArrows);
   if (macroWindow) PlaceMacroWindow();
   FitViewToModel();
   initialHalfWidth = mapping.halfWidth;
@@ -146,8 +149,8 @@ SphereSettings TGeomSWin::CollectSettings() const {
   s.observer = observer;
   s.zoomFactor = wing.zoomFactor;
   s.rotationStep = rotationStep;
-  s.axesKind = axes.axesKind;
-  s.gridKind = axes.gridKind;
+  s.axisLabels = display.axisLabelsOn != 0 ? 1 : 0;
+  s.axisArrows = display.axisArrowsOn != 0 ? 1 : 0;
   s.labelOffset = defaultLabelOffset;
   return s;
 }
@@ -165,8 +168,8 @@ void TGeomSWin::ApplySettings(const SphereSettings& s) {
   observer = s.observer;
   wing.zoomFactor = s.zoomFactor;
   rotationStep = s.rotationStep;
-  axes.axesKind = static_cast<std::uint16_t>(s.axesKind);
-  axes.gridKind = static_cast<std::uint16_t>(s.gridKind);
+  display.axisLabelsOn = static_cast<std::uint8_t>(s.axisLabels);
+  display.axisArrowsOn = static_cast<std::uint8_t>(s.axisArrows);
   defaultLabelOffset = static_cast<std::uint16_t>(s.labelOffset);
   secondLabelOffset = defaultLabelOffset;
   ComputeViewFromObserver();

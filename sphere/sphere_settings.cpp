@@ -12,7 +12,7 @@ namespace {
 using solidview::space_settings::InRange;
 
 // Besides the entries both windows in space keep, the window record holds the bullet size
-// (word 2), the axis label formats (12, 13) and the label offset (18).
+// (word 2), how the axes end (12 their names, 13 their arrows) and the label offset (18).
 constexpr std::int32_t kLastDisplayMode = 2;
 constexpr std::int32_t kLargestBullet = 50;
 
@@ -22,8 +22,8 @@ void StoreSphereSettings(const SphereSettings& s, view::SettingsArrays& arrays) 
   solidview::StoreSpaceWindowSettings(s, arrays);
   view::SettingsArrays::Ints& w = arrays.ints[solidview::kSpaceWindowRecord];
   w[2] = s.bulletSize;
-  w[12] = s.axesKind;
-  w[13] = s.gridKind;
+  w[12] = s.axisLabels;
+  w[13] = s.axisArrows;
   w[18] = s.labelOffset;
 }
 
@@ -33,8 +33,8 @@ SphereSettings RestoreSphereSettings(const view::SettingsArrays& arrays, const S
   const view::SettingsArrays::Ints& w = arrays.ints[solidview::kSpaceWindowRecord];
   if (InRange(w[2], 0, kLargestBullet)) s.bulletSize = w[2];
   if (InRange(w[3], 0, kLastDisplayMode)) s.displayMode = w[3];
-  if (InRange(w[12], 0, UINT16_MAX)) s.axesKind = w[12];
-  if (InRange(w[13], 0, UINT16_MAX)) s.gridKind = w[13];
+  if (InRange(w[12], 0, 1)) s.axisLabels = w[12];
+  if (InRange(w[13], 0, 1)) s.axisArrows = w[13];
   if (InRange(w[18], 0, UINT16_MAX)) s.labelOffset = w[18];
   const view::SettingsArrays::Reals& v = arrays.reals[solidview::kSpaceViewRecord];
   const kernel::Point3 observer{v[0], v[1], v[2]};

@@ -23,9 +23,10 @@ struct SphereSettings {
   kernel::Point3 observer{6, 8, 5};
   kernel::Real zoomFactor = static_cast<kernel::Real>(1.1);
   kernel::Real rotationStep = 0;
-  // The axis label formats (the kinds of axes and of grid) and the label offset (0 home, 10 offset).
-  std::int32_t axesKind = 3;
-  std::int32_t gridKind = 15;
+  // How the axes end: with their names (View > Axes > Labels) and with arrows (Arrows); and the
+  // label offset (0 home, 10 offset).
+  std::int32_t axisLabels = 1;
+  std::int32_t axisArrows = 0;
   std::int32_t labelOffset = 10;
 };
 

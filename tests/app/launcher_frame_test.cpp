@@ -27,6 +27,7 @@
 #include "special/spherical_tessellation_win.h"
 #include "special/tessellation_win.h"
 #include "special/voronoi_win.h"
+#include "solidview/view_commands.h"
 #include "sphere/geom_sm_win.h"
 
 using namespace app;
@@ -115,7 +116,7 @@ TEST_F(LauncherFrame, EveryCommandOpensItsWindowWithTheLaunchersFlags) {
       {402, [](auto* w) { return Is<plane::TGeom2Win>(w) && static_cast<plane::TGeom2Win*>(w)->hyperbolic == 0; }, 1, true, true},
       {410, [](auto* w) { return Is<plane::TGeom2Win>(w) && static_cast<plane::TGeom2Win*>(w)->hyperbolic == 1; }, 1, true, true},
       {403, Is<solidview::TGeom3Win>, 1, true, true},
-      {412, Is<sphere::TGeomSMWin>, 1, true, false},
+      {412, Is<sphere::TGeomSMWin>, 1, true, true},
       {404, Is<special::TGeomVWin>, 0, true, true},
       {407, [](auto* w) { return Is<special::TPenrWin>(w) && static_cast<special::TPenrWin*>(w)->tiling == 0; }, 1, true, true},
       {408, [](auto* w) { return Is<special::TPenrWin>(w) && static_cast<special::TPenrWin*>(w)->tiling == 1; }, 1, true, true},
@@ -153,6 +154,46 @@ TEST_F(LauncherFrame, EveryCommandOpensItsWindowWithTheLaunchersFlags) {
     EXPECT_EQ(frame.opened.back()->readSettings, 0) << c.command;
     EXPECT_EQ(frame.opened.back()->fileMsg.openLast, 0) << c.command;
   }
+}
+
+// What a spherical window was left with comes back in the next one the launcher opens, unless
+// "Use defaults" is on.
+TEST_F(LauncherFrame, ASphericalWindowKeepsItsViewForTheNextOneUnlessUseDefaults) {
+  RecordingFrame& frame = MakeFrame();
+  frame.DispatchCommand(kCmdUseDefaults);
+  ASSERT_EQ(frame.data.settings.useDefaults, 0);
+  auto ball = [&frame] {
+    frame.DispatchCommand(412);
+    return dynamic_cast<sphere::TGeomSWin*>(frame.opened.back());
+  };
+  // A new ball hides what lies behind it and names its axes without arrows.
+  auto expectNew = [](const sphere::TGeomSWin& w) {
+    EXPECT_EQ(w.display.displayMode, solidview::kPainted);
+    EXPECT_EQ(w.display.axisLabelsOn, 1);
+    EXPECT_EQ(w.display.axisArrowsOn, 0);
+    EXPECT_EQ(w.observer.x, 6);
+  };
+  sphere::TGeomSWin* first = ball();
+  ASSERT_NE(first, nullptr);
+  expectNew(*first);
+  for (int id : {solidview::kCmdDotHiddenLines, solidview::kCmdAxisLabels, solidview::kCmdAxisArrows}) {
+    ASSERT_TRUE(first->DispatchCommand(id)) << id;
+  }
+  first->observer = {3, -4, 2};
+  ASSERT_TRUE(first->Close());
+
+  sphere::TGeomSWin* next = ball();
+  EXPECT_EQ(next->display.displayMode, solidview::kDotHiddenLines);
+  EXPECT_EQ(next->display.axisLabelsOn, 0);
+  EXPECT_EQ(next->display.axisArrowsOn, 1);
+  EXPECT_TRUE(next->menu().IsChecked(solidview::kCmdDotHiddenLines));
+  EXPECT_FALSE(next->menu().IsChecked(solidview::kCmdAxisLabels));
+  EXPECT_TRUE(next->menu().IsChecked(solidview::kCmdAxisArrows));
+  EXPECT_EQ(next->observer.x, 3);
+  ASSERT_TRUE(next->Close());
+
+  frame.DispatchCommand(kCmdUseDefaults);
+  expectNew(*ball());
 }
 
 TEST_F(LauncherFrame, EveryWindowOffersTheFileFormatColourAndHelpCommands) {

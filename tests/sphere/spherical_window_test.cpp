@@ -252,8 +252,8 @@ TEST_F(SphericalWindow, TheNextWindowTakesBackTheSettings) {
     w->observer = {3, -4, 2};
     w->wing.zoomFactor = 1.5L;
     w->rotationStep = 0.25L;
-    w->axes.axesKind = 1;
-    w->axes.gridKind = 48;
+    w->display.axisLabelsOn = 0;
+    w->display.axisArrowsOn = 1;
     w->defaultLabelOffset = 0;
   }
   ASSERT_TRUE(std::filesystem::exists(SettingsFolderPath() / "kavrines.ini"));
@@ -267,8 +267,8 @@ TEST_F(SphericalWindow, TheNextWindowTakesBackTheSettings) {
   EXPECT_EQ(w->observer.z, 2);
   EXPECT_EQ(w->wing.zoomFactor, 1.5L);
   EXPECT_EQ(w->rotationStep, 0.25L);
-  EXPECT_EQ(w->axes.axesKind, 1);
-  EXPECT_EQ(w->axes.gridKind, 48);
+  EXPECT_EQ(w->display.axisLabelsOn, 0);
+  EXPECT_EQ(w->display.axisArrowsOn, 1);
   EXPECT_EQ(w->defaultLabelOffset, 0);
   EXPECT_EQ(w->secondLabelOffset, 0);
 }
