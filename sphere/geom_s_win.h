@@ -310,6 +310,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   void PaintBackgroundPicture(platform::DC& dc) override;
   std::array<kernel::Real, 3> BackgroundScene() const override;
   void PaintFigure(view::FigurePainter& painter) override;
+  // A tracing of the whole figure repeats its lines and circles (and labels) at each step.
+  void DrawTracedFigure(view::FigurePainter& painter, bool labels) override;
   void PaintAll(view::FigurePainter& painter) override;
   void Paint(platform::DC& dc) override;
   bool PaintToBitmap(platform::DC& dc) override;

@@ -129,11 +129,25 @@ void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
       DrawFill(painter, fills[static_cast<std::size_t>(slowReplayFill)]);
     }
   }
+  // The tracings replay the figure: they are drawn with the whole picture, not while a drag
+  // paints one of its layers, and not while a slider animation runs unless they are to be kept.
+  if (!traces.empty() && !slowReplay && drawLayer == plane::DrawLayer::kAll && (keepTracings || !sliders.animating)) {
+    DrawAllTracings(painter);
+    ComputePointVisibility();  // as the figure stands again
+  }
   DrawLines(painter);
   DrawCircles(painter);
   // The trail of the temporarily traced points moves with them; as the figure's last pass it is
   // on the screen, the printed page and every export alike.
   if (!history().steps.empty() && drawLayer != plane::DrawLayer::kStill) DrawMarkList(painter);
+}
+
+void TGeomSWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
+  DrawLines(painter);
+  DrawCircles(painter);
+  if (!labels) return;
+  ComputePointVisibility();
+  DrawLabels(painter, -1);
 }
 
 void TGeomSWin::PaintAll(view::FigurePainter& painter) {

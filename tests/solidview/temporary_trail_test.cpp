@@ -362,34 +362,43 @@ TEST_F(TemporaryTrail, TheTurningExportShowsTheTrailInItsFirstFrameOnly) {
   space.exports.animationControl = 0;
 }
 
-TEST_F(TemporaryTrail, SavedTracingsWaitForTheEndOfASliderAnimationUnlessKept) {
-  TracedWindow w(Kind::kPlane, folder_);
-  plane_test::PlaneWindow& plane = w.plane();
-  // The path of P while # runs from 0 to 2.
-  kernel::TraceRecord record{};
-  record.word2 = 1;
-  record.byte4 = 1;
-  record.word7 = static_cast<std::uint16_t>(w.traced());
-  record.word9 = 20;
-  record.low11 = 4;
-  record.high11 = 3;
-  record.value27 = 2;
-  plane.SetTraceCapacity(20);
-  plane.traces.push_back(record);
-  const auto drawn = [&] {
-    const std::string with = w.Render(Target::kScreen);
-    const std::vector<kernel::TraceRecord> kept = plane.traces;
-    plane.traces.clear();
-    const std::string without = w.Render(Target::kScreen);
-    plane.traces = kept;
-    return with != without;
-  };
-  EXPECT_TRUE(drawn());
-  plane.sliders.animating = 1;
-  EXPECT_FALSE(drawn());
-  plane.keepTracings = 1;
-  EXPECT_TRUE(drawn());
-  plane.sliders.animating = 0;
+// In the plane and on the ball, the path of P and the whole figure while # runs from 0 to 0.5
+// are drawn on the screen, the page and the exports; not during a slider animation unless kept.
+TEST_F(TemporaryTrail, SavedTracingsAreDrawnAndWaitForTheEndOfASliderAnimationUnlessKept) {
+  constexpr std::uint16_t kPath = 1, kWholeFigure = 3;  // with its labels
+  for (const Kind kind : {Kind::kPlane, Kind::kBall}) {
+    for (const std::uint16_t traceKind : {kPath, kWholeFigure}) {
+      SCOPED_TRACE(std::string(KindName(kind)) + (traceKind == kPath ? ": path" : ": whole figure"));
+      TracedWindow w(kind, folder_);
+      engine::TGeom10Win& window = w.window();
+      kernel::TraceRecord record{};
+      record.word2 = traceKind;
+      record.byte4 = 1;
+      record.word7 = static_cast<std::uint16_t>(w.traced());
+      record.word9 = 20;
+      record.low11 = 4;
+      record.high11 = 3;
+      record.value27 = 0.5L;
+      window.SetTraceCapacity(20);
+      window.traces.push_back(record);
+      const auto drawn = [&](Target target) {
+        const std::string with = w.Render(target);
+        const std::vector<kernel::TraceRecord> kept = window.traces;
+        window.traces.clear();
+        const std::string without = w.Render(target);
+        window.traces = kept;
+        return with != without;
+      };
+      for (const Target target : {Target::kScreen, Target::kPrint, Target::kSVG}) {
+        EXPECT_TRUE(drawn(target)) << TargetName(target);
+      }
+      window.sliders.animating = 1;
+      EXPECT_FALSE(drawn(Target::kScreen));
+      window.keepTracings = 1;
+      EXPECT_TRUE(drawn(Target::kScreen));
+      window.sliders.animating = 0;
+    }
+  }
 }
 
 }  // namespace temporary_trail_test
