@@ -143,6 +143,8 @@ TEST_F(BallMeasures, SignedAnglesAreFoldedAsTheOtherMenuSays) {
   const Real cba = MeasureText(*w, "<CBA").value.x;
   EXPECT_NEAR(static_cast<double>(std::fabs(abc)), 90, 1e-13);
   EXPECT_NEAR(static_cast<double>(abc + cba), 0, 1e-13);
+  // Seen from outside the ball at B, BA turns clockwise to BC: negative, as the Meas help says.
+  EXPECT_LT(abc, 0);
   const char* negative = abc < 0 ? "<ABC" : "<CBA";
   const char* positive = abc < 0 ? "<CBA" : "<ABC";
   EXPECT_EQ(MeasureText(*w, negative).code, kAngleKind);

@@ -439,6 +439,23 @@ TEST_F(BallMenuReach, EveryPageOfTheHelpMenuIsTheBallsOwn) {
   std::string help;
   ASSERT_EQ(w->LoadHelpText(w->fileMsg.mainHelp, help), 0);
   EXPECT_EQ(help.find("not offered"), std::string::npos);
+
+  // Nor of commands the ball has not: a page that speaks of zooming or shifting names a command
+  // the menu has.
+  std::string items;
+  for (int id = 1; id < 2000; ++id) items += menu_walk::MenuPath(kMenu, id) + "\n";
+  for (const std::string& topic : topics) {
+    std::string page;
+    ASSERT_EQ(w->LoadHelpText(topic, page), 0);
+    for (const char* word : {"zoom", "shift"}) {
+      EXPECT_TRUE(page.find(word) == std::string::npos || items.find(word) != std::string::npos) << topic << ": " << word;
+    }
+  }
+  // A new ball shows angles with their sign, and the Meas page says so.
+  ASSERT_TRUE(w->menu().IsChecked(618));  // Other > Negative angles
+  std::string meas;
+  ASSERT_EQ(w->LoadHelpText(w->fileMsg.helpTopics[341 - 330], meas), 0);
+  EXPECT_NE(meas.find("Negative angles"), std::string::npos);
 }
 
 }  // namespace ball_menu_reach
