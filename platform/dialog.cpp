@@ -707,6 +707,69 @@ Dialog::TextFit Dialog::MeasureCaption() const {
   return fit;
 }
 
+void Dialog::FitItemToText(int id) {
+  auto* label = impl_->As<QLabel>(id);
+  if (!label || !impl_->native) return;
+  QString text = label->text();
+  text.remove(QLatin1Char('\r'));
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  const QFontMetrics metrics = label->fontMetrics();
+  const QRect box = label->contentsRect();
+  const int frameWidth = label->width() - box.width();
+  const int frameHeight = label->height() - box.height();
+  const int widest = std::max(box.width(), FrameWindow::ScreenRect().width * 3 / 4 - frameWidth);
+  // Laid out as the label lays out its text: at its own width first, wider only when a word or a
+  // line that cannot break stands out.
+  const auto layOut = [&](int width, int& lines) {
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal used = 0;
+    lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      used = std::max(used, line.naturalTextWidth());
+      ++lines;
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(used));
+  };
+  int lines = 0;
+  int width = box.width();
+  const int used = layOut(width, lines);
+  if (used > width) {
+    width = std::min(used, widest);
+    layOut(width, lines);
+  }
+  const int height = std::max(box.height(), std::max(lines, 1) * metrics.lineSpacing());
+  const int dx = width - box.width();
+  const int dy = height - box.height();
+  if (dx <= 0 && dy <= 0) return;
+  const QRect old = label->geometry();
+  for (QWidget* w : impl_->templateOrder) {
+    if (w == label) continue;
+    const QPoint at = w->pos();
+    if (at.y() >= old.y() + old.height()) w->move(at.x() + dx / 2, at.y() + dy);
+    else if (at.x() >= old.x() + old.width()) w->move(at.x() + dx, at.y());
+  }
+  label->resize(width + frameWidth, height + frameHeight);
+  impl_->native->setFixedSize(impl_->native->width() + dx, impl_->native->height() + dy);
+}
+
+Rect Dialog::ItemRect(int id) const {
+  const QWidget* w = impl_->Control(id);
+  if (!w) return {};
+  const QRect r = w->geometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Rect Dialog::ClientRect() const {
+  if (!impl_->native) return {};
+  return {0, 0, impl_->native->width(), impl_->native->height()};
+}
+
 Dialog::TextFit Dialog::MeasureControlText(int index) const {
   TextFit fit;
   if (index < 0 || index >= static_cast<int>(impl_->templateOrder.size())) return fit;

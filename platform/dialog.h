@@ -123,6 +123,14 @@ class Dialog {
   // The caption in a bold face of the dialog's font beside the title bar's own buttons, against
   // the width of the dialog.
   TextFit MeasureCaption() const;
+  // Makes a label show its whole text, as a message box does: taller by the lines it wraps into,
+  // and wider (up to three quarters of the screen) when a word or line does not fit across. The
+  // dialog grows by as much; the controls below the label move down, those beside it right, and
+  // those below it by half the width, so that buttons centred under it stay centred.
+  void FitItemToText(int id);
+  // A control's box and the dialog's inside, in pixels of the dialog (empty before it is built).
+  Rect ItemRect(int id) const;
+  Rect ClientRect() const;
 
   // Check boxes and radio buttons.
   bool IsChecked(int id) const;

@@ -11,6 +11,7 @@ TMsgDlg::TMsgDlg(platform::FrameWindow* parent, std::string_view resource, std::
 void TMsgDlg::SetupWindow() {
   TDlg::SetupWindow();
   SetItemText(kMessageTextStatic, text_);
+  FitItemToText(kMessageTextStatic);
   SetCaption(caption_);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/file_msg_win.h"
+#include "shell/msg_dlg.h"
 #include "platform/scripted_responder.h"
 
 using namespace platform;
@@ -113,5 +114,44 @@ TEST(Messages, AskBoxEndsWithTheCodeOfTheButtonPressed) {
     EXPECT_TRUE(script.Unexpected().empty()) << "box " << c.boxType;
     EXPECT_EQ(shownText, "save changes to a?");
     EXPECT_EQ(shownCaption, "careful!");
+  }
+}
+
+// A question or report of any length shows whole: the box grows to its text (a tiling's summary of
+// five lines, a long file name, a long sentence), its buttons below the text and inside the box.
+TEST(Messages, AnAskBoxGrowsToShowItsWholeText) {
+  const std::string sentence =
+      "the pictures of this figure are larger than the page, and printing them will cut off every part "
+      "that lies beyond the margins of the paper you chose in the printer set-up";
+  const std::string texts[] = {
+      "save changes to a?",
+      "kites: 12\r\ndarts: 7\r\n\r\ntiles: 19\r\nedges: 44\r\nvertices: 26",
+      "save changes to /home/teacher/lessons/geometry/spherical/triangles_and_their_polar_triangles.kvs?",
+      sentence,
+      "save changes to " + std::string(50, 'x') + ".kvs?",  // a name that cannot break: the box widens
+  };
+  TFileMsgWin window(nullptr, "w");
+  for (const std::string& text : texts) {
+    for (const int boxType : {0, 2}) {
+      SCOPED_TRACE(text.substr(0, 20) + " box " + std::to_string(boxType));
+      ScriptedResponder script;
+      script.OnDialog(boxType == 0 ? "OKMBOX" : "YNCMBOX", [&](Dialog& d) {
+        EXPECT_EQ(d.GetItemText(shell::kMessageTextStatic), text);
+        const Dialog::TextFit fit = d.MeasureControlText(0);
+        EXPECT_TRUE(fit.Fits()) << fit.needed << " of " << fit.available << " px, " << fit.lines << " of "
+                                << fit.visibleLines << " lines";
+        const Rect label = d.ItemRect(shell::kMessageTextStatic);
+        const Rect inside = d.ClientRect();
+        for (const int button : {88, 89, int{IDOK}, int{IDCANCEL}}) {
+          if (!d.HasItem(button) || !d.IsItemShown(button)) continue;
+          const Rect r = d.ItemRect(button);
+          EXPECT_GE(r.top, label.bottom) << button;
+          EXPECT_TRUE(r.left >= 0 && r.right <= inside.right && r.bottom <= inside.bottom) << button;
+        }
+        d.PressButton(boxType == 0 ? IDOK : 89);
+      });
+      window.AskBox(text, "careful!", boxType);
+      EXPECT_TRUE(script.Unexpected().empty());
+    }
   }
 }
