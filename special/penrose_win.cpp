@@ -140,6 +140,8 @@ void TPenrWin::TakeTileColors() {
 
 bool TPenrWin::LoadPatch(int patch) {
   if (!LoadLibraryPatch(penrose, patch)) return false;
+  // The patch replaces the whole figure: its texts, pictures, author data and view go too.
+  ClearFigure();
   fileMsg.modified = 0;
   FitView(false);
   TilingChanged();

@@ -57,7 +57,8 @@ class TPenrWin : public engine::TFillWin {
 
   // --- Commands and queries (public for the tests and the launcher) ---
   bool HasTiles() const { return penrose.TileCount() > 0; }
-  // Replaces the tiling by library patch `patch`; the modified flag is cleared.
+  // Replaces the figure by library patch `patch`: the tiling, and the texts, pictures and author
+  // data are cleared; the modified flag is cleared.
   bool LoadPatch(int patch);
   // A user attach at the pixel: which 0 the first tile type, 1 the second. The message of a
   // refused tile is shown.

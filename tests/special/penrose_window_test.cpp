@@ -445,6 +445,29 @@ TEST_F(PenroseWindow, LibraryTilingsOpenWholeAndADamagedPlacementListIsRefused) 
   }
 }
 
+// File > Library puts the patch on a clear figure: the texts, pictures and author data of the
+// tiling it replaces go with it, once the user has said whether to save that.
+TEST_F(PenroseWindow, ALibraryPatchReplacesTheWholeFigure) {
+  auto w = Open();
+  view::TextItem text;
+  text.text = "a lonely kite";
+  w->textItems.plain.push_back(text);
+  w->pictures.push_back(view::PictureItem{});
+  w->authorData.lines[shell::kAuthor] = "a teacher";
+  w->fileMsg.modified = 1;
+  platform::ScriptedResponder script;
+  script.OnDialog("YNCMBOX", [](platform::Dialog& d) { d.PressButton(89); });  // save? no
+  ASSERT_TRUE(w->DispatchCommand(special::kCmdFirstPatch + kAce));
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(w->penrose.TileCount(), 3);
+  EXPECT_TRUE(w->textItems.plain.empty());
+  EXPECT_TRUE(w->pictures.empty());
+  EXPECT_TRUE(w->authorData.lines[shell::kAuthor].empty());
+  EXPECT_EQ(w->fileMsg.modified, 0);
+  for (const Point2& v : w->penrose.vertices) EXPECT_TRUE(w->InView(v));
+  w->Destroy();
+}
+
 TEST_F(PenroseWindow, ASingleKiteFileHoldsOneRecord) {
   const std::string path = Path("kite.kit");
   auto w = Open();
