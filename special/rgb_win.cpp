@@ -199,6 +199,8 @@ void TRGBWin::BuildFigure() {
     t.names[static_cast<std::size_t>(i)].marker = 0;
   }
   t.names[kC].marker = kFilledDot;
+  // Only the labels the points show are drawn, and none does: the weights speak of R, G, B and C.
+  labelDisplay.labelMode = 0;
   qelWin.currentTool = plane::kModeDragVertices;
   // The view settles on the figure first, so the measurements below are placed in it.
   Update(false);

@@ -6,11 +6,15 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/windows/slide_dlg.h"
 #include "kernel/labels.h"
 #include "kernel/vector2.h"
+#include "view/figure_painter.h"
 #include "view/text_item.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -25,6 +29,23 @@ using kernel::Real;
 using special::TRGBWin;
 
 namespace {
+
+// The texts a labels pass writes.
+class RgbTextRecorder : public view::FigurePainter {
+ public:
+  explicit RgbTextRecorder(const view::ViewMapping& m) : FigurePainter(m) {}
+  std::vector<std::string> texts;
+
+ protected:
+  bool DoSegment(const Point2&, const Point2&, bool) override { return true; }
+  void DoArc(const Point2&, const Point2&, Real) override {}
+  void DoRegion(std::span<const Point2>, std::string_view, bool) override {}
+  void DoFlaggedPolyline(std::span<const Point2>, std::span<const std::uint8_t>, int) override {}
+  void DoText(platform::PointI, std::string_view text, int, int, std::optional<kernel::ColorRef>) override {
+    texts.emplace_back(text);
+  }
+  platform::SizeI DoTextExtent(std::string_view) override { return {10, 10}; }
+};
 
 class RgbWindow : public IsolatedFolders {
  protected:
@@ -69,6 +90,10 @@ TEST_F(RgbWindow, TheFigureIsTheTriangleRGBWithCInsideAndTheSwatch) {
     EXPECT_TRUE(w->InView({item.x, item.y})) << item.text;
   }
   EXPECT_EQ(w->ToolbarMode(), 122);
+  // No point shows its label: the weights speak of R, G, B and C.
+  RgbTextRecorder labels(w->mapping);
+  w->DrawLabels(labels, -1);
+  EXPECT_TRUE(labels.texts.empty()) << labels.texts.front();
   // The slider starts at two thirds: the largest channel of the mix is 170.
   special::RgbMix mix;
   ASSERT_TRUE(w->Mix(mix));
