@@ -233,8 +233,9 @@ TEST_F(HyperbolicTessellationWindow, ANewWindowsSettingsAndMenu) {
   for (int i = 0; i <= t.last_point; ++i) ASSERT_EQ(t.names[i].shown, 0) << i;
   ASSERT_TRUE(w->DispatchCommand(823));
   EXPECT_EQ(w->labelDisplay.labelMode, 1);
-  // No files of its own, and the labels submenu without Swap.
+  // No files of its own, and the labels submenu without Swap; with Home and Offset.
   for (int id : {59, 57, 58, 1112, 909}) EXPECT_EQ(w->menu().Find(id), nullptr) << id;
+  ExpectLabelsHomeAndOffset(*w);
 }
 
 // The fill colour starts at a random index from 4 to 10; the triangles are built in it, and a

@@ -321,8 +321,9 @@ TEST_F(SphericalTessellationWindow, SettingsMenuClosingAndExports) {
     EXPECT_NE(w->menu().Find(id), nullptr) << id;
     EXPECT_TRUE(w->QueryCommand(id).enabled) << id;
   }
-  // No files of its own, no Swap or Move color among the labels.
+  // No files of its own, no Swap or Move color among the labels; Home and Offset.
   for (int id : {59, 57, 58, 1112, 909}) EXPECT_EQ(w->menu().Find(id), nullptr) << id;
+  ExpectLabelsHomeAndOffset(*w);
   ASSERT_EQ(w->Tessellate(3), 0);
   EXPECT_TRUE(w->QueryCommand(788).enabled);
   // Letters on/off shows the vertices' letters.

@@ -100,6 +100,9 @@ TEST_F(TessellationWindow, ANewWindowShowsTheSquareTilingUnderItsName) {
   EXPECT_EQ(w->fills[1].style, 3);
   EXPECT_TRUE(UncoveredPoints(*w).empty());
   for (int id : {640, 652, special::kCmdInclination, 57, 58}) EXPECT_TRUE(w->QueryCommand(id).enabled) << id;
+  // Of the labels commands, Swap is not offered; Home and Offset are.
+  EXPECT_EQ(w->menu().Find(1112), nullptr);
+  ExpectLabelsHomeAndOffset(*w);
   // Undo takes back the last row of copies with the fills it made.
   const std::size_t steps = w->history().steps.size();
   const std::size_t fills = w->fills.size();
