@@ -15,7 +15,8 @@ namespace sphere {
 std::span<kernel::Point3> NewBallVertices(engine::FigureTables& t, int n);
 
 // Adds the n points written after the last point with the tag and the n sides joining them, each
-// side with its frame and each point with its pixel. 0, or 4 when the tables have no room.
-int AddBallPolygon(TGeomSWin& w, int n, std::uint16_t tag);
+// side with its frame and each point with its pixel. The sides join each vertex to the sideStep-th
+// after it: round the polygon for 1, a star polygon for more. 0, or 4 when the tables have no room.
+int AddBallPolygon(TGeomSWin& w, int n, std::uint16_t tag, int sideStep = 1);
 
 }  // namespace sphere

@@ -90,6 +90,9 @@ int TGeomSWin::DoRegularPolygon(std::string* out) {
   const bool byAngle = step.operands[1] == kModeAngle;
   const engine::StepCreates creates{static_cast<std::int16_t>(n), static_cast<std::int16_t>(n)};
   if (const int code = BallRoom(e.tables, creates); code != 0) return engine::FailStep(e, creates, code);
+  // A step whose flag byte is set joins every k-th vertex, k its second operand.
+  const int sideStep = step.flag != 0 ? static_cast<std::int16_t>(step.operands[1]) : 1;
+  if (sideStep < 1 || sideStep >= n) return engine::FailStep(e, creates, engine::kMsgOutOfBounds);
 
   Real side = 0;
   Real angle = 0;
@@ -119,7 +122,7 @@ int TGeomSWin::DoRegularPolygon(std::string* out) {
   kernel::GreatCirclePointAt3(v[0], v[1], side);
   kernel::CompleteRegularPolygonSphere(v, kernel::Pi - angle);
   const std::uint16_t tag = ++e.figure_counter;
-  if (const int code = AddBallPolygon(*this, n, tag); code != 0) return engine::FailStep(e, creates, code);
+  if (const int code = AddBallPolygon(*this, n, tag, sideStep); code != 0) return engine::FailStep(e, creates, code);
   const auto count = static_cast<std::int16_t>(n);
   plane::Describe(e, out,
                   {25, count, 12, ' ', '=', ' ', 5, kWordRegularPolygon, '(', 23, count, ',', ' ', 5,

@@ -175,6 +175,46 @@ TEST_F(BallRegularPolygons, SidesAndAnglesThatFixNoPolygonAreRefused) {
   EXPECT_EQ(RegularPolygon(*w, 4, 1, "1.5707"), 0);
 }
 
+// A step whose flag byte is set joins every k-th vertex, k its second operand (a figure file may
+// hold one): the pentagon by its angle (mode 2) becomes a pentagram and the hexagon two triangles;
+// by its side (mode 1) it stays a polygon. The vertices are those of the regular polygon either way.
+TEST_F(BallRegularPolygons, TheFlagByteGivesTheStepFromVertexToVertex) {
+  struct Case {
+    int n;
+    int mode;
+    std::string value;
+    std::uint8_t flag;
+    int step;
+  };
+  for (const Case& c : {Case{5, 2, "120", 0, 1}, Case{5, 2, "120", 1, 2}, Case{6, 2, "150", 1, 2},
+                        Case{5, 1, "0.9", 1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.n) + " mode " + std::to_string(c.mode) + " flag " + std::to_string(c.flag));
+    Ball w = NewBall();
+    const engine::FigureTables& t = w->tables();
+    kernel::ConstructionRecord& step = w->history().BeginStep(55);
+    step.operands[0] = static_cast<std::uint16_t>(c.n);
+    step.operands[1] = static_cast<std::uint16_t>(c.mode);
+    step.text[c.mode == 2 ? 1 : 0] = c.value;
+    step.flag = c.flag;
+    ASSERT_EQ(w->RunNewStep(), 0);
+    ASSERT_EQ(t.last_point, c.n - 1);
+    ASSERT_EQ(t.last_line, c.n - 1);
+    std::vector<int> ends(static_cast<std::size_t>(c.n), 0);
+    for (int k = 0; k < c.n; ++k) {
+      const kernel::SegmentRecord& side = t.lines[static_cast<std::size_t>(k)];
+      EXPECT_EQ((side.points.entries[1] - side.points.entries[0] + c.n) % c.n, c.step) << k;
+      ++ends[side.points.entries[0]];
+    }
+    EXPECT_EQ(ends, std::vector<int>(static_cast<std::size_t>(c.n), 1));
+    std::vector<Point3> v;
+    for (int k = 0; k < c.n; ++k) v.push_back(At(*w, k));
+    ExpectRegular(v, AngleAt(v.back(), v[0], v[1]), 1e-13L);
+    if (c.mode == 2) {
+      EXPECT_REAL_NEAR(AngleAt(v.back(), v[0], v[1]), std::stoi(c.value) * kDegree, 1e-13L);
+    }
+  }
+}
+
 // On a side of 60 degrees a hexagon would lie on a great circle; a slightly shorter side carries
 // one, regular, with AB as a side.
 TEST_F(BallRegularPolygons, APolygonOnASideIsRegularWhenTheSideLeavesRoom) {
