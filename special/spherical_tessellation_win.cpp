@@ -93,6 +93,12 @@ int TGeomWWin::Tessellate(int family, int n) {
   } else if (family < 1 || family > 3) {
     return shell::kInconsistentData;
   }
+  // The tiling shown, chosen again: it stays as it stands, the view too.
+  const std::deque<kernel::ConstructionRecord>& steps = history().steps;
+  if (ShownFamily() == family && steps.size() == 1 && steps.front().operands[1] == pqr[0] &&
+      steps.front().operands[2] == pqr[1] && steps.front().operands[3] == pqr[2]) {
+    return shell::kNothingToDo;
+  }
   ClearFigure();
   triple = {static_cast<std::int16_t>(pqr[0]), static_cast<std::int16_t>(pqr[1]),
             static_cast<std::int16_t>(pqr[2])};

@@ -29,7 +29,7 @@ class TGeomWWin : public TriangleGroupWindow<sphere::TGeomSWin> {
   std::array<std::int16_t, 3> triple{2, 3, 4};
 
   // The family of the tessellation shown (0 dihedral to 3 icosahedral), whose Tess item is
-  // checked; choosing it again builds it anew. -1 when none is shown.
+  // checked; choosing it again says "nothing to do". -1 when none is shown.
   int ShownFamily() const;
   // A Tess command: family 0 asks the dihedral order first. 0, -1 when cancelled, or the message
   // shown with the figure as it was.
@@ -38,7 +38,8 @@ class TGeomWWin : public TriangleGroupWindow<sphere::TGeomSWin> {
   // number from 2 to 25.
   int Tessellate(std::string_view order);
   // The figure becomes the tessellation of the family (0 dihedral of order n, 1 to 3 (2,3,3),
-  // (2,3,4), (2,3,5)); 0 or the message (not shown) with the figure as it was.
+  // (2,3,4), (2,3,5)); 0 or the message (not shown) with the figure as it was: "nothing to do" for
+  // the tessellation shown.
   int Tessellate(int family, int n = 0);
 
   // File > New: an empty ball under the window's own name.

@@ -122,8 +122,11 @@ TEST_F(SphericalTessellationWindow, TessCommandsReplaceTheFigure) {
       {special::kCmdDihedralTessellation, "2.5", "out of bounds", nullptr, 0},
       {special::kCmdDihedralTessellation, "n", "out of bounds", nullptr, 0},
       {special::kCmdDihedralTessellation, "25", nullptr, "(2,2,25)", 52},
+      // The tiling shown, chosen again.
+      {special::kCmdDihedralTessellation, "25", "nothing to do", nullptr, 0},
       {special::kCmdTetrahedralTessellation, "", nullptr, "(2,3,3)", 14},
       {special::kCmdOctahedralTessellation, "", nullptr, "(2,3,4)", 26},
+      {special::kCmdOctahedralTessellation, "", "nothing to do", nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.command) + " " + c.order);
