@@ -21,8 +21,6 @@ constexpr int kMsgDuplicateLabel = 122;
 constexpr int kBounceTextChars = 40;
 // The number of impacts offered before one was set.
 constexpr int kOfferedImpacts = 10;
-// The colour role of the path: the current drawing colour.
-constexpr int kBounceColorRole = 7;
 constexpr std::uint16_t kPointEnd = 0x8000;
 
 }  // namespace

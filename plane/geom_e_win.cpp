@@ -39,6 +39,7 @@ TGeomEWin::TGeomEWin(platform::FrameWindow* parent, std::string_view title, std:
   fileMsg.mainHelp = hyperbolic ? "KVHHELP" : "KV2HELP";
   fileMsg.filters = resources::LoadString(hyperbolic ? kStringHyperbolicFilter : kStringEuclideanFilter, 255);
   fileMsg.defaultExtension = hyperbolic ? "kvh" : "kv2";
+  preWin.roles[kBounceColorRole] = 0;
 }
 
 void TGeomEWin::SetupWindow() {

@@ -30,6 +30,8 @@ inline constexpr int kStringEuclideanFilter = 640;
 inline constexpr int kStringHyperbolicFilter = 641;
 // The colour role the hyperbolic model is filled with.
 inline constexpr int kModelColorRole = 10;
+// The colour role of the bounce path (Other > Colors > Bounce); it starts black.
+inline constexpr int kBounceColorRole = 11;
 
 // The views the hyperbolic models are shown in: centre and half extents.
 struct ModelView {

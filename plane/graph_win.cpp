@@ -18,6 +18,9 @@ namespace plane {
 namespace {
 
 constexpr int kStringGraphs = 119;
+// The cursor's colour (View > Colors > Marker) starts red.
+constexpr int kMarkerColorRole = 12;
+constexpr std::uint16_t kMarkerColorIndex = 4;
 constexpr int kStringGraphFilter = 647;  // "Graph files|*.kvg"
 // Half the view around a curve shown anew, as a part of the curve's extent: a tenth to spare on
 // each side.
@@ -33,6 +36,7 @@ TGraphWin::TGraphWin(TGeom11Win& plane, std::string_view title) : TGeom10Win(&pl
   fileMsg.defaultExtension = "kvg";
   fileMsg.fileName = std::string(title);
   preWin.bitmapLevel = kGraphBitmapLevel;
+  preWin.roles[kMarkerColorRole] = kMarkerColorIndex;
 }
 
 TGraphWin::~TGraphWin() = default;

@@ -115,6 +115,7 @@ struct FontSpec {
   // The symbol character set: the text's byte codes are the symbol font's Greek and
   // mathematical characters.
   bool symbolCharset = false;
+  bool strikeOut = false;
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 

@@ -254,7 +254,7 @@ void MetafileDC::SyncFont() {
   body.I32(wanted.weight);
   body.U8(wanted.italic ? 1 : 0);
   body.U8(wanted.underline ? 1 : 0);
-  body.U8(0);  // strike-out
+  body.U8(wanted.strikeOut ? 1 : 0);
   body.U8(wanted.symbolCharset ? emf::kSymbolCharset : emf::kAnsiCharset);
   body.U8(0);  // output precision, clip precision, quality, pitch and family: defaults
   body.U8(0);

@@ -673,7 +673,7 @@ bool MetafilePlayback::PlayObject(std::uint32_t type, Reader& in) {
       font.weight = in.I32();
       font.italic = in.in.U8() != 0;
       font.underline = in.in.U8() != 0;
-      in.in.U8();  // strike-out
+      font.strikeOut = in.in.U8() != 0;
       font.symbolCharset = in.in.U8() == emf::kSymbolCharset;
       in.in.Skip(4);  // precisions, quality, pitch and family
       std::u16string face;

@@ -42,6 +42,7 @@ QFont ToQFont(const FontSpec& given, const QFont& base, const QPaintDevice* devi
   font.setWeight(static_cast<QFont::Weight>(spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000)));
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeOut);
   font.setKerning(false);
   font.setStyleStrategy(QFont::PreferNoShaping);
   return font;

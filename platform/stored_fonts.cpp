@@ -22,6 +22,7 @@ FontSpec FontSpecFromRecord(const kernel::FontRecord& record) {
   spec.weight = record.weight;
   spec.italic = record.italic != 0;
   spec.underline = record.underline != 0;
+  spec.strikeOut = record.strikeOut != 0;
   spec.escapement = record.escapement;
   spec.symbolCharset = record.charset == kernel::kSymbolCharset;
   // A damaged or foreign record may hold any height and angle: drawn within the limits.

@@ -1,8 +1,8 @@
 #pragma once
 // Fonts from the program's stored font records: the record's face, height, weight, slant,
-// underline and character set as a FontSpec for drawing, and a font chosen in the font dialog
-// back into a record. A face the system lacks is replaced by its closest match when drawing; a
-// record with the symbol character set shows its byte codes as Greek and mathematical
+// underline, strike-out and character set as a FontSpec for drawing, and a font chosen in the font
+// dialog back into a record. A face the system lacks is replaced by its closest match when
+// drawing; a record with the symbol character set shows its byte codes as Greek and mathematical
 // characters.
 
 #include "kernel/font_records.h"

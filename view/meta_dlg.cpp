@@ -1,7 +1,7 @@
 #include "view/meta_dlg.h"
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 #include "kernel/number_text.h"
 #include "shell/message_numbers.h"
@@ -17,14 +17,10 @@ constexpr kernel::Real kInchesPerCentimetre = static_cast<kernel::Real>(0.393700
 
 }  // namespace
 
-TMetaDlg::TMetaDlg(TQELWinm* owner, PicturePlacement* placement, int* action, std::vector<PictureTieChoice> choices,
-                   int dpi)
-    : TDlg(owner, "METADLG"),
-      owner_(owner),
-      placement_(placement),
-      action_(action),
-      choices_(std::move(choices)),
-      dpi_(std::max(1, dpi)) {}
+TMetaDlg::TMetaDlg(TQELWinm* owner, PicturePlacement* placement, int* action, int dpi)
+    : TDlg(owner, "METADLG"), owner_(owner), placement_(placement), action_(action), dpi_(std::max(1, dpi)) {}
+
+bool TMetaDlg::ObjectsAvailable() const { return owner_->textItems.objectsAvailable != 0; }
 
 void TMetaDlg::SetupWindow() {
   TDlg::SetupWindow();
@@ -38,17 +34,13 @@ void TMetaDlg::SetupWindow() {
   SetItemText(kPictureHeightEdit, kernel::FormatLD(height, 5, 2));
   CheckItem(kPictureSizeCheck, false);
   CheckItem(kPictureTransparentCheck, p.transparent != 0);
-  if (choices_.empty()) {
+  if (!ObjectsAvailable()) {
     EnableItem(kPictureObjectList, false);
     EnableItem(kPictureAnchorCheck, false);
     return;
   }
   CheckItem(kPictureAnchorCheck, p.tie >= 0);
-  ListClear(kPictureObjectList);
-  for (std::size_t i = 0; i < choices_.size(); ++i) {
-    ListAdd(kPictureObjectList, choices_[i].name);
-    if (choices_[i].object == p.tie) ListSelect(kPictureObjectList, static_cast<int>(i));
-  }
+  owner_->ObjectName(*this, kPictureObjectList, p.tie);
 }
 
 bool TMetaDlg::OnCommand(int id) {
@@ -109,9 +101,13 @@ bool TMetaDlg::TransferResults() {
   }
 
   next.tie = -1;
-  if (!choices_.empty() && IsChecked(kPictureAnchorCheck)) {
-    const int at = choices_.size() == 1 ? 0 : ListSelection(kPictureObjectList);
-    if (at >= 0 && at < static_cast<int>(choices_.size())) next.tie = choices_[static_cast<std::size_t>(at)].object;
+  if (ObjectsAvailable() && IsChecked(kPictureAnchorCheck)) {
+    // The list's only object, else the one selected (none leaves the picture untied).
+    const int count = ListCount(kPictureObjectList);
+    const int at = count == 1 ? 0 : ListSelection(kPictureObjectList);
+    const std::vector<std::uint16_t>& objects = owner_->textItems.objectMap;
+    if (at >= 0 && at < count && static_cast<std::size_t>(at) < objects.size())
+      next.tie = objects[static_cast<std::size_t>(at)];
   }
   if (next.tie != placement_->tie) changed = true;
 

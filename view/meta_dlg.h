@@ -9,8 +9,6 @@
 // invalid entry shows message 6 and keeps the dialog open).
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "kernel/real.h"
 #include "shell/dlg.h"
@@ -32,12 +30,6 @@ inline constexpr int kPictureAnchorCheck = 272;
 inline constexpr int kPictureTransparentCheck = 273;
 inline constexpr int kPictureObjectList = 299;
 
-// An object a picture can be tied to, as the list shows it.
-struct PictureTieChoice {
-  std::string name;
-  std::int32_t object = 0;
-};
-
 // What the dialog edits: the picture's rectangle (absolute), transparent flag and tie.
 struct PicturePlacement {
   kernel::Real x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -47,10 +39,10 @@ struct PicturePlacement {
 
 class TMetaDlg : public shell::TDlg {
  public:
-  // placement and action are the caller's; choices are the objects of the list (none: the list
-  // and "anchor" are disabled); dpi is the screen's dots per inch across.
-  TMetaDlg(TQELWinm* owner, PicturePlacement* placement, int* action, std::vector<PictureTieChoice> choices,
-           int dpi);
+  // placement and action are the caller's; dpi is the screen's dots per inch across. The list
+  // holds the objects of the owner's figure (TQELWint::ObjectName); where the owner has none to
+  // offer, the list and "anchor" are disabled.
+  TMetaDlg(TQELWinm* owner, PicturePlacement* placement, int* action, int dpi);
 
  protected:
   void SetupWindow() override;
@@ -60,11 +52,11 @@ class TMetaDlg : public shell::TDlg {
  private:
   // Reads the controls into the placement; false (nothing stored) when an entry is invalid.
   bool TransferResults();
+  bool ObjectsAvailable() const;
 
   TQELWinm* owner_;
   PicturePlacement* placement_;
   int* action_;
-  std::vector<PictureTieChoice> choices_;
   int dpi_;
 };
 

@@ -78,7 +78,7 @@ void TQELWinm::EditPicture(std::size_t index) {
   PicturePlacement placement{item.x1, item.x2, item.y1, item.y2, item.transparent, item.tie};
   int action = 0;
   const int dpi = ScreenCaps().dpiX;
-  TMetaDlg dialog(this, &placement, &action, PictureTieChoices(), dpi);
+  TMetaDlg dialog(this, &placement, &action, dpi);
   const int ended = dialog.Execute();
   if (ended == platform::IDCANCEL || action == 0) {
     PictureToRelative(pictures[index]);

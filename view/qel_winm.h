@@ -94,11 +94,6 @@ class TQELWinm : public TQELWint {
   bool ExportPicture(FigurePainter& painter, const ExportFrame& frame) override;
   void SetupMenuChecks(bool redraw) override;
 
-  // --- What the figure windows supply ---
-  // (A tied picture sits relative to ObjectPosition of its object, as tied texts do.)
-  // The objects a picture can be tied to (none here: the dialog's list and "anchor" are off).
-  virtual std::vector<PictureTieChoice> PictureTieChoices() const { return {}; }
-
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;

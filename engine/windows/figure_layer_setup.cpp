@@ -15,14 +15,25 @@ namespace engine {
 
 namespace {
 
-// The colour roles a figure window starts with (role, colour index).
+// The colour roles a figure window starts with (role, colour index). The labels, the measurements
+// and the temporary-tracing trail start black.
 constexpr std::array<std::pair<int, std::uint16_t>, 11> kDefaultRoles{
-    {{1, 4}, {2, 5}, {3, 0}, {4, 4}, {5, 4}, {6, 4}, {7, 0}, {10, 21}, {11, 25}, {12, 4}, {13, 6}}};
+    {{1, 0}, {2, 5}, {3, 0}, {4, 4}, {5, 4}, {6, 4}, {7, 0}, {10, 21}, {11, 25}, {12, 0}, {13, 0}}};
 
 // Role kinds the colour window reports back.
 constexpr int kBackgroundKind = 0;
 constexpr int kLabelsKind = 1;
 constexpr int kTextsKind = 2;
+// A colour the picture shows: the picture is drawn again.
+constexpr int kPictureKind = 3;
+// The roles the window's colour commands edit, and the kind each reports.
+constexpr std::array<std::pair<int, int>, 7> kRoleKinds{{{1, kLabelsKind},
+                                                         {3, kPictureKind},
+                                                         {10, kPictureKind},
+                                                         {11, kPictureKind},
+                                                         {12, kPictureKind},
+                                                         {13, kTextsKind},
+                                                         {14, kPictureKind}}};
 
 constexpr int kLabelHitPixels = 3;
 // The positions the tracing buffers hold after set-up.
@@ -45,6 +56,7 @@ TGeomWin::TGeomWin(platform::FrameWindow* parent, std::string_view title) : TFun
   stepEngine.compiler = &compiler;
   stepEngine.colours = &preWin.colors;
   for (const auto& [role, index] : kDefaultRoles) preWin.roles[static_cast<std::size_t>(role)] = index;
+  for (const auto& [role, kind] : kRoleKinds) preWin.roleValues[static_cast<std::size_t>(role)] = kind;
   UpdateContrastColor();
   GeometryChanged();
   SetTraceCapacity(kTraceBuffers);
@@ -95,7 +107,10 @@ void TGeomWin::ColorChanged(int roleKind) {
     case kLabelsKind: UpdateContrastColor(); break;
     case kTextsKind:
       if (!textItems.plain.empty() || !textItems.measurements.empty()) AvoidBackgroundColor(kTextColorRole);
+      // The measurements shown take the colour.
+      for (view::TextItem& item : textItems.measurements) item.color = Color(preWin.roles[kTextColorRole]);
       break;
+    case kPictureKind: break;
     default: TFuncWin::ColorChanged(roleKind); return;
   }
   wing.pictureValid = 0;

@@ -39,10 +39,9 @@ struct LabelDisplay {
   int globalMarker = 0;
   // The marker's half size, pixels.
   int markerSize = 3;
-  // Colour indices: marker style 1, marker style 2, the labels.
+  // Colour indices: marker style 1, marker style 2 (the labels have colour role 1).
   int markerColor = 0;
   int secondMarkerColor = 4;
-  int labelColor = 0;
 };
 
 // Marker styles of a point: 0 none, 1 a dot, 2 a dot in the second colour, 3 a diagonal cross,

@@ -26,7 +26,7 @@ void TGeomWin::AddTextItem(const std::string& text, int resultCode, bool shown) 
     }
     TextToRelative(*last);
   }
-  view::TextItem item = InitTextItem(pixel, 0, kMeasurementFontSlot);
+  view::TextItem item = InitTextItem(pixel, preWin.roles[kTextColorRole], kMeasurementFontSlot);
   item.shown = shown ? 1 : 0;
   item.text = text.substr(0, view::kTextFieldBytes - 1);
   item.evalCode = static_cast<std::uint16_t>(MeasurementState(resultCode));

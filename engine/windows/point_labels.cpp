@@ -44,7 +44,7 @@ void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
   view::TextStyle font;
   // A label drawn on its own (the dragged point's) looks as it does at rest: the label font.
   font.font = SlotFont(0);
-  font.color = view::InkColor::Index(labelDisplay.labelColor);
+  font.color = view::InkColor::Index(preWin.roles[kLabelColorRole]);
   view::TextStyle subscriptFont = font;
   subscriptFont.font.height = font.font.height * 2 / 3;
   if (subscriptFont.font.height == 0) subscriptFont.font.height = -10;

@@ -27,6 +27,8 @@ constexpr int kMsgInconsistent = 6;
 constexpr int kMsgMissing = 24;
 constexpr int kKindVectorSum = 208;
 constexpr int kDotStyle = 1;
+// The trail has the animation colour (Anim > Color).
+constexpr int kTrailColorRole = 12;
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void TGeom10Win::RecordTrailSample() {
 void TGeom10Win::DrawMarkList(view::FigurePainter& painter) {
   if (trail.empty()) return;
   painter.Save();
-  const view::InkColor ink = view::InkColor::Index(labelDisplay.markerColor);
+  const view::InkColor ink = view::InkColor::Index(preWin.roles[kTrailColorRole]);
   painter.SetPen({ink, 1, view::kLineSolid});
   painter.SetBrush({true, ink, 0});
   for (auto it = trail.rbegin(); it != trail.rend(); ++it) painter.Marker(*it, kDotStyle, labelDisplay.markerSize);

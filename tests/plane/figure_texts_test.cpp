@@ -16,11 +16,13 @@
 #include "../view/export_readers.h"
 #include "engine/windows/coordinate_tracking.h"
 #include "plane_window.h"
+#include "platform/clipboard.h"
 #include "platform/dc.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 #include "view/figure_painter.h"
+#include "view/meta_dlg.h"
 #include "view/pictex_dlg.h"
 #include "view/text_item_dlg.h"
 
@@ -316,6 +318,50 @@ TEST_F(FigureTexts, ATextCanBeTiedToAnExistingPointAndFollowsIt) {
   w.EditText(at);
   EXPECT_TRUE(script.Unexpected().empty());
   (void)b;
+}
+
+TEST_F(FigureTexts, APastedPictureCanBeAnchoredToAPointAndFollowsIt) {
+  FixedView w;
+  w.FreePoint(2, 1);
+  const int c = w.FreePoint(-2, -1);
+  const std::optional<kernel::Bytes> metafile = w.MakeMetafile();
+  ASSERT_TRUE(metafile);
+  ASSERT_TRUE(platform::CopyMetafileToClipboard(*metafile));
+  const PointI at = w.Pixel(-1, 2);
+  w.PastePicture(at.x, at.y);
+  ASSERT_EQ(w.pictures.size(), 1u);
+  const Real x1 = w.pictures[0].x1;
+  const Real y2 = w.pictures[0].y2;
+
+  ScriptedResponder script;
+  script.OnDialog("METADLG", [&](platform::Dialog& d) {
+    EXPECT_TRUE(d.IsItemEnabled(view::kPictureAnchorCheck));
+    EXPECT_FALSE(d.IsChecked(view::kPictureAnchorCheck));
+    ASSERT_EQ(d.ListCount(view::kPictureObjectList), 2);
+    EXPECT_EQ(d.ListText(view::kPictureObjectList, 0), "A");
+    EXPECT_EQ(d.ListText(view::kPictureObjectList, 1), "B");
+    d.CheckItem(view::kPictureAnchorCheck, true);
+    d.ListSelect(view::kPictureObjectList, 1);
+    d.PressButton(platform::IDOK);
+  });
+  w.PastePicture(at.x + 2, at.y + 2);
+  ASSERT_EQ(w.pictures[0].tie, c);
+
+  // It moves with B, keeping its size.
+  w.tables().xy[c] = {-1, 1};
+  view::PictureItem moved = w.pictures[0];
+  w.PictureToAbsolute(moved);
+  EXPECT_EQ(moved.x1 - x1, 1);
+  EXPECT_EQ(moved.y2 - y2, 2);
+
+  // Edited again, the dialog shows the anchor and its point.
+  script.OnDialog("METADLG", [&](platform::Dialog& d) {
+    EXPECT_TRUE(d.IsChecked(view::kPictureAnchorCheck));
+    EXPECT_EQ(d.ListSelection(view::kPictureObjectList), 1);
+    d.PressButton(platform::IDCANCEL);
+  });
+  w.PastePicture(w.XToScreen(moved.x1) + 2, w.YToScreen(moved.y2) + 2);
+  EXPECT_TRUE(script.Unexpected().empty());
 }
 
 TEST(CoordinateText, StandsCentredAtTheMouseInsideTheWindow) {

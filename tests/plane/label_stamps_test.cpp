@@ -71,7 +71,7 @@ TEST_F(LabelStamps, LabelsAndMarkersFromStampsFollowEveryChangeTheyDependOn) {
       {"bold", [&] { w.fontWin.fonts[0].weight = 700; }},
       {"italic", [&] { w.fontWin.fonts[0].italic = 1; }},
       {"face", [&] { w.fontWin.fonts[0].faceName = "DejaVu Serif"; }},
-      {"label colour", [&] { w.labelDisplay.labelColor = 4; }},
+      {"label colour", [&] { w.preWin.roles[engine::TGeomWin::kLabelColorRole] = 4; }},
       {"hidden", [&] { t.second_flag[points[2]] = 0; }},
       {"shown", [&] { t.second_flag[points[2]] = 1; }},
       {"offset", [&] { t.names[points[4]].dx += 9; }},

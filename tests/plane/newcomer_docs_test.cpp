@@ -15,6 +15,7 @@
 #include "shell/pre_text_win.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
+#include "view/export_settings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using NewcomerDocs = IsolatedFolders;
 constexpr int kCmdRandomTriangle = 712;
 constexpr int kCmdDefineMacro = 1121;
 constexpr int kCmdHelpEditMenu = 336;
+constexpr int kCmdHelpFileMenu = 330;
 constexpr int kCircumcentre = 124;
 constexpr int kFirstToolbarMode = 120;
 constexpr int kLastToolbarMode = 129;
@@ -167,6 +169,38 @@ TEST_F(NewcomerDocs, ALengthFieldReadsTheExpressionsTheReadmeNames) {
     EXPECT_NE(readme.find("`" + text + "`"), std::string::npos) << text;
   }
   EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// The File help says where the PiCTeX flavour and width are kept, and a new window starts from
+// them as it says: from the settings a closing window wrote, unless the launcher's Use defaults
+// (on in a fresh install) clears the window's read-settings flag.
+TEST_F(NewcomerDocs, TheFileHelpSaysWhereThePiCTeXChoicesAreKept) {
+  {
+    PlaneWindow w(0);
+    ASSERT_TRUE(w.DispatchCommand(kCmdHelpFileMenu));
+    ASSERT_NE(w.helpWindow(), nullptr);
+    // One line with single blanks, so a phrase broken over two lines is found.
+    std::string help;
+    for (const char c : w.helpWindow()->preText.text) {
+      const char blank = c == '\n' || c == '\r' ? ' ' : c;
+      if (blank != ' ' || (!help.empty() && help.back() != ' ')) help += blank;
+    }
+    for (const char* words : {"PiCTeX flavour and picture width", "settings file when the window closes",
+                              "Use defaults is off", "a fresh install has it on"})
+      EXPECT_NE(help.find(words), std::string::npos) << words << "\n" << help;
+    w.exports.tex.format = view::kTeXInsertable;
+    w.exports.tex.width = 6.5L;
+    w.Destroy();
+  }
+  for (const bool useDefaults : {true, false}) {
+    plane::TGeom2Win next(nullptr, "next", 0);
+    next.readSettings = useDefaults ? 0 : 1;
+    next.qelWin.writeSettings = 0;
+    next.Create();
+    EXPECT_EQ(next.exports.tex.format, useDefaults ? view::kTeXStandalone : view::kTeXInsertable) << useDefaults;
+    EXPECT_EQ(next.exports.tex.width, useDefaults ? 8 : 6.5L) << useDefaults;
+    next.Destroy();
+  }
 }
 
 }  // namespace

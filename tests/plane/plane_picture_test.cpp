@@ -291,7 +291,7 @@ TEST_F(PlanePicture, LabelsAndSmallCirclesFromSpritesPaintWhatQtPaints) {
     SCOPED_TRACE(testing::Message() << "label mode " << rules.labelMode << ", marker " << rules.globalMarker);
     w.labelDisplay.labelMode = rules.labelMode;
     w.labelDisplay.globalMarker = rules.globalMarker;
-    w.labelDisplay.labelColor = rules.labelColor;
+    w.preWin.roles[engine::TGeomWin::kLabelColorRole] = static_cast<std::uint16_t>(rules.labelColor);
     const platform::Bitmap first = paint();
     const platform::Bitmap again = paint();
     platform::UseTextSpritesForTesting(false);

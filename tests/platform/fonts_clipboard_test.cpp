@@ -29,6 +29,7 @@ TEST(StoredFonts, RecordsBecomeFontSpecsAndChoicesGoBack) {
   EXPECT_EQ(record.italic, 1);
   EXPECT_EQ(record.underline, 1);
   EXPECT_EQ(record.strikeOut, 1);
+  EXPECT_TRUE(FontSpecFromRecord(record).strikeOut);
   EXPECT_EQ(record.charset, kernel::kSymbolCharset);  // kept
   EXPECT_GT(ScreenDpiY(), 0);
 }

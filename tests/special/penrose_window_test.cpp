@@ -23,6 +23,7 @@
 #include "platform/modal_responder.h"
 #include "platform/scripted_responder.h"
 #include "resources/resource_library.h"
+#include "shell/col_win.h"
 #include "shell/message_numbers.h"
 #include "special/penrose_win.h"
 #include "support/isolated_folders.h"
@@ -188,6 +189,29 @@ TEST_F(PenroseWindow, ColourModesRecolouringAndRecentring) {
   w->LastView();
   EXPECT_NEAR(w->mapping.centre.x, old.x, 1e-9);
   w->Destroy();
+}
+
+// The two tile colours are named after the tiles of the window's tiling, and each opens the colour
+// window on the colour of those tiles.
+TEST_F(PenroseWindow, TheTileColourItemsNameTheTilesOfTheTiling) {
+  const struct {
+    std::uint8_t mode;
+    const char* first;
+    const char* second;
+  } cases[] = {{0, "&Kite ...", "&Dart ..."}, {1, "&72-deg rhombus ...", "&36-deg rhombus ..."}};
+  for (const auto& c : cases) {
+    auto w = Open(c.mode);
+    const resources::MenuItem* first = w->menu().Find(view::kCmdFirstColorRole + special::kKiteRole);
+    const resources::MenuItem* second = w->menu().Find(view::kCmdFirstColorRole + special::kDartRole);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->text, c.first);
+    EXPECT_EQ(second->text, c.second);
+    w->DispatchCommand(view::kCmdFirstColorRole + special::kDartRole);
+    ASSERT_TRUE(w->HasColorWindow());
+    EXPECT_EQ(w->colorWindow()->currentIndex(), &w->preWin.roles[special::kDartRole]);
+    w->Destroy();
+  }
 }
 
 TEST_F(PenroseWindow, DisplaySwitchesAndTheirChecks) {

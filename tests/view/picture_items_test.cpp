@@ -253,6 +253,7 @@ TEST_F(Pictures, TheDialogRefusesASizeBelowAMillimetreAndResizesAboutTheUpperLef
 TEST_F(Pictures, FillCoversTheViewUntiedAndCutCopyClearReachTheClipboardAndTheList) {
   PictureWindow w;
   w.objects[4] = {"A", {1, 1}};
+  w.textItems.objectsAvailable = 1;
   w.pictures.push_back(Picture(20, 20, -1, 0, -1, 0, 4));  // absolute (0..1, 0..1)
   w.pictures.push_back(Picture(30, 10, -3, -2, -3, -2));
   const kernel::Bytes second = w.pictures[1].metafile->bytes();
@@ -302,6 +303,7 @@ TEST_F(Pictures, ATiedPictureMovesWithItsObjectAndTheDialogTiesAndUnties) {
   PictureWindow w;
   w.objects[2] = {"B", {0, 0}};
   w.objects[9] = {"C", {2, -1}};
+  w.textItems.objectsAvailable = 1;
   w.pictures.push_back(Picture(20, 20, -1, 0, -1, 0));
   // Tied to C in the dialog: it stays where it is and is kept relative to C.
   {

@@ -10,6 +10,7 @@
 #include "kernel/byte_io.h"
 #include "kernel/colour_values.h"
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/metafile_dc.h"
 #include "view/qel_winm.h"
 
@@ -26,7 +27,7 @@ class PictureWindow : public view::TQELWinm {
     metafileApplication = "Kavrine";
   }
 
-  // Objects a picture can be tied to: number -> (name, position).
+  // Objects a picture can be tied to: number -> (name, position); the test makes them available.
   struct Object {
     std::string name;
     kernel::Point2 at;
@@ -38,11 +39,18 @@ class PictureWindow : public view::TQELWinm {
     const auto it = objects.find(object);
     return it == objects.end() ? kernel::Point2{0, 0} : it->second.at;
   }
-  std::vector<view::PictureTieChoice> PictureTieChoices() const override {
-    std::vector<view::PictureTieChoice> choices;
-    for (const auto& [number, object] : objects) choices.push_back({object.name, number});
-    return choices;
+  // The objects fill the list of the picture dialog.
+  void ObjectName(platform::Dialog& dialog, int listId, int tie) override {
+    dialog.ListClear(listId);
+    int row = 0;
+    for (const auto& [number, object] : objects) {
+      dialog.ListAdd(listId, object.name);
+      textItems.objectMap[static_cast<std::size_t>(row)] = static_cast<std::uint16_t>(number);
+      if (number == tie) dialog.ListSelect(listId, row);
+      ++row;
+    }
   }
+
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) override {
     TQELWinm::ExportPicture(painter, frame);
     if (!drawFigure) return true;
