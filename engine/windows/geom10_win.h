@@ -464,7 +464,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
     int toolbarShown = 0;
   };
   bool SliderPanelShown(int k);
-  bool ToolbarShown();
+  // The toolbar is made and on the screen (not hidden by its close box).
+  bool ToolbarShown() const;
   // Writes which panels are open now into a file's flag bytes.
   void StorePanelFlags(std::span<std::uint8_t> flags, const PanelFlagPlaces& at);
   // After a figure file is read: evaluates its measurement texts again (files of versions 50 to 55
