@@ -361,6 +361,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // The clipboard's text as points (mode 0) or appended to the table text (1); 0 or a message.
   int PasteClipboardText(int mode);
   void CmTablePaste();
+  // Other > Lists > Table > Clear: the table text goes; an open table window shows it empty.
+  void CmTableClear();
 
   // --- Deleting lines and circles, pasting coordinates (deletion_paste_commands.cpp) ----------------
   // Edit > Delete > Line: the lines through neighbours of a typed point list, as steps of 13
