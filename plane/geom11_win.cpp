@@ -4,6 +4,7 @@
 
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/mark_dlg.h"
+#include "engine/windows/slide_dlg.h"
 #include "engine/windows/trace_dlg.h"
 #include "plane/graph_win.h"
 #include "platform/modeless_dialogs.h"
@@ -73,9 +74,13 @@ void TGeom11Win::HideToolDialogs() {
 void TGeom11Win::NewFigure() {
   if (tables().last_point < 0) return;
   ClearFigure();
+  // A new figure starts with no tool dialog open: the slider panels belonged to the figure before.
+  for (int k = 0; k < engine::kSliderCount; ++k)
+    if (engine::TSlideDlg* panel = sliderDialog(k); panel != nullptr && panel->IsCreated()) panel->Hide();
   fileMsg.fileName = defaultFileName_;
   fileMsg.named = 0;
   UpdateCaption(false);
+  UpdateDataCaption();
   wing.pictureValid = 0;
   Invalidate(false);
   SetupMenuChecks(false);

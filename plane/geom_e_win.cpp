@@ -67,6 +67,8 @@ void TGeomEWin::SetupWindow() {
     LoadStartupFile();
   }
   SetupMenuChecks(false);
+  // The toolbar comes back as the last window of this kind left it.
+  if (qelWin.settingsRead && display.toolbarShown) ShowToolbar();
 }
 
 void TGeomEWin::OnDestroy() {
@@ -77,6 +79,7 @@ void TGeomEWin::OnDestroy() {
 PlaneDisplaySettings TGeomEWin::CollectDisplaySettings() const {
   PlaneDisplaySettings s = display;
   s.toolbarMode = ToolbarMode();
+  s.toolbarShown = ToolbarShown() ? 1 : 0;
   s.labelMode = labelDisplay.labelMode;
   s.globalMarker = labelDisplay.globalMarker;
   s.markerSize = labelDisplay.markerSize;

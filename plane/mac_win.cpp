@@ -7,6 +7,8 @@
 
 #include "engine/figure_tables.h"
 #include "plane/conic_inventories.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "shell/author_data.h"
 #include "shell/child_windows.h"
@@ -38,7 +40,11 @@ void TMacWin::OnDestroy() {
 }
 
 void TMacWin::Unlink() {
-  for (TMacWin* window : linkedWindows) window->linkedParent = nullptr;
+  for (TMacWin* window : linkedWindows) {
+    window->linkedParent = nullptr;
+    // Hidden with the figure it was opened for, it stays a window of its own and in sight.
+    if (!window->IsDestroyed() && window->IsCreated() && !window->IsVisible()) window->Show();
+  }
   linkedWindows.clear();
   if (linkedParent != nullptr) std::erase(linkedParent->linkedWindows, this);
   linkedParent = nullptr;
@@ -65,6 +71,26 @@ void TMacWin::PlaceMacroWindow() {
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {
   window.linkedParent = this;
   linkedWindows.push_back(&window);
+}
+
+void TMacWin::HideLinkedWindows() {
+  for (TMacWin* window : linkedWindows) {
+    if (window->IsDestroyed() || !window->IsCreated()) continue;
+    for (platform::Dialog* dialog : platform::ModelessDialogs(*window)) dialog->Hide();
+    window->HideToolDialogs();
+    window->Hide();
+  }
+}
+
+bool TMacWin::ShowHiddenLinkedWindow(bool macro) {
+  for (TMacWin* window : linkedWindows) {
+    if ((macro ? window->macroWindow : window->sourceWindow) == 0 || window->IsDestroyed() || window->IsVisible())
+      continue;
+    window->Show();
+    window->BringToFront();
+    return true;
+  }
+  return false;
 }
 
 std::string TMacWin::LinkedWindowTitle(bool macro) {
@@ -127,7 +153,7 @@ int TMacWin::ApplyCommand(bool reapply, bool mouse) {
 bool TMacWin::OnCommand(int id) {
   switch (id) {
     case kCmdOpenMacroWindow:
-      if (!macroWindow) OpenMacroWindow();
+      if (!macroWindow && !ShowHiddenLinkedWindow(true)) OpenMacroWindow();
       return true;
     case kCmdApplyMacro: ApplyCommand(false, false); return true;
     case kCmdApplyMacroMouse: ApplyCommand(false, true); return true;
@@ -138,7 +164,7 @@ bool TMacWin::OnCommand(int id) {
       }
       return true;
     case kCmdOpenSourceWindow:
-      if (!sourceWindow) OpenSourceWindow();
+      if (!sourceWindow && !ShowHiddenLinkedWindow(false)) OpenSourceWindow();
       return true;
     case kCmdAttach:
     case kCmdAttachMouse:

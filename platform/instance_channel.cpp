@@ -2,12 +2,14 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +18,26 @@
 namespace platform {
 namespace {
 
-// Connects to the socket at path; -1 when nobody listens there.
+// Whether the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof(peer) &&
+         peer.uid == ::getuid();
+}
+
+// The folder of the socket is this user's alone: a folder (not a link) owned by the user that no
+// one else may enter or write to. Without a runtime folder it is made so first.
+bool SocketFolderIsPrivate(const std::string& socketPath) {
+  const std::string folder = std::filesystem::path(socketPath).parent_path().string();
+  const bool ownFolder = std::getenv("XDG_RUNTIME_DIR") == nullptr || *std::getenv("XDG_RUNTIME_DIR") == '\0';
+  if (ownFolder && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Connects to the socket at path; -1 when nobody listens there, or someone who is not this user.
 int ConnectTo(const std::string& path) {
   sockaddr_un address{};
   if (path.size() >= sizeof(address.sun_path)) return -1;
@@ -24,7 +45,7 @@ int ConnectTo(const std::string& path) {
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || !PeerIsThisUser(fd)) {
     ::close(fd);
     return -1;
   }
@@ -66,11 +87,15 @@ std::string InstanceSocketPath() {
   if (const std::string display = DisplayOfThisStart(); !display.empty()) name += "-" + display;
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
     return (std::filesystem::path(runtime) / name).string();
-  return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getuid()))).string();
+  // Without a runtime folder: a folder of the user's own in the temp folder, which no one else
+  // can enter (a name there is as predictable to other users as to us).
+  return (std::filesystem::temp_directory_path() / ("kavrine-" + std::to_string(::getuid())) / name).string();
 }
 
 bool HandOffToRunningInstance(const std::string& name, int timeoutMilliseconds) {
-  const int fd = ConnectTo(InstanceSocketPath());
+  const std::string path = InstanceSocketPath();
+  if (!SocketFolderIsPrivate(path)) return false;
+  const int fd = ConnectTo(path);
   if (fd < 0) return false;
   const std::uint32_t length = static_cast<std::uint32_t>(name.size());
   char header[4];
@@ -95,6 +120,9 @@ InstanceListener::InstanceListener(std::function<void(const std::string&)> onNam
     : impl_(std::make_unique<Impl>()) {
   impl_->onName = std::move(onName);
   const QString path = QString::fromStdString(InstanceSocketPath());
+  // In a folder others may enter, a socket could be taken over or read: then none (every start
+  // runs on its own).
+  if (!SocketFolderIsPrivate(path.toStdString())) return;
   impl_->server.setSocketOptions(QLocalServer::UserAccessOption);
   if (!impl_->server.listen(path)) {
     // Nobody answers there: a socket left behind by an instance that ended abnormally.
@@ -108,6 +136,12 @@ InstanceListener::InstanceListener(std::function<void(const std::string&)> onNam
   }
   QObject::connect(&impl_->server, &QLocalServer::newConnection, &impl_->server, [impl = impl_.get()] {
     while (QLocalSocket* socket = impl->server.nextPendingConnection()) {
+      // Only a start of this user hands a name over.
+      if (!PeerIsThisUser(static_cast<int>(socket->socketDescriptor()))) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [impl, socket] {
         if (socket->bytesAvailable() < 4) return;

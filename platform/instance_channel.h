@@ -17,8 +17,10 @@ namespace platform {
 // no display.
 std::string DisplayOfThisStart();
 
-// $XDG_RUNTIME_DIR/kavrine-kvprev-<display>, else <temp>/kavrine-kvprev-<display>-<uid>; with no
-// display the "-<display>" part is left out.
+// $XDG_RUNTIME_DIR/kavrine-kvprev-<display>, else <temp>/kavrine-<uid>/kavrine-kvprev-<display>;
+// with no display the "-<display>" part is left out. The second folder is made for the user alone
+// (mode 0700); a folder of the socket that another user owns or may enter is not used: then no
+// start hands over and none listens. Both ends check that the other runs as the same user.
 std::string InstanceSocketPath();
 
 // Sends `name` to a running instance and waits for its answer. False when no instance listens

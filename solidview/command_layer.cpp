@@ -137,7 +137,7 @@ SolidSettings TGeomRWin::CollectSettings() const {
   s.displayMode = display.displayMode;
   s.decimals = numberFormat.decimals;
   s.showUnits = compiler.settings.show_units ? 1 : 0;
-  s.toolbarShown = const_cast<TGeomRWin*>(this)->toolbar() != nullptr ? 1 : 0;
+  s.toolbarShown = ToolbarShown() ? 1 : 0;
   s.axesKind = axes.axesKind;
   s.gridKind = axes.gridKind;
   s.labelsInDottedMode = display.labelsInDottedMode;

@@ -143,7 +143,7 @@ SphereSettings TGeomSWin::CollectSettings() const {
   s.displayMode = display.displayMode;
   s.decimals = numberFormat.decimals;
   s.showUnits = compiler.settings.show_units ? 1 : 0;
-  s.toolbarShown = const_cast<TGeomSWin*>(this)->toolbar() != nullptr ? 1 : 0;
+  s.toolbarShown = ToolbarShown() ? 1 : 0;
   s.labelsInDottedMode = display.labelsInDottedMode;
   s.highResolution = highResolution;
   s.observer = observer;

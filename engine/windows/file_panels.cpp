@@ -24,8 +24,8 @@ bool TGeom10Win::SliderPanelShown(int k) {
   return panel != nullptr && panel->IsCreated() && panel->IsVisible() && !panel->closed;
 }
 
-bool TGeom10Win::ToolbarShown() {
-  return toolbar() != nullptr && toolbar()->IsCreated() && toolbar()->IsVisible();
+bool TGeom10Win::ToolbarShown() const {
+  return toolbar_ != nullptr && toolbar_->IsCreated() && toolbar_->IsVisible();
 }
 
 void TGeom10Win::StorePanelFlags(std::span<std::uint8_t> flags, const PanelFlagPlaces& at) {

@@ -360,6 +360,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // The clipboard's text as points (mode 0) or appended to the table text (1); 0 or a message.
   int PasteClipboardText(int mode);
   void CmTablePaste();
+  // Other > Lists > Table > Clear: the table text goes; an open table window shows it empty.
+  void CmTableClear();
 
   // --- Deleting lines and circles, pasting coordinates (deletion_paste_commands.cpp) ----------------
   // Edit > Delete > Line: the lines through neighbours of a typed point list, as steps of 13
@@ -463,7 +465,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
     int toolbarShown = 0;
   };
   bool SliderPanelShown(int k);
-  bool ToolbarShown();
+  // The toolbar is made and on the screen (not hidden by its close box).
+  bool ToolbarShown() const;
   // Writes which panels are open now into a file's flag bytes.
   void StorePanelFlags(std::span<std::uint8_t> flags, const PanelFlagPlaces& at);
   // After a figure file is read: evaluates its measurement texts again (files of versions 50 to 55

@@ -23,7 +23,9 @@ constexpr int kStringUnit = 293;
 constexpr int kCmdListPoints = 811;
 constexpr int kCmdListLines = 746;
 constexpr int kCmdListCircles = 787;
+constexpr int kCmdTableSee = 967;
 constexpr int kCmdTablePaste = 968;
+constexpr int kCmdTableClear = 969;
 constexpr int kCmdDeleteLines = 742;
 constexpr int kCmdDeleteAllLines = 1160;
 constexpr int kCmdPasteCoordinates = 734;
@@ -36,6 +38,8 @@ bool TGeom10Win::ObjectCommand(int id) {
     case kCmdListLines: CmListLines(); return true;
     case kCmdListCircles: CmListCircles(); return true;
     case kCmdTablePaste: CmTablePaste(); return true;
+    case kCmdTableSee: ShowTableText(); return true;
+    case kCmdTableClear: CmTableClear(); return true;
     case kCmdDeleteLines: CmDeleteLines(); return true;
     case kCmdDeleteAllLines: CmDeleteAllLines(); return true;
     case kCmdPasteCoordinates: CmPasteCoordinates(); return true;
@@ -124,6 +128,13 @@ int TGeom10Win::PasteClipboardText(int mode) {
 
 void TGeom10Win::CmTablePaste() {
   if (const int code = PasteClipboardText(1); code > 0) Msg(code);
+}
+
+void TGeom10Win::CmTableClear() {
+  tableText.clear();
+  SetModified();
+  shell::TTextWin* window = listWindows_[static_cast<std::size_t>(ListKind::kTable)];
+  if (window != nullptr && !window->fileMsg.hidden) ShowTableText();
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kCmdDuplicate = 95;
 constexpr int kCmdPasteCoordinates = 734;
+constexpr int kCmdTableSee = 967;
 constexpr int kCmdTablePaste = 968;
+constexpr int kCmdTableClear = 969;
 constexpr int kCmdDeleteAllLines = 1160;
 
 // What the figure must hold for the command: at least so many points, lines and circles.
@@ -86,6 +88,11 @@ bool TGeom10Win::EnableSharedCommand(platform::CommandState& state) {
   // The pastes read text from the clipboard.
   if (state.id == kCmdPasteCoordinates || state.id == kCmdTablePaste) {
     state.enabled = platform::ClipboardHasText();
+    return true;
+  }
+  // The table's text is seen and cleared once there is one.
+  if (state.id == kCmdTableSee || state.id == kCmdTableClear) {
+    state.enabled = !tableText.empty();
     return true;
   }
   if (model().Spherical && EnableByTable(kSphereNeeds, tables(), state)) return true;

@@ -140,6 +140,11 @@ void TSlideDlg::Animate(int mode) {
   if (window_->IsDestroyed()) return;
   window_->UpdateNow();
   window_->RecordDataRow();
+  // The panel comes back with the keyboard on the button that started the run, as it was: a Q
+  // pressed once more after the run is no value typed.
+  static constexpr int kRunButtons[] = {kSliderReverse, kSliderCycle, kSliderForward, kSliderTime};
+  const int button = kRunButtons[std::clamp(mode, 0, 3)];
+  FocusItem(HasItem(button) ? button : kSliderScroll);
   Show();
   closed = 0;
   if (forward) Slider().high = std::max(Slider().high, Slider().value);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/windows/geom10_win.h"
+#include "engine/windows/tool_dlg.h"
 #include "shell/child_windows.h"
 #include "app/launcher_frame.h"
 #include "shell/pre_text_win.h"
@@ -546,4 +548,40 @@ TEST_F(LauncherFrame, WithoutATipsFileTheTipsBoxGreetsTheUser) {
   frame.AfterFirstShow();
   EXPECT_TRUE(frame.tips()->IsVisible());
   EXPECT_TRUE(frame.tips()->IsChecked(kShowAtStartCheck));
+}
+
+TEST_F(LauncherFrame, TheToolbarOfAClosedWindowShowsInTheNextWindowOfItsKind) {
+  RecordingFrame& frame = MakeFrame();
+  frame.Show();
+  frame.DispatchCommand(kCmdUseDefaults);  // off: the windows read their settings
+  ASSERT_EQ(frame.data.settings.useDefaults, 0);
+  const auto toolbarShown = [](view::TQELWin* w) {
+    auto* g = dynamic_cast<engine::TGeom10Win*>(w);
+    return g != nullptr && g->toolbar() != nullptr && g->toolbar()->IsVisible();
+  };
+  for (const int command : {402, 410, 403}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(frame.DispatchCommand(command));
+    auto* first = dynamic_cast<engine::TGeom10Win*>(frame.opened.back());
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(toolbarShown(first));
+    ASSERT_TRUE(first->DispatchCommand(engine::kCmdToolbar));
+    ASSERT_TRUE(toolbarShown(first));
+    ASSERT_TRUE(first->Close());
+    platform::Application::ProcessPendingEvents();
+
+    ASSERT_TRUE(frame.DispatchCommand(command));
+    view::TQELWin* second = frame.opened.back();
+    platform::Application::ProcessPendingEvents();
+    ASSERT_TRUE(toolbarShown(second));
+    EXPECT_EQ(dynamic_cast<engine::TGeom10Win*>(second)->QueryCommand(engine::kCmdToolbar).checked,
+              std::optional<bool>(true));
+    // Closed with the toolbar hidden, the next window opens without it.
+    dynamic_cast<engine::TGeom10Win*>(second)->toolbar()->Hide();
+    ASSERT_TRUE(second->Close());
+    platform::Application::ProcessPendingEvents();
+    ASSERT_TRUE(frame.DispatchCommand(command));
+    platform::Application::ProcessPendingEvents();
+    EXPECT_FALSE(toolbarShown(frame.opened.back()));
+  }
 }

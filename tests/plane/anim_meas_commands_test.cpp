@@ -12,6 +12,7 @@
 #include "plane_window.h"
 #include "resources/resource_script.h"
 #include "shell/data_win.h"
+#include "view/qel_win.h"
 #include "view/text_item.h"
 #include "support/isolated_folders.h"
 
@@ -104,6 +105,37 @@ TEST_F(AnimMeasCommands, EnterInTheValueFieldSetsTheValueAndRecordsOnlyWhileData
   ASSERT_EQ(w.dataRows.size(), 1u);
   EXPECT_EQ(w.dataRows[0][0], 4);
   EXPECT_TRUE(w.dataWindowIfMade()->IsVisible());
+}
+
+// After a run the panel has the keyboard on the button that started it (a second Q types
+// nothing); File > New puts the panel away with the figure and names the data window anew.
+TEST_F(AnimMeasCommands, AfterARunTheKeysAreNotTypedAndANewFigureHasNoPanel) {
+  PlaneWindow w(0);
+  PointOnSlider(w);
+  w.sliderValues()[0] = {0, 2, 10, 8};
+  ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+  engine::TSlideDlg* dialog = w.sliderDialog(0);
+  ASSERT_NE(dialog, nullptr);
+  ScriptedResponder script;
+  script.OnLoop([&](ModalLoop& loop) {
+    Passes(loop, 2);
+    loop.FeedKey(Key('Q'));
+  });
+  dialog->PressButton(engine::kSliderCycle);
+  EXPECT_TRUE(script.Finished());
+  ASSERT_TRUE(dialog->IsVisible());
+  EXPECT_EQ(dialog->FocusedItem(), engine::kSliderCycle);
+
+  w.fileMsg.fileName = (folder_ / "slider.kv2").string();
+  w.fileMsg.named = 1;
+  w.UpdateDataCaption();
+  ASSERT_NE(w.dataWindow(), nullptr);
+  ASSERT_NE(w.dataWindow()->Caption().find("slider"), std::string::npos) << w.dataWindow()->Caption();
+  w.fileMsg.modified = 0;
+  ASSERT_TRUE(w.DispatchCommand(view::kCmdNew));
+  EXPECT_EQ(w.tables().last_point, -1);
+  EXPECT_FALSE(dialog->IsVisible());
+  EXPECT_EQ(w.dataWindow()->Caption().find("slider"), std::string::npos) << w.dataWindow()->Caption();
 }
 
 TEST_F(AnimMeasCommands, ReverseRunsUntilQAndTheSpeedKeysSteerIt) {

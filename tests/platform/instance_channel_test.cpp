@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +34,7 @@ class IsolatedFolders : public testing::Test {
                testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    ::chmod(folder_.c_str(), 0700);  // a runtime folder is the user's alone
     setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
   }
@@ -155,4 +164,130 @@ TEST_F(IsolatedFolders, AStartOnAnotherDisplayIsNotHandedToThisOne) {
     EXPECT_TRUE(WaitWhileProcessingEvents(sent));
   }
   EXPECT_EQ(received, std::vector<std::string>{"same display.kv2"});
+}
+
+// Without a runtime folder the socket lives in a folder of the user's own that no one else may
+// enter; a folder there that others may enter is not used, and no start hands over through it.
+TEST_F(IsolatedFolders, NoRuntimeFolderMeansAFolderOfTheUsersOwn) {
+  const char* tmpBefore = std::getenv("TMPDIR");
+  const std::string tmp = tmpBefore ? tmpBefore : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("TMPDIR", folder_.c_str(), 1);
+  const std::filesystem::path own = folder_ / ("kavrine-" + std::to_string(::getuid()));
+  EXPECT_EQ(std::filesystem::path(InstanceSocketPath()).parent_path(), own);
+  {
+    std::string received;
+    InstanceListener listener([&](const std::string& name) { received = name; });
+    ASSERT_TRUE(listener.IsListening());
+    struct stat info {};
+    ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700U);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    auto sent = std::async(std::launch::async, [] { return HandOffToRunningInstance("c.kv2"); });
+    EXPECT_TRUE(WaitWhileProcessingEvents(sent));
+    EXPECT_EQ(received, "c.kv2");
+  }
+  // A folder others may enter (or a link in its place) is not used.
+  std::filesystem::remove_all(own);
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "link" : "open folder");
+    std::filesystem::remove_all(own);
+    if (link) {
+      std::filesystem::create_directories(folder_ / "elsewhere");
+      ::chmod((folder_ / "elsewhere").c_str(), 0700);
+      std::filesystem::create_directory_symlink(folder_ / "elsewhere", own);
+    } else {
+      std::filesystem::create_directories(own);
+      ::chmod(own.c_str(), 0777);
+    }
+    InstanceListener listener([](const std::string&) {});
+    EXPECT_FALSE(listener.IsListening());
+    EXPECT_FALSE(HandOffToRunningInstance("d.kv2", 200));
+  }
+  setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+  if (tmpBefore) setenv("TMPDIR", tmp.c_str(), 1); else unsetenv("TMPDIR");
+}
+
+namespace {
+
+constexpr uid_t kAnotherUser = 65534;
+
+// Runs `body` in a child process as another user; its pid.
+template <typename Body>
+pid_t AsAnotherUser(Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(kAnotherUser) != 0 || ::setuid(kAnotherUser) != 0) ::_exit(3);
+    ::_exit(body());
+  }
+  return child;
+}
+
+int ConnectRaw(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) return -1;
+  return fd;
+}
+
+}  // namespace
+
+// Neither end trusts a socket of another user: a start does not hand its name to another user's
+// listener, and the running instance does not take a name from another user.
+TEST_F(IsolatedFolders, OnlyTheSameUserHandsOverOrIsHeard) {
+  if (::getuid() == kAnotherUser || ::getuid() != 0) GTEST_SKIP() << "needs to run as another user";
+  const std::string path = InstanceSocketPath();
+  // Another user listens on the name (the folder was open to it for a moment).
+  ::chmod(folder_.c_str(), 0733);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t listener = AsAnotherUser([&] {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0) return 2;
+    (void)!::write(ready[1], "1", 1);
+    for (;;) {
+      const int c = ::accept(fd, nullptr, nullptr);
+      if (c < 0) return 0;
+      char buffer[64];
+      (void)!::read(c, buffer, sizeof(buffer));
+      (void)!::write(c, "\1", 1);
+      ::close(c);
+    }
+  });
+  char flag = 0;
+  ASSERT_EQ(::read(ready[0], &flag, 1), 1);
+  ::chmod(folder_.c_str(), 0700);
+  EXPECT_FALSE(HandOffToRunningInstance("a.kv2", 500));
+  ::kill(listener, SIGKILL);
+  ::waitpid(listener, nullptr, 0);
+  std::filesystem::remove(path);
+
+  // This user listens; another user connects and sends a name.
+  std::vector<std::string> received;
+  InstanceListener ours([&](const std::string& name) { received.push_back(name); });
+  ASSERT_TRUE(ours.IsListening());
+  // Opened to it (the folder and the socket are the user's alone otherwise).
+  ::chmod(folder_.c_str(), 0711);
+  ::chmod(path.c_str(), 0777);
+  const pid_t sender = AsAnotherUser([&] {
+    const int fd = ConnectRaw(path);
+    if (fd < 0) return 2;
+    const char message[] = {5, 0, 0, 0, 'b', '.', 'k', 'v', '2'};
+    (void)!::write(fd, message, sizeof(message));
+    pollfd waiting{fd, POLLIN, 0};
+    char answer = 0;
+    return ::poll(&waiting, 1, 1000) > 0 && ::recv(fd, &answer, 1, 0) == 1 ? 1 : 0;
+  });
+  int status = 0;
+  while (::waitpid(sender, &status, WNOHANG) == 0) Application::ProcessPendingEvents();
+  ::chmod(folder_.c_str(), 0700);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: answered, 2: could not connect";
+  for (int i = 0; i < 20; ++i) Application::ProcessPendingEvents();
+  EXPECT_TRUE(received.empty());
 }

@@ -13,6 +13,9 @@
 
 #include "cube_window.h"
 #include "engine/windows/do_undo_dlg.h"
+#include "engine/windows/mark_dlg.h"
+#include "engine/windows/markings.h"
+#include "platform/clipboard.h"
 #include "engine/windows/tool_dlg.h"
 #include "kernel/vector3.h"
 #include "plane/candidate_dialogs.h"
@@ -325,6 +328,61 @@ TEST_F(SpaceMenuReach, TheMeasurementAndCurveToolsOpenFromTheirItems) {
   EXPECT_TRUE(w->sphereTangentsDialog()->IsVisible());
 }
 
+// --- Other > Lists > Table ------------------------------------------------------------------------
+
+TEST_F(SpaceMenuReach, TheTableTakesPastedTextShowsItAndIsCleared) {
+  EXPECT_FALSE(w->QueryCommand(967).enabled);
+  EXPECT_FALSE(w->QueryCommand(969).enabled);
+  platform::CopyTextToClipboard("1 2 3\\");
+  RunItem(968);  // Paste
+  EXPECT_EQ(w->tableText, "1 2 3\\");
+  shell::TTextWin* table = w->ListWindow(engine::TGeom10Win::ListKind::kTable);
+  table->Hide();
+  RunItem(967);  // See
+  EXPECT_TRUE(table->IsVisible());
+  EXPECT_EQ(table->preText.text, "1 2 3\\");
+  w->fileMsg.modified = 0;
+  RunItem(969);  // Clear
+  EXPECT_TRUE(w->tableText.empty());
+  EXPECT_EQ(table->preText.text, "");
+  EXPECT_EQ(w->fileMsg.modified, 1);
+  EXPECT_FALSE(w->QueryCommand(967).enabled);
+  EXPECT_FALSE(w->QueryCommand(969).enabled);
+}
+
+// --- Edit > Highlights > Markings ----------------------------------------------------------------
+
+TEST_F(SpaceMenuReach, TheMarkingsOfSpaceMarkSegmentsAnglesAndRays) {
+  RunItem(971);
+  engine::TMarkDlg* dialog = w->markingsDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->IsVisible());
+  ASSERT_EQ(dialog->ListCount(engine::kMarkType), 4);
+  EXPECT_EQ(dialog->ListText(engine::kMarkType, 3), "segment");
+  // A segment from A to G, three strokes thick, in colour 12.
+  dialog->ListSelect(engine::kMarkType, 3);
+  dialog->TypeChanged();
+  EXPECT_EQ(dialog->type(), engine::kMarkSegment);
+  EXPECT_EQ(dialog->GetItemText(engine::kMarkNumberLabel), "thickness");
+  EXPECT_FALSE(dialog->IsItemShown(engine::kMarkSize));
+  dialog->ListSelect(engine::kMarkNumber, 2);
+  dialog->colour = 12;
+  dialog->SetItemText(engine::kMarkWhere, Name(0) + Name(6));
+  dialog->PressButton(engine::kMarkMark);
+  ASSERT_EQ(w->markings.size(), 1U);
+  const engine::MarkingFields segment = engine::FieldsOfMarking(w->markings.front());
+  EXPECT_EQ(segment.type, engine::kMarkSegment);
+  EXPECT_EQ(segment.value, 1203);
+  EXPECT_EQ(dialog->ListCount(engine::kMarkList), 1);
+  // A point that is not there is "could not find" and adds nothing.
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  dialog->SetItemText(engine::kMarkWhere, Name(0) + "Z9");
+  dialog->PressButton(engine::kMarkMark);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"could not find"});
+  EXPECT_EQ(w->markings.size(), 1U);
+}
+
 // --- The menu as a whole -------------------------------------------------------------------------
 
 TEST_F(SpaceMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
@@ -341,6 +399,7 @@ TEST_F(SpaceMenuReach, EveryItemIsOfferedInSomeStateOfTheWindow) {
   ASSERT_EQ(w->DoLatitude(centre, pole, latitude), 0);
   ASSERT_EQ(w->DoLatitude(centre, pole, tropic), 0);
   w->DispatchCommand(98);  // Edit > Undo, so that Redo has a step to make again
+  w->tableText = "1 2 3\\";  // as Other > Lists > Table > Paste leaves it
   std::vector<std::set<int>> enabledByMode;
   for (const int mode : {816, 815, 817, 854, 856}) {
     w->DispatchCommand(mode);
