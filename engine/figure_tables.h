@@ -94,9 +94,11 @@ struct PointEntries {
   std::vector<PointAttrRecord> attrs;
 };
 
-// No figure uses the last slot of the point table but one that fills the whole table, so it keeps
-// the entries a slot has before any point was put there.
-inline constexpr int kBlankPointSlot = kLastPointLimit;
+// The entries a slot has before any point was put there: what freed slots are reset to.
+inline constexpr Point2 kBlankPointXY{};
+inline constexpr Point3 kBlankPointXYZ{};
+inline constexpr PointNameRecord kBlankPointName{};
+inline constexpr PointAttrRecord kBlankPointAttr{};
 
 class FigureTables {
  public:
