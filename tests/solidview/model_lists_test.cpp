@@ -154,6 +154,18 @@ TEST_F(ModelLists, StepsTakenOutLeaveConvexityAndRedoWithTheStepsTheyBelongTo) {
   EXPECT_EQ(w->convexityAssumed, 1);
   ASSERT_EQ(w->UndoRedo(0, true), 1);  // the first, which found the option off
   EXPECT_EQ(w->convexityAssumed, 1);
+
+  // A step Redo brings back after steps were taken out takes the place after the last one.
+  w->CmAllFacesColor();
+  w->CmAllFacesColor();
+  Rotate(*w, "A", "10", "zz");
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  script.AnswerMessage(platform::IDOK);
+  ASSERT_TRUE(w->DispatchCommand(solidview::kCmdRemoveExtraSteps));
+  ASSERT_EQ(script.Messages().back(), "not used: 2");  // the colours before the last
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 0);
+  for (std::size_t k = 0; k < w->history().steps.size(); ++k) EXPECT_EQ(w->history().steps[k].sequence, int(k));
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
