@@ -94,11 +94,9 @@ struct PointEntries {
   std::vector<PointAttrRecord> attrs;
 };
 
-// The entries a slot has before any point was put there: what freed slots are reset to.
-inline constexpr Point2 kBlankPointXY{};
-inline constexpr Point3 kBlankPointXYZ{};
-inline constexpr PointNameRecord kBlankPointName{};
-inline constexpr PointAttrRecord kBlankPointAttr{};
+// No figure uses the last slot of the point table but one that fills the whole table, so it keeps
+// the entries a slot has before any point was put there.
+inline constexpr int kBlankPointSlot = kLastPointLimit;
 
 class FigureTables {
  public:

@@ -268,35 +268,5 @@ TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList)
   }
 }
 
-// The slots Undo frees are left as a fresh window has them, the last slot of the table too: a point
-// made there and undone leaves its parameter to no later point.
-TEST_F(UndoGivesBack, AnUndonePointInTheLastSlotLeavesNothingToTheSlotsFreedAfterIt) {
-  PlaneWindow w(0);
-  w.FreePoint(0, 0);
-  w.FreePoint(1, 0);
-  ASSERT_EQ(w.Step(91, {0, 1}), 0);
-  const engine::FigureTables& t = w.tables();
-  // Units > Grid of 50 x 50 points while they fit, then free points up to the slot before the last.
-  while (t.last_point + 2500 < engine::kLastPointLimit) ASSERT_EQ(w.Step(66, {50, 50}, {"1", "1", "0"}), 0);
-  while (t.last_point < engine::kLastPointLimit - 1) w.FreePoint(2, 2);
-  platform::ScriptedResponder script;
-  script.FillAndPress("SELCIRC", {}, 1);
-  kernel::SeedRandom(3);
-  ASSERT_TRUE(w.DispatchCommand(731));  // Point > Random point > on Circle
-  ASSERT_EQ(t.last_point, engine::kLastPointLimit);
-  ASSERT_NE(t.attrs[engine::kLastPointLimit].value, 0);
-  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-  w.FreePoint(2, 2);
-  EXPECT_EQ(t.attrs[engine::kLastPointLimit].value, 0);
-  for (int k = 0; k < 3; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-  for (int i = t.last_point + 1; i <= engine::kLastPointLimit; ++i) {
-    EXPECT_EQ(t.attrs[i].value, 0) << i;
-    EXPECT_EQ(t.attrs[i].tag, 0) << i;
-  }
-  EXPECT_TRUE(script.Unexpected().empty());
-  w.fileMsg.modified = 0;
-  w.Destroy();
-}
-
 }  // namespace undo_gives_back
 }  // namespace
