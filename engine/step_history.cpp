@@ -36,6 +36,7 @@ void StepHistory::AppendStep(HistoryHooks* hooks) {
   if (!pending_) return;
   pending_->sequence = steps.empty() ? 0 : static_cast<std::int16_t>(steps.back().sequence + 1);
   pending_->next = nullptr;
+  pending_->id = ++last_id_;
   last_step_repeatable = IsRepeatableKind(pending_->kind) ? 1 : 0;
   steps.push_back(std::move(*pending_));
   pending_.reset();
@@ -60,6 +61,7 @@ void StepHistory::ClearHistory() {
   pending_.reset();
   current = nullptr;
   redo.clear();
+  effects_.clear();
 }
 
 int StepHistory::LastStepType() const {
@@ -67,16 +69,65 @@ int StepHistory::LastStepType() const {
   return steps.back().kind;
 }
 
-void StepHistory::PushUndoMark(std::uint16_t kind, int fill_count) {
-  const std::int16_t owner = steps.empty() ? static_cast<std::int16_t>(-1) : steps.back().sequence;
-  marks.push_back({static_cast<std::uint16_t>(fill_count), kind, owner});
+std::uint32_t StepHistory::LastStepId() {
+  if (steps.empty()) return 0;
+  if (steps.back().id == 0) steps.back().id = ++last_id_;
+  return steps.back().id;
 }
 
-int StepHistory::PopUndoMark(std::uint16_t kind) {
-  if (marks.empty() || marks.back().kind != kind) return -1;
-  const int count = marks.back().count;
+void StepHistory::PushUndoMark(std::uint16_t kind) { marks.push_back({kind, LastStepId()}); }
+
+std::uint32_t StepHistory::PopUndoMark(std::uint16_t kind) {
+  if (marks.empty() || marks.back().kind != kind) return 0;
+  const std::uint32_t owner = marks.back().owner;
   marks.pop_back();
-  return count;
+  return owner;
+}
+
+void StepHistory::AddSideEffect(SideEffect effect) {
+  const std::uint32_t owner = LastStepId();
+  if (owner != 0) effects_[owner].push_back(std::move(effect));
+}
+
+void StepHistory::StepsTakenOut() {
+  // The steps still carry their old numbers: a number kept beside the history moves to the step
+  // it named, or to the last one before it that is left (the first one after it, for a first).
+  const auto last_at_or_before = [this](int mark) {
+    if (mark < 0) return mark;
+    int at = -1;
+    for (const ConstructionRecord& step : steps) {
+      if (step.sequence > mark) break;
+      ++at;
+    }
+    return at;
+  };
+  const auto first_at_or_after = [this](int mark) {
+    if (mark < 0) return mark;
+    int at = 0;
+    for (const ConstructionRecord& step : steps) {
+      if (step.sequence >= mark) break;
+      ++at;
+    }
+    return at;
+  };
+  protected_step = static_cast<std::int16_t>(last_at_or_before(protected_step));
+  if (macro_last >= 0) {
+    macro_first = static_cast<std::int16_t>(first_at_or_after(macro_first));
+    macro_last = static_cast<std::int16_t>(last_at_or_before(macro_last));
+    if (macro_first > macro_last) macro_first = macro_last;
+  }
+  std::int16_t n = 0;
+  for (ConstructionRecord& step : steps) step.sequence = n++;
+  current = nullptr;
+  const auto gone = [this](std::uint32_t owner) {
+    for (const ConstructionRecord& step : steps) {
+      if (step.id == owner) return false;
+    }
+    return true;
+  };
+  std::erase_if(marks, [&](const UndoMark& mark) { return gone(mark.owner); });
+  std::erase_if(effects_, [&](const auto& entry) { return gone(entry.first); });
+  modified = 1;
 }
 
 int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
@@ -88,6 +139,7 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
   if (type >= 0 && last.sequence <= protected_step) return 0;
 
   std::vector<kernel::FillRecord> given_back;
+  std::vector<SideEffect> effects;
   if (type < 0) {
     UndoneStep undone = std::move(redo.back());
     redo.pop_back();
@@ -95,19 +147,18 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     if (step.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(step.operands[0]), LabelName(step.operands[2]));
     // The step comes back as it was made: its save-labels word too, whatever the option says now
     // (a copy always makes new points, and a transformation keeps the choice it was made with).
+    // It takes the place after the last step, which steps taken out since may have moved.
     step.next = nullptr;
+    step.sequence = static_cast<std::int16_t>(last.sequence + 1);
     if (step.kind == kCopyKind) ++copy_counter;
     steps.push_back(std::move(step));
-    // Its marks and the fills they cut off come back on top of the fills there are now.
-    if (!undone.marks.empty()) {
-      const int base = hooks.FillCount() - undone.marks.front().count;
-      for (UndoMark& mark : undone.marks) {
-        mark.count = static_cast<std::uint16_t>(mark.count + base);
-        mark.step = steps.back().sequence;
-        marks.push_back(mark);
-      }
-      given_back = std::move(undone.fills);
+    // Its marks, fills and side effects come back with it.
+    for (UndoMark& mark : undone.marks) marks.push_back(mark);
+    given_back = std::move(undone.fills);
+    for (const SideEffect& effect : undone.effects) {
+      if (effect.redo) effect.redo();
     }
+    if (!undone.effects.empty()) effects_[steps.back().id] = std::move(undone.effects);
   } else {
     if (last.sequence == 0) return 0;
     if (last.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(last.operands[2]), LabelName(last.operands[0]));
@@ -115,13 +166,20 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     if (macro_last > s) macro_last = s;
     if (macro_first > macro_last) macro_first = macro_last;
     UndoneStep undone;
-    // The marks pushed after the step belong to it, whatever command pushed them: they go with it,
-    // and so do the fills added since the oldest of them.
-    while (!marks.empty() && marks.back().step == last.sequence) {
+    // The marks pushed after the step belong to it, whatever command pushed them, and so do the
+    // fills and side effects it registered: they go with it.
+    while (!marks.empty() && last.id != 0 && marks.back().owner == last.id) {
       undone.marks.insert(undone.marks.begin(), marks.back());
       marks.pop_back();
     }
-    if (!undone.marks.empty()) undone.fills = hooks.CutFills(undone.marks.front().count);
+    if (last.id != 0) undone.fills = hooks.CutFills(last.id);
+    if (const auto found = effects_.find(last.id); last.id != 0 && found != effects_.end()) {
+      undone.effects = std::move(found->second);
+      effects_.erase(found);
+      for (auto it = undone.effects.rbegin(); it != undone.effects.rend(); ++it) {
+        if (it->undo) it->undo();
+      }
+    }
     if (last.kind == kCopyKind) --copy_counter;
     undone.step = std::move(last);
     redo.push_back(std::move(undone));

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <span>
@@ -19,19 +21,27 @@ namespace engine {
 using kernel::ConstructionRecord;
 
 // A mark pushed by a command after its step, before it added fills for it (the images of a
-// transformation, an attached figure's): Undo of that step cuts the fill list back to count.
+// transformation, an attached figure's). The fills a step added carry its identity: Undo of the
+// step takes away exactly those, wherever they stand in the list by then.
 struct UndoMark {
-  std::uint16_t count = 0;
   std::uint16_t kind = 0;
-  std::int16_t step = -1;  // the sequence number of the step the mark belongs to (-1: none)
+  std::uint32_t owner = 0;  // the identity of the step the mark belongs to (0: none)
 };
 
-// A step taken back by Undo, with the undo marks it owned (oldest first) and the fills they cut
-// off: Redo gives them back with it.
+// Something a command changed beside its step (an option it turned off, ...): what Undo of the
+// step does to give it back, and what Redo does to change it again.
+struct SideEffect {
+  std::function<void()> undo;
+  std::function<void()> redo;
+};
+
+// A step taken back by Undo, with the undo marks it owned (oldest first), the fills it added and
+// its side effects: Redo gives them back with it.
 struct UndoneStep {
   ConstructionRecord step;
   std::vector<UndoMark> marks;
   std::vector<kernel::FillRecord> fills;
+  std::vector<SideEffect> effects;
 };
 
 // What Undo and Redo need of the window around the history.
@@ -42,10 +52,9 @@ class HistoryHooks {
   virtual bool CheckEditLock() { return true; }
   // Renames a label in every text item of the figure.
   virtual void RenameLabelInTexts(const std::string& /*old_name*/, const std::string& /*new_name*/) {}
-  // The fill records: their number; taking those from position count on out of the list; and
+  // The fill records: taking those a step added (they carry its identity) out of the list; and
   // putting taken ones back at its end.
-  virtual int FillCount() const { return 0; }
-  virtual std::vector<kernel::FillRecord> CutFills(int /*count*/) { return {}; }
+  virtual std::vector<kernel::FillRecord> CutFills(std::uint32_t /*owner*/) { return {}; }
   virtual void PutBackFills(std::vector<kernel::FillRecord> /*fills*/) {}
   // Rebuilds the figure from the history.
   virtual void ReplayConstruction() {}
@@ -98,11 +107,23 @@ class StepHistory {
   // refused (nothing changes then).
   int UndoRedo(int type, bool update, HistoryHooks& hooks);
 
-  // Pushes a mark of the kind with the fill count, owned by the last step of the history.
-  void PushUndoMark(std::uint16_t kind, int fill_count);
-  // When the top mark belongs to kind: pops it and returns the fill count to cut back to; else -1.
-  int PopUndoMark(std::uint16_t kind);
+  // The identity of the last step of the history (given now when it has none); 0 when empty.
+  std::uint32_t LastStepId();
+
+  // Pushes a mark of the kind owned by the last step of the history.
+  void PushUndoMark(std::uint16_t kind);
+  // When the top mark belongs to kind: pops it and returns the identity of its step; else 0.
+  std::uint32_t PopUndoMark(std::uint16_t kind);
   void ClearUndoMarks() { marks.clear(); }
+
+  // Registers a side effect of the command that made the last step: Undo of that step runs its
+  // undo, Redo its redo. Nothing happens when the history is empty.
+  void AddSideEffect(SideEffect effect);
+  // The side effects of the steps in the history, by their identities.
+  const std::map<std::uint32_t, std::vector<SideEffect>>& side_effects() const { return effects_; }
+  // After steps were taken out of the history: it is numbered again in order, and what was kept
+  // for steps no longer there is dropped.
+  void StepsTakenOut();
 
   void SetModified() { modified = 1; }
   bool IsModified() const { return !steps.empty() && modified != 0; }
@@ -112,6 +133,8 @@ class StepHistory {
 
  private:
   std::unique_ptr<ConstructionRecord> pending_;
+  std::uint32_t last_id_ = 0;
+  std::map<std::uint32_t, std::vector<SideEffect>> effects_;
 };
 
 }  // namespace engine

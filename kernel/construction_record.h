@@ -48,6 +48,10 @@ struct ConstructionRecord {
   // The step's text (Windows-1252 bytes) in three pieces of at most 40 characters.
   std::array<std::string, kConstructionTextFields> text;
   ConstructionRecord* next = nullptr;  // next step of the history; not owned, never stored
+  // The step's identity in its window's history, which renumbering leaves alone: what the window
+  // keeps beside a step refers to it by this. 0 for none; never stored, and CopyConstruction
+  // leaves it alone.
+  std::uint32_t id = 0;
 };
 
 // Fills every field: sequence -1, the kind, operand slots 0..5 from the six operands and the rest

@@ -47,6 +47,9 @@ struct FillRecord {
   std::array<std::string, 6> texts;     // each at most kFillTextChars
   std::array<Point2, 6> points{};
   FillRecord* next = nullptr;           // not owned, never stored
+  // The identity of the step whose command added the fill (the image of a filled shape), which
+  // takes it away again on Undo; 0 for a fill of the user's own. Never stored.
+  std::uint32_t owner = 0;
 };
 
 struct TraceRecord {

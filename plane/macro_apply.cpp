@@ -243,6 +243,7 @@ int TMacWin::ApplyMacro() {
 void TMacWin::CopyMacroFills(TMacWin& target) {
   if (fills.empty() || transform.fillCopy == 0) return;
   const engine::FigureTables& mt = tables();
+  const std::size_t first = target.fills.size();
   // Only points the application reached count: a fill never refers to a point the target lacks.
   const auto image = [this, &target](int p) {
     const int q = p >= 0 && p < engine::kPointCapacity ? pointMap[static_cast<std::size_t>(p)] : -1;
@@ -285,6 +286,9 @@ void TMacWin::CopyMacroFills(TMacWin& target) {
     copy.word0 = target.fills.empty() ? 0 : static_cast<std::uint16_t>(target.fills.back().word0 + 1);
     target.fills.push_back(copy);
   }
+  // They belong to the application's last step: its Undo takes them away, whatever the user did to
+  // the fill list since.
+  target.GiveFillsToLastStep(first);
 }
 
 void TMacWin::CopyMacroConics(TMacWin& target) {
@@ -342,7 +346,10 @@ int TMacWin::UndoMacro() {
   for (int k = last - before.sequence; k > 0; --k) {
     if (target.UndoRedo(0, false) == 0) break;
   }
-  if (static_cast<int>(target.fills.size()) > before.fills) target.TruncateItemList(before.fills);
+  // The application is taken back as a whole: a Redo in the target would make its steps again
+  // without the conics and fills the application brought, so nothing of it is left to redo. The
+  // fills went with the steps that own them.
+  target.ClearRedo();
   for (int k = 0; k < 3; ++k) {
     target.DropCurveListHead(k, target.CurveListCount(k) - before.curves[static_cast<std::size_t>(k)]);
   }

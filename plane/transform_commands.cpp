@@ -354,6 +354,7 @@ void TGeom11Win::TransformFills() {
     copy.word0 = static_cast<std::uint16_t>(fills.back().word0 + 1);
     fills.push_back(std::move(copy));
   }
+  GiveFillsToLastStep(before);
 }
 
 int TGeom11Win::RemoveDuplicateFills(int from) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/history_piece.h"
 #include "engine/solid_tables.h"
 #include "shell/col_win.h"
 #include "solidview/curv_dlg.h"
@@ -35,14 +34,14 @@ int Serial(const kernel::SurfaceRecord& r) {
   return r.code / 100;
 }
 
-// Step `at` taken out of the history: the others numbered again in order. What Redo held was
-// recorded against the history as it was and goes.
-void TakeOutStep(engine::StepHistory& h, std::size_t at) {
+// Step `at` taken out of the history: the others numbered again in order, and what was kept for
+// the step goes with it. What Redo held was recorded against the history as it was and goes.
+void TakeOutStep(engine::TGeomWin& w, std::size_t at) {
+  engine::StepHistory& h = w.history();
   h.steps.erase(h.steps.begin() + static_cast<std::ptrdiff_t>(at));
-  engine::RenumberHistory(h.steps);
-  h.current = nullptr;
-  h.redo.clear();
-  h.SetModified();
+  h.StepsTakenOut();
+  w.stepEngine.ends.clear();  // where the tables ended after each step: the next drag replays all
+  w.ClearRedo();
 }
 
 // The first step of the history, after those of a starting figure, that `matches`; -1 when none.
@@ -169,7 +168,7 @@ bool TGeomRWin::UndeleteSurface(int j) {
     return step.kind == kDeleteSurfaceKind && step.operands[0] == serial;
   });
   if (at < 0) return false;
-  TakeOutStep(history(), static_cast<std::size_t>(at));
+  TakeOutStep(*this, static_cast<std::size_t>(at));
   solid().surfaces[static_cast<std::size_t>(j)].active = 1;
   SetModified();
   wing.pictureValid = 0;
@@ -184,7 +183,7 @@ bool TGeomRWin::RemoveSurfaceTransparency(int j) {
     return step.kind == kOpacityKind && step.flag != 0 && step.operands[kOpacitySurfaceOperand] == serial;
   });
   if (at < 0) return false;
-  TakeOutStep(history(), static_cast<std::size_t>(at));
+  TakeOutStep(*this, static_cast<std::size_t>(at));
   solid().surfaces[static_cast<std::size_t>(j)].transparent = 0;
   SetModified();
   wing.pictureValid = 0;

@@ -397,8 +397,6 @@ class TGeomRWin : public TGeomQWin {
   // View > Convexity assumed turned off by the command of the last step (its images or its solid
   // may not be convex): Undo of that step turns it on again, Redo off (convexity_undo.cpp).
   void DropConvexity();
-  void StepUndone(const kernel::ConstructionRecord& step) override;
-  void StepRedone(const kernel::ConstructionRecord& step) override;
   // The window's state as a file, and a file read whole taken over (emptied in the process).
   solid::SolidFigureFile CollectFigureFile();
   void TakeFigureFile(solid::SolidFigureFile& file);
@@ -475,9 +473,6 @@ class TGeomRWin : public TGeomQWin {
   TCoordDlg* coordinateSliders_ = nullptr;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(UnitDialog::kCount)> unitDialogs_;
   std::array<std::unique_ptr<engine::TDoUndoDlg>, static_cast<std::size_t>(SphereDialog::kCount)> sphereDialogs_;
-  // The sequences of the steps whose commands turned convexity off, standing and undone.
-  std::vector<std::int16_t> convexityDroppedBy_;
-  std::vector<std::int16_t> convexityDroppedByUndone_;
   std::unique_ptr<TSegIntDlg> segIntDialog_;
   std::unique_ptr<TSurfIntDlg> surfIntDialog_;
   std::unique_ptr<TSphDlg> sphereRadiusDialog_;

@@ -3,7 +3,6 @@
 // history.
 #include <string>
 
-#include "engine/history_piece.h"
 #include "platform/message_box.h"
 #include "resources/resource_library.h"
 #include "solid/extra_steps.h"
@@ -41,12 +40,10 @@ int TGeomRWin::RemoveExtraSteps() {
   int removed = solid::RemoveSupersededSteps(h.steps);
   removed += solid::RemoveTogglePairs(h.steps);
   if (removed > 0) {
-    // The marks name steps by their sequence numbers, which the steps still carry.
-    h.protected_step = static_cast<std::int16_t>(solid::MarkAfterRemoval(h.steps, h.protected_step));
+    // The import marks name steps by their sequence numbers, which the steps still carry.
     for (std::int16_t& mark : importMarks.steps) mark = static_cast<std::int16_t>(solid::MarkAfterRemoval(h.steps, mark));
-    engine::RenumberHistory(h.steps);
-    h.current = nullptr;
-    h.SetModified();
+    h.StepsTakenOut();
+    stepEngine.ends.clear();  // where the tables ended after each step: the next drag replays all
     SetModified();
   }
   return removed;

@@ -280,8 +280,6 @@ void TGeomRWin::AfterFileLoaded(const SolidFigureFile& file) {
 
 void TGeomRWin::ClearFigure() {
   TGeomQWin::ClearFigure();
-  convexityDroppedBy_.clear();
-  convexityDroppedByUndone_.clear();
   // The settings the file carried for layers that keep none of their own stay with the window.
   SolidFigureFile kept = std::move(fileData);
   fileData = SolidFigureFile{};

@@ -60,7 +60,11 @@ class TGeomWin : public TFuncWin {
   // cancelled the step is dropped; 0.
   int EndStep(bool cancelled);
   void ClearHistory();
-  void ClearRedo() { history().ClearRedo(); }
+  // Empties the redo list, and the places Undo kept for it.
+  void ClearRedo() {
+    history().ClearRedo();
+    undonePoints_.clear();
+  }
   // The kind of the last step; -1 when the history is empty or holds only its first step.
   int LastStepType() const { return history().LastStepType(); }
   // Undo (type 0, or the kind the last step must have) or Redo (type -1): the history is replayed,
@@ -70,10 +74,16 @@ class TGeomWin : public TFuncWin {
   // keeps for Redo with the points there are: a step redone afterwards stands where the motion
   // took the rest of the figure, as if it had not been undone.
   void MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion);
-  // The undo marks of the transformations: a mark holds the number of fills when it was pushed;
-  // popping the mark of the kind cuts the fills back to it.
+  // The undo marks of the transformations: a mark belongs to the last step, and popping the mark
+  // of the kind takes away the fills that step added.
   void PushUndoMark(std::uint16_t kind);
   void PopUndoMark(std::uint16_t kind);
+  // Fills from position `first` on were added by the command of the last step: they belong to it
+  // and go with it on Undo.
+  void GiveFillsToLastStep(std::size_t first);
+  // Takes the fills the step of identity `owner` added out of the list; those after them are
+  // numbered on from the one before.
+  std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);
   void ClearUndoMarks() { history().ClearUndoMarks(); }
   // Drops the fills from position n on.
   void TruncateItemList(int n);
@@ -93,10 +103,6 @@ class TGeomWin : public TFuncWin {
   virtual void RefreshFaceDialog() {}
   // The 3-D windows recompute their measurements from point `from` on (-1: all).
   virtual void RecomputeMeasurements(int /*from*/) {}
-  // A step Undo took away, or Redo brought back: what its command changed beside the history goes
-  // back or comes again with it.
-  virtual void StepUndone(const kernel::ConstructionRecord& /*step*/) {}
-  virtual void StepRedone(const kernel::ConstructionRecord& /*step*/) {}
 
   // --- Colours, help, points on the screen (figure_layer_setup.cpp) -------------------------------
   // Colour roles the figure layers use: the labels, the contrast colour derived from them and the
@@ -279,8 +285,7 @@ class TGeomWin : public TFuncWin {
     explicit Hooks(TGeomWin& window) : window_(window) {}
     bool CheckEditLock() override;
     void RenameLabelInTexts(const std::string& oldName, const std::string& newName) override;
-    int FillCount() const override;
-    std::vector<kernel::FillRecord> CutFills(int count) override;
+    std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override;
     void PutBackFills(std::vector<kernel::FillRecord> fills) override;
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;

@@ -99,9 +99,6 @@ int TGeomWin::UndoRedo(int type, bool update) {
   if (!redo) {
     undonePoints_.push_back(t.TakePointEntries(t.last_point + 1, before));
     t.ClearPointEntries(t.last_point + 1, before);
-    StepUndone(history().redo.back().step);
-  } else {
-    StepRedone(history().steps.back());
   }
   SetModified();
   return 1;
@@ -113,11 +110,35 @@ void TGeomWin::MovePointsKeptForRedo(const std::function<void(kernel::Point2&, k
   }
 }
 
-void TGeomWin::PushUndoMark(std::uint16_t kind) { history().PushUndoMark(kind, static_cast<int>(fills.size())); }
+void TGeomWin::PushUndoMark(std::uint16_t kind) { history().PushUndoMark(kind); }
 
 void TGeomWin::PopUndoMark(std::uint16_t kind) {
-  const int count = history().PopUndoMark(kind);
-  if (count >= 0) TruncateItemList(count);
+  if (const std::uint32_t owner = history().PopUndoMark(kind); owner != 0) TakeFillsOf(owner);
+}
+
+void TGeomWin::GiveFillsToLastStep(std::size_t first) {
+  const std::uint32_t owner = history().LastStepId();
+  for (std::size_t k = first; k < fills.size(); ++k) fills[k].owner = owner;
+}
+
+std::vector<kernel::FillRecord> TGeomWin::TakeFillsOf(std::uint32_t owner) {
+  std::vector<kernel::FillRecord> taken;
+  if (owner == 0) return taken;
+  std::size_t first = fills.size();
+  for (std::size_t k = 0; k < fills.size();) {
+    if (fills[k].owner == owner) {
+      taken.push_back(std::move(fills[k]));
+      fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(k));
+      first = std::min(first, k);
+    } else {
+      ++k;
+    }
+  }
+  // The fills after the first one taken follow the one before them in the numbering.
+  for (std::size_t k = first; k < fills.size(); ++k) {
+    fills[k].word0 = k == 0 ? 0 : static_cast<std::uint16_t>(fills[k - 1].word0 + 1);
+  }
+  return taken;
 }
 
 void TGeomWin::TruncateItemList(int n) {
@@ -138,15 +159,7 @@ void TGeomWin::Hooks::RenameLabelInTexts(const std::string& oldName, const std::
   window_.RenameLabelInTexts(oldName, newName);
 }
 
-int TGeomWin::Hooks::FillCount() const { return static_cast<int>(window_.fills.size()); }
-
-std::vector<kernel::FillRecord> TGeomWin::Hooks::CutFills(int count) {
-  std::vector<kernel::FillRecord>& fills = window_.fills;
-  if (count < 0 || static_cast<std::size_t>(count) >= fills.size()) return {};
-  std::vector<kernel::FillRecord> cut(std::make_move_iterator(fills.begin() + count), std::make_move_iterator(fills.end()));
-  window_.TruncateItemList(count);
-  return cut;
-}
+std::vector<kernel::FillRecord> TGeomWin::Hooks::CutFills(std::uint32_t owner) { return window_.TakeFillsOf(owner); }
 
 void TGeomWin::Hooks::PutBackFills(std::vector<kernel::FillRecord> fills) {
   // Each follows the last one there is in the numbering, as when it was added.

@@ -21,20 +21,29 @@ class RecordingHooks : public engine::HistoryHooks {
   void RenameLabelInTexts(const std::string& old_name, const std::string& new_name) override {
     renames.push_back(old_name + ">" + new_name);
   }
-  int FillCount() const override { return fills; }
-  std::vector<kernel::FillRecord> CutFills(int count) override {
-    std::vector<kernel::FillRecord> cut(static_cast<std::size_t>(std::max(fills - count, 0)));
-    fills = std::min(fills, count);
+  // Each fill is the identity of the step that added it (0: the user's).
+  std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override {
+    std::vector<kernel::FillRecord> cut;
+    for (auto it = fills.begin(); it != fills.end();) {
+      if (*it != owner) {
+        ++it;
+        continue;
+      }
+      cut.emplace_back().owner = owner;
+      it = fills.erase(it);
+    }
     return cut;
   }
-  void PutBackFills(std::vector<kernel::FillRecord> back) override { fills += static_cast<int>(back.size()); }
+  void PutBackFills(std::vector<kernel::FillRecord> back) override {
+    for (const kernel::FillRecord& fill : back) fills.push_back(fill.owner);
+  }
   void ReplayConstruction() override {
     ++replays;
     if (engine_ != nullptr) engine_->ReplayConstruction(true);
   }
 
   bool unlocked = true;
-  int fills = 0;
+  std::vector<std::uint32_t> fills;
   int replays = 0;
   std::vector<std::string> renames;
 
@@ -87,25 +96,29 @@ TEST(StepHistory, UndoRefusals) {
   EXPECT_EQ(h.UndoRedo(0, true, hooks), 0);  // step 1 is protected
 }
 
-TEST(StepHistory, UndoMarksCutTheFillsOfATransformation) {
+TEST(StepHistory, UndoTakesAwayTheFillsItsStepAddedAndRedoGivesThemBack) {
   StepHistory h;
   RecordingHooks hooks;
   Append(h, 121);
   Append(h, 145);
-  hooks.fills = 5;
-  h.PushUndoMark(145, 3);
+  const std::uint32_t id = h.steps.back().id;
+  ASSERT_NE(id, 0u);
+  h.PushUndoMark(145);
+  // The user's fill put at the head after the step's images were added stays.
+  hooks.fills = {0, 0, id, 0, id};
   ASSERT_EQ(h.UndoRedo(0, true, hooks), 1);
-  EXPECT_EQ(hooks.fills, 3);
+  EXPECT_EQ(hooks.fills, (std::vector<std::uint32_t>{0, 0, 0}));
   EXPECT_TRUE(h.marks.empty());
   h.save_labels = 0;
   ASSERT_EQ(h.UndoRedo(-1, true, hooks), 1);
   // The step comes back as it was made, whatever the save-labels option says now.
   EXPECT_EQ(h.steps.back().operands[39], kernel::kNoOperand);
-  EXPECT_EQ(hooks.fills, 5);                  // the images' fills come back
+  EXPECT_EQ(h.steps.back().id, id);
+  EXPECT_EQ(hooks.fills, (std::vector<std::uint32_t>{0, 0, 0, id, id}));  // the images' fills come back
   ASSERT_EQ(h.marks.size(), 1u);
-  EXPECT_EQ(h.marks[0].count, 3);
+  EXPECT_EQ(h.marks[0].owner, id);
   // A mark of another kind stays.
-  EXPECT_EQ(h.PopUndoMark(150), -1);
+  EXPECT_EQ(h.PopUndoMark(150), 0u);
   h.steps.back().operands[39] = 1;
   h.save_labels = 1;
   h.UndoRedo(0, true, hooks);

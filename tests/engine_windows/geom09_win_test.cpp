@@ -120,11 +120,11 @@ TEST_F(StepWindowTest, UndoMarksCutTheFillsOfATransformationBack) {
   w.fills.resize(3);
   ASSERT_EQ(w.Step(145, {}), 0);  // a translation (its executor is the plane layer's; nothing here)
   w.PushUndoMark(145);
-  w.fills.resize(5);  // the images' fills
+  w.TransformFills();  // the images' fills
   ASSERT_EQ(w.UndoRedo(0, true), 1);
   EXPECT_EQ(w.fills.size(), 3u);
   ASSERT_EQ(w.UndoRedo(-1, true), 1);
-  EXPECT_EQ(w.fills.size(), 5u);  // Redo pushed a new mark, then added the images' fills
+  EXPECT_EQ(w.fills.size(), 5u);  // Redo gave back the mark and the images' fills
   w.PopUndoMark(146);             // not the top mark's kind
   EXPECT_EQ(w.fills.size(), 5u);
   w.PopUndoMark(145);

@@ -39,7 +39,11 @@ class StepWindow : public engine::TGeom09Win {
                : 0;
   }
   void Update(bool keepView) override { updates.push_back(keepView); }
-  void TransformFills() override { fills.resize(fills.size() + 2); }
+  void TransformFills() override {
+    const std::size_t first = fills.size();
+    fills.resize(first + 2);
+    GiveFillsToLastStep(first);
+  }
   int RenameLabelInTexts(const std::string& oldName, const std::string& newName) override {
     renames.push_back(oldName + ">" + newName);
     return 0;

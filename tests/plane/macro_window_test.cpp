@@ -286,6 +286,39 @@ TEST_F(MacroWindowTest, FillsAndConicsOfTheMacroAreCopiedAndGoWithItsUndo) {
   EXPECT_TRUE(target->conics.threePoint.empty());
 }
 
+// Macro Undo takes the application back as a whole: Edit > Redo in the target finds nothing of it
+// (its steps would come back without its fill and conic), and a fill the user put at the head of
+// the list in between stays.
+TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersFills) {
+  for (int i = 0; i < 3; ++i) target->FreePoint(i * 3, i * i);
+  CircumcentreMacro();
+  kernel::FillRecord fill = plane_test::TriangleFill(0, 1, 3);
+  macro->fills.push_back(fill);
+  plane::ConicDefinitionFields conic;
+  conic.points = {0, 1, 3};
+  conic.text = "1.0";
+  conic.value = 1;
+  macro->conics.threePoint.push_back(plane::MakeDefinition(conic));
+
+  ScriptedResponder script;
+  ASSERT_EQ(Apply("ABC", script), 0);
+  ASSERT_EQ(target->history().steps.size(), 4u);
+  ASSERT_EQ(target->fills.size(), 1u);
+  target->fills.insert(target->fills.begin(), plane_test::TriangleFill(0, 1, 2));  // "before", at the head
+  ASSERT_EQ(macro->UndoMacro(), 0);
+  ASSERT_EQ(target->fills.size(), 1u);
+  EXPECT_EQ(target->fills[0].vertices[2], 2);
+  EXPECT_TRUE(target->conics.threePoint.empty());
+
+  constexpr int kCmdRedo = 94;
+  EXPECT_FALSE(target->QueryCommand(kCmdRedo).enabled);
+  target->DispatchCommand(kCmdRedo);
+  EXPECT_EQ(target->history().steps.size(), 3u);
+  EXPECT_EQ(target->tables().last_point, 2);
+  EXPECT_EQ(target->fills.size(), 1u);
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 TEST_F(MacroWindowTest, ApplyWithTheMouseTakesThePickedPoints) {
   for (const Point2 p : {Point2{-2, -2}, Point2{2, -2}, Point2{-2, 2}}) target->FreePoint(p.x, p.y);
   CircumcentreMacro();

@@ -12,6 +12,7 @@
 #include "kernel/labels.h"
 #include "kernel/random.h"
 #include "plane/drag_repaint_window.h"
+#include "plane/fill_dlg.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
@@ -142,7 +143,7 @@ std::string FigureText(const PlaneWindow& w) {
     text += "\n";
   }
   for (const engine::UndoMark& mark : w.history().marks) {
-    text += "mark " + std::to_string(mark.kind) + " at " + std::to_string(mark.count) + "\n";
+    text += "mark " + std::to_string(mark.kind) + "\n";
   }
   for (const kernel::ConstructionRecord& step : w.history().steps) {
     text += "step " + std::to_string(step.kind) + " " + step.text[0] + "|" + step.text[1] + "|" + step.text[2] + "\n";
@@ -189,6 +190,73 @@ TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
       if (c.model == kHalfPlane) {
         ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
       }
+    }
+    for (const Action& act : c.withUndo) act(undone);
+    for (const Action& act : c.net) act(fresh);
+    EXPECT_EQ(FigureText(undone), FigureText(fresh));
+    for (PlaneWindow* w : {&undone, &fresh}) {
+      w->fileMsg.modified = 0;
+      w->Destroy();
+    }
+  }
+}
+
+// The fills Undo takes away are exactly those the undone step added, whatever the user did to the
+// fill list in the fill dialog since (a fill deleted, one put at the head or at the end).
+constexpr int kCmdFillRegions = 788;
+
+plane::TFillDlg& FillsOf(PlaneWindow& w) {
+  if (w.fillDialog() == nullptr || !w.fillDialog()->IsVisible()) {
+    EXPECT_TRUE(w.DispatchCommand(kCmdFillRegions));
+  }
+  return *w.fillDialog();
+}
+
+Action MakeFill(std::string vertices, bool before) {
+  return [vertices, before](PlaneWindow& w) {
+    plane::TFillDlg& d = FillsOf(w);
+    d.ListSelect(plane::kFillList, -1);
+    d.CheckItem(plane::kFillBefore, before);
+    d.CheckItem(plane::kFillAfter, !before);
+    d.SetItemText(plane::kFillVertices, vertices);
+    d.PressButton(plane::kFillMake);
+  };
+}
+
+const Action kDeleteFirstFill = [](PlaneWindow& w) {
+  plane::TFillDlg& d = FillsOf(w);
+  d.ListSelect(plane::kFillList, 0);
+  d.PressButton(plane::kFillDeleteOne);
+};
+
+const Action kTwoFreePoints = [](PlaneWindow& w) {
+  w.FreePoint(0.7L, -0.6L);
+  w.FreePoint(-0.7L, 0.6L);
+};
+
+TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList) {
+  struct Case {
+    const char* what;
+    std::vector<Action> withUndo;
+    std::vector<Action> net;
+  };
+  const Action kFillABC = MakeFill("ABC", false);
+  const Action kFillDEF = MakeFill("DEF", false);
+  const std::vector<Case> cases{
+      {"a fill deleted before the Undo", {kFillABC, kFillDEF, kTranslate, kDeleteFirstFill, kUndo, kTwoFreePoints},
+       {kFillABC, kFillDEF, kDeleteFirstFill, kTwoFreePoints}},
+      {"a fill put at the head", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", true), kUndo},
+       {kFillABC, kFillDEF, MakeFill("ACE", true)}},
+      {"a fill put at the end", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", false), kUndo},
+       {kFillABC, kFillDEF, MakeFill("ACE", false)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow undone(0);
+    PlaneWindow fresh(0);
+    for (PlaneWindow* w : {&undone, &fresh}) {
+      SmallFigure(*w);
+      w->fills.clear();
     }
     for (const Action& act : c.withUndo) act(undone);
     for (const Action& act : c.net) act(fresh);

@@ -26,6 +26,22 @@ class ModelLists : public cube_window::WindowTest {
     }
     return lines;
   }
+  // Transf > Rotate: the points, the angle and the axis word, with the axis-word choice.
+  static void Rotate(solidview::TGeom3Win& w, const std::string& points, const std::string& angle,
+                     const std::string& axis) {
+    platform::ScriptedResponder script;
+    script.OnDialog("ROT3D", [&](platform::Dialog& d) {
+      d.SetItemText(211, points);
+      d.SetItemText(212, angle);
+      d.SetItemText(213, axis);
+      d.PressButton(251);
+      d.PressButton(platform::IDOK);
+    });
+    ASSERT_TRUE(w.DispatchCommand(kRotateCmd));
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_TRUE(script.Unexpected().empty());
+  }
+  static constexpr int kRotateCmd = 752;
   // The faces' colours and opacities, as one text.
   static std::string FaceLooks(solidview::TGeom3Win& w) {
     std::string looks;
@@ -94,6 +110,62 @@ TEST_F(ModelLists, RemoveExtraStepsTakesOutWhatLaterStepsUndoAndSaysHowMany) {
   ASSERT_TRUE(w->DispatchCommand(solidview::kCmdRemoveExtraSteps));
   EXPECT_EQ(script.Messages().back(), "not used: 0");
   EXPECT_FALSE(w->fileMsg.modified);
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// Taking steps out of the history numbers the others again; what the window keeps beside the
+// history (the option a rotation turned off, the steps Redo holds) still belongs to the same steps.
+TEST_F(ModelLists, StepsTakenOutLeaveConvexityAndRedoWithTheStepsTheyBelongTo) {
+  cube_window::Ptr w = Cube();
+  w->CmAllFacesColor();
+  Rotate(*w, "B", "45", "zz");
+  ASSERT_EQ(w->convexityAssumed, 0);
+  w->CmAllFacesColor();
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  ASSERT_TRUE(w->DispatchCommand(solidview::kCmdRemoveExtraSteps));
+  ASSERT_EQ(script.Messages(), std::vector<std::string>{"not used: 1"});
+  const std::size_t steps = w->history().steps.size();
+
+  ASSERT_EQ(w->UndoRedo(0, true), 1);  // the second colour
+  EXPECT_EQ(w->convexityAssumed, 0);   // the rotation still stands
+  ASSERT_EQ(w->UndoRedo(0, true), 1);  // the rotation
+  EXPECT_EQ(w->convexityAssumed, 1);
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 0);
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  ASSERT_EQ(w->history().steps.size(), steps);
+  for (std::size_t k = 0; k < steps; ++k) EXPECT_EQ(w->history().steps[k].sequence, int(k));
+
+  // The element editor takes a step out from before the rotation: the rotation's Undo still gives
+  // the option back, and no other step's does.
+  ASSERT_EQ(w->NewSphereStep("A", "1", "", true), 0);
+  ASSERT_EQ(w->NewOpacityStep(true, 0), 0);
+  Rotate(*w, "C", "30", "zz");
+  w->ToggleConvexityAssumed();  // View > Convexity assumed on again
+  ASSERT_EQ(w->convexityAssumed, 1);
+  Rotate(*w, "D", "30", "zz");
+  w->CmAllFacesColor();
+  ASSERT_TRUE(w->RemoveSurfaceTransparency(0));
+  EXPECT_TRUE(w->history().redo.empty());
+  ASSERT_EQ(w->UndoRedo(0, true), 1);  // the colour
+  EXPECT_EQ(w->convexityAssumed, 0);
+  ASSERT_EQ(w->UndoRedo(0, true), 1);  // the second rotation
+  EXPECT_EQ(w->convexityAssumed, 1);
+  ASSERT_EQ(w->UndoRedo(0, true), 1);  // the first, which found the option off
+  EXPECT_EQ(w->convexityAssumed, 1);
+
+  // A step Redo brings back after steps were taken out takes the place after the last one.
+  w->CmAllFacesColor();
+  w->CmAllFacesColor();
+  Rotate(*w, "A", "10", "zz");
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  script.AnswerMessage(platform::IDOK);
+  ASSERT_TRUE(w->DispatchCommand(solidview::kCmdRemoveExtraSteps));
+  ASSERT_EQ(script.Messages().back(), "not used: 2");  // the colours before the last
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 0);
+  for (std::size_t k = 0; k < w->history().steps.size(); ++k) EXPECT_EQ(w->history().steps[k].sequence, int(k));
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
