@@ -51,6 +51,14 @@ int FindLineThrough(const FigureTables& t, int p, int q) {
   return -1;
 }
 
+int FirstLineListing(const FigureTables& t, int p) {
+  if (p < 0 || p > t.last_point) return -1;
+  for (int i = 0; i <= t.last_line; ++i) {
+    if (t.lines[i].exists && Lists(t.lines[i].points, p)) return i;
+  }
+  return -1;
+}
+
 int FindCircle(const FigureTables& t, int c, int p, Real angle) {
   for (int i = 0; i <= t.last_circle; ++i) {
     const kernel::CircleRecord& circle = t.circles[i];

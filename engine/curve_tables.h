@@ -21,6 +21,8 @@ inline constexpr int kMsgDuplicateLabel = 122;
 // The first existing line listing both p and q; -1 when none, or at once when p or q lies outside
 // 0..last point or p equals q.
 int FindLineThrough(const FigureTables& t, int p, int q);
+// The first existing line listing p; -1 when none.
+int FirstLineListing(const FigureTables& t, int p);
 // The first existing circle of centre c listing p; with angle (degrees) 0 or more its arc angle
 // must lie within 0.5 of it. -1 when none.
 int FindCircle(const FigureTables& t, int c, int p, Real angle);

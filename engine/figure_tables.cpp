@@ -100,6 +100,11 @@ bool FigureTables::AnyLineLeft() const {
   return std::any_of(lines.begin(), end, [](const kernel::SegmentRecord& line) { return line.exists != 0; });
 }
 
+bool FigureTables::AnyCircleLeft() const {
+  const auto end = circles.begin() + (last_circle + 1);
+  return std::any_of(circles.begin(), end, [](const kernel::CircleRecord& circle) { return circle.exists != 0; });
+}
+
 bool FigureTables::AllPointsExist(int n, std::span<const std::uint16_t> list) const {
   if (n < 1) return true;
   if (static_cast<std::size_t>(n) > list.size()) return false;

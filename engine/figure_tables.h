@@ -150,6 +150,8 @@ class FigureTables {
   bool PointExists(int i) const;
   // Whether a line is left that has not been deleted.
   bool AnyLineLeft() const;
+  // Whether a circle is left that has not been deleted.
+  bool AnyCircleLeft() const;
   bool AllPointsExist(int n, std::span<const std::uint16_t> list) const;
   // Lowest free label id; -1 when all 7878 are taken.
   int FindFreeLabel() const;

@@ -23,6 +23,7 @@ using kernel::kNoOperand;
 using Items = std::initializer_list<std::int16_t>;
 
 constexpr Real kDegree = static_cast<Real>(0.017453292519943295);
+constexpr int kIsoscelesTrapezoidKind = 63;
 
 std::int16_t Op(const kernel::ConstructionRecord& step, int n) { return static_cast<std::int16_t>(step.operands[n]); }
 
@@ -193,6 +194,12 @@ int StepEngine::DoSpecialQuadrilateral(std::string* out) {
   }
   step.parameters[1] *= kDegree;
   if (step.parameters[1] + kernel::NullTolerance > kernel::Pi) return reserve(kMsgOutOfBounds);
+  // A new isosceles trapezoid whose legs lean so far that the top side would shrink to a point or
+  // run backwards would cross itself. (Figures stored so keep their steps.)
+  if (kind == kIsoscelesTrapezoidKind && building != 0 && !model.Spherical &&
+      kernel::IsoscelesTrapezoidFolds(model.Hyperbolic, step.parameters[0], step.parameters[1], step.parameters[2])) {
+    return reserve(kMsgInconsistentData);
+  }
   // A new figure's placement (the Euclidean one draws it into parameters 3 and 4); the replay keeps
   // what the step holds.
   if (building != 0) {

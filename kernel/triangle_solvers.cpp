@@ -122,4 +122,13 @@ void PlaceQuadrilateral(std::uint16_t kind, TriangleParameters& p, bool building
   }
 }
 
+bool IsoscelesTrapezoidFolds(bool hyperbolic, Real base, Real angle, Real leg) {
+  // How far along the base the leg's end stands from its foot, against half the base (in the
+  // hyperbolic plane by the right triangle of the leg and its projection: tanh p = tanh leg cos A).
+  const Real reach = (hyperbolic ? std::tanh(leg) : leg) * std::cos(angle);
+  const Real half = hyperbolic ? std::tanh(base / 2) : base / 2;
+  constexpr Real kShare = static_cast<Real>(1e-12);
+  return reach >= half * (1 - kShare);
+}
+
 }  // namespace kernel

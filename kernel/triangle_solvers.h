@@ -48,4 +48,10 @@ inline constexpr std::uint16_t kKiteKind = 58;
 void PlaceQuadrilateral(std::uint16_t kind, TriangleParameters& p, bool building, std::span<Point2, 4> vertices,
                         const Point2& view_centre, Real half_width, Real half_height);
 
+// Whether an isosceles trapezoid folds: its leg, at `angle` (radians) to the base, reaches past
+// the middle of the base, so that the top side (the leg's end mirrored in the base's
+// perpendicular bisector) shrinks to a point or runs backwards and the sides cross. Lengths are
+// Euclidean, or hyperbolic (curvature -1).
+bool IsoscelesTrapezoidFolds(bool hyperbolic, Real base, Real angle, Real leg);
+
 }  // namespace kernel

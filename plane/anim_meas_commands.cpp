@@ -108,7 +108,7 @@ void TGeom11Win::AutopilotLink() {
 }
 
 void TGeom11Win::ShowMeasurements() {
-  HideGraphWindow();
+  HideGraphWindowDialogs();
   TMeasDlg dialog(this, Symbols());
   dialog.Execute();
 }
@@ -128,13 +128,20 @@ void TGeom11Win::DefineMacro() {
   std::vector<std::string> lines = stepEngine.StepDescriptions();
   for (std::size_t i = 0; i < lines.size(); ++i) history += std::to_string(i) + ": " + lines[i] + "\r\n";
   const engine::FigureTables& t = tables();
-  const auto asList = [](const std::vector<std::uint16_t>& points) {
-    return std::vector<std::int16_t>(points.begin(), points.end());
+  // The names of the points the figure has.
+  const auto asList = [&t](const std::vector<std::uint16_t>& points) {
+    std::vector<std::int16_t> list;
+    for (const std::uint16_t p : points) {
+      if (t.PointExists(p)) list.push_back(static_cast<std::int16_t>(p));
+    }
+    return list;
   };
+  // A macro not yet defined starts from the points A, B and C, given and returned.
+  const std::vector<std::uint16_t> firstThree{0, 1, 2};
   std::string inputs;
   std::string outputs;
-  t.PointListWithCommas(asList(macroInputs), inputs);
-  t.PointListWithCommas(asList(macroOutputs), outputs);
+  t.PointListWithCommas(asList(macroInputs.empty() ? firstThree : macroInputs), inputs);
+  t.PointListWithCommas(asList(macroOutputs.empty() ? firstThree : macroOutputs), outputs);
   engine::MacroRange range = macroRange;
   engine::TMacDlg dialog(this, history, &range, &inputs, &outputs);
   if (dialog.Execute() != platform::IDOK) return;
@@ -167,7 +174,7 @@ bool TGeom11Win::RebuildMacroCaption() {
   const auto asList = [](const std::vector<std::uint16_t>& points) {
     return std::vector<std::int16_t>(points.begin(), points.end());
   };
-  macroCaption.clear();
+  macroCaption = resources::LoadString(kStringMacroUndefined);
   std::string inNames;
   const int inCount = t.PointListWithCommas(asList(macroInputs), inNames);
   if (macroInputs.empty() || inCount != static_cast<int>(macroInputs.size())) return false;

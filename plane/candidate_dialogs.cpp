@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plane/geom11_win.h"
 #include "plane/soddy_line_offer.h"
@@ -27,6 +29,9 @@ constexpr int kSphereTangentPointsKind = 310;
 constexpr int kPointOnCircleKind = 404;
 
 constexpr int kSoddyPrompt = 231;
+// The axes as the steps name them.
+constexpr int kXAxisLine = -10;
+constexpr int kYAxisLine = -20;
 constexpr int kStringFourSpheres = 825;
 constexpr int kStringSoddySpheres = 826;
 
@@ -98,6 +103,11 @@ bool TNonLinDlg::OnCommand(int id) {
   return TStepDlg::OnCommand(id);
 }
 
+void TNonLinDlg::OnEnterAtGreyDefault() {
+  Execute();
+  RefreshButtons();
+}
+
 void TNonLinDlg::OnNotify(int id, platform::ControlNotification what) {
   if ((id == kCandidateList || id == kSecondCandidateList) && what == platform::ControlNotification::SelectionChanged) {
     RefreshButtons();
@@ -128,8 +138,10 @@ void TSoddyDlg::SetupWindow() {
   SetItemText(kSoddyPrompt, resources::LoadString(kStringFourSpheres));
 }
 
-// "draw" stays the default button: pressed before the circles are chosen, it says so.
-bool TSoddyDlg::EnableAction() const { return IsCreated(); }
+// "draw" is offered once as many circles as it needs are chosen.
+bool TSoddyDlg::EnableAction() const {
+  return IsCreated() && static_cast<int>(ListSelections(kCandidateList).size()) == Needed();
+}
 
 void TSoddyDlg::Execute() {
   const std::vector<int> chosen = ListSelections(kCandidateList);
@@ -174,7 +186,7 @@ void TSoddy2Dlg::Propose() {
   }
 }
 
-bool TSoddy2Dlg::EnableAction() const { return IsCreated(); }
+bool TSoddy2Dlg::EnableAction() const { return IsCreated() && ListSelections(kCandidateList).size() == 2; }
 
 void TSoddy2Dlg::Execute() {
   const std::vector<int> chosen = ListSelections(kCandidateList);
@@ -197,7 +209,71 @@ TLCIntDlg::TLCIntDlg(TGeom11Win* owner, int mode) : TNonLinDlg(owner, "INTLC", 1
 void TLCIntDlg::SetupWindow() {
   TNonLinDlg::SetupWindow();
   SetTextLimit(kCandidateEdit, kLineFieldLimit);
-  SetItemText(kCandidateEdit, SuggestedLineText(*owner_));
+  if (elementKind == 0) {
+    Propose();
+  } else {
+    SetItemText(kCandidateEdit, SuggestedLineText(*owner_));
+  }
+}
+
+void TLCIntDlg::RefreshLists() {
+  ShowCandidates();
+  if (elementKind == 0) Propose();
+}
+
+namespace {
+
+// The lines a line field can name, in the figure's order: two listed points of each, then the
+// axes of the Euclidean plane.
+std::vector<std::pair<int, std::string>> NameableLines(const TGeom11Win& window) {
+  const engine::FigureTables& t = window.tables();
+  std::vector<std::pair<int, std::string>> lines;
+  for (int i = 0; i <= t.last_line; ++i) {
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
+    if (!line.exists || line.points.count < 2) continue;
+    if (!t.PointExists(line.points.entries[0]) || !t.PointExists(line.points.entries[1])) continue;
+    std::string text;
+    t.AppendPointName(text, line.points.entries[0]);
+    t.AppendPointName(text, line.points.entries[1]);
+    lines.emplace_back(i, std::move(text));
+  }
+  if (!window.model().Hyperbolic && !window.model().Spherical) {
+    lines.emplace_back(kXAxisLine, "XX");
+    lines.emplace_back(kYAxisLine, "YY");
+  }
+  return lines;
+}
+
+}  // namespace
+
+void TLCIntDlg::Propose() {
+  if (!IsCreated()) return;
+  const std::vector<std::pair<int, std::string>> lines = NameableLines(*owner_);
+  const auto lineFor = [&](int circle) {
+    for (const auto& [line, text] : lines) {
+      if (owner_->LineCircleGivesPoint(line, circle)) return text;
+    }
+    return std::string();
+  };
+  // The chosen circle, else the first circle that a line meets at a new point, chosen with it.
+  std::string offer;
+  int row = ChosenEntry(kCandidateList);
+  if (row >= 0) {
+    offer = lineFor(row);
+  } else {
+    for (int r = 0; r < ListCount(kCandidateList) && offer.empty(); ++r) {
+      offer = lineFor(r);
+      if (!offer.empty()) row = r;
+    }
+    if (row >= 0) ListSelect(kCandidateList, row);
+    RefreshButtons();
+  }
+  // A line the user typed stays.
+  const std::string typed = GetItemText(kCandidateEdit);
+  if (typed.empty() || typed == offeredLine_) {
+    offeredLine_ = offer;
+    SetItemText(kCandidateEdit, offeredLine_);
+  }
 }
 
 void TLCIntDlg::Execute() {
@@ -223,8 +299,10 @@ void TLCIntDlg::Execute() {
 TCurvCurvDlg::TCurvCurvDlg(TGeom11Win* owner, int kind, int listKind)
     : TNonLinDlg(owner, kind == 105 ? "INTCC" : "TANCC", 2, listKind), kind_(kind) {}
 
-// The default button stays pressable: before both circles are chosen it asks for them.
-bool TCurvCurvDlg::EnableAction() const { return IsCreated(); }
+// Offered once both lists have their circle.
+bool TCurvCurvDlg::EnableAction() const {
+  return ChosenEntry(kCandidateList) >= 0 && ChosenEntry(kSecondCandidateList) >= 0;
+}
 
 void TCurvCurvDlg::Execute() {
   const int first = ChosenEntry(kCandidateList);

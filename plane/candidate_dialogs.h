@@ -46,6 +46,8 @@ class TNonLinDlg : public TStepDlg {
   void SetupWindow() override;
   bool OnCommand(int id) override;
   void OnNotify(int id, platform::ControlNotification what) override;
+  // Enter before the choice is complete: the action says what is missing.
+  void OnEnterAtGreyDefault() override;
   int ActionButton() const;
 
   const int lists_;
@@ -108,6 +110,10 @@ class TSoddy2Dlg : public TNonLinDlg {
 class TLCIntDlg : public TNonLinDlg {
  public:
   explicit TLCIntDlg(TGeom11Win* owner, int mode = 0);
+  // Fills the list again and, for circles, offers a line that meets the chosen circle (else the
+  // first circle that one meets, chosen with it) at a point not yet made; the field is left empty
+  // where no line does. A line typed there stays.
+  void RefreshLists() override;
   void Execute() override;
   void UndoKind() override { UndoLast(StepKind()); }
   bool EnableAction() const override { return ChosenEntry(kCandidateList) >= 0; }
@@ -119,6 +125,10 @@ class TLCIntDlg : public TNonLinDlg {
 
  protected:
   void SetupWindow() override;
+
+ private:
+  void Propose();
+  std::string offeredLine_;  // the line the field was last filled with
 };
 
 // Point > Intersection > Circle-Circle (kind 105) and Line > Tangents > Circle-circle (137); in

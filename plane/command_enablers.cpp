@@ -21,6 +21,8 @@ bool FactHolds(FigureFact fact, const FigureHoldings& h) {
     case FigureFact::kRandomize: return h.randomize;
     // A polygon's sides, a circle or a conic.
     case FigureFact::kSomethingToFill: return h.lines >= 3 || h.circles >= 1 || h.curves >= 1;
+    case FigureFact::kNotHalfPlane: return !h.halfPlane;
+    case FigureFact::kNever: return false;
   }
   return false;
 }

@@ -13,6 +13,7 @@ namespace plane {
 
 namespace commands {
 // File and Edit
+inline constexpr int kSave = 57;
 inline constexpr int kSaveAs = 58;
 inline constexpr int kPrint = 303;
 inline constexpr int kBitmapToClipboard = 310;
@@ -23,6 +24,12 @@ inline constexpr int kDeletePoint = 741;
 inline constexpr int kDeleteCircle = 758;
 inline constexpr int kLabelsHome = 927;
 inline constexpr int kFillRegions = 788;
+inline constexpr int kCoordinates = 759;  // the disk's Center vertex
+// Point > Special
+inline constexpr int kPolygonCentroid = 765;
+inline constexpr int kVertexCentroid = 766;
+inline constexpr int kFermatPoint = 725;
+inline constexpr int kBrocardPoint = 732;
 // Transf
 inline constexpr int kTranslate = 751;
 inline constexpr int kRotate = 752;
@@ -64,10 +71,20 @@ struct FigureHoldings {
   bool textItems = false;   // a measurement, a text or an evaluated text
   bool lastRepeat = false;  // the last step is a transformation that can be repeated
   bool randomize = false;   // the figure holds random elements
+  bool halfPlane = false;   // a hyperbolic figure shown in the upper half-plane
 };
 
 // A condition that is no count.
-enum class FigureFact : unsigned char { kNone, kHistory, kTextItems, kLastRepeat, kRandomize, kSomethingToFill };
+enum class FigureFact : unsigned char {
+  kNone,
+  kHistory,
+  kTextItems,
+  kLastRepeat,
+  kRandomize,
+  kSomethingToFill,
+  kNotHalfPlane,  // shown in the plane or the disk
+  kNever,         // a command the geometry has no use for
+};
 
 // At least so many of each, and the fact.
 struct FigureNeeds {
@@ -94,6 +111,7 @@ inline constexpr FigureNeeds kOneCircle{.circles = 1};
 inline constexpr FigureNeeds kTwoCircles{.circles = 2};
 inline constexpr FigureNeeds kAHistory{.fact = FigureFact::kHistory};
 inline constexpr FigureNeeds kATextItem{.fact = FigureFact::kTextItems};
+inline constexpr FigureNeeds kNever{.fact = FigureFact::kNever};
 
 inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kDilate, kTwoPoints),
@@ -103,6 +121,7 @@ inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kDeletePoint, kOnePoint),
     Alike(commands::kExcircle, {.points = 3, .lines = 3}),
     Alike(commands::kExtensions, {.lines = 1}),
+    Alike(commands::kSave, kAHistory),
     Alike(commands::kSaveAs, kAHistory),
     Alike(commands::kBitmapToClipboard, kAHistory),
     Alike(commands::kPrint, kAHistory),
@@ -131,6 +150,14 @@ inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kTangentCircles, kThreePoints),
     Alike(commands::kDeleteCircle, kOneCircle),
     Alike(commands::kApollonian, kTwoPoints),
+    // Edit > Coordinates moves a vertex; the disk's Center vertex takes one to the centre, which
+    // the half-plane has not.
+    Alike(commands::kCoordinates, {.points = 1, .fact = FigureFact::kNotHalfPlane}),
+    // The hyperbolic plane makes the centroid of a triangle's vertices, not of an area.
+    PlaneCommandEnabler{commands::kPolygonCentroid, kThreePoints, kNever},
+    Alike(commands::kVertexCentroid, kThreePoints),
+    Alike(commands::kFermatPoint, kThreePoints),
+    Alike(commands::kBrocardPoint, kThreePoints),
 };
 
 // The row of a command, or null when the command has none.

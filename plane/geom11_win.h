@@ -193,6 +193,8 @@ class TGeom11Win : public engine::TGeom10Win {
   bool GraphWindowShown() const;
   // The graph window hides, keeping its state here.
   void HideGraphWindow();
+  // Hides the graph window's dialogs and leaves the window.
+  void HideGraphWindowDialogs();
   // The graph follows the figure: its cursor, its range when its horizontal measurement is a
   // slider, and its picture.
   void DrawGraphs() override;
@@ -206,12 +208,13 @@ class TGeom11Win : public engine::TGeom10Win {
   void GraphWindowGone() { graphWindow_ = nullptr; }
   // Edit > Macro > Define: the steps and the points of the figure's macro.
   void DefineMacro();
-  // The input and output points of the macro (at most 20 each), its caption, its range of steps.
+  // The input and output points of the macro (at most 20 each; none until it is defined, when
+  // Define offers A, B and C for both), its caption, its range of steps.
   std::vector<std::uint16_t> macroInputs;
   std::vector<std::uint16_t> macroOutputs;
   std::string macroCaption;
-  // The caption of the macro from its input and output points; false (the caption empty) when
-  // an input point is missing.
+  // The caption of the macro from its input and output points; false, with the caption "macro
+  // undefined", when there is no input point or one is missing.
   bool RebuildMacroCaption();
   engine::MacroRange macroRange;
 

@@ -40,11 +40,16 @@ class TGeomC2Win : public TGeomC1Win {
   // Kind 103: the point where two lines (records or axes) meet; -1 when it lies outside the view,
   // -2 (hyperbolic, Autoextend on) when it lies beyond a drawn segment.
   int DoIntersection103(std::string* out) override;
-  // Whether the step of kind 103 on two line records would make their point.
+  // Whether the step of kind 103 on two line records (or axes) would make their point.
   bool LinesCross(int line1, int line2) const override;
-  // Whether line record `line` (or an axis) meets circle record `circle` at a point of the drawn
-  // parts that neither lists already.
+  // How line record `line` (or an axis) and circle record `circle` meet on their drawn parts:
+  // apart, only at points they list already, or at a new point; unknown for objects gone.
+  enum class LineCircleMeet { kUnknown, kApart, kOnlyTheirs, kNewPoint };
+  LineCircleMeet LineCircleMeeting(int line, int circle) const;
+  // Whether they meet at a point that neither lists already (or cannot tell).
   bool LineCircleMeetsAnew(int line, int circle) const override;
+  // Whether the line-circle step on them would make a new point.
+  bool LineCircleGivesPoint(int line, int circle) const override;
   // Kind 104: the points of a line and a circle; kind 105: of two circles; kind 100: of a line and
   // a conic given by foci, focus and directrix, five points or an equation (operand 7).
   int DoLineCircleIntersection(std::string* out) override;

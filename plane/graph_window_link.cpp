@@ -6,6 +6,7 @@
 #include "plane/graph_block.h"
 #include "plane/graph_inventory_dlg.h"
 #include "plane/graph_win.h"
+#include "platform/modeless_dialogs.h"
 #include "shell/child_windows.h"
 #include "shell/message_numbers.h"
 
@@ -80,6 +81,11 @@ bool TGeom11Win::GraphWindowShown() const {
 
 void TGeom11Win::HideGraphWindow() {
   if (GraphWindowShown()) graphWindow_->Hide();
+}
+
+void TGeom11Win::HideGraphWindowDialogs() {
+  if (graphWindow_ == nullptr || graphWindow_->IsDestroyed()) return;
+  for (platform::Dialog* dialog : platform::ModelessDialogs(*graphWindow_)) dialog->Hide();
 }
 
 void TGeom11Win::DrawGraphs() {

@@ -234,11 +234,24 @@ int LinesMeet(const TGeomC2Win& w, const StepLine& l1, const StepLine& l2, Point
 
 }  // namespace
 
+namespace {
+
+// The axes, as line texts "XX" and "YY" name them.
+constexpr int kCrossedXAxis = -10;
+constexpr int kCrossedYAxis = -20;
+
+}  // namespace
+
 bool TGeomC2Win::LinesCross(int line1, int line2) const {
   const engine::FigureTables& t = stepEngine.tables;
   std::array<StepLine, 2> lines;
   for (const std::size_t k : {0U, 1U}) {
     const int i = k == 0 ? line1 : line2;
+    if (i == kCrossedXAxis || i == kCrossedYAxis) {
+      if (model().Hyperbolic) return false;
+      lines[k] = ReadStepLine(t, -1, -1, i);
+      continue;
+    }
     if (i < 0 || i > t.last_line || t.lines[i].points.count < 2) return false;
     const kernel::IndexList& list = t.lines[i].points;
     lines[k] = ReadStepLine(t, list.entries[0], list.entries[list.count - 1], i);
@@ -272,24 +285,31 @@ bool LineMeetsCircle(const TGeomC2Win& w, const StepLine& line, int centre, int 
 }  // namespace
 
 bool TGeomC2Win::LineCircleMeetsAnew(int line, int circle) const {
+  return LineCircleMeeting(line, circle) != LineCircleMeet::kOnlyTheirs;
+}
+
+bool TGeomC2Win::LineCircleGivesPoint(int line, int circle) const {
+  return LineCircleMeeting(line, circle) == LineCircleMeet::kNewPoint;
+}
+
+TGeomC2Win::LineCircleMeet TGeomC2Win::LineCircleMeeting(int line, int circle) const {
   const engine::FigureTables& t = stepEngine.tables;
-  if (!CircleUsable(t, circle) || t.circles[circle].count < 1) return true;
+  if (!CircleUsable(t, circle) || t.circles[circle].count < 1) return LineCircleMeet::kUnknown;
   const kernel::CircleRecord& c = t.circles[circle];
   StepLine l;
   std::span<const std::uint16_t> onLine;
   if (line >= 0) {
-    if (line > t.last_line || t.lines[line].points.count < 2) return true;
+    if (line > t.last_line || t.lines[line].points.count < 2) return LineCircleMeet::kUnknown;
     const kernel::IndexList& list = t.lines[line].points;
     onLine = std::span(list.entries.data(), static_cast<std::size_t>(std::min<int>(list.count, list.entries.size())));
     l = ReadStepLine(t, onLine.front(), onLine.back(), line);
   } else {
     l = ReadStepLine(t, -1, -1, line);
   }
-  if (!l.usable || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return true;
+  if (!l.usable || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return LineCircleMeet::kUnknown;
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
-  // Where they do not meet the step itself says so.
-  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid)) return true;
+  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid)) return LineCircleMeet::kApart;
   const std::span<const std::uint16_t> onCircle(c.points.data(),
                                                 static_cast<std::size_t>(std::min<int>(c.count, c.points.size())));
   const Real tolerance = ReuseTolerance();
@@ -302,9 +322,9 @@ bool TGeomC2Win::LineCircleMeetsAnew(int line, int circle) const {
     return false;
   };
   for (int i = 0; i < 2; ++i) {
-    if (valid[i] && !own(found[i])) return true;
+    if (valid[i] && !own(found[i])) return LineCircleMeet::kNewPoint;
   }
-  return false;
+  return LineCircleMeet::kOnlyTheirs;
 }
 
 int TGeomC2Win::DoIntersection103(std::string* out) {

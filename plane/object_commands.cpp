@@ -205,8 +205,21 @@ bool TGeom11Win::ObjectDialogCommand(int id) {
     }
     case kCmdSoddy2: ShowStepDialog(soddy2Dialog_); return true;
     case kCmdChainOfCircles: ShowStepDialog(ringDialog_); return true;
-    case kCmdCircleAttributes: ShowStepDialog(circleAttributeDialog_); return true;
-    case kCmdLineAttributes: ShowStepDialog(lineAttributeDialog_); return true;
+    // The pens of lines or circles the figure has none of: nothing to do.
+    case kCmdCircleAttributes:
+      if (!tables().AnyCircleLeft()) {
+        Msg(engine::kMsgNothingToDo);
+      } else {
+        ShowStepDialog(circleAttributeDialog_);
+      }
+      return true;
+    case kCmdLineAttributes:
+      if (!tables().AnyLineLeft()) {
+        Msg(engine::kMsgNothingToDo);
+      } else {
+        ShowStepDialog(lineAttributeDialog_);
+      }
+      return true;
     case kCmdRadiusCenter: ShowStepDialog(arcDialog_); return true;
     case kCmdDuplicate:
       if (!copyDialog_) copyDialog_ = std::make_unique<TCopyDlg>(this);

@@ -51,13 +51,14 @@ bool TGeomEWin::EnableWindowCommand(platform::CommandState& state) const {
     case kCmdLineEquation:
     case kCmdCircleEquation:
     case kCmdConicEquation: state.enabled = axes.axesShown != 0; return true;
-    case kCmdGridCoordinates: state.enabled = !(hyperbolic && halfPlane); return true;
     default: return false;
   }
 }
 
 int TGeomEWin::CentreVertex() {
-  std::string text = "A";
+  // The first point of the figure.
+  std::string text;
+  tables().ListPointNames(text, 1);
   if (AskValue(kStringCenter, kStringCenter, text, kCentreTextChars) != platform::IDOK) return -1;
   engine::FigureTables& t = tables();
   std::array<std::uint16_t, kCentreLabels + 1> named;

@@ -130,7 +130,8 @@ FigureHoldings TGeom11Win::Holdings() const {
           .history = !history().steps.empty(),
           .textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty(),
           .lastRepeat = history().last_step_repeatable != 0,
-          .randomize = stepEngine.randomize_allowed != 0};
+          .randomize = stepEngine.randomize_allowed != 0,
+          .halfPlane = model().Hyperbolic && model().HalfPlane};
 }
 
 void TGeom11Win::EnableCommand(platform::CommandState& state) {

@@ -67,7 +67,7 @@ struct SideAngleSide {
 constexpr std::array<SideAngleSide, 3> kSideAngleSide{{
     {kCmdParallelogram, 56, {"5.0", "60.0", "8.0"}, {"1.0", "60.0", "1.6"}, {"0.6", "80.0", "0.8"}},
     {kCmdKite, 58, {"5.0", "60.0", "8.0"}, {"1.0", "60.0", "1.6"}, {"0.6", "80.0", "0.8"}},
-    {kCmdIsoscelesTrapezoid, 63, {"5.0", "60.0", "3.0"}, {"1.0", "60.0", "3.0"}, {"0.6", "80.0", "3.0"}},
+    {kCmdIsoscelesTrapezoid, 63, {"5.0", "60.0", "3.0"}, {"1.0", "60.0", "1.0"}, {"0.6", "80.0", "3.0"}},
 }};
 
 void UpperCase(std::string& text) {

@@ -144,6 +144,7 @@ struct DialogImpl {
     if (defaultButton >= 0) {
       QWidget* button = Control(defaultButton);
       if (button && !button->isHidden() && button->isEnabled()) Command(defaultButton);
+      if (button && !button->isHidden() && !button->isEnabled()) owner->OnEnterAtGreyDefault();
       return;
     }
     Command(1);
@@ -960,6 +961,11 @@ int Dialog::ListSelection(int id) const {
   }
   if (auto* combo = impl_->As<QComboBox>(id)) return combo->currentIndex();
   return -1;
+}
+
+void Dialog::ListChoose(int id, int index) {
+  ListSelect(id, index);
+  impl_->Notify(id, ControlNotification::SelectionChanged);
 }
 
 void Dialog::ListSelect(int id, int index) {

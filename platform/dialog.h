@@ -155,6 +155,8 @@ class Dialog {
   std::string ListText(int id, int index) const;
   int ListSelection(int id) const;
   void ListSelect(int id, int index);
+  // Selects an entry as the user's click would: the dialog hears of the new selection.
+  void ListChoose(int id, int index);
   std::vector<int> ListSelections(int id) const;          // multiple-selection lists
   void ListSetSelected(int id, int index, bool selected);  // multiple-selection lists
   int ListFind(int id, std::string_view text) const;       // exact match, -1 when absent
@@ -194,6 +196,9 @@ class Dialog {
   virtual bool OnEditKey(int /*id*/, int /*keyCode*/, unsigned /*modifiers*/) { return false; }
   // Called just before the dialog goes off screen for good (end of a modal run, destruction).
   virtual void OnDestroying() {}
+  // Enter pressed while the default button is shown but grey: by default nothing happens; a
+  // dialog whose button waits for a choice may say what is missing.
+  virtual void OnEnterAtGreyDefault() {}
 
  private:
   friend struct DialogImpl;

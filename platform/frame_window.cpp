@@ -78,6 +78,19 @@ void ApplyCommandState(FrameWindow* window, QAction* action, const resources::Me
   action->setChecked(item.checked);
 }
 
+// A command standing on the menu bar itself is grey as its enabler says.
+void ApplyBarCommandState(FrameWindow* window, QAction* action, const resources::MenuItem& item) {
+  action->setEnabled(item.enabled && window->QueryCommand(item.id).enabled);
+}
+
+// A submenu none of whose items can be chosen is grey itself.
+void GreyIdleSubmenu(QMenu* sub, const resources::MenuItem& item) {
+  const QList<QAction*> actions = sub->actions();
+  const bool any = std::any_of(actions.begin(), actions.end(),
+                               [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); });
+  sub->setEnabled(item.enabled && any);
+}
+
 // Clearing a menu or a menu bar drops its actions but keeps the submenus it made, which are its
 // children: they are deleted here, later, since one of them may be emitting the signal that led to
 // the rebuild.
@@ -101,8 +114,8 @@ void AddMenuItems(FrameWindow* window, QMenu* menu, const std::vector<resources:
         break;
       case resources::MenuItem::Kind::Popup: {
         QMenu* sub = menu->addMenu(ToQString(item.text));
-        sub->setEnabled(item.enabled);
         AddMenuItems(window, sub, item.children);
+        GreyIdleSubmenu(sub, item);
         break;
       }
       case resources::MenuItem::Kind::Command: {
@@ -131,8 +144,8 @@ bool UpdateMenuItems(FrameWindow* window, const QList<QAction*>& actions,
         break;
       case resources::MenuItem::Kind::Popup:
         if (action->menu() == nullptr) return false;
-        action->menu()->setEnabled(item.enabled);
         if (!UpdateMenuItems(window, action->menu()->actions(), item.children)) return false;
+        GreyIdleSubmenu(action->menu(), item);
         break;
       case resources::MenuItem::Kind::Command: {
         if (action->menu() != nullptr || action->isSeparator()) return false;
@@ -154,7 +167,7 @@ bool UpdateMenuBar(FrameWindow* window, QMenuBar* bar, const std::vector<resourc
     QAction* action = actions[at++];
     if (item.kind == resources::MenuItem::Kind::Command) {
       if (action->menu() != nullptr) return false;
-      action->setEnabled(item.enabled);
+      ApplyBarCommandState(window, action, item);
       continue;
     }
     if (action->menu() == nullptr) return false;
@@ -338,7 +351,7 @@ void FrameWindowImpl::SyncMenu() {
     } else if (item.kind == resources::MenuItem::Kind::Command) {
       QAction* action = bar->addAction(ToQString(item.text));
       action->setData(item.id);
-      action->setEnabled(item.enabled);
+      ApplyBarCommandState(owner, action, item);
       const int id = item.id;
       FrameWindow* window = owner;
       QObject::connect(action, &QAction::triggered, bar, [window, id] { window->DispatchCommand(id); });
@@ -686,6 +699,41 @@ void FrameWindow::SetAccelerators(std::string_view resourceName) {
 void FrameWindow::CommandStatesChanged() {
   const std::vector<Dialog*> dialogs = impl_->modelessDialogs;
   for (Dialog* dialog : dialogs) dialog->RefreshCommandButtons();
+  // The commands on the menu bar itself have no popup that asks again as it opens.
+  if (destroyed_ || !impl_->created || impl_->menuHeld || impl_->frame == nullptr) return;
+  const QList<QAction*> actions = impl_->frame->menuBar()->actions();
+  for (const resources::MenuItem& item : menu_.items()) {
+    if (item.kind != resources::MenuItem::Kind::Command) continue;
+    for (QAction* action : actions) {
+      if (action->menu() == nullptr && action->data().toInt() == item.id) ApplyBarCommandState(this, action, item);
+    }
+  }
+}
+
+bool FrameWindow::ShownItemEnabled(const std::vector<std::string>& path) {
+  if (path.empty() || !impl_->created) return false;
+  impl_->SyncMenu();
+  QList<QAction*> actions = impl_->frame->menuBar()->actions();
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    const QString text = ToQString(path[k]);
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](const QAction* a) {
+      return !a->isSeparator() && (a->menu() != nullptr ? a->menu()->title() : a->text()) == text;
+    });
+    if (found == actions.end()) return false;
+    QAction* action = *found;
+    if (k + 1 == path.size()) return action->isEnabled();
+    if (action->menu() == nullptr) return false;
+    // A menu of the bar is filled afresh as it opens.
+    if (k == 0) {
+      for (const resources::MenuItem& item : menu_.items()) {
+        if (item.kind == resources::MenuItem::Kind::Popup && item.text == path[0]) {
+          FillMenu(this, action->menu(), item.children);
+        }
+      }
+    }
+    actions = action->menu()->actions();
+  }
+  return false;
 }
 
 void FrameWindow::AddModelessDialog(Dialog* dialog) {

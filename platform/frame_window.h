@@ -124,8 +124,11 @@ class FrameWindow {
   std::size_t NativeMenuCount() const;
   void SetAccelerators(std::string_view resourceName);
   // The window's commands may have changed their enabled state (the figure changed): the
-  // command buttons of its modeless dialogs are refreshed.
+  // command buttons of its modeless dialogs and the commands on the menu bar are refreshed.
   void CommandStatesChanged();
+  // Whether the shown menu offers the item at the path of item texts (with their '&'), a menu
+  // of the bar opened as the user opens it: {"&Point", "&Intersection"}, {"&Meas"}.
+  bool ShownItemEnabled(const std::vector<std::string>& path);
   // Modeless dialogs of the window (they add and remove themselves).
   void AddModelessDialog(Dialog* dialog);
   void RemoveModelessDialog(Dialog* dialog);

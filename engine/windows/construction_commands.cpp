@@ -150,6 +150,7 @@ void TGeom10Win::SetupMenuChecks(bool redraw) {
   for (const int id : {kCmdFillOpaque, kCmdFillNotXor, kCmdFillXor}) CheckMenu(id, id == fillMixMode);
   if (toolbar_ && toolbar_->IsCreated()) toolbar_->ShowMode();
   RefreshConstructionDialogs();
+  CommandStatesChanged();
 }
 
 void TGeom10Win::ShowLineAttributes() {
@@ -364,6 +365,17 @@ void TGeom10Win::ShowLineIntersectionDialog() {
         offered = true;
       }
     }
+    // In the plane a drawn line with the axis it crosses, the y axis first.
+    if (!model().Hyperbolic && !model().Spherical) {
+      for (std::size_t i = 0; i < drawn.size() && !offered; ++i) {
+        for (const int axis : {kYAxis, kXAxis}) {
+          if (offered || !LinesCross(drawn[i], axis)) continue;
+          name(drawn[i], names[0]);
+          names[1] = axis == kYAxis ? "YY" : "XX";
+          offered = true;
+        }
+      }
+    }
     intersectionDialog_ = std::make_unique<TDoUndoDlg>(this, "INTLL", 9, kLineLineKind, kDoUndoTextLimit,
                                                        DialogTexts{names[0], names[1], "", "", ""}, 2);
   }
@@ -452,9 +464,11 @@ int TGeom10Win::DoParallelPerpendicular(std::string& lineText, std::string& poin
     if (ListPoints(tables(), line, points) != 2) return kMsgCouldNotFind;
     a = points[0];
     b = points[1];
-    if (a == b) return kMsgDuplicateLabel;
-    lineIndex = FindLineThrough(a, b);
+    // The line must be drawn before its two points are told apart: a point named twice asks for
+    // a line through it.
+    lineIndex = a == b ? FirstLineListing(tables(), a) : FindLineThrough(a, b);
     if (lineIndex < 0) return kMsgNoSuchSegment;
+    if (a == b) return kMsgDuplicateLabel;
     // Through a point of the line only the perpendicular is drawn.
     if (mode != 3 && (p == a || p == b || FindLineThrough(p, a) == lineIndex)) return kMsgCollinear;
   }

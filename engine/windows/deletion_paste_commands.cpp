@@ -77,7 +77,7 @@ int TGeom10Win::DeleteLines(std::string text) {
 
 void TGeom10Win::CmDeleteLines() {
   std::string text;
-  if (AskValue(kStringLineDeletion, kStringMakeList, text, kAskChars) != platform::IDOK) return;
+  if (AskValue(kStringMakeList, kStringLineDeletion, text, kAskChars) != platform::IDOK) return;
   if (const int code = DeleteLines(std::move(text)); code > 0) Msg(code);
 }
 

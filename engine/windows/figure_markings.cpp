@@ -52,7 +52,8 @@ int TGeomWin::AddMarking(const std::string& where, std::uint16_t type, std::int1
     m.object = static_cast<std::int16_t>(FindLineThrough(tables(), m.a, m.b));
     if (m.object < 0) return kMsgCouldNotFind;
   }
-  markings.push_back(MarkingOfFields(m));
+  // The newest marking heads the list.
+  markings.insert(markings.begin(), MarkingOfFields(m));
   SetModified();
   wing.pictureValid = 0;
   Invalidate(false);

@@ -234,12 +234,14 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // Whether two lines that both list point `common` meet at a second point where both are drawn;
   // the plane's lines never do.
   virtual bool LinesMeetAgain(int /*line1*/, int /*line2*/, int /*common*/) const { return false; }
-  // Whether the intersection step would make a point where line records line1 and line2 meet (the
-  // dialog offers two such lines).
+  // Whether the intersection step would make a point where line records (or, in the Euclidean
+  // plane, axes) line1 and line2 meet (the dialog offers two such lines).
   virtual bool LinesCross(int /*line1*/, int /*line2*/) const { return true; }
   // Whether the line-circle step on line record (or axis) `line` and circle record `circle` would
   // find a point that is not one of theirs already; where it would not, there is nothing to do.
   virtual bool LineCircleMeetsAnew(int /*line*/, int /*circle*/) const { return true; }
+  // Whether that step would make a new point there (the Line-Circle dialog offers such a line).
+  virtual bool LineCircleGivesPoint(int /*line*/, int /*circle*/) const { return true; }
   int DoParallelPerpendicular(std::string& line, std::string& point, int mode) override;
   int DoDrawAngle(std::string& points, std::string& value) override;
   int DoDivideCircles(std::string& circles, std::string& count) override;

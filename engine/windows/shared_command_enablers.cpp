@@ -33,12 +33,17 @@ constexpr std::array kNeeds{
     FigureNeeds{811, 1},        // Other > Lists > Points
     FigureNeeds{787, 0, 0, 1},  // Other > Lists > Circles
     FigureNeeds{771, 2},        // Line > Segments
+    FigureNeeds{779, 2},        // Line > Lines
+    FigureNeeds{792, 2},        // Line > Rays
     FigureNeeds{794, 2},        // Point > on Segment
     FigureNeeds{891, 3},        // Point > on Polygon
     FigureNeeds{795, 3},        // Point > in Triangle
     FigureNeeds{673, 3},        // Line > Vector sum
     FigureNeeds{796, 4},        // Point > 3 relative coordinates
     FigureNeeds{761, 3},        // Circle > Circumcircle
+    FigureNeeds{717, 3},        // Point > Special > Incenter
+    FigureNeeds{723, 3},        // Point > Special > Orthocenter
+    FigureNeeds{767, 3},        // Point > Special > Circumcenter
     FigureNeeds{762, 3, 3},     // Circle > Incircle
     FigureNeeds{819, 3, 3},     // Circle > Nine-point circle
 };

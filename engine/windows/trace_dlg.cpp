@@ -178,6 +178,10 @@ bool TTraceDlg::OnCommand(int id) {
   }
 }
 
+void TTraceDlg::OnNotify(int id, platform::ControlNotification what) {
+  if (id == kTraceList && what == platform::ControlNotification::SelectionChanged) UpdateHideButton();
+}
+
 int TTraceDlg::SelectedIndex() const {
   const int count = ListCount(kTraceList);
   if (count == 0) return -1;

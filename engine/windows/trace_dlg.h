@@ -85,6 +85,8 @@ class TTraceDlg : public shell::TDlg {
   TTraceDlg(TGeomWin* window, std::string_view templateName);
   void SetupWindow() override;
   bool OnCommand(int id) override;
+  // The hide button names what it does to the selected tracing.
+  void OnNotify(int id, platform::ControlNotification what) override;
 
   // The records the list shows, in its order.
   virtual std::vector<kernel::TraceRecord>& Records();

@@ -165,11 +165,13 @@ TEST_F(ConstructionCommands, ParallelsAndPerpendicularsCheckTheirLineAndPoint) {
     int mode;
     int code;
   };
-  // AB is drawn; C lies off it, E on it between A and B.
+  // AB is drawn; C lies off it, E on it between A and B. A point named twice is asked after its
+  // line: no line lists C.
   const std::vector<Case> cases{
       {"AB", "C", 2, 0},   {"AB", "C", 3, 0},   {"AB", "C", 4, 0},   {"AB", "E", 2, 129}, {"AB", "E", 3, 0},
       {"AB", "E", 4, 129}, {"AB", "A", 2, 129}, {"AB", "A", 3, 0},   {"AB", "Z", 3, 2},   {"A", "C", 3, 2},
-      {"AC", "D", 3, 135}, {"AA", "C", 3, 122}, {"[AB", "C", 3, 2},  {"xx", "C", 3, 0},
+      {"AC", "D", 3, 135}, {"AA", "C", 3, 122}, {"[AB", "C", 3, 2},  {"xx", "C", 3, 0},   {"CC", "B", 2, 135},
+      {"CC", "Z", 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line) + " " + c.point + " " + std::to_string(c.mode));

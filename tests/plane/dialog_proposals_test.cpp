@@ -66,6 +66,22 @@ void OfferChordApart(PlaneWindow& w) {
   ASSERT_EQ(w.SegmentsLinesRays(111, "ABC/DE"), 0);
 }
 
+// Segment AB across the y axis, with a circle about C away from it.
+void OfferOneSegment(PlaneWindow& w) {
+  w.FreePoint(-0.4L, 0.2L);
+  w.FreePoint(0.4L, 0.3L);
+  const int c = w.FreePoint(2, 2);
+  ASSERT_EQ(w.Step(92, {c, -1, -1, -1, 0, -1}, {"0.5"}), 0);
+  ASSERT_EQ(w.SegmentsLinesRays(111, "AB"), 0);
+}
+
+// An upright segment AB right of the y axis, across the x axis.
+void OfferUpright(PlaneWindow& w) {
+  w.FreePoint(0.5L, -0.3L);
+  w.FreePoint(0.5L, 0.6L);
+  ASSERT_EQ(w.SegmentsLinesRays(111, "AB"), 0);
+}
+
 int OfferedSteps(PlaneWindow& w, int kind) {
   int n = 0;
   for (const kernel::ConstructionRecord& step : w.history().steps) n += step.kind == kind ? 1 : 0;
@@ -120,7 +136,11 @@ TEST_F(DialogProposals, EnterOnWhatADialogOffersMakesItsStep) {
       {"line-line, plane", 0, kOfferLineIntersection, OfferLineLineDialog, OfferTriangleAcross, {"AB", "DE"}, 103, 1},
       {"line-line, disk", 1, kOfferLineIntersection, OfferLineLineDialog, OfferTriangleAcross, {"AB", "DE"}, 103, 1},
       {"line-line, half-plane", 2, kOfferLineIntersection, OfferLineLineDialog, OfferTriangleAcross, {"AB", "DE"}, 103, 1},
-      {"line-line, plane, only vertices", 0, kOfferLineIntersection, OfferLineLineDialog, OfferTriangle, {"XX", "YY"}, 103, 1},
+      // Lines that meet only at their points: the first with the y axis it crosses.
+      {"line-line, plane, only vertices", 0, kOfferLineIntersection, OfferLineLineDialog, OfferTriangle, {"AB", "YY"}, 103, 1},
+      {"line-line, plane, one segment", 0, kOfferLineIntersection, OfferLineLineDialog, OfferOneSegment, {"AB", "YY"}, 103, 1},
+      {"line-line, plane, upright segment", 0, kOfferLineIntersection, OfferLineLineDialog, OfferUpright, {"AB", "XX"}, 103, 1},
+      {"line-line, plane, no line", 0, kOfferLineIntersection, OfferLineLineDialog, nullptr, {"XX", "YY"}, 103, 1},
       {"line-line, disk, only vertices", 1, kOfferLineIntersection, OfferLineLineDialog, OfferTriangle, {"", ""}, 103, 0},
       // Lines that meet have no common perpendicular.
       {"common, plane", 0, kOfferCommonPerpendicular, OfferCommonDialog, OfferChordApart, {"AB", "DE"}, 139, 1},
@@ -281,12 +301,23 @@ constexpr int kOfferPolygonCentroid = 765;
 constexpr int kOfferPoincare = 889;
 constexpr int kOfferChain = 667;
 constexpr int kOfferSoddyLine = 1136;
+constexpr int kOfferLineCircle = 781;
 
 platform::Dialog* OfferTangentDialog(PlaneWindow& w) { return w.tangentDialog(); }
 platform::Dialog* OfferCircleAttributeDialog(PlaneWindow& w) { return w.circleAttributeDialog(); }
 platform::Dialog* OfferPoincareDialog(PlaneWindow& w) { return w.poincareDialog(); }
 platform::Dialog* OfferChainDialog(PlaneWindow& w) { return w.ringDialog(); }
 platform::Dialog* OfferSoddyLineDialog(PlaneWindow& w) { return w.soddy2Dialog(); }
+platform::Dialog* OfferLineCircleDialog(PlaneWindow& w) { return w.lineCircleDialog(); }
+
+// The triangle's sides: each meets the circle only at vertices it lists.
+void OfferSides(PlaneWindow& w) { ASSERT_EQ(w.SegmentsLinesRays(111, "ABCA"), 0); }
+
+// The sides and the line through A and the centre D, which meets the circle again.
+void OfferSidesAndDiameter(PlaneWindow& w) {
+  OfferSides(w);
+  ASSERT_EQ(w.SegmentsLinesRays(116, "AD"), 0);
+}
 
 // E and F inside the circle, off a line through its centre together.
 void OfferInside(PlaneWindow& w) {
@@ -339,10 +370,9 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
       {"rectangular array, half-plane", 2, kOfferRectangularArray, "CIRCRECT", nullptr, {211, 212, 213}, {"3", "4", "0.50"}, 1},
       {"triangular array, disk", 1, kOfferTriangularArray, "CIRCTRI", nullptr, {211, 212}, {"3", "0.20"}, 1},
       {"triangular array, half-plane", 2, kOfferTriangularArray, "CIRCTRI", nullptr, {211, 212}, {"3", "1.00"}, 1},
-      // The hyperbolic plane makes the centroid of a triangle's vertices, not of its area.
+      // The hyperbolic plane makes the centroid of a triangle's vertices, not of its area: the
+      // command is grey there (the menu offers test).
       {"polygon centroid, plane", 0, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {"ABC"}, 1},
-      {"polygon centroid, disk", 1, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {""}, 0},
-      {"polygon centroid, half-plane", 2, kOfferPolygonCentroid, "ONEINPUT", nullptr, {211}, {""}, 0},
       // The arc orthogonal to the circle joins two points inside it; its own points lie on it.
       {"Poincare, plane", 0, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
       {"Poincare, disk", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
@@ -356,6 +386,14 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
       {"Soddy line, plane", 0, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
       {"Soddy line, disk", 1, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
       {"Soddy line, half-plane", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
+      // A line that meets the circle at a point not yet made: none of the sides does; the y axis
+      // of the plane, the line through the centre in every model.
+      {"line-circle, plane, sides", 0, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {"YY"}, 1, OfferSides},
+      {"line-circle, disk, sides", 1, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {""}, 0, OfferSides},
+      {"line-circle, half-plane, sides", 2, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {""}, 0, OfferSides},
+      {"line-circle, plane, diameter", 0, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {"AD"}, 1, OfferSidesAndDiameter},
+      {"line-circle, disk, diameter", 1, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {"AD"}, 1, OfferSidesAndDiameter},
+      {"line-circle, half-plane, diameter", 2, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {"AD"}, 1, OfferSidesAndDiameter},
       // With fewer than two circles the command is grey (the menu offers test).
       {"Soddy line, half-plane, touching, no line", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {""}, 0, OfferTouchingCircles},
   };

@@ -184,6 +184,30 @@ TEST_F(GraphWindowTest, OneMeasurementGivesMessage141AndTwoOpenTheLinkedWindow) 
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
+// Meas puts the graph window's dialogs away while its dialog runs; the graph window stays.
+TEST_F(GraphWindowTest, MeasHidesTheGraphDialogsAndLeavesTheGraphWindow) {
+  PlaneWindow w(0);
+  Figure(w);
+  TGraphWin& g = Open(w);
+  g.ShowInventory();
+  ASSERT_NE(g.inventory(), nullptr);
+  ASSERT_TRUE(g.inventory()->IsVisible());
+  ScriptedResponder script;
+  bool graphShownMeanwhile = false;
+  bool inventoryShownMeanwhile = true;
+  script.OnDialog("MEAS", [&](platform::Dialog& d) {
+    graphShownMeanwhile = g.IsVisible();
+    inventoryShownMeanwhile = g.inventory()->IsVisible();
+    d.PressButton(platform::IDCANCEL);
+  });
+  ASSERT_TRUE(w.DispatchCommand(760));
+  EXPECT_TRUE(graphShownMeanwhile);
+  EXPECT_FALSE(inventoryShownMeanwhile);
+  EXPECT_TRUE(w.GraphWindowShown());
+  EXPECT_TRUE(g.IsVisible());
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 TEST_F(GraphWindowTest, TheMarkerCyclesThroughItsModesAndBelongsToThePlaneWindow) {
   PlaneWindow w(0);
   Figure(w);

@@ -110,7 +110,7 @@ TEST_F(HyperbolicTriangles, QuadrilateralsFromSideAngleSideStandApartInsideTheMo
     int kind;
     std::array<std::string, 3> data;
   };
-  const Case cases[] = {{56, {"1.0", "60.0", "1.6"}}, {58, {"1.0", "60.0", "1.6"}}, {63, {"1.0", "60.0", "3.0"}},
+  const Case cases[] = {{56, {"1.0", "60.0", "1.6"}}, {58, {"1.0", "60.0", "1.6"}}, {63, {"1.0", "60.0", "1.0"}},
                         {56, {"0.5", "120", "2"}},     {58, {"2", "30", "0.7"}},     {63, {"3", "100", "1"}}};
   for (bool halfPlane : {false, true}) {
     for (const Case& c : cases) {

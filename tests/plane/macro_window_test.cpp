@@ -111,11 +111,38 @@ TEST_F(MacroWindowTest, TheMacroWindowOpensBesideItsTargetAndTakesItsMacroAsItsT
     EXPECT_LE(place.y, window->fileMsg.defaultTop + 80);
     EXPECT_EQ(place.width, 3 * size / 4);
     EXPECT_EQ(place.height, 3 * size / 4);
+    // Until its macro is defined it says so.
+    EXPECT_EQ(window->Caption(), "macro undefined");
     for (const char* x : {"0", "0.5", "0.2"}) EXPECT_EQ(StepIn(*window, 122, {}, {x, "0.1"}), 0);
+    window->UpdateCaption(false);
+    EXPECT_EQ(window->Caption(), "macro undefined");
     ScriptedResponder script;
     script.FillAndPress("MACDEF", {{engine::kMacroVariables, "A,B"}, {engine::kMacroReturns, "A,C"}}, 1);
     ASSERT_TRUE(window->DispatchCommand(1121));
     EXPECT_EQ(window->Caption(), "macro(A,B)-->(A,C)");
+  }
+}
+
+// A window's macro starts with the given and the return points A, B and C: Define offers those
+// of them the figure has.
+TEST_F(MacroWindowTest, DefineStartsFromPointsABAndC) {
+  struct Case {
+    int points;
+    const char* offered;
+  };
+  for (const Case& c : {Case{3, "A,B,C"}, Case{2, "A,B"}, Case{5, "A,B,C"}}) {
+    SCOPED_TRACE(c.points);
+    PlaneWindow w(0);
+    for (int i = 0; i < c.points; ++i) FreePointIn(w, i, i * i);
+    std::vector<std::string> offered;
+    ScriptedResponder script;
+    script.OnDialog("MACDEF", [&](platform::Dialog& d) {
+      offered = {d.GetItemText(engine::kMacroVariables), d.GetItemText(engine::kMacroReturns)};
+      d.PressButton(platform::IDCANCEL);
+    });
+    ASSERT_TRUE(w.DispatchCommand(1121));
+    EXPECT_EQ(offered, (std::vector<std::string>{c.offered, c.offered}));
+    w.fileMsg.modified = 0;
   }
 }
 

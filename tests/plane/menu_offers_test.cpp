@@ -20,6 +20,9 @@ using MenuOffers = IsolatedFolders;
 namespace cmd = plane::commands;
 
 constexpr int kDuplicate = 95;
+constexpr int kLines = 779;
+constexpr int kRays = 792;
+constexpr int kRandomTriangle = 712;
 constexpr int kPasteCoordinates = 734;
 constexpr int kDeleteAllLines = 1160;
 constexpr int kUndo = 98;
@@ -94,6 +97,10 @@ const std::vector<Offer> kAlike{
     {cmd::kFillRegions, {F, F, T, T}},
     {cmd::kRandomize, {F, F, F, F}},
     {kDuplicate, {F, T, T, T}},
+    {cmd::kSave, {F, T, T, T}},
+    {kLines, {F, F, T, T}},
+    {kRays, {F, F, T, T}},
+    {cmd::kVertexCentroid, {F, F, F, T}},
     {kDeleteAllLines, {F, F, F, F}},
     {kUndo, {F, F, T, T}},
 };
@@ -103,10 +110,12 @@ const std::vector<Offer> kAlike{
 const std::vector<Offer> kEuclidean{
     {cmd::kLineLine, {T, T, T, T}},
     {cmd::kLineCircle, {F, F, T, T}},
+    {cmd::kPolygonCentroid, {F, F, F, T}},
 };
 const std::vector<Offer> kHyperbolic{
     {cmd::kLineLine, {F, F, F, F}},
     {cmd::kLineCircle, {F, F, F, F}},
+    {cmd::kPolygonCentroid, {F, F, F, F}},
 };
 
 void ExpectOffers(Kind kind, const std::vector<Offer>& offers, const char* kindName) {
@@ -135,6 +144,45 @@ TEST_F(MenuOffers, TheHalfPlaneOffersWhatCanAct) {
   std::vector<Offer> offers = kAlike;
   offers.insert(offers.end(), kHyperbolic.begin(), kHyperbolic.end());
   ExpectOffers(kHalfPlane, offers, "half-plane");
+}
+
+// Edit > Coordinates moves a vertex of the plane; the disk's Center vertex takes one to the
+// centre, which the half-plane has not.
+TEST_F(MenuOffers, CoordinatesWantAVertexAndTheDiskACentre) {
+  const std::array<std::pair<Kind, std::array<bool, 4>>, 3> cases{
+      {{kPlane, {F, T, T, T}}, {kDisk, {F, T, T, T}}, {kHalfPlane, {F, F, F, F}}}};
+  for (const auto& [kind, enabled] : cases) {
+    for (Figure figure : kFigures) {
+      FigureWindow f(kind, figure);
+      EXPECT_EQ(f.w.QueryCommand(cmd::kCoordinates).enabled, enabled[figure]) << kind << ", " << kFigureNames[figure];
+    }
+  }
+}
+
+// The menu as shown: the command on the bar itself and the submenus follow the figure; a submenu
+// none of whose items acts is grey.
+TEST_F(MenuOffers, TheShownMenuFollowsTheFigure) {
+  struct Shown {
+    std::vector<std::string> path;
+    std::array<bool, 3> empty;     // plane, disk, half-plane
+    std::array<bool, 3> triangle;  // after Ctrl+T
+  };
+  const std::vector<Shown> shown{
+      {{"&Meas"}, {F, F, F}, {T, T, T}},
+      {{"&Point", "&Intersection"}, {T, F, F}, {T, T, T}},
+      {{"&Point", "&Special"}, {F, F, F}, {T, T, T}},
+      {{"&Circle", "&Soddy circles"}, {F, F, F}, {F, F, F}},
+      {{"&Edit", "&Labels"}, {T, T, T}, {T, T, T}},
+  };
+  for (const Kind kind : {kPlane, kDisk, kHalfPlane}) {
+    FigureWindow f(kind, kEmpty);
+    for (const Shown& s : shown) EXPECT_EQ(f.w.ShownItemEnabled(s.path), s.empty[kind]) << kind << " " << s.path.back();
+    ASSERT_TRUE(f.w.DispatchCommand(kRandomTriangle));
+    for (const Shown& s : shown) {
+      EXPECT_EQ(f.w.ShownItemEnabled(s.path), s.triangle[kind]) << kind << " " << s.path.back();
+    }
+    f.w.fileMsg.modified = 0;
+  }
 }
 
 TEST_F(MenuOffers, TheHyperbolicIntersectionsWaitForDrawnLines) {

@@ -125,7 +125,7 @@ TEST_F(NewcomerDocs, TheMacroStepsOfTheHelpBuildAMacroThatApplies) {
     ScriptedResponder script;
     define(1, 1, false, script);
     EXPECT_TRUE(script.Messages().empty());
-    EXPECT_EQ(macro->macroCaption, "macro(A,B,C)");
+    EXPECT_EQ(macro->macroCaption, "macro(A,B,C)-->(A,B,C)");  // the return points start as A, B, C too
   }
   // 4. F5 in the macro window: the target's points offered, the steps built on them.
   ScriptedResponder script;

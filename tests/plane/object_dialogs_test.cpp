@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/scripted_responder.h"
 #include "plane_window.h"
+#include "resources/resource_script.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -104,11 +105,13 @@ TEST_F(ObjectDialogs, IntersectionsAndTangentsFromTheLists) {
   Circle(w, 3, 0, 2);  // C D
   ASSERT_TRUE(w.DispatchCommand(782));
   plane::TCurvCurvDlg* cc = w.circleCircleDialog();
-  // Two entries in each list: nothing is chosen until both are, and "mark" says so.
+  // Two entries in each list: nothing is chosen until both are; "mark" waits for them, and Enter
+  // says so.
+  EXPECT_FALSE(cc->IsItemEnabled(plane::kCandidateAction));
   {
     platform::ScriptedResponder script;
     script.AnswerMessage(platform::IDOK);
-    cc->PressButton(plane::kCandidateAction);
+    cc->PressKey(resources::kKeyEnter);
     EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
     EXPECT_EQ(Count(w, 105), 0);
   }
@@ -224,6 +227,70 @@ TEST_F(ObjectDialogs, CircleAttributesApplyToTheChosenCirclesAndNeedOne) {
   dialog->PressButton(plane::kStepDlgAction);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
   EXPECT_EQ(Count(w, 160), 1);
+}
+
+// The pens of lines or circles, asked for where the figure has none: nothing to do, and no
+// dialog opens.
+TEST_F(ObjectDialogs, PensOfObjectsTheFigureLacksAreNothingToDo) {
+  PlaneWindow w(0);
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  ASSERT_TRUE(w.DispatchCommand(784));
+  ASSERT_TRUE(w.DispatchCommand(786));
+  EXPECT_EQ(w.lineAttributeStepDialog(), nullptr);
+  EXPECT_EQ(w.circleAttributeDialog(), nullptr);
+  // A triangle's sides and no circle.
+  w.FreePoint(0, 0);
+  w.FreePoint(1, 0);
+  w.FreePoint(0, 1);
+  ASSERT_EQ(w.SegmentsLinesRays(111, "ABCA"), 0);
+  ASSERT_TRUE(w.DispatchCommand(786));
+  EXPECT_EQ(w.circleAttributeDialog(), nullptr);
+  ASSERT_TRUE(w.DispatchCommand(784));
+  ASSERT_NE(w.lineAttributeStepDialog(), nullptr);
+  EXPECT_TRUE(w.lineAttributeStepDialog()->IsVisible());
+  EXPECT_EQ(script.Messages(), std::vector<std::string>(3, "nothing to do"));
+  EXPECT_TRUE(script.Unexpected().empty());
+  w.fileMsg.modified = 0;
+}
+
+// "mark" and "draw" are offered once the lists' choice is complete: a circle in each list, three
+// touching circles, two circles and their line.
+TEST_F(ObjectDialogs, ActionButtonsWaitForACompleteChoice) {
+  PlaneWindow w(0);
+  Circle(w, 0, 0, 1);
+  Circle(w, 3, 0, 2);
+  Circle(w, 0, 4, 3);
+  ASSERT_TRUE(w.DispatchCommand(782));
+  plane::TCurvCurvDlg* meet = w.circleCircleDialog();
+  ASSERT_NE(meet, nullptr);
+  EXPECT_FALSE(meet->IsItemEnabled(plane::kCandidateAction));
+  meet->ListSelect(plane::kCandidateList, 0);
+  meet->RefreshButtons();
+  EXPECT_FALSE(meet->IsItemEnabled(plane::kCandidateAction));
+  meet->ListSelect(plane::kSecondCandidateList, 1);
+  meet->RefreshButtons();
+  EXPECT_TRUE(meet->IsItemEnabled(plane::kCandidateAction));
+
+  ASSERT_TRUE(w.DispatchCommand(1135));
+  plane::TSoddyDlg* three = w.soddyDialog();
+  ASSERT_TRUE(w.DispatchCommand(1136));
+  plane::TSoddy2Dlg* two = w.soddy2Dialog();
+  struct Choice {
+    int selected;
+    bool threeOffered;
+    bool twoOffered;
+  };
+  for (const Choice& c : {Choice{0, false, false}, Choice{1, false, false}, Choice{2, false, true}, Choice{3, true, false}}) {
+    SCOPED_TRACE(c.selected);
+    for (plane::TNonLinDlg* d : {static_cast<plane::TNonLinDlg*>(three), static_cast<plane::TNonLinDlg*>(two)}) {
+      for (int i = 0; i < 3; ++i) d->ListSetSelected(plane::kCandidateList, i, i < c.selected);
+      d->RefreshButtons();
+    }
+    EXPECT_EQ(three->IsItemEnabled(plane::kCandidateAction), c.threeOffered);
+    EXPECT_EQ(two->IsItemEnabled(plane::kCandidateAction), c.twoOffered);
+  }
+  w.fileMsg.modified = 0;
 }
 
 TEST_F(ObjectDialogs, ChainOfCircles) {

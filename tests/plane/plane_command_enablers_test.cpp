@@ -42,10 +42,10 @@ TEST_F(PlaneCommandEnablers, TheEuclideanCommandsFollowTheFigure) {
   PlaneWindow w(0);
   ExpectEnablers(w,
                  {{kBounce, false}, {kLineEquation, false}, {kCircleEquation, false}, {kConicEquation, false},
-                  {kPoincare, false}, {kCoordinateEditor, true}, {kParallels, false}},
+                  {kPoincare, false}, {kCoordinateEditor, false}, {kParallels, false}},
                  "empty");
   w.FreePoint(0, 0);
-  ExpectEnablers(w, {{kParallels, true}, {kBounce, false}}, "one point");
+  ExpectEnablers(w, {{kParallels, true}, {kBounce, false}, {kCoordinateEditor, true}}, "one point");
   w.FreePoint(3, 0);
   w.FreePoint(0, 4);
   ExpectEnablers(w, {{kBounce, false}}, "three points");
@@ -61,12 +61,13 @@ TEST_F(PlaneCommandEnablers, TheEuclideanCommandsFollowTheFigure) {
 
 TEST_F(PlaneCommandEnablers, TheHyperbolicCurvesNeedALineAndTheEditorTheDisk) {
   PlaneWindow w(1);
-  ExpectEnablers(w, {{kParallels, false}, {kEquidistant, false}, {kHorocycle, false}, {kCoordinateEditor, true}},
+  ExpectEnablers(w, {{kParallels, false}, {kEquidistant, false}, {kHorocycle, false}, {kCoordinateEditor, false}},
                  "empty");
   w.FreePoint(0, 0);
   w.FreePoint(0.5L, 0);
   w.FreePoint(0, 0.5L);
-  ExpectEnablers(w, {{kParallels, false}, {kEquidistant, false}, {kHorocycle, false}}, "points only");
+  ExpectEnablers(w, {{kParallels, false}, {kEquidistant, false}, {kHorocycle, false}, {kCoordinateEditor, true}},
+                 "points only");
   ASSERT_EQ(w.SegmentsLinesRays(111, "AB"), 0);
   ExpectEnablers(w, {{kParallels, true}, {kEquidistant, true}, {kHorocycle, true}}, "a line");
   w.ToggleHalfPlane();

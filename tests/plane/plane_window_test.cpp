@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 
 #include "kernel/vector2.h"
 #include "platform/scripted_responder.h"
@@ -87,6 +89,53 @@ TEST_F(PlaneWindowTest, TheHyperbolicMenuLosesTwoFontsAndHasTheModelSwitch) {
   EXPECT_FALSE(euclidean.QueryCommand(809).enabled);
   EXPECT_FALSE(hyperbolic.QueryCommand(835).enabled);
   EXPECT_TRUE(euclidean.QueryCommand(109).enabled);
+}
+
+// Both planes draw the arc that meets a circle at right angles through two points from their
+// Circle menus: the Euclidean plane's own circles taken as the bounds of Poincare disks.
+TEST_F(PlaneWindowTest, BothCircleMenusConnectTwoPointsInAPoincareDisk) {
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(hyperbolic));
+    PlaneWindow w(hyperbolic);
+    const std::vector<std::string> circle = PopupTexts(w.menu().items(), "&Circle");
+    ASSERT_FALSE(circle.empty());
+    EXPECT_EQ(circle.back().rfind("&Poincar", 0), 0U) << circle.back();
+    EXPECT_FALSE(w.QueryCommand(889).enabled);  // no circle yet
+    const int a = w.FreePoint(0, 0);
+    ASSERT_EQ(w.Step(92, {a, -1, -1, -1, 0, -1}, {"0.8"}), 0);
+    w.FreePoint(0.1L, 0.2L);
+    w.FreePoint(-0.2L, 0.3L);
+    ASSERT_TRUE(w.DispatchCommand(889));
+    ASSERT_NE(w.poincareDialog(), nullptr);
+    EXPECT_TRUE(w.poincareDialog()->IsVisible());
+    w.fileMsg.modified = 0;
+    w.Destroy();
+  }
+}
+
+// The window's help names each menu of its menu bar.
+TEST_F(PlaneWindowTest, TheMainHelpNamesEveryMenu) {
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    PlaneWindow w(hyperbolic);
+    std::string help;
+    ASSERT_EQ(w.LoadHelpText(w.fileMsg.mainHelp, help), 0);
+    // The names before the colon of each line of the list of menus.
+    std::vector<std::string> named;
+    std::istringstream lines(help.substr(help.find("Menus:")));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("  ", 0) != 0 || line.find(':') == std::string::npos) continue;
+      std::istringstream names(line.substr(2, line.find(':') - 2));
+      for (std::string name; std::getline(names, name, ',');) named.push_back(name.substr(name.find_first_not_of(' ')));
+    }
+    for (const resources::MenuItem& item : w.menu().items()) {
+      std::string name;
+      for (const char c : item.text) {
+        if (c != '&') name += c;
+      }
+      if (name == "Help") continue;
+      EXPECT_NE(std::find(named.begin(), named.end(), name), named.end()) << w.fileMsg.mainHelp << ": " << name;
+    }
+  }
 }
 
 TEST_F(PlaneWindowTest, TheModelViews) {

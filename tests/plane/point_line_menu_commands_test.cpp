@@ -383,6 +383,31 @@ TEST_F(PointLineMenuCommands, TypedListCommandsAskFirst) {
   EXPECT_TRUE(script.Messages().empty());
 }
 
+// The typed lists of points name the list in the title and what it is for beside the field:
+// Edit > Delete > Line as Anim > Temporary tracing.
+TEST_F(PointLineMenuCommands, TypedListDialogsAreTitledMakeAList) {
+  PlaneWindow w(0);
+  Triangle(w);
+  struct Asked {
+    std::string caption;
+    std::string prompt;
+  };
+  std::vector<Asked> asked;
+  platform::ScriptedResponder script;
+  const auto read = [&](platform::Dialog& d) {
+    asked.push_back({d.Caption(), d.GetItemText(231)});
+    d.PressButton(platform::IDCANCEL);
+  };
+  script.OnDialog("ONEINPUT", read).OnDialog("ONEINPUT", read);
+  ASSERT_TRUE(w.DispatchCommand(742));
+  ASSERT_TRUE(w.DispatchCommand(1133));
+  ASSERT_EQ(asked.size(), 2U);
+  EXPECT_EQ(asked[0].caption, "make a list");
+  EXPECT_EQ(asked[0].prompt, "line deletion");
+  EXPECT_EQ(asked[1].caption, asked[0].caption);
+  EXPECT_TRUE(script.Messages().empty());
+}
+
 }  // namespace
 
 namespace {

@@ -406,6 +406,32 @@ TEST_F(TracingMarkings, TheInventoryMakesEditsHidesAndDeletesTraces) {
   EXPECT_TRUE(script.Unexpected().empty()) << script.Unexpected().front();
 }
 
+// The inventory's hide button says what it does to the tracing chosen in the list.
+TEST_F(TracingMarkings, TheHideButtonFollowsTheChosenTracing) {
+  PlaneWindow w(0);
+  const Figure f = TriangleFigure(w);
+  w.traces.push_back(Trace(1, true, 0, f.b, 10, 0, 1));
+  w.traces.push_back(Trace(1, true, 1, f.c, 10, 0, 1));
+  ASSERT_TRUE(w.DispatchCommand(kCmdTracing));
+  engine::TTraceDlg* inventory = w.tracingDialog();
+  ASSERT_NE(inventory, nullptr);
+  struct Click {
+    int row;
+    bool hide;  // press the button after choosing
+    const char* caption;
+  };
+  for (const Click& c : {Click{0, true, "show"}, Click{1, false, "hide"}, Click{0, false, "show"},
+                         Click{1, true, "show"}, Click{0, true, "hide"}}) {
+    inventory->ListChoose(engine::kTraceList, c.row);
+    if (c.hide) inventory->PressButton(engine::kTraceHide);
+    EXPECT_EQ(inventory->GetItemText(engine::kTraceHide), c.caption) << c.row;
+  }
+  // The second tracing was hidden and shown no more; the first hidden, then shown again.
+  EXPECT_EQ(w.traces[0].word2, 1);
+  EXPECT_EQ(w.traces[1].word2, 1001);
+  w.fileMsg.modified = 0;
+}
+
 TEST_F(TracingMarkings, TheMarkingsDialogMarksListsAndDeletes) {
   PlaneWindow w(0);
   const Figure f = TriangleFigure(w);
@@ -449,14 +475,16 @@ TEST_F(TracingMarkings, TheMarkingsDialogMarksListsAndDeletes) {
   dialog->SetItemText(engine::kMarkWhere, "AZ");
   dialog->PressButton(engine::kMarkMark);
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"could not find", "could not find"}));
+  // The newest marking heads the list.
   ASSERT_EQ(w.markings.size(), 2u);
-  m = engine::FieldsOfMarking(w.markings[1]);
+  m = engine::FieldsOfMarking(w.markings[0]);
   EXPECT_EQ(m.type, 1);
   EXPECT_EQ(m.value, 3);
   EXPECT_EQ(m.object, 0);
+  EXPECT_EQ(engine::FieldsOfMarking(w.markings[1]).type, 53);
   ASSERT_EQ(dialog->ListCount(engine::kMarkList), 2);
-  EXPECT_EQ(dialog->ListText(engine::kMarkList, 0), "angle arc 1 (ABC) (mult 2)");
-  EXPECT_EQ(dialog->ListText(engine::kMarkList, 1), "tick 2 (AB) (mult 3)");
+  EXPECT_EQ(dialog->ListText(engine::kMarkList, 0), "tick 1 (AB) (mult 3)");
+  EXPECT_EQ(dialog->ListText(engine::kMarkList, 1), "angle arc 2 (ABC) (mult 2)");
 
   // Drawn: two arcs and three strokes. A marking whose point is gone is not drawn and stays.
   RecordingPainter painter(w.mapping);
@@ -478,7 +506,7 @@ TEST_F(TracingMarkings, TheMarkingsDialogMarksListsAndDeletes) {
   dialog->ListSelect(engine::kMarkList, 0);
   dialog->PressButton(engine::kMarkDeleteOne);
   ASSERT_EQ(w.markings.size(), 1u);
-  EXPECT_EQ(engine::FieldsOfMarking(w.markings[0]).type, 1);
+  EXPECT_EQ(engine::FieldsOfMarking(w.markings[0]).type, 53);
   dialog->PressButton(engine::kMarkDeleteOne);
   EXPECT_TRUE(w.markings.empty());
   dialog->PressButton(engine::kMarkDeleteOne);

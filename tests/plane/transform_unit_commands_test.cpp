@@ -192,7 +192,7 @@ TEST_F(TransformUnitCommands, SideAngleSideQuadrilaterals) {
       {kCmdKite, 0, {"5.0", "60.0", "8.0"}, 58},
       {kCmdIsoscelesTrapezoid, 0, {"5.0", "60.0", "3.0"}, 63},
       {kCmdParallelogram, 1, {"1.0", "60.0", "1.6"}, 56},
-      {kCmdIsoscelesTrapezoid, 1, {"1.0", "60.0", "3.0"}, 63},
+      {kCmdIsoscelesTrapezoid, 1, {"1.0", "60.0", "1.0"}, 63},
   };
   for (const Case& c : cases) {
     PlaneWindow w(c.hyperbolic);
@@ -214,6 +214,31 @@ TEST_F(TransformUnitCommands, SideAngleSideQuadrilaterals) {
   EXPECT_NEAR(static_cast<double>(kernel::Dist2(xy[0], xy[1])), 5.0, 1e-12);
   EXPECT_EQ(w.SideAngleSideQuadrilateral(56, {"0", "60", "8"}), engine::kMsgPositiveValue);
   EXPECT_EQ(w.tables().last_point, 3);
+}
+
+// An isosceles trapezoid whose legs lean so far that its top side would run backwards crosses
+// itself: refused with nothing added, in the plane and in the hyperbolic plane.
+TEST_F(TransformUnitCommands, AnIsoscelesTrapezoidThatWouldCrossIsRefused) {
+  struct Case {
+    std::uint8_t hyperbolic;
+    std::array<std::string, 3> data;  // base, angle at the base, leg
+    int code;
+  };
+  const std::vector<Case> cases{
+      {0, {"5", "60", "4"}, 0},
+      {0, {"5", "60", "5"}, engine::kMsgInconsistentData},  // the top side shrinks to a point
+      {0, {"5", "60", "6"}, engine::kMsgInconsistentData},
+      {0, {"5", "120", "4"}, 0},  // legs leaning outwards: a longer top side
+      {1, {"1.0", "60.0", "1.6"}, 0},
+      {1, {"1.0", "60.0", "3.0"}, engine::kMsgInconsistentData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data[2]);
+    PlaneWindow w(c.hyperbolic);
+    EXPECT_EQ(w.SideAngleSideQuadrilateral(63, {c.data[0], c.data[1], c.data[2]}), c.code);
+    EXPECT_EQ(w.tables().last_point, c.code == 0 ? 3 : -1);
+    EXPECT_EQ(w.history().steps.size(), c.code == 0 ? 1U : 0U);
+  }
 }
 
 TEST_F(TransformUnitCommands, RegularPolygonsOnTheSegmentsOfAChain) {

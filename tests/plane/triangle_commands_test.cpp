@@ -122,7 +122,9 @@ TEST_F(TriangleCommands, WithFewerThanThreePointsACentreCommandSaysThereIsNothin
   w.FreePoint(1, 0);
   platform::ScriptedResponder script;
   script.AnswerMessage(platform::IDOK);
-  ASSERT_TRUE(w.DispatchCommand(767));
+  // The menu offers it from the third point on; reached all the same, it says so.
+  EXPECT_FALSE(w.QueryCommand(767).enabled);
+  w.TriangleCentreCommand(124, 212, 0);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"nothing to do"});
   EXPECT_EQ(w.history().steps.size(), 2u);
 }

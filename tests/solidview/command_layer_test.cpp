@@ -293,7 +293,7 @@ TEST_F(CommandLayer, MacroAndSourceWindowsAreTitledAndTakeAnEntryOfTheWindowTabl
   struct Case {
     bool macro;
     const char* title;
-  } const cases[] = {{true, "noname[macro]"}, {false, "noname[attach]"}};
+  } const cases[] = {{true, "macro undefined"}, {false, "noname[attach]"}};
   for (const Case& c : cases) {
     const int freeBefore = shell::CountFreeSlots();
     LinkedWindow linked(c.macro ? w->OpenMacroWindow() : w->OpenSourceWindow());

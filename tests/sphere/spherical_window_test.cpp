@@ -301,7 +301,7 @@ TEST_F(SphericalWindow, AMacroWindowIsCaptionedMacroTakesNoSlotAndWritesNoSettin
   auto* macro = dynamic_cast<sphere::TGeomSWin*>(dynamic_cast<sphere::TGeomSMWin&>(*w).OpenMacroWindow());
   ASSERT_NE(macro, nullptr);
   EXPECT_EQ(macro->macroWindow, 1);
-  EXPECT_EQ(macro->Caption().find(resources::LoadString(141)), 0u);
+  EXPECT_EQ(macro->Caption(), resources::LoadString(655));  // until its macro is defined
   EXPECT_EQ(macro->slotIndex, -1);
   EXPECT_EQ(std::count(shell::ChildWindows().begin(), shell::ChildWindows().end(), 1), slots);
   macro->observer = {1, 2, 3};
