@@ -93,8 +93,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   // or "surface area = " and the value in the window's number format. False, the text left
   // upper-cased, when it names fewer than four existing points.
   bool VolumeOrArea(std::string& text, bool volume);
-  // Every projection drops the occluder grid until the faces are drawn again.
+  // Every projection drops the occluder grid until the faces are drawn again; a projection of the
+  // whole model projects the temporary trace's dots too.
   void UpdateProjection(int i) override;
+  // The temporary trace in space keeps the places in space its points passed beside the dots, so
+  // that a view fitted again shows each dot where the model's place is now seen.
+  void RecordTrailSample() override;
+  void FreeTrail() override;
   // The temporary trace and the paths of traced points leave out what the observer does not see:
   // the face outlines follow the replayed figure, then the hidden-point test of the window.
   void RefreshSight() override;
@@ -518,6 +523,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   VertexSight vertexSight_;
   // The points the last MovePointXYZ moved.
   std::vector<std::uint16_t> movedPoints_;
+  // The place in space of each dot of the temporary trace (in space, not on the ball), in the
+  // order of the dots.
+  std::vector<kernel::Point3> trailPlaces_;
   // The points and flags of the arc being drawn, kept from arc to arc.
   std::vector<kernel::Point2> arcPoints_;
   std::vector<std::uint8_t> arcFlags_;

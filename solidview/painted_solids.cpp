@@ -57,6 +57,35 @@ void TGeomQWin::UpdateProjection(int i) {
   TGeomPSWin::UpdateProjection(i);
   occluders.built = false;
   ++occluders.stamp;
+  // The dots of the trace stand where the view shows the places in space they mark.
+  if (i < 0 && !model().Spherical && trailPlaces_.size() == trail.size()) {
+    for (std::size_t k = 0; k < trail.size(); ++k) trail[k] = ProjectToView(trailPlaces_[k]);
+  }
+}
+
+void TGeomQWin::RecordTrailSample() {
+  if (model().Spherical) {
+    TGeomPSWin::RecordTrailSample();
+    return;
+  }
+  if (trailPoints.empty()) return;
+  // A trail changed from outside keeps its dots as they are.
+  if (trailPlaces_.size() != trail.size()) trailPlaces_.clear();
+  const bool placed = trailPlaces_.size() == trail.size();
+  RefreshSight();
+  const engine::FigureTables& t = tables();
+  for (const std::int16_t i : trailPoints) {
+    if (!t.PointExists(i)) continue;
+    const auto k = static_cast<std::size_t>(i);
+    if (!view::InView(mapping, t.xy[k]) || !PointSeen(i)) continue;
+    trail.push_back(t.xy[k]);
+    if (placed) trailPlaces_.push_back(t.xyz[k]);
+  }
+}
+
+void TGeomQWin::FreeTrail() {
+  TGeomPSWin::FreeTrail();
+  trailPlaces_.clear();
 }
 
 void TGeomQWin::RefreshSight() { DrawAllFaces(); }
