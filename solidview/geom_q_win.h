@@ -234,9 +234,12 @@ class TGeomQWin : public solid::TGeomPSWin {
   // haloed edges, rays), the space axes, the curved elements, the outlines, then, unless a slow
   // replay runs, the markings and the tracings. A figure without steps shows only the axes.
   void PaintFigure(view::FigurePainter& painter) override;
-  // Over the figure level: the temporary trace, the texts, the highlighted curved element, and
-  // the labels of the points drawn as seen.
+  // Over the figure level: the temporary trace, the texts, the highlighted curved element (on
+  // the screen only), and the labels of the points drawn as seen.
   void PaintAll(view::FigurePainter& painter) override;
+  // Whether the paint that runs is the window's own: the selections of the element dialogs are
+  // highlighted there, never on a printed page or in an exported picture.
+  bool PaintsTheScreen() const;
   // The pixel outline of every face, and which faces and opaque curved elements may cover each
   // part of the client area (read by the hidden-point test while the view stays).
   void DrawAllFaces();
@@ -261,6 +264,9 @@ class TGeomQWin : public solid::TGeomPSWin {
                     const view::LinePen& edgePen);
   // A PiCTeX file's shading of the opaque coloured faces whose vertices are all seen and in view.
   void TeXShadeFaces(view::FigurePainter& painter);
+  // A PiCTeX file's shading of the shown curved elements with a fill colour (not white): each
+  // fills its outline as in the painted display.
+  void TeXShadeSurfaces(view::FigurePainter& painter);
   // Curved element i by its kind (nothing when it is hidden): in the painter's order, after the
   // mode passes, and highlighted.
   virtual void DrawSurface(view::FigurePainter& painter, int surface);

@@ -42,7 +42,7 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   // The trail of the temporarily traced points, with the same dots on the screen and every page.
   if (!history().steps.empty()) DrawMarkList(painter);
   TGeomPSWin::PaintAll(painter);
-  if (highlightedElement >= 0 && !history().steps.empty()) {
+  if (highlightedElement >= 0 && !history().steps.empty() && PaintsTheScreen()) {
     DrawHighlightedElement(painter, highlightedElement);
   }
   // The labels of the points the observer does not see are left out (ComputePointVisibility).
@@ -51,6 +51,10 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   DrawLabels(painter, -1);
   labelLayer = {};
   labelLayerSkip = 1;
+}
+
+bool TGeomQWin::PaintsTheScreen() const {
+  return exports.running == view::ExportKind::None && qelWin.printing == 0 && !mapping.printing;
 }
 
 void TGeomQWin::UpdateProjection(int i) {
@@ -138,6 +142,7 @@ void TGeomQWin::PaintDepthSorted(view::FigurePainter& painter) {
     // No opaque fills in TeX: the edges with their hidden parts, and the faces shaded.
     DrawEdgesHidden(painter);
     TeXShadeFaces(painter);
+    TeXShadeSurfaces(painter);
     return;
   }
   painter.Save();
@@ -269,6 +274,17 @@ void TGeomQWin::TeXShadeFaces(view::FigurePainter& painter) {
     painter.Region(outline_, "face", false);
   }
   painter.Restore();
+}
+
+void TGeomQWin::TeXShadeSurfaces(view::FigurePainter& painter) {
+  const engine::SolidTables& s = solid();
+  const std::uint8_t filling = fillPass;
+  fillPass = 1;
+  for (int i = 0; i <= s.last_surface; ++i) {
+    const kernel::SurfaceRecord& record = s.surfaces[static_cast<std::size_t>(i)];
+    if (record.active && record.colour != kWhite) DrawSurface(painter, i);
+  }
+  fillPass = filling;
 }
 
 }  // namespace solidview
