@@ -132,7 +132,11 @@ int TGeomPSWin::DoAltitude3D(int mode, std::string& lineOrPlane, std::string& po
   step.operands[static_cast<std::size_t>(needed + 1)] = Op(code);
   step.text[2] = code < 0 ? upper.substr(0, kTextChars) : AxisOrPlaneName(code, toLine);
   const int result = RunNewStep();
-  if (result <= 0) tables().names[static_cast<std::size_t>(t.last_point)].shown = 1;
+  if (result <= 0) {
+    // A kept foot: its segment joins the open list of the linear elements, its label shows.
+    RefreshFaceDialog();
+    tables().names[static_cast<std::size_t>(t.last_point)].shown = 1;
+  }
   return std::max(result, 0);
 }
 
@@ -163,7 +167,10 @@ int TGeomPSWin::DoCommonPerpendicular(std::string& firstLine, std::string& secon
                           static_cast<std::int16_t>(second[1]));
   step.text[0] = StepLineText(firstLine);
   step.text[1] = StepLineText(secondLine);
-  return std::max(RunNewStep(), 0);
+  const int result = RunNewStep();
+  // The perpendicular's segment joins the open list of the linear elements, as a foot's does.
+  if (result <= 0) RefreshFaceDialog();
+  return std::max(result, 0);
 }
 
 int TGeomPSWin::NewPointStep(int p) {

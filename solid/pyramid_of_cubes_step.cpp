@@ -72,6 +72,7 @@ int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const Place
 
   const std::uint16_t tag = step.NewSolidTag();
   if (!AddPointRun(step, solid.points, tag)) return step.Fail(engine::kMsgNoMoreRoom);
+  step.PlainNewPoints();
   const std::uint16_t colour = FaceColourOperand(record, kColourOperand);
   std::array<std::uint16_t, kMostSides> list{};
   for (const std::vector<int>& face : solid.faces) {

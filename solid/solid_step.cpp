@@ -93,6 +93,16 @@ int SolidStep::AddAnchor(const Point3& placed, std::uint16_t tag, int label) {
   return AddPoint(building() ? placed : t.xyz[t.last_point + 1], tag, label);
 }
 
+void SolidStep::PlainNewPoints() {
+  if (!building()) return;
+  engine::FigureTables& t = engine_.tables;
+  for (int i = first_point(); i <= t.last_point; ++i) {
+    engine::PointNameRecord& name = t.names[static_cast<std::size_t>(i)];
+    name.shown = 0;
+    name.marker = 0;
+  }
+}
+
 int SolidStep::AddFace(std::span<const std::uint16_t> vertices, std::uint16_t colour) {
   engine::SolidTables& s = engine_.solid;
   const int n = static_cast<int>(vertices.size());

@@ -82,6 +82,10 @@ class SolidStep {
   // A free point of the step: placed at `placed` while the step is built, where it stands (it may
   // have been dragged) when the step runs again.
   int AddAnchor(const Point3& placed, std::uint16_t tag, int label = -1);
+  // While the step is built, the points it has made so far show neither a label nor a marker of
+  // their own (the window's label mode may still letter them); a step run again keeps what the
+  // user gave them since.
+  void PlainNewPoints();
   // A new visible face of the vertices, closed, in the colour, with its plane; its index, or -1
   // when the table is full or the list is not 2 to 24 points.
   int AddFace(std::span<const std::uint16_t> vertices, std::uint16_t colour);

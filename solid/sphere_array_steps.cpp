@@ -77,6 +77,7 @@ int DoSphereArray(engine::StepEngine& engine, ModelTables& model, const PlaceSol
   for (const Point3& c : centres) {
     if (step.AddPoint(c + Point3{0, 0, r}, tag) < 0) return step.Fail(engine::kMsgNoMoreRoom);
   }
+  step.PlainNewPoints();
   for (int i = 0; i < spheres; ++i) {
     kernel::SurfaceRecord s;
     kernel::InitSurfaceRecord(s, kernel::kSurfaceSphere, static_cast<std::int16_t>(first + i),

@@ -93,8 +93,13 @@ class TGeomQWin : public solid::TGeomPSWin {
   // or "surface area = " and the value in the window's number format. False, the text left
   // upper-cased, when it names fewer than four existing points.
   bool VolumeOrArea(std::string& text, bool volume);
-  // Every projection drops the occluder grid until the faces are drawn again.
+  // Every projection drops the occluder grid until the faces are drawn again; a projection of the
+  // whole model projects the temporary trace's dots too.
   void UpdateProjection(int i) override;
+  // The temporary trace in space keeps the places in space its points passed beside the dots, so
+  // that a view fitted again shows each dot where the model's place is now seen.
+  void RecordTrailSample() override;
+  void FreeTrail() override;
   // The temporary trace and the paths of traced points leave out what the observer does not see:
   // the face outlines follow the replayed figure, then the hidden-point test of the window.
   void RefreshSight() override;
@@ -229,9 +234,12 @@ class TGeomQWin : public solid::TGeomPSWin {
   // haloed edges, rays), the space axes, the curved elements, the outlines, then, unless a slow
   // replay runs, the markings and the tracings. A figure without steps shows only the axes.
   void PaintFigure(view::FigurePainter& painter) override;
-  // Over the figure level: the temporary trace, the texts, the highlighted curved element, and
-  // the labels of the points drawn as seen.
+  // Over the figure level: the temporary trace, the texts, the highlighted curved element (on
+  // the screen only), and the labels of the points drawn as seen.
   void PaintAll(view::FigurePainter& painter) override;
+  // Whether the paint that runs is the window's own: the selections of the element dialogs are
+  // highlighted there, never on a printed page or in an exported picture.
+  bool PaintsTheScreen() const;
   // The pixel outline of every face, and which faces and opaque curved elements may cover each
   // part of the client area (read by the hidden-point test while the view stays).
   void DrawAllFaces();
@@ -256,6 +264,9 @@ class TGeomQWin : public solid::TGeomPSWin {
                     const view::LinePen& edgePen);
   // A PiCTeX file's shading of the opaque coloured faces whose vertices are all seen and in view.
   void TeXShadeFaces(view::FigurePainter& painter);
+  // A PiCTeX file's shading of the shown curved elements with a fill colour (not white): each
+  // fills its outline as in the painted display.
+  void TeXShadeSurfaces(view::FigurePainter& painter);
   // Curved element i by its kind (nothing when it is hidden): in the painter's order, after the
   // mode passes, and highlighted.
   virtual void DrawSurface(view::FigurePainter& painter, int surface);
@@ -518,6 +529,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   VertexSight vertexSight_;
   // The points the last MovePointXYZ moved.
   std::vector<std::uint16_t> movedPoints_;
+  // The place in space of each dot of the temporary trace (in space, not on the ball), in the
+  // order of the dots.
+  std::vector<kernel::Point3> trailPlaces_;
   // The points and flags of the arc being drawn, kept from arc to arc.
   std::vector<kernel::Point2> arcPoints_;
   std::vector<std::uint8_t> arcFlags_;

@@ -75,8 +75,8 @@ class TGeomRWin : public TGeomQWin {
   // The whole picture on the device, every display mode as the screen draws it, at the page's
   // scale while printing.
   bool PaintPicture(platform::DC& dc) override;
-  // The labels, texts and pictures over the figure, and the face chosen in the face dialog drawn
-  // once more, highlighted.
+  // The labels, texts and pictures over the figure, and on the screen the face chosen in the face
+  // dialog drawn once more, highlighted.
   void PaintAll(view::FigurePainter& painter) override;
   // The face the open face dialog has chosen, or -1 (also while there is no face dialog).
   int HighlightedFace() const;

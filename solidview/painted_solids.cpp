@@ -42,7 +42,7 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   // The trail of the temporarily traced points, with the same dots on the screen and every page.
   if (!history().steps.empty()) DrawMarkList(painter);
   TGeomPSWin::PaintAll(painter);
-  if (highlightedElement >= 0 && !history().steps.empty()) {
+  if (highlightedElement >= 0 && !history().steps.empty() && PaintsTheScreen()) {
     DrawHighlightedElement(painter, highlightedElement);
   }
   // The labels of the points the observer does not see are left out (ComputePointVisibility).
@@ -53,10 +53,43 @@ void TGeomQWin::PaintAll(view::FigurePainter& painter) {
   labelLayerSkip = 1;
 }
 
+bool TGeomQWin::PaintsTheScreen() const {
+  return exports.running == view::ExportKind::None && qelWin.printing == 0 && !mapping.printing;
+}
+
 void TGeomQWin::UpdateProjection(int i) {
   TGeomPSWin::UpdateProjection(i);
   occluders.built = false;
   ++occluders.stamp;
+  // The dots of the trace stand where the view shows the places in space they mark.
+  if (i < 0 && !model().Spherical && trailPlaces_.size() == trail.size()) {
+    for (std::size_t k = 0; k < trail.size(); ++k) trail[k] = ProjectToView(trailPlaces_[k]);
+  }
+}
+
+void TGeomQWin::RecordTrailSample() {
+  if (model().Spherical) {
+    TGeomPSWin::RecordTrailSample();
+    return;
+  }
+  if (trailPoints.empty()) return;
+  // A trail changed from outside keeps its dots as they are.
+  if (trailPlaces_.size() != trail.size()) trailPlaces_.clear();
+  const bool placed = trailPlaces_.size() == trail.size();
+  RefreshSight();
+  const engine::FigureTables& t = tables();
+  for (const std::int16_t i : trailPoints) {
+    if (!t.PointExists(i)) continue;
+    const auto k = static_cast<std::size_t>(i);
+    if (!view::InView(mapping, t.xy[k]) || !PointSeen(i)) continue;
+    trail.push_back(t.xy[k]);
+    if (placed) trailPlaces_.push_back(t.xyz[k]);
+  }
+}
+
+void TGeomQWin::FreeTrail() {
+  TGeomPSWin::FreeTrail();
+  trailPlaces_.clear();
 }
 
 void TGeomQWin::RefreshSight() { DrawAllFaces(); }
@@ -109,6 +142,7 @@ void TGeomQWin::PaintDepthSorted(view::FigurePainter& painter) {
     // No opaque fills in TeX: the edges with their hidden parts, and the faces shaded.
     DrawEdgesHidden(painter);
     TeXShadeFaces(painter);
+    TeXShadeSurfaces(painter);
     return;
   }
   painter.Save();
@@ -240,6 +274,17 @@ void TGeomQWin::TeXShadeFaces(view::FigurePainter& painter) {
     painter.Region(outline_, "face", false);
   }
   painter.Restore();
+}
+
+void TGeomQWin::TeXShadeSurfaces(view::FigurePainter& painter) {
+  const engine::SolidTables& s = solid();
+  const std::uint8_t filling = fillPass;
+  fillPass = 1;
+  for (int i = 0; i <= s.last_surface; ++i) {
+    const kernel::SurfaceRecord& record = s.surfaces[static_cast<std::size_t>(i)];
+    if (record.active && record.colour != kWhite) DrawSurface(painter, i);
+  }
+  fillPass = filling;
 }
 
 }  // namespace solidview

@@ -1,6 +1,6 @@
 // The 3-D picture on a printed page and in a metafile (File > Export graphics > Metafile and
 // Copy to clipboard): the figure passes of the display mode as on the screen, then the labels,
-// texts and pictures, with the face chosen in the face dialog drawn highlighted.
+// texts and pictures; the face chosen in the face dialog is drawn highlighted on the screen only.
 #include "platform/dc.h"
 #include "solidview/geom_r_win.h"
 #include "view/dc_figure_painter.h"
@@ -40,7 +40,9 @@ bool TGeomRWin::PaintPicture(platform::DC& dc) {
 }
 
 void TGeomRWin::PaintAll(view::FigurePainter& painter) {
-  if (const int face = HighlightedFace(); face >= 0 && !history().steps.empty()) DrawHighlightedFace(painter, face);
+  if (const int face = HighlightedFace(); face >= 0 && !history().steps.empty() && PaintsTheScreen()) {
+    DrawHighlightedFace(painter, face);
+  }
   TGeomQWin::PaintAll(painter);
 }
 

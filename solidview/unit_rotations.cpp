@@ -40,6 +40,9 @@ bool TGeomRWin::SpinUnits(std::vector<kernel::Point3>& unitAxes, const std::vect
   int& delay = qelWin.animationDelay;
   CaptionStatus(kSpinStatus);
   BringToFront();
+  // The window animates: a frame's passes leave the caption with the keys and read no key.
+  const std::uint8_t animating = sliders.animating;
+  sliders.animating = 1;
 
   platform::ModalLoop loop(*this);
   loop.onTimer = [&](int id) {
@@ -69,6 +72,7 @@ bool TGeomRWin::SpinUnits(std::vector<kernel::Point3>& unitAxes, const std::vect
   SetTimer(kSpinTimer, kFrameMilliseconds + delay);
   const int ended = loop.Run();
   KillTimer(kSpinTimer);
+  sliders.animating = animating;
   return ended != platform::ModalLoop::kClosed && !IsDestroyed();
 }
 

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -17,12 +21,16 @@
 #include "kernel/surface_frames.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
+#include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solidview/command_table.h"
+#include "solidview/curv_dlg.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
 #include "view/eps_painter.h"
+#include "view/export_formats.h"
 #include "view/export_output.h"
 
 namespace {
@@ -655,3 +663,96 @@ TEST_F(CurvedElements, TheOccluderGridSeesAsTestingEveryFaceAndElementDoes) {
   w->UpdateProjection(-1);
   EXPECT_FALSE(w->occluders.built);
 }
+
+namespace {
+
+// The curved solids figure exported through File > Export graphics: the file's text.
+class CurvedSolidsExport : public CurvedElements {
+ protected:
+  void Open() {
+    w->fileMsg.fileName = test_support::SourceRoot() + "/tests/solidview/data/curved_solids.kv3";
+    ASSERT_EQ(w->LoadFile(), 0);
+    w->display.displayMode = solidview::kPainted;
+    // A PiCTeX file writes its numbers with the window's decimals: enough for the shading's columns.
+    w->numberFormat.decimals = 3;
+  }
+  int Surface(int kind) const {
+    for (int i = 0; i <= w->solid().last_surface; ++i)
+      if (w->solid().surfaces[static_cast<std::size_t>(i)].kind == kind) return i;
+    return -1;
+  }
+  std::string Export(int command, const std::string& name) {
+    const std::filesystem::path path = folder_ / name;
+    std::filesystem::remove(path);
+    platform::ScriptedResponder script;
+    script.ChooseFile(path.string());
+    script.OnDialog(command == view::kCmdExportPiCTeX ? "PICTEX" : "SVG",
+                    [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
+    script.AnswerMessage(platform::IDOK);
+    EXPECT_TRUE(w->DispatchCommand(command)) << name;
+    EXPECT_TRUE(script.Unexpected().empty()) << name;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The date an EPS file was written says nothing of its picture.
+    const std::size_t date = text.find("%%CreationDate:");
+    if (date != std::string::npos) text.erase(date, text.find('\n', date) - date);
+    return text;
+  }
+  static int Shadings(const std::string& tex) {
+    int n = 0;
+    for (const char* command : {"\\hshade", "\\vshade"}) {
+      for (std::size_t at = tex.find(command); at != std::string::npos; at = tex.find(command, at + 1)) ++n;
+    }
+    return n;
+  }
+};
+
+// A PiCTeX file shades a curved element with a fill colour as it shades the faces, and TeX reads it.
+TEST_F(CurvedSolidsExport, APiCTeXFileShadesTheCurvedElementsThatHaveAFillColour) {
+  Open();
+  const int sphere = Surface(kernel::kSurfaceSphere);
+  ASSERT_GE(sphere, 0);
+  // Edit > Curved elements: the sphere, its fill colour from the colour window.
+  ASSERT_TRUE(w->DispatchCommand(solidview::kCmdCurvedElements));
+  solidview::TCurvDlg* d = w->curvDialog();
+  ASSERT_NE(d, nullptr);
+  for (int k = 0; k < d->ListCount(solidview::kCurvDlgList) && d->selectedElement() != sphere; ++k) d->SelectEntry(k);
+  ASSERT_EQ(d->selectedElement(), sphere);
+  constexpr int kFillColourRole = 5;
+  const auto fill = [&](std::uint16_t colour) {
+    d->fillColour = colour;
+    w->ColorChanged(kFillColourRole);
+    EXPECT_EQ(w->solid().surfaces[static_cast<std::size_t>(sphere)].colour, colour);
+  };
+  fill(1);  // white: left unshaded
+  const std::string white = Export(view::kCmdExportPiCTeX, "white.tex");
+  constexpr std::uint16_t kYellow = 3;
+  fill(kYellow);
+  const std::string yellow = Export(view::kCmdExportPiCTeX, "yellow.tex");
+  EXPECT_GT(Shadings(yellow), Shadings(white));
+  if (std::system("command -v tex >/dev/null 2>&1 && kpsewhich pictex.tex >/dev/null 2>&1") == 0) {
+    const std::string command = "cd '" + folder_.string() +
+                                "' && tex -interaction=nonstopmode -halt-on-error yellow.tex </dev/null >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "TeX could not read the picture";
+  }
+}
+
+// The element the curved elements dialog has selected is drawn red and wide on the screen only:
+// every export shows the figure as it is.
+TEST_F(CurvedSolidsExport, AnExportLeavesOutTheSelectedElementsHighlight) {
+  Open();
+  const int cylinder = Surface(kernel::kSurfaceCylinder);
+  ASSERT_GE(cylinder, 0);
+  for (const auto& [command, name] : {std::pair{view::kCmdExportSVG, "out.svg"}, std::pair{view::kCmdExportEPS, "out.eps"},
+                                      std::pair{view::kCmdExportPiCTeX, "out.tex"}}) {
+    w->HighlightElement(-1);
+    const std::string plain = Export(command, name);
+    w->HighlightElement(cylinder);
+    const std::string selected = Export(command, name);
+    EXPECT_FALSE(plain.empty()) << name;
+    EXPECT_TRUE(selected == plain) << name << " shows the highlight";
+  }
+  w->HighlightElement(-1);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // the steps their buttons make and take back, and the colours they give through the colour window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "solidview/face_dlg.h"
 #include "solidview/solid_display_options.h"
 #include "support/isolated_folders.h"
+#include "view/export_formats.h"
 
 namespace element_editors_test {
 
@@ -440,6 +444,29 @@ TEST_F(ElementEditors, FillAndPenColoursAreStepsAndFillWaitsForAPaintedMode) {
   w->ColorChanged(5);
   w->ColorChanged(6);
   EXPECT_EQ(Steps(*w), steps);
+}
+
+// The face the face dialog has chosen is highlighted on the screen only: an SVG file shows the
+// figure as it is.
+TEST_F(ElementEditors, AnExportLeavesOutTheChosenFacesHighlight) {
+  cube_window::Ptr w = Cube();
+  const std::filesystem::path path = folder_ / "faces.svg";
+  const auto exported = [&] {
+    std::filesystem::remove(path);
+    platform::ScriptedResponder script;
+    script.ChooseFile(path.string()).FillAndPress("SVG", {}, platform::IDOK).AnswerMessage(platform::IDOK);
+    EXPECT_TRUE(w->DispatchCommand(view::kCmdExportSVG));
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string plain = exported();
+  TFaceDlg* d = Faces(*w);
+  ASSERT_NE(d, nullptr);
+  d->SelectEntry(1);
+  ASSERT_EQ(w->HighlightedFace(), 1);
+  const std::string chosen = exported();
+  EXPECT_FALSE(plain.empty());
+  EXPECT_TRUE(chosen == plain) << "the SVG file shows the chosen face's highlight";
 }
 
 }  // namespace element_editors_test

@@ -9,6 +9,8 @@
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solidview/command_table.h"
+#include "solidview/face_dlg.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_window_opening.h"
 #include "cube_window.h"
@@ -175,6 +177,34 @@ TEST_F(PointStepBuilders, ThePerpendicularsMenuOpensTheDialogsThatDropTheFoot) {
   EXPECT_EQ(w->tables().xyz[8].y, 0);
   EXPECT_EQ(w->tables().xyz[8].z, 0);
   EXPECT_EQ(w->tables().xyz[9].z, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A kept foot or common perpendicular shows its segment in the open list of the linear elements at once.
+TEST_F(PointStepBuilders, AKeptFootRefreshesTheOpenLinearElementsList) {
+  ASSERT_TRUE(w->DispatchCommand(solidview::kCmdLinearElements));
+  solidview::TFaceDlg* faces = w->faceDialog();
+  ASSERT_NE(faces, nullptr);
+  const int listed = faces->ListCount(solidview::kFaceDlgList);
+  const int last = w->solid().last_face;
+  std::string line = "AB";
+  std::string from = "C'";
+  ASSERT_EQ(w->DoAltitude3D(1, line, from), 0);
+  ASSERT_GT(w->solid().last_face, last);
+  EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), listed + (w->solid().last_face - last));
+  // A refused step leaves the list as it is.
+  std::string missing = "Q";
+  const int now = faces->ListCount(solidview::kFaceDlgList);
+  EXPECT_EQ(w->DoAltitude3D(1, line, missing), engine::kMsgCouldNotFind);
+  EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), now);
+  // The common perpendicular of two lines likewise.
+  std::string first = "AB";
+  std::string second = "DD'";
+  ASSERT_EQ(w->DoCommonPerpendicular(first, second), 0);
+  EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), now + 1);
 }
 
 }  // namespace

@@ -415,3 +415,27 @@ TEST_F(PolyhedralUnits, LastRepeatRunsTheLastTransformationOnceMore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arrays of spheres and the pyramid of cubes make their points without labels or markers of
+// their own, as the library's solids do.
+TEST_F(PolyhedralUnits, ArraysAndThePyramidOfCubesMakePlainPoints) {
+  struct Case {
+    int command;
+    const char* dialog;
+  };
+  for (const Case& c : {Case{kSquarePyramidOfSpheresCmd, "SPHLATT"}, Case{kTriangularPyramidOfSpheresCmd, "SPHLATT"},
+                        Case{kCubeOfSpheresCmd, "SPHLATT"}, Case{kCubePyramidCmd, "CUBEPYR"}}) {
+    const int first = LastPoint() + 1;
+    EXPECT_TRUE(Ask(c.command, c.dialog, {{211, "2"}}).empty()) << c.command;
+    ASSERT_GT(LastPoint(), first) << c.command;
+    for (int i = first; i <= LastPoint(); ++i) {
+      const engine::PointNameRecord& name = w->tables().names[static_cast<std::size_t>(i)];
+      EXPECT_EQ(name.shown, 0) << c.command << " point " << i;
+      EXPECT_EQ(name.marker, 0) << c.command << " point " << i;
+    }
+  }
+}
+
+}  // namespace

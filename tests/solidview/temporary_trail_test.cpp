@@ -402,3 +402,30 @@ TEST_F(TemporaryTrail, SavedTracingsAreDrawnAndWaitForTheEndOfASliderAnimationUn
 }
 
 }  // namespace temporary_trail_test
+
+namespace temporary_trail_test {
+
+// In space the view is fitted to the model again after every step and every slider move: the trail
+// keeps the places in space its point passed, and each dot stands where the view now shows them.
+TEST_F(TemporaryTrail, InSpaceTheDotsFollowTheViewAsItIsFittedAgain) {
+  TracedWindow w(Kind::kSpace, folder_);
+  w.LeaveTrail();
+  // A point far off: the model's box and with it the view change.
+  const kernel::ViewFrame before = w.space().frame;
+  engine::DialogTexts texts{"5", "5", "5", "", ""};
+  ASSERT_EQ(w.space().DoPointFromCoordinates3D(texts, 2), 0);
+  ASSERT_FALSE(w.space().frame == before);
+  const std::vector<kernel::Point2> dots = w.window().trail;
+  ASSERT_EQ(dots.size(), 3u);
+  // Each dot lies where the traced point shows when the slider stands as it did then.
+  const Real values[] = {0.1L, 0.2L, 0.3L};
+  for (std::size_t k = 0; k < dots.size(); ++k) {
+    w.window().sliderValues()[0].value = values[k];
+    w.window().ReplayConstruction(true);
+    const kernel::Point2 at = w.window().tables().xy[static_cast<std::size_t>(w.traced())];
+    EXPECT_NEAR(static_cast<double>(dots[k].x), static_cast<double>(at.x), 1e-9) << k;
+    EXPECT_NEAR(static_cast<double>(dots[k].y), static_cast<double>(at.y), 1e-9) << k;
+  }
+}
+
+}  // namespace temporary_trail_test

@@ -11,10 +11,13 @@
 
 #include "cube_window.h"
 #include "kernel/vector3.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "solidview/command_table.h"
+#include "solidview/solid_display_options.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 #include "view/export_settings_dlg.h"
@@ -96,6 +99,27 @@ TEST_F(UnitRotations, XFixesTheAxesQEndsAndTheFigureIsAsBefore) {
   ASSERT_TRUE(w_->DispatchCommand(solidview::kCmdUnitRotations));
   EXPECT_TRUE(script.Unexpected().empty());
   EXPECT_TRUE(SameBits(w_->tables().xyz, before));
+  EXPECT_EQ(w_->Caption(), caption);
+}
+
+// While the units spin the window animates: a frame's hidden-line pass leaves the caption with
+// the spin's keys and reads no key of its own.
+TEST_F(UnitRotations, TheSpinAnimatesTheWindowSoAFrameKeepsTheKeysInTheCaption) {
+  w_->SetDisplayMode(solidview::kDotHiddenLines);
+  const std::string keys = "Q=quit X,Y,Z,R=axis  F=fast  S=slow  space=rev";
+  ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    EXPECT_TRUE(w_->LongOperationRunning());
+    loop.FeedTimer(kSpinTimer);
+    platform::Bitmap frame(w_->ClientWidth(), w_->ClientHeight());
+    w_->PaintInto(*frame.CreateDC());
+    EXPECT_EQ(w_->Caption(), keys);
+    loop.FeedKey(SpinKey('Q'));
+  });
+  const std::string caption = w_->Caption();
+  w_->CmUnitRotations();
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_FALSE(w_->LongOperationRunning());
   EXPECT_EQ(w_->Caption(), caption);
 }
 
