@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/point_parameter.h"
 #include "engine/step_engine.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
@@ -37,21 +38,6 @@ void Expand(StepEngine& engine, std::string* out, Items items) {
   std::vector<std::int16_t> list(items);
   list.push_back(kTemplateEnd);
   engine.ExpandTemplate(out, list);
-}
-
-// The point at parameter t on hypercycle h (kernel/points_on_curves.h), walked in the disk: in the
-// half-plane its ends and point are taken to the disk and the point found there comes back.
-Point2 PointOnHypercycleAt(const GeometryModel& model, const FigureTables& tables, int h, Real t) {
-  kernel::HypCurveRecord curve = tables.hypercycles[h];
-  const int defining = curve.index1 < kPointCapacity ? curve.index1 : 0;
-  Point2 point = tables.xy[defining];
-  if (!model.HalfPlane) return kernel::PointOnHypercycle(curve, point, t);
-  for (int k = 0; k < 2; ++k) HalfPlaneToDisk(curve.points[k]);
-  HalfPlaneToDisk(point);
-  curve.shape = kernel::Circumcenter2(curve.points[0], point, curve.points[1], curve.points[2]) ? 0 : 1;
-  Point2 p = kernel::PointOnHypercycle(curve, point, t);
-  DiskToHalfPlane(p);
-  return p;
 }
 
 std::string LabelText(int label) {

@@ -26,6 +26,30 @@ Point2 PointOnHypercycle(const HypCurveRecord& curve, const Point2& definingPoin
   return p;
 }
 
+Real HypercycleParameter(const HypCurveRecord& curve, const Point2& definingPoint, const Point2& p) {
+  const Point2& p1 = curve.points[0];
+  const Point2& p2 = curve.points[1];
+  if (curve.shape != 0) {
+    Point2 foot;
+    Real t = 0;
+    return ProjectOnLine2(p, p1, p2, foot, t) ? t : 0;
+  }
+  const Point2& centre = curve.points[2];
+  Real a = SignedAngle2(p1, centre, p2);
+  if (SameSide2(p1, p2, definingPoint, centre)) a = a >= 0 ? a - TwoPi : a + TwoPi;
+  if (a == 0) return 0;
+  // The turn from the first end to P the same way round as the arc.
+  Real b = SignedAngle2(p1, centre, p);
+  if (a > 0 && b < 0) b += TwoPi;
+  if (a < 0 && b > 0) b -= TwoPi;
+  return b / a;
+}
+
+Real HorocycleParameter(const HypCurveRecord& curve, const Point2& p) {
+  const Real t = SignedAngle2(curve.points[0], curve.points[1], p) / TwoPi;
+  return t < 0 ? t + 1 : t;
+}
+
 Point2 PointOnHorocycle(const HypCurveRecord& curve, Real t) {
   const Point2& centre = curve.points[1];
   Point2 v = curve.points[0] - centre;

@@ -18,4 +18,9 @@ Point2 PointOnHypercycle(const HypCurveRecord& curve, const Point2& definingPoin
 // [0, 1) once around.
 Point2 PointOnHorocycle(const HypCurveRecord& curve, Real t);
 
+// The parameters that give back a place P of the curve (a place inside the disk, as the mouse
+// finds it): on a hypercycle between its ends, in [0, 1) on a horocycle.
+Real HypercycleParameter(const HypCurveRecord& curve, const Point2& definingPoint, const Point2& p);
+Real HorocycleParameter(const HypCurveRecord& curve, const Point2& p);
+
 }  // namespace kernel

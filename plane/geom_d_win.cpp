@@ -77,6 +77,31 @@ void TGeomDWin::ClearFigure() {
   pickText.clear();
 }
 
+void TGeomDWin::SetViewBox(const kernel::Point2& centre, kernel::Real halfWidth, kernel::Real halfHeight,
+                           bool unequal) {
+  const view::ViewMapping before = mapping;
+  TGeomC2Win::SetViewBox(centre, halfWidth, halfHeight, unequal);
+  if (mapping.centre.x != before.centre.x || mapping.centre.y != before.centre.y ||
+      mapping.halfWidth != before.halfWidth || mapping.halfHeight != before.halfHeight) {
+    FreeTrail();
+  }
+}
+
+void TGeomDWin::LastView() {
+  FreeTrail();
+  TGeomC2Win::LastView();
+}
+
+void TGeomDWin::SquareViewChanged() {
+  FreeTrail();
+  TGeomC2Win::SquareViewChanged();
+}
+
+void TGeomDWin::ViewExtentsChanged() {
+  FreeTrail();
+  TGeomC2Win::ViewExtentsChanged();
+}
+
 void TGeomDWin::RefreshDialogLists() {
   // The lists stay as they are while a point is dragged.
   if (dragging) return;

@@ -153,6 +153,13 @@ class TGeomDWin : public TGeomC2Win {
   void ClearFigure() override;
   void SetupMenuChecks(bool redraw) override;
   void Update(bool keepView) override;
+  // A change of the view empties the temporary tracing's trail: its dots belong to the picture
+  // the old view showed.
+  void SetViewBox(const kernel::Point2& centre, kernel::Real halfWidth, kernel::Real halfHeight,
+                  bool unequal) override;
+  void LastView() override;
+  void SquareViewChanged() override;
+  void ViewExtentsChanged() override;
   // Point > Coordinates: the new point is kept in view by doubling the view's extents about its
   // centre (in the hyperbolic models, as any step).
   int DoPointFromCoordinates(std::string& x, std::string& y) override;

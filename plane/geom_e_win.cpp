@@ -57,9 +57,8 @@ void TGeomEWin::SetupWindow() {
     MenuChanged();
   }
   if (qelWin.settingsRead) ApplyDisplaySettings(RestorePlaneSettings(qelWin.settings));
+  // An empty hyperbolic window shows its model's view, unless the figure file opened next keeps its own.
   ClearFigure();
-  // The model's view, unless the figure file opened next keeps its own.
-  if (hyperbolic) SetModelView();
   // A macro window loads no file: it stands beside its target, titled by its macro.
   if (macroWindow) {
     PlaceMacroWindow();

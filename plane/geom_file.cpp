@@ -314,6 +314,8 @@ bool TGeomEWin::RestoreSavedView() {
 void TGeomEWin::ClearFigure() {
   TGeomDWin::ClearFigure();
   modelSwitch = ModelSwitchMemory{};
+  // An empty hyperbolic window shows its model whole.
+  if (hyperbolic) SetModelView();
   conics.Clear();
   RefreshDialogLists();
   // What the file carried for layers that keep no state of their own goes with the figure.

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/point_parameter.h"
+#include "kernel/points_on_curves.h"
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "platform/bitmap.h"
@@ -215,10 +217,11 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
       t.attrs[next].value = circles.parameter;
       history().BeginStep(kPointOnCircleKind, Op(circle.centre), Op(circle.points[0]), Op(circles.first));
     } else if (hypercycles.Any()) {
-      t.xy[next] = hypercycles.snapped;
+      // The step places its point from the parameter: the one of the place clicked.
+      t.attrs[next].value = engine::HypercycleParameterAt(model(), t, hypercycles.first, hypercycles.snapped);
       history().BeginStep(kPointOnHypercycleKind, Op(hypercycles.first));
     } else if (horocycles.Any()) {
-      t.xy[next] = horocycles.snapped;
+      t.attrs[next].value = kernel::HorocycleParameter(t.horocycles[horocycles.first], horocycles.snapped);
       history().BeginStep(kPointOnHorocycleKind, Op(horocycles.first));
     }
     if (history().pending() != nullptr) {

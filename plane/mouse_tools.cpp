@@ -9,6 +9,7 @@ void TGeomDWin::RecenterAtPoint(platform::PointI pixel) {
   SetView(p.x, p.y, mapping.halfWidth, mapping.halfHeight, mapping.unequal != 0);
   UpdateView();
   SetModified();
+  FreeTrail();
   wing.pictureValid = 0;
   Invalidate(false);
 }

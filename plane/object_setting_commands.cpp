@@ -184,6 +184,7 @@ int TGeomEWin::RandomizeSlidingPoints() {
 void TGeomEWin::RestoreView() {
   if (hyperbolic) SetModelView();
   Update(false);
+  FreeTrail();
   wing.pictureValid = 0;
   Invalidate(false);
 }

@@ -11,8 +11,10 @@
 
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/point_parameter.h"
 #include "engine/step_dependencies.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/points_on_curves.h"
 #include "kernel/polygon_side2.h"
 #include "kernel/vector2.h"
 #include "plane/drag_repaint_window.h"
@@ -146,7 +148,10 @@ bool TGeomDWin::DragPointOnHypercycle(int i, int curve, const Point2& q, bool mo
     if (!kernel::ProjectOnLine2(q, r.points[0], r.points[1], p, u)) return false;
   }
   if (IsOutsideDomain(p)) return false;
-  t.xy[i] = p;
+  // The step that made the point places it from its parameter at every replay.
+  const Real u = engine::HypercycleParameterAt(model(), t, curve, p);
+  t.attrs[i].value = u;
+  t.xy[i] = engine::PointOnHypercycleAt(model(), t, curve, u);
   return true;
 }
 
@@ -158,9 +163,18 @@ bool TGeomDWin::DragPointOnHorocycle(int i, int curve, const Point2& q, bool mov
   Point2 d = q - r.points[1];
   if (!kernel::ScaleTo2(d, radius)) return false;
   const Point2 p = r.points[1] + d;
-  // The horocycle's ideal point is not a point of the plane: the point cannot pass it.
   if (IsOutsideDomain(p)) return false;
-  t.xy[i] = p;
+  // The horocycle's ideal point is not a point of the plane: the point cannot pass it, though the
+  // mouse may jump over it between two moves. Each move goes the shorter way round.
+  const Real from = t.attrs[i].value;
+  const Real to = kernel::HorocycleParameter(r, p);
+  Real step = to - from;
+  step -= std::floor(step + 0.5L);
+  Real ideal = kernel::HorocycleParameter(r, r.points[2]) - from;
+  ideal -= std::floor(ideal);
+  if (step > 0 ? ideal < step : ideal > 1 + step) return false;
+  t.attrs[i].value = to;
+  t.xy[i] = kernel::PointOnHorocycle(r, to);
   return true;
 }
 

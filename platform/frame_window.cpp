@@ -535,7 +535,10 @@ void FrameWindow::ShowMinimized() {
 }
 void FrameWindow::ShowMaximized() {
   Create();
+  // The place it comes back to when restored; nothing places the maximised window again later.
   impl_->ApplyPendingPlacement();
+  impl_->pendingPlacement.reset();
+  impl_->framedPlacement.reset();
   impl_->frame->showMaximized();
   impl_->RaiseModelessDialogs();
 }

@@ -63,7 +63,7 @@ struct FileMsgData {
   std::uint8_t hidden = 0;
   std::uint8_t markModifiedOnFormat = 1;
   std::uint8_t nameOnlyCaption = 1;  // the caption shows the file's name, not its path
-  std::uint8_t hideExtension = 0;    // ... without its extension (off: as the window opened)
+  std::uint8_t hideExtension = 1;    // ... without its extension
   std::uint8_t closing = 0;          // set while the close question runs
   std::uint8_t noOverwriteQuestion = 0;
   std::uint8_t aboutShowing = 0;

@@ -151,7 +151,10 @@ void TQELWin::Hide() {
 void TQELWin::LoadStartupFile() {
   const bool given = !fileMsg.startupFileName.empty();
   const int result = OpenStartupFile();
-  if (result == 0 || !given) return;
+  if (result == 0) return;
+  // An empty window is captioned by its name as every window is ("noname1").
+  UpdateCaption(false);
+  if (!given) return;
   Msg(result);
   qelWin.startupFileFailed = 1;
 }

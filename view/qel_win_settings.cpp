@@ -55,15 +55,17 @@ void TQELWin::ApplyCommonBlock(const CommonBlock& block) {
   if (IsCreated()) {
     // The window takes its stored size at once: the view and the texts tied to it, read after the
     // block, are fitted to the client area the window is shown with. A figure saved maximised
-    // opens maximised, over the size it comes back to.
+    // opens maximised, over the size it comes back to; a window maximised already stays as it is.
     if (IsMaximized() && block.placement.zoomed == 0) Restore();
-    KeepPlacementOnScreen();
-    const kernel::WinPlacement& p = fileMsg.placement;
-    MoveTo({p.x, p.y, p.width, p.height});
-    if (block.placement.zoomed != 0) {
-      ShowMaximized();
-      // The new size, where the platform gives it at once, before the view is read.
-      platform::Application::ProcessPendingEvents();
+    if (!IsMaximized()) {
+      KeepPlacementOnScreen();
+      const kernel::WinPlacement& p = fileMsg.placement;
+      MoveTo({p.x, p.y, p.width, p.height});
+      if (block.placement.zoomed != 0) {
+        ShowMaximized();
+        // The new size, where the platform gives it at once, before the view is read.
+        platform::Application::ProcessPendingEvents();
+      }
     }
   }
   qelWin.colorsFlag = block.colorsFlag;

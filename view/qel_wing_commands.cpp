@@ -125,7 +125,7 @@ void TQELWing::CmZoomFactor() {
 void TQELWing::CmShiftPercentage() {
   Real percent = 0;
   if (AskPositive(kShiftPercentString, wing.shiftFraction * 100, 4, 2, percent))
-    wing.shiftFraction = percent * static_cast<Real>(0.01);
+    wing.shiftFraction = percent / 100;
 }
 
 bool TQELWing::AskInteger(std::uint16_t& value, int promptId) {

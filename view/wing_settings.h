@@ -82,7 +82,7 @@ inline constexpr int kAxisNameLength = 19;
 struct WingData {
   kernel::Real zoomFactor = static_cast<kernel::Real>(1.1);
   // One shift command moves the view by this fraction of its full width or height.
-  kernel::Real shiftFraction = static_cast<kernel::Real>(0.01);
+  kernel::Real shiftFraction = 0.01L;
   std::uint8_t solidArrowheads = 0;
   std::uint8_t shiftEnabled = 1;
   // Set: the view dialog leaves the view alone.

@@ -225,8 +225,8 @@ TEST_F(LauncherFrame, EveryWindowOffersTheFileFormatColourAndHelpCommands) {
 TEST_F(LauncherFrame, UntitledWindowsAreNumberedOnlyByKindsWithAnExtension) {
   RecordingFrame& frame = MakeFrame();
   const std::pair<int, const char*> steps[] = {
-      {402, "noname1.kv2"}, {409, "RGB demo"}, {405, "transform red onto blue"},    {402, "noname2.kv2"},
-      {403, "noname3.kv3"}, {406, "tess4444.kv2"}, {411, "hyperbolic tesselation"}, {410, "noname5.kvh"},
+      {402, "noname1"}, {409, "RGB demo"}, {405, "transform red onto blue"},    {402, "noname2"},
+      {403, "noname3"}, {406, "tess4444"}, {411, "hyperbolic tesselation"}, {410, "noname5"},
   };
   for (const auto& [command, title] : steps) {
     frame.DispatchCommand(command);
@@ -255,7 +255,7 @@ TEST_F(LauncherFrame, AFullTableSaysNoMoreRoomOncePerAttempt) {
   EXPECT_EQ(shell::FindFreeSlot(), slot);
   frame.DispatchCommand(403);
   EXPECT_EQ(frame.opened.back()->slotIndex, slot);
-  EXPECT_EQ(frame.opened.back()->Caption(), "noname33.kv3");
+  EXPECT_EQ(frame.opened.back()->Caption(), "noname33");
 }
 
 TEST_F(LauncherFrame, TheTwoOptionsExcludeEachOther) {

@@ -166,7 +166,7 @@ TEST_F(MacroWindowTest, SavedUnderANameTheMacroWindowKeepsItsMacroAsItsTitle) {
   target->FreePoint(0, 0);
   script.ChooseFile((folder_ / "target.kv2").string());
   ASSERT_TRUE(target->DispatchCommand(shell::kCmdFileSaveAs));
-  EXPECT_EQ(target->Caption(), "target.kv2");
+  EXPECT_EQ(target->Caption(), "target");
 }
 
 TEST_F(MacroWindowTest, AnApplicationMakesTheImagesAtTheNextIndicesAndUndoTakesItBackAsABlock) {

@@ -288,6 +288,53 @@ TEST_F(MouseConstruction, TheRightButtonAtACrossingWithAHyperbolicCurveMakesItsI
   }
 }
 
+// The place of a curve drawn as a circle of the model, the turn `angle` about its centre from `from`.
+Point2 TurnedOnCurve(const Point2& centre, const Point2& from, Real angle) {
+  Point2 v = from - centre;
+  kernel::Rotate2(v, angle);
+  return centre + v;
+}
+
+// A point made on a hypercycle or a horocycle stands where the click was, in the disk and in the
+// upper half-plane: the step places it from the parameter of that place.
+TEST_F(MouseConstruction, TheRightButtonOnAHypercycleOrAHorocyclePutsThePointWhereTheClickWas) {
+  for (const bool halfPlane : {false, true}) {
+    FixedView w(1);
+    const engine::FigureTables& t = w.tables();
+    const int a = w.FreePoint(-0.6L, 0.5L);
+    const int b = w.FreePoint(0.6L, 0.5L);
+    ASSERT_EQ(w.Step(111, {a, b}), 0);
+    w.FreePoint(0, -0.2L);
+    std::string lineText = "AB";
+    std::string pointText = "C";
+    ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
+    const int d = w.FreePoint(-0.7L, -0.6L);
+    const int e = w.FreePoint(-0.3L, -0.6L);
+    ASSERT_EQ(w.Step(116, {d, e}), 0);
+    lineText = "ED";
+    pointText = "E";
+    ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+    if (halfPlane) {
+      ASSERT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
+    }
+    // On the hypercycle, a fifth of the way round its arc from C; on the horocycle, a quarter
+    // turn from E.
+    const kernel::HypCurveRecord& hypercycle = t.hypercycles[t.last_hypercycle];
+    ASSERT_EQ(hypercycle.shape, 0);
+    const kernel::HypCurveRecord& horocycle = t.horocycles[t.last_horocycle];
+    const Point2 places[] = {TurnedOnCurve(hypercycle.points[2], t.xy[2], kernel::Pi / 20),
+                             TurnedOnCurve(horocycle.points[1], horocycle.points[0], kernel::Pi / 2)};
+    const int kinds[] = {207, 209};
+    for (int k = 0; k < 2; ++k) {
+      const Point2 at{w.XToWorld(w.Pixel(places[k].x, places[k].y).x), w.YToWorld(w.Pixel(places[k].x, places[k].y).y)};
+      ASSERT_FALSE(w.IsOutsideDomain(at)) << halfPlane << k;
+      w.RightClick(places[k].x, places[k].y);
+      ASSERT_EQ(w.Kind(), kinds[k]) << halfPlane;
+      EXPECT_LT(kernel::Dist2(t.xy[t.last_point], at), 2 * std::fabs(w.mapping.unitsPerPixelX)) << halfPlane << k;
+    }
+  }
+}
+
 TEST_F(MouseConstruction, TheRightButtonOnALabelInTextModeRelabelsThePoint) {
   FixedView w;
   const int a = w.FreePoint(1, 1);

@@ -502,9 +502,11 @@ TEST_F(PlaneFileTest, AFigureOpensInTheViewItWasSavedInWithItsMeasurementsInPlac
 
 // A figure saved from a maximised window opens maximised, so its measurement block stands where
 // it stood, each line as far below the one before.
+// Opened into a small window, into a maximised one, or as the file the window starts with: the
+// window is maximised, all of it shows the figure, and the measurements stand where they stood.
 TEST_F(PlaneFileTest, AFigureSavedMaximisedOpensMaximisedWithItsMeasurementsWhereTheyStood) {
   const std::string path = (folder_ / "maximised.kv2").string();
-  const auto pixelsOf = [](PlaneWindow& w) {
+  const auto pixelsOf = [](plane::TGeomEWin& w) {
     platform::Application::ProcessPendingEvents();
     w.RefreshView();
     std::vector<platform::PointI> places;
@@ -534,19 +536,36 @@ TEST_F(PlaneFileTest, AFigureSavedMaximisedOpensMaximisedWithItsMeasurementsWher
     SaveAs(w, path);
     w.Destroy();
   }
-  PlaneWindow reader(0);
-  ASSERT_EQ(reader.ClientWidth(), 401);
-  ASSERT_TRUE(Open(reader, path));
-  const std::vector<platform::PointI> read = pixelsOf(reader);
-  EXPECT_TRUE(reader.IsMaximized());
-  EXPECT_EQ(reader.ClientWidth(), savedWidth);
-  EXPECT_EQ(reader.ClientHeight(), savedHeight);
-  ASSERT_EQ(read.size(), saved.size());
-  for (std::size_t k = 0; k < saved.size(); ++k) {
-    EXPECT_NEAR(read[k].x, saved[k].x, 1) << k;
-    EXPECT_NEAR(read[k].y, saved[k].y, 1) << k;
+  for (const char* opening : {"into a small window", "into a maximised window", "started with the file"}) {
+    SCOPED_TRACE(opening);
+    const std::string way = opening;
+    plane_test::LinkedWindow reader;
+    if (way == "started with the file") {
+      // As the launcher opens a window for a file named on the command line.
+      reader.reset(new plane::TGeom2Win(nullptr, "noname1.kv2", 0));
+      reader->fileMsg.startupFileName = path;
+      reader->Create();
+      reader->Show();
+    } else {
+      reader.reset(new PlaneWindow(0));
+      ASSERT_EQ(reader->ClientWidth(), 401);
+      if (way == "into a maximised window") {
+        reader->ShowMaximized();
+        platform::Application::ProcessPendingEvents();
+        ASSERT_EQ(reader->ClientWidth(), savedWidth);
+      }
+      ASSERT_EQ(plane_test::ReadFigureFrom(*reader, path), 0);
+    }
+    const std::vector<platform::PointI> read = pixelsOf(*reader);
+    EXPECT_TRUE(reader->IsMaximized());
+    EXPECT_EQ(reader->ClientWidth(), savedWidth);
+    EXPECT_EQ(reader->ClientHeight(), savedHeight);
+    ASSERT_EQ(read.size(), saved.size());
+    for (std::size_t k = 0; k < saved.size(); ++k) {
+      EXPECT_NEAR(read[k].x, saved[k].x, 1) << k;
+      EXPECT_NEAR(read[k].y, saved[k].y, 1) << k;
+    }
   }
-  reader.Destroy();
 }
 
 // A pasted picture is a change like a step: an unnamed figure holding only a picture asks before

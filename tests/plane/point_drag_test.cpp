@@ -13,6 +13,7 @@
 
 #include "engine/step_dependencies.h"
 #include "engine/windows/markings.h"
+#include "kernel/points_on_curves.h"
 #include "kernel/vector2.h"
 #include "plane/drag_repaint_window.h"
 #include "plane_window.h"
@@ -32,8 +33,8 @@ using plane_test::PlaneWindow;
 using PointDrag = IsolatedFolders;
 
 struct DragWindow : PlaneWindow {
-  DragWindow() : PlaneWindow(0) {
-    SetView(0, 0, 5, 5, false);
+  explicit DragWindow(std::uint8_t hyperbolicPlane = 0) : PlaneWindow(hyperbolicPlane) {
+    if (!hyperbolicPlane) SetView(0, 0, 5, 5, false);
     UpdateView();
     DispatchCommand(plane::kModeDragVertices);
   }
@@ -144,6 +145,68 @@ TEST_F(PointDrag, APointOnASegmentStopsAtItsEndsUnlessAutoextendIsOn) {
   w.Drag({0, 0}, {w.Pixel({-3, 0.3L})});
   EXPECT_NEAR(static_cast<double>(w.tables().attrs[p].value), -0.25, 0.01);
   EXPECT_NEAR(static_cast<double>(w.tables().xy[p].y), 0, 1e-15);  // still on the line
+}
+
+// A point on a hypercycle or a horocycle follows the mouse along its curve and stays where it is
+// left when the figure runs again; a horocycle's point cannot jump over the curve's ideal point.
+TEST_F(PointDrag, APointOnAHyperbolicCurveSlidesAlongIt) {
+  DragWindow w(1);
+  engine::FigureTables& t = w.tables();
+  const int a = w.FreePoint(-0.6L, 0.5L);
+  const int b = w.FreePoint(0.6L, 0.5L);
+  ASSERT_EQ(w.Step(111, {a, b}), 0);
+  w.FreePoint(0, -0.2L);
+  std::string lineText = "AB";
+  std::string pointText = "C";
+  ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
+  const int d = w.FreePoint(-0.7L, -0.6L);
+  const int e = w.FreePoint(-0.3L, -0.6L);
+  ASSERT_EQ(w.Step(116, {d, e}), 0);
+  lineText = "ED";
+  pointText = "E";
+  ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+  const kernel::HypCurveRecord& hypercycle = t.hypercycles[t.last_hypercycle];
+  const kernel::HypCurveRecord& horocycle = t.horocycles[t.last_horocycle];
+  const Real ideal = kernel::HorocycleParameter(horocycle, horocycle.points[2]);
+  struct Curve {
+    int kind;
+    int index;
+    Point2 centre;
+    Real made;  // the parameter the point is made at, away from the curve's other points
+  };
+  const Curve curves[] = {{207, t.last_hypercycle, hypercycle.points[2], 0.3L},
+                          {209, t.last_horocycle, horocycle.points[1], ideal + 0.3L - (ideal >= 0.7L ? 1 : 0)}};
+  auto turned = [](const Curve& k, const Point2& from, Real angle) {
+    Point2 v = from - k.centre;
+    kernel::Rotate2(v, angle);
+    return k.centre + v;
+  };
+  const Real pixel = std::fabs(w.mapping.unitsPerPixelX);
+  for (const Curve& k : curves) {
+    t.attrs[t.last_point + 1].value = k.made;
+    ASSERT_EQ(w.Step(k.kind, {k.index}), 0);
+    const int p = t.last_point;
+    const Point2 made = t.xy[p];
+    for (const Real angle : {kernel::Pi / 12, -kernel::Pi / 12}) {
+      const Point2 to = turned(k, made, angle);
+      ASSERT_FALSE(w.IsOutsideDomain(to)) << k.kind;
+      w.Drag(made, {w.Pixel(turned(k, made, angle / 2)), w.Pixel(to)});
+      EXPECT_LT(kernel::Dist2(t.xy[p], to), 2 * pixel) << k.kind;
+      w.ReplayConstruction(true);
+      EXPECT_LT(kernel::Dist2(t.xy[p], to), 2 * pixel) << k.kind;
+      w.Drag(t.xy[p], {w.Pixel(made)});
+      EXPECT_LT(kernel::Dist2(t.xy[p], made), 2 * pixel) << k.kind;
+    }
+  }
+  // The horocycle's point, a little before its ideal point, let go as far beyond it: it stays.
+  const int p = t.last_point;
+  const Point2 towards = horocycle.points[2];
+  const Curve& k = curves[1];
+  t.attrs[p].value = ideal - 0.03L;
+  w.ReplayConstruction(true);
+  const Point2 before = t.xy[p];
+  w.Drag(before, {w.Pixel(turned(k, towards, 0.03L * 2 * kernel::Pi))});
+  EXPECT_EQ(t.xy[p], before);
 }
 
 TEST_F(PointDrag, AGroupMovesRigidlyAndAFixedPointMovesTheView) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -585,6 +586,58 @@ TEST_F(TracingMarkings, TemporaryTracingLeavesDotsOfTheListedPoints) {
   ASSERT_TRUE(w.DispatchCommand(kCmdTemporaryTracing));
   EXPECT_TRUE(w.trailPoints.empty());
   EXPECT_TRUE(w.trail.empty());
+}
+
+// The trail is emptied whenever the view changes (the dots stood where the old view showed the
+// figure), and kept by a step that leaves the view as it was.
+TEST_F(TracingMarkings, EveryViewChangeEmptiesTheTemporaryTrail) {
+  struct Case {
+    const char* change;
+    std::function<void(PlaneWindow&)> run;
+    bool emptied;
+    std::function<void(PlaneWindow&)> before = {};
+  };
+  auto coordinates = [](const char* x) {
+    return [x](PlaneWindow& w) {
+      std::string xs = x;
+      std::string ys = "1";
+      ASSERT_EQ(w.DoPointFromCoordinates(xs, ys), 0);
+    };
+  };
+  const Case cases[] = {
+      {"recentre",
+       [](PlaneWindow& w) {
+         w.DispatchCommand(plane::kModeCoordinates);
+         platform::MouseEvent e;
+         e.x = 30;
+         e.y = 40;
+         e.button = platform::MouseButton::Right;
+         w.DeliverMouseDown(e);
+       },
+       true},
+      {"last window", [](PlaneWindow& w) { w.DispatchCommand(view::kCmdLastWindow); }, true,
+       [](PlaneWindow& w) {
+         w.ViewStack(1);
+         w.SetView(3, 3, 9, 9, false);
+       }},
+      {"zoom out", [](PlaneWindow& w) { w.DispatchCommand(view::kCmdZoomOut); }, true},
+      {"point far out", coordinates("20"), true},
+      {"restore view", [](PlaneWindow& w) { w.RestoreView(); }, true},
+      {"point in sight", coordinates("2"), false},
+  };
+  for (const Case& c : cases) {
+    PlaneWindow w(0);
+    w.FreePoint(-4, -4);
+    w.FreePoint(4, 4);
+    w.SetView(1, 0, 7, 7, false);
+    if (c.before) c.before(w);
+    w.trail.push_back({1, 1});
+    const view::ViewMapping before = w.mapping;
+    c.run(w);
+    const bool moved = w.mapping.centre.x != before.centre.x || w.mapping.halfWidth != before.halfWidth;
+    EXPECT_EQ(moved, c.emptied) << c.change;
+    EXPECT_EQ(w.trail.empty(), c.emptied) << c.change;
+  }
 }
 
 TEST_F(TracingMarkings, TheVectorSumAddsVectorsAtTheBase) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "plane_window.h"
+#include "platform/scripted_responder.h"
+#include "shell/msg_dlg.h"
 #include "view/text_item.h"
 #include "view/view_mapping.h"
 
@@ -158,6 +160,27 @@ TEST(ModelSwitch, ANewFigureStartsFromTheModelsOwnView) {
   w.DispatchCommand(plane::kCmdUpperHalfPlane);
   EXPECT_EQ(w.mapping.halfWidth, plane::kDiskView.halfWidth);
   EXPECT_EQ(w.mapping.centre.x, 0);
+}
+
+// File > New, the figure not saved: the empty window shows the model's own view, in either model.
+TEST(ModelSwitch, FileNewShowsTheModelsOwnView) {
+  for (const bool halfPlane : {false, true}) {
+    PlaneWindow w(1, 500);
+    if (halfPlane) w.DispatchCommand(plane::kCmdUpperHalfPlane);
+    w.FreePoint(0.1L, 0.5L);
+    w.FreePoint(-0.3L, 0.25L);
+    w.SetSquareView({0.2L, 0.5L}, 3);
+    w.fileMsg.modified = 1;
+    platform::ScriptedResponder script;
+    script.OnDialog("YNCMBOX", [](platform::Dialog& d) { d.PressButton(shell::kNoButton); });
+    ASSERT_TRUE(w.DispatchCommand(view::kCmdNew));
+    EXPECT_TRUE(script.Unexpected().empty());
+    ASSERT_EQ(w.tables().last_point, -1);
+    const plane::ModelView& shown = halfPlane ? plane::kHalfPlaneView : plane::kDiskView;
+    EXPECT_EQ(w.mapping.centre.x, shown.centre.x) << halfPlane;
+    EXPECT_EQ(w.mapping.centre.y, shown.centre.y) << halfPlane;
+    EXPECT_EQ(w.mapping.halfWidth, shown.halfWidth) << halfPlane;
+  }
 }
 
 // Point > Coordinates far outside the view doubles the view's extents about the same centre

@@ -74,7 +74,7 @@ TEST_F(FileLayer, TheCloseQuestionDecidesWhetherTheWindowClosesAndSaves) {
     EXPECT_FALSE(window.Close());
     EXPECT_TRUE(script.Finished());
   }
-  EXPECT_EQ(question, "careful!|save changes to noname1.kv2?");
+  EXPECT_EQ(question, "careful!|save changes to noname1?");
   EXPECT_FALSE(window.IsDestroyed());
   EXPECT_EQ(window.fileMsg.modified, 1);
   EXPECT_EQ(window.fileMsg.closing, 0);
@@ -137,7 +137,7 @@ TEST_F(FileLayer, SaveNamesANewFigureAndLaterSavesWithoutAsking) {
   EXPECT_EQ(Contents(path), NoteBytes(""));
   EXPECT_EQ(window.fileMsg.named, 1);
   EXPECT_EQ(window.fileMsg.fileName, path);
-  EXPECT_EQ(window.Caption(), "square.kv2");
+  EXPECT_EQ(window.Caption(), "square");
   EXPECT_FALSE(window.QueryCommand(shell::kCmdFileSave).enabled);
 
   // Named and modified: saved in place without any dialog.
@@ -245,7 +245,7 @@ TEST_F(FileLayer, AFailedSaveKeepsTheOldFileAndSaysSoOnce) {
   EXPECT_TRUE(script.Unexpected().empty());
   EXPECT_EQ(Contents(path), before);
   EXPECT_EQ(window.fileMsg.modified, 1);
-  EXPECT_EQ(window.Caption(), "keep.kv2");
+  EXPECT_EQ(window.Caption(), "keep");
 }
 
 namespace {
@@ -277,11 +277,11 @@ TEST_F(FileLayer, AFailedSaveAsKeepsTheWindowsOwnName) {
   window.DispatchCommand(shell::kCmdFileSaveAs);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"cannot save file"});
   // While the message is up the caption is already the window's own again.
-  EXPECT_EQ(script.captions, std::vector<std::string>{"mine.kv2"});
+  EXPECT_EQ(script.captions, std::vector<std::string>{"mine"});
   EXPECT_EQ(window.fileMsg.fileName, mine);
   EXPECT_EQ(window.fileMsg.named, 1);
   EXPECT_EQ(window.fileMsg.modified, 1);
-  EXPECT_EQ(window.Caption(), "mine.kv2");
+  EXPECT_EQ(window.Caption(), "mine");
 
   // An unnamed window stays unnamed.
   NoteWindow fresh(nullptr, "noname1.kv2");
@@ -308,7 +308,7 @@ TEST_F(FileLayer, OpenReadsAFileAndARejectedFileChangesNothing) {
   }
   EXPECT_EQ(window.text, "abc");
   EXPECT_EQ(window.fileMsg.named, 1);
-  EXPECT_EQ(window.Caption(), "good.kv2");
+  EXPECT_EQ(window.Caption(), "good");
 
   const std::pair<std::string, std::string> failures[] = {
       {corrupt, "inconsistent data"},
@@ -321,7 +321,7 @@ TEST_F(FileLayer, OpenReadsAFileAndARejectedFileChangesNothing) {
     EXPECT_EQ(script.Messages(), std::vector<std::string>{message});
     EXPECT_EQ(window.text, "abc");
     EXPECT_EQ(window.fileMsg.fileName, good);
-    EXPECT_EQ(window.Caption(), "good.kv2");
+    EXPECT_EQ(window.Caption(), "good");
   }
 
   // A modified window asks first; Cancel there opens nothing.
@@ -436,15 +436,14 @@ TEST(FileLayerCaption, ANameWithLettersBeyondAsciiShowsThemInTheCaption) {
   }
 }
 
-// A window keeps the form of its caption it opened with: the file's extension stays.
-TEST(FileLayerCaption, TheCaptionKeepsTheExtensionTheWindowOpenedWith) {
+// A window's caption is the name of its file without the extension, from the name it opens with.
+TEST(FileLayerCaption, TheCaptionLeavesTheExtensionOut) {
   NoteWindow window(nullptr, "noname1.kv3");
-  EXPECT_EQ(window.Caption(), "noname1.kv3");
   window.UpdateCaption(false);
-  EXPECT_EQ(window.Caption(), "noname1.kv3");
+  EXPECT_EQ(window.Caption(), "noname1");
   window.fileMsg.fileName = "/data/fig.kv3";
   window.UpdateCaption(false);
-  EXPECT_EQ(window.Caption(), "fig.kv3");
+  EXPECT_EQ(window.Caption(), "fig");
 }
 
 namespace {

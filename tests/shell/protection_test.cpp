@@ -104,7 +104,7 @@ TEST(Protection, AFileGuardingOnlyTheHistorySavesFreelyAndAsksOnceForTheHistory)
   ASSERT_EQ(window.OpenStartupFile(), 0);
   EXPECT_EQ(window.authorData.unlocked, 0);
   EXPECT_EQ(window.authorData.password, "open sesame");
-  EXPECT_EQ(window.Caption(), std::to_string(::getpid()) + "history.kv2+");
+  EXPECT_EQ(window.Caption(), std::to_string(::getpid()) + "history+");
 
   ScriptedResponder script;
   window.Edit("changed");
@@ -187,7 +187,7 @@ TEST(Protection, TheProtectionDialogChecksItsInputAndStaysOpen) {
   EXPECT_EQ(window.authorData.lines[0], "Bea");
   EXPECT_EQ(window.authorData.unlocked, 1);
   EXPECT_EQ(window.fileMsg.modified, 1);
-  EXPECT_EQ(window.Caption(), "noname1.kv2+");
+  EXPECT_EQ(window.Caption(), "noname1+");
 
   // The author box shows the four lines.
   EXPECT_TRUE(window.QueryCommand(shell::kCmdAuthor).enabled);
@@ -205,7 +205,7 @@ TEST(Protection, TheProtectionDialogChecksItsInputAndStaysOpen) {
   EXPECT_EQ(remove.Messages(), std::vector<std::string>{"unprotected"});
   EXPECT_EQ(window.authorData.permissions, 0);
   EXPECT_EQ(window.authorData.lines[0], "");
-  EXPECT_EQ(window.Caption(), "noname1.kv2");
+  EXPECT_EQ(window.Caption(), "noname1");
   EXPECT_FALSE(window.QueryCommand(shell::kCmdAuthor).enabled);
 }
 

@@ -146,7 +146,7 @@ TEST_F(TextWindows, ASavedTextIsTheTextAndOneNulByte) {
   EXPECT_EQ(reader->preText.text, "one\r\ntwo\r\nthree");
   EXPECT_EQ(reader->editor().Text(), "one\r\ntwo\r\nthree");
   EXPECT_TRUE(reader->fileMsg.named);
-  EXPECT_EQ(reader->Caption(), "saved.txt");
+  EXPECT_EQ(reader->Caption(), "saved");
 }
 
 TEST_F(TextWindows, LongAndForeignFilesAreCutAndGetCrLfLineEnds) {

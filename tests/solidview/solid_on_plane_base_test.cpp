@@ -94,7 +94,7 @@ TEST_F(SolidOnPlaneBase, APrismOverTheSquareOpensInANewWindow) {
   ASSERT_EQ(Opened().size(), 1u);
   EXPECT_EQ(shell::CountFreeSlots(), freeBefore - 1);
   solidview::TGeom3Win& s = *Opened()[0];
-  EXPECT_EQ(s.Caption(), "prism.kv3");
+  EXPECT_EQ(s.Caption(), "prism");
   EXPECT_EQ(s.dimension(), 3);
 
   const engine::FigureTables& t = s.tables();
@@ -152,7 +152,7 @@ TEST_F(SolidOnPlaneBase, APyramidsApexStandsAboveTheFootOrAtTheOffset) {
   EXPECT_TRUE(w.DispatchCommand(kPyramid));
   ASSERT_EQ(Opened().size(), 2u);
   const solidview::TGeom3Win& above = *Opened()[0];
-  EXPECT_EQ(above.Caption(), "pyramid.kv3");
+  EXPECT_EQ(above.Caption(), "pyramid");
   ASSERT_EQ(above.tables().last_point, 4);
   ExpectPoint(above.tables().xyz[4], 2, 2, 2);
   EXPECT_EQ(above.solid().last_face, 4);  // the base and four triangles

@@ -87,7 +87,7 @@ TEST_F(TessellationWindow, ANewWindowShowsTheSquareTilingUnderItsName) {
   EXPECT_EQ(w->unitKind, 16);
   EXPECT_EQ(w->inclination, 0);
   EXPECT_EQ(w->fileMsg.fileName, "tess4444.kv2");
-  EXPECT_EQ(w->Caption(), "tess4444.kv2");  // the name Save As proposes
+  EXPECT_EQ(w->Caption(), "tess4444");  // the name Save As proposes, without its extension
   EXPECT_EQ(w->fileMsg.named, 0);
   ASSERT_FALSE(w->history().steps.empty());
   EXPECT_EQ(w->history().steps.front().kind, 16);
@@ -153,7 +153,7 @@ TEST_F(TessellationWindow, EveryUnitBuildsItsTilingAndCoversTheView) {
   EXPECT_EQ(w->fileMsg.fileName, "tess33336l.kv2");
   w->DispatchCommand(648);
   EXPECT_EQ(w->fileMsg.fileName, "tess33336r.kv2");
-  EXPECT_EQ(w->Caption(), "tess33336r.kv2");
+  EXPECT_EQ(w->Caption(), "tess33336r");
 }
 
 TEST_F(TessellationWindow, TheTwoSnubHexagonalUnitsAreMirrorImages) {

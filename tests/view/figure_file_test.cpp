@@ -131,7 +131,7 @@ TEST_F(FigureFile, TheNotebookTravelsWithTheFigure) {
     platform::ScriptedResponder script;
     ASSERT_TRUE(w.Save());
     EXPECT_FALSE(w.notebookWindow()->editor().IsModified());
-    EXPECT_EQ(w.notebookWindow()->Caption(), "notebook [figure.kvt]");
+    EXPECT_EQ(w.notebookWindow()->Caption(), "notebook [figure]");
     w.Destroy();
   }
   const kernel::Bytes bytes = kernel::ReadFileBytes(FigurePath()).value();
@@ -146,7 +146,7 @@ TEST_F(FigureFile, TheNotebookTravelsWithTheFigure) {
   reader.fileMsg.fileName = FigurePath();
   ASSERT_EQ(reader.LoadFile(), 0);
   EXPECT_EQ(reader.notebookWindow()->editor().Text(), notes);
-  EXPECT_EQ(reader.notebookWindow()->Caption(), "notebook [figure.kvt]");
+  EXPECT_EQ(reader.notebookWindow()->Caption(), "notebook [figure]");
   reader.Destroy();
 
   // A window without a notebook still reads past the notes.

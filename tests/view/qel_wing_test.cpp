@@ -208,6 +208,22 @@ TEST(QELWing, ShiftsMoveByTheShiftFractionOfTheView) {
   w.Destroy();
 }
 
+// The percentage is a number of the program: 2 per cent is the fraction 2/100 to the last of its
+// 80 bits, not a double's 0.02 widened, and so is the one per cent a window starts with.
+TEST(QELWing, TheShiftPercentageIsReadInEightyBits) {
+  Wing w(501, 501);
+  EXPECT_EQ(w.wing.shiftFraction, 1 / static_cast<Real>(100));
+  ScriptedResponder script;
+  Answer(script, "2", IDOK);
+  w.DispatchCommand(kCmdShiftPercentage);
+  EXPECT_EQ(w.wing.shiftFraction, 2 / static_cast<Real>(100));
+  const Real halfWidth = w.mapping.halfWidth;
+  w.DispatchCommand(kCmdShiftRight);
+  EXPECT_EQ(w.mapping.centre.x, halfWidth * (2 / static_cast<Real>(100)) * 2);
+  EXPECT_TRUE(script.Unexpected().empty());
+  w.Destroy();
+}
+
 TEST(QELWing, AZoomBeyondEverySizeKeepsTheView) {
   Wing w(301, 301);
   const Real huge = std::numeric_limits<Real>::max() / 2;
