@@ -304,9 +304,10 @@ TEST_F(HistoryList, NewAndOpenHideEveryToolDialogAndFreeTheCollectedRows) {
     }
     EXPECT_FALSE(w.tangentDialog()->IsVisible());
     EXPECT_FALSE(w.fillDialog()->IsVisible());
-    // What belongs to the window stays (an opened file says which slider panels it had open).
+    // The toolbar belongs to the window and stays; the slider panels go with the figure (an
+    // opened file says which it had open).
     EXPECT_TRUE(w.toolbar()->IsVisible());
-    EXPECT_EQ(w.sliderDialog(0)->IsVisible(), !open);
+    EXPECT_FALSE(w.sliderDialog(0)->IsVisible());
     EXPECT_TRUE(w.dataRows.empty());
     EXPECT_FALSE(w.QueryCommand(kCmdZeroData).enabled);
   }
