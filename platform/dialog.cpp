@@ -143,8 +143,14 @@ struct DialogImpl {
   void PressEnter() {
     if (defaultButton >= 0) {
       QWidget* button = Control(defaultButton);
-      if (button && !button->isHidden() && button->isEnabled()) Command(defaultButton);
-      if (button && !button->isHidden() && !button->isEnabled()) owner->OnEnterAtGreyDefault();
+      if (button && !button->isHidden()) {
+        // Asked before the press: the press itself may grey the button.
+        if (button->isEnabled()) {
+          Command(defaultButton);
+        } else {
+          owner->OnEnterAtGreyDefault();
+        }
+      }
       return;
     }
     Command(1);
