@@ -1,6 +1,7 @@
 #include "solidview/geom_q_win.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
