@@ -83,11 +83,9 @@ int TGeomQWin::EditCoordinates(int i) {
     }
   }
   ReplayConstruction(true);
-  // As after a move by the sliders, the model's box follows the point; the view stays.
-  if (replaced && !model().Spherical) {
-    ComputeModelBox();
-    Redraw(0);
-  }
+  // As after a move by the sliders, the model's box follows the point; what stood still keeps its
+  // place on the screen.
+  if (replaced && !model().Spherical) MeasureModelKeepingPicture();
   wing.pictureValid = 0;
   Invalidate(false);
   return 0;

@@ -1,6 +1,7 @@
 #include "solidview/geom_q_win.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -115,6 +116,50 @@ void TGeomQWin::ComputeModelBox() {
   KeepObserverInRange();
 }
 
+void TGeomQWin::MeasureModelKeepingPicture() {
+  const kernel::ViewFrame before = frame;
+  const view::ViewMapping shown = mapping;
+  const std::array<kernel::Point3, 8> corners{
+      kernel::Point3{boxMin.x, boxMin.y, boxMin.z}, kernel::Point3{boxMax.x, boxMin.y, boxMin.z},
+      kernel::Point3{boxMin.x, boxMax.y, boxMin.z}, kernel::Point3{boxMax.x, boxMax.y, boxMin.z},
+      kernel::Point3{boxMin.x, boxMin.y, boxMax.z}, kernel::Point3{boxMax.x, boxMin.y, boxMax.z},
+      kernel::Point3{boxMin.x, boxMax.y, boxMax.z}, kernel::Point3{boxMax.x, boxMax.y, boxMax.z}};
+  ComputeModelBox();
+  ComputeViewFromObserver();
+  // Where the old and the new view plane show the corners: old = scale * new + shift, fitted.
+  std::array<kernel::Point2, 8> was{};
+  std::array<kernel::Point2, 8> now{};
+  kernel::Point2 wasMean{0, 0};
+  kernel::Point2 nowMean{0, 0};
+  bool usable = std::isfinite(shown.halfWidth) && shown.halfWidth > 0;
+  for (std::size_t k = 0; k < corners.size() && usable; ++k) {
+    usable = solid::WithinViewLimit(corners[k]);
+    was[k] = kernel::ProjectToView(before, corners[k]);
+    now[k] = kernel::ProjectToView(frame, corners[k]);
+    wasMean = {wasMean.x + was[k].x / 8, wasMean.y + was[k].y / 8};
+    nowMean = {nowMean.x + now[k].x / 8, nowMean.y + now[k].y / 8};
+  }
+  kernel::Real across = 0;
+  kernel::Real spread = 0;
+  for (std::size_t k = 0; k < corners.size() && usable; ++k) {
+    const kernel::Real nx = now[k].x - nowMean.x;
+    const kernel::Real ny = now[k].y - nowMean.y;
+    across += nx * (was[k].x - wasMean.x) + ny * (was[k].y - wasMean.y);
+    spread += nx * nx + ny * ny;
+  }
+  const kernel::Real scale = spread > 0 && across > 0 ? across / spread : 1;
+  const kernel::Point2 shift{wasMean.x - scale * nowMean.x, wasMean.y - scale * nowMean.y};
+  if (usable && std::isfinite(scale) && std::isfinite(shift.x) && std::isfinite(shift.y)) {
+    mapping.centre = {(shown.centre.x - shift.x) / scale, (shown.centre.y - shift.y) / scale};
+    mapping.halfWidth = shown.halfWidth / scale;
+    view::FitViewToClient(mapping);
+    UpdateView();
+    RescaleTexts(mapping.halfWidth, mapping.halfHeight, shown.halfWidth, shown.halfHeight);
+  }
+  UpdateMarkScales();
+  ShowProjectedModel();
+}
+
 void TGeomQWin::FitViewToModel() {
   const kernel::Real oldHalfWidth = mapping.halfWidth;
   const kernel::Real oldHalfHeight = mapping.halfHeight;
@@ -224,9 +269,13 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
   }
   ReplayAfterMove(movedPoints_);
   // The model's box, and with it the middle the observer looks at and the model's epsilon, follow
-  // the points moved, as a save and an opening of the figure would measure them; the 2-D view stays.
-  if (!model().Spherical) ComputeModelBox();
-  Redraw(0);
+  // the points moved, as a save and an opening of the figure would measure them; what stood still
+  // keeps its place on the screen.
+  if (model().Spherical) {
+    Redraw(0);
+  } else {
+    MeasureModelKeepingPicture();
+  }
   return 0;
 }
 

@@ -43,6 +43,11 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The 2-D view around the model box as the observer sees it, with a margin; the texts tied to
   // the frame keep their place. A window with no client area keeps its view.
   void FitViewToModel();
+  // After points were moved by typed coordinates or a slider: the model's box measured again, so
+  // that the observer looks at the middle an opening of the saved figure measures, and the 2-D view
+  // moved and scaled so that what stood still in space keeps its place on the screen (the corners
+  // of the box before the move are matched as nearly as a shift and a scale can). Then repainted.
+  void MeasureModelKeepingPicture();
   // The observer brought back within reach of the model (halved while too far, doubled while too
   // close); the observer dialog shows where it went.
   void KeepObserverInRange();

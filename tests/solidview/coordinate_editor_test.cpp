@@ -10,6 +10,7 @@
 #include "cube_window.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solid/model_projection.h"
 #include "solidview/geom3_win.h"
 #include "support/isolated_folders.h"
 
@@ -65,9 +66,12 @@ TEST_F(CoordinateEditor, NewTextsMoveThePointAndTheHistoryKeepsItsIndices) {
 }
 
 // As after a move by the sliders: the model's box follows the point, the view stays.
-TEST_F(CoordinateEditor, NewTextsMeasureTheModelAgainAndKeepTheView) {
+// New texts measure the model's box again, as an opening of the saved figure does, and the point
+// that stood still stays in the window, however far the moved one went.
+TEST_F(CoordinateEditor, NewTextsMeasureTheModelAgainAndKeepWhatStoodStillInPlace) {
   solidview::TGeom3Win& w = *window;
-  const view::ViewMapping view = w.mapping;
+  const kernel::Point3 corner = w.tables().xyz[1];
+  const engine::PixelPoint before = solid::PointToScreen(w.frame, w.mapping, corner);
   ASSERT_EQ(Edit(0, {{211, "60"}}), 0);
   const kernel::Point3 high = w.boxMax, middle = w.viewCentre;
   const kernel::Real epsilon = w.modelEpsilon;
@@ -75,7 +79,9 @@ TEST_F(CoordinateEditor, NewTextsMeasureTheModelAgainAndKeepTheView) {
   w.ComputeModelBox();
   EXPECT_TRUE(w.boxMax == high && w.viewCentre == middle);
   EXPECT_EQ(w.modelEpsilon, epsilon);
-  EXPECT_EQ(w.mapping.halfWidth, view.halfWidth);
+  const engine::PixelPoint now = solid::PointToScreen(w.frame, w.mapping, corner);
+  EXPECT_TRUE(before.x >= 0 && before.x < w.ClientWidth() && before.y >= 0 && before.y < w.ClientHeight());
+  EXPECT_TRUE(now.x >= 0 && now.x < w.ClientWidth() && now.y >= 0 && now.y < w.ClientHeight());
 }
 
 TEST_F(CoordinateEditor, AnUndefinedNameAnEmptyFieldOrCancelLeaveTheStep) {

@@ -3,12 +3,15 @@
 // coordinate editor, and the mouse buttons act by the toolbar mode.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cube_window.h"
 #include "platform/scripted_responder.h"
 #include "resources/resource_script.h"
+#include "solid/model_projection.h"
 #include "solidview/coordinate_sliders.h"
 #include "support/isolated_folders.h"
 
@@ -110,22 +113,47 @@ TEST_F(PointSliders, EnterBeyondTheHighBoundMovesTheWholeCubeAndRaisesTheBound) 
 
 // The box of the moved model, the middle the observer looks at and the model's epsilon are what an
 // opening of the saved figure measures; the view stays as the user sees it.
-TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsTheView) {
-  const view::ViewMapping view = window->mapping;
-  Sliders(0, [&](TCoordDlg& d) {
-    d.SetItemText(solidview::kCoordEditX, "8");
-    d.PressKey(resources::kKeyEnter);
-  });
-  ASSERT_EQ(At(0).x, 8);
-  const Point3 low = window->boxMin, high = window->boxMax, middle = window->viewCentre;
-  const kernel::Real epsilon = window->modelEpsilon;
-  EXPECT_GE(high.x, 9);
-  window->ComputeModelBox();
-  EXPECT_TRUE(window->boxMin == low && window->boxMax == high && window->viewCentre == middle);
-  EXPECT_EQ(window->modelEpsilon, epsilon);
-  EXPECT_EQ(window->mapping.halfWidth, view.halfWidth);
-  EXPECT_EQ(window->mapping.centre.x, view.centre.x);
-  EXPECT_EQ(window->mapping.centre.y, view.centre.y);
+// A move measures the model's box again, as an opening of the saved figure does, and what stood
+// still keeps its place on the screen: the point that did not move and the corners of the box stay
+// to the pixel at a slider's step. A long move turns the sight to the new middle, which a shift and
+// a scale of the view follow only nearly: what stood still stays in the window.
+TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillInPlace) {
+  const Point3 still[] = {At(9), window->boxMin, window->boxMax, {window->boxMin.x, window->boxMax.y, window->boxMin.z}};
+  const auto pixel = [&](const Point3& p) { return solid::PointToScreen(window->frame, window->mapping, p); };
+  std::vector<engine::PixelPoint> before;
+  for (const Point3& p : still) before.push_back(pixel(p));
+  struct Move {
+    const char* what;
+    std::function<void(TCoordDlg&)> act;
+    int pixels;  // the most any still place may move, in x and y together; 0: it stays in the window
+  };
+  const Move moves[] = {
+      {"one step of the slider", [](TCoordDlg& d) { d.ScrollBy(solidview::kCoordSlider, platform::ScrollKind::LineRight); }, 1},
+      {"x = 20", [](TCoordDlg& d) {
+         d.SetItemText(solidview::kCoordEditX, "20");
+         d.PressKey(resources::kKeyEnter);
+       }, 0},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.what);
+    const Point3 moved = At(0);
+    Sliders(0, m.act);
+    ASSERT_NE(At(0).x, moved.x);
+    ASSERT_EQ(At(9).x, still[0].x);
+    const Point3 low = window->boxMin, high = window->boxMax, middle = window->viewCentre;
+    const kernel::Real epsilon = window->modelEpsilon;
+    window->ComputeModelBox();
+    EXPECT_TRUE(window->boxMin == low && window->boxMax == high && window->viewCentre == middle);
+    EXPECT_EQ(window->modelEpsilon, epsilon);
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      const engine::PixelPoint now = pixel(still[k]);
+      if (m.pixels > 0) {
+        EXPECT_LE(std::abs(now.x - before[k].x) + std::abs(now.y - before[k].y), m.pixels) << k;
+      } else {
+        EXPECT_TRUE(now.x >= 0 && now.x < window->ClientWidth() && now.y >= 0 && now.y < window->ClientHeight()) << k;
+      }
+    }
+  }
 }
 
 TEST_F(PointSliders, TheSliderCarriesTheCubeAndWhatIsBuiltOnIt) {
