@@ -66,10 +66,25 @@ class TGeomWin : public TFuncWin {
   // Undo (type 0, or the kind the last step must have) or Redo (type -1): the history is replayed,
   // the view updated (with update) and the figure repainted. 1 when done, 0 when refused.
   int UndoRedo(int type, bool update);
-  // A motion of the whole figure (a drag of a fixed point, a change of model) takes the places Undo
-  // keeps for Redo with the points there are: a step redone afterwards stands where the motion
-  // took the rest of the figure, as if it had not been undone.
-  void MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion);
+  // Where the figure's points stand: the tables' entries up to the last point, and the places Undo
+  // keeps for Redo, one list for each step undone (the most recent last).
+  struct FigurePlaces {
+    std::vector<kernel::Point2> xy;
+    std::vector<kernel::Point3> xyz;
+    std::vector<std::vector<kernel::Point2>> keptXy;
+    std::vector<std::vector<kernel::Point3>> keptXyz;
+  };
+  FigurePlaces PlacesOfFigure() const;
+  // Puts the places back where they were taken (as far as the figure and the steps undone still
+  // have them).
+  void PutPlacesOfFigure(const FigurePlaces& places);
+  // Every motion of the whole figure (a drag that takes all of it, Edit > Center vertex, the switch
+  // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables and
+  // among those Undo keeps for Redo, is put where the motion takes it. A step redone afterwards
+  // stands where the motion took the rest of the figure, as if it had not been undone.
+  using PlaceMotion = std::function<void(kernel::Point2&, kernel::Point3&)>;
+  void MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);
+  void MoveWholeFigure(const PlaceMotion& motion) { MoveWholeFigure(PlacesOfFigure(), motion); }
   // The undo marks of the transformations: a mark holds the number of fills when it was pushed;
   // popping the mark of the kind cuts the fills back to it.
   void PushUndoMark(std::uint16_t kind);

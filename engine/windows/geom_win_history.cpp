@@ -107,9 +107,39 @@ int TGeomWin::UndoRedo(int type, bool update) {
   return 1;
 }
 
-void TGeomWin::MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion) {
-  for (PointEntries& entries : undonePoints_) {
-    for (std::size_t k = 0; k < entries.xy.size() && k < entries.xyz.size(); ++k) motion(entries.xy[k], entries.xyz[k]);
+TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
+  const FigureTables& t = tables();
+  const auto end = static_cast<std::ptrdiff_t>(t.last_point + 1);
+  FigurePlaces places;
+  places.xy.assign(t.xy.begin(), t.xy.begin() + end);
+  places.xyz.assign(t.xyz.begin(), t.xyz.begin() + end);
+  for (const PointEntries& entries : undonePoints_) {
+    places.keptXy.push_back(entries.xy);
+    places.keptXyz.push_back(entries.xyz);
+  }
+  return places;
+}
+
+void TGeomWin::PutPlacesOfFigure(const FigurePlaces& places) {
+  MoveWholeFigure(places, [](kernel::Point2&, kernel::Point3&) {});
+}
+
+void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion) {
+  FigureTables& t = tables();
+  const std::size_t points = std::min({from.xy.size(), from.xyz.size(), static_cast<std::size_t>(t.last_point + 1)});
+  for (std::size_t k = 0; k < points; ++k) {
+    t.xy[k] = from.xy[k];
+    t.xyz[k] = from.xyz[k];
+    motion(t.xy[k], t.xyz[k]);
+  }
+  for (std::size_t s = 0; s < undonePoints_.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
+    PointEntries& kept = undonePoints_[s];
+    const std::size_t n = std::min({kept.xy.size(), kept.xyz.size(), from.keptXy[s].size(), from.keptXyz[s].size()});
+    for (std::size_t k = 0; k < n; ++k) {
+      kept.xy[k] = from.keptXy[s][k];
+      kept.xyz[k] = from.keptXyz[s][k];
+      motion(kept.xy[k], kept.xyz[k]);
+    }
   }
 }
 
