@@ -48,9 +48,10 @@ class TGeomWin : public TFuncWin {
   // Runs the current step by its kind; the executor's result. Nothing here: the step layer above
   // dispatches.
   virtual int RedoStep(std::string* /*out*/) { return 0; }
-  // Runs the step begun with history().BeginStep as a new step, its description into stepText.
-  // A result above 0 (a message number) gives back what the step reserved in the tables and drops
-  // it; otherwise EndStep commits it. The deletions of lines and circles answer with a count and
+  // Runs the step begun with history().BeginStep as a new step through the step engine
+  // (ExecuteNewStep), its description into stepText. A result above 0 (a message number) gives
+  // back what the step reserved in the tables and drops it; otherwise the engine commits it and
+  // the window follows (AfterNewStep). The deletions of lines and circles answer with a count and
   // are always committed. The executor's result.
   int RunNewStep();
   // Links the begun step at the end of the history: the redo list is emptied, the figure counts
@@ -59,6 +60,9 @@ class TGeomWin : public TFuncWin {
   // Commits the begun step (AppendStep), lets the view follow the figure and repaints it; 1. When
   // cancelled the step is dropped; 0.
   int EndStep(bool cancelled);
+  // After a step was committed: the figure counts as modified, the view follows it (Update) and
+  // it is repainted, with its graphs.
+  void AfterNewStep();
   void ClearHistory();
   void ClearRedo() { history().ClearRedo(); }
   // The kind of the last step; -1 when the history is empty or holds only its first step.

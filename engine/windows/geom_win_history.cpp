@@ -8,50 +8,19 @@
 
 namespace engine {
 
-namespace {
-
-// The deletions of lines and circles answer with the number of objects they deleted.
-bool AnswersWithCount(int kind) { return kind == 142 || kind == 143; }
-
-}  // namespace
-
 int TGeomWin::RunNewStep() {
-  kernel::ConstructionRecord* step = history().pending();
-  if (step == nullptr) return 0;
+  if (history().pending() == nullptr) return 0;
   PrepareStepEngine();
-  const StepEnds before = stepEngine.CurrentEnds();
-  history().current = step;
   stepText.clear();
-  stepEngine.building = 1;
-  const int result = RedoStep(&stepText);
-  stepEngine.building = 0;
-  if (result > 0 && !AnswersWithCount(step->kind)) {
-    const StepEnds after = stepEngine.CurrentEnds();
-    stepEngine.AdjustTables(before.points - after.points, before.lines - after.lines, before.circles - after.circles,
-                            before.hypercycles - after.hypercycles, before.horocycles - after.horocycles);
-    // The slots the refused step wrote into (the one after the last point, where a point on an
-    // object keeps its parameter, included) are left as if it had never run.
-    tables().ClearPointEntries(before.points + 1, std::max<int>(after.points, before.points + 1));
-    stepEngine.figure_counter = before.counter;
-    EndStep(true);
-    return result;
-  }
-  stepEngine.ClearHeldPlaces(before.points);
-  EndStep(false);
+  const std::size_t steps = history().steps.size();
+  const int result = stepEngine.ExecuteNewStep(&stepText, &hooks_);
+  if (history().steps.size() != steps) AfterNewStep();
   return result;
 }
 
 void TGeomWin::AppendStep() {
   if (history().pending() == nullptr) return;
-  history().AppendStep(&hooks_);
-  // Where the tables ended after each step lets a drag replay only what the moved points feed;
-  // when they are not known for every earlier step, the next drag replays everything.
-  std::vector<StepEnds>& ends = stepEngine.ends;
-  if (ends.size() + 1 == history().steps.size()) {
-    ends.push_back(stepEngine.CurrentEnds());
-  } else {
-    ends.clear();
-  }
+  stepEngine.AppendPendingStep(&hooks_);
   SetModified();
 }
 
@@ -61,11 +30,16 @@ int TGeomWin::EndStep(bool cancelled) {
     return 0;
   }
   AppendStep();
+  AfterNewStep();
+  return 1;
+}
+
+void TGeomWin::AfterNewStep() {
+  SetModified();
   Update(true);
   wing.pictureValid = 0;
   Invalidate(false);
   DrawGraphs();
-  return 1;
 }
 
 void TGeomWin::ClearHistory() {
