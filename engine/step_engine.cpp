@@ -289,7 +289,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
   return count;
 }
 
-int StepEngine::ExecuteNewStep(std::string* out) {
+int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks) {
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();
   history.current = history.pending();
@@ -303,6 +303,9 @@ int StepEngine::ExecuteNewStep(std::string* out) {
     const StepEnds after = CurrentEnds();
     AdjustTables(before.points - after.points, before.lines - after.lines, before.circles - after.circles,
                  before.hypercycles - after.hypercycles, before.horocycles - after.horocycles);
+    // The slots the refused step wrote into (the one after the last point, where a point on an
+    // object keeps its parameter, included) are left as if it had never run.
+    tables.ClearPointEntries(before.points + 1, std::max<int>(after.points, before.points + 1));
     // The counters, a polygon the failed step set up, its faces and surfaces go too.
     figure_counter = before.counter;
     last_polygon = before.polygons;
@@ -313,10 +316,20 @@ int StepEngine::ExecuteNewStep(std::string* out) {
     return result;
   }
   ClearHeldPlaces(before.points);
-  history.AppendStep();
-  ends.resize(history.steps.size() - 1);
-  ends.push_back(CurrentEnds());
+  AppendPendingStep(hooks);
   return result;
+}
+
+void StepEngine::AppendPendingStep(HistoryHooks* hooks) {
+  if (history.pending() == nullptr) return;
+  history.AppendStep(hooks);
+  // Where the tables ended after each step lets a drag replay only what the moved points feed;
+  // when they are not known for every earlier step, the next drag replays everything.
+  if (ends.size() + 1 == history.steps.size()) {
+    ends.push_back(CurrentEnds());
+  } else {
+    ends.clear();
+  }
 }
 
 void StepEngine::ClearHeldPlaces(int last_before) {

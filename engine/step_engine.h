@@ -146,9 +146,13 @@ class StepEngine {
   // while it lasts): no move scans the history again.
   int ReplaySteps(std::span<const int> positions, bool relabelled);
   // Runs the pending step of a command as a new step (building flag set): on success (0 or
-  // below; any count for the deletions of lines and circles) appends it to the history;
-  // otherwise gives back what it reserved and drops it. The executor's result.
-  int ExecuteNewStep(std::string* out);
+  // below; any count for the deletions of lines and circles) appends it to the history
+  // (AppendPendingStep); otherwise gives back what it reserved (the point entries it wrote, the
+  // counters, polygons, faces and surfaces) and drops it. The executor's result. Every new step of
+  // a window is run here; the window adds its screen work.
+  int ExecuteNewStep(std::string* out, HistoryHooks* hooks = nullptr);
+  // Links the pending step at the end of the history and notes where the tables end after it.
+  void AppendPendingStep(HistoryHooks* hooks = nullptr);
 
   // --- point and polygon allocation -------------------------------------------------------
   int AddPoint(const Point2& p, std::uint16_t tag, std::int16_t label);

@@ -29,6 +29,9 @@ constexpr int kPointsNamedInFull = 13;
 // The new points are labelled and marked in the second colour.
 constexpr std::uint8_t kLabelShown = 1;
 constexpr std::uint16_t kSecondColourDot = 2;
+// A handle of a rectangular array this close to its place on the array (a part of the array's
+// size) stands there: rounding, not a move.
+constexpr Real kHandleSlack = static_cast<Real>(1e-15);
 
 // The number of circles of an array, or 0 when its counts are out of range.
 int CircleCount(int kind, int rows, int columns) {
@@ -110,23 +113,35 @@ int TGeomC2Win::DoKind167(std::string* out) {
     // so it is placed only when new, as the packed array is, and its points go across the model
     // switch and into the file as they stand.
     if (!building && model().Hyperbolic) return;
-    Point2 base{stepEngine.view_centre.x - r * (q - 1), stepEngine.view_centre.y - r * (m - 1)};
-    Point2 d1{r, 0};
-    Point2 d2{0, 2 * r};
-    if (!building) {
-      base = xy[0];
-      Point2 along = xy[1] - base;
-      if (kernel::ScaleTo2(along, r)) d1 = along;
-      if (xy.size() > 2) {
-        Point2 across = xy[2] - base;
-        if (kernel::ScaleTo2(across, 2 * r)) d2 = across;
-      }
+    const Point2 first{r, 0};
+    const Point2 second{0, 2 * r};
+    const bool across = m > 1 && xy.size() > 2;
+    if (building) {
+      xy[0] = {stepEngine.view_centre.x - r * (q - 1), stepEngine.view_centre.y - r * (m - 1)};
+      xy[1] = xy[0] + first;
+      if (across) xy[2] = xy[0] + second;
     }
+    // The steps of the array from its handles. A handle off the array (further than rounding) is
+    // put back on it first, and the steps are taken again from where it now stands: so a run again
+    // finds the handles where the last run left them and places every point to the bit as before.
+    const Point2 base = xy[0];
+    const Real slack = kHandleSlack * (std::fabs(base.x) + std::fabs(base.y) + r);
+    const auto stepTo = [&](std::size_t handle, Real length, Point2 otherwise) {
+      Point2 d = xy[handle] - base;
+      if (!kernel::ScaleTo2(d, length)) return otherwise;
+      if (kernel::TaxiDist2(xy[handle], base + d) <= slack) return d;
+      xy[handle] = base + d;
+      Point2 again = xy[handle] - base;
+      return kernel::ScaleTo2(again, length) ? again : d;
+    };
+    const Point2 d1 = stepTo(1, r, first);
+    const Point2 d2 = across ? stepTo(2, 2 * r, second) : second;
     for (int j = 0; j < q; ++j) {
       for (int i = 0; i < m; ++i) {
         const std::size_t c = static_cast<std::size_t>(j * m + i);
-        xy[2 * c] = base + static_cast<Real>(i) * d2 + static_cast<Real>(2 * j) * d1;
-        xy[2 * c + 1] = xy[2 * c] + d1;
+        const Point2 centre = base + static_cast<Real>(i) * d2 + static_cast<Real>(2 * j) * d1;
+        if (c != 0 && !(across && c == 1)) xy[2 * c] = centre;
+        if (c != 0) xy[2 * c + 1] = centre + d1;
       }
     }
   });

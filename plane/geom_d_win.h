@@ -145,11 +145,6 @@ class TGeomDWin : public TGeomC2Win {
   // target has no room, or -1 when cancelled.
   int AttachImport(bool mouse) override;
 
-  // Appends the pending step made by the mouse and redraws the figure without moving the view.
-  void CommitDragStep();
-  // Runs the pending step as a new step, keeping the view: the executor's result.
-  int RunMouseStep();
-
   void ClearFigure() override;
   void SetupMenuChecks(bool redraw) override;
   void Update(bool keepView) override;
@@ -187,7 +182,7 @@ class TGeomDWin : public TGeomC2Win {
   int CircleDragSteps(int s, int e, const kernel::Point2& q);
   void DrawRubberBand(platform::DC& dc, int s, const kernel::Point2& q, int mode);
 
-  bool committingMouseStep_ = false;
+  bool typedPointKeepsView_ = false;
   std::unique_ptr<engine::TDoUndoDlg> attachFigureDialog_;
 };
 

@@ -140,11 +140,6 @@ bool SamePlaces(const std::vector<view::TextItem>& a, const std::vector<view::Te
   return true;
 }
 
-// The figure's points, existing or not, as the tables hold them.
-std::vector<kernel::Point2> PointsOf(const engine::FigureTables& t) {
-  return {t.xy.begin(), t.xy.begin() + (t.last_point + 1)};
-}
-
 bool SamePoint(const kernel::Point2& a, const kernel::Point2& b) {
   return a.x == b.x && a.y == b.y && std::signbit(a.x) == std::signbit(b.x) && std::signbit(a.y) == std::signbit(b.y);
 }
@@ -152,6 +147,11 @@ bool SamePoint(const kernel::Point2& a, const kernel::Point2& b) {
 // Whether two lists of points are the same to the bit (a point that is no number never is).
 bool SamePoints(const std::vector<kernel::Point2>& a, const std::vector<kernel::Point2>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePoint);
+}
+
+// Whether the plane places of two figures are the same to the bit.
+bool SameFigurePlaces(const engine::TGeomWin::FigurePlaces& a, const engine::TGeomWin::FigurePlaces& b) {
+  return SamePoints(a.xy, b.xy) && std::equal(a.keptXy.begin(), a.keptXy.end(), b.keptXy.begin(), b.keptXy.end(), SamePoints);
 }
 
 bool SameCopyPlaces(const std::map<int, std::vector<kernel::Point2>>& a,
@@ -222,28 +222,27 @@ void TGeomEWin::IntoModelShown(kernel::Point2& p) const {
 void TGeomEWin::ToggleHalfPlane() {
   if (!hyperbolic) return;
   SwitchModel();
-  // The points Undo keeps for Redo go across too: a step redone later stands in the model shown.
-  MovePointsKeptForRedo([&](kernel::Point2& kept, kernel::Point3&) { IntoModelShown(kept); });
   SetupMenuChecks(false);
   Invalidate(false);
 }
 
 void TGeomEWin::SwitchModel() {
-  engine::FigureTables& t = tables();
-  std::vector<kernel::Point2> pointsLeft = PointsOf(t);
+  FigurePlaces placesLeft = PlacesOfFigure();
   std::map<int, std::vector<kernel::Point2>> copyPlacesLeft = magnifiedCopyPlaces;
   // Back into the model the last switch left, with the points as the switch entered them: the
   // points that model had.
   const ModelSwitchMemory& back = modelSwitch;
-  const bool unchanged = back.valid && back.toHalfPlane == halfPlane && SamePoints(pointsLeft, back.pointsEntered) &&
+  const bool unchanged = back.valid && back.toHalfPlane == halfPlane && SameFigurePlaces(placesLeft, back.placesEntered) &&
                          SameCopyPlaces(copyPlacesLeft, back.copyPlacesEntered);
   SetModel(halfPlane ? 0 : 1);
   if (unchanged) {
-    std::copy(back.pointsLeft.begin(), back.pointsLeft.end(), t.xy.begin());
+    PutPlacesOfFigure(back.placesLeft);
     magnifiedCopyPlaces = back.copyPlacesLeft;
   } else {
     const auto toModel = [this](kernel::Point2& p) { IntoModelShown(p); };
-    for (int i = 0; i <= t.last_point; ++i) toModel(t.xy[i]);
+    // The places Undo keeps for Redo go across with the points: a step redone later stands in
+    // the model shown.
+    MoveWholeFigure(placesLeft, [&](kernel::Point2& p, kernel::Point3&) { toModel(p); });
     // The places the magnified copies keep for their images go across with the points.
     for (auto& [position, places] : magnifiedCopyPlaces) {
       for (kernel::Point2& p : places) toModel(p);
@@ -251,8 +250,8 @@ void TGeomEWin::SwitchModel() {
   }
   ShowSwitchedModel();
   ReplayConstruction(true);
-  modelSwitch.pointsLeft = std::move(pointsLeft);
-  modelSwitch.pointsEntered = PointsOf(t);
+  modelSwitch.placesLeft = std::move(placesLeft);
+  modelSwitch.placesEntered = PlacesOfFigure();
   modelSwitch.copyPlacesLeft = std::move(copyPlacesLeft);
   modelSwitch.copyPlacesEntered = magnifiedCopyPlaces;
 }
@@ -275,6 +274,7 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   // they were drawn in, which printing and picking read, and their values) and the memory of the
   // last switch.
   const engine::FigureTables figure = tables();
+  const FigurePlaces places = PlacesOfFigure();
   const std::map<int, std::vector<kernel::Point2>> copyPlaces = magnifiedCopyPlaces;
   const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
   const std::int16_t lastPolygon = stepEngine.last_polygon;
@@ -286,6 +286,7 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   use();
   SetModel(1);
   tables() = figure;
+  PutPlacesOfFigure(places);
   magnifiedCopyPlaces = copyPlaces;
   stepEngine.polygons = polygons;
   stepEngine.last_polygon = lastPolygon;

@@ -67,11 +67,12 @@ struct ModelSwitchMemory {
   // Every text's tie and place, in list order, in the model left and as they went into the other.
   std::vector<view::TextItem> textsLeft;
   std::vector<view::TextItem> textsEntered;
-  // The figure's points and the magnified copies' places in the model left, and as the replay in
-  // the other model left them: while they are not changed there, switching back gives the model
-  // left its own points again to the bit (a conversion back would move their last bits).
-  std::vector<kernel::Point2> pointsLeft;
-  std::vector<kernel::Point2> pointsEntered;
+  // The figure's places (with those Undo keeps for Redo) and the magnified copies' places in the
+  // model left, and as the replay in the other model left them: while they are not changed there,
+  // switching back gives the model left its own places again to the bit (a conversion back would
+  // move their last bits).
+  engine::TGeomWin::FigurePlaces placesLeft;
+  engine::TGeomWin::FigurePlaces placesEntered;
   std::map<int, std::vector<kernel::Point2>> copyPlacesLeft;
   std::map<int, std::vector<kernel::Point2>> copyPlacesEntered;
 };

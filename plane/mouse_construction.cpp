@@ -165,7 +165,7 @@ int TGeomDWin::AddPointAtMouse(PointI pixel) {
     if (LatticeSnapping() && t.FindPointNear(placed.x, placed.y, PixelTolerance(1)) >= 0) return 0;
     tables().xy[t.last_point + 1] = placed;
     history().BeginStep(kMovablePointKind, Op(label));
-    if (const int r = RunMouseStep(); r > 0) return r;
+    if (const int r = RunNewStep(); r > 0) return r;
   }
   SetupMenuChecks(true);
   return 0;
@@ -177,7 +177,6 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
   const engine::ObjectsAtClick hypercycles = FindHypercyclesAt(p);
   const engine::ObjectsAtClick horocycles = FindHorocyclesAt(p);
   engine::FigureTables& t = tables();
-  committingMouseStep_ = true;
   int result = -1;
   if (lines.second >= 0) {
     std::string first;
@@ -226,32 +225,18 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
     }
     if (history().pending() != nullptr) {
       // A step that fails has given back its placeholder point; a free point is made instead.
-      result = RunMouseStep() > 0 ? -1 : 0;
+      result = RunNewStep() > 0 ? -1 : 0;
     }
   }
-  committingMouseStep_ = false;
   if (result == 0) SetupMenuChecks(true);
   return result;
 }
 
-int TGeomDWin::RunMouseStep() {
-  committingMouseStep_ = true;
-  const int result = RunNewStep();
-  committingMouseStep_ = false;
-  return result;
-}
-
-void TGeomDWin::CommitDragStep() {
-  committingMouseStep_ = true;
-  EndStep(false);
-  committingMouseStep_ = false;
-}
-
 int TGeomDWin::DoPointFromCoordinates(std::string& x, std::string& y) {
   if (model().Hyperbolic) return TGeomC2Win::DoPointFromCoordinates(x, y);
-  committingMouseStep_ = true;
+  typedPointKeepsView_ = true;
   const int code = TGeomC2Win::DoPointFromCoordinates(x, y);
-  committingMouseStep_ = false;
+  typedPointKeepsView_ = false;
   if (code != 0) return code;
   const kernel::Point2 p = tables().xy[static_cast<std::size_t>(tables().last_point)];
   const kernel::Point2 centre = mapping.centre;
@@ -268,8 +253,8 @@ int TGeomDWin::DoPointFromCoordinates(std::string& x, std::string& y) {
 }
 
 void TGeomDWin::Update(bool keepView) {
-  // Steps made with the mouse leave the view where the user is working.
-  if (committingMouseStep_) return;
+  // A point typed in the plane keeps the view's centre; the view widens about it instead.
+  if (typedPointKeepsView_) return;
   TGeomC2Win::Update(keepView);
 }
 
@@ -336,7 +321,7 @@ int TGeomDWin::LineDragSteps(int s, int e, int mode) {
     const int kind = mode == kModeRays ? kRayKind : mode == kModeLines ? kLineKind : kSegmentKind;
     history().BeginStep(static_cast<kernel::StepKind>(kind), Op(s), Op(e), -1);
     SetStepAttributes(3);
-    return RunMouseStep();
+    return RunNewStep();
   }
   const kernel::SegmentRecord& line = tables().lines[l];
   const bool far = line.extends_first != 0;    // goes on past the last listed point
@@ -361,7 +346,7 @@ int TGeomDWin::LineDragSteps(int s, int e, int mode) {
   for (const auto& [toggle, end] : {std::pair{toggleFar, kBeyondLast}, std::pair{toggleNear, kBeforeFirst}}) {
     if (!toggle) continue;
     history().BeginStep(static_cast<kernel::StepKind>(kToggleExtensionKind), Op(end), Op(l));
-    result = RunMouseStep();
+    result = RunNewStep();
   }
   if (!toggleFar && !toggleNear && deletionByRedrawing) DeleteLineStep(s, e, l);
   return result;
@@ -372,7 +357,7 @@ int TGeomDWin::CircleDragSteps(int s, int e, const Point2& q) {
     // Released in empty space: a new point there, named with the next free label.
     tables().xy[tables().last_point + 1] = q;
     history().BeginStep(static_cast<kernel::StepKind>(kMovablePointKind));
-    if (const int r = RunMouseStep(); r > 0) {
+    if (const int r = RunNewStep(); r > 0) {
       Msg(r);
       return r;
     }
@@ -383,13 +368,13 @@ int TGeomDWin::CircleDragSteps(int s, int e, const Point2& q) {
   if (c < 0) {
     history().BeginStep(static_cast<kernel::StepKind>(kCircleKind), Op(s), Op(e), -1);
     SetStepAttributes(3);
-    result = RunMouseStep();
+    result = RunNewStep();
     if (result > 0) Msg(result);
   } else if (deletionByRedrawing) {
     kernel::ConstructionRecord& step =
         history().BeginStep(static_cast<kernel::StepKind>(kCircleDeletionKind), Op(s), Op(e), Op(c));
     for (int k = 3; k < 6; ++k) step.operands[k] = kernel::kNoOperand;
-    RunMouseStep();  // answers with the number of circles it deleted
+    RunNewStep();  // answers with the number of circles it deleted
   }
   RefreshDialogLists();
   return result;

@@ -5,10 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/selected_point_maps.h"
 #include "engine/step_engine.h"
+#include "kernel/vector2.h"
 #include "platform/message_box.h"
 #include "plane/geom_e_win.h"
 
@@ -66,17 +68,28 @@ int TGeomEWin::CentreVertex() {
   if (t.ParsePointList(text, named, kCentreLabels) < 0) return -1;
   const int vertex = named[0];
   if (!t.PointExists(vertex)) return -1;
-  const engine::PointRange all{std::span<kernel::Point2>(t.xy.data(), t.xy.size()), {}, 0, t.last_point};
-  engine::DiskTranslate(t.xy[vertex], {0, 0}, all);
-  t.xy[vertex] = {0, 0};
-  // A second named point turns the figure about the centre until it lies on the positive x axis.
+  // The motion that takes the vertex to the centre (a point where it stands goes exactly there);
+  // a second named point then turns the figure about the centre until it lies on the positive x
+  // axis.
+  const kernel::Point2 from = t.xy[vertex];
+  const auto toCentre = [from](kernel::Point2& p) {
+    if (p == from) {
+      p = {0, 0};
+    } else {
+      engine::DiskTranslate(from, {0, 0}, {std::span<kernel::Point2>(&p, 1), {}, 0, 0});
+    }
+  };
+  kernel::Real turn = 0;
   const int second = named[1];
   if (second != vertex && t.PointExists(second)) {
-    const kernel::Point2 p = t.xy[second];
-    if (std::hypot(p.x, p.y) > kSegmentEnd) {
-      engine::RotateDilateSelected(model(), {0, 0}, 1, -std::atan2(p.y, p.x), all);
-    }
+    kernel::Point2 p = t.xy[second];
+    toCentre(p);
+    if (std::hypot(p.x, p.y) > kSegmentEnd) turn = -std::atan2(p.y, p.x);
   }
+  MoveWholeFigure([&](kernel::Point2& p, kernel::Point3&) {
+    toCentre(p);
+    if (turn != 0) engine::RotateDilateSelected(model(), {0, 0}, 1, turn, {std::span<kernel::Point2>(&p, 1), {}, 0, 0});
+  });
   ReplayConstruction(true);
   SetModified();
   wing.pictureValid = 0;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/hyperbolic_constructions.h"
@@ -273,11 +272,11 @@ void TGeomDWin::DragVertices(PointI pixel) {
     }
   }
   const bool fixed = !bound && attr.tag < 0;
-  std::vector<Point2> saved;
-  if (fixed && model().Hyperbolic) saved.assign(t.xy.begin(), t.xy.begin() + (t.last_point + 1));
+  // A fixed point of the hyperbolic plane takes the whole figure along, from where it stood at the
+  // press.
+  FigurePlaces saved;
+  if (fixed && model().Hyperbolic) saved = PlacesOfFigure();
   const Point2 pressed = t.xy[i];
-  // Where the mouse last took the whole hyperbolic figure.
-  std::optional<Point2> movedTo;
 
   auto move = [&](PointI at, bool movedMouse) -> DragEffect {
     const Point2 q = WorldOf(at);
@@ -305,11 +304,10 @@ void TGeomDWin::DragVertices(PointI pixel) {
         UpdateView();
         return DragEffect::kView;
       }
-      for (int k = 0; k <= t.last_point && k < static_cast<int>(saved.size()); ++k) {
-        Point2 z = saved[k];
-        if (HyperbolicMotion(model(), pressed, q, z)) t.xy[k] = z;
-      }
-      movedTo = q;
+      MoveWholeFigure(saved, [&](Point2& p, kernel::Point3&) {
+        Point2 z = p;
+        if (HyperbolicMotion(model(), pressed, q, z)) p = z;
+      });
       if (sideRecordFlag) {
         for (int l = 0; l <= t.last_line; ++l) {
           const kernel::SegmentRecord& line = t.lines[l];
@@ -341,11 +339,6 @@ void TGeomDWin::DragVertices(PointI pixel) {
   RunPointDrag(pixel, i, moved, fixed && model().Hyperbolic, move);
   dragging = 0;
   EndPointDrag();
-  if (IsDestroyed() || !movedTo) return;
-  MovePointsKeptForRedo([&](Point2& kept, kernel::Point3&) {
-    Point2 z = kept;
-    if (HyperbolicMotion(model(), pressed, *movedTo, z)) kept = z;
-  });
 }
 
 void TGeomDWin::SetRotationCentre(PointI pixel) {

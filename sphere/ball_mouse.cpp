@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -283,12 +282,12 @@ void TGeomSWin::DragVertices(PointI mouse) {
   const bool turnsAll = !bound && (tag < 0 || wholeFigure != 0);
   // Rigid figures turn from where they stood at the press, so rounding does not pile up.
   std::vector<Point3> pressed;
-  if (!bound && (tag != 0 || wholeFigure != 0)) pressed.assign(t.xyz.begin(), t.xyz.begin() + (t.last_point + 1));
+  if (!bound && !turnsAll && tag != 0) pressed.assign(t.xyz.begin(), t.xyz.begin() + (t.last_point + 1));
+  // The whole figure turns with the places Undo keeps for Redo.
+  FigurePlaces pressedFigure;
+  if (turnsAll) pressedFigure = PlacesOfFigure();
   std::vector<std::uint16_t> moved{static_cast<std::uint16_t>(p)};
   if (!bound && !turnsAll && tag > 0) moved = PointsTagged(tag);
-  // The turn the whole figure stands in: from the press to the last place of the mouse.
-  std::optional<std::array<Real, 2>> turned;
-  Point3 turnAxis;
 
   auto move = [&](const Point3& q, bool movedMouse) {
     if (segment >= 0) {
@@ -311,19 +310,14 @@ void TGeomSWin::DragVertices(PointI mouse) {
     const Real c = std::cos(angle);
     const Real s = std::sin(angle);
     if (turnsAll) {
-      for (std::size_t k = 0; k < pressed.size(); ++k) t.xyz[k] = kernel::RotateAboutAxis3(axis, c, s, pressed[k]);
-      turnAxis = axis;
-      turned = std::array<Real, 2>{c, s};
+      MoveWholeFigure(pressedFigure,
+                      [&](kernel::Point2&, Point3& place) { place = kernel::RotateAboutAxis3(axis, c, s, place); });
     } else {
       for (const std::uint16_t k : moved) t.xyz[k] = kernel::RotateAboutAxis3(axis, c, s, pressed[k]);
     }
     return true;
   };
   RunBallDrag(mouse, p, moved, turnsAll, move);
-  if (IsDestroyed() || !turned) return;
-  MovePointsKeptForRedo([&](kernel::Point2&, Point3& kept) {
-    kept = kernel::RotateAboutAxis3(turnAxis, (*turned)[0], (*turned)[1], kept);
-  });
 }
 
 void TGeomSWin::SetRotationCenter(PointI mouse) {

@@ -48,9 +48,10 @@ class TGeomWin : public TFuncWin {
   // Runs the current step by its kind; the executor's result. Nothing here: the step layer above
   // dispatches.
   virtual int RedoStep(std::string* /*out*/) { return 0; }
-  // Runs the step begun with history().BeginStep as a new step, its description into stepText.
-  // A result above 0 (a message number) gives back what the step reserved in the tables and drops
-  // it; otherwise EndStep commits it. The deletions of lines and circles answer with a count and
+  // Runs the step begun with history().BeginStep as a new step through the step engine
+  // (ExecuteNewStep), its description into stepText. A result above 0 (a message number) gives
+  // back what the step reserved in the tables and drops it; otherwise the engine commits it and
+  // the window follows (AfterNewStep). The deletions of lines and circles answer with a count and
   // are always committed. The executor's result.
   int RunNewStep();
   // Links the begun step at the end of the history: the redo list is emptied, the figure counts
@@ -59,6 +60,9 @@ class TGeomWin : public TFuncWin {
   // Commits the begun step (AppendStep), lets the view follow the figure and repaints it; 1. When
   // cancelled the step is dropped; 0.
   int EndStep(bool cancelled);
+  // After a step was committed: the figure counts as modified, the view follows it (Update) and
+  // it is repainted, with its graphs.
+  void AfterNewStep();
   void ClearHistory();
   // Empties the redo list, and the places Undo kept for it.
   void ClearRedo() {
@@ -70,10 +74,25 @@ class TGeomWin : public TFuncWin {
   // Undo (type 0, or the kind the last step must have) or Redo (type -1): the history is replayed,
   // the view updated (with update) and the figure repainted. 1 when done, 0 when refused.
   int UndoRedo(int type, bool update);
-  // A motion of the whole figure (a drag of a fixed point, a change of model) takes the places Undo
-  // keeps for Redo with the points there are: a step redone afterwards stands where the motion
-  // took the rest of the figure, as if it had not been undone.
-  void MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion);
+  // Where the figure's points stand: the tables' entries up to the last point, and the places Undo
+  // keeps for Redo, one list for each step undone (the most recent last).
+  struct FigurePlaces {
+    std::vector<kernel::Point2> xy;
+    std::vector<kernel::Point3> xyz;
+    std::vector<std::vector<kernel::Point2>> keptXy;
+    std::vector<std::vector<kernel::Point3>> keptXyz;
+  };
+  FigurePlaces PlacesOfFigure() const;
+  // Puts the places back where they were taken (as far as the figure and the steps undone still
+  // have them).
+  void PutPlacesOfFigure(const FigurePlaces& places);
+  // Every motion of the whole figure (a drag that takes all of it, Edit > Center vertex, the switch
+  // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables and
+  // among those Undo keeps for Redo, is put where the motion takes it. A step redone afterwards
+  // stands where the motion took the rest of the figure, as if it had not been undone.
+  using PlaceMotion = std::function<void(kernel::Point2&, kernel::Point3&)>;
+  void MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);
+  void MoveWholeFigure(const PlaceMotion& motion) { MoveWholeFigure(PlacesOfFigure(), motion); }
   // The undo marks of the transformations: a mark belongs to the last step, and popping the mark
   // of the kind takes away the fills that step added.
   void PushUndoMark(std::uint16_t kind);

@@ -8,50 +8,19 @@
 
 namespace engine {
 
-namespace {
-
-// The deletions of lines and circles answer with the number of objects they deleted.
-bool AnswersWithCount(int kind) { return kind == 142 || kind == 143; }
-
-}  // namespace
-
 int TGeomWin::RunNewStep() {
-  kernel::ConstructionRecord* step = history().pending();
-  if (step == nullptr) return 0;
+  if (history().pending() == nullptr) return 0;
   PrepareStepEngine();
-  const StepEnds before = stepEngine.CurrentEnds();
-  history().current = step;
   stepText.clear();
-  stepEngine.building = 1;
-  const int result = RedoStep(&stepText);
-  stepEngine.building = 0;
-  if (result > 0 && !AnswersWithCount(step->kind)) {
-    const StepEnds after = stepEngine.CurrentEnds();
-    stepEngine.AdjustTables(before.points - after.points, before.lines - after.lines, before.circles - after.circles,
-                            before.hypercycles - after.hypercycles, before.horocycles - after.horocycles);
-    // The slots the refused step wrote into (the one after the last point, where a point on an
-    // object keeps its parameter, included) are left as if it had never run.
-    tables().ClearPointEntries(before.points + 1, std::max<int>(after.points, before.points + 1));
-    stepEngine.figure_counter = before.counter;
-    EndStep(true);
-    return result;
-  }
-  stepEngine.ClearHeldPlaces(before.points);
-  EndStep(false);
+  const std::size_t steps = history().steps.size();
+  const int result = stepEngine.ExecuteNewStep(&stepText, &hooks_);
+  if (history().steps.size() != steps) AfterNewStep();
   return result;
 }
 
 void TGeomWin::AppendStep() {
   if (history().pending() == nullptr) return;
-  history().AppendStep(&hooks_);
-  // Where the tables ended after each step lets a drag replay only what the moved points feed;
-  // when they are not known for every earlier step, the next drag replays everything.
-  std::vector<StepEnds>& ends = stepEngine.ends;
-  if (ends.size() + 1 == history().steps.size()) {
-    ends.push_back(stepEngine.CurrentEnds());
-  } else {
-    ends.clear();
-  }
+  stepEngine.AppendPendingStep(&hooks_);
   SetModified();
 }
 
@@ -61,11 +30,16 @@ int TGeomWin::EndStep(bool cancelled) {
     return 0;
   }
   AppendStep();
+  AfterNewStep();
+  return 1;
+}
+
+void TGeomWin::AfterNewStep() {
+  SetModified();
   Update(true);
   wing.pictureValid = 0;
   Invalidate(false);
   DrawGraphs();
-  return 1;
 }
 
 void TGeomWin::ClearHistory() {
@@ -104,9 +78,39 @@ int TGeomWin::UndoRedo(int type, bool update) {
   return 1;
 }
 
-void TGeomWin::MovePointsKeptForRedo(const std::function<void(kernel::Point2&, kernel::Point3&)>& motion) {
-  for (PointEntries& entries : undonePoints_) {
-    for (std::size_t k = 0; k < entries.xy.size() && k < entries.xyz.size(); ++k) motion(entries.xy[k], entries.xyz[k]);
+TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
+  const FigureTables& t = tables();
+  const auto end = static_cast<std::ptrdiff_t>(t.last_point + 1);
+  FigurePlaces places;
+  places.xy.assign(t.xy.begin(), t.xy.begin() + end);
+  places.xyz.assign(t.xyz.begin(), t.xyz.begin() + end);
+  for (const PointEntries& entries : undonePoints_) {
+    places.keptXy.push_back(entries.xy);
+    places.keptXyz.push_back(entries.xyz);
+  }
+  return places;
+}
+
+void TGeomWin::PutPlacesOfFigure(const FigurePlaces& places) {
+  MoveWholeFigure(places, [](kernel::Point2&, kernel::Point3&) {});
+}
+
+void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion) {
+  FigureTables& t = tables();
+  const std::size_t points = std::min({from.xy.size(), from.xyz.size(), static_cast<std::size_t>(t.last_point + 1)});
+  for (std::size_t k = 0; k < points; ++k) {
+    t.xy[k] = from.xy[k];
+    t.xyz[k] = from.xyz[k];
+    motion(t.xy[k], t.xyz[k]);
+  }
+  for (std::size_t s = 0; s < undonePoints_.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
+    PointEntries& kept = undonePoints_[s];
+    const std::size_t n = std::min({kept.xy.size(), kept.xyz.size(), from.keptXy[s].size(), from.keptXyz[s].size()});
+    for (std::size_t k = 0; k < n; ++k) {
+      kept.xy[k] = from.keptXy[s][k];
+      kept.xyz[k] = from.keptXyz[s][k];
+      motion(kept.xy[k], kept.xyz[k]);
+    }
   }
 }
 

@@ -117,6 +117,44 @@ TEST_F(CircleArrays, RectangularArrayTurnsWithItsFirstCircle) {
   EXPECT_REAL_NEAR(t.xy[6].y - t.xy[0].y, 2, 1e-17L);
 }
 
+// Run again as they stand, Undo and Redo included, the arrays keep every point to the bit, where
+// their places take rounding (an odd view centre, a radius of no exact binary form, a turned array).
+TEST_F(CircleArrays, ArraysRunAgainKeepEveryPointToTheBit) {
+  struct Case {
+    const char* name;
+    bool triangular;
+    std::string radius;
+    bool turned;
+  };
+  const Case cases[] = {
+      {"rectangular", false, "1.00", false},
+      {"rectangular, radius 0.7", false, "0.7", false},
+      {"rectangular, turned", false, "1.00", true},
+      {"triangular", true, "0.7", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(0);
+    w.SetView(-6.57443190042315668206L, 1.2345678901234567L, 7.3L, 7.3L, false);
+    w.UpdateView();
+    w.FreePoint(-6, 1);  // the first step, which Undo never takes
+    ASSERT_EQ(c.triangular ? Triangular(w, 3, c.radius) : Rectangular(w, 3, 4, c.radius), 0);
+    if (c.turned) {
+      w.tables().xy[2] = w.tables().xy[1] + Point2{0.3L, 0.9L};
+      w.ReplayConstruction(true);
+    }
+    const std::vector<Point2> made(w.tables().xy.begin(), w.tables().xy.begin() + w.tables().last_point + 1);
+    w.ReplayConstruction(true);
+    w.ReplayConstruction(true);
+    ASSERT_EQ(w.UndoRedo(0, true), 1);
+    ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    for (int i = 0; i <= w.tables().last_point; ++i) {
+      EXPECT_EQ(w.tables().xy[i], made[i]) << "point " << i << " (" << static_cast<double>(w.tables().xy[i].x) << ", "
+                                           << static_cast<double>(w.tables().xy[i].y) << ")";
+    }
+  }
+}
+
 TEST_F(CircleArrays, OneCircleKeepsItsCentreAndTheDirectionOfItsPoint) {
   PlaneWindow w(0);
   ASSERT_EQ(Rectangular(w, 1, 1, "2"), 0);

@@ -15,6 +15,7 @@
 #include "engine/windows/dialog_actions.h"
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
+#include "kernel/random.h"
 #include "plane/plane_figure_file.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -567,5 +568,78 @@ TEST_F(HyperbolicModels, StepsMadeInTheHalfPlaneKeepTheirPointsThroughTheSwitchA
     r.ToggleHalfPlane();
     ExpectNear(HalfPlanePoints(r), made);
     r.Destroy();
+  }
+}
+
+namespace {
+
+// Three free points of the disk and the segment AB.
+void DiskPointsAndSegmentAB(PlaneWindow& w) {
+  w.FreePoint(0.3L, 0.4L);
+  w.FreePoint(0.3L, -0.2L);
+  w.FreePoint(-0.5L, 0.1L);
+  ASSERT_EQ(w.Step(111, {0, 1, -1, 0, 0, 0}), 0);
+}
+
+// Units > Random > Triangle with the random numbers of the seed.
+void DiskRandomTriangle(PlaneWindow& w) {
+  kernel::SeedRandom(11);
+  ASSERT_TRUE(w.DispatchCommand(712));
+  ASSERT_EQ(w.tables().last_point, 5);
+}
+
+// Edit > Center vertex, answered with the text.
+void CentreVertexAnswered(PlaneWindow& w, const std::string& text) {
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, text}}, platform::IDOK);
+  ASSERT_TRUE(w.DispatchCommand(759));
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
+}  // namespace
+
+// A motion of the whole figure made while a step is undone takes the points that step keeps for
+// Redo along: the step comes back where the motion took the rest of the figure, as in a window
+// that made it before the motion.
+TEST_F(HyperbolicModels, AStepRedoneAfterAMotionOfTheWholeFigureStandsWhereTheMotionTookIt) {
+  struct Motion {
+    const char* name;
+    std::function<void(PlaneWindow&)> move;
+  };
+  const Motion motions[] = {
+      {"Center vertex A", [](PlaneWindow& w) { CentreVertexAnswered(w, "A"); }},
+      {"Center vertex A, B on the x axis", [](PlaneWindow& w) { CentreVertexAnswered(w, "AB"); }},
+      {"Upper half-plane", [](PlaneWindow& w) { w.ToggleHalfPlane(); }},
+      {"Upper half-plane and back", [](PlaneWindow& w) {
+         w.ToggleHalfPlane();
+         w.ToggleHalfPlane();
+       }},
+  };
+  for (const Motion& motion : motions) {
+    SCOPED_TRACE(motion.name);
+    PlaneWindow walked(1);
+    DiskPointsAndSegmentAB(walked);
+    DiskRandomTriangle(walked);
+    ASSERT_EQ(walked.UndoRedo(0, true), 1);
+    motion.move(walked);
+    ASSERT_EQ(walked.UndoRedo(-1, true), 1);
+
+    PlaneWindow fresh(1);
+    DiskPointsAndSegmentAB(fresh);
+    DiskRandomTriangle(fresh);
+    motion.move(fresh);
+    if (HasFatalFailure()) return;
+
+    const engine::FigureTables& a = walked.tables();
+    const engine::FigureTables& b = fresh.tables();
+    ASSERT_EQ(a.last_point, b.last_point);
+    for (int i = 0; i <= a.last_point; ++i) {
+      ASSERT_EQ(a.exists[i], b.exists[i]) << "point " << i;
+      EXPECT_EQ(a.xy[i], b.xy[i]) << "point " << i << " at (" << static_cast<double>(a.xy[i].x) << ", "
+                                  << static_cast<double>(a.xy[i].y) << ") for (" << static_cast<double>(b.xy[i].x)
+                                  << ", " << static_cast<double>(b.xy[i].y) << ")";
+    }
+    walked.Destroy();
+    fresh.Destroy();
   }
 }

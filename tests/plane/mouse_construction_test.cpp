@@ -207,6 +207,30 @@ TEST_F(MouseConstruction, ACircleDraggedIntoEmptySpaceMakesItsPoint) {
   EXPECT_NEAR(static_cast<double>(w.CircleRadius(0)), std::sqrt(5.0), 0.04);
 }
 
+// A step made with the mouse widens the view when it runs out of it, as its Undo and Redo do:
+// the view it leaves holds the whole circle, and Undo and Redo keep it.
+TEST_F(MouseConstruction, ACircleDraggedPastTheWindowWidensTheView) {
+  FixedView w;
+  w.RightClick(-3, 0);
+  w.RightClick(4, 0);
+  w.DispatchCommand(plane::kModeCircles);
+  w.Drag({-3, 0}, {4, 0});
+  ASSERT_EQ(w.Kind(), 91);
+  const Real r = w.CircleRadius(0);
+  ASSERT_GT(r, 6.9L);
+  const Point2 centre = w.tables().xy[0];
+  EXPECT_LE(w.mapping.centre.x - w.mapping.halfWidth, centre.x - r);
+  EXPECT_GE(w.mapping.centre.x + w.mapping.halfWidth, centre.x + r);
+  EXPECT_LE(w.mapping.centre.y - w.mapping.halfHeight, centre.y - r);
+  EXPECT_GE(w.mapping.centre.y + w.mapping.halfHeight, centre.y + r);
+  const view::ViewMapping made = w.mapping;
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(w.UndoRedo(-1, true), 1);
+  EXPECT_EQ(w.mapping.centre, made.centre);
+  EXPECT_EQ(w.mapping.halfWidth, made.halfWidth);
+  EXPECT_EQ(w.mapping.halfHeight, made.halfHeight);
+}
+
 TEST_F(MouseConstruction, OutsideTheDiskTheRightButtonMakesNothing) {
   FixedView w(1);
   // The pixel whose world point lies on the boundary circle or just beyond it.
