@@ -7,8 +7,6 @@
 
 #include "engine/figure_tables.h"
 #include "plane/conic_inventories.h"
-#include "platform/dialog.h"
-#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "shell/author_data.h"
 #include "shell/child_windows.h"
@@ -40,11 +38,7 @@ void TMacWin::OnDestroy() {
 }
 
 void TMacWin::Unlink() {
-  for (TMacWin* window : linkedWindows) {
-    window->linkedParent = nullptr;
-    // Hidden with the figure it was opened for, it stays a window of its own and in sight.
-    if (!window->IsDestroyed() && window->IsCreated() && !window->IsVisible()) window->Show();
-  }
+  for (TMacWin* window : linkedWindows) window->linkedParent = nullptr;
   linkedWindows.clear();
   if (linkedParent != nullptr) std::erase(linkedParent->linkedWindows, this);
   linkedParent = nullptr;
@@ -71,26 +65,6 @@ void TMacWin::PlaceMacroWindow() {
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {
   window.linkedParent = this;
   linkedWindows.push_back(&window);
-}
-
-void TMacWin::HideLinkedWindows() {
-  for (TMacWin* window : linkedWindows) {
-    if (window->IsDestroyed() || !window->IsCreated()) continue;
-    for (platform::Dialog* dialog : platform::ModelessDialogs(*window)) dialog->Hide();
-    window->HideToolDialogs();
-    window->Hide();
-  }
-}
-
-bool TMacWin::ShowHiddenLinkedWindow(bool macro) {
-  for (TMacWin* window : linkedWindows) {
-    if ((macro ? window->macroWindow : window->sourceWindow) == 0 || window->IsDestroyed() || window->IsVisible())
-      continue;
-    window->Show();
-    window->BringToFront();
-    return true;
-  }
-  return false;
 }
 
 std::string TMacWin::LinkedWindowTitle(bool macro) {
@@ -153,7 +127,7 @@ int TMacWin::ApplyCommand(bool reapply, bool mouse) {
 bool TMacWin::OnCommand(int id) {
   switch (id) {
     case kCmdOpenMacroWindow:
-      if (!macroWindow && !ShowHiddenLinkedWindow(true)) OpenMacroWindow();
+      if (!macroWindow) OpenMacroWindow();
       return true;
     case kCmdApplyMacro: ApplyCommand(false, false); return true;
     case kCmdApplyMacroMouse: ApplyCommand(false, true); return true;
@@ -164,7 +138,7 @@ bool TMacWin::OnCommand(int id) {
       }
       return true;
     case kCmdOpenSourceWindow:
-      if (!sourceWindow && !ShowHiddenLinkedWindow(false)) OpenSourceWindow();
+      if (!sourceWindow) OpenSourceWindow();
       return true;
     case kCmdAttach:
     case kCmdAttachMouse:

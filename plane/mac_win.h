@@ -64,12 +64,6 @@ class TMacWin : public TGeom11Win {
   std::vector<TMacWin*> linkedWindows;
   // Links a macro or source window to this window as its target.
   void AdoptLinkedWindow(TMacWin& window);
-  // A figure opened in this window: the macro and source windows opened for the figure before go
-  // out of sight with every dialog of theirs. Edit > Macro > Open macro window and Edit > Import >
-  // Open source window show such a window again; it comes back into sight when this window closes.
-  void HideLinkedWindows();
-  // Shows again the macro (or source) window that HideLinkedWindows hid; false when there is none.
-  bool ShowHiddenLinkedWindow(bool macro);
   // Set when this window was opened as a macro window or as a source window.
   std::uint8_t macroWindow = 0;
   std::uint8_t sourceWindow = 0;

@@ -13,9 +13,6 @@
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/scripted_responder.h"
-#include "plane/mac_win.h"
-#include "shell/file_msg_win.h"
 #include "resources/resource_library.h"
 #include "shell/child_windows.h"
 #include "solidview/view_commands.h"
@@ -308,30 +305,6 @@ TEST_F(SphericalWindow, AMacroWindowIsCaptionedMacroTakesNoSlotAndWritesNoSettin
   macro->Destroy();
   platform::Application::ProcessPendingEvents();
   EXPECT_FALSE(std::filesystem::exists(SettingsFolderPath() / "kavrines.ini"));
-}
-
-// A figure opened on the ball hides the macro window opened for the figure before;
-// Edit > Macro > Open macro window shows it again.
-TEST_F(SphericalWindow, OpeningAFigureHidesTheMacroWindowUntilItIsAskedFor) {
-  BallPtr w = NewBall();
-  ASSERT_EQ(AddBallPoint(*w, {1, 0, 0}), 0);
-  const std::string path = (folder_ / "point.kvs").string();
-  w->fileMsg.fileName = path;
-  w->fileMsg.named = 1;
-  ASSERT_TRUE(w->Save());
-  auto* macro = dynamic_cast<sphere::TGeomSWin*>(dynamic_cast<sphere::TGeomSMWin&>(*w).OpenMacroWindow());
-  ASSERT_NE(macro, nullptr);
-  ASSERT_TRUE(macro->platform::FrameWindow::IsVisible());
-  platform::ScriptedResponder script;
-  script.ChooseFile(path);
-  ASSERT_TRUE(w->DispatchCommand(shell::kCmdFileOpen));
-  EXPECT_TRUE(script.Finished());
-  EXPECT_FALSE(macro->platform::FrameWindow::IsVisible());
-  ASSERT_TRUE(w->DispatchCommand(plane::kCmdOpenMacroWindow));
-  EXPECT_TRUE(macro->platform::FrameWindow::IsVisible());
-  EXPECT_EQ(w->linkedWindows.size(), 1U);
-  macro->Destroy();
-  platform::Application::ProcessPendingEvents();
 }
 
 // Over the background the rim is the ball's colour meeting the background's; on a blank page and
