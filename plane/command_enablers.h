@@ -121,7 +121,7 @@ inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kDeletePoint, kOnePoint),
     Alike(commands::kExcircle, {.points = 3, .lines = 3}),
     Alike(commands::kExtensions, {.lines = 1}),
-    Alike(commands::kSave, kAHistory),
+    Alike(commands::kSave, kOnePoint),
     Alike(commands::kSaveAs, kAHistory),
     Alike(commands::kBitmapToClipboard, kAHistory),
     Alike(commands::kPrint, kAHistory),
