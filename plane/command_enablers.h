@@ -13,7 +13,6 @@ namespace plane {
 
 namespace commands {
 // File and Edit
-inline constexpr int kSave = 57;
 inline constexpr int kSaveAs = 58;
 inline constexpr int kPrint = 303;
 inline constexpr int kBitmapToClipboard = 310;
@@ -121,7 +120,6 @@ inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kDeletePoint, kOnePoint),
     Alike(commands::kExcircle, {.points = 3, .lines = 3}),
     Alike(commands::kExtensions, {.lines = 1}),
-    Alike(commands::kSave, kOnePoint),
     Alike(commands::kSaveAs, kAHistory),
     Alike(commands::kBitmapToClipboard, kAHistory),
     Alike(commands::kPrint, kAHistory),

@@ -97,7 +97,6 @@ const std::vector<Offer> kAlike{
     {cmd::kFillRegions, {F, F, T, T}},
     {cmd::kRandomize, {F, F, F, F}},
     {kDuplicate, {F, T, T, T}},
-    {cmd::kSave, {F, T, T, T}},
     {kLines, {F, F, T, T}},
     {kRays, {F, F, T, T}},
     {cmd::kVertexCentroid, {F, F, F, T}},
