@@ -10,6 +10,7 @@
 #include "plane/geom11_win.h"
 #include "plane/meas_dlg.h"
 #include "platform/modal_responder.h"
+#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "shell/author_data.h"
 
@@ -110,6 +111,8 @@ void TGeom11Win::AutopilotLink() {
 void TGeom11Win::ShowMeasurements() {
   HideGraphWindowDialogs();
   TMeasDlg dialog(this, Symbols());
+  // The dialog is modal: the window's tool dialogs wait meanwhile, and show it.
+  const platform::ModelessDialogsHeld waiting(*this);
   dialog.Execute();
 }
 

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/dialog_widget.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/frame_window_impl.h"
 #include "platform/keyboard_return.h"
@@ -563,6 +564,8 @@ void Dialog::SetCaption(std::string_view caption) {
 
 std::string Dialog::Caption() const { return impl_->native ? FromQString(impl_->native->windowTitle()) : std::string(); }
 
+QWidget* DialogWidget(const Dialog& dialog) { return DialogImpl::Of(dialog).native.data(); }
+
 int DialogFrameWidth(const Dialog& dialog) {
   const DialogImpl& impl = DialogImpl::Of(dialog);
   return impl.native ? impl.native->frameGeometry().width() : 0;
@@ -652,7 +655,14 @@ void Dialog::PressKeyInItem(int id, int keyCode, unsigned modifiers) {
   asKey.modifiers = modifiers;
   const QKeySequence sequence = KeySequenceFor(asKey);
   if (sequence.isEmpty()) return;
-  QKeyEvent press(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers());
+  // A letter, digit or space without Ctrl or Alt types its character, as the keyboard gives it.
+  QString typed;
+  if ((modifiers & (resources::kControl | resources::kAlt)) == 0 &&
+      ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9') || keyCode == ' ')) {
+    const QChar character(keyCode);
+    typed = (modifiers & resources::kShift) != 0 ? QString(character) : QString(character.toLower());
+  }
+  QKeyEvent press(QEvent::KeyPress, sequence[0].key(), sequence[0].keyboardModifiers(), typed);
   QCoreApplication::sendEvent(w, &press);
 }
 

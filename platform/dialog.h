@@ -93,7 +93,7 @@ class Dialog {
   // keys do nothing.
   void PressKey(int keyCode);
   // A key pressed in a control as the user would press it (function keys in an edit reach
-  // OnEditKey).
+  // OnEditKey; a letter, digit or space types its character).
   void PressKeyInItem(int id, int keyCode, unsigned modifiers = 0);
 
   // Shows the control's text in this font.

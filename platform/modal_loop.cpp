@@ -2,17 +2,24 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/frame_window_impl.h"
 #include "platform/key_poll.h"
 #include "platform/modal_responder.h"
+#include "platform/modeless_dialogs.h"
+#include "platform/qt_keys.h"
+#include "platform/qt_text.h"
 
 namespace platform {
 namespace {
@@ -21,6 +28,12 @@ namespace {
 std::vector<ModalLoop*>& RunningLoops() {
   static std::vector<ModalLoop*> loops;
   return loops;
+}
+
+// Windows whose loops hold the keyboard and the mouse, innermost last.
+std::vector<FrameWindow*>& InputHolders() {
+  static std::vector<FrameWindow*> holders;
+  return holders;
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ ModalLoop::CommandsHeld::~CommandsHeld() {
 // opened by the loop itself are not held.
 class ModalLoop::OtherInputHeld::Filter : public QObject {
  public:
-  explicit Filter(QWidget* loopFrame) : loopFrame_(loopFrame) {}
+  Filter(QWidget* loopFrame, bool keys) : loopFrame_(loopFrame), keys_(keys) {}
   ~Filter() override {
     for (auto& [target, event] : held_)
       if (target) QCoreApplication::postEvent(target, event.release());
@@ -58,6 +71,8 @@ class ModalLoop::OtherInputHeld::Filter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    if (key && !keys_) return false;  // the loop takes them (InputHeld)
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                        type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
                        type == QEvent::KeyRelease || type == QEvent::Wheel;
@@ -77,13 +92,14 @@ class ModalLoop::OtherInputHeld::Filter : public QObject {
 
  private:
   QWidget* loopFrame_;
+  bool keys_;
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
 
-ModalLoop::OtherInputHeld::OtherInputHeld(FrameWindow& window) {
+ModalLoop::OtherInputHeld::OtherInputHeld(FrameWindow& window, bool keys) {
   QWidget* frame = NativeWidget(&window);
   if (frame == nullptr || qApp == nullptr) return;
-  filter_ = new Filter(frame);
+  filter_ = new Filter(frame, keys);
   qApp->installEventFilter(filter_);
 }
 
@@ -91,6 +107,57 @@ ModalLoop::OtherInputHeld::~OtherInputHeld() {
   if (filter_ == nullptr) return;
   qApp->removeEventFilter(filter_);
   delete filter_;
+}
+
+// While a loop holds the keyboard and the mouse of its window: the window has the keyboard focus,
+// its modeless dialogs are greyed, and a key pressed anywhere else in the program (but in a modal
+// window opened meanwhile: a message box the loop shows) goes to the loop running innermost on the
+// window, as if pressed in the window itself.
+class ModalLoop::InputHeld : public QObject {
+ public:
+  explicit InputHeld(FrameWindow& window) : window_(window), frame_(NativeWidget(&window)), dialogs_(window) {
+    InputHolders().push_back(&window);
+    if (frame_ != nullptr && frame_->isVisible()) frame_->activateWindow();
+    if (qApp != nullptr) qApp->installEventFilter(this);
+  }
+  ~InputHeld() override {
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+    std::vector<FrameWindow*>& holders = InputHolders();
+    const auto last = std::find(holders.rbegin(), holders.rend(), &window_);
+    if (last != holders.rend()) holders.erase(std::next(last).base());
+  }
+  InputHeld(const InputHeld&) = delete;
+  InputHeld& operator=(const InputHeld&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return false;
+    QWidget* top = widget->window();
+    // The window's own key handling gives its keys to the loop; a modal window is answered.
+    if (top == frame_ || top->isModal() || top->windowType() == Qt::Popup) return false;
+    event->accept();
+    if (type != QEvent::KeyPress) return true;  // claimed: no shortcut runs; a release is nothing
+    const auto* pressed = static_cast<const QKeyEvent*>(event);
+    KeyEvent key;
+    key.key = KeyCodeFromQt(pressed->key());
+    key.modifiers = ModifiersFromQt(pressed->modifiers());
+    key.text = FromQString(pressed->text());
+    if (key.key != 0)
+      if (ModalLoop* loop = ModalLoop::ActiveOn(&window_)) loop->FeedKey(key);
+    return true;
+  }
+
+ private:
+  FrameWindow& window_;
+  QWidget* frame_;
+  const ModelessDialogsHeld dialogs_;
+};
+
+FrameWindow* ModalLoop::InputHolder() {
+  const std::vector<FrameWindow*>& holders = InputHolders();
+  return holders.empty() ? nullptr : holders.back();
 }
 
 ModalLoop::ModalLoop(FrameWindow& window) : window_(window) {}
@@ -115,29 +182,37 @@ int ModalLoop::Run() {
   result_.reset();
   running_ = true;
   RunningLoops().push_back(this);
-  {
-    const CommandsHeld held(window_);
-    if (ModalResponder* responder = CurrentModalResponder()) {
-      responder->DriveLoop(*this);
-      if (!result_) result_ = kNotEnded;
-    } else {
-      Impl impl;
-      impl_ = &impl;
-      QTimer timeout;
-      if (timeoutMilliseconds_ > 0) {
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, [this] { End(kTimedOut); });
-        timeout.start(timeoutMilliseconds_);
-      }
-      if (!result_) {
-        const OtherInputHeld waiting(window_);
-        impl.loop.exec();
-      }
-      impl_ = nullptr;
+  // However the loop ends (an exception from a handler too), it stops running and gives back
+  // what it held.
+  struct Leaving {
+    ModalLoop* loop;
+    ~Leaving() {
+      std::erase(RunningLoops(), loop);
+      loop->running_ = false;
+      loop->impl_ = nullptr;
     }
+  } leaving{this};
+  const CommandsHeld held(window_);
+  std::optional<InputHeld> holding;
+  if (holdsInput_) holding.emplace(window_);
+  if (ModalResponder* responder = CurrentModalResponder()) {
+    responder->DriveLoop(*this);
+    if (!result_) result_ = kNotEnded;
+  } else {
+    Impl impl;
+    impl_ = &impl;
+    QTimer timeout;
+    if (timeoutMilliseconds_ > 0) {
+      timeout.setSingleShot(true);
+      QObject::connect(&timeout, &QTimer::timeout, [this] { End(kTimedOut); });
+      timeout.start(timeoutMilliseconds_);
+    }
+    if (!result_) {
+      const OtherInputHeld waiting(window_, !holdsInput_);
+      impl.loop.exec();
+    }
+    impl_ = nullptr;
   }
-  std::erase(RunningLoops(), this);
-  running_ = false;
   return *result_;
 }
 

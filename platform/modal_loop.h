@@ -9,7 +9,8 @@
 // - input to the program's other windows waits: their key presses and clicks are held back and
 //   delivered once the loop has ended (their mouse moves are dropped).
 // Closing the window ends the loop with kClosed; the window then closes once the command that
-// ran the loop has returned.
+// ran the loop has returned. A loop that holds the keyboard and the mouse (HoldKeyboardAndMouse)
+// also takes every key press of the program and greys the window's modeless dialogs.
 //
 // Tests drive a loop through the modal responder (DriveLoop): it feeds events with the Feed*
 // operations below, which reach the handlers exactly as the user's input would.
@@ -40,6 +41,13 @@ class ModalLoop {
 
   // Ends the loop with kTimedOut after `milliseconds` (0: no time-out).
   void SetTimeout(int milliseconds) { timeoutMilliseconds_ = milliseconds; }
+  // The window holds the keyboard and the mouse while the loop runs (an animation of the window):
+  // the window takes the keyboard focus; every key pressed in the program reaches onKey wherever
+  // the focus is, but in a message box or modal dialog opened meanwhile; the window's modeless
+  // dialogs are greyed and take no input. All is given back when Run returns, however it ends.
+  void HoldKeyboardAndMouse() { holdsInput_ = true; }
+  // The window whose loop holds the keyboard and the mouse now; null for none.
+  static FrameWindow* InputHolder();
 
   // A pause of long work (slow replay, animation, animated exports) that keeps the screen alive
   // and keeps the window's key presses for the work's next key poll (platform/key_poll.h):
@@ -77,9 +85,11 @@ class ModalLoop {
    private:
     FrameWindowImpl* impl_;
   };
+  class InputHeld;
   class OtherInputHeld {
    public:
-    explicit OtherInputHeld(FrameWindow& window);
+    // `keys`: also the key presses (not when the loop holds the keyboard).
+    OtherInputHeld(FrameWindow& window, bool keys);
     ~OtherInputHeld();
     OtherInputHeld(const OtherInputHeld&) = delete;
     OtherInputHeld& operator=(const OtherInputHeld&) = delete;
@@ -93,6 +103,7 @@ class ModalLoop {
   bool running_ = false;
   std::optional<int> result_;
   int timeoutMilliseconds_ = 0;
+  bool holdsInput_ = false;
   Impl* impl_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "solid/euler_counts.h"
 #include "solidview/geom_r_win.h"
@@ -60,7 +61,11 @@ void TGeomRWin::ShowMeasurements() {
   labelDisplay.labelMode = kAllLabels;
   Redraw(0);
   plane::TMeasDlg dialog(this, Symbols());
-  dialog.Execute();
+  // The dialog is modal: the window's tool dialogs wait meanwhile, and show it.
+  {
+    const platform::ModelessDialogsHeld waiting(*this);
+    dialog.Execute();
+  }
   labelDisplay.labelMode = labelMode;
   wing.pictureValid = 0;
   Invalidate(false);

@@ -36,8 +36,36 @@ bool TGeomWin::AnimateSlider(int k, SliderMode mode, bool stop, Real stopValue) 
   const bool steered = mode != SliderMode::kTime;
   CaptionStatus(steered ? kStatusSteer : kStatusQuit);
   sliders.animating = 1;
+  // However the run ends (a key, the stop value, the window's closing, an error while it ran),
+  // the timers stop, the run's flags are cleared and the caption comes back.
+  bool closed = false;
+  struct RunEnd {
+    TGeomWin& window;
+    SliderRun& run;
+    const SliderValues& before;
+    const bool& closed;
+    ~RunEnd() {
+      window.KillTimer(kPassTimer);
+      if (run.mode == SliderMode::kTime) window.KillTimer(kClockTimer);
+      EndSliderRun(window.sliders, run);
+      if (closed || window.IsDestroyed()) return;
+      // A slider the run moved changed the figure as a move of its scroll bar does.
+      const SliderValues& after = window.sliderValues();
+      for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
+        if (after[i].value != before[i].value) {
+          window.SetModified();
+          break;
+        }
+      }
+      window.UpdateCaption(false);
+      window.SetupMenuChecks(false);
+    }
+  } runEnd{*this, run, before, closed};
 
+  // The run is a modal loop of the window, which takes the keyboard and the mouse: only the run's
+  // keys act, wherever the focus was, and the window's tool dialogs wait, greyed.
   platform::ModalLoop loop(*this);
+  loop.HoldKeyboardAndMouse();
   bool paused = false;
   bool clockPending = false;
   loop.onTimer = [&](int id) {
@@ -85,23 +113,7 @@ bool TGeomWin::AnimateSlider(int k, SliderMode mode, bool stop, Real stopValue) 
   };
   if (mode == SliderMode::kTime) SetTimer(kClockTimer, kClockMilliseconds);
   SetTimer(kPassTimer, kPassMilliseconds);
-  const int ended = loop.Run();
-  KillTimer(kPassTimer);
-  if (mode == SliderMode::kTime) KillTimer(kClockTimer);
-
-  EndSliderRun(sliders, run);
-  if (ended != platform::ModalLoop::kClosed && !IsDestroyed()) {
-    // A slider the run moved changed the figure as a move of its scroll bar does.
-    const SliderValues& after = sliderValues();
-    for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
-      if (after[i].value != before[i].value) {
-        SetModified();
-        break;
-      }
-    }
-    UpdateCaption(false);
-    SetupMenuChecks(false);
-  }
+  closed = loop.Run() == platform::ModalLoop::kClosed;
   return true;
 }
 

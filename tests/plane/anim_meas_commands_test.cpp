@@ -2,9 +2,11 @@
 // measurements dialog, the graph command and the macro definition on a plane window.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/slide_dlg.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
@@ -171,6 +173,75 @@ TEST_F(AnimMeasCommands, ReverseRunsUntilQAndTheSpeedKeysSteerIt) {
   EXPECT_EQ(w.tables().xy[static_cast<std::size_t>(p)].x, w.sliderValues()[0].value);
   EXPECT_TRUE(dialog->IsVisible());
   EXPECT_TRUE(w.fileMsg.modified);
+}
+
+// A run is a modal loop of the window: it holds the keyboard and the mouse. The window's tool
+// dialogs are greyed and take nothing meanwhile (a "mark" adds no step), a key typed in one of
+// them reaches the run (Q ends it), and afterwards they take input again.
+TEST_F(AnimMeasCommands, ARunHoldsTheKeyboardAndTheMouseOfItsWindow) {
+  constexpr int kOfferCoordinates = 789;
+  const auto coordinateSteps = [](PlaneWindow& w) {
+    int n = 0;
+    for (const kernel::ConstructionRecord& step : w.history().steps) n += step.kind == 122 ? 1 : 0;
+    return n;
+  };
+  PlaneWindow w(0);
+  PointOnSlider(w);
+  w.sliderValues()[0] = {0, 2, 10, 8};
+  ASSERT_TRUE(w.DispatchCommand(kOfferCoordinates));
+  engine::TDoUndoDlg* coordinates = w.coordinateDialog();
+  ASSERT_NE(coordinates, nullptr);
+  const int before = coordinateSteps(w);
+  ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+  engine::TSlideDlg* dialog = w.sliderDialog(0);
+
+  Real atQ = 0;
+  bool greyed = false;
+  ScriptedResponder script;
+  script.OnLoop([&](ModalLoop& loop) {
+    Passes(loop, 2);
+    greyed = !coordinates->IsItemEnabled(engine::kDoUndoMark) && !coordinates->IsItemEnabled(engine::kDoUndoFirstEdit);
+    EXPECT_EQ(ModalLoop::InputHolder(), &w);
+    coordinates->SetItemText(engine::kDoUndoFirstEdit, "3");
+    coordinates->PressButton(engine::kDoUndoMark);
+    coordinates->PressKey(resources::kKeyEnter);
+    coordinates->PressKeyInItem(engine::kDoUndoFirstEdit, 'Q');
+    atQ = w.sliderValues()[0].value;
+    Passes(loop, 3);  // ended: no pass runs
+  });
+  dialog->PressButton(engine::kSliderReverse);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(greyed);
+  EXPECT_EQ(coordinateSteps(w), before);
+  EXPECT_NE(atQ, 2);
+  EXPECT_EQ(w.sliderValues()[0].value, atQ);
+  EXPECT_FALSE(w.sliders.animating);
+  // The run is over: the dialog acts again.
+  EXPECT_EQ(ModalLoop::InputHolder(), nullptr);
+  EXPECT_TRUE(coordinates->IsItemEnabled(engine::kDoUndoMark));
+  coordinates->PressButton(engine::kDoUndoMark);
+  EXPECT_EQ(coordinateSteps(w), before + 1);
+
+  // A run that ends by an error gives the keyboard, the mouse and the dialogs back as well, and
+  // the next run starts.
+  const std::string caption = w.Caption();
+  ScriptedResponder failing;
+  failing.OnLoop([&](ModalLoop& loop) {
+    Passes(loop, 1);
+    throw std::runtime_error("no more room");
+  });
+  EXPECT_THROW(w.AnimateSlider(0, engine::SliderMode::kCycle, false, 0), std::runtime_error);
+  EXPECT_EQ(ModalLoop::InputHolder(), nullptr);
+  EXPECT_FALSE(w.sliders.animating);
+  EXPECT_EQ(w.Caption(), caption);
+  EXPECT_TRUE(coordinates->IsItemEnabled(engine::kDoUndoMark));
+  ScriptedResponder again;
+  again.OnLoop([&](ModalLoop& loop) {
+    EXPECT_FALSE(coordinates->IsItemEnabled(engine::kDoUndoMark));
+    loop.FeedKey(Key('Q'));
+  });
+  EXPECT_TRUE(w.AnimateSlider(0, engine::SliderMode::kCycle, false, 0));
+  EXPECT_TRUE(again.Finished());
 }
 
 // A run that moved its slider changed the figure: closing then asks to save. One ended before its
@@ -373,6 +444,25 @@ TEST_F(AnimMeasCommands, MeasurementsAreAddedShownSwitchedAndDeleted) {
   }, script, 3);
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"make a selection", "cannot understand", "no such point"}));
   EXPECT_EQ(w.textItems.measurements.size(), 1u);
+}
+
+// The measurements dialog is modal: while it is open the window's tool dialogs wait, and they
+// show it, greyed (the slider's arrows do not move it); they answer again once it is closed.
+TEST_F(AnimMeasCommands, WhileTheMeasurementsAreOpenTheSliderPanelWaitsGreyed) {
+  PlaneWindow w(0);
+  const int p = PointOnSlider(w);
+  w.sliderValues()[0] = {0, 5, 10, 8};
+  ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+  engine::TSlideDlg* dialog = w.sliderDialog(0);
+  bool greyed = false;
+  ScriptedResponder script;
+  Measurements(w, [&](Dialog&) {
+    greyed = !dialog->IsItemEnabled(engine::kSliderScroll) && !dialog->IsItemEnabled(engine::kSliderReverse);
+  }, script);
+  EXPECT_TRUE(greyed);
+  EXPECT_TRUE(dialog->IsItemEnabled(engine::kSliderScroll));
+  dialog->ScrollBy(engine::kSliderScroll, platform::ScrollKind::LineRight);
+  EXPECT_EQ(w.tables().xy[static_cast<std::size_t>(p)].x, static_cast<Real>(5.1L));
 }
 
 TEST_F(AnimMeasCommands, FunctionKeysTypeTheSymbols) {
