@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/key_poll.h"
 #include "platform/modal_loop.h"
 #include "resources/resource_library.h"
@@ -111,7 +112,24 @@ END
 ACCELERATORS MLTESTMENU
   F2 101
 END
+DIALOG MLTESTTOOL 120 40 "tool"
+  EDIT 211 5 5 100 12
+  DEFBUTTON 91 5 20 40 14 "mark"
+END
 )";
+
+// A tool dialog of a window: counts its "mark" presses.
+class ToolDialog : public Dialog {
+ public:
+  using Dialog::Dialog;
+  int marks = 0;
+
+ protected:
+  bool OnCommand(int id) override {
+    if (id == 91) ++marks;
+    return id == 91 || Dialog::OnCommand(id);
+  }
+};
 
 class CommandWindow : public FrameWindow {
  public:
@@ -180,4 +198,52 @@ TEST(ModalLoop, CommandsWaitForTheLoopWhichGetsTheKeysWhileOtherWindowsWait) {
   PostMenuClickForTesting(&window, 102);
   test_support::SpinEventsUntil([&] { return !window.commands.empty(); }, 1000);
   EXPECT_EQ(window.commands, std::vector<int>{102});
+}
+
+// An animation holds the keyboard and the mouse: a key pressed anywhere in the program goes to it
+// (in another window, in the window's tool dialog), the tool dialog is greyed and its button does
+// nothing, and all is given back when the loop ends.
+TEST(ModalLoop, ALoopThatHoldsTheKeyboardTakesEveryKeyAndGreysTheWindowsDialogs) {
+  ASSERT_FALSE(resources::AddResourceScriptForTesting(kLoopScript).has_value());
+  CommandWindow window(nullptr, "animating");
+  CommandWindow other(nullptr, "other");
+  window.Create();
+  other.Create();
+  ToolDialog tool(&window, "MLTESTTOOL");
+  tool.Create();
+  tool.PressButton(91);
+  ASSERT_EQ(tool.marks, 1);
+
+  ModalLoop loop(window);
+  loop.HoldKeyboardAndMouse();
+  std::vector<int> loopKeys;
+  bool greyed = false;
+  loop.onKey = [&](const KeyEvent& e) {
+    loopKeys.push_back(e.key);
+    if (e.key == 'X') loop.End(5);
+  };
+  loop.onTimer = [&](int) {
+    window.KillTimer(1);
+    EXPECT_EQ(ModalLoop::InputHolder(), &window);
+    greyed = !tool.IsItemEnabled(91) && !tool.IsItemEnabled(211);
+    tool.PressButton(91);
+    tool.PressKeyInItem(211, 'C');
+    PostKeyPressForTesting(&other, 'B', 0, "b");
+    PostKeyPressForTesting(&window, 'X', 0, "x");
+  };
+  window.SetTimer(1, 2);
+  EXPECT_EQ(loop.Run(), 5);
+  EXPECT_TRUE(greyed);
+  EXPECT_EQ(tool.marks, 1);
+  EXPECT_EQ(tool.GetItemText(211), "");
+  EXPECT_EQ(loopKeys, (std::vector<int>{'C', 'B', 'X'}));
+  EXPECT_EQ(ModalLoop::InputHolder(), nullptr);
+  test_support::SpinEventsUntil([] { return false; }, 50);
+  EXPECT_TRUE(other.keys.empty()) << "the other window's key was the loop's";
+  // Given back: the dialog answers again and keeps what is typed.
+  EXPECT_TRUE(tool.IsItemEnabled(91));
+  tool.PressKeyInItem(211, 'C');
+  EXPECT_EQ(tool.GetItemText(211), "c");
+  tool.PressButton(91);
+  EXPECT_EQ(tool.marks, 2);
 }
