@@ -121,10 +121,10 @@ constexpr Described kDescribed[] = {
     {204, "", {1}, kEvaluatesTexts, OperandForm::kPointRun},
     {207, "0Y", {1}, kExact},
     {209, "0H", {1}, kExact},
-    // Intersections.
-    {100, "0P 1P 2p 3p 4p 5p 6p 7N 8L", {}, kEvaluatesTexts | kVariableCount | kExact},
+    // Intersections. A line that is an axis (-10, -20) names none of its points.
+    {100, "0p 1p 2p 3p 4p 5p 6p 7N 8L", {}, kEvaluatesTexts | kVariableCount | kExact},
     {103, "0p 1p 2p 3p 4L 5L 6p", {1}, kExact},
-    {104, "0P 1P 2P 3P 4L 5C 6p", {}, kVariableCount | kExact},
+    {104, "0p 1p 2P 3P 4L 5C 6p", {}, kVariableCount | kExact},
     {105, "0P 1P 2P 3P 4C 5C 6p", {}, kVariableCount | kExact},
     // Centres and special points.
     {99, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},

@@ -29,6 +29,9 @@ constexpr int kSphereTangentPointsKind = 310;
 constexpr int kPointOnCircleKind = 404;
 
 constexpr int kSoddyPrompt = 231;
+// The axes as the steps name them.
+constexpr int kXAxisLine = -10;
+constexpr int kYAxisLine = -20;
 constexpr int kStringFourSpheres = 825;
 constexpr int kStringSoddySpheres = 826;
 
@@ -220,7 +223,8 @@ void TLCIntDlg::RefreshLists() {
 
 namespace {
 
-// The lines of the figure a line field can name, in the figure's order: two listed points of each.
+// The lines a line field can name, in the figure's order: two listed points of each, then the
+// axes of the Euclidean plane.
 std::vector<std::pair<int, std::string>> NameableLines(const TGeom11Win& window) {
   const engine::FigureTables& t = window.tables();
   std::vector<std::pair<int, std::string>> lines;
@@ -232,6 +236,10 @@ std::vector<std::pair<int, std::string>> NameableLines(const TGeom11Win& window)
     t.AppendPointName(text, line.points.entries[0]);
     t.AppendPointName(text, line.points.entries[1]);
     lines.emplace_back(i, std::move(text));
+  }
+  if (!window.model().Hyperbolic && !window.model().Spherical) {
+    lines.emplace_back(kXAxisLine, "XX");
+    lines.emplace_back(kYAxisLine, "YY");
   }
   return lines;
 }

@@ -38,7 +38,8 @@ class DragLayers {
   virtual void PaintOverObjects(platform::DC& dc, std::span<const std::uint8_t> drawn) = 0;
   // The markers and labels of the points whose entry of `drawn` is not 0.
   virtual void PaintMarkers(platform::DC& dc, std::span<const std::uint8_t> drawn) = 0;
-  // The marker and label of `point` alone (the dragged point's, drawn over everything).
+  // The marker and label of `point` alone (the dragged point's, drawn over everything, its label
+  // in the move colour).
   virtual void PaintEmphasisedMarker(platform::DC& dc, int point) = 0;
   // The points: the last index, whether point i moves, and the pixels its marker and label cover
   // on the screen (empty when neither is drawn).

@@ -71,7 +71,8 @@ void WindowDragLayers::PaintMarkers(platform::DC& dc, std::span<const std::uint8
 
 void WindowDragLayers::PaintEmphasisedMarker(platform::DC& dc, int point) {
   view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
-  window_.DrawLabels(painter, point);
+  // Its label in the move colour.
+  window_.DrawLabels(painter, point, engine::TGeomWin::kContrastColorRole);
 }
 
 }  // namespace plane

@@ -411,6 +411,9 @@ class TGeom11Win : public engine::TGeom10Win {
   // Makes the dialog on first use and shows it.
   template <class Dialog, class... Args>
   Dialog* ShowStepDialog(std::unique_ptr<Dialog>& dialog, Args... args);
+  // The pen dialog of the lines or of the circles; "nothing to do" when the figure has none (any).
+  template <class Dialog>
+  void ShowPenDialog(bool any, std::unique_ptr<Dialog>& dialog);
 
   std::unique_ptr<engine::TDoUndoDlg> mirrorDialog_;
   std::unique_ptr<engine::TDoUndoDlg> attachRegularDialog_;

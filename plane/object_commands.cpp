@@ -98,6 +98,15 @@ Dialog* TGeom11Win::ShowStepDialog(std::unique_ptr<Dialog>& dialog, Args... args
   return dialog.get();
 }
 
+template <class Dialog>
+void TGeom11Win::ShowPenDialog(bool any, std::unique_ptr<Dialog>& dialog) {
+  if (!any) {
+    Msg(engine::kMsgNothingToDo);
+    return;
+  }
+  ShowStepDialog(dialog);
+}
+
 void TGeom11Win::RemoveStepDialog(TStepDlg* dialog) { std::erase(stepDialogs_, dialog); }
 
 void TGeom11Win::RefreshDialogLists() {
@@ -205,21 +214,8 @@ bool TGeom11Win::ObjectDialogCommand(int id) {
     }
     case kCmdSoddy2: ShowStepDialog(soddy2Dialog_); return true;
     case kCmdChainOfCircles: ShowStepDialog(ringDialog_); return true;
-    // The pens of lines or circles the figure has none of: nothing to do.
-    case kCmdCircleAttributes:
-      if (!tables().AnyCircleLeft()) {
-        Msg(engine::kMsgNothingToDo);
-      } else {
-        ShowStepDialog(circleAttributeDialog_);
-      }
-      return true;
-    case kCmdLineAttributes:
-      if (!tables().AnyLineLeft()) {
-        Msg(engine::kMsgNothingToDo);
-      } else {
-        ShowStepDialog(lineAttributeDialog_);
-      }
-      return true;
+    case kCmdCircleAttributes: ShowPenDialog(tables().AnyCircleLeft(), circleAttributeDialog_); return true;
+    case kCmdLineAttributes: ShowPenDialog(tables().AnyLineLeft(), lineAttributeDialog_); return true;
     case kCmdRadiusCenter: ShowStepDialog(arcDialog_); return true;
     case kCmdDuplicate:
       if (!copyDialog_) copyDialog_ = std::make_unique<TCopyDlg>(this);

@@ -132,9 +132,10 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int AppendStepAndUpdate() { return EndStep(false); }
 
   // Draws the marker and the label of point `point` (-1: of every point) that exists, lies in the
-  // view and is visible, in the label font (the dragged point's, drawn on its own, looks as it does
-  // at rest). On the screen each label's box is kept for the label hit test.
-  void DrawLabels(view::FigurePainter& painter, int point);
+  // view and is visible, in the label font and the colour of role `colourRole` (the dragged
+  // point's, drawn on its own, is where it is at rest, in the move colour). On the screen each
+  // label's box is kept for the label hit test.
+  void DrawLabels(view::FigurePainter& painter, int point, int colourRole = kLabelColorRole);
   // The pixels point i's marker and label cover on the screen, the label where it was last drawn
   // there (empty when neither is drawn).
   platform::Rect LabelBox(int i) const;
@@ -638,7 +639,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
     int subscriptWidth = 0;
     bool keepBoxes = false;
     std::array<std::optional<platform::SizeI>, kLetterSlots> letterSizes{};
-    // The serial of the fonts for the labels' stamps; 0 where the target sets texts itself.
+    // The serial of the fonts for the labels' stamps; 0 where the target sets texts itself, or
+    // where the pass draws in another colour than the labels'.
     std::uint32_t stampFonts = 0;
     // The marker of each point style, kept from one point to the next.
     std::array<view::MarkerStamp, kMarkerStyles> markers{};

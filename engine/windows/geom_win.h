@@ -124,8 +124,9 @@ class TGeomWin : public TFuncWin {
   virtual void RecomputeMeasurements(int /*from*/) {}
 
   // --- Colours, help, points on the screen (figure_layer_setup.cpp) -------------------------------
-  // Colour roles the figure layers use: the labels, the contrast colour derived from them and the
-  // label colour it was derived for, the texts.
+  // Colour roles the figure layers use: the labels, the contrast colour derived from them (the
+  // move colour, Edit > Labels > Move color: a dragged point's label) and the label colour it was
+  // derived for, the texts.
   static constexpr int kLabelColorRole = 1;
   static constexpr int kContrastColorRole = 2;
   static constexpr int kContrastSourceRole = 8;

@@ -29,7 +29,8 @@ int TGeomWin::EndStep(bool cancelled) {
     history().EndStep(true);
     return 0;
   }
-  AppendStep();
+  // AfterNewStep marks the figure modified.
+  stepEngine.AppendPendingStep(&hooks_);
   AfterNewStep();
   return 1;
 }

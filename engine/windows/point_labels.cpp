@@ -35,16 +35,17 @@ void ForgetLabelBox(PointNameRecord& name) {
 
 }  // namespace
 
-void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
+void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point, int colourRole) {
   const FigureTables& t = tables();
   if (t.last_point < 0) return;
   const int first = point < 0 ? 0 : point;
   const int last = point < 0 ? t.last_point : std::min<int>(point, t.last_point);
 
   view::TextStyle font;
-  // A label drawn on its own (the dragged point's) looks as it does at rest: the label font.
+  // A label drawn on its own (the dragged point's) keeps the label font.
   font.font = SlotFont(0);
-  font.color = view::InkColor::Index(preWin.roles[kLabelColorRole]);
+  const int role = colourRole >= 0 && colourRole < shell::kColorRoleCount ? colourRole : kLabelColorRole;
+  font.color = view::InkColor::Index(preWin.roles[static_cast<std::size_t>(role)]);
   view::TextStyle subscriptFont = font;
   subscriptFont.font.height = font.font.height * 2 / 3;
   if (subscriptFont.font.height == 0) subscriptFont.font.height = -10;
@@ -57,7 +58,8 @@ void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point) {
   fonts.subscriptWidth = painter.TextExtent("2").width;
   painter.SetTextStyle(font);
   fonts.height = painter.TextExtent("M").height;
-  if (!painter.SetsTextsItself()) {
+  // The labels keep their pictures for the label colour; one in another colour is made for its pass.
+  if (!painter.SetsTextsItself() && role == kLabelColorRole) {
     LabelPassFonts passFonts{font, subscriptFont, fonts.height, fonts.subscriptWidth, 0, 0};
     if (const platform::DC* dc = painter.Device()) {
       const platform::DeviceCaps caps = dc->GetDeviceCaps();
@@ -146,7 +148,10 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
 
 void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts) {
   PointNameRecord& name = tables().names[i];
-  PointLabelStamp& stamp = labelStamps_.At(i);
+  // Without a serial of its fonts the pass keeps no pictures: the label is drawn from a stamp of
+  // its own, and the one it keeps for the label colour stays.
+  PointLabelStamp passStamp;
+  PointLabelStamp& stamp = fonts.stampFonts != 0 ? labelStamps_.At(i) : passStamp;
   // A stamp made in these fonts for this label keeps its measures; its pictures may be missing
   // (a text drawn for the first time is drawn without one) or not fit the target.
   const bool serves = fonts.stampFonts != 0 && stamp.fonts == fonts.stampFonts && stamp.label == name.label;

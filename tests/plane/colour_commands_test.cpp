@@ -13,6 +13,7 @@
 #include "platform/dc.h"
 #include "resources/resource_library.h"
 #include "shell/col_win.h"
+#include "support/isolated_folders.h"
 #include "view/qel_win.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using plane_test::PlaneWindow;
 
 constexpr int kLabels = 1;
+constexpr int kMove = 2;
 constexpr int kAxes = 3;
 constexpr int kGridlines = 10;
 constexpr int kBounce = 11;
@@ -59,6 +61,7 @@ TEST(ColourCommands, EachWindowKindOffersItsColoursWhereItsMenuPutsThem) {
     const char* path;  // empty: the window kind has no such colour
   } cases[] = {
       {"GEO2MENU", kLabels, "Edit > Labels > Color..."},
+      {"GEO2MENU", kMove, "Edit > Labels > Move color ..."},
       {"GEO2MENU", kAxes, "View > Axes > Color ..."},
       {"GEO2MENU", kGridlines, "View > Gridlines > Color ..."},
       {"GEO2MENU", kBounce, "Other > Colors > Bounce ..."},
@@ -66,18 +69,21 @@ TEST(ColourCommands, EachWindowKindOffersItsColoursWhereItsMenuPutsThem) {
       {"GEO2MENU", kMeasurements, "Other > Colors > Measurements ..."},
       {"GEO2MENU", kSphere, ""},
       {"GEOHMENU", kLabels, "Edit > Labels > Color..."},
+      {"GEOHMENU", kMove, "Edit > Labels > Move color ..."},
       {"GEOHMENU", kAxes, "View > Axes > Color ..."},
       {"GEOHMENU", kGridlines, "Other > Colors > Interior ..."},
       {"GEOHMENU", kBounce, ""},
       {"GEOHMENU", kAnimation, "Anim > Color ..."},
       {"GEOHMENU", kMeasurements, "Other > Colors > Measurements ..."},
       {"GEO3MENU", kLabels, "View > Labels > Color ..."},
+      {"GEO3MENU", kMove, ""},
       {"GEO3MENU", kAxes, "View > Axes > Color ..."},
       {"GEO3MENU", kGridlines, ""},
       {"GEO3MENU", kBounce, "Other > Colors > Next face ..."},
       {"GEO3MENU", kAnimation, "Anim > Color ..."},
       {"GEO3MENU", kMeasurements, "Other > Colors > Measurements ..."},
       {"GEOSMENU", kLabels, "View > Labels > Color ..."},
+      {"GEOSMENU", kMove, ""},
       {"GEOSMENU", kAxes, "View > Axes > Color ..."},
       {"GEOSMENU", kBounce, "Other > Colors > Terminator ..."},
       {"GEOSMENU", kAnimation, "Anim > Color ..."},
@@ -151,6 +157,36 @@ TEST(ColourCommands, LabelsMeasurementsAndTheTrailTakeTheColourChosen) {
   ChooseColour(w, kGridlines, 3);
   w.colorWindow()->Hide();
   w.Destroy();
+}
+
+using MoveColour = IsolatedFolders;
+
+// Edit > Labels > Move color chooses the colour of a dragged point's label. The figure keeps it
+// with its other colours; a new colour of the labels gives it one that stands out from them again.
+TEST_F(MoveColour, TheMoveColourChosenIsKeptUntilTheLabelsTakeANewColour) {
+  const std::string path = (folder_ / "move.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(1, 1);
+    EXPECT_EQ(w.preWin.roles[kMove], 5);
+    w.DispatchCommand(view::kCmdFirstColorRole + kMove);
+    ASSERT_TRUE(w.HasColorWindow());
+    ASSERT_EQ(w.colorWindow()->currentIndex(), &w.preWin.roles[kMove]);
+    w.colorWindow()->Pick(6, 1);
+    EXPECT_EQ(w.preWin.roles[kMove], 6);
+    EXPECT_EQ(w.preWin.roles[kLabels], 0);
+    w.colorWindow()->Hide();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.Destroy();
+  }
+  PlaneWindow r(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  EXPECT_EQ(r.preWin.roles[kMove], 6);
+  ChooseColour(r, kLabels, 5);
+  EXPECT_EQ(r.preWin.roles[kMove], 4);
+  r.colorWindow()->Hide();
+  r.fileMsg.modified = 0;
+  r.Destroy();
 }
 
 }  // namespace

@@ -386,9 +386,10 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
       {"Soddy line, plane", 0, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
       {"Soddy line, disk", 1, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
       {"Soddy line, half-plane", 2, kOfferSoddyLine, nullptr, OfferSoddyLineDialog, {211}, {"JK"}, 1, OfferTouchingAndTangent},
-      // A line of the figure that meets the circle at a point not yet made: none of the sides does,
-      // so nothing is offered; the diameter does in every model.
-      {"line-circle, plane, sides", 0, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {""}, 0, OfferSides},
+      // A line that meets the circle at a point not yet made: none of the sides does; the y axis
+      // of the plane does (the hyperbolic plane names no axes, so nothing is offered there), the
+      // line through the centre in every model.
+      {"line-circle, plane, sides", 0, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {"YY"}, 1, OfferSides},
       {"line-circle, disk, sides", 1, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {""}, 0, OfferSides},
       {"line-circle, half-plane, sides", 2, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {""}, 0, OfferSides},
       {"line-circle, plane, diameter", 0, kOfferLineCircle, nullptr, OfferLineCircleDialog, {211}, {"AD"}, 1, OfferSidesAndDiameter},

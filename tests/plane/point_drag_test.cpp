@@ -77,8 +77,10 @@ struct DragWindow : PlaneWindow {
   }
   // Paints a drag of point d through three places in the two layers the moving flags give and
   // counts the pixels where the last frame differs from a whole repaint; `frame` sees each box
-  // repainted. The drag draws the label of point `emphasised` on its own (-1: none).
-  int LayeredDragDifference(int d, const std::function<void(const platform::Rect&)>& frame = {}, int emphasised = -1) {
+  // repainted. The drag draws the label of point `emphasised` on its own (-1: none); `beforeWhole`
+  // runs before the whole repaint.
+  int LayeredDragDifference(int d, const std::function<void(const platform::Rect&)>& frame = {}, int emphasised = -1,
+                            const std::function<void()>& beforeWhole = {}) {
     const std::uint16_t moved[] = {static_cast<std::uint16_t>(d)};
     platform::Bitmap screen(ClientWidth(), ClientHeight());
     const std::unique_ptr<platform::DC> dc = screen.CreateDC();
@@ -92,6 +94,7 @@ struct DragWindow : PlaneWindow {
       if (frame) frame(box);
     }
     moving = {};
+    if (beforeWhole) beforeWhole();
     platform::Bitmap whole(ClientWidth(), ClientHeight());
     PaintInto(*whole.CreateDC());
     int differing = 0;
@@ -353,14 +356,36 @@ TEST_F(PointDrag, TheDragPictureIsTheWholePicture) {
   }), 0);
 }
 
-// The dragged point's label, drawn on its own over everything, is the label it has at rest.
-TEST_F(PointDrag, TheDraggedPointsLabelIsDrawnAsAtRest) {
+// The dragged point's label, drawn on its own over everything, is the label it has at rest, in
+// the move colour (Edit > Labels > Move color): the label a whole repaint draws in that colour.
+TEST_F(PointDrag, TheDraggedPointsLabelIsDrawnAsAtRestInTheMoveColour) {
   DragWindow w;
   const int c = w.FreePoint(2, 2);
   const int d = w.FreePoint(3, 3);
   ASSERT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
-  w.MarkDragOf(d);
-  EXPECT_EQ(w.LayeredDragDifference(d, {}, d), 0);
+  // Only the dragged point is labelled, so a repaint with the labels in the move colour changes
+  // its label alone.
+  w.labelDisplay.labelMode = 0;
+  w.tables().names[c].shown = 0;
+  w.tables().names[d].shown = 1;
+  auto& roles = w.preWin.roles;
+  // The whole repaint it is compared with draws the labels blue.
+  const auto blueLabels = [&] {
+    roles[engine::TGeomWin::kLabelColorRole] = 6;
+    w.wing.pictureValid = 0;
+    for (int level = 0; level < shell::kBitmapLevels; ++level) w.InvalidateBuffer(level);
+  };
+  for (const int move : {6, 0}) {
+    roles[engine::TGeomWin::kLabelColorRole] = 0;
+    roles[engine::TGeomWin::kContrastColorRole] = static_cast<std::uint16_t>(move);
+    w.MarkDragOf(d);
+    const int differing = w.LayeredDragDifference(d, {}, d, blueLabels);
+    if (move == 6) {
+      EXPECT_EQ(differing, 0);
+    } else {
+      EXPECT_GT(differing, 0);  // a black label is not the blue one
+    }
+  }
 }
 
 TEST_F(PointDrag, FillsAndTextsOnMovingPointsFollowTheDrag) {

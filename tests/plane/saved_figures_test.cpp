@@ -15,7 +15,11 @@
 
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
+#include "plane/candidate_dialogs.h"
+#include "plane/conic_inventories.h"
 #include "plane/plane_figure_file.h"
+#include "platform/scripted_responder.h"
+#include "resources/resource_script.h"
 #include "view/text_item.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
@@ -293,6 +297,50 @@ TEST_F(SavedFigures, LabelsShownInTheHalfPlaneAreSavedAsTheDiskDrawsThem) {
   ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
   r.wing.pictureValid = 0;
   r.UpdateNow();
+  std::filesystem::remove(path);
+  ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
+  EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
+  r.Destroy();
+}
+
+// A line meeting a circle or a conic can be an axis, typed "XX" or "YY": the step names no point
+// of the line. The figure opens as it was saved, and saved again gives the same bytes.
+TEST_F(SavedFigures, AnAxisMeetingACircleOrAConicOpensAsSaved) {
+  constexpr int kCmdLineCircle = 781;
+  constexpr int kXAxisLine = -10;
+  const std::string path = (folder_ / "axes.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(-0.15L, 0.5L);
+    w.FreePoint(0.15L, 0.5L);
+    w.FreePoint(0, 0.7L);
+    ASSERT_EQ(w.TriangleCentres(131, "ABC", 0), 0);
+    ASSERT_TRUE(w.DispatchCommand(kCmdLineCircle));
+    platform::Dialog* dialog = w.lineCircleDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetItemText(plane::kCandidateEdit, "yy");
+    platform::ScriptedResponder script;
+    const std::size_t before = w.history().steps.size();
+    dialog->PressKey(resources::kKeyEnter);
+    EXPECT_TRUE(script.Messages().empty());
+    ASSERT_EQ(w.history().steps.size(), before + 1);
+    w.conics.equations.push_back(plane::MakeEquationRecord({"1", "0", "1", "0", "0", "0-4"}, 4));
+    ASSERT_EQ(w.NewLineCurveIntersection(kXAxisLine, 0), 0);
+    ASSERT_EQ(w.history().steps.size(), before + 2);
+    w.wing.pictureValid = 0;
+    w.UpdateNow();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.fileMsg.modified = 0;
+    w.Destroy();
+  }
+  EXPECT_TRUE(OpensAsStored(0, path, true));
+  const std::optional<kernel::Bytes> saved = kernel::ReadFileBytes(path);
+  PlaneWindow r(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  EXPECT_EQ(r.tables().last_point, 7);
+  r.wing.pictureValid = 0;
+  r.UpdateNow();
+  std::filesystem::remove(path);
   ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
   EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
   r.Destroy();
