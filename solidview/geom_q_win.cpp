@@ -139,14 +139,18 @@ view::ViewMapping TGeomQWin::ViewAsOpened() const {
   const engine::FigureTables& t = tables();
   for (int i = 0; i <= t.last_point; ++i) {
     const kernel::Point3& p = t.xyz[static_cast<std::size_t>(i)];
-    if (!t.exists[static_cast<std::size_t>(i)] || kernel::Dot3(frame.sight, frame.observer - p) <= 0) continue;
+    if (!t.exists[static_cast<std::size_t>(i)] || kernel::Dot3(frame.sight, frame.observer - p) <= 0)
+      continue;
     const kernel::Point2 q = kernel::ProjectToView(frame, p);
-    if (q.x >= mapping.box.xmin && q.x <= mapping.box.xmax && q.y >= mapping.box.ymin && q.y <= mapping.box.ymax) {
+    if (q.x >= mapping.box.xmin && q.x <= mapping.box.xmax && q.y >= mapping.box.ymin &&
+        q.y <= mapping.box.ymax) {
       marks.push_back(p);
     }
   }
   if (marks.empty()) {
-    for (int k = 0; k < 8; ++k) marks.push_back({(k & 1) != 0 ? hi.x : lo.x, (k & 2) != 0 ? hi.y : lo.y, (k & 4) != 0 ? hi.z : lo.z});
+    for (int k = 0; k < 8; ++k) {
+      marks.push_back({(k & 1) != 0 ? hi.x : lo.x, (k & 2) != 0 ? hi.y : lo.y, (k & 4) != 0 ? hi.z : lo.z});
+    }
   }
   view::ViewMapping carried = mapping;
   if (!solid::CarryViewAcrossFrames(frame, opened, marks, mapping, carried)) return mapping;

@@ -49,8 +49,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // fitted again, by the next step or a View command). Then repainted.
   void MeasureModelKeepingView();
   // The 2-D view to save: the view as it stands, or, after a move left the observer looking at
-  // another point than the middle of the model's box, the view that shows the box where it stands
-  // now once an opening of the file looks at that middle (as nearly as a shift and a scale can).
+  // another point than the middle of the model's box, the view that shows the points the window
+  // shows (the corners of the box when it shows none) where they stand now, once an opening of the
+  // file looks at that middle (as nearly as a shift and a scale can).
   view::ViewMapping ViewAsOpened() const;
   // The observer brought back within reach of the model (halved while too far, doubled while too
   // close); the observer dialog shows where it went.

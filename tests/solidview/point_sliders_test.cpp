@@ -119,7 +119,9 @@ TEST_F(PointSliders, EnterBeyondTheHighBoundMovesTheWholeCubeAndRaisesTheBound) 
 // the window showed on its pixel and the old box near where it stood.
 TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillOnItsPixels) {
   const Point3 still[] = {At(9), window->boxMin, window->boxMax, {window->boxMin.x, window->boxMax.y, window->boxMin.z}};
-  const auto pixel = [](solidview::TGeom3Win& w, const Point3& p) { return solid::PointToScreen(w.frame, w.mapping, p); };
+  const auto pixel = [](solidview::TGeom3Win& w, const Point3& p) {
+    return solid::PointToScreen(w.frame, w.mapping, p);
+  };
   std::vector<engine::PixelPoint> before;
   for (const Point3& p : still) before.push_back(pixel(*window, p));
   const Point3 eye = window->observer, middle = window->viewCentre;
@@ -128,8 +130,10 @@ TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillOnItsPixels
     std::function<void(TCoordDlg&)> act;
   };
   const Move moves[] = {
-      {"one step of the slider", [](TCoordDlg& d) { d.ScrollBy(solidview::kCoordSlider, platform::ScrollKind::LineRight); }},
-      {"x = 20", [](TCoordDlg& d) {
+      {"one step of the slider",
+       [](TCoordDlg& d) { d.ScrollBy(solidview::kCoordSlider, platform::ScrollKind::LineRight); }},
+      {"x = 20",
+       [](TCoordDlg& d) {
          d.SetItemText(solidview::kCoordEditX, "20");
          d.PressKey(resources::kKeyEnter);
        }},
@@ -160,7 +164,9 @@ TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillOnItsPixels
   ASSERT_EQ(space_file_window::Open(*opened, path), 0);
   for (std::size_t k = 0; k < before.size(); ++k) {
     const engine::PixelPoint now = pixel(*opened, still[k]);
-    EXPECT_LE(std::abs(now.x - before[k].x) + std::abs(now.y - before[k].y), k == 0 ? 2 : window->ClientWidth() / 10) << k;
+    EXPECT_LE(std::abs(now.x - before[k].x) + std::abs(now.y - before[k].y),
+              k == 0 ? 2 : window->ClientWidth() / 10)
+        << k;
   }
 }
 
