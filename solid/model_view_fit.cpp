@@ -1,6 +1,7 @@
 #include "solid/model_view_fit.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/view_update.h"
 #include "kernel/vector3.h"
@@ -98,6 +99,42 @@ bool FitViewToBox(const kernel::ViewFrame& frame, const kernel::Point3& lo, cons
     view::FitViewToClient(mapping);
   }
   return false;
+}
+
+bool CarryViewAcrossFrames(const kernel::ViewFrame& from, const kernel::ViewFrame& to,
+                           std::span<const kernel::Point3> marks, const view::ViewMapping& shown,
+                           view::ViewMapping& carried) {
+  if (!SoundView(shown) || marks.empty()) return false;
+  // old = scale * new + shift over the marks' places in the two view planes.
+  std::vector<kernel::Point2> was(marks.size());
+  std::vector<kernel::Point2> now(marks.size());
+  const auto n = static_cast<kernel::Real>(marks.size());
+  kernel::Point2 wasMean{0, 0};
+  kernel::Point2 nowMean{0, 0};
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    if (!WithinViewLimit(marks[k])) return false;
+    was[k] = kernel::ProjectToView(from, marks[k]);
+    now[k] = kernel::ProjectToView(to, marks[k]);
+    wasMean = {wasMean.x + was[k].x / n, wasMean.y + was[k].y / n};
+    nowMean = {nowMean.x + now[k].x / n, nowMean.y + now[k].y / n};
+  }
+  kernel::Real across = 0;
+  kernel::Real spread = 0;
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    const kernel::Real nx = now[k].x - nowMean.x;
+    const kernel::Real ny = now[k].y - nowMean.y;
+    across += nx * (was[k].x - wasMean.x) + ny * (was[k].y - wasMean.y);
+    spread += nx * nx + ny * ny;
+  }
+  const kernel::Real scale = spread > 0 && across > 0 ? across / spread : 1;
+  const kernel::Point2 shift{wasMean.x - scale * nowMean.x, wasMean.y - scale * nowMean.y};
+  view::ViewMapping fitted = shown;
+  fitted.centre = {(shown.centre.x - shift.x) / scale, (shown.centre.y - shift.y) / scale};
+  fitted.halfWidth = shown.halfWidth / scale;
+  view::FitViewToClient(fitted);
+  if (!std::isfinite(scale) || !SoundView(fitted)) return false;
+  carried = fitted;
+  return true;
 }
 
 }  // namespace solid

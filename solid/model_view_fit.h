@@ -2,6 +2,8 @@
 // Where the view of a model in space looks and how wide it is: the model box measured from the
 // points and curved elements, and the 2-D view fitted around the box as the observer sees it.
 
+#include <span>
+
 #include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
 #include "kernel/central_projection.h"
@@ -32,5 +34,14 @@ kernel::ModelBoxView ComputeModelBox(const engine::FigureTables& tables, const e
 // the default view; false then too.
 bool FitViewToBox(const kernel::ViewFrame& frame, const kernel::Point3& lo, const kernel::Point3& hi,
                   view::ViewMapping& mapping);
+
+// The 2-D view under the frame `to` that shows the marks where `shown` shows them under the frame
+// `from`, as nearly as a shift and a scale of the view can (a least-squares fit): the centre and
+// half width of `shown` moved and scaled (one mark only moves it), the rest fitted to the client.
+// False, the view left as it was, with no mark, a mark beyond the reach of a view, or a fit that
+// gives no usable view.
+bool CarryViewAcrossFrames(const kernel::ViewFrame& from, const kernel::ViewFrame& to,
+                           std::span<const kernel::Point3> marks, const view::ViewMapping& shown,
+                           view::ViewMapping& carried);
 
 }  // namespace solid

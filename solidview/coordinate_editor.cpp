@@ -84,8 +84,8 @@ int TGeomQWin::EditCoordinates(int i) {
   }
   ReplayConstruction(true);
   // As after a move by the sliders, the model's box follows the point; what stood still keeps its
-  // place on the screen.
-  if (replaced && !model().Spherical) MeasureModelKeepingPicture();
+  // pixels.
+  if (replaced && !model().Spherical) MeasureModelKeepingView();
   wing.pictureValid = 0;
   Invalidate(false);
   return 0;

@@ -116,48 +116,45 @@ void TGeomQWin::ComputeModelBox() {
   KeepObserverInRange();
 }
 
-void TGeomQWin::MeasureModelKeepingPicture() {
-  const kernel::ViewFrame before = frame;
-  const view::ViewMapping shown = mapping;
-  const std::array<kernel::Point3, 8> corners{
-      kernel::Point3{boxMin.x, boxMin.y, boxMin.z}, kernel::Point3{boxMax.x, boxMin.y, boxMin.z},
-      kernel::Point3{boxMin.x, boxMax.y, boxMin.z}, kernel::Point3{boxMax.x, boxMax.y, boxMin.z},
-      kernel::Point3{boxMin.x, boxMin.y, boxMax.z}, kernel::Point3{boxMax.x, boxMin.y, boxMax.z},
-      kernel::Point3{boxMin.x, boxMax.y, boxMax.z}, kernel::Point3{boxMax.x, boxMax.y, boxMax.z}};
-  ComputeModelBox();
-  ComputeViewFromObserver();
-  // Where the old and the new view plane show the corners: old = scale * new + shift, fitted.
-  std::array<kernel::Point2, 8> was{};
-  std::array<kernel::Point2, 8> now{};
-  kernel::Point2 wasMean{0, 0};
-  kernel::Point2 nowMean{0, 0};
-  bool usable = std::isfinite(shown.halfWidth) && shown.halfWidth > 0;
-  for (std::size_t k = 0; k < corners.size() && usable; ++k) {
-    usable = solid::WithinViewLimit(corners[k]);
-    was[k] = kernel::ProjectToView(before, corners[k]);
-    now[k] = kernel::ProjectToView(frame, corners[k]);
-    wasMean = {wasMean.x + was[k].x / 8, wasMean.y + was[k].y / 8};
-    nowMean = {nowMean.x + now[k].x / 8, nowMean.y + now[k].y / 8};
+void TGeomQWin::MeasureModelKeepingView() {
+  const kernel::ModelBoxView box = MeasureModelBox(boxMin, boxMax);
+  modelEpsilon = box.epsilon;
+  modelTables.point_tolerance = solid::kPointTolerancePerEpsilon * modelEpsilon;
+  Redraw(0);
+}
+
+view::ViewMapping TGeomQWin::ViewAsOpened() const {
+  kernel::Point3 lo;
+  kernel::Point3 hi;
+  const kernel::Point3 middle = MeasureModelBox(lo, hi).centre;
+  if (model().Spherical || middle == viewCentre) return mapping;
+  // The opening looks from the observer, brought within reach of the box, at its middle.
+  kernel::Point3 eye = observer;
+  kernel::KeepObserverInRange(lo, hi, middle, eye, tables().last_point >= 0 || axisLengthsFixed != 0);
+  kernel::ViewFrame opened;
+  if (!kernel::ComputeViewFrame(eye, middle, opened)) return mapping;
+  // Matched: the points the window shows, in front of the observer; with none, the corners of the
+  // model's box.
+  std::vector<kernel::Point3> marks;
+  const engine::FigureTables& t = tables();
+  for (int i = 0; i <= t.last_point; ++i) {
+    const kernel::Point3& p = t.xyz[static_cast<std::size_t>(i)];
+    if (!t.exists[static_cast<std::size_t>(i)] || kernel::Dot3(frame.sight, frame.observer - p) <= 0)
+      continue;
+    const kernel::Point2 q = kernel::ProjectToView(frame, p);
+    if (q.x >= mapping.box.xmin && q.x <= mapping.box.xmax && q.y >= mapping.box.ymin &&
+        q.y <= mapping.box.ymax) {
+      marks.push_back(p);
+    }
   }
-  kernel::Real across = 0;
-  kernel::Real spread = 0;
-  for (std::size_t k = 0; k < corners.size() && usable; ++k) {
-    const kernel::Real nx = now[k].x - nowMean.x;
-    const kernel::Real ny = now[k].y - nowMean.y;
-    across += nx * (was[k].x - wasMean.x) + ny * (was[k].y - wasMean.y);
-    spread += nx * nx + ny * ny;
+  if (marks.empty()) {
+    for (int k = 0; k < 8; ++k) {
+      marks.push_back({(k & 1) != 0 ? hi.x : lo.x, (k & 2) != 0 ? hi.y : lo.y, (k & 4) != 0 ? hi.z : lo.z});
+    }
   }
-  const kernel::Real scale = spread > 0 && across > 0 ? across / spread : 1;
-  const kernel::Point2 shift{wasMean.x - scale * nowMean.x, wasMean.y - scale * nowMean.y};
-  if (usable && std::isfinite(scale) && std::isfinite(shift.x) && std::isfinite(shift.y)) {
-    mapping.centre = {(shown.centre.x - shift.x) / scale, (shown.centre.y - shift.y) / scale};
-    mapping.halfWidth = shown.halfWidth / scale;
-    view::FitViewToClient(mapping);
-    UpdateView();
-    RescaleTexts(mapping.halfWidth, mapping.halfHeight, shown.halfWidth, shown.halfHeight);
-  }
-  UpdateMarkScales();
-  ShowProjectedModel();
+  view::ViewMapping carried = mapping;
+  if (!solid::CarryViewAcrossFrames(frame, opened, marks, mapping, carried)) return mapping;
+  return carried;
 }
 
 void TGeomQWin::FitViewToModel() {
@@ -268,13 +265,12 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
     }
   }
   ReplayAfterMove(movedPoints_);
-  // The model's box, and with it the middle the observer looks at and the model's epsilon, follow
-  // the points moved, as a save and an opening of the figure would measure them; what stood still
-  // keeps its place on the screen.
+  // The model's box and epsilon follow the points moved; the observer, the point it looks at and
+  // the 2-D view stay, so that what stood still keeps its pixels.
   if (model().Spherical) {
     Redraw(0);
   } else {
-    MeasureModelKeepingPicture();
+    MeasureModelKeepingView();
   }
   return 0;
 }

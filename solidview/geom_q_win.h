@@ -43,11 +43,16 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The 2-D view around the model box as the observer sees it, with a margin; the texts tied to
   // the frame keep their place. A window with no client area keeps its view.
   void FitViewToModel();
-  // After points were moved by typed coordinates or a slider: the model's box measured again, so
-  // that the observer looks at the middle an opening of the saved figure measures, and the 2-D view
-  // moved and scaled so that what stood still in space keeps its place on the screen (the corners
-  // of the box before the move are matched as nearly as a shift and a scale can). Then repainted.
-  void MeasureModelKeepingPicture();
+  // After points were moved by typed coordinates or a slider: the model's box and epsilon measured
+  // again, while the observer, the point it looks at and the 2-D view stay as they are, so that
+  // what stood still keeps its pixels (a point moved out of the view stays out until the view is
+  // fitted again, by the next step or a View command). Then repainted.
+  void MeasureModelKeepingView();
+  // The 2-D view to save: the view as it stands, or, after a move left the observer looking at
+  // another point than the middle of the model's box, the view that shows the points the window
+  // shows (the corners of the box when it shows none) where they stand now, once an opening of the
+  // file looks at that middle (as nearly as a shift and a scale can).
+  view::ViewMapping ViewAsOpened() const;
   // The observer brought back within reach of the model (halved while too far, doubled while too
   // close); the observer dialog shows where it went.
   void KeepObserverInRange();

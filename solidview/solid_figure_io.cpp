@@ -70,9 +70,10 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   f[solid::kFlagAxisArrows] = display.axisArrowsOn;
 
   auto& r = file.reals;
-  r[solid::kRealViewCentreX] = mapping.centre.x;
-  r[solid::kRealViewCentreY] = mapping.centre.y;
-  r[solid::kRealViewHalfWidth] = mapping.halfWidth;
+  const view::ViewMapping saved = ViewAsOpened();
+  r[solid::kRealViewCentreX] = saved.centre.x;
+  r[solid::kRealViewCentreY] = saved.centre.y;
+  r[solid::kRealViewHalfWidth] = saved.halfWidth;
   r[solid::kRealRotationStep] = rotationStep;
   r[solid::kRealZoom] = wing.zoomFactor;
 

@@ -3,6 +3,7 @@
 // step as it was.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,23 +66,23 @@ TEST_F(CoordinateEditor, NewTextsMoveThePointAndTheHistoryKeepsItsIndices) {
   EXPECT_TRUE(w.fileMsg.modified != 0);
 }
 
-// As after a move by the sliders: the model's box follows the point, the view stays.
-// New texts measure the model's box again, as an opening of the saved figure does, and the point
-// that stood still stays in the window, however far the moved one went.
-TEST_F(CoordinateEditor, NewTextsMeasureTheModelAgainAndKeepWhatStoodStillInPlace) {
+// As after a move by the sliders: new texts measure the model's box again, as an opening of the
+// saved figure does, and the point that stood still keeps its pixel, however far the moved one went.
+TEST_F(CoordinateEditor, NewTextsMeasureTheModelAgainAndKeepWhatStoodStillOnItsPixel) {
   solidview::TGeom3Win& w = *window;
   const kernel::Point3 corner = w.tables().xyz[1];
+  const kernel::Point3 eye = w.observer, middle = w.viewCentre;
   const engine::PixelPoint before = solid::PointToScreen(w.frame, w.mapping, corner);
   ASSERT_EQ(Edit(0, {{211, "60"}}), 0);
-  const kernel::Point3 high = w.boxMax, middle = w.viewCentre;
-  const kernel::Real epsilon = w.modelEpsilon;
-  EXPECT_GE(high.x, 60);
-  w.ComputeModelBox();
-  EXPECT_TRUE(w.boxMax == high && w.viewCentre == middle);
-  EXPECT_EQ(w.modelEpsilon, epsilon);
+  kernel::Point3 low, high;
+  const kernel::ModelBoxView measured = w.MeasureModelBox(low, high);
+  EXPECT_GE(w.boxMax.x, 60);
+  EXPECT_TRUE(w.boxMin == low && w.boxMax == high);
+  EXPECT_EQ(w.modelEpsilon, measured.epsilon);
+  EXPECT_TRUE(w.observer == eye && w.viewCentre == middle);
   const engine::PixelPoint now = solid::PointToScreen(w.frame, w.mapping, corner);
   EXPECT_TRUE(before.x >= 0 && before.x < w.ClientWidth() && before.y >= 0 && before.y < w.ClientHeight());
-  EXPECT_TRUE(now.x >= 0 && now.x < w.ClientWidth() && now.y >= 0 && now.y < w.ClientHeight());
+  EXPECT_TRUE(std::abs(now.x - before.x) <= 1 && std::abs(now.y - before.y) <= 1);
 }
 
 TEST_F(CoordinateEditor, AnUndefinedNameAnEmptyFieldOrCancelLeaveTheStep) {

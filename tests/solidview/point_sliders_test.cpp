@@ -13,6 +13,7 @@
 #include "resources/resource_script.h"
 #include "solid/model_projection.h"
 #include "solidview/coordinate_sliders.h"
+#include "space_file_window.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -111,28 +112,31 @@ TEST_F(PointSliders, EnterBeyondTheHighBoundMovesTheWholeCubeAndRaisesTheBound) 
   EXPECT_TRUE(window->fileMsg.modified != 0);
 }
 
-// The box of the moved model, the middle the observer looks at and the model's epsilon are what an
-// opening of the saved figure measures; the view stays as the user sees it.
-// A move measures the model's box again, as an opening of the saved figure does, and what stood
-// still keeps its place on the screen: the point that did not move and the corners of the box stay
-// to the pixel at a slider's step. A long move turns the sight to the new middle, which a shift and
-// a scale of the view follow only nearly: what stood still stays in the window.
-TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillInPlace) {
+// A move measures the model's box and epsilon again, as an opening of the saved figure does; the
+// observer, the point it looks at and the view stay, so that the point that did not move and the
+// corners of the old box keep their pixels, at a slider's step as after a long move. Saved after
+// the long move, the figure opens looking at the middle of its box, in a view that puts the point
+// the window showed on its pixel and the old box near where it stood.
+TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillOnItsPixels) {
   const Point3 still[] = {At(9), window->boxMin, window->boxMax, {window->boxMin.x, window->boxMax.y, window->boxMin.z}};
-  const auto pixel = [&](const Point3& p) { return solid::PointToScreen(window->frame, window->mapping, p); };
+  const auto pixel = [](solidview::TGeom3Win& w, const Point3& p) {
+    return solid::PointToScreen(w.frame, w.mapping, p);
+  };
   std::vector<engine::PixelPoint> before;
-  for (const Point3& p : still) before.push_back(pixel(p));
+  for (const Point3& p : still) before.push_back(pixel(*window, p));
+  const Point3 eye = window->observer, middle = window->viewCentre;
   struct Move {
     const char* what;
     std::function<void(TCoordDlg&)> act;
-    int pixels;  // the most any still place may move, in x and y together; 0: it stays in the window
   };
   const Move moves[] = {
-      {"one step of the slider", [](TCoordDlg& d) { d.ScrollBy(solidview::kCoordSlider, platform::ScrollKind::LineRight); }, 1},
-      {"x = 20", [](TCoordDlg& d) {
+      {"one step of the slider",
+       [](TCoordDlg& d) { d.ScrollBy(solidview::kCoordSlider, platform::ScrollKind::LineRight); }},
+      {"x = 20",
+       [](TCoordDlg& d) {
          d.SetItemText(solidview::kCoordEditX, "20");
          d.PressKey(resources::kKeyEnter);
-       }, 0},
+       }},
   };
   for (const Move& m : moves) {
     SCOPED_TRACE(m.what);
@@ -140,19 +144,29 @@ TEST_F(PointSliders, AMoveMeasuresTheModelAgainAndKeepsWhatStoodStillInPlace) {
     Sliders(0, m.act);
     ASSERT_NE(At(0).x, moved.x);
     ASSERT_EQ(At(9).x, still[0].x);
-    const Point3 low = window->boxMin, high = window->boxMax, middle = window->viewCentre;
-    const kernel::Real epsilon = window->modelEpsilon;
-    window->ComputeModelBox();
-    EXPECT_TRUE(window->boxMin == low && window->boxMax == high && window->viewCentre == middle);
-    EXPECT_EQ(window->modelEpsilon, epsilon);
+    Point3 low, high;
+    const kernel::ModelBoxView measured = window->MeasureModelBox(low, high);
+    EXPECT_TRUE(window->boxMin == low && window->boxMax == high);
+    EXPECT_EQ(window->modelEpsilon, measured.epsilon);
+    EXPECT_TRUE(window->observer == eye && window->viewCentre == middle);
     for (std::size_t k = 0; k < before.size(); ++k) {
-      const engine::PixelPoint now = pixel(still[k]);
-      if (m.pixels > 0) {
-        EXPECT_LE(std::abs(now.x - before[k].x) + std::abs(now.y - before[k].y), m.pixels) << k;
-      } else {
-        EXPECT_TRUE(now.x >= 0 && now.x < window->ClientWidth() && now.y >= 0 && now.y < window->ClientHeight()) << k;
-      }
+      const engine::PixelPoint now = pixel(*window, still[k]);
+      EXPECT_LE(std::abs(now.x - before[k].x), 1) << k;
+      EXPECT_LE(std::abs(now.y - before[k].y), 1) << k;
     }
+  }
+  const std::string path = (folder_ / "moved.kv3").string();
+  space_file_window::SaveAs(*window, path);
+  cube_window::Ptr opened = cube_window::OpenUnitCube("other.kv3");
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(opened->ClientWidth(), window->ClientWidth());
+  ASSERT_EQ(opened->ClientHeight(), window->ClientHeight());
+  ASSERT_EQ(space_file_window::Open(*opened, path), 0);
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const engine::PixelPoint now = pixel(*opened, still[k]);
+    EXPECT_LE(std::abs(now.x - before[k].x) + std::abs(now.y - before[k].y),
+              k == 0 ? 2 : window->ClientWidth() / 10)
+        << k;
   }
 }
 

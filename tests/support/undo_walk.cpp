@@ -181,12 +181,14 @@ void TypeCoordinates(solidview::TGeomRWin& window, int point, const std::array<s
 }
 
 // How a window shows its figure: the view box and its axes, and in space and on the ball the
-// observer and the axes' lengths besides (a new solid is placed beside the model as the observer
-// sees it; Undo leaves a far observer where it stands).
+// observer, the point it looks at and the axes' lengths besides (a new solid is placed beside the
+// model as the observer sees it; Undo leaves a far observer where it stands; a move by the
+// coordinate sliders leaves the observer looking where it looked).
 struct WindowView {
   std::optional<view::ViewMapping> mapping;
   std::optional<view::AxesSettings> axes;
   std::optional<kernel::Point3> observer;
+  kernel::Point3 viewCentre{};
   kernel::Point3 axisLengths{};
   std::uint8_t axisLengthsFixed = 0;
 };
@@ -199,6 +201,7 @@ WindowView TakeView(view::TQELWin& window) {
   }
   if (auto* space = dynamic_cast<solid::TGeomPWin*>(&window)) {
     v.observer = space->observer;
+    v.viewCentre = space->viewCentre;
     v.axisLengths = space->axisLengths;
     v.axisLengthsFixed = space->axisLengthsFixed;
   }
@@ -212,6 +215,7 @@ void PutView(view::TQELWin& window, const WindowView& v) {
   if (v.axes) wing->axes = *v.axes;
   if (auto* space = dynamic_cast<solid::TGeomPWin*>(&window); space != nullptr && v.observer) {
     space->observer = *v.observer;
+    space->viewCentre = v.viewCentre;
     space->axisLengths = v.axisLengths;
     space->axisLengthsFixed = v.axisLengthsFixed;
     // The frame and the projection from that observer, the view box kept.
