@@ -380,6 +380,35 @@ Action Drag(const char* point, int dx, int dy) {
   a.point = point;
   return a;
 }
+// A command with the texts typed into its first dialog.
+Action Typed(std::string path, std::vector<std::pair<int, std::string>> texts) {
+  Action a = Command(std::move(path));
+  a.typed.push_back(std::move(texts));
+  return a;
+}
+// Edit > Highlights > Fill regions: "fill" through the points, after (or before) the fill at the
+// entry of the list (-1: none chosen), and "delete one" of the fill at the entry.
+Action Fill(const char* points, bool before, int entry = -1) {
+  Action a;
+  a.edit = FillMaking(before);
+  a.points = points;
+  a.entry = entry;
+  return a;
+}
+Action DeleteFill(int entry) {
+  Action a;
+  a.edit = Pressing(788, plane::kFillDeleteOne, "delete one", plane::kFillList);
+  a.entry = entry;
+  return a;
+}
+// A command of the macro window, with the texts typed into its first dialog.
+Action Macro(int id, std::vector<std::pair<int, std::string>> texts = {}) {
+  Action a;
+  a.edit.command = id;
+  a.edit.companion = true;
+  if (!texts.empty()) a.typed.push_back(std::move(texts));
+  return a;
+}
 
 struct FixedSequence {
   const char* what;
@@ -471,6 +500,34 @@ const FixedSequence kFixedSequences[] = {
       Command("Units > Duplicate"), Command("Line > Perpendiculars > General"), Drag("A", -9, -20), Drag("A", 13, -11),
       Command("Transf > Rotate"), Drag("A", 20, -9), Drag("A", 15, 10), Command("Units > Polygon > Kite"),
       Drag("A", -2, -20), Undo(), Drag("A", 4, -12), Redo()}},
+    // Undo cut the fill list at the length it had when the translation ran: after the user took a
+    // fill away it left an image fill on points that were gone, which new points then took;
+    // after the user put one at the head it took the user's own fill.
+    {"fills, a translation, a fill taken away, Undo, new points",
+     0,
+     {Fill("ABC", false), Fill("DEF", false), Typed("Transf > Translate", {{211, "1.0"}, {212, "AB"}, {213, "A-F"}}),
+      DeleteFill(0), Undo(), Command("Point > Coordinates"), Command("Point > Coordinates")}},
+    {"fills, a translation, a fill put at the head, Undo, new points",
+     0,
+     {Fill("ABC", false), Fill("DEF", false), Typed("Transf > Translate", {{211, "1.0"}, {212, "AB"}, {213, "A-F"}}),
+      Fill("ACE", true, 0), Undo(), Command("Point > Coordinates"), Command("Point > Coordinates")}},
+    // Macro Undo took the application back and left its steps to Redo, without its fill.
+    {"macro applied, taken back by Macro Undo, Redo", 0,
+     {Macro(plane::kCmdApplyMacro, {{211, "ABC"}}), Macro(plane::kCmdUndoMacro), Redo(),
+      Macro(plane::kCmdApplyMacro), Undo(), Redo()}},
+    {"macro applied on the ball, taken back, Redo", 4,
+     {Macro(plane::kCmdApplyMacro), Macro(plane::kCmdUndoMacro), Redo(), Macro(plane::kCmdApplyMacro), Undo(), Redo()}},
+    {"macro applied in space, taken back, Redo", 3,
+     {Macro(plane::kCmdApplyMacro), Macro(plane::kCmdUndoMacro), Redo(), Macro(plane::kCmdApplyMacro), Undo(), Redo()}},
+    // Center vertex moved the figure and left the places an undone step kept for Redo where they
+    // were.
+    {"random triangle undone, Center vertex, Redo", 1,
+     {Command("Units > Random > Triangle"), Undo(), Command("Edit > Center vertex"), Redo()}},
+    // Remove extra steps renumbered the history under the state kept by step number: the
+    // convexity a rotation turned off came back on with its Undo.
+    {"colours, a rotation by an axis word, Remove extra steps, Undo, Redo", 3,
+     {Command("Other > Colors > All faces"), Typed("Transf > Rotate", {{211, "B"}, {212, "45"}, {213, "zz"}}),
+      Command("Other > Colors > All faces"), Command("Other > Lists > Remove extra steps"), Undo(), Undo(), Redo()}},
 };
 
 TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {

@@ -564,8 +564,8 @@ class WalkRun {
     const std::vector<kernel::Point3> placesBefore = Places(window);
     const int shownBefore = platform::Application::ShownWindowCount();
     const WindowView view = TakeView(window);
-    // What an edit changes shows in the figure's file.
-    const bool edit = action.edit.command != 0 || action.edit.companion;
+    // What an edit changes shows in the figure's file. A command named by its path may be one.
+    const bool edit = action.edit.command != 0 || action.edit.companion || !action.path.empty();
     std::string fault;
     const std::filesystem::path scratch = kind_.folder / ("edit" + kind_.extension);
     const kernel::Bytes fileBefore = edit ? SavedBytes(window, scratch, fault) : kernel::Bytes{};
