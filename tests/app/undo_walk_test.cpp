@@ -530,24 +530,32 @@ const FixedSequence kFixedSequences[] = {
       Command("Other > Colors > All faces"), Command("Other > Lists > Remove extra steps"), Undo(), Undo(), Redo()}},
 };
 
-TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {
-  for (const FixedSequence& s : kFixedSequences) {
-    const WalkKind& k = kWalkKinds[s.kind];
-    const undo_walk::Outcome o = undo_walk::Walk(Kind(k), s.seed, s.actions);
-    EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
-    EXPECT_EQ(o.fault, "") << s.what << " (" << k.figure.name << ")\n" << o.log;
-    // It compared a figure made by its commands (and its Undo).
-    const auto has = [&](Action::Kind kind) {
-      return std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) { return a.kind == kind; });
-    };
-    EXPECT_EQ(o.counts.compared, 1) << s.what << "\n" << o.log;
-    if (has(Action::Kind::Command)) {
-      EXPECT_GE(o.counts.commands, 1) << s.what << "\n" << o.log;
-    }
-    if (has(Action::Kind::Undo)) {
-      EXPECT_GE(o.counts.undos, 1) << s.what << "\n" << o.log;
-    }
+// Each sequence a case of its own, so that the shards share them.
+class UndoWalkSequences : public UndoWalk, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(UndoWalkSequences, OnceLeftAnotherFigure) {
+  const FixedSequence& s = kFixedSequences[GetParam()];
+  const WalkKind& k = kWalkKinds[s.kind];
+  const undo_walk::Outcome o = undo_walk::Walk(Kind(k), s.seed, s.actions);
+  EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
+  EXPECT_EQ(o.fault, "") << s.what << " (" << k.figure.name << ")\n" << o.log;
+  // It compared a figure made by its commands (and its Undo).
+  const auto has = [&](Action::Kind kind) {
+    return std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) { return a.kind == kind; });
+  };
+  EXPECT_EQ(o.counts.compared, 1) << s.what << "\n" << o.log;
+  if (has(Action::Kind::Command)) {
+    EXPECT_GE(o.counts.commands, 1) << s.what << "\n" << o.log;
+  }
+  if (has(Action::Kind::Undo)) {
+    EXPECT_GE(o.counts.undos, 1) << s.what << "\n" << o.log;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedSequences, UndoWalkSequences, testing::Range<std::size_t>(0, std::size(kFixedSequences)),
+                         [](const testing::TestParamInfo<std::size_t>& sequence) {
+                           std::string name = kWalkKinds[kFixedSequences[sequence.param].kind].figure.name;
+                           return name + "_" + std::to_string(sequence.param);
+                         });
 
 }  // namespace
