@@ -185,7 +185,6 @@ int EnvNumber(const char* name, int otherwise) {
 //   guessing game 14 and 15);
 // - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
 //   drawn (the guessing game 6, 11, 22 and 28) and the dot mode of a point (disk 28);
-// - a step that Edit > Labels > Individual changed (plane 9);
 // - Undo and Redo after Other > Lists > Condense in space give other steps (space 4, 5, 26, 28,
 //   30), and a point goes missing (space 29).
 constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};

@@ -703,8 +703,8 @@ class WalkRun {
 
   // After the Redo of the command at `at`: an edit that ran while it was undone stands before it
   // now. The fresh window makes it after that edit when nothing but other commands' steps came
-  // between its making and its Undo and the whole figure did not move since; else the two windows
-  // are not compared.
+  // between its making and its Undo and nothing moved since; else the two windows are not
+  // compared.
   void PlaceRedone(std::size_t at) {
     const Replayed& command = replayed_[at];
     const auto begin = replayed_.begin();
@@ -717,8 +717,12 @@ class WalkRun {
     const bool onlySteps = std::all_of(begin + static_cast<std::ptrdiff_t>(at) + 1, undoneAt, [](const Replayed& r) {
       return r.type == Replayed::Type::Steps;
     });
-    const bool wholeMoved = std::any_of(undoneAt, replayed_.end(), [](const Replayed& r) { return r.whole; });
-    if (onlySteps && !wholeMoved) {
+    // A step keeps in its record what it found when it was made, and Redo gives it back as it was:
+    // made later, after drags, it could find another figure.
+    const bool moved = std::any_of(undoneAt, replayed_.end(), [](const Replayed& r) {
+      return r.type == Replayed::Type::Drag || !r.moved.empty();
+    });
+    if (onlySteps && !moved) {
       MoveToEnd(at);
       return;
     }

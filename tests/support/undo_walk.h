@@ -20,9 +20,8 @@
 // history: Undo no longer takes them one by one. An edit that moves points (Center vertex) goes
 // where it went, as a drag does: Undo and Redo keep the undone steps' places moving with the
 // figure. A Redo after another edit that ran while its command was undone makes the command again
-// after that edit in the fresh window; where that is not the same figure (an edit or a drag came
-// between the command and its Undo, or the whole figure moved since), the sequence is not
-// compared.
+// after that edit in the fresh window; where that may not be the same figure (an edit or a drag
+// came between the command and its Undo, or points moved since), the sequence is not compared.
 
 #include <cstdint>
 #include <filesystem>
