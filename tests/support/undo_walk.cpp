@@ -339,6 +339,20 @@ kernel::Bytes SavedBytes(view::TQELWin& window, const std::filesystem::path& pat
   return bytes.value_or(kernel::Bytes{});
 }
 
+// The figure's file as a save would write it now, the window left as it was: its name, its
+// modified flag, its settings file (a command may ask to save an unsaved figure first, and write
+// the file's name into a step).
+kernel::Bytes FileOfFigure(view::TQELWin& window, const std::filesystem::path& path, std::string& fault) {
+  const shell::FileMsgData file = window.fileMsg;
+  const std::uint8_t writeSettings = window.qelWin.writeSettings;
+  window.qelWin.writeSettings = 0;
+  const kernel::Bytes bytes = SavedBytes(window, path, fault);
+  window.qelWin.writeSettings = writeSettings;
+  window.fileMsg = file;
+  window.UpdateCaption(false);
+  return bytes;
+}
+
 std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
   const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   std::string text = "at byte " + std::to_string(ia - a.begin()) + " of " + std::to_string(a.size()) + "/" +
@@ -568,7 +582,7 @@ class WalkRun {
     const bool edit = action.edit.command != 0 || action.edit.companion || !action.path.empty();
     std::string fault;
     const std::filesystem::path scratch = kind_.folder / ("edit" + kind_.extension);
-    const kernel::Bytes fileBefore = edit ? SavedBytes(window, scratch, fault) : kernel::Bytes{};
+    const kernel::Bytes fileBefore = edit ? FileOfFigure(window, scratch, fault) : kernel::Bytes{};
     std::vector<DialogTexts> dialogs;
     std::vector<DialogTexts> typed;
     for (const auto& texts : action.typed) typed.push_back({"", texts});
@@ -613,7 +627,7 @@ class WalkRun {
     if (!redoKept) undone_.clear();
     if (after == before && stepsAfter == stepsBefore) {
       // A command that added no step, or an edit that changed nothing, has nothing to run again.
-      if (!edit || SavedBytes(window, scratch, fault) == fileBefore) {
+      if (!edit || FileOfFigure(window, scratch, fault) == fileBefore) {
         Log(name + (edit ? " (changed nothing)" : " (no step)"));
         return;
       }
@@ -857,6 +871,9 @@ class WalkRun {
   void Fresh(view::TQELWin& walked) {
     kernel::SeedRandom(seed_);
     view::TQELWin* fresh = kind_.open();
+    // Under the walked window's title: a step may keep the name of its figure (Condense).
+    fresh->fileMsg.fileName = walked.fileMsg.fileName;
+    fresh->UpdateCaption(false);
     PrepareDrags(*fresh);
     for (const Replayed& r : replayed_) {
       if (r.isCommand()) {
