@@ -184,7 +184,7 @@ int EnvNumber(const char* name, int otherwise) {
 //   later command puts in its slot (plane 4, half-plane 13 and 16, ball 6, 10, 13 and 27, the
 //   guessing game 14 and 15);
 // - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
-//   drawn (the guessing game 6, 11, 22 and 28) and the dot mode of a point (disk 28).
+//   drawn (the guessing game 6, 11, 22 and 28).
 constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds
 // Seeds of space walked without drags (the sequences they draw then), as they once failed.

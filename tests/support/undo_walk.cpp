@@ -311,6 +311,8 @@ struct Replayed {
   std::size_t undoneAt = 0;
   // An edit that took steps away or changed steps that stand.
   bool renumbers = false;
+  // A command that gave points that were there other names (Edit > Labels > Swap).
+  bool relabels = false;
   // Drag: the point and the mouse's move; in space, the coordinates the sliders left it at.
   int point = -1;
   int dx = 0;
@@ -576,6 +578,7 @@ class WalkRun {
     const std::size_t redoBefore = g.history().redo.size();
     const kernel::Bytes stepsBefore = StepBytes(window);
     const std::vector<kernel::Point3> placesBefore = Places(window);
+    const std::vector<std::string> namesBefore = Names(window);
     const int shownBefore = platform::Application::ShownWindowCount();
     const WindowView view = TakeView(window);
     // What an edit changes shows in the figure's file. A command named by its path may be one.
@@ -614,6 +617,10 @@ class WalkRun {
     command.dialogs = std::move(dialogs);
     command.view = view;
     if (after > before && StartsWith(stepsAfter, stepsBefore)) {
+      const std::vector<std::string> namesAfter = Names(window);
+      for (std::size_t i = 0; i < std::min(namesBefore.size(), namesAfter.size()); ++i) {
+        command.relabels = command.relabels || (!namesBefore[i].empty() && namesBefore[i] != namesAfter[i]);
+      }
       Log(name + " (" + std::to_string(after - before) + " steps)");
       ++outcome_.counts.commands;
       // A new command puts the undone ones out of reach: they stay out of the fresh window.
@@ -675,6 +682,16 @@ class WalkRun {
     replayed_.push_back(std::move(command));
   }
 
+  // The names of the points, "" for a slot without a point.
+  static std::vector<std::string> Names(view::TQELWin& window) {
+    const engine::FigureTables& t = Geometry(window).tables();
+    std::vector<std::string> names(static_cast<std::size_t>(t.last_point + 1));
+    for (int i = 0; i <= t.last_point; ++i) {
+      if (t.PointExists(i)) t.GetPointName(i, names[static_cast<std::size_t>(i)]);
+    }
+    return names;
+  }
+
   // Whether the points that moved are every point of the figure (a motion of the whole figure).
   static bool MovedEveryPoint(view::TQELWin& window, const std::vector<int>& moved) {
     const engine::FigureTables& t = Geometry(window).tables();
@@ -706,6 +723,14 @@ class WalkRun {
           outcome_.fault = "Undo refused on a step of " + Describe(window, command.command);
           return;
         }
+      }
+      // An edit made while the command stood named points by the names it gave them: without it,
+      // in the fresh window, the names are other points'.
+      const bool editAfter = std::any_of(replayed_.begin() + static_cast<std::ptrdiff_t>(standing_.back()) + 1,
+                                         replayed_.end(), [](const Replayed& r) { return r.type == Replayed::Type::Edit; });
+      if (command.relabels && editAfter) {
+        if (outcome_.comparable) Log("(an edit named points a relabelling undone now had named: not compared)");
+        outcome_.comparable = false;
       }
       command.standing = false;
       command.undoneAt = replayed_.size();
