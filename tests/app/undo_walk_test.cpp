@@ -16,23 +16,23 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <utility>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kernel/fill_trace_records.h"
 #include "plane/fill_dlg.h"
 #include "plane/mac_win.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "small_figures.h"
 #include "solidview/command_table.h"
 #include "solidview/curv_dlg.h"
 #include "solidview/face_dlg.h"
-#include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/modeless_dialogs.h"
 #include "sphere/geom_s_win.h"
 #include "support/figure_roundtrip.h"
 #include "support/menu_walk.h"
@@ -176,8 +176,10 @@ int EnvNumber(const char* name, int otherwise) {
 
 // The seeds every run walks, of each kind in kWalkKinds' order (more with UNDO_WALK_SEEDS), and
 // seeds of one kind that once found a fault there. Each compares a figure that its commands, edits
-// and Undo made: Center vertex in the disk (1, 8), fills in the ball (7, 11), the element editor
-// in space (13).
+// and Undo made: Center vertex in the disk (1, 8), fills in the plane (6, 7, 14), on the ball (7,
+// 11, 15) and in the guessing game (1, 10), the labels' edits in the disk and the half-plane,
+// Remove extra steps in space (13). The fixed sequences below take Macro Apply and Undo, Condense
+// and the rest.
 //
 // Seeds 1 to 30 that find faults the walk leaves to their mends:
 // - a fill of the user's that names a point of a step undone later stays, and fills the point a

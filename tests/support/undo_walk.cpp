@@ -58,10 +58,6 @@ struct DialogTexts {
   std::vector<std::pair<int, std::string>> texts;
 };
 
-// Runs the command with its own random numbers as a user who takes what is proposed; hides the
-// construction dialogs it left shown. The dialogs' texts go into `shown`; with `answers`, the
-// dialogs are given those texts instead (a dialog proposes what earlier commands left in it, and
-// the fresh window ran fewer of them).
 // What an edit did in the dialog its command showed: the list entry it chose (-1: none) and the
 // point names it typed.
 struct Pressed {
@@ -121,6 +117,11 @@ void PressInDialog(view::TQELWin& window, int id, const Edit& edit, std::uint32_
   shown->PressButton(edit.button);
 }
 
+// Runs the command with its own random numbers as a user who takes what is proposed; hides the
+// construction dialogs it left shown. The dialogs' texts go into `shown`; with `answers`, the
+// dialogs are given those texts instead (a dialog proposes what earlier commands left in it, and
+// the fresh window ran fewer of them). An edit with a button presses it in the dialog the command
+// shows instead, as `pressed` says or the pick chooses.
 void RunCommand(view::TQELWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
                 const std::vector<DialogTexts>* answers = nullptr, const Edit* edit = nullptr,
                 std::uint32_t pick = 0, Pressed* pressed = nullptr) {
