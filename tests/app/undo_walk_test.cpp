@@ -181,12 +181,16 @@ int EnvNumber(const char* name, int otherwise) {
 // Remove extra steps in space (13). The fixed sequences below take Macro Apply and Undo, Condense
 // and the rest.
 //
-// Seeds 1 to 30 that find faults the walk leaves to their mends:
+// Seeds 1 to 60 that find faults the walk leaves to their mends:
 // - a fill of the user's that names a point of a step undone later stays, and fills the point a
-//   later command puts in its slot (plane 4, half-plane 13 and 16, ball 6, 10, 13 and 27, the
-//   guessing game 14 and 15);
+//   later command puts in its slot (plane 4, 34, 40, disk 54, half-plane 13, 16, ball 6, 10, 13,
+//   27, 37, 44, 45, 50, 53, the guessing game 14, 15, 39); after a fill made while a Transf >
+//   Invert was undone and the Invert redone the walked figure has a fill fewer (guessing game 38);
 // - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
-//   drawn (the guessing game 6, 11, 22 and 28).
+//   drawn (the guessing game 6, 11, 22, 28, 50, 53);
+// - not yet understood: the guessing game 27 (a redone Circle > Radius-center refused when made
+//   again after a fill was taken away), 52 (4 bytes of the file), space 28 (Condense refused in
+//   the walk, made in the fresh window) and 29 (a point missing in the walked figure).
 constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds
 // Seeds of space walked without drags (the sequences they draw then), as they once failed.
