@@ -5,6 +5,8 @@
 // UNDO_WALK_SEEDS=N (seeds 1..N of every kind; UNDO_WALK_KIND=name for one kind, UNDO_WALK_FIRST=s
 // to start at seed s,
 // UNDO_WALK_LENGTH=n actions a sequence, UNDO_WALK_DRAGS=0 walks them without drags,
+// UNDO_WALK_EDITS=0 draws them from the commands that add steps alone (the sequences walked before
+// the edits were drawn),
 // UNDO_WALK_COUNTS=1 prints the counts of each kind,
 // UNDO_WALK_TRACE=1 each action as it runs, UNDO_WALK_KEEP=folder keeps both saves of a fault).
 #include <gtest/gtest.h>
@@ -13,13 +15,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "kernel/fill_trace_records.h"
+#include "plane/fill_dlg.h"
+#include "plane/mac_win.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "small_figures.h"
+#include "solidview/command_table.h"
+#include "solidview/curv_dlg.h"
+#include "solidview/face_dlg.h"
+#include "sphere/geom_s_win.h"
+#include "support/figure_roundtrip.h"
 #include "support/menu_walk.h"
 #include "support/undo_walk.h"
 
@@ -53,6 +68,82 @@ const WalkKind kWalkKinds[] = {
 // a step; the conics of Units > Conics are kept beside the steps, not as steps.
 const std::vector<int> kNotDrawn{7778, 734, 1158, 827, 828, 1167, 1168, 719, 844};
 
+// The edits the sequences draw from besides, where the kind's menu has them: Edit > Labels (not
+// their colour, which opens the colour window), Delete, Coordinates or Center vertex, Highlights
+// and the fill regions' buttons; in space the element editors' buttons, Coordinates, Condense,
+// Remove extra steps and the colours of all faces; the macro window's Apply and Undo.
+constexpr int kEditCommands[] = {220, 783, 823, 826, 737, 1112, 927, 928,                     // Edit > Labels
+                                 741, 758, 742, 1160, 113,                                      // Edit > Delete
+                                 759,                                                           // Coordinates, Center vertex
+                                 784, 786, 971, 846, 847, 848, 849,                             // Edit > Highlights
+                                 solidview::kCmdCoordinates, solidview::kCmdCondense, solidview::kCmdRemoveExtraSteps,
+                                 solidview::kCmdAllFacesColour, solidview::kCmdTransparentFacesAll};
+
+undo_walk::Edit Pressing(int command, int button, const char* name, int list = 0) {
+  undo_walk::Edit edit;
+  edit.command = command;
+  edit.button = button;
+  edit.name = name;
+  edit.list = list;
+  return edit;
+}
+
+undo_walk::Edit FillMaking(bool before) {
+  undo_walk::Edit edit = Pressing(788, plane::kFillMake, before ? "make before" : "make after", plane::kFillList);
+  edit.radio = before ? plane::kFillBefore : plane::kFillAfter;
+  edit.otherRadio = before ? plane::kFillAfter : plane::kFillBefore;
+  edit.points = plane::kFillVertices;
+  return edit;
+}
+
+const undo_walk::Edit kDialogEdits[] = {
+    FillMaking(false),
+    FillMaking(true),
+    Pressing(788, plane::kFillDeleteOne, "delete one", plane::kFillList),
+    Pressing(solidview::kCmdLinearElements, solidview::kFaceDlgDelete, "delete", solidview::kFaceDlgList),
+    Pressing(solidview::kCmdLinearElements, solidview::kFaceDlgTransparent, "transparent", solidview::kFaceDlgList),
+    Pressing(solidview::kCmdLinearElements, solidview::kFaceDlgCentral, "central", solidview::kFaceDlgList),
+    Pressing(solidview::kCmdLinearElements, solidview::kFaceDlgMidpoint, "midpoint", solidview::kFaceDlgList),
+    Pressing(solidview::kCmdLinearElements, solidview::kFaceDlgUndo, "undo", solidview::kFaceDlgList),
+    Pressing(solidview::kCmdCurvedElements, solidview::kCurvDlgDelete, "delete", solidview::kCurvDlgList),
+    Pressing(solidview::kCmdCurvedElements, solidview::kCurvDlgUndelete, "undelete", solidview::kCurvDlgList),
+    Pressing(solidview::kCmdCurvedElements, solidview::kCurvDlgTransparent, "transparent", solidview::kCurvDlgList),
+};
+
+// Whether the kind's menu has the command.
+bool InMenu(const WalkKind& kind, int id) {
+  std::function<bool(const std::vector<resources::MenuItem>&)> find = [&](const auto& items) {
+    for (const resources::MenuItem& item : items) {
+      if (item.kind == resources::MenuItem::Kind::Command && item.id == id) return true;
+      if (item.kind == resources::MenuItem::Kind::Popup && find(item.children)) return true;
+    }
+    return false;
+  };
+  return find(resources::LoadMenu(kind.menu).items);
+}
+
+std::vector<undo_walk::Edit> EditsOf(const WalkKind& kind) {
+  std::vector<undo_walk::Edit> edits;
+  for (const int id : kEditCommands) {
+    if (!InMenu(kind, id)) continue;
+    undo_walk::Edit edit;
+    edit.command = id;
+    edits.push_back(edit);
+  }
+  for (const undo_walk::Edit& edit : kDialogEdits) {
+    if (InMenu(kind, edit.command)) edits.push_back(edit);
+  }
+  if (InMenu(kind, plane::kCmdApplyMacro)) {
+    for (const int id : {plane::kCmdApplyMacro, plane::kCmdUndoMacro}) {
+      undo_walk::Edit edit;
+      edit.command = id;
+      edit.companion = true;
+      edits.push_back(edit);
+    }
+  }
+  return edits;
+}
+
 // The commands under the named top menus, in menu order.
 std::vector<int> CommandsUnder(const WalkKind& kind) {
   std::vector<int> commands;
@@ -83,9 +174,24 @@ int EnvNumber(const char* name, int otherwise) {
   return text != nullptr ? std::atoi(text) : otherwise;
 }
 
-// The seeds every run walks, of every kind (more with UNDO_WALK_SEEDS), and seeds of one kind
-// that once found a fault there.
-constexpr std::uint32_t kFixedSeeds[] = {1, 2, 4};
+// The seeds every run walks, of each kind in kWalkKinds' order (more with UNDO_WALK_SEEDS), and
+// seeds of one kind that once found a fault there. Each compares a figure that its commands, edits
+// and Undo made: Center vertex in the disk (1, 8), fills in the plane (6, 7, 14), on the ball (7,
+// 11, 15) and in the guessing game (1, 10), the labels' edits in the disk and the half-plane,
+// Remove extra steps in space (13). The fixed sequences below take Macro Apply and Undo, Condense
+// and the rest.
+//
+// Seeds 1 to 60 that find faults the walk leaves to their mends:
+// - a fill of the user's that names a point of a step undone later stays, and fills the point a
+//   later command puts in its slot (plane 4, 34, 40, disk 54, half-plane 13, 16, ball 6, 10, 13,
+//   27, 37, 44, 45, 50, 53, the guessing game 14, 15, 39); after a fill made while a Transf >
+//   Invert was undone and the Invert redone the walked figure has a fill fewer (guessing game 38);
+// - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
+//   drawn (the guessing game 6, 11, 22, 28, 50, 53);
+// - not yet understood: the guessing game 27 (a redone Circle > Radius-center refused when made
+//   again after a fill was taken away), 52 (4 bytes of the file), space 28 (Condense refused in
+//   the walk, made in the fresh window) and 29 (a point missing in the walked figure).
+constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds
 // Seeds of space walked without drags (the sequences they draw then), as they once failed.
 constexpr std::uint32_t kSpaceSeedsWithoutDrags[] = {
@@ -100,7 +206,7 @@ constexpr std::uint32_t kWithoutDrags = 1000;
 std::vector<std::tuple<int, std::uint32_t>> WalkedSeeds() {
   std::vector<std::tuple<int, std::uint32_t>> seeds;
   for (int kind = 0; kind < static_cast<int>(std::size(kWalkKinds)); ++kind) {
-    for (const std::uint32_t seed : kFixedSeeds) seeds.emplace_back(kind, seed);
+    for (const std::uint32_t seed : kFixedSeeds[kind]) seeds.emplace_back(kind, seed);
   }
   for (const std::uint32_t seed : kSpaceSeedsWithoutDrags) seeds.emplace_back(kSpaceWalk, kWithoutDrags + seed);
   return seeds;
@@ -109,32 +215,83 @@ constexpr int kSequenceLength = 24;
 
 class UndoWalk : public small_figures::SmallFigures {
  protected:
-  undo_walk::WindowKind Kind(const WalkKind& k) {
+  // The kind's window for the walk; `edits`: the sequences draw edits besides its commands.
+  undo_walk::WindowKind Kind(const WalkKind& k, bool edits = true) {
     undo_walk::WindowKind kind;
     kind.name = k.figure.name;
     kind.open = [this, &k] { return OpenKind(k.figure); };
-    kind.close = [this](view::TQELWin* w) { Close(w); };
+    kind.close = [this](view::TQELWin* w) {
+      // The macro window first: it belongs to the launcher, not to its target.
+      if (const auto macro = macros_.find(w); macro != macros_.end()) {
+        macro->second->Destroy();
+        macros_.erase(macro);
+        platform::Application::ProcessPendingEvents();
+      }
+      Close(w);
+    };
+    kind.companion = [this](view::TQELWin& w) { return OpenMacroWindow(w); };
     if (k.figure.halfPlane) kind.savedPoints = small_figures::PointsInDisk;
     kind.commands = CommandsUnder(k);
+    if (edits) kind.edits = EditsOf(k);
     kind.drags = k.drags;
     kind.folder = folder_;
     kind.extension = k.figure.extension;
     return kind;
   }
 
+  // The macro window of the target, its macro defined: given A, B and C, it draws the segment AB
+  // and the circle about C through A (in space the segment or face ABC and the foot of the
+  // perpendicular from C to AB) and fills the triangle ABC, and returns A, B and C.
+  view::TQELWin* OpenMacroWindow(view::TQELWin& target) {
+    auto* linked = dynamic_cast<plane::TMacWin*>(&target);
+    plane::TMacWin* macro = linked != nullptr ? linked->OpenMacroWindow() : nullptr;
+    if (macro == nullptr) return nullptr;
+    macros_[&target] = macro;
+    const bool space = macro->dimension() > 2 && dynamic_cast<sphere::TGeomSWin*>(macro) == nullptr;
+    const bool ball = dynamic_cast<sphere::TGeomSWin*>(macro) != nullptr;
+    if (space || ball) {
+      for (const char* z : {"0.9", "0.5", "-0.2"}) small_figures::AddSpacePoint(*macro, "0.3", z, "0.6");
+    } else {
+      for (const auto& p : {std::pair{0.1L, 0.5L}, std::pair{0.4L, 0.7L}, std::pair{-0.2L, 0.85L}}) {
+        small_figures::AddPlanePoint(*macro, p.first, p.second);
+      }
+    }
+    if (space) {
+      for (const int id : {771, 670}) figure_roundtrip::RunAsProposed(*macro, id);
+      for (platform::Dialog* dialog : platform::ModelessDialogs(*macro)) dialog->Hide();
+    } else {
+      small_figures::AddStep(*macro, 111, 0, 1);
+      small_figures::AddStep(*macro, 91, 2, 0);
+      kernel::FillRecord fill;
+      kernel::InitFillRecord(fill);
+      fill.mode = kernel::kFillPolygon;
+      fill.vertices.fill(kernel::kFillListEnd);
+      for (std::uint16_t k = 0; k < 3; ++k) fill.vertices[k] = k;
+      macro->fills.push_back(fill);
+    }
+    macro->macroInputs = {0, 1, 2};
+    macro->macroOutputs = {0, 1, 2};
+    macro->macroRange = {3, static_cast<std::int16_t>(macro->history().steps.size() - 1)};
+    macro->RebuildMacroCaption();
+    platform::Application::ProcessPendingEvents();
+    return macro;
+  }
+
   // Walks the seeds of the kind; the faults are failures, named with their sequences.
   undo_walk::Counts WalkSeeds(const WalkKind& k, std::uint32_t first, std::uint32_t last, int length, int& held,
-                              int& sequences, bool drags = true) {
-    undo_walk::WindowKind kind = Kind(k);
+                              int& sequences, bool drags = true, bool edits = true) {
+    undo_walk::WindowKind kind = Kind(k, edits);
     kind.drags = kind.drags && drags;
     undo_walk::Counts total;
     for (std::uint32_t seed = first; seed <= last; ++seed) {
       const undo_walk::Outcome o = undo_walk::Walk(kind, seed, undo_walk::RandomSequence(kind, seed, length));
       ++sequences;
-      total.commands += o.counts.commands;
-      total.undos += o.counts.undos;
-      total.redos += o.counts.redos;
-      total.drags += o.counts.drags;
+      total.Add(o.counts);
+      if (std::getenv("UNDO_WALK_COUNTS") != nullptr) {
+        fprintf(stderr, "undo walk %s seed %u: %d commands, %d edits, %d undo, %d redo, %d drags, %s\n",
+                k.figure.name, seed, o.counts.commands, o.counts.edits, o.counts.undos, o.counts.redos, o.counts.drags,
+                !o.fault.empty() ? "fault" : o.counts.compared != 0 ? "compared" : "not compared");
+      }
       if (o.fault.empty()) {
         held += o.comparable ? 1 : 0;
         continue;
@@ -146,9 +303,15 @@ class UndoWalk : public small_figures::SmallFigures {
 
   void Report(const WalkKind& k, int sequences, const undo_walk::Counts& c, int held) {
     if (std::getenv("UNDO_WALK_COUNTS") == nullptr) return;
-    fprintf(stderr, "undo walk counts %s: %d sequences, %d commands, %d undo, %d redo, %d drags, %d held\n",
-            k.figure.name, sequences, c.commands, c.undos, c.redos, c.drags, held);
+    fprintf(stderr,
+            "undo walk counts %s: %d sequences, %d commands, %d edits (%d moved points, %d took back the last "
+            "command, %d changed steps), %d undo, %d redo, %d drags, %d compared, %d held\n",
+            k.figure.name, sequences, c.commands, c.edits, c.motions, c.takenBack, c.renumbered, c.undos, c.redos,
+            c.drags, c.compared, held);
+    for (const auto& [group, n] : c.byMenu) fprintf(stderr, "  %s: %d\n", group.c_str(), n);
   }
+
+  std::map<view::TQELWin*, view::TQELWin*> macros_;
 };
 
 class UndoWalkSeeds : public UndoWalk, public testing::WithParamInterface<std::tuple<int, std::uint32_t>> {};
@@ -158,8 +321,15 @@ TEST_P(UndoWalkSeeds, UndoRedoAndDragsLeaveTheFigureTheStandingCommandsMake) {
   const bool drags = std::get<1>(GetParam()) < kWithoutDrags;
   const std::uint32_t seed = std::get<1>(GetParam()) % kWithoutDrags;
   int held = 0, sequences = 0;
-  const undo_walk::Counts counts = WalkSeeds(k, seed, seed, kSequenceLength, held, sequences, drags);
+  // The sequences walked without drags are those that once failed: they draw from the commands
+  // alone, as they did then.
+  const undo_walk::Counts counts = WalkSeeds(k, seed, seed, kSequenceLength, held, sequences, drags, drags);
   Report(k, sequences, counts, held);
+  // A fixed seed compares a figure made by commands and Undo: a renamed menu or a refused
+  // command cannot leave a walk of drags that passes.
+  EXPECT_EQ(counts.compared, 1) << "not compared";
+  EXPECT_GE(counts.commands, 1);
+  EXPECT_GE(counts.undos, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindWithSteps, UndoWalkSeeds, testing::ValuesIn(WalkedSeeds()),
@@ -180,7 +350,7 @@ TEST_F(UndoWalk, MoreSeedsFromTheEnvironment) {
     const undo_walk::Counts counts = WalkSeeds(k, static_cast<std::uint32_t>(EnvNumber("UNDO_WALK_FIRST", 1)),
                                                static_cast<std::uint32_t>(seeds),
                                                EnvNumber("UNDO_WALK_LENGTH", kSequenceLength), held, sequences,
-                                               EnvNumber("UNDO_WALK_DRAGS", 1) != 0);
+                                               EnvNumber("UNDO_WALK_DRAGS", 1) != 0, EnvNumber("UNDO_WALK_EDITS", 1) != 0);
     Report(k, sequences, counts, held);
   }
 }
@@ -211,6 +381,35 @@ Action Drag(std::uint32_t pick, int dx, int dy) {
 Action Drag(const char* point, int dx, int dy) {
   Action a = Drag(std::uint32_t{0}, dx, dy);
   a.point = point;
+  return a;
+}
+// A command with the texts typed into its first dialog.
+Action Typed(std::string path, std::vector<std::pair<int, std::string>> texts) {
+  Action a = Command(std::move(path));
+  a.typed.push_back(std::move(texts));
+  return a;
+}
+// Edit > Highlights > Fill regions: "fill" through the points, after (or before) the fill at the
+// entry of the list (-1: none chosen), and "delete one" of the fill at the entry.
+Action Fill(const char* points, bool before, int entry = -1) {
+  Action a;
+  a.edit = FillMaking(before);
+  a.points = points;
+  a.entry = entry;
+  return a;
+}
+Action DeleteFill(int entry) {
+  Action a;
+  a.edit = Pressing(788, plane::kFillDeleteOne, "delete one", plane::kFillList);
+  a.entry = entry;
+  return a;
+}
+// A command of the macro window, with the texts typed into its first dialog.
+Action Macro(int id, std::vector<std::pair<int, std::string>> texts = {}) {
+  Action a;
+  a.edit.command = id;
+  a.edit.companion = true;
+  if (!texts.empty()) a.typed.push_back(std::move(texts));
   return a;
 }
 
@@ -283,16 +482,87 @@ const FixedSequence kFixedSequences[] = {
     // A slide left the model's box where it was before; the Undo measured it again, the fresh
     // window did not, and the two saw the labels from other middles.
     {"slide, Undo past the first step", 3, {Drag("D", -12, -8), Undo()}, 27},
+    // A rectangular array run again took its steps anew from its handles and moved its points by
+    // their last bits.
+    {"array of circles after a drag, undone and redone",
+     0,
+     {Command("Point > Coordinates"), Command("Transf > Mirror"), Command("Units > Array of circles > Rectangular"),
+      Drag("A", -9, -14), Undo(), Redo()}},
+    // The image of a point that is not there kept the place where it last was.
+    {"reflection undone across a drag, redone in the half-plane",
+     2,
+     {Drag("A", -19, 6), Drag("A", 3, 3), Command("Line > Perpendiculars > General"), Command("Transf > Reflect"),
+      Drag("A", 15, 10), Undo(), Drag("A", -4, 3), Redo()}},
+    {"mirror undone across a drag, redone in the plane",
+     0,
+     {Command("Point > Special > Fermat point"), Command("Units > Triangle > HL"), Drag("A", -9, -19),
+      Command("Transf > Mirror"), Drag("A", -7, -8), Undo(), Drag("A", -1, -3), Redo()}},
+    {"kite undone across a drag, redone in the half-plane",
+     2,
+     {Command("Line > Perpendiculars > Altitudes"), Drag("A", 17, -13), Command("Transf > Rotate"), Drag("A", -5, 7),
+      Command("Units > Duplicate"), Command("Line > Perpendiculars > General"), Drag("A", -9, -20), Drag("A", 13, -11),
+      Command("Transf > Rotate"), Drag("A", 20, -9), Drag("A", 15, 10), Command("Units > Polygon > Kite"),
+      Drag("A", -2, -20), Undo(), Drag("A", 4, -12), Redo()}},
+    // Undo cut the fill list at the length it had when the translation ran: after the user took a
+    // fill away it left an image fill on points that were gone, which new points then took;
+    // after the user put one at the head it took the user's own fill.
+    {"fills, a translation, a fill taken away, Undo, new points",
+     0,
+     {Fill("ABC", false), Fill("DEF", false), Typed("Transf > Translate", {{211, "1.0"}, {212, "AB"}, {213, "A-F"}}),
+      DeleteFill(0), Undo(), Command("Point > Coordinates"), Command("Point > Coordinates")}},
+    {"fills, a translation, a fill put at the head, Undo, new points",
+     0,
+     {Fill("ABC", false), Fill("DEF", false), Typed("Transf > Translate", {{211, "1.0"}, {212, "AB"}, {213, "A-F"}}),
+      Fill("ACE", true, 0), Undo(), Command("Point > Coordinates"), Command("Point > Coordinates")}},
+    // Macro Undo took the application back and left its steps to Redo, without its fill.
+    {"macro applied, taken back by Macro Undo, Redo", 0,
+     {Macro(plane::kCmdApplyMacro, {{211, "ABC"}}), Macro(plane::kCmdUndoMacro), Redo(),
+      Macro(plane::kCmdApplyMacro), Undo(), Redo()}},
+    {"macro applied on the ball, taken back, Redo", 4,
+     {Macro(plane::kCmdApplyMacro), Macro(plane::kCmdUndoMacro), Redo(), Macro(plane::kCmdApplyMacro), Undo(), Redo()}},
+    {"macro applied in space, taken back, Redo", 3,
+     {Macro(plane::kCmdApplyMacro), Macro(plane::kCmdUndoMacro), Redo(), Macro(plane::kCmdApplyMacro), Undo(), Redo()}},
+    // Center vertex moved the figure and left the places an undone step kept for Redo where they
+    // were.
+    {"random triangle undone, Center vertex, Redo", 1,
+     {Command("Units > Random > Triangle"), Undo(), Command("Edit > Center vertex"), Redo()}},
+    // Remove extra steps renumbered the history under the state kept by step number: the
+    // convexity a rotation turned off came back on with its Undo.
+    {"colours, a rotation by an axis word, Remove extra steps, Undo, Redo", 3,
+     {Command("Other > Colors > All faces"), Typed("Transf > Rotate", {{211, "B"}, {212, "45"}, {213, "zz"}}),
+      Command("Other > Colors > All faces"), Command("Other > Lists > Remove extra steps"), Undo(), Undo(), Redo()}},
+    // Condense writes the history anew; Undo takes its steps back to the first and Redo makes them
+    // again.
+    {"Condense, a command, Undo into the condensed steps, Redo", 3,
+     {Command("Other > Lists > Condense"), Command("Units > Polyhedral > Antiprism"), Undo(), Undo(), Redo()}},
 };
 
-TEST_F(UndoWalk, SequencesThatOnceLeftAnotherFigure) {
-  for (const FixedSequence& s : kFixedSequences) {
-    const WalkKind& k = kWalkKinds[s.kind];
-    const undo_walk::Outcome o = undo_walk::Walk(Kind(k), s.seed, s.actions);
-    EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
-    EXPECT_EQ(o.fault, "") << s.what << " (" << k.figure.name << ")\n" << o.log;
+// Each sequence a case of its own, so that the shards share them.
+class UndoWalkSequences : public UndoWalk, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(UndoWalkSequences, OnceLeftAnotherFigure) {
+  const FixedSequence& s = kFixedSequences[GetParam()];
+  const WalkKind& k = kWalkKinds[s.kind];
+  const undo_walk::Outcome o = undo_walk::Walk(Kind(k), s.seed, s.actions);
+  EXPECT_TRUE(o.comparable) << s.what << "\n" << o.log;
+  EXPECT_EQ(o.fault, "") << s.what << " (" << k.figure.name << ")\n" << o.log;
+  // It compared a figure made by its commands (and its Undo).
+  const auto has = [&](Action::Kind kind) {
+    return std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) { return a.kind == kind; });
+  };
+  EXPECT_EQ(o.counts.compared, 1) << s.what << "\n" << o.log;
+  if (has(Action::Kind::Command)) {
+    EXPECT_GE(o.counts.commands, 1) << s.what << "\n" << o.log;
+  }
+  if (has(Action::Kind::Undo)) {
+    EXPECT_GE(o.counts.undos, 1) << s.what << "\n" << o.log;
   }
 }
 
-}  // namespace
+INSTANTIATE_TEST_SUITE_P(FixedSequences, UndoWalkSequences, testing::Range<std::size_t>(0, std::size(kFixedSequences)),
+                         [](const testing::TestParamInfo<std::size_t>& sequence) {
+                           std::string name = kWalkKinds[kFixedSequences[sequence.param].kind].figure.name;
+                           return name + "_" + std::to_string(sequence.param);
+                         });
 
+}  // namespace

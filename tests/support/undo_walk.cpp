@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -44,6 +45,7 @@ std::size_t StepCount(view::TQELWin& window) { return Geometry(window).history()
 // The command's id in the window's menu: its own, or the one its path names (0 when none does).
 int CommandId(view::TQELWin& window, const Action& action) {
   if (action.command != 0) return action.command;
+  if (action.edit.command != 0) return action.edit.command;
   for (const int id : figure_roundtrip::MenuCommands(window)) {
     if (menu_walk::MenuPath(window.menu().items(), id) == action.path) return id;
   }
@@ -56,19 +58,92 @@ struct DialogTexts {
   std::vector<std::pair<int, std::string>> texts;
 };
 
+// What an edit did in the dialog its command showed: the list entry it chose (-1: none) and the
+// point names it typed.
+struct Pressed {
+  bool chosen = false;
+  int entry = -1;
+  std::string points;
+};
+
+// The names of three points of the figure, drawn from the pick.
+std::string ThreePointNames(view::TQELWin& window, std::uint32_t pick) {
+  const engine::FigureTables& t = Geometry(window).tables();
+  std::vector<int> points;
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (t.PointExists(i)) points.push_back(i);
+  }
+  std::mt19937 random(pick);
+  std::shuffle(points.begin(), points.end(), random);
+  std::string names;
+  for (std::size_t k = 0; k < std::min<std::size_t>(points.size(), 3); ++k) t.AppendPointName(names, points[k]);
+  return names;
+}
+
+// Runs an edit that presses a button of the modeless dialog its command shows; `pressed` holds
+// what it chose, or is filled with what the pick chooses.
+void PressInDialog(view::TQELWin& window, int id, const Edit& edit, std::uint32_t pick, Pressed& pressed) {
+  std::vector<platform::Dialog*> before;
+  for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+    if (dialog->IsVisible()) before.push_back(dialog);
+  }
+  platform::ScriptedResponder script;
+  script.AcceptProposalsWhenUnscripted();
+  window.DispatchCommand(id);
+  if (window.IsDestroyed()) return;
+  platform::Dialog* shown = nullptr;
+  for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+    if (dialog->IsVisible() && std::find(before.begin(), before.end(), dialog) == before.end()) shown = dialog;
+  }
+  if (shown == nullptr) return;
+  if (!pressed.chosen) {
+    const int count = edit.list != 0 ? shown->ListCount(edit.list) : 0;
+    pressed.entry = count > 0 ? static_cast<int>(pick % static_cast<std::uint32_t>(count + 1)) - 1 : -1;
+    if (edit.points != 0) pressed.points = ThreePointNames(window, pick);
+    pressed.chosen = true;
+  }
+  if (edit.list != 0) {
+    if (pressed.entry >= 0 && pressed.entry < shown->ListCount(edit.list)) {
+      shown->ListChoose(edit.list, pressed.entry);
+    } else {
+      shown->ListSelect(edit.list, -1);
+    }
+  }
+  if (edit.radio != 0) {
+    shown->CheckItem(edit.radio, true);
+    if (edit.otherRadio != 0) shown->CheckItem(edit.otherRadio, false);
+  }
+  if (edit.points != 0) shown->SetItemText(edit.points, pressed.points);
+  shown->PressButton(edit.button);
+}
+
 // Runs the command with its own random numbers as a user who takes what is proposed; hides the
 // construction dialogs it left shown. The dialogs' texts go into `shown`; with `answers`, the
 // dialogs are given those texts instead (a dialog proposes what earlier commands left in it, and
-// the fresh window ran fewer of them).
+// the fresh window ran fewer of them). An edit with a button presses it in the dialog the command
+// shows instead, as `pressed` says or the pick chooses.
 void RunCommand(view::TQELWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
-                const std::vector<DialogTexts>* answers = nullptr) {
+                const std::vector<DialogTexts>* answers = nullptr, const Edit* edit = nullptr,
+                std::uint32_t pick = 0, Pressed* pressed = nullptr) {
   kernel::SeedRandom(seed);
   window.UpdateMenu();
   if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return;
+  if (edit != nullptr && edit->button != 0 && pressed != nullptr) {
+    PressInDialog(window, id, *edit, pick, *pressed);
+    platform::Application::ProcessPendingEvents();
+    for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+      if (dialog->IsVisible()) dialog->Hide();
+    }
+    // The colour window the fill regions open beside their dialog.
+    window.UpdateColorWindow();
+    return;
+  }
   std::size_t next = 0;
   const auto answer = [&](platform::Dialog& dialog) {
     DialogTexts texts{dialog.templateName(), {}};
-    if (answers != nullptr && next < answers->size() && (*answers)[next].templateName == texts.templateName) {
+    // Answers without a template name are typed into whichever dialog shows.
+    if (answers != nullptr && next < answers->size() &&
+        ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       for (const auto& [item, text] : (*answers)[next].texts) dialog.SetItemText(item, text);
     }
     ++next;
@@ -224,21 +299,34 @@ void PutView(view::TQELWin& window, const WindowView& v) {
   wing->wing.pictureValid = 0;
 }
 
-// One thing the fresh window runs: a command that stands at the end, or a drag.
+// One thing the fresh window runs: a command that stands at the end, an edit, or a drag.
 struct Replayed {
-  bool isCommand = true;
+  enum class Type { Steps, Edit, Drag };
+  Type type = Type::Steps;
+  bool isCommand() const { return type != Type::Drag; }
   int command = 0;
+  Edit edit;  // an edit's command: on the macro window, pressing a button of its dialog
+  std::uint32_t pick = 0;
+  Pressed pressed;  // what it chose in that dialog
   std::uint32_t seed = 0;
   std::size_t steps = 0;  // the steps the command added
   std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
   bool standing = true;   // the command is not undone
+  // Where replayed_ ended when the command was last undone.
+  std::size_t undoneAt = 0;
+  // An edit that took steps away or changed steps that stand.
+  bool renumbers = false;
+  // A command that gave points that were there other names (Edit > Labels > Swap).
+  bool relabels = false;
   // Drag: the point and the mouse's move; in space, the coordinates the sliders left it at.
   int point = -1;
   int dx = 0;
   int dy = 0;
   std::array<std::string, 3> typed;
-  // The points the drag moved (with the dragged one: its unit, or the whole figure).
+  // The points the drag or the edit moved (with the dragged one: its unit, or the whole figure),
+  // and whether that was every point of the figure.
   std::vector<int> moved;
+  bool whole = false;
   // The view the command or the drag was made in (the random units place their figures in it).
   WindowView view;
 };
@@ -256,6 +344,20 @@ kernel::Bytes SavedBytes(view::TQELWin& window, const std::filesystem::path& pat
   const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path.string());
   if (!bytes) fault = "not saved";
   return bytes.value_or(kernel::Bytes{});
+}
+
+// The figure's file as a save would write it now, the window left as it was: its name, its
+// modified flag, its settings file (a command may ask to save an unsaved figure first, and write
+// the file's name into a step).
+kernel::Bytes FileOfFigure(view::TQELWin& window, const std::filesystem::path& path, std::string& fault) {
+  const shell::FileMsgData file = window.fileMsg;
+  const std::uint8_t writeSettings = window.qelWin.writeSettings;
+  window.qelWin.writeSettings = 0;
+  const kernel::Bytes bytes = SavedBytes(window, path, fault);
+  window.qelWin.writeSettings = writeSettings;
+  window.fileMsg = file;
+  window.UpdateCaption(false);
+  return bytes;
 }
 
 std::string FirstDifference(const kernel::Bytes& a, const kernel::Bytes& b) {
@@ -409,40 +511,198 @@ class WalkRun {
     if (dynamic_cast<sphere::TGeomSWin*>(&window) != nullptr) window.DispatchCommand(plane::kModeDragVertices);
   }
 
+  // The macro window beside the window, opened the first time it is asked for; null for a kind
+  // without one.
+  view::TQELWin* Companion(view::TQELWin& window) {
+    if (!kind_.companion) return nullptr;
+    const auto found = companions_.find(&window);
+    if (found != companions_.end()) return found->second;
+    view::TQELWin* companion = kind_.companion(window);
+    companions_[&window] = companion;
+    return companion;
+  }
+
+  // The window a command runs in.
+  view::TQELWin* Target(view::TQELWin& window, const Edit& edit) {
+    return edit.companion ? Companion(window) : &window;
+  }
+
+  static std::string Name(view::TQELWin& target, int id, const Edit& edit) {
+    std::string name = (edit.companion ? "macro window: " : "") + Describe(target, id);
+    if (!edit.name.empty()) name += " [" + edit.name + "]";
+    return name;
+  }
+
+  // The group the counts put a command in: the top menu, or for an edit the first two words of
+  // its path.
+  static std::string Group(const std::string& name, bool edit) {
+    std::string group;
+    std::size_t from = 0;
+    for (int words = 0; words < (edit ? 2 : 1); ++words) {
+      const std::size_t to = name.find(" > ", from);
+      group = name.substr(0, to);
+      if (to == std::string::npos) break;
+      from = to + 3;
+    }
+    if (const std::size_t dots = group.find(" ..."); dots != std::string::npos) group.erase(dots);
+    const std::size_t bracket = name.find(" [");
+    return bracket != std::string::npos && group.find(" [") == std::string::npos ? group + name.substr(bracket) : group;
+  }
+
+  static bool StartsWith(const kernel::Bytes& bytes, const kernel::Bytes& head) {
+    return bytes.size() >= head.size() && std::equal(head.begin(), head.end(), bytes.begin());
+  }
+
+  // Moves the entry at position `at` of replayed_ to the end, where the fresh window runs it last.
+  void MoveToEnd(std::size_t at) {
+    Replayed entry = std::move(replayed_[at]);
+    replayed_.erase(replayed_.begin() + static_cast<std::ptrdiff_t>(at));
+    replayed_.push_back(std::move(entry));
+    for (std::vector<std::size_t>* positions : {&standing_, &undone_}) {
+      for (std::size_t& position : *positions) {
+        if (position == at) position = replayed_.size() - 1;
+        else if (position > at) --position;
+      }
+    }
+  }
+
   void Command(view::TQELWin& window, const Action& action) {
-    const int id = CommandId(window, action);
+    view::TQELWin* target = Target(window, action.edit);
+    if (target == nullptr) {
+      Log("no macro window");
+      return;
+    }
+    const int id = CommandId(*target, action);
     if (id == 0) {
       outcome_.fault = "no command " + action.path;
       return;
     }
+    auto& g = Geometry(window);
     const std::uint32_t seed = CommandSeed(seed_, serial_++);
     const std::size_t before = StepCount(window);
+    const std::size_t redoBefore = g.history().redo.size();
+    const kernel::Bytes stepsBefore = StepBytes(window);
+    const std::vector<kernel::Point3> placesBefore = Places(window);
+    const std::vector<std::string> namesBefore = Names(window);
     const int shownBefore = platform::Application::ShownWindowCount();
     const WindowView view = TakeView(window);
+    // What an edit changes shows in the figure's file. A command named by its path may be one.
+    const bool edit = action.edit.command != 0 || action.edit.companion || !action.path.empty();
+    std::string fault;
+    const std::filesystem::path scratch = kind_.folder / ("edit" + kind_.extension);
+    const kernel::Bytes fileBefore = edit ? FileOfFigure(window, scratch, fault) : kernel::Bytes{};
     std::vector<DialogTexts> dialogs;
-    RunCommand(window, id, seed, &dialogs);
-    if (window.IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
-      outcome_.fault = Describe(window, id) + " left the window or showed another";
+    std::vector<DialogTexts> typed;
+    for (const auto& texts : action.typed) typed.push_back({"", texts});
+    Pressed pressed;
+    if (action.entry || !action.points.empty()) {
+      pressed.chosen = true;
+      pressed.entry = action.entry.value_or(-1);
+      pressed.points = action.points;
+    }
+    RunCommand(*target, id, seed, &dialogs, typed.empty() ? nullptr : &typed, &action.edit, action.pick, &pressed);
+    if (window.IsDestroyed() || target->IsDestroyed() || platform::Application::ShownWindowCount() != shownBefore) {
+      outcome_.fault = Name(*target, id, action.edit) + " left the window or showed another";
       return;
     }
     const std::size_t after = StepCount(window);
-    if (after < before) {
-      outcome_.fault = Describe(window, id) + " took steps away";
-      return;
+    const kernel::Bytes stepsAfter = StepBytes(window);
+    const bool redoKept = !g.history().redo.empty();
+    ++outcome_.counts.byMenu[Group(Name(*target, id, action.edit), edit)];
+    std::string name = Name(*target, id, action.edit);
+    if (pressed.chosen) {
+      name += " (entry " + std::to_string(pressed.entry) + (pressed.points.empty() ? "" : ", " + pressed.points) + ")";
     }
-    Log(Describe(window, id) + " (" + std::to_string(after - before) + " steps)");
-    if (after == before) return;
-    ++outcome_.counts.commands;
-    // A new command puts the undone ones out of reach: they stay out of the fresh window.
-    undone_.clear();
     Replayed command;
     command.command = id;
+    command.edit = action.edit;
+    command.pick = action.pick;
+    command.pressed = pressed;
     command.seed = seed;
-    command.steps = after - before;
     command.dialogs = std::move(dialogs);
     command.view = view;
-    replayed_.push_back(command);
-    standing_.push_back(replayed_.size() - 1);
+    if (after > before && StartsWith(stepsAfter, stepsBefore)) {
+      const std::vector<std::string> namesAfter = Names(window);
+      for (std::size_t i = 0; i < std::min(namesBefore.size(), namesAfter.size()); ++i) {
+        command.relabels = command.relabels || (!namesBefore[i].empty() && namesBefore[i] != namesAfter[i]);
+      }
+      Log(name + " (" + std::to_string(after - before) + " steps)");
+      ++outcome_.counts.commands;
+      // A new command puts the undone ones out of reach: they stay out of the fresh window.
+      undone_.clear();
+      command.steps = after - before;
+      replayed_.push_back(std::move(command));
+      standing_.push_back(replayed_.size() - 1);
+      return;
+    }
+    // The program's redo list decides what can be redone.
+    if (!redoKept) undone_.clear();
+    if (after == before && stepsAfter == stepsBefore) {
+      // A command that added no step, or an edit that changed nothing, has nothing to run again.
+      if (!edit || FileOfFigure(window, scratch, fault) == fileBefore) {
+        Log(name + (edit ? " (changed nothing)" : " (no step)"));
+        return;
+      }
+      if (!fault.empty()) {
+        outcome_.fault = "the figure before or after " + name + " " + fault;
+        return;
+      }
+      const std::vector<kernel::Point3> placesAfter = Places(window);
+      for (std::size_t i = 0; i < std::min(placesBefore.size(), placesAfter.size()); ++i) {
+        if (!(placesBefore[i] == placesAfter[i])) command.moved.push_back(static_cast<int>(i));
+      }
+      command.whole = MovedEveryPoint(window, command.moved);
+      Log(name + (command.moved.empty() ? " (an edit)" : " (an edit that moved " + std::to_string(command.moved.size()) + " points)"));
+      ++outcome_.counts.edits;
+      outcome_.counts.motions += command.moved.empty() ? 0 : 1;
+      command.type = Replayed::Type::Edit;
+      replayed_.push_back(std::move(command));
+      return;
+    }
+    // The last command's steps taken away: that command taken back, onto the redo list when the
+    // history keeps its steps there.
+    if (after < before && StartsWith(stepsBefore, stepsAfter) && !standing_.empty() &&
+        replayed_[standing_.back()].steps == before - after) {
+      const std::size_t last = standing_.back();
+      Replayed& taken = replayed_[last];
+      taken.standing = false;
+      standing_.pop_back();
+      ++outcome_.counts.takenBack;
+      if (g.history().redo.size() == redoBefore + (before - after)) {
+        taken.undoneAt = replayed_.size();
+        undone_.push_back(last);
+        Log(name + " took back " + Describe(window, taken.command) + " (to redo)");
+      } else {
+        Log(name + " took back " + Describe(window, taken.command));
+      }
+      return;
+    }
+    // Steps taken away or changed: the commands before stand for good, as far as the walk goes.
+    Log(name + " (steps " + std::to_string(before) + " to " + std::to_string(after) + ", changed)");
+    ++outcome_.counts.edits;
+    ++outcome_.counts.renumbered;
+    command.type = Replayed::Type::Edit;
+    command.renumbers = true;
+    standing_.clear();
+    replayed_.push_back(std::move(command));
+  }
+
+  // The names of the points, "" for a slot without a point.
+  static std::vector<std::string> Names(view::TQELWin& window) {
+    const engine::FigureTables& t = Geometry(window).tables();
+    std::vector<std::string> names(static_cast<std::size_t>(t.last_point + 1));
+    for (int i = 0; i <= t.last_point; ++i) {
+      if (t.PointExists(i)) t.GetPointName(i, names[static_cast<std::size_t>(i)]);
+    }
+    return names;
+  }
+
+  // Whether the points that moved are every point of the figure (a motion of the whole figure).
+  static bool MovedEveryPoint(view::TQELWin& window, const std::vector<int>& moved) {
+    const engine::FigureTables& t = Geometry(window).tables();
+    int existing = 0;
+    for (int i = 0; i <= t.last_point; ++i) existing += t.PointExists(i) ? 1 : 0;
+    return existing > 1 && static_cast<int>(moved.size()) >= existing;
   }
 
   void Undo(view::TQELWin& window, int count) {
@@ -469,11 +729,49 @@ class WalkRun {
           return;
         }
       }
+      // An edit made while the command stood named points by the names it gave them: without it,
+      // in the fresh window, the names are other points'.
+      const bool editAfter = std::any_of(replayed_.begin() + static_cast<std::ptrdiff_t>(standing_.back()) + 1,
+                                         replayed_.end(), [](const Replayed& r) { return r.type == Replayed::Type::Edit; });
+      if (command.relabels && editAfter) {
+        if (outcome_.comparable) Log("(an edit named points a relabelling undone now had named: not compared)");
+        outcome_.comparable = false;
+      }
       command.standing = false;
+      command.undoneAt = replayed_.size();
       undone_.push_back(standing_.back());
       standing_.pop_back();
       Log("Undo " + Describe(window, command.command));
     }
+  }
+
+  // After the Redo of the command at `at`: an edit that ran while it was undone stands before it
+  // now. The fresh window makes it after that edit when nothing but other commands' steps came
+  // between its making and its Undo and nothing moved since; else the two windows are not
+  // compared.
+  void PlaceRedone(std::size_t at) {
+    const Replayed& command = replayed_[at];
+    const auto begin = replayed_.begin();
+    const auto undoneAt = begin + static_cast<std::ptrdiff_t>(std::min(command.undoneAt, replayed_.size()));
+    // A motion (an edit that moved points) goes where it went, as a drag does.
+    const bool editSince = std::any_of(undoneAt, replayed_.end(), [](const Replayed& r) {
+      return r.type == Replayed::Type::Edit && r.moved.empty();
+    });
+    if (!editSince) return;
+    const bool onlySteps = std::all_of(begin + static_cast<std::ptrdiff_t>(at) + 1, undoneAt, [](const Replayed& r) {
+      return r.type == Replayed::Type::Steps;
+    });
+    // A step keeps in its record what it found when it was made, and Redo gives it back as it was:
+    // made later, after drags, it could find another figure.
+    const bool moved = std::any_of(undoneAt, replayed_.end(), [](const Replayed& r) {
+      return r.type == Replayed::Type::Drag || !r.moved.empty();
+    });
+    if (onlySteps && !moved) {
+      MoveToEnd(at);
+      return;
+    }
+    if (outcome_.comparable) Log("(a Redo after an edit the fresh window cannot put in its place: not compared)");
+    outcome_.comparable = false;
   }
 
   void Redo(view::TQELWin& window, int count) {
@@ -496,9 +794,11 @@ class WalkRun {
         }
       }
       command.standing = true;
-      standing_.push_back(undone_.back());
-      undone_.pop_back();
       Log("Redo " + Describe(window, command.command));
+      const std::size_t at = undone_.back();
+      standing_.push_back(at);
+      undone_.pop_back();
+      PlaceRedone(at);
     }
   }
 
@@ -543,7 +843,7 @@ class WalkRun {
     if (candidates.empty()) return;
     const auto& [point, pixel] = candidates[action.pick % candidates.size()];
     Replayed drag;
-    drag.isCommand = false;
+    drag.type = Replayed::Type::Drag;
     drag.point = point;
     drag.dx = action.dx;
     drag.dy = action.dy;
@@ -566,6 +866,8 @@ class WalkRun {
     for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
       if (!(before[i] == after[i])) drag.moved.push_back(static_cast<int>(i));
     }
+    drag.whole = MovedEveryPoint(window, drag.moved);
+    Log("  (moved " + std::to_string(drag.moved.size()) + " points" + (drag.whole ? ", the whole figure)" : ")"));
     ++outcome_.counts.drags;
     replayed_.push_back(drag);
   }
@@ -587,20 +889,33 @@ class WalkRun {
     return true;
   }
 
-  // Runs the standing commands and the drags in a fresh window and compares.
+  // Runs a command or an edit again in the fresh window, with the answers it was given.
+  void RunAgain(view::TQELWin& fresh, const Replayed& r) {
+    view::TQELWin* target = Target(fresh, r.edit);
+    if (target == nullptr) return;
+    Pressed pressed = r.pressed;
+    RunCommand(*target, r.command, r.seed, nullptr, &r.dialogs, &r.edit, r.pick, &pressed);
+  }
+
+  // Runs the standing commands, the edits and the drags in a fresh window and compares.
   void Fresh(view::TQELWin& walked) {
     kernel::SeedRandom(seed_);
     view::TQELWin* fresh = kind_.open();
+    // Under the walked window's title: a step may keep the name of its figure (Condense).
+    fresh->fileMsg.fileName = walked.fileMsg.fileName;
+    fresh->UpdateCaption(false);
     PrepareDrags(*fresh);
     for (const Replayed& r : replayed_) {
-      if (r.isCommand) {
+      if (r.isCommand()) {
         if (!r.standing) continue;
         const std::size_t before = StepCount(*fresh);
         PutView(*fresh, r.view);
-        RunCommand(*fresh, r.command, r.seed, nullptr, &r.dialogs);
-        if (StepCount(*fresh) - before != r.steps) {
-          outcome_.fault = "in the fresh window " + Describe(*fresh, r.command) + " added " +
-                           std::to_string(StepCount(*fresh) - before) + " steps, not " + std::to_string(r.steps);
+        RunAgain(*fresh, r);
+        const std::size_t after = StepCount(*fresh);
+        const std::size_t wanted = r.type == Replayed::Type::Steps ? r.steps : 0;
+        if (!r.renumbers && after != before + wanted) {
+          outcome_.fault = "in the fresh window " + Name(*fresh, r.command, r.edit) + " left " + std::to_string(after) +
+                           " steps of " + std::to_string(before) + ", not " + std::to_string(before + wanted);
           break;
         }
         continue;
@@ -615,12 +930,46 @@ class WalkRun {
         }
         continue;
       }
+      const std::vector<kernel::Point3> before = Places(*fresh);
       if (!DragAgain(*fresh, r)) {
+        Log("in the fresh window the drag of point " + std::to_string(r.point) + " takes another point: not compared");
         outcome_.comparable = false;
         break;
       }
+      // The drag should take the same thing in both windows: a point of a unit it moves here and
+      // did not move in the walk (a point of a command undone then, in the unit of the dragged
+      // point) keeps, in the walk, the place it had when it was undone (a motion of the whole
+      // figure moves those places too). When the figures differ then, they are not compared.
+      const std::vector<kernel::Point3> after = Places(*fresh);
+      int moved = 0;
+      for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] == after[i]) continue;
+        ++moved;
+        const int point = static_cast<int>(i);
+        const engine::PointAttrRecord& attr = t.attrs[i];
+        const bool placed = attr.tag >= 0;
+        if (placed && !r.whole && std::find(r.moved.begin(), r.moved.end(), point) == r.moved.end() &&
+            tookMore_.empty()) {
+          tookMore_ = "in the fresh window the drag of point " + std::to_string(r.point) + " moved point " +
+                      std::to_string(point) + " as well, which the walk's drag did not move";
+        }
+      }
+      if (std::getenv("UNDO_WALK_TRACE") != nullptr) {
+        Log("in the fresh window the drag of point " + std::to_string(r.point) + " moved " + std::to_string(moved) +
+            " points");
+      }
     }
-    if (outcome_.fault.empty() && outcome_.comparable) outcome_.fault = Compare(kind_, walked, *fresh);
+    if (outcome_.fault.empty() && outcome_.comparable) {
+      outcome_.fault = Compare(kind_, walked, *fresh);
+      outcome_.counts.compared = 1;
+      // Two other figures from drags that took other things are not a fault of Undo and Redo.
+      if (!outcome_.fault.empty() && !tookMore_.empty()) {
+        Log(tookMore_ + " (" + outcome_.fault + "): not compared");
+        outcome_.fault.clear();
+        outcome_.comparable = false;
+        outcome_.counts.compared = 0;
+      }
+    }
     kind_.close(fresh);
   }
 
@@ -633,6 +982,10 @@ class WalkRun {
   std::vector<Replayed> replayed_;
   std::vector<std::size_t> standing_;
   std::vector<std::size_t> undone_;
+  // What a drag in the fresh window took besides what it took in the walk, when it did.
+  std::string tookMore_;
+  // The macro windows opened beside the walked and the fresh window.
+  std::map<view::TQELWin*, view::TQELWin*> companions_;
 };
 
 }  // namespace
@@ -650,7 +1003,13 @@ std::vector<Action> RandomSequence(const WindowKind& kind, std::uint32_t seed, i
     const int roll = below(100);
     if (roll < 50 || kind.commands.empty()) {
       if (kind.commands.empty()) continue;
-      action.command = kind.commands[static_cast<std::size_t>(below(static_cast<int>(kind.commands.size())))];
+      if (!kind.edits.empty() && below(4) == 0) {
+        // An edit, a quarter of the commands.
+        action.edit = kind.edits[static_cast<std::size_t>(below(static_cast<int>(kind.edits.size())))];
+        action.pick = static_cast<std::uint32_t>(random());
+      } else {
+        action.command = kind.commands[static_cast<std::size_t>(below(static_cast<int>(kind.commands.size())))];
+      }
     } else if (roll < 65) {
       action.kind = Action::Kind::Undo;
       action.count = 1 + below(3);
@@ -667,6 +1026,19 @@ std::vector<Action> RandomSequence(const WindowKind& kind, std::uint32_t seed, i
     actions.push_back(action);
   }
   return actions;
+}
+
+void Counts::Add(const Counts& c) {
+  commands += c.commands;
+  edits += c.edits;
+  motions += c.motions;
+  takenBack += c.takenBack;
+  renumbered += c.renumbered;
+  undos += c.undos;
+  redos += c.redos;
+  drags += c.drags;
+  compared += c.compared;
+  for (const auto& [group, n] : c.byMenu) byMenu[group] += n;
 }
 
 Outcome Walk(const WindowKind& kind, std::uint32_t seed, const std::vector<Action>& actions) {

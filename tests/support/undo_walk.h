@@ -10,11 +10,26 @@
 // left goes on into the start figure until Undo is refused and redoes those steps at once, so the
 // commands stand where they stood. Each command draws its random numbers from a seed of its own,
 // in both windows.
+//
+// The commands that change the figure without adding steps (labels, fills, highlights, a motion
+// of the whole figure, Remove extra steps) are edits: Undo passes them by, and the fresh window
+// runs them where they ran among the other commands and the drags. A command that takes the last
+// command's steps away (Macro Undo, the element editor's undo) takes that command back: onto the
+// redo list when the history keeps it there, else for good. One that takes other steps away or
+// changes steps that stand (Remove extra steps, Condense) leaves the commands before it to the
+// history: Undo no longer takes them one by one. An edit that moves points (Center vertex) goes
+// where it went, as a drag does: Undo and Redo keep the undone steps' places moving with the
+// figure. A Redo after another edit that ran while its command was undone makes the command again
+// after that edit in the fresh window; where that may not be the same figure (an edit or a drag
+// came between the command and its Undo, or points moved since), the sequence is not compared.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/byte_io.h"
@@ -24,6 +39,25 @@ class TQELWin;
 }
 
 namespace undo_walk {
+
+// An edit: a command of the window, or of its macro window; one that shows a modeless dialog (the
+// fill regions, the element editors) chooses an entry of its list, sets its radio buttons, types
+// point names and presses a button there.
+struct Edit {
+  int command = 0;
+  // How the log and the counts name it beside its menu path (the button it presses).
+  std::string name;
+  bool companion = false;
+  // The button pressed in the dialog the command shows; 0: the command is answered as proposed.
+  int button = 0;
+  // The list an entry is chosen in (none when 0): by the action's pick, or none.
+  int list = 0;
+  // The radio button checked, and the one unchecked beside it.
+  int radio = 0;
+  int otherRadio = 0;
+  // The edit that takes the names of three points of the figure (by the action's pick).
+  int points = 0;
+};
 
 // One kind of window with steps, for Walk.
 struct WindowKind {
@@ -36,6 +70,11 @@ struct WindowKind {
   std::function<kernel::Bytes(view::TQELWin&)> savedPoints;
   // The commands a random sequence draws from.
   std::vector<int> commands;
+  // The edits it draws from besides (Edit, Other, the macro window), a quarter of its commands.
+  std::vector<Edit> edits;
+  // The macro window beside a window of the kind, its macro defined; the walk opens one for the
+  // walked and one for the fresh window, and `close` takes it down with its target.
+  std::function<view::TQELWin*(view::TQELWin&)> companion;
   // Whether points are dragged: with the mouse in the plane, hyperbolic and spherical windows, by
   // the coordinate sliders in space.
   bool drags = false;
@@ -47,9 +86,17 @@ struct WindowKind {
 struct Action {
   enum class Kind { Command, Undo, Redo, Drag };
   Kind kind = Kind::Command;
-  // Command: its id, or 0 and the path of its menu item ("Transf > Invert").
+  // Command: its id, or 0 and the path of its menu item ("Transf > Invert"); an edit, with what
+  // it does in its dialog.
   int command = 0;
   std::string path;
+  Edit edit;
+  // The texts typed into the command's dialogs, one list for each dialog in the order they show
+  // (the rest of each is answered as proposed); an edit's point names, and its list entry (-1:
+  // none) when `entry` is set.
+  std::vector<std::vector<std::pair<int, std::string>>> typed;
+  std::string points;
+  std::optional<int> entry;
   // Undo and Redo: how many commands.
   int count = 1;
   // Drag: picks the point among those the mouse can take (the one named, when a name is given),
@@ -66,16 +113,25 @@ std::vector<Action> RandomSequence(const WindowKind& kind, std::uint32_t seed, i
 
 struct Counts {
   int commands = 0;  // commands that added steps
+  int edits = 0;     // commands that added none (run in the fresh window where they ran)
+  int motions = 0;   // edits that moved points
+  int takenBack = 0; // commands that took the last command's steps away
+  int renumbered = 0;  // commands that took other steps away or changed steps that stand
   int undos = 0;     // Undo of a command, or into the start figure
   int redos = 0;
   int drags = 0;
+  int compared = 0;  // sequences whose figure was compared with the fresh window's
+  // The commands that ran, by the first two words of their menu paths ("Edit > Labels").
+  std::map<std::string, int> byMenu;
+  void Add(const Counts& c);
 };
 
 struct Outcome {
   // What differs from the fresh window, or what went wrong on the way; empty when the walk holds.
   std::string fault;
   // A drag in the fresh window could not take the point it took in the walk (another point lies
-  // on it there): the two are not compared.
+  // on it there), or a Redo came after an edit the fresh window cannot put in its place: the two
+  // are not compared.
   bool comparable = true;
   Counts counts;
   // The actions as they ran, one a line, for the report of a fault.
