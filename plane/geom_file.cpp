@@ -282,6 +282,7 @@ int TGeomEWin::ReadData() {
   PlaneFigureFile file;
   const int result = ReadPlaneFigureFile(*in, qelWin.fileKind, 0, file);
   if (result != 0) return result;
+  HideLinkedWindows();
   TakeFigureFile(file);
   ReplayConstruction(true);
   // The texts tied to the frame stand where they stood in the saved view.
