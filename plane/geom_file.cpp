@@ -172,16 +172,10 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
     SetModel(0);
     SetModelView();
   }
-  const bool wasMaximized = IsMaximized();
-  const int clientWidth = ClientWidth();
-  const int clientHeight = ClientHeight();
   ApplyCommonBlock(file.common);
   // A window that opens maximised may get its size only later, from the window manager: the texts
   // tied to the frame were placed for that size and stay over the change.
-  if (file.common.placement.zoomed != 0 && !wasMaximized && ClientWidth() == clientWidth &&
-      ClientHeight() == clientHeight) {
-    holdTextScale = 1;
-  }
+  holdTextScale = maximisedSizePending ? 1 : 0;
   DeleteBackBitmap();
   PlaneDisplaySettings s = CollectDisplaySettings();
   const auto& h = file.header;
@@ -282,6 +276,7 @@ int TGeomEWin::ReadData() {
   PlaneFigureFile file;
   const int result = ReadPlaneFigureFile(*in, qelWin.fileKind, 0, file);
   if (result != 0) return result;
+  HideLinkedWindows();
   TakeFigureFile(file);
   ReplayConstruction(true);
   // The texts tied to the frame stand where they stood in the saved view.

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/figure_tables.h"
 #include "plane/conic_inventories.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
 #include "resources/resource_library.h"
 #include "shell/author_data.h"
 #include "shell/child_windows.h"
@@ -38,10 +42,29 @@ void TMacWin::OnDestroy() {
 }
 
 void TMacWin::Unlink() {
-  for (TMacWin* window : linkedWindows) window->linkedParent = nullptr;
-  linkedWindows.clear();
+  const std::vector<TMacWin*> linked = std::exchange(linkedWindows, {});
+  for (TMacWin* window : linked) {
+    window->linkedParent = nullptr;
+    if (!window->hiddenWithTarget) continue;
+    // Out of sight, it closes with this window: one owned by a frame is freed by the frame as any
+    // closed window, one that has no owner is freed here.
+    window->hiddenWithTarget = false;
+    const bool owned = window->parent() != nullptr;
+    window->Destroy();
+    if (!owned) delete window;
+  }
   if (linkedParent != nullptr) std::erase(linkedParent->linkedWindows, this);
   linkedParent = nullptr;
+}
+
+bool TMacWin::QueryClose() {
+  for (TMacWin* window : linkedWindows) {
+    if (!window->hiddenWithTarget || window->IsDestroyed()) continue;
+    if (!window->CanClose()) return false;
+    // Answered once: the program's end does not ask again about the window that closes with this one.
+    window->ClearModified();
+  }
+  return TGeom11Win::QueryClose();
 }
 
 void TMacWin::UpdateCaption(bool saving, std::string_view extraText) {
@@ -65,6 +88,29 @@ void TMacWin::PlaceMacroWindow() {
 void TMacWin::AdoptLinkedWindow(TMacWin& window) {
   window.linkedParent = this;
   linkedWindows.push_back(&window);
+}
+
+void TMacWin::HideLinkedWindows() {
+  for (TMacWin* window : linkedWindows) {
+    if (window->IsDestroyed() || !window->IsCreated()) continue;
+    for (platform::Dialog* dialog : platform::ModelessDialogs(*window)) dialog->Hide();
+    window->HideToolDialogs();
+    window->Hide();
+    window->hiddenWithTarget = true;
+  }
+}
+
+bool TMacWin::ShowHiddenLinkedWindow(bool macro) {
+  for (TMacWin* window : linkedWindows) {
+    if ((macro ? window->macroWindow : window->sourceWindow) == 0 || !window->hiddenWithTarget || window->IsDestroyed())
+      continue;
+    window->hiddenWithTarget = false;
+    window->fileMsg.hidden = 0;
+    window->Show();
+    window->BringToFront();
+    return true;
+  }
+  return false;
 }
 
 std::string TMacWin::LinkedWindowTitle(bool macro) {
@@ -127,7 +173,7 @@ int TMacWin::ApplyCommand(bool reapply, bool mouse) {
 bool TMacWin::OnCommand(int id) {
   switch (id) {
     case kCmdOpenMacroWindow:
-      if (!macroWindow) OpenMacroWindow();
+      if (!macroWindow && !ShowHiddenLinkedWindow(true)) OpenMacroWindow();
       return true;
     case kCmdApplyMacro: ApplyCommand(false, false); return true;
     case kCmdApplyMacroMouse: ApplyCommand(false, true); return true;
@@ -138,7 +184,7 @@ bool TMacWin::OnCommand(int id) {
       }
       return true;
     case kCmdOpenSourceWindow:
-      if (!sourceWindow) OpenSourceWindow();
+      if (!sourceWindow && !ShowHiddenLinkedWindow(false)) OpenSourceWindow();
       return true;
     case kCmdAttach:
     case kCmdAttachMouse:

@@ -64,6 +64,15 @@ class TMacWin : public TGeom11Win {
   std::vector<TMacWin*> linkedWindows;
   // Links a macro or source window to this window as its target.
   void AdoptLinkedWindow(TMacWin& window);
+  // A figure opened in this window: the macro and source windows opened for the figure before go
+  // out of sight with every dialog of theirs. Edit > Macro > Open macro window and Edit > Import >
+  // Open source window show such a window again. Out of sight, nothing else reaches it: it closes
+  // with this window (asked about its changes first) and is freed as a shown one is.
+  void HideLinkedWindows();
+  // Shows again the macro (or source) window that HideLinkedWindows hid; false when there is none.
+  bool ShowHiddenLinkedWindow(bool macro);
+  // Set while this linked window is out of sight because its target opened a figure.
+  bool hiddenWithTarget = false;
   // Set when this window was opened as a macro window or as a source window.
   std::uint8_t macroWindow = 0;
   std::uint8_t sourceWindow = 0;
@@ -150,6 +159,8 @@ class TMacWin : public TGeom11Win {
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void OnDestroy() override;
+  // The window's own closing asks first about the changes of the linked windows it hides.
+  bool QueryClose() override;
   // After the target's figure changed: it is updated and repainted, its dialogs and menu checks
   // refreshed, and this window's menu checks too.
   void AfterTargetChange(TMacWin& target);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -16,7 +17,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "kernel/file_names.h"
@@ -38,6 +41,9 @@ namespace {
 // How often and how long a window just shown looks for the frame a window manager gives it.
 constexpr int kFramePollMilliseconds = 20;
 constexpr int kFramePolls = 50;
+// How long a window just shown waits for the window manager to size it, and how often it looks.
+constexpr int kSettleMilliseconds = 500;
+constexpr int kSettlePollMilliseconds = 5;
 
 MouseEvent MouseFrom(const QMouseEvent* event) {
   MouseEvent e;
@@ -542,6 +548,27 @@ void FrameWindow::ShowMaximized() {
   impl_->frame->showMaximized();
   impl_->RaiseModelessDialogs();
 }
+bool FrameWindow::SettleOnScreen() {
+  QApplication::processEvents();
+  if (!impl_->frame->isVisible()) return false;
+  // The window manager maps the window once it has framed and placed it; the window is exposed
+  // after that, the sizes it was given handled before. A window maximised on the screen already
+  // waits for the size it is given in place of the one it comes back to.
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    const QWindow* handle = impl_->frame->windowHandle();
+    const bool sized = !impl_->frame->isMaximized() || impl_->frame->size() != impl_->frame->normalGeometry().size();
+    if (handle != nullptr && handle->isExposed() && sized) {
+      QApplication::processEvents();
+      return true;
+    }
+    if (clock.elapsed() >= kSettleMilliseconds) return false;
+    QThread::msleep(kSettlePollMilliseconds);
+    QApplication::processEvents();
+  }
+}
+
 void FrameWindow::Restore() {
   impl_->frame->showNormal();
   impl_->RaiseModelessDialogs();

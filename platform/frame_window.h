@@ -74,6 +74,11 @@ class FrameWindow {
   virtual void Hide();
   void ShowMinimized();
   void ShowMaximized();
+  // A window manager frames a window just shown (or maximised) and gives it its size a moment
+  // later. Handles the events until the window is on the screen with that size (half a second at
+  // most), so that what is fitted to the client area next is fitted to the size it keeps. Returns
+  // whether the window got there.
+  bool SettleOnScreen();
   void Restore();
   void BringToFront();  // raise and activate
   bool IsVisible() const;

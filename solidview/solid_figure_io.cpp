@@ -235,6 +235,7 @@ int TGeomRWin::ReadData() {
   SolidFigureFile file;
   const int result = solid::ReadSolidFigureFile(*in, qelWin.fileKind, 0, file);
   if (result != 0) return result;
+  HideLinkedWindows();
   HideToolDialogs();
   TakeFigureFile(file);
   RepairLoadedSteps();

@@ -181,6 +181,7 @@ int TGeomSWin::ReadData() {
   SphereFigureFile file;
   const int result = ReadSphereFigureFile(*in, 0, file);
   if (result != 0) return result;
+  HideLinkedWindows();
   HideToolDialogs();
   TakeFigureFile(file);
   // The lines and circles are built again; a step that fails keeps its placeholders and the

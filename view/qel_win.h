@@ -234,6 +234,9 @@ class TQELWin : public shell::TPreWin {
   // version; 0 for a file of another kind, -1 for a damaged block; then nothing changes.
   CommonBlock MakeCommonBlock(std::int32_t kind) const;
   void ApplyCommonBlock(const CommonBlock& block);
+  // Set by ApplyCommonBlock when the block asked for a maximised window and the window manager had
+  // not given it its size yet when the block was applied.
+  bool maximisedSizePending = false;
   void WriteCommonBlock(kernel::ByteWriter& out, std::int32_t kind) const;
   int ReadCommonBlock(kernel::ByteReader& in);
   // For the figure writers and readers (inside WriteData and ReadData), on the window's open

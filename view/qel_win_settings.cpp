@@ -7,7 +7,6 @@
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
 #include "shell/pre_text_win.h"
-#include "platform/application.h"
 #include "view/qel_win.h"
 #include "kernel/file_bytes.h"
 #include "platform/settings_folder.h"
@@ -56,15 +55,20 @@ void TQELWin::ApplyCommonBlock(const CommonBlock& block) {
     // The window takes its stored size at once: the view and the texts tied to it, read after the
     // block, are fitted to the client area the window is shown with. A figure saved maximised
     // opens maximised, over the size it comes back to; a window maximised already stays as it is.
+    maximisedSizePending = false;
     if (IsMaximized() && block.placement.zoomed == 0) Restore();
     if (!IsMaximized()) {
       KeepPlacementOnScreen();
       const kernel::WinPlacement& p = fileMsg.placement;
       MoveTo({p.x, p.y, p.width, p.height});
       if (block.placement.zoomed != 0) {
+        const int width = ClientWidth();
+        const int height = ClientHeight();
         ShowMaximized();
-        // The new size, where the platform gives it at once, before the view is read.
-        platform::Application::ProcessPendingEvents();
+        // The new size before the view is read: at once where the platform sizes the window, once
+        // the window manager has framed and maximised it where there is one.
+        SettleOnScreen();
+        maximisedSizePending = ClientWidth() == width && ClientHeight() == height;
       }
     }
   }

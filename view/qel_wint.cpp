@@ -60,7 +60,14 @@ void TQELWint::SetViewBox(const Point2& centre, Real halfWidth, Real halfHeight,
 }
 
 void TQELWint::OnSize(int width, int height) {
-  RescalingView([&] { TGridWin::OnSize(width, height); });
+  if (!holdTextScale) {
+    RescalingView([&] { TGridWin::OnSize(width, height); });
+    return;
+  }
+  const Real oldWidth = mapping.halfWidth;
+  const Real oldHeight = mapping.halfHeight;
+  TGridWin::OnSize(width, height);
+  if (mapping.halfWidth != oldWidth || mapping.halfHeight != oldHeight) holdTextScale = 0;
 }
 
 void TQELWint::LastView() {

@@ -73,6 +73,11 @@ class TQELWint : public TGridWin {
 
   TextLayerData textItems;
 
+  // Texts placed for a size the window is still to take (a figure read into a window that the
+  // window manager maximises a moment later): the next change of the client size keeps them where
+  // they stand instead of rescaling them, and clears this.
+  std::uint8_t holdTextScale = 0;
+
   // The half extents of the view before the last SetViewBox.
   kernel::Real previousHalfWidth = 5;
   kernel::Real previousHalfHeight = 5;
@@ -176,7 +181,8 @@ class TQELWint : public TGridWin {
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void Paint(platform::DC& dc) override;
-  // A new client size updates the view; the frame-tied texts keep their place in the window.
+  // A new client size updates the view; the frame-tied texts keep their place in the window
+  // (unless they are held for the size the window is still to take).
   void OnSize(int width, int height) override;
   // The text tools: the left button drags a text, the right one edits or places one.
   void OnMouseDown(const platform::MouseEvent& e) override;

@@ -166,7 +166,6 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // rescaled (unless holdTextScale is set: it holds them over that one change, and is cleared),
   // the levels made anew and the figure redrawn.
   void RefreshView();
-  std::uint8_t holdTextScale = 0;
   // The background level, drawn and kept first when it is not kept (the drags paint over it).
   const platform::Bitmap& BackgroundPicture();
   // What each level draws over the one below it.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/byte_io.h"
@@ -566,6 +567,37 @@ TEST_F(PlaneFileTest, AFigureSavedMaximisedOpensMaximisedWithItsMeasurementsWher
       EXPECT_NEAR(read[k].y, saved[k].y, 1) << k;
     }
   }
+}
+
+// Under a window manager a window opened maximised may get its size only after the figure was read:
+// the measurements, placed for that size, stay where they are over that one change of size (whether
+// the window hears of it as a resize or at its next paint), and move with the next ones again.
+TEST_F(PlaneFileTest, MeasurementsReadForASizeStillToComeStayOverTheResizeThatBringsIt) {
+  PlaneWindow w(0);
+  w.FreePoint(0, 0);
+  w.FreePoint(3, 4);
+  for (const char* text : {"AB", "BA"}) w.AddTextItem(text, 0, true);
+  const auto places = [&w] {
+    std::vector<std::pair<kernel::Real, kernel::Real>> at;
+    for (const view::TextItem& item : w.textItems.measurements) at.emplace_back(item.x, item.y);
+    return at;
+  };
+  const auto before = places();
+  ASSERT_EQ(before.size(), 2u);
+  w.holdTextScale = 1;
+  w.SetClientSize(640, 300);
+  platform::Application::ProcessPendingEvents();
+  w.DeliverSize(w.ClientWidth(), w.ClientHeight());
+  w.RefreshView();
+  ASSERT_EQ(w.ClientHeight(), 300);
+  EXPECT_EQ(places(), before);
+  EXPECT_EQ(w.holdTextScale, 0);
+  // The next change of size moves them with the frame.
+  w.SetClientSize(640, 500);
+  platform::Application::ProcessPendingEvents();
+  w.DeliverSize(w.ClientWidth(), w.ClientHeight());
+  w.RefreshView();
+  EXPECT_NE(places()[0].second, before[0].second);
 }
 
 // A pasted picture is a change like a step: an unnamed figure holding only a picture asks before

@@ -14,7 +14,12 @@
 #include "kernel/vector2.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "plane/mac_win.h"
 #include "plane/plane_settings.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
+#include "shell/file_msg_win.h"
+#include "shell/msg_dlg.h"
 #include "plane_window.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
@@ -284,6 +289,70 @@ TEST_F(PlaneWindowTest, LinkedWindowsTakeTheirGeometryAndASlot) {
 }
 
 }  // namespace
+
+// Opening a figure hides the macro and source windows opened for the one before, with their
+// dialogs; their commands show them again. Out of sight they close with the window they were
+// opened from, which asks about their changes first, and are freed with it.
+TEST_F(PlaneWindowTest, OpeningAFigureHidesTheLinkedWindowsUntilTheyAreAskedFor) {
+  constexpr int kCmdMarkingsDialog = 971;
+  const std::string path = (folder_ / "segment.kv2").string();
+  auto w = std::make_unique<PlaneWindow>(0);
+  w->FreePoint(0, 0);
+  w->FreePoint(1, 1);
+  ASSERT_EQ(w->Step(111, {0, 1, 0xFFFF, 0, 0, 0}), 0);  // segment AB
+  w->fileMsg.fileName = path;
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+  const int slotsBefore = shell::CountFreeSlots();
+  plane_test::LinkedWindow source(w->OpenSourceWindow());
+  plane_test::LinkedWindow macro(w->OpenMacroWindow());
+  ASSERT_TRUE(source && macro);
+  plane_test::FreePointIn(*source, 0, 0);
+  plane_test::FreePointIn(*source, 1, 0);
+  ASSERT_EQ(plane_test::StepIn(*source, 111, {0, 1, 0xFFFF, 0, 0, 0}), 0);
+  source->fileMsg.modified = 1;
+  ASSERT_TRUE(source->DispatchCommand(kCmdMarkingsDialog));
+  ASSERT_FALSE(platform::ModelessDialogs(*source).empty());
+  const int freeSlots = shell::CountFreeSlots();
+
+  platform::ScriptedResponder script;
+  script.ChooseFile(path);
+  ASSERT_TRUE(w->DispatchCommand(shell::kCmdFileOpen));
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(source->IsVisible());
+  EXPECT_FALSE(macro->IsVisible());
+  for (platform::Dialog* dialog : platform::ModelessDialogs(*source)) EXPECT_FALSE(dialog->IsVisible());
+
+  // Asked for again, the same windows come back, with their figures; no other is made.
+  ASSERT_TRUE(w->DispatchCommand(plane::kCmdOpenSourceWindow));
+  EXPECT_TRUE(source->IsVisible());
+  EXPECT_EQ(source->tables().last_point, 1);
+  EXPECT_FALSE(macro->IsVisible());
+  ASSERT_TRUE(w->DispatchCommand(plane::kCmdOpenMacroWindow));
+  EXPECT_TRUE(macro->IsVisible());
+  EXPECT_EQ(shell::CountFreeSlots(), freeSlots);
+  EXPECT_EQ(w->linkedWindows.size(), 2U);
+
+  // Hidden again, they are the target's to free. Its closing asks about the source's changes:
+  // cancelled, everything stays; answered, both close and give their slots back.
+  ASSERT_TRUE(script.Finished());
+  script.ChooseFile(path);
+  ASSERT_TRUE(w->DispatchCommand(shell::kCmdFileOpen));
+  plane::TGeomEWin* const hiddenSource = source.release();
+  macro.release();
+  ASSERT_FALSE(hiddenSource->IsVisible());
+  script.OnDialog("YNCMBOX", [](platform::Dialog& d) { d.PressButton(platform::IDCANCEL); })
+      .OnDialog("YNCMBOX", [](platform::Dialog& d) { d.PressButton(shell::kNoButton); });
+  EXPECT_FALSE(w->Close());
+  EXPECT_FALSE(w->IsDestroyed());
+  EXPECT_FALSE(hiddenSource->IsDestroyed());
+  EXPECT_EQ(w->linkedWindows.size(), 2U);
+  EXPECT_TRUE(w->Close());
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_EQ(shell::CountFreeSlots(), slotsBefore);
+  w.reset();
+}
 
 TEST_F(PlaneWindowTest, NewClearsAFigureWithPointsAndRestoresTheWindowsName) {
   PlaneWindow w(0);

@@ -156,4 +156,27 @@ TEST_F(CompanionWindows, MacroWindowsAndTheirTargetLetGoOfEachOtherAsSoonAsOneCl
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
+// Opening a figure hides the source window opened for the figure before; Open source window shows
+// it again; out of sight it closes with its target, which frees it and its slot.
+TEST_F(CompanionWindows, OpeningAFigureHidesTheSourceWindowUntilAskedForAndClosesItWithTheTarget) {
+  cube_window::Ptr w = cube_window::OpenUnitCube("cube.kv3");
+  ASSERT_TRUE(w);
+  w->fileMsg.fileName = (folder_ / "cube.kv3").string();
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+  plane::TMacWin* source = w->OpenSourceWindow();
+  ASSERT_NE(source, nullptr);
+  const int slot = source->slotIndex;
+  ASSERT_GE(slot, 0);
+  ASSERT_EQ(w->LoadFile(), 0);
+  EXPECT_FALSE(source->IsVisible());
+  ASSERT_TRUE(w->DispatchCommand(plane::kCmdOpenSourceWindow));
+  EXPECT_TRUE(source->IsVisible());
+  EXPECT_EQ(w->linkedWindows.size(), 1U);
+  ASSERT_EQ(w->LoadFile(), 0);
+  EXPECT_FALSE(source->IsVisible());
+  EXPECT_TRUE(w->Close());
+  EXPECT_LT(shell::ChildWindows()[static_cast<std::size_t>(slot)], 1);
+}
+
 }  // namespace companion_windows_test

@@ -29,6 +29,7 @@ struct ClosingFileBall {
   void operator()(sphere::TGeomSWin* w) const {
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;  // a window without a parent is its opener's to delete
   }
 };
 using FileBall = std::unique_ptr<sphere::TGeomSWin, ClosingFileBall>;

@@ -13,6 +13,9 @@
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/scripted_responder.h"
+#include "plane/mac_win.h"
+#include "shell/file_msg_win.h"
 #include "resources/resource_library.h"
 #include "shell/child_windows.h"
 #include "solidview/view_commands.h"
@@ -28,10 +31,12 @@ using kernel::Point2;
 using kernel::Point3;
 using kernel::Real;
 
+// A ball made here has no frame to free it: closed, then freed.
 struct ClosingBall {
   void operator()(sphere::TGeomSWin* w) const {
     w->Destroy();
     platform::Application::ProcessPendingEvents();
+    delete w;
   }
 };
 using BallPtr = std::unique_ptr<sphere::TGeomSWin, ClosingBall>;
@@ -304,7 +309,36 @@ TEST_F(SphericalWindow, AMacroWindowIsCaptionedMacroTakesNoSlotAndWritesNoSettin
   macro->observer = {1, 2, 3};
   macro->Destroy();
   platform::Application::ProcessPendingEvents();
+  delete macro;
   EXPECT_FALSE(std::filesystem::exists(SettingsFolderPath() / "kavrines.ini"));
+}
+
+// A figure opened on the ball hides the macro window opened for the figure before;
+// Edit > Macro > Open macro window shows it again.
+TEST_F(SphericalWindow, OpeningAFigureHidesTheMacroWindowUntilItIsAskedFor) {
+  BallPtr w = NewBall();
+  ASSERT_EQ(AddBallPoint(*w, {1, 0, 0}), 0);
+  const std::string path = (folder_ / "point.kvs").string();
+  w->fileMsg.fileName = path;
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+  auto* macro = dynamic_cast<sphere::TGeomSWin*>(dynamic_cast<sphere::TGeomSMWin&>(*w).OpenMacroWindow());
+  ASSERT_NE(macro, nullptr);
+  ASSERT_TRUE(macro->platform::FrameWindow::IsVisible());
+  platform::ScriptedResponder script;
+  script.ChooseFile(path);
+  ASSERT_TRUE(w->DispatchCommand(shell::kCmdFileOpen));
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(macro->platform::FrameWindow::IsVisible());
+  ASSERT_TRUE(w->DispatchCommand(plane::kCmdOpenMacroWindow));
+  EXPECT_TRUE(macro->platform::FrameWindow::IsVisible());
+  EXPECT_EQ(w->linkedWindows.size(), 1U);
+  // Hidden again, it closes with the ball and is freed with it.
+  script.ChooseFile(path);
+  ASSERT_TRUE(w->DispatchCommand(shell::kCmdFileOpen));
+  EXPECT_FALSE(macro->platform::FrameWindow::IsVisible());
+  EXPECT_TRUE(w->Close());
+  EXPECT_TRUE(script.Finished());
 }
 
 // Over the background the rim is the ball's colour meeting the background's; on a blank page and
