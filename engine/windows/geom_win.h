@@ -64,18 +64,16 @@ class TGeomWin : public TFuncWin {
   // it is repainted, with its graphs.
   void AfterNewStep();
   void ClearHistory();
-  // Empties the redo list, and the places Undo kept for it.
-  void ClearRedo() {
-    history().ClearRedo();
-    undonePoints_.clear();
-  }
+  // Empties the redo list, with the places Undo kept in it.
+  void ClearRedo() { history().ClearRedo(); }
   // The kind of the last step; -1 when the history is empty or holds only its first step.
   int LastStepType() const { return history().LastStepType(); }
   // Undo (type 0, or the kind the last step must have) or Redo (type -1): the history is replayed,
   // the view updated (with update) and the figure repainted. 1 when done, 0 when refused.
   int UndoRedo(int type, bool update);
   // Where the figure's points stand: the tables' entries up to the last point, and the places Undo
-  // keeps for Redo, one list for each step undone (the most recent last).
+  // keeps for Redo in the undone steps, one list for each step of the redo list (the most recent
+  // last).
   struct FigurePlaces {
     std::vector<kernel::Point2> xy;
     std::vector<kernel::Point3> xyz;
@@ -316,9 +314,6 @@ class TGeomWin : public TFuncWin {
 
   Hooks hooks_{*this};
   bool inUndoRedo_ = false;
-  // The point entries of the undone steps, one for each step of the redo list, the most recent
-  // last (stale ones beyond the redo list's length are dropped at the next Undo).
-  std::vector<PointEntries> undonePoints_;
 };
 
 }  // namespace engine

@@ -45,33 +45,28 @@ void TGeomWin::AfterNewStep() {
 void TGeomWin::ClearHistory() {
   history().ClearHistory();
   stepEngine.ends.clear();
-  undonePoints_.clear();
 }
 
 int TGeomWin::UndoRedo(int type, bool update) {
   FigureTables& t = tables();
-  const std::size_t undone = history().redo.size();
+  std::vector<UndoneStep>& undone = history().redo;
   // The points a step made are those past the last point once it is undone. Undo keeps their
-  // entries for Redo, which puts them back before the step runs again (its parameters, the places
-  // its points were dragged to, their labels' offsets), and leaves their slots blank.
+  // entries in the undone step for Redo, which puts them back before the step runs again (its
+  // parameters, the places its points were dragged to, their labels' offsets), and leaves their
+  // slots blank.
   const bool redo = type < 0;
-  const bool kept = redo && undone > 0 && undonePoints_.size() == undone;
-  if (kept) t.PutPointEntries(undonePoints_.back());
-  if (!redo) undonePoints_.resize(std::min(undonePoints_.size(), undone));
+  const PointEntries* kept = redo && !undone.empty() && undone.back().points ? &*undone.back().points : nullptr;
+  if (kept != nullptr) t.PutPointEntries(*kept);
   const int before = t.last_point;
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
   if (done == 0) {
-    if (kept) {
-      const PointEntries& entries = undonePoints_.back();
-      t.ClearPointEntries(entries.first, entries.first + static_cast<int>(entries.xy.size()) - 1);
-    }
+    if (kept != nullptr) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
     return 0;
   }
-  if (kept) undonePoints_.pop_back();
   if (!redo) {
-    undonePoints_.push_back(t.TakePointEntries(t.last_point + 1, before));
+    undone.back().points = t.TakePointEntries(t.last_point + 1, before);
     t.ClearPointEntries(t.last_point + 1, before);
   }
   SetModified();
@@ -84,9 +79,9 @@ TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
   FigurePlaces places;
   places.xy.assign(t.xy.begin(), t.xy.begin() + end);
   places.xyz.assign(t.xyz.begin(), t.xyz.begin() + end);
-  for (const PointEntries& entries : undonePoints_) {
-    places.keptXy.push_back(entries.xy);
-    places.keptXyz.push_back(entries.xyz);
+  for (const UndoneStep& undone : history().redo) {
+    places.keptXy.push_back(undone.points ? undone.points->xy : std::vector<kernel::Point2>{});
+    places.keptXyz.push_back(undone.points ? undone.points->xyz : std::vector<kernel::Point3>{});
   }
   return places;
 }
@@ -103,8 +98,10 @@ void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& moti
     t.xyz[k] = from.xyz[k];
     motion(t.xy[k], t.xyz[k]);
   }
-  for (std::size_t s = 0; s < undonePoints_.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
-    PointEntries& kept = undonePoints_[s];
+  std::vector<UndoneStep>& undone = history().redo;
+  for (std::size_t s = 0; s < undone.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
+    if (!undone[s].points) continue;
+    PointEntries& kept = *undone[s].points;
     const std::size_t n = std::min({kept.xy.size(), kept.xyz.size(), from.keptXy[s].size(), from.keptXyz[s].size()});
     for (std::size_t k = 0; k < n; ++k) {
       kept.xy[k] = from.keptXy[s][k];
