@@ -79,14 +79,21 @@ class TGeomWin : public TFuncWin {
     std::vector<kernel::Point3> xyz;
     std::vector<std::vector<kernel::Point2>> keptXy;
     std::vector<std::vector<kernel::Point3>> keptXyz;
+    // The places the layers above keep for their steps (StepKeptPlaces).
+    std::vector<std::vector<kernel::Point2>> stepPlaces;
   };
   FigurePlaces PlacesOfFigure() const;
   // Puts the places back where they were taken (as far as the figure and the steps undone still
   // have them).
   void PutPlacesOfFigure(const FigurePlaces& places);
+  // The places the layers above keep for points that steps make again at every run (the images
+  // of a magnified copy), list by list in a fixed order, for the steps of the history and for
+  // those undone alike. None here.
+  virtual std::vector<std::vector<kernel::Point2>*> StepKeptPlaces() { return {}; }
   // Every motion of the whole figure (a drag that takes all of it, Edit > Center vertex, the switch
-  // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables and
-  // among those Undo keeps for Redo, is put where the motion takes it. A step redone afterwards
+  // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables,
+  // among those Undo keeps for Redo and among those the steps keep, is put where the motion takes
+  // it. A step redone afterwards
   // stands where the motion took the rest of the figure, as if it had not been undone.
   using PlaceMotion = std::function<void(kernel::Point2&, kernel::Point3&)>;
   void MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);

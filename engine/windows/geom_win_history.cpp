@@ -83,6 +83,10 @@ TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
     places.keptXy.push_back(undone.points ? undone.points->xy : std::vector<kernel::Point2>{});
     places.keptXyz.push_back(undone.points ? undone.points->xyz : std::vector<kernel::Point3>{});
   }
+  // Only read here.
+  for (const std::vector<kernel::Point2>* kept : const_cast<TGeomWin*>(this)->StepKeptPlaces()) {
+    places.stepPlaces.push_back(*kept);
+  }
   return places;
 }
 
@@ -107,6 +111,17 @@ void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& moti
       kept.xy[k] = from.keptXy[s][k];
       kept.xyz[k] = from.keptXyz[s][k];
       motion(kept.xy[k], kept.xyz[k]);
+    }
+  }
+  const std::vector<std::vector<kernel::Point2>*> stepPlaces = StepKeptPlaces();
+  if (stepPlaces.size() != from.stepPlaces.size()) return;
+  for (std::size_t s = 0; s < stepPlaces.size(); ++s) {
+    std::vector<kernel::Point2>& kept = *stepPlaces[s];
+    if (kept.size() != from.stepPlaces[s].size()) continue;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      kernel::Point3 unused{};
+      kept[k] = from.stepPlaces[s][k];
+      motion(kept[k], unused);
     }
   }
 }
