@@ -105,6 +105,10 @@ class TGeomWin : public TFuncWin {
   // Fills from position `first` on were added by the command of the last step: they belong to it
   // and go with it on Undo.
   void GiveFillsToLastStep(std::size_t first);
+  // The owner of a fill an executor makes while its step is new (wherever it puts it in the list):
+  // once the step is committed the fill belongs to it, and a refused step takes it away.
+  static constexpr std::uint32_t kNewStepFill = 0xFFFFFFFF;
+  void GiveNewStepFills(bool committed);
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);

@@ -14,14 +14,30 @@ int TGeomWin::RunNewStep() {
   stepText.clear();
   const std::size_t steps = history().steps.size();
   const int result = stepEngine.ExecuteNewStep(&stepText, &hooks_);
-  if (history().steps.size() != steps) AfterNewStep();
+  const bool committed = history().steps.size() != steps;
+  GiveNewStepFills(committed);
+  if (committed) AfterNewStep();
   return result;
 }
 
 void TGeomWin::AppendStep() {
   if (history().pending() == nullptr) return;
   stepEngine.AppendPendingStep(&hooks_);
+  GiveNewStepFills(true);
   SetModified();
+}
+
+void TGeomWin::GiveNewStepFills(bool committed) {
+  if (!committed) {
+    std::erase_if(fills, [](const kernel::FillRecord& record) { return record.owner == kNewStepFill; });
+    return;
+  }
+  std::uint32_t owner = 0;
+  for (kernel::FillRecord& record : fills) {
+    if (record.owner != kNewStepFill) continue;
+    if (owner == 0) owner = history().LastStepId();
+    record.owner = owner;
+  }
 }
 
 int TGeomWin::EndStep(bool cancelled) {
