@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <span>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "kernel/construction_record.h"
 #include "kernel/fill_trace_records.h"
 
@@ -35,13 +37,16 @@ struct SideEffect {
   std::function<void()> redo;
 };
 
-// A step taken back by Undo, with the undo marks it owned (oldest first), the fills it added and
-// its side effects: Redo gives them back with it.
+// A step taken back by Undo, with the undo marks it owned (oldest first), the fills it added, its
+// side effects and the entries of the points it had made (their places, names and attributes as
+// they stood when it was undone, which the window keeps here when it has a point table): Redo gives
+// them back with it, and whatever drops the step from the redo list drops them too.
 struct UndoneStep {
   ConstructionRecord step;
   std::vector<UndoMark> marks;
   std::vector<kernel::FillRecord> fills;
   std::vector<SideEffect> effects;
+  std::optional<PointEntries> points;
 };
 
 // What Undo and Redo need of the window around the history.
@@ -109,6 +114,10 @@ class StepHistory {
 
   // The identity of the last step of the history (given now when it has none); 0 when empty.
   std::uint32_t LastStepId();
+  // The last identity given: every step appended later gets a greater one, which renumbering
+  // does not change (a step Redo brings back keeps its own). Marks that bracket a block of steps
+  // keep it rather than a step's position.
+  std::uint32_t LastIdGiven() const { return last_id_; }
 
   // Pushes a mark of the kind owned by the last step of the history.
   void PushUndoMark(std::uint16_t kind);

@@ -178,6 +178,7 @@ int TGeomDWin::AttachImport(bool mouse) {
     ok = ok && p <= n;
     return ok ? index[p] : p;
   };
+  const std::size_t firstFill = target->fills.size();
   for (const kernel::FillRecord& source : fills) {
     if (source.mode == 4) continue;
     kernel::FillRecord copy = source;
@@ -203,6 +204,8 @@ int TGeomDWin::AttachImport(bool mouse) {
     // A fill whose points lie outside the source's table is left behind.
     if (ok) target->fills.push_back(copy);
   }
+  // They belong to the attachment's last step and go with its Undo.
+  target->GiveFillsToLastStep(firstFill);
   if (ConicInventories* from = conicLists(); from != nullptr) {
     ConicInventories& to = target->conics;
     const auto copyDefinitions = [&](const std::vector<ConicDefinition>& source, std::vector<ConicDefinition>& into) {

@@ -75,11 +75,13 @@ struct GraphWindowState {
 };
 
 struct ImportMarks {
-  // The sequence number of the last history step when each block began; the top is the last.
-  std::vector<std::int16_t> steps;
-  // Per curve list (the two lists of curve records and the conic list): the number of records
-  // each block added.
-  std::array<std::vector<int>, 3> curves;
+  // Two marks bracket each block, the top is the last: the last identity given to a step of the
+  // history where the block began and where it ended (engine::StepHistory::LastIdGiven). The
+  // block's steps are those with an identity above the first mark, its last one the second mark's.
+  std::vector<std::uint32_t> steps;
+  // The records of the three curve lists (the two lists of curve records and the conic list) when
+  // the current block began.
+  std::array<int, 3> curves{};
 };
 
 class TGeom11Win : public engine::TGeom10Win {
@@ -334,25 +336,25 @@ class TGeom11Win : public engine::TGeom10Win {
   shell::TPageWin* historyWindow() const { return historyWindow_; }
 
   ImportMarks importMarks;
-  // An imported or macro-applied block begins: its mark holds the last step's sequence number.
+  // An imported or macro-applied block begins or ends: a mark of where the history stands.
   void PushImportMark();
-  // The curve lists' counts before the block (and an undo mark of kind 157); EndCurveMarks turns
-  // them into the numbers the block added.
+  // An undo mark of kind 157 and the curve lists' counts before the block's curves are added;
+  // EndCurveMarks gives the records added at the lists' heads since to the last step (they go
+  // with its Undo and come back with its Redo, GiveCurveListHeadsToLastStep).
   void PushCurveMarks();
   void EndCurveMarks();
-  // Takes back the steps of the last block: 9 when there is no mark, 106 when steps were made or
-  // taken back since; 0 when done.
+  // Takes back the steps of the last block, and leaves nothing of them to redo: 9 when there is
+  // no mark, 106 when steps were made or taken back since; 0 when done.
   int UndoImport();
-  // Each frees the records the last block added to its curve list (at most as many as it holds).
-  void PopCurveList1() { PopCurveList(0); }
-  void PopCurveList2() { PopCurveList(1); }
-  void PopCurveList3() { PopCurveList(2); }
   // The number of records in curve list k (0 to 3), from the lists' counts; dropping n of them
   // from its head is for the layer that owns the lists.
   int CurveListCount(int k) const {
     return k >= 0 && k < 4 ? CountCurveLists()[static_cast<std::size_t>(k)] : 0;
   }
   virtual void DropCurveListHead(int /*k*/, int /*n*/) {}
+  // The first added[k] records of curve list k were put there by the command of the last step:
+  // they belong to it. Nothing here: the layer that owns the lists.
+  virtual void GiveCurveListHeadsToLastStep(const std::array<int, 3>& /*added*/) {}
 
   // --- The mouse picker and the mouse deletions (mouse_picker.cpp) ------------------------------
   // Set while the picker runs: the mouse buttons build nothing meanwhile.
@@ -422,7 +424,6 @@ class TGeom11Win : public engine::TGeom10Win {
   bool EnableUnitDialogCommand(platform::CommandState& state);
   shell::TPageWin* historyWindow_ = nullptr;  // a child window, made on first use
   TGraphWin* graphWindow_ = nullptr;           // a child window, made on first use
-  void PopCurveList(int k);
   // After a transformation command's step was committed: its undo mark, the fill images, the view;
   // with activate the window comes to the front (the mirror dialog stays in front instead).
   void FinishTransform(int kind, bool activate);

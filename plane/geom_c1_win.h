@@ -35,6 +35,8 @@ class TGeomC1Win : public TGeomCWin {
   // After points were dragged (all of them with everything): the images of magnified copies among
   // them keep their new places on every later execution.
   void KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything);
+  // A motion of the whole figure moves the places of the magnified copies' images too.
+  std::vector<std::vector<kernel::Point2>*> StepKeptPlaces() override;
   // --- Random figures (random_figure_executors.cpp) -----------------------------------------------
   // Kinds 54, 57, 59 to 62, 65, 71 to 73, 75: free vertices placed at random while the step is new
   // (building flag), kept where they are (or dragged) on every later execution.

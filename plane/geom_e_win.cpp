@@ -239,14 +239,9 @@ void TGeomEWin::SwitchModel() {
     PutPlacesOfFigure(back.placesLeft);
     magnifiedCopyPlaces = back.copyPlacesLeft;
   } else {
-    const auto toModel = [this](kernel::Point2& p) { IntoModelShown(p); };
-    // The places Undo keeps for Redo go across with the points: a step redone later stands in
-    // the model shown.
-    MoveWholeFigure(placesLeft, [&](kernel::Point2& p, kernel::Point3&) { toModel(p); });
-    // The places the magnified copies keep for their images go across with the points.
-    for (auto& [position, places] : magnifiedCopyPlaces) {
-      for (kernel::Point2& p : places) toModel(p);
-    }
+    // The places Undo keeps for Redo and those the magnified copies keep for their images go
+    // across with the points: a step redone later stands in the model shown.
+    MoveWholeFigure(placesLeft, [this](kernel::Point2& p, kernel::Point3&) { IntoModelShown(p); });
   }
   ShowSwitchedModel();
   ReplayConstruction(true);

@@ -150,42 +150,41 @@ void TGeom11Win::EditHeader() {
 // --- Imported blocks ---------------------------------------------------------------------------
 
 void TGeom11Win::PushImportMark() {
-  const engine::StepHistory& h = history();
-  importMarks.steps.push_back(h.steps.empty() ? static_cast<std::int16_t>(-1) : h.steps.back().sequence);
+  engine::StepHistory& h = history();
+  h.LastStepId();  // a last step read from a file gets its identity now, below the mark
+  importMarks.steps.push_back(h.LastIdGiven());
 }
 
 void TGeom11Win::PushCurveMarks() {
   PushUndoMark(kCurveMarkKind);
-  for (int k = 0; k < 3; ++k) importMarks.curves[static_cast<std::size_t>(k)].push_back(CurveListCount(k));
+  for (int k = 0; k < 3; ++k) importMarks.curves[static_cast<std::size_t>(k)] = CurveListCount(k);
 }
 
 void TGeom11Win::EndCurveMarks() {
+  std::array<int, 3> added{};
   for (int k = 0; k < 3; ++k) {
-    std::vector<int>& marks = importMarks.curves[static_cast<std::size_t>(k)];
-    if (!marks.empty()) marks.back() = std::max(CurveListCount(k) - marks.back(), 0);
+    added[static_cast<std::size_t>(k)] = std::max(CurveListCount(k) - importMarks.curves[static_cast<std::size_t>(k)], 0);
   }
-}
-
-void TGeom11Win::PopCurveList(int k) {
-  std::vector<int>& marks = importMarks.curves[static_cast<std::size_t>(k)];
-  if (marks.empty()) return;
-  const int added = marks.back();
-  marks.pop_back();
-  DropCurveListHead(k, std::min(added, CurveListCount(k)));
+  importMarks.curves = {};
+  GiveCurveListHeadsToLastStep(added);
 }
 
 int TGeom11Win::UndoImport() {
-  std::vector<std::int16_t>& marks = importMarks.steps;
-  // A block is marked where it began and where it ended.
+  std::vector<std::uint32_t>& marks = importMarks.steps;
+  // A block is marked where it began and where it ended; its last step must still end the history.
   if (marks.size() < 2) return engine::kMsgNothingToDo;
   const engine::StepHistory& h = history();
-  const int last = h.steps.empty() ? -1 : h.steps.back().sequence;
+  const std::uint32_t last = h.steps.empty() ? 0 : h.steps.back().id;
   if (last != marks.back()) return kMsgCannotUndo;
   marks.pop_back();
-  for (int d = last - marks.back(); d > 0; --d) {
+  const std::uint32_t begin = marks.back();
+  while (!h.steps.empty() && h.steps.back().id > begin) {
     if (UndoRedo(0, true) == 0) break;
   }
   marks.pop_back();
+  // The block is taken back as a whole, as Macro Undo takes an application: nothing of it is left
+  // to redo step by step, outside its marks.
+  ClearRedo();
   return 0;
 }
 

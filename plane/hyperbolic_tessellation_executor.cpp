@@ -109,6 +109,7 @@ int TGeomC1Win::DoHyperbolicTessellation(std::string* out) {
       face.style = preWin.roles[kFillColorRole];
       std::copy(v.begin(), v.end(), face.vertices.begin());
       face.vertices[v.size()] = kernel::kFillListEnd;
+      face.owner = kNewStepFill;  // the step's: they go with its Undo
       fills.push_back(face);
     }
     step.parameters[0] = n > 1 ? t.xy[static_cast<std::size_t>(first + 1)].x : 0;

@@ -148,6 +148,65 @@ void TMacWin::DropCurveListHead(int k, int n) {
   }
 }
 
+namespace {
+
+// Two records of a curve list define the same conic: the same points, colour and kind (and the
+// same eccentricity text); what drawing works out from them does not count.
+bool SameConic(const ConicDefinition& a, const ConicDefinition& b) {
+  const ConicDefinitionFields x = ReadDefinition(a);
+  const ConicDefinitionFields y = ReadDefinition(b);
+  return x.points == y.points && x.colour == y.colour && x.code == y.code && x.text == y.text;
+}
+
+bool SameConic(const kernel::ConicRecord& a, const kernel::ConicRecord& b) {
+  return a.point_slots == b.point_slots && a.drawing_word == b.drawing_word;
+}
+
+// Takes one record like each of `records` out of the list, wherever it stands.
+template <typename Record>
+void TakeOutRecords(std::vector<Record>& list, const std::vector<Record>& records) {
+  for (const Record& record : records) {
+    const auto found = std::find_if(list.begin(), list.end(), [&record](const Record& r) { return SameConic(r, record); });
+    if (found != list.end()) list.erase(found);
+  }
+}
+
+template <typename Record>
+void PutRecordsAtHead(std::vector<Record>& list, const std::vector<Record>& records) {
+  list.insert(list.begin(), records.begin(), records.end());
+}
+
+}  // namespace
+
+void TMacWin::GiveCurveListHeadsToLastStep(const std::array<int, 3>& added) {
+  const ConicInventories* lists = conicLists();
+  if (lists == nullptr || (added[0] <= 0 && added[1] <= 0 && added[2] <= 0)) return;
+  const auto head = [](const auto& list, int n) {
+    using List = std::decay_t<decltype(list)>;
+    return List(list.begin(), list.begin() + std::clamp<std::ptrdiff_t>(n, 0, static_cast<std::ptrdiff_t>(list.size())));
+  };
+  ConicInventories records;
+  records.twoFoci = head(lists->twoFoci, added[0]);
+  records.threePoint = head(lists->threePoint, added[1]);
+  records.fivePoint = head(lists->fivePoint, added[2]);
+  engine::SideEffect effect;
+  effect.undo = [this, records] {
+    if (ConicInventories* now = conicLists(); now != nullptr) {
+      TakeOutRecords(now->twoFoci, records.twoFoci);
+      TakeOutRecords(now->threePoint, records.threePoint);
+      TakeOutRecords(now->fivePoint, records.fivePoint);
+    }
+  };
+  effect.redo = [this, records] {
+    if (ConicInventories* now = conicLists(); now != nullptr) {
+      PutRecordsAtHead(now->twoFoci, records.twoFoci);
+      PutRecordsAtHead(now->threePoint, records.threePoint);
+      PutRecordsAtHead(now->fivePoint, records.fivePoint);
+    }
+  };
+  history().AddSideEffect(std::move(effect));
+}
+
 void TMacWin::AfterTargetChange(TMacWin& target) {
   target.Update(true);
   target.wing.pictureValid = 0;

@@ -36,12 +36,12 @@ inline constexpr int kCmdUndoAttach = 1174;
 // The most given (and return) points a macro has.
 inline constexpr int kMacroPointLimit = 20;
 
-// Where an application of a macro began or ended in the target: its last step, and, for the
-// "before" mark, how many fills and records of the three curve lists the target had.
+// Where an application of a macro began or ended in the target: the last identity given to a step
+// of its history then (engine::StepHistory::LastIdGiven; the application's steps are those given
+// one above the first mark, its last step the second mark's), and how many fills the target had.
 struct ApplyMark {
-  std::int16_t sequence = -1;
+  std::uint32_t lastId = 0;
   int fills = 0;
-  std::array<int, 3> curves{};
 };
 
 class TMacWin : public TGeom11Win {
@@ -147,6 +147,10 @@ class TMacWin : public TGeom11Win {
   // The conic lists of a plane window (none here).
   virtual ConicInventories* conicLists() { return nullptr; }
   void DropCurveListHead(int k, int n) override;
+  // The records go with the last step's Undo, found in the lists by what they define wherever they
+  // stand by then (records the user made or deleted since are left as they are), and come back to
+  // the heads with its Redo.
+  void GiveCurveListHeadsToLastStep(const std::array<int, 3>& added) override;
   // The conic dialogs show their lists again after conics were copied in.
   virtual void RefreshConicDialog() { RefreshDialogLists(); }
   // The surface counter of a 3-D window (-1 and nothing here).

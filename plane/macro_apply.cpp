@@ -104,10 +104,10 @@ void TMacWin::MarkApply(bool push) {
   if (linkedParent == nullptr) return;
   TMacWin& target = *linkedParent;
   ApplyMark mark;
-  const engine::StepHistory& h = target.history();
-  mark.sequence = h.steps.empty() ? static_cast<std::int16_t>(-1) : h.steps.back().sequence;
+  engine::StepHistory& h = target.history();
+  h.LastStepId();  // a last step read from a file gets its identity now, below the mark
+  mark.lastId = h.LastIdGiven();
   mark.fills = static_cast<int>(target.fills.size());
-  for (int k = 0; k < 3; ++k) mark.curves[static_cast<std::size_t>(k)] = target.CurveListCount(k);
   applyMarks.push_back(mark);
 }
 
@@ -224,7 +224,7 @@ int TMacWin::ApplyMacro() {
     return 0;
   }
 
-  while (!th.steps.empty() && th.steps.back().sequence > before.sequence) th.steps.pop_back();
+  while (!th.steps.empty() && th.steps.back().id > before.lastId) th.steps.pop_back();
   th.current = nullptr;
   th.redo = redo;
   th.marks = undoMarks;
@@ -299,6 +299,7 @@ void TMacWin::CopyMacroConics(TMacWin& target) {
     const int q = p >= 0 && p < engine::kPointCapacity ? pointMap[static_cast<std::size_t>(p)] : -1;
     return target.tables().PointExists(q) ? q : -1;
   };
+  const std::array<int, 4> before = to->Counts();
   bool copied = false;
   // Oldest first, so the copies keep their order at the head of the target's lists.
   for (auto it = from->threePoint.rbegin(); it != from->threePoint.rend(); ++it) {
@@ -332,27 +333,29 @@ void TMacWin::CopyMacroConics(TMacWin& target) {
     to->fivePoint.insert(to->fivePoint.begin(), copy);
     copied = true;
   }
-  if (copied) target.RefreshConicDialog();
+  if (!copied) return;
+  // They belong to the application's last step: its Undo takes them away, whatever the user did to
+  // the conic lists since.
+  const std::array<int, 4> after = to->Counts();
+  target.GiveCurveListHeadsToLastStep({after[0] - before[0], after[1] - before[1], after[2] - before[2]});
+  target.RefreshConicDialog();
 }
 
 int TMacWin::UndoMacro() {
   if (applyMarks.size() < 2 || linkedParent == nullptr) return engine::kMsgNothingToDo;
   TMacWin& target = *linkedParent;
   const engine::StepHistory& th = target.history();
-  const int last = th.steps.empty() ? -1 : th.steps.back().sequence;
-  if (last != applyMarks.back().sequence) return kMsgCannotUndoThis;
+  // The application's last step must still end the target's history.
+  const std::uint32_t last = th.steps.empty() ? 0 : th.steps.back().id;
+  if (last != applyMarks.back().lastId) return kMsgCannotUndoThis;
   MarkApply(false);
   const ApplyMark before = applyMarks.back();
-  for (int k = last - before.sequence; k > 0; --k) {
+  while (!th.steps.empty() && th.steps.back().id > before.lastId) {
     if (target.UndoRedo(0, false) == 0) break;
   }
-  // The application is taken back as a whole: a Redo in the target would make its steps again
-  // without the conics and fills the application brought, so nothing of it is left to redo. The
-  // fills went with the steps that own them.
+  // The application is taken back as a whole: nothing of it is left to redo step by step. The
+  // fills and conics it brought went with the steps that own them.
   target.ClearRedo();
-  for (int k = 0; k < 3; ++k) {
-    target.DropCurveListHead(k, target.CurveListCount(k) - before.curves[static_cast<std::size_t>(k)]);
-  }
   target.ReplayConstruction(true);
   MarkApply(false);
   AfterTargetChange(target);

@@ -91,10 +91,8 @@ int TMacWin::RunAndAppendStep() {
 int TMacWin::UndoAttach() {
   if (linkedParent == nullptr) return engine::kMsgNothingToDo;
   TMacWin& target = *linkedParent;
+  // The fills and conics the attachment brought belong to its steps and go with them.
   if (const int result = target.UndoImport(); result != 0) return result;
-  target.PopCurveList1();
-  target.PopCurveList2();
-  target.PopCurveList3();
   target.ReplayConstruction(true);
   AfterTargetChange(target);
   return 0;

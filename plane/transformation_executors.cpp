@@ -257,6 +257,12 @@ int TGeomC1Win::DoKind90(std::string* out) {
   return 0;
 }
 
+std::vector<std::vector<Point2>*> TGeomC1Win::StepKeptPlaces() {
+  std::vector<std::vector<Point2>*> lists;
+  for (auto& [position, places] : magnifiedCopyPlaces) lists.push_back(&places);
+  return lists;
+}
+
 void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything) {
   if (magnifiedCopyPlaces.empty()) return;
   const std::vector<engine::StepEnds>& ends = stepEngine.ends;

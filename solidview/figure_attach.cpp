@@ -140,21 +140,24 @@ int TGeomQWin::AttachImport(bool mouse) {
 int TGeomQWin::UndoAttach() {
   auto* target = dynamic_cast<TGeomQWin*>(linkedParent);
   if (target == nullptr) return plane::TMacWin::UndoAttach();
-  std::vector<std::int16_t>& marks = target->importMarks.steps;
-  // An attachment is marked where it began and where it ended.
+  std::vector<std::uint32_t>& marks = target->importMarks.steps;
+  // An attachment is marked where it began and where it ended, by the identities of the steps, which
+  // taking steps out of the history does not change: its last step must still end the history.
   if (marks.size() < 2) return engine::kMsgNothingToDo;
   engine::StepHistory& h = target->history();
-  const int last = h.steps.empty() ? -1 : h.steps.back().sequence;
+  const std::uint32_t last = h.steps.empty() ? 0 : h.steps.back().id;
   if (last != marks.back()) return kMsgCannotUndoThis;
   if (!target->CheckPassword(shell::kGuardHistory)) return 0;
   marks.pop_back();
-  const int begin = marks.back();
+  const std::uint32_t begin = marks.back();
   marks.pop_back();
 
   // The attachment's steps go at once, with the piece the last of them made its points from; the
   // figure is then built once.
   std::vector<engine::ImportedPointList3>& pieces = target->modelTables.point_lists;
-  while (!h.steps.empty() && h.steps.back().sequence > begin && h.steps.back().sequence > h.protected_step) {
+  std::int16_t first = -1;  // where the attachment's steps began
+  while (!h.steps.empty() && h.steps.back().id > begin && h.steps.back().sequence > h.protected_step) {
+    first = h.steps.back().sequence;
     const kernel::ConstructionRecord& step = h.steps.back();
     if (step.kind == kCopyPieceKind) {
       --h.copy_counter;
@@ -165,8 +168,10 @@ int TGeomQWin::UndoAttach() {
   if (pieces.size() == 1) pieces.clear();
   h.current = nullptr;
   h.last_step_repeatable = 0;
-  h.macro_last = std::min<std::int16_t>(h.macro_last, static_cast<std::int16_t>(begin));
-  h.macro_first = std::min(h.macro_first, h.macro_last);
+  if (first >= 0) {
+    h.macro_last = std::min<std::int16_t>(h.macro_last, static_cast<std::int16_t>(first - 1));
+    h.macro_first = std::min(h.macro_first, h.macro_last);
+  }
   h.ClearRedo();
   target->ReplayConstruction(true);
   target->SetModified();

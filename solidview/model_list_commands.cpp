@@ -40,8 +40,6 @@ int TGeomRWin::RemoveExtraSteps() {
   int removed = solid::RemoveSupersededSteps(h.steps);
   removed += solid::RemoveTogglePairs(h.steps);
   if (removed > 0) {
-    // The import marks name steps by their sequence numbers, which the steps still carry.
-    for (std::int16_t& mark : importMarks.steps) mark = static_cast<std::int16_t>(solid::MarkAfterRemoval(h.steps, mark));
     h.StepsTakenOut();
     stepEngine.ends.clear();  // where the tables ended after each step: the next drag replays all
     SetModified();

@@ -73,6 +73,7 @@ int TGeomSWin::DoSphericalTessellation(std::string* out) {
       face.style = preWin.roles[plane::kFillColorRole];
       std::copy(triangle.begin(), triangle.end(), face.vertices.begin());
       face.vertices[triangle.size()] = kernel::kFillListEnd;
+      face.owner = kNewStepFill;  // the step's: they go with its Undo
       fills.insert(fills.begin(), face);
     }
     step.operands[kLastPointOperand] = static_cast<std::uint16_t>(t.last_point);

@@ -64,31 +64,36 @@ class TGeomWin : public TFuncWin {
   // it is repainted, with its graphs.
   void AfterNewStep();
   void ClearHistory();
-  // Empties the redo list, and the places Undo kept for it.
-  void ClearRedo() {
-    history().ClearRedo();
-    undonePoints_.clear();
-  }
+  // Empties the redo list, with the places Undo kept in it.
+  void ClearRedo() { history().ClearRedo(); }
   // The kind of the last step; -1 when the history is empty or holds only its first step.
   int LastStepType() const { return history().LastStepType(); }
   // Undo (type 0, or the kind the last step must have) or Redo (type -1): the history is replayed,
   // the view updated (with update) and the figure repainted. 1 when done, 0 when refused.
   int UndoRedo(int type, bool update);
   // Where the figure's points stand: the tables' entries up to the last point, and the places Undo
-  // keeps for Redo, one list for each step undone (the most recent last).
+  // keeps for Redo in the undone steps, one list for each step of the redo list (the most recent
+  // last).
   struct FigurePlaces {
     std::vector<kernel::Point2> xy;
     std::vector<kernel::Point3> xyz;
     std::vector<std::vector<kernel::Point2>> keptXy;
     std::vector<std::vector<kernel::Point3>> keptXyz;
+    // The places the layers above keep for their steps (StepKeptPlaces).
+    std::vector<std::vector<kernel::Point2>> stepPlaces;
   };
   FigurePlaces PlacesOfFigure() const;
   // Puts the places back where they were taken (as far as the figure and the steps undone still
   // have them).
   void PutPlacesOfFigure(const FigurePlaces& places);
+  // The places the layers above keep for points that steps make again at every run (the images
+  // of a magnified copy), list by list in a fixed order, for the steps of the history and for
+  // those undone alike. None here.
+  virtual std::vector<std::vector<kernel::Point2>*> StepKeptPlaces() { return {}; }
   // Every motion of the whole figure (a drag that takes all of it, Edit > Center vertex, the switch
-  // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables and
-  // among those Undo keeps for Redo, is put where the motion takes it. A step redone afterwards
+  // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables,
+  // among those Undo keeps for Redo and among those the steps keep, is put where the motion takes
+  // it. A step redone afterwards
   // stands where the motion took the rest of the figure, as if it had not been undone.
   using PlaceMotion = std::function<void(kernel::Point2&, kernel::Point3&)>;
   void MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);
@@ -100,6 +105,10 @@ class TGeomWin : public TFuncWin {
   // Fills from position `first` on were added by the command of the last step: they belong to it
   // and go with it on Undo.
   void GiveFillsToLastStep(std::size_t first);
+  // The owner of a fill an executor makes while its step is new (wherever it puts it in the list):
+  // once the step is committed the fill belongs to it, and a refused step takes it away.
+  static constexpr std::uint32_t kNewStepFill = 0xFFFFFFFF;
+  void GiveNewStepFills(bool committed);
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);
@@ -317,9 +326,6 @@ class TGeomWin : public TFuncWin {
 
   Hooks hooks_{*this};
   bool inUndoRedo_ = false;
-  // The point entries of the undone steps, one for each step of the redo list, the most recent
-  // last (stale ones beyond the redo list's length are dropped at the next Undo).
-  std::vector<PointEntries> undonePoints_;
 };
 
 }  // namespace engine

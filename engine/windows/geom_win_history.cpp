@@ -14,14 +14,30 @@ int TGeomWin::RunNewStep() {
   stepText.clear();
   const std::size_t steps = history().steps.size();
   const int result = stepEngine.ExecuteNewStep(&stepText, &hooks_);
-  if (history().steps.size() != steps) AfterNewStep();
+  const bool committed = history().steps.size() != steps;
+  GiveNewStepFills(committed);
+  if (committed) AfterNewStep();
   return result;
 }
 
 void TGeomWin::AppendStep() {
   if (history().pending() == nullptr) return;
   stepEngine.AppendPendingStep(&hooks_);
+  GiveNewStepFills(true);
   SetModified();
+}
+
+void TGeomWin::GiveNewStepFills(bool committed) {
+  if (!committed) {
+    std::erase_if(fills, [](const kernel::FillRecord& record) { return record.owner == kNewStepFill; });
+    return;
+  }
+  std::uint32_t owner = 0;
+  for (kernel::FillRecord& record : fills) {
+    if (record.owner != kNewStepFill) continue;
+    if (owner == 0) owner = history().LastStepId();
+    record.owner = owner;
+  }
 }
 
 int TGeomWin::EndStep(bool cancelled) {
@@ -46,33 +62,28 @@ void TGeomWin::AfterNewStep() {
 void TGeomWin::ClearHistory() {
   history().ClearHistory();
   stepEngine.ends.clear();
-  undonePoints_.clear();
 }
 
 int TGeomWin::UndoRedo(int type, bool update) {
   FigureTables& t = tables();
-  const std::size_t undone = history().redo.size();
+  std::vector<UndoneStep>& undone = history().redo;
   // The points a step made are those past the last point once it is undone. Undo keeps their
-  // entries for Redo, which puts them back before the step runs again (its parameters, the places
-  // its points were dragged to, their labels' offsets), and leaves their slots blank.
+  // entries in the undone step for Redo, which puts them back before the step runs again (its
+  // parameters, the places its points were dragged to, their labels' offsets), and leaves their
+  // slots blank.
   const bool redo = type < 0;
-  const bool kept = redo && undone > 0 && undonePoints_.size() == undone;
-  if (kept) t.PutPointEntries(undonePoints_.back());
-  if (!redo) undonePoints_.resize(std::min(undonePoints_.size(), undone));
+  const PointEntries* kept = redo && !undone.empty() && undone.back().points ? &*undone.back().points : nullptr;
+  if (kept != nullptr) t.PutPointEntries(*kept);
   const int before = t.last_point;
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
   if (done == 0) {
-    if (kept) {
-      const PointEntries& entries = undonePoints_.back();
-      t.ClearPointEntries(entries.first, entries.first + static_cast<int>(entries.xy.size()) - 1);
-    }
+    if (kept != nullptr) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
     return 0;
   }
-  if (kept) undonePoints_.pop_back();
   if (!redo) {
-    undonePoints_.push_back(t.TakePointEntries(t.last_point + 1, before));
+    undone.back().points = t.TakePointEntries(t.last_point + 1, before);
     t.ClearPointEntries(t.last_point + 1, before);
   }
   SetModified();
@@ -85,9 +96,13 @@ TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
   FigurePlaces places;
   places.xy.assign(t.xy.begin(), t.xy.begin() + end);
   places.xyz.assign(t.xyz.begin(), t.xyz.begin() + end);
-  for (const PointEntries& entries : undonePoints_) {
-    places.keptXy.push_back(entries.xy);
-    places.keptXyz.push_back(entries.xyz);
+  for (const UndoneStep& undone : history().redo) {
+    places.keptXy.push_back(undone.points ? undone.points->xy : std::vector<kernel::Point2>{});
+    places.keptXyz.push_back(undone.points ? undone.points->xyz : std::vector<kernel::Point3>{});
+  }
+  // Only read here.
+  for (const std::vector<kernel::Point2>* kept : const_cast<TGeomWin*>(this)->StepKeptPlaces()) {
+    places.stepPlaces.push_back(*kept);
   }
   return places;
 }
@@ -104,13 +119,26 @@ void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& moti
     t.xyz[k] = from.xyz[k];
     motion(t.xy[k], t.xyz[k]);
   }
-  for (std::size_t s = 0; s < undonePoints_.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
-    PointEntries& kept = undonePoints_[s];
+  std::vector<UndoneStep>& undone = history().redo;
+  for (std::size_t s = 0; s < undone.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
+    if (!undone[s].points) continue;
+    PointEntries& kept = *undone[s].points;
     const std::size_t n = std::min({kept.xy.size(), kept.xyz.size(), from.keptXy[s].size(), from.keptXyz[s].size()});
     for (std::size_t k = 0; k < n; ++k) {
       kept.xy[k] = from.keptXy[s][k];
       kept.xyz[k] = from.keptXyz[s][k];
       motion(kept.xy[k], kept.xyz[k]);
+    }
+  }
+  const std::vector<std::vector<kernel::Point2>*> stepPlaces = StepKeptPlaces();
+  if (stepPlaces.size() != from.stepPlaces.size()) return;
+  for (std::size_t s = 0; s < stepPlaces.size(); ++s) {
+    std::vector<kernel::Point2>& kept = *stepPlaces[s];
+    if (kept.size() != from.stepPlaces[s].size()) continue;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      kernel::Point3 unused{};
+      kept[k] = from.stepPlaces[s][k];
+      motion(kept[k], unused);
     }
   }
 }

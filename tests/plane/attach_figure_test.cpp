@@ -4,10 +4,13 @@
 // link of a chain of points.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
@@ -106,6 +109,76 @@ TEST_F(AttachImportTest, TheSourceFigureIsCarriedOntoTwoPointsAndFollowsThemAndU
   EXPECT_EQ(t.last_point, 1);
   EXPECT_EQ(t.last_line, -1);
   EXPECT_EQ(source->UndoAttach(), engine::kMsgNothingToDo);
+}
+
+// Import Undo takes back exactly the attachment, with the fill and the conic it brought, whatever
+// the user did in the target since, and leaves nothing of it to redo. The source carries the fill
+// and a conic of its A, C, D (the target's A, C, D after the attachment onto AB).
+TEST_F(AttachImportTest, ImportUndoTakesBackTheAttachmentWhateverTheUserDidInTheTargetSince) {
+  using Action = std::function<void(PlaneWindow&)>;
+  const auto conic = [](int a, int b, int c) {
+    plane::ConicDefinitionFields fields;
+    fields.points = {a, b, c};
+    fields.text = "1.0";
+    fields.value = 1;
+    return plane::MakeDefinition(fields);
+  };
+  const Action undo = [](PlaneWindow& w) { ASSERT_EQ(w.UndoRedo(0, true), 1); };
+  const Action redo = [](PlaneWindow& w) { ASSERT_EQ(w.UndoRedo(-1, true), 1); };
+  const Action pointOfTheUsers = [](PlaneWindow& w) { w.FreePoint(5, 5); };
+  const Action newConic = [&conic](PlaneWindow& w) { w.conics.threePoint.insert(w.conics.threePoint.begin(), conic(0, 1, 2)); };
+  struct Sequence {
+    const char* name;
+    std::vector<Action> since;
+    int result;
+    std::vector<int> kinds;                  // the target's steps after Import Undo
+    std::size_t fills;                       // and its fills
+    std::vector<std::array<int, 3>> conics;  // and its three-point conics, head first
+  };
+  const std::vector<int> attached{121, 121, 157, kSegment, kRay, kLine, 95};
+  const std::vector<Sequence> sequences = {
+      {"nothing", {}, 0, {121, 121}, 0, {}},
+      {"Undo, Redo", {undo, redo}, 0, {121, 121}, 0, {}},
+      // The circle's step undone (the fill and the conic, which belong to the attachment's last
+      // step, with it) and a point of the user's own at the end of the history: the attachment no
+      // longer ends it.
+      {"Undo, a point", {undo, pointOfTheUsers}, 106, {121, 121, 157, kSegment, kRay, kLine, 121}, 0, {}},
+      // A conic the user made after the attachment stays.
+      {"a new conic", {newConic}, 0, {121, 121}, 0, {{0, 1, 2}}},
+  };
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.name);
+    source.reset();
+    target = std::make_unique<PlaneWindow>(0);
+    target->FreePoint(0, 0);
+    target->FreePoint(1, 0);
+    plane_test::LinkedWindow from(target->OpenSourceWindow());
+    ASSERT_NE(from, nullptr);
+    for (const Point2 p : {Point2{0, 0}, Point2{2, 0}, Point2{1, 1}, Point2{3, 3}}) FreePointIn(*from, p.x, p.y);
+    ASSERT_EQ(StepIn(*from, kSegment, {0, 2}), 0);
+    ASSERT_EQ(StepIn(*from, kRay, {1, 2}), 0);
+    ASSERT_EQ(StepIn(*from, kLine, {0, 3}), 0);
+    ASSERT_EQ(StepIn(*from, kCircle, {0, 1}), 0);
+    from->fills.push_back(plane_test::TriangleFill(0, 2, 3));
+    from->conics.threePoint.push_back(conic(0, 2, 3));
+    ScriptedResponder script;
+    script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+    ASSERT_EQ(from->AttachImport(false), 0);
+    ASSERT_EQ(TargetKinds(), attached);
+    ASSERT_EQ(target->fills.size(), 1u);
+    ASSERT_EQ(target->conics.threePoint.size(), 1u);
+    for (const Action& action : sequence.since) action(*target);
+    EXPECT_EQ(from->UndoAttach(), sequence.result);
+    EXPECT_EQ(TargetKinds(), sequence.kinds);
+    EXPECT_EQ(target->fills.size(), sequence.fills);
+    std::vector<std::array<int, 3>> conics;
+    for (const plane::ConicDefinition& record : target->conics.threePoint) conics.push_back(plane::ReadDefinition(record).points);
+    EXPECT_EQ(conics, sequence.conics);
+    if (sequence.result == 0) {
+      EXPECT_TRUE(target->history().redo.empty());
+    }
+    EXPECT_TRUE(script.Unexpected().empty());
+  }
 }
 
 TEST_F(AttachImportTest, WithAttributeCopyTheSourcePensAndLabelStylesComeAlong) {

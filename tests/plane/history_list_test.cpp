@@ -219,24 +219,23 @@ class CurveWindow : public PlaneWindow {
  public:
   CurveWindow() : PlaneWindow(0) {}
   int records = 0;
+  std::array<int, 3> given{-1, -1, -1};
   std::array<int, 4> CountCurveLists() const override { return {records, 0, 0, 0}; }
-  void DropCurveListHead(int k, int n) override {
-    if (k == 0) records -= n;
-  }
+  void GiveCurveListHeadsToLastStep(const std::array<int, 3>& added) override { given = added; }
 };
 
-TEST_F(HistoryList, CurveMarksFreeWhatEachImportAdded) {
+TEST_F(HistoryList, CurveMarksGiveWhatEachImportAddedToItsLastStep) {
   CurveWindow w;
   w.records = 2;
   w.PushCurveMarks();
   w.records += 3;
   w.EndCurveMarks();
   EXPECT_EQ(w.history().marks.back().kind, 157);
-  w.records = 1;  // fewer left than the import added: only those go
-  w.PopCurveList1();
-  EXPECT_EQ(w.records, 0);
-  w.PopCurveList1();  // no mark left: nothing happens
-  EXPECT_EQ(w.records, 0);
+  EXPECT_EQ(w.given, (std::array<int, 3>{3, 0, 0}));
+  w.PushCurveMarks();
+  w.records = 1;  // fewer than before: nothing was added
+  w.EndCurveMarks();
+  EXPECT_EQ(w.given, (std::array<int, 3>{0, 0, 0}));
 }
 
 TEST_F(HistoryList, ClearFigureResetsTheFigureAndItsLists) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/selected_point_maps.h"
 #include "engine/windows/dialog_actions.h"
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
@@ -641,5 +642,43 @@ TEST_F(HyperbolicModels, AStepRedoneAfterAMotionOfTheWholeFigureStandsWhereTheMo
     }
     walked.Destroy();
     fresh.Destroy();
+  }
+}
+
+// Units > Duplicate keeps the places of its images for every later run: Edit > Center vertex takes
+// them along with the rest of the figure, whether the copy stands or waits undone for Redo.
+TEST_F(HyperbolicModels, CenterVertexTakesTheImagesOfADuplicateAlong) {
+  struct Sequence {
+    const char* name;
+    bool undone;  // the copy is undone before the motion and redone after it
+  };
+  for (const Sequence sequence : {Sequence{"copy standing", false}, Sequence{"copy undone", true}}) {
+    SCOPED_TRACE(sequence.name);
+    PlaneWindow w(1);
+    DiskPointsAndSegmentAB(w);
+    kernel::SeedRandom(5);
+    ASSERT_EQ(w.NewListFactorStep("A-C", "0.5", false), 0);
+    engine::FigureTables& t = w.tables();
+    ASSERT_EQ(t.last_point, 5);
+    std::vector<Point2> before(t.xy.begin(), t.xy.begin() + 6);
+    if (sequence.undone) {
+      ASSERT_EQ(w.UndoRedo(0, true), 1);
+    }
+    CentreVertexAnswered(w, "B");
+    if (sequence.undone) {
+      ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    }
+    ASSERT_EQ(t.last_point, 5);
+    // The motion takes B to the centre: every point goes where it takes that point.
+    const Point2 from = before[1];
+    for (Point2& p : before) {
+      if (p.x == from.x && p.y == from.y) {
+        p = {0, 0};
+      } else {
+        engine::DiskTranslate(from, {0, 0}, {std::span<Point2>(&p, 1), {}, 0, 0});
+      }
+    }
+    for (int i = 0; i <= 5; ++i) EXPECT_POINT2_NEAR(t.xy[i], before[static_cast<std::size_t>(i)], 1e-15L) << "point " << i;
+    w.Destroy();
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -344,6 +345,62 @@ TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersF
   EXPECT_EQ(target->tables().last_point, 2);
   EXPECT_EQ(target->fills.size(), 1u);
   EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// Macro Undo takes back exactly the application: its steps by their identities and the conics it
+// brought, whatever the user did in the target since. Each sequence runs in a fresh target with the
+// points A, B, C, a conic of the user's own through them, and the circumcentre macro carrying a
+// conic through its A, B and D; the application is to ABC.
+TEST_F(MacroWindowTest, MacroUndoTakesBackTheApplicationWhateverTheUserDidInTheTargetSince) {
+  using Action = std::function<void(PlaneWindow&)>;
+  const auto conic = [](int a, int b, int c) {
+    plane::ConicDefinitionFields fields;
+    fields.points = {a, b, c};
+    fields.text = "1.0";
+    fields.value = 1;
+    return plane::MakeDefinition(fields);
+  };
+  const Action undoInTarget = [](PlaneWindow& w) { ASSERT_EQ(w.UndoRedo(0, false), 1); };
+  const Action pointOfTheUsers = [](PlaneWindow& w) { w.FreePoint(7, 7); };
+  const Action newConic = [&conic](PlaneWindow& w) { w.conics.threePoint.insert(w.conics.threePoint.begin(), conic(0, 2, 1)); };
+  const Action deleteOwnConic = [](PlaneWindow& w) { w.conics.threePoint.pop_back(); };
+  struct Sequence {
+    const char* name;
+    std::vector<Action> since;
+    int result;
+    std::size_t steps;
+    std::vector<std::array<int, 3>> conics;  // the three-point list after Macro Undo, head first
+  };
+  const std::vector<Sequence> sequences = {
+      {"nothing", {}, 0, 3, {{0, 1, 2}}},
+      // The application's step is undone in the target (its conic goes with it) and a point of the
+      // user's own takes its place at the end of the history: Macro Undo has nothing of its own
+      // left to take.
+      {"Undo, a point", {undoInTarget, pointOfTheUsers}, plane::TMacWin::kMsgCannotUndoThis, 4, {{0, 1, 2}}},
+      // A conic the user made after the application stays; the application's goes.
+      {"a new conic", {newConic}, 0, 3, {{0, 2, 1}, {0, 1, 2}}},
+      // The user deleted the conic of his own: the application's still goes.
+      {"own conic deleted", {deleteOwnConic}, 0, 3, {}},
+  };
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.name);
+    target = std::make_unique<PlaneWindow>(0);
+    for (int i = 0; i < 3; ++i) target->FreePoint(i * 3, i * i);
+    target->conics.threePoint.push_back(conic(0, 1, 2));
+    CircumcentreMacro();
+    macro->conics.threePoint.push_back(conic(0, 1, 3));
+    ScriptedResponder script;
+    ASSERT_EQ(Apply("ABC", script), 0);
+    ASSERT_EQ(target->conics.threePoint.size(), 2u);
+    for (const Action& action : sequence.since) action(*target);
+    EXPECT_EQ(macro->UndoMacro(), sequence.result);
+    EXPECT_EQ(target->history().steps.size(), sequence.steps);
+    std::vector<std::array<int, 3>> conics;
+    for (const plane::ConicDefinition& record : target->conics.threePoint) conics.push_back(plane::ReadDefinition(record).points);
+    EXPECT_EQ(conics, sequence.conics);
+    EXPECT_TRUE(script.Unexpected().empty());
+    macro.reset();
+  }
 }
 
 TEST_F(MacroWindowTest, ApplyWithTheMouseTakesThePickedPoints) {

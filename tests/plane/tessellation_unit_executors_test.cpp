@@ -139,6 +139,31 @@ int Tessellate(PlaneWindow& w, int p, int q, int r, int layers) {
   return w.Step(30, {p, q, r, layers, -1, -1}, {"hyperbolic tesselation(2,3,7)"});
 }
 
+// The fills the tessellation makes belong to its step: Undo takes them with its points (the free
+// points made next would otherwise be filled), Redo brings them back once, and a fill of the
+// user's own stays.
+TEST_F(TessellationUnits, TheTessellationsFillsGoWithItsUndo) {
+  PlaneWindow w(1);
+  w.FreePoint(0.1L, 0.2L);
+  w.fills.push_back(plane_test::TriangleFill(0, 0, 0));
+  ASSERT_EQ(Tessellate(w, 2, 3, 7, 2), 0);
+  ASSERT_EQ(w.fills.size(), 3u);
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  for (int i = 0; i < 3; ++i) w.FreePoint(0.1L * i, -0.3L);
+  ASSERT_EQ(w.fills.size(), 1u);
+  EXPECT_EQ(w.fills[0].vertices[1], 0);
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(w.UndoRedo(-1, true), 1);
+  EXPECT_EQ(w.fills.size(), 1u);  // the free points' Redo brings no fill
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(Tessellate(w, 2, 3, 7, 2), 0);
+  ASSERT_EQ(w.UndoRedo(0, true), 1);
+  ASSERT_EQ(w.UndoRedo(-1, true), 1);
+  EXPECT_EQ(w.fills.size(), 3u);
+}
+
 TEST_F(TessellationUnits, HyperbolicTessellationStarSidesAndFills) {
   PlaneWindow w(1);
   ASSERT_EQ(Tessellate(w, 2, 3, 7, 2), 0);

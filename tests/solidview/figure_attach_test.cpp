@@ -174,6 +174,39 @@ TEST_F(FigureAttach, KeptAttributesComeAlongAndAReloadedFigureIsTheSame) {
   EXPECT_EQ(opened->stepEngine.StepDescriptions(), target->stepEngine.StepDescriptions());
 }
 
+// The element editor takes a step out from before the attachment (a sphere's transparency): Import
+// Undo still knows the attachment's steps, takes them back when they end the history, and refuses
+// when a step of the user's own follows them.
+TEST_F(FigureAttach, ImportUndoKnowsItsStepsAfterTheElementEditorTookOneOutBeforeThem) {
+  struct Sequence {
+    const char* name;
+    bool colourAfter;  // Other > Colors > All faces after the step was taken out
+    int result;
+    int steps;  // the target's steps after Import Undo, beside those before the attachment
+  };
+  const Sequence sequences[] = {
+      {"taken out", false, 0, -1},
+      {"taken out, a colour", true, plane::TMacWin::kMsgCannotUndoThis, -1 + 6 + 1},
+  };
+  ASSERT_EQ(target->NewSphereStep("A", "1", "", true), 0);
+  ASSERT_EQ(target->NewOpacityStep(true, 0), 0);
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.name);
+    const int before = static_cast<int>(target->history().steps.size());
+    ScriptedResponder script;
+    Attach("A'B'D'", script);
+    ASSERT_EQ(static_cast<int>(target->history().steps.size()), before + 6);
+    ASSERT_TRUE(target->RemoveSurfaceTransparency(0));
+    if (sequence.colourAfter) target->CmAllFacesColor();
+    EXPECT_EQ(source->UndoAttach(), sequence.result);
+    EXPECT_EQ(static_cast<int>(target->history().steps.size()), before + sequence.steps);
+    EXPECT_TRUE(script.Unexpected().empty());
+    // The next sequence starts from the sphere made transparent again, without the colour step.
+    if (sequence.colourAfter) break;
+    ASSERT_EQ(target->NewOpacityStep(true, 0), 0);
+  }
+}
+
 TEST_F(FigureAttach, AnAttachThatCannotBeMadeChangesNothing) {
   const auto unchanged = [&] {
     EXPECT_EQ(Added(), 0);
