@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/figure_tables.h"
@@ -47,6 +48,9 @@ struct UndoneStep {
   std::vector<kernel::FillRecord> fills;
   std::vector<SideEffect> effects;
   std::optional<PointEntries> points;
+  // The fills of other commands that named the step's points or circles, each with the place it
+  // stood at in the list: they leave with the step and come back to their places with it.
+  std::vector<std::pair<std::size_t, kernel::FillRecord>> namingFills;
 };
 
 // What Undo and Redo need of the window around the history.

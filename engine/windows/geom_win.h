@@ -112,6 +112,12 @@ class TGeomWin : public TFuncWin {
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);
+  // Takes the fills `takes` picks out of the list, each with the place it stood at, and puts such
+  // fills back at their places; the fills after the first one moved are numbered on from the one
+  // before.
+  using PlacedFills = std::vector<std::pair<std::size_t, kernel::FillRecord>>;
+  PlacedFills TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes);
+  void PutFillsBackInPlace(PlacedFills placed);
   void ClearUndoMarks() { history().ClearUndoMarks(); }
   // Drops the fills from position n on.
   void TruncateItemList(int n);

@@ -8,6 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+// The fills from `first` on follow the one before them in the numbering.
+void NumberFillsOn(std::vector<kernel::FillRecord>& fills, std::size_t first) {
+  for (std::size_t k = first; k < fills.size(); ++k) {
+    fills[k].word0 = k == 0 ? 0 : static_cast<std::uint16_t>(fills[k - 1].word0 + 1);
+  }
+}
+
+// Whether the fill names a point past `lastPoint` or, inside a circle, a circle past `lastCircle`.
+bool NamesAnythingPast(const kernel::FillRecord& fill, int lastPoint, int lastCircle) {
+  if (fill.mode == kernel::kFillInsideCircle && fill.circle > lastCircle) return true;
+  for (const std::uint16_t vertex : fill.vertices) {
+    if (vertex == kernel::kFillListEnd) break;
+    if (static_cast<int>(vertex) > lastPoint) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int TGeomWin::RunNewStep() {
   if (history().pending() == nullptr) return 0;
   PrepareStepEngine();
@@ -74,17 +95,28 @@ int TGeomWin::UndoRedo(int type, bool update) {
   const bool redo = type < 0;
   const PointEntries* kept = redo && !undone.empty() && undone.back().points ? &*undone.back().points : nullptr;
   if (kept != nullptr) t.PutPointEntries(*kept);
+  // The fills other commands made on the step's points or circles leave with it and come back to
+  // their places with it, so that no later point or circle takes them over.
+  const auto namesWhatIsGone = [&t](const kernel::FillRecord& fill) {
+    return NamesAnythingPast(fill, t.last_point, t.last_circle);
+  };
+  PlacedFills naming;
+  if (redo && !undone.empty()) naming = undone.back().namingFills;
+  PutFillsBackInPlace(naming);
   const int before = t.last_point;
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
   if (done == 0) {
     if (kept != nullptr) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
+    if (!naming.empty()) undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
     return 0;
   }
   if (!redo) {
     undone.back().points = t.TakePointEntries(t.last_point + 1, before);
     t.ClearPointEntries(t.last_point + 1, before);
+    undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
+    if (!undone.back().namingFills.empty()) RefreshDialogLists();
   }
   SetModified();
   return 1;
@@ -157,21 +189,36 @@ void TGeomWin::GiveFillsToLastStep(std::size_t first) {
 std::vector<kernel::FillRecord> TGeomWin::TakeFillsOf(std::uint32_t owner) {
   std::vector<kernel::FillRecord> taken;
   if (owner == 0) return taken;
-  std::size_t first = fills.size();
-  for (std::size_t k = 0; k < fills.size();) {
-    if (fills[k].owner == owner) {
-      taken.push_back(std::move(fills[k]));
+  for (auto& placed : TakeFillsWhere([owner](const kernel::FillRecord& fill) { return fill.owner == owner; })) {
+    taken.push_back(std::move(placed.second));
+  }
+  return taken;
+}
+
+
+TGeomWin::PlacedFills TGeomWin::TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes) {
+  PlacedFills taken;
+  std::size_t k = 0;
+  for (std::size_t place = 0; k < fills.size(); ++place) {
+    if (takes(fills[k])) {
+      taken.emplace_back(place, std::move(fills[k]));
       fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(k));
-      first = std::min(first, k);
     } else {
       ++k;
     }
   }
-  // The fills after the first one taken follow the one before them in the numbering.
-  for (std::size_t k = first; k < fills.size(); ++k) {
-    fills[k].word0 = k == 0 ? 0 : static_cast<std::uint16_t>(fills[k - 1].word0 + 1);
-  }
+  if (!taken.empty()) NumberFillsOn(fills, taken.front().first);
   return taken;
+}
+
+void TGeomWin::PutFillsBackInPlace(PlacedFills placed) {
+  if (placed.empty()) return;
+  const std::size_t first = std::min(placed.front().first, fills.size());
+  for (auto& [place, fill] : placed) {
+    fill.next = nullptr;
+    fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(place, fills.size())), std::move(fill));
+  }
+  NumberFillsOn(fills, first);
 }
 
 void TGeomWin::TruncateItemList(int n) {

@@ -234,23 +234,16 @@ const Action kTwoFreePoints = [](PlaneWindow& w) {
   w.FreePoint(-0.7L, 0.6L);
 };
 
-TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList) {
-  struct Case {
-    const char* what;
-    std::vector<Action> withUndo;
-    std::vector<Action> net;
-  };
-  const Action kFillABC = MakeFill("ABC", false);
-  const Action kFillDEF = MakeFill("DEF", false);
-  const std::vector<Case> cases{
-      {"a fill deleted before the Undo", {kFillABC, kFillDEF, kTranslate, kDeleteFirstFill, kUndo, kTwoFreePoints},
-       {kFillABC, kFillDEF, kDeleteFirstFill, kTwoFreePoints}},
-      {"a fill put at the head", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", true), kUndo},
-       {kFillABC, kFillDEF, MakeFill("ACE", true)}},
-      {"a fill put at the end", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", false), kUndo},
-       {kFillABC, kFillDEF, MakeFill("ACE", false)}},
-  };
-  for (const Case& c : cases) {
+struct FillCase {
+  const char* what;
+  std::vector<Action> withUndo;
+  std::vector<Action> net;
+};
+
+// Each case's sequence with Undo ends in the figure of its net commands, both run on the small
+// figure without its fills.
+void ExpectNetFigures(const std::vector<FillCase>& cases) {
+  for (const FillCase& c : cases) {
     SCOPED_TRACE(c.what);
     PlaneWindow undone(0);
     PlaneWindow fresh(0);
@@ -266,6 +259,34 @@ TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList)
       w->Destroy();
     }
   }
+}
+
+TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList) {
+  const Action kFillABC = MakeFill("ABC", false);
+  const Action kFillDEF = MakeFill("DEF", false);
+  ExpectNetFigures({
+      {"a fill deleted before the Undo", {kFillABC, kFillDEF, kTranslate, kDeleteFirstFill, kUndo, kTwoFreePoints},
+       {kFillABC, kFillDEF, kDeleteFirstFill, kTwoFreePoints}},
+      {"a fill put at the head", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", true), kUndo},
+       {kFillABC, kFillDEF, MakeFill("ACE", true)}},
+      {"a fill put at the end", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", false), kUndo},
+       {kFillABC, kFillDEF, MakeFill("ACE", false)}},
+  });
+}
+
+// A fill the user made on the points of a step leaves with the step's Undo, so that the points
+// made next do not take it over, and comes back to its place in the list with the Redo.
+TEST_F(UndoGivesBack, AFillOnThePointsOfAStepLeavesAndComesBackWithIt) {
+  const Action kFillABC = MakeFill("ABC", false);
+  const Action kFillABG = MakeFill("ABG", false);
+  ExpectNetFigures({
+      {"undone, then two free points", {kTranslate, kFillABG, kFillABC, kUndo, kTwoFreePoints},
+       {kFillABC, kTwoFreePoints}},
+      {"undone and redone", {kFillABC, kTranslate, kFillABG, MakeFill("ACE", false), kUndo, kRedo},
+       {kFillABC, kTranslate, kFillABG, MakeFill("ACE", false)}},
+      {"undone, a fill deleted, redone", {kTranslate, kFillABC, kFillABG, kUndo, kDeleteFirstFill, kRedo},
+       {kTranslate, kFillABC, kFillABG, kDeleteFirstFill}},
+  });
 }
 
 }  // namespace undo_gives_back
