@@ -4,10 +4,12 @@
 // the net commands, points, labels, fills, marks and step texts alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
 #include "kernel/random.h"
@@ -265,6 +267,56 @@ TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList)
       w->fileMsg.modified = 0;
       w->Destroy();
     }
+  }
+}
+
+// The entries of a slot as text: its places, its name record and its attribute record (but the
+// label, which each point made in the slot is given anew and a replay empties).
+std::string SlotText(const engine::FigureTables& t, int i) {
+  const auto k = static_cast<std::size_t>(i);
+  const engine::PointNameRecord& n = t.names[k];
+  const engine::PointAttrRecord& a = t.attrs[k];
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, "(%La, %La) (%La, %La, %La) name %u %u %d %d %d %d %d %d attr %d %d %d %d %d %La",
+                t.xy[k].x, t.xy[k].y, t.xyz[k].x, t.xyz[k].y, t.xyz[k].z, n.shown, n.marker, n.left, n.top,
+                n.width, n.height, n.dx, n.dy, a.tag, a.words[0], a.words[1], a.words[2], a.words[3], a.value);
+  return buffer;
+}
+
+// The slots Undo frees are left as a fresh window has them, the last slot of the table too: a point
+// made there and undone leaves its parameter to no later point.
+TEST_F(UndoGivesBack, AnUndonePointInTheLastSlotLeavesNothingToTheSlotsFreedAfterIt) {
+  PlaneWindow w(0);
+  PlaneWindow fresh(0);
+  w.FreePoint(0, 0);
+  w.FreePoint(1, 0);
+  ASSERT_EQ(w.Step(91, {0, 1}), 0);
+  const engine::FigureTables& t = w.tables();
+  // Units > Grid of 50 x 50 points while they fit, then free points up to the slot before the last.
+  while (t.last_point + 2500 < engine::kLastPointLimit) ASSERT_EQ(w.Step(66, {50, 50}, {"1", "1", "0"}), 0);
+  while (t.last_point < engine::kLastPointLimit - 1) w.FreePoint(2, 2);
+  platform::ScriptedResponder script;
+  script.FillAndPress("SELCIRC", {}, 1);
+  kernel::SeedRandom(3);
+  ASSERT_TRUE(w.DispatchCommand(731));  // Point > Random point > on Circle
+  ASSERT_EQ(t.last_point, engine::kLastPointLimit);
+  ASSERT_NE(t.attrs[engine::kLastPointLimit].value, 0);
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_EQ(SlotText(t, engine::kLastPointLimit), SlotText(fresh.tables(), engine::kLastPointLimit));
+  w.FreePoint(2, 2);
+  EXPECT_EQ(t.attrs[engine::kLastPointLimit].value, 0);
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  int differing = -1;
+  for (int i = engine::kLastPointLimit; i > t.last_point; --i) {
+    if (SlotText(t, i) != SlotText(fresh.tables(), i)) differing = i;
+  }
+  if (differing >= 0) {
+    EXPECT_EQ(SlotText(t, differing), SlotText(fresh.tables(), differing)) << "slot " << differing;
+  }
+  EXPECT_TRUE(script.Unexpected().empty());
+  for (PlaneWindow* v : {&w, &fresh}) {
+    v->fileMsg.modified = 0;
+    v->Destroy();
   }
 }
 
