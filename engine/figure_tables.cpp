@@ -185,6 +185,16 @@ void FigureTables::ClearPointEntries(int first, int last) {
   }
 }
 
+void FigureTables::ForgetPlacesOfVanishedPoints(int first, std::span<const std::uint8_t> existed) {
+  const int end = std::min<int>(last_point, first + static_cast<int>(existed.size()) - 1);
+  for (int i = std::max(first, 0); i <= end; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (existed[static_cast<std::size_t>(i - first)] == 0 || exists[k] != 0) continue;
+    xy[k] = blank_point.xy;
+    xyz[k] = blank_point.xyz;
+  }
+}
+
 int FigureTables::ParsePointNumbers(std::string_view text, std::span<std::uint16_t> out, int n) const {
   if (n < 0 || out.size() < static_cast<std::size_t>(n) + 1) return -1;
   int pos = 0;

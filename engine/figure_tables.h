@@ -92,6 +92,9 @@ struct PointEntries {
   std::vector<Point3> xyz;
   std::vector<PointNameRecord> names;
   std::vector<PointAttrRecord> attrs;
+  // Whether each point existed in the figure they were taken from (Undo: before the step went);
+  // the taker fills it in, and putting the entries back leaves the exists flags alone.
+  std::vector<std::uint8_t> exists;
 };
 
 // The entries of a slot no point has used, which Undo and a refused step give back to the slots
@@ -179,6 +182,10 @@ class FigureTables {
   // Gives slots first..last the blank entry: a point later made there keeps nothing (a parameter,
   // a place, a label offset) of a point that was undone or never made.
   void ClearPointEntries(int first, int last);
+  // The points from slot first on that existed by `existed` (a flag a slot) and exist no more take
+  // the blank entry's place: a point that does not exist holds no place of the way it came to
+  // vanish. A point that did not exist before keeps its place (the one a file brings, for one).
+  void ForgetPlacesOfVanishedPoints(int first, std::span<const std::uint8_t> existed);
 
   // --- point lists ------------------------------------------------------------------------
   // Parses what the user typed ("AB/CD", or point numbers with a backslash) into point indices,

@@ -59,6 +59,7 @@ int TGeomWin::UndoRedo(int type, bool update) {
   if (kept) t.PutPointEntries(undonePoints_.back());
   if (!redo) undonePoints_.resize(std::min(undonePoints_.size(), undone));
   const int before = t.last_point;
+  const std::vector<std::uint8_t> existed(t.exists.begin(), t.exists.begin() + (before + 1));
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
@@ -69,9 +70,17 @@ int TGeomWin::UndoRedo(int type, bool update) {
     }
     return 0;
   }
-  if (kept) undonePoints_.pop_back();
+  if (kept) {
+    // A point of the redone step that existed when it was undone and that the step cannot make now
+    // gives up the place it was undone at, as the drag that left it out would have.
+    t.ForgetPlacesOfVanishedPoints(undonePoints_.back().first, undonePoints_.back().exists);
+    undonePoints_.pop_back();
+  }
   if (!redo) {
-    undonePoints_.push_back(t.TakePointEntries(t.last_point + 1, before));
+    PointEntries entries = t.TakePointEntries(t.last_point + 1, before);
+    const auto first = static_cast<std::ptrdiff_t>(entries.first);
+    entries.exists.assign(existed.begin() + std::min(first, static_cast<std::ptrdiff_t>(existed.size())), existed.end());
+    undonePoints_.push_back(std::move(entries));
     t.ClearPointEntries(t.last_point + 1, before);
   }
   SetModified();

@@ -320,5 +320,67 @@ TEST_F(UndoGivesBack, AnUndonePointInTheLastSlotLeavesNothingToTheSlotsFreedAfte
   }
 }
 
+// The point G where CA meets DE, and the images of A-G in the translation by AB.
+const Action kCrossing = [](PlaneWindow& w) {
+  std::string first = "CA", second = "DE";
+  ASSERT_EQ(w.DoLineIntersection(first, second), 0);
+  ASSERT_EQ(w.tables().last_point, 6);
+  std::string name;
+  w.tables().GetPointName(6, name);
+  ASSERT_EQ(name, "G") << w.stepText;
+};
+const Action kTranslateCrossing = [](PlaneWindow& w) {
+  ASSERT_EQ(w.TranslateStep("1", "AB", "A-G"), 0);
+  ASSERT_GT(w.tables().last_point, 6) << w.stepText;
+};
+// D dragged: G moves along CA. E dragged then: DE no longer meets CA, G is not there.
+const Action kDragD = [](PlaneWindow& w) {
+  DragPoint(w, 3);
+  ASSERT_TRUE(w.tables().exists[6]);
+};
+const Action kDragE = [](PlaneWindow& w) {
+  DragPoint(w, 4);
+  ASSERT_FALSE(w.tables().exists[6]);
+};
+
+// A point that is not there (the image of a point that is not there) holds a place that does not
+// hang on the history: the drag that leaves it out gives it the origin, and so does a Redo that
+// cannot make it again, not the place where Undo found it (which a window that never undid the
+// step does not hold).
+TEST_F(UndoGivesBack, APointThatIsNotThereHoldsNoPlaceOfTheHistory) {
+  struct Case {
+    const char* what;
+    std::vector<Action> walked;
+    std::vector<Action> net;
+  };
+  const std::vector<Case> cases{
+      {"the images undone across the drags", {kCrossing, kTranslateCrossing, kUndo, kDragD, kDragE, kRedo},
+       {kCrossing, kTranslateCrossing, kDragD, kDragE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow walked(0);
+    PlaneWindow fresh(0);
+    SmallFigure(walked);
+    SmallFigure(fresh);
+    for (const Action& act : c.walked) act(walked);
+    for (const Action& act : c.net) act(fresh);
+    if (HasFatalFailure()) return;
+    const engine::FigureTables& a = walked.tables();
+    const engine::FigureTables& b = fresh.tables();
+    ASSERT_EQ(a.last_point, b.last_point);
+    for (int i = 0; i <= a.last_point; ++i) {
+      EXPECT_EQ(a.exists[i], b.exists[i]) << "point " << i;
+      EXPECT_EQ(a.xy[i], b.xy[i]) << "point " << i << " at (" << static_cast<double>(a.xy[i].x) << ", "
+                                  << static_cast<double>(a.xy[i].y) << ") for (" << static_cast<double>(b.xy[i].x)
+                                  << ", " << static_cast<double>(b.xy[i].y) << ")";
+    }
+    for (PlaneWindow* w : {&walked, &fresh}) {
+      w->fileMsg.modified = 0;
+      w->Destroy();
+    }
+  }
+}
+
 }  // namespace undo_gives_back
 }  // namespace
