@@ -156,7 +156,7 @@ bool FigureTables::AddPoints(int n, std::int16_t tag, bool has_display, std::uin
 PointEntries FigureTables::TakePointEntries(int first, int last) const {
   PointEntries entries;
   entries.first = std::max(first, 0);
-  const int end = std::min(last, kBlankPointSlot - 1) + 1;
+  const int end = std::min(last, kLastPointLimit) + 1;
   if (end <= entries.first) return entries;
   const auto from = static_cast<std::ptrdiff_t>(entries.first);
   const auto to = static_cast<std::ptrdiff_t>(end);
@@ -176,13 +176,22 @@ void FigureTables::PutPointEntries(const PointEntries& entries) {
 }
 
 void FigureTables::ClearPointEntries(int first, int last) {
-  constexpr auto blank = static_cast<std::size_t>(kBlankPointSlot);
-  for (int i = std::max(first, 0); i <= std::min(last, kBlankPointSlot - 1); ++i) {
+  for (int i = std::max(first, 0); i <= std::min(last, kLastPointLimit); ++i) {
     const auto k = static_cast<std::size_t>(i);
-    xy[k] = xy[blank];
-    xyz[k] = xyz[blank];
-    names[k] = names[blank];
-    attrs[k] = attrs[blank];
+    xy[k] = blank_point.xy;
+    xyz[k] = blank_point.xyz;
+    names[k] = blank_point.name;
+    attrs[k] = blank_point.attr;
+  }
+}
+
+void FigureTables::ForgetPlacesOfVanishedPoints(int first, std::span<const std::uint8_t> existed) {
+  const int end = std::min<int>(last_point, first + static_cast<int>(existed.size()) - 1);
+  for (int i = std::max(first, 0); i <= end; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (existed[static_cast<std::size_t>(i - first)] == 0 || exists[k] != 0) continue;
+    xy[k] = blank_point.xy;
+    xyz[k] = blank_point.xyz;
   }
 }
 

@@ -92,11 +92,20 @@ struct PointEntries {
   std::vector<Point3> xyz;
   std::vector<PointNameRecord> names;
   std::vector<PointAttrRecord> attrs;
+  // Whether each point existed in the figure they were taken from (Undo: before the step went);
+  // the taker fills it in, and putting the entries back leaves the exists flags alone.
+  std::vector<std::uint8_t> exists;
 };
 
-// No figure uses the last slot of the point table but one that fills the whole table, so it keeps
-// the entries a slot has before any point was put there.
-inline constexpr int kBlankPointSlot = kLastPointLimit;
+// The entries of a slot no point has used, which Undo and a refused step give back to the slots
+// they free. A window sets its own when it clears its figure (how it shows a new point's label);
+// places and parameters are zero.
+struct BlankPointEntry {
+  Point2 xy{};
+  Point3 xyz{};
+  PointNameRecord name{};
+  PointAttrRecord attr{};
+};
 
 class FigureTables {
  public:
@@ -119,6 +128,9 @@ class FigureTables {
   std::vector<std::uint16_t> scratch;    // 7879 entries, work list of SelectPoints
   std::vector<PixelPoint> projected;     // screen positions of a projected 3-D view
   std::vector<std::uint8_t> second_flag; // 1 for every point when the window is made
+  // What a freed slot is reset to: kept beside the slots, never in one of them, so a point made in
+  // the last slot and undone leaves nothing to the slots freed after it.
+  BlankPointEntry blank_point;
 
   // --- lines, circles, hyperbolic curves --------------------------------------------------
   std::int16_t last_line = -1;
@@ -167,9 +179,13 @@ class FigureTables {
   // The entries of slots first..last (clipped to the table), and putting them back.
   PointEntries TakePointEntries(int first, int last) const;
   void PutPointEntries(const PointEntries& entries);
-  // Gives slots first..last the entries of a slot no point has used: a point later made there
-  // keeps nothing (a parameter, a label offset) of a point that was undone or never made.
+  // Gives slots first..last the blank entry: a point later made there keeps nothing (a parameter,
+  // a place, a label offset) of a point that was undone or never made.
   void ClearPointEntries(int first, int last);
+  // The points from slot first on that existed by `existed` (a flag a slot) and exist no more take
+  // the blank entry's place: a point that does not exist holds no place of the way it came to
+  // vanish. A point that did not exist before keeps its place (the one a file brings, for one).
+  void ForgetPlacesOfVanishedPoints(int first, std::span<const std::uint8_t> existed);
 
   // --- point lists ------------------------------------------------------------------------
   // Parses what the user typed ("AB/CD", or point numbers with a backslash) into point indices,

@@ -186,8 +186,29 @@ void StepEngine::CountSerialsMade(int last_surface_before) {
   }
 }
 
+// Steps running again: a point that existed before and that they leave out holds the blank place
+// once the outermost rerun ends, wherever it stood when it vanished, so that its place is the same
+// whatever way the figure came there (a drag, or an Undo across the drag and a Redo).
+class StepEngine::RerunScope {
+ public:
+  explicit RerunScope(StepEngine& engine) : engine_(engine) {
+    if (engine_.rerun_depth_++ == 0) engine_.existed_before_rerun_ = engine_.tables.exists;
+  }
+  ~RerunScope() {
+    if (--engine_.rerun_depth_ == 0 && !engine_.keeps_vanished_places) {
+      engine_.tables.ForgetPlacesOfVanishedPoints(0, engine_.existed_before_rerun_);
+    }
+  }
+  RerunScope(const RerunScope&) = delete;
+  RerunScope& operator=(const RerunScope&) = delete;
+
+ private:
+  StepEngine& engine_;
+};
+
 int StepEngine::ReplayConstruction(
     bool replaying_flag, const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe) {
+  const RerunScope rerun(*this);
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -210,6 +231,7 @@ int StepEngine::ReplayConstruction(
 }
 
 int StepEngine::ReplayThrough(int last, bool replaying_flag) {
+  const RerunScope rerun(*this);
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -254,6 +276,7 @@ bool StepEngine::RelabelsFrom(std::span<const int> positions) const {
 int StepEngine::ReplaySteps(std::span<const int> positions) { return ReplaySteps(positions, RelabelsFrom(positions)); }
 
 int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
+  const RerunScope rerun(*this);
   if (ends.size() != history.steps.size()) return ReplayConstruction(true);
   const auto first = FirstInHistory(positions, history.steps.size());
   if (first == positions.end()) return 0;

@@ -122,6 +122,10 @@ class StepEngine {
   // --- running steps ----------------------------------------------------------------------
   // Runs the current step by its kind; the operation's result (0 for a kind without one).
   int RedoStep(std::string* out);
+  // A point a rerun leaves out that was there before it holds the blank place after it (see
+  // RerunScope), but while this is set: a replay that only shows the figure in another model,
+  // where rounding may leave out a point the model left has, keeps every place.
+  bool keeps_vanished_places = false;
   // Rebuilds the figure by running every step of the history in order; the number of steps.
   // With describe, each step writes its description, which is handed to describe after the step
   // ran (word 235, "impossible step", for a step that wrote none).
@@ -219,6 +223,11 @@ class StepEngine {
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
   ReplayLabels replay_labels_;
+  // While steps run again (a replay, whole or in part, however nested): which points existed
+  // before the outermost one began. A point it leaves out gives up its place then.
+  class RerunScope;
+  int rerun_depth_ = 0;
+  std::vector<std::uint8_t> existed_before_rerun_;
 };
 
 }  // namespace engine

@@ -43,16 +43,19 @@ void TGeom11Win::ClearFigure() {
   TruncateItemList(0);
   engine::FigureTables& t = tables();
   t.ResetForReplay();
+  // The entry a slot of this window has before a point is put there, and what Undo leaves in the
+  // slots it frees.
   const auto offset = static_cast<std::int16_t>(defaultLabelOffset);
-  for (engine::PointNameRecord& name : t.names) {
-    name = {};
-    name.label = 0xFFFF;
-    name.shown = 1;
-    name.marker = 2;
-    name.dx = offset;
-    name.dy = offset;
-  }
-  for (engine::PointAttrRecord& attr : t.attrs) attr = {-1, {-1, -1, -1, -1}, attr.value};
+  engine::BlankPointEntry& blank = t.blank_point;
+  blank = {};
+  blank.name.label = 0xFFFF;
+  blank.name.shown = 1;
+  blank.name.marker = 2;
+  blank.name.dx = offset;
+  blank.name.dy = offset;
+  blank.attr = {-1, {-1, -1, -1, -1}, 0};
+  for (engine::PointNameRecord& name : t.names) name = blank.name;
+  for (engine::PointAttrRecord& attr : t.attrs) attr = {blank.attr.tag, blank.attr.words, attr.value};
   for (kernel::SegmentRecord& line : t.lines) line.exists = 0;
   stepEngine.figure_counter = 0;
   stepEngine.randomize_allowed = 0;

@@ -244,7 +244,11 @@ void TGeomEWin::SwitchModel() {
     MoveWholeFigure(placesLeft, [this](kernel::Point2& p, kernel::Point3&) { IntoModelShown(p); });
   }
   ShowSwitchedModel();
+  // The same figure in the other model: a point rounding leaves out there keeps its place, and
+  // the way back gives it again.
+  stepEngine.keeps_vanished_places = true;
   ReplayConstruction(true);
+  stepEngine.keeps_vanished_places = false;
   modelSwitch.placesLeft = std::move(placesLeft);
   modelSwitch.placesEntered = PlacesOfFigure();
   modelSwitch.copyPlacesLeft = std::move(copyPlacesLeft);

@@ -95,6 +95,9 @@ int TGeomWin::UndoRedo(int type, bool update) {
   const bool redo = type < 0;
   const PointEntries* kept = redo && !undone.empty() && undone.back().points ? &*undone.back().points : nullptr;
   if (kept != nullptr) t.PutPointEntries(*kept);
+  // The history takes the step off the redo list when it redoes it.
+  const int keptFirst = kept != nullptr ? kept->first : 0;
+  const std::vector<std::uint8_t> keptExisted = kept != nullptr ? kept->exists : std::vector<std::uint8_t>{};
   // The fills other commands made on the step's points or circles leave with it and come back to
   // their places with it, so that no later point or circle takes them over.
   const auto namesWhatIsGone = [&t](const kernel::FillRecord& fill) {
@@ -104,6 +107,7 @@ int TGeomWin::UndoRedo(int type, bool update) {
   if (redo && !undone.empty()) naming = undone.back().namingFills;
   PutFillsBackInPlace(naming);
   const int before = t.last_point;
+  const std::vector<std::uint8_t> existed(t.exists.begin(), t.exists.begin() + (before + 1));
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
@@ -112,8 +116,16 @@ int TGeomWin::UndoRedo(int type, bool update) {
     if (!naming.empty()) undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
     return 0;
   }
+  if (redo && kept != nullptr) {
+    // A point of the redone step that existed when it was undone and that the step cannot make now
+    // gives up the place it was undone at, as the drag that left it out would have.
+    t.ForgetPlacesOfVanishedPoints(keptFirst, keptExisted);
+  }
   if (!redo) {
-    undone.back().points = t.TakePointEntries(t.last_point + 1, before);
+    PointEntries entries = t.TakePointEntries(t.last_point + 1, before);
+    const auto first = static_cast<std::ptrdiff_t>(entries.first);
+    entries.exists.assign(existed.begin() + std::min(first, static_cast<std::ptrdiff_t>(existed.size())), existed.end());
+    undone.back().points = std::move(entries);
     t.ClearPointEntries(t.last_point + 1, before);
     undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
     if (!undone.back().namingFills.empty()) RefreshDialogLists();

@@ -4,10 +4,12 @@
 // the net commands, points, labels, fills, marks and step texts alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
 #include "kernel/random.h"
@@ -287,6 +289,118 @@ TEST_F(UndoGivesBack, AFillOnThePointsOfAStepLeavesAndComesBackWithIt) {
       {"undone, a fill deleted, redone", {kTranslate, kFillABC, kFillABG, kUndo, kDeleteFirstFill, kRedo},
        {kTranslate, kFillABC, kFillABG, kDeleteFirstFill}},
   });
+}
+
+// The entries of a slot as text: its places, its name record and its attribute record (but the
+// label, which each point made in the slot is given anew and a replay empties).
+std::string SlotText(const engine::FigureTables& t, int i) {
+  const auto k = static_cast<std::size_t>(i);
+  const engine::PointNameRecord& n = t.names[k];
+  const engine::PointAttrRecord& a = t.attrs[k];
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, "(%La, %La) (%La, %La, %La) name %u %u %d %d %d %d %d %d attr %d %d %d %d %d %La",
+                t.xy[k].x, t.xy[k].y, t.xyz[k].x, t.xyz[k].y, t.xyz[k].z, n.shown, n.marker, n.left, n.top,
+                n.width, n.height, n.dx, n.dy, a.tag, a.words[0], a.words[1], a.words[2], a.words[3], a.value);
+  return buffer;
+}
+
+// The slots Undo frees are left as a fresh window has them, the last slot of the table too: a point
+// made there and undone leaves its parameter to no later point.
+TEST_F(UndoGivesBack, AnUndonePointInTheLastSlotLeavesNothingToTheSlotsFreedAfterIt) {
+  PlaneWindow w(0);
+  PlaneWindow fresh(0);
+  w.FreePoint(0, 0);
+  w.FreePoint(1, 0);
+  ASSERT_EQ(w.Step(91, {0, 1}), 0);
+  const engine::FigureTables& t = w.tables();
+  // Units > Grid of 50 x 50 points while they fit, then free points up to the slot before the last.
+  while (t.last_point + 2500 < engine::kLastPointLimit) ASSERT_EQ(w.Step(66, {50, 50}, {"1", "1", "0"}), 0);
+  while (t.last_point < engine::kLastPointLimit - 1) w.FreePoint(2, 2);
+  platform::ScriptedResponder script;
+  script.FillAndPress("SELCIRC", {}, 1);
+  kernel::SeedRandom(3);
+  ASSERT_TRUE(w.DispatchCommand(731));  // Point > Random point > on Circle
+  ASSERT_EQ(t.last_point, engine::kLastPointLimit);
+  ASSERT_NE(t.attrs[engine::kLastPointLimit].value, 0);
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_EQ(SlotText(t, engine::kLastPointLimit), SlotText(fresh.tables(), engine::kLastPointLimit));
+  w.FreePoint(2, 2);
+  EXPECT_EQ(t.attrs[engine::kLastPointLimit].value, 0);
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  int differing = -1;
+  for (int i = engine::kLastPointLimit; i > t.last_point; --i) {
+    if (SlotText(t, i) != SlotText(fresh.tables(), i)) differing = i;
+  }
+  if (differing >= 0) {
+    EXPECT_EQ(SlotText(t, differing), SlotText(fresh.tables(), differing)) << "slot " << differing;
+  }
+  EXPECT_TRUE(script.Unexpected().empty());
+  for (PlaneWindow* v : {&w, &fresh}) {
+    v->fileMsg.modified = 0;
+    v->Destroy();
+  }
+}
+
+// The point G where CA meets DE, and the images of A-G in the translation by AB.
+const Action kCrossing = [](PlaneWindow& w) {
+  std::string first = "CA", second = "DE";
+  ASSERT_EQ(w.DoLineIntersection(first, second), 0);
+  ASSERT_EQ(w.tables().last_point, 6);
+  std::string name;
+  w.tables().GetPointName(6, name);
+  ASSERT_EQ(name, "G") << w.stepText;
+};
+const Action kTranslateCrossing = [](PlaneWindow& w) {
+  ASSERT_EQ(w.TranslateStep("1", "AB", "A-G"), 0);
+  ASSERT_GT(w.tables().last_point, 6) << w.stepText;
+};
+// D dragged: G moves along CA. E dragged then: DE no longer meets CA, G is not there.
+const Action kDragD = [](PlaneWindow& w) {
+  DragPoint(w, 3);
+  ASSERT_TRUE(w.tables().exists[6]);
+};
+const Action kDragE = [](PlaneWindow& w) {
+  DragPoint(w, 4);
+  ASSERT_FALSE(w.tables().exists[6]);
+};
+
+// A point that is not there (the image of a point that is not there) holds a place that does not
+// hang on the history: the drag that leaves it out gives it the origin, and so does a Redo that
+// cannot make it again, not the place where Undo found it (which a window that never undid the
+// step does not hold).
+TEST_F(UndoGivesBack, APointThatIsNotThereHoldsNoPlaceOfTheHistory) {
+  struct Case {
+    const char* what;
+    std::vector<Action> walked;
+    std::vector<Action> net;
+  };
+  const std::vector<Case> cases{
+      {"the images undone across the drags", {kCrossing, kTranslateCrossing, kUndo, kDragD, kDragE, kRedo},
+       {kCrossing, kTranslateCrossing, kDragD, kDragE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow walked(0);
+    PlaneWindow fresh(0);
+    SmallFigure(walked);
+    SmallFigure(fresh);
+    for (const Action& act : c.walked) act(walked);
+    for (const Action& act : c.net) act(fresh);
+    if (HasFatalFailure()) return;
+    const engine::FigureTables& a = walked.tables();
+    const engine::FigureTables& b = fresh.tables();
+    ASSERT_EQ(a.last_point, b.last_point);
+    for (int i = 0; i <= a.last_point; ++i) {
+      EXPECT_EQ(a.exists[i], b.exists[i]) << "point " << i;
+      EXPECT_EQ(a.xy[i], b.xy[i]) << "point " << i << " at (" << static_cast<double>(a.xy[i].x) << ", "
+                                  << static_cast<double>(a.xy[i].y) << ") for (" << static_cast<double>(b.xy[i].x)
+                                  << ", " << static_cast<double>(b.xy[i].y) << ")";
+    }
+    for (PlaneWindow* w : {&walked, &fresh}) {
+      w->fileMsg.modified = 0;
+      w->Destroy();
+    }
+  }
 }
 
 }  // namespace undo_gives_back

@@ -276,7 +276,7 @@ TEST_F(BallMeasures, TrianglesFromAnglesAndSidesHaveTheirMeasures) {
 TEST_F(BallMeasures, AnglesThatFixNoTriangleAreRefusedAndWriteNothing) {
   MeasuredBallPtr w = OpenMeasuredBall();
   FreeBallPoint(*w, {1, 0, 0});
-  const Point3 blank = w->tables().xyz[static_cast<std::size_t>(engine::kBlankPointSlot)];
+  const Point3 blank = w->tables().blank_point.xyz;
   for (int k = 1; k <= 4; ++k) w->tables().xyz[static_cast<std::size_t>(k)] = {0.25, 0.5, 0.75};
   const Real pi = kPiR;
   for (const std::array<std::string, 3>& texts : std::vector<std::array<std::string, 3>>{
