@@ -3,11 +3,12 @@
 //
 // A command of the plane, disk and half-plane windows (and of the special plane windows built on
 // them) is offered only while the figure holds what it acts on: enough points, lines, circles or
-// conics, a history, a text item, a step to repeat. The conditions are data: one row per command,
-// read by the window's enabler. A hyperbolic window may ask more of the figure than the Euclidean
-// plane does, so each row gives both.
+// conics, a history, a text item, a step to repeat. The table of the plane windows' kind: one row
+// per command, read by the window's enabler (engine/command_needs.h).
 
 #include <array>
+
+#include "engine/command_needs.h"
 
 namespace plane {
 
@@ -58,59 +59,49 @@ inline constexpr int kDefineMacro = 1121;
 inline constexpr int kGraphWindow = 1116;
 inline constexpr int kCollect = 718;
 inline constexpr int kHistory = 748;
+// The shared construction commands
+inline constexpr int kDuplicate = 95;
+inline constexpr int kDeleteLine = 742;
+inline constexpr int kDeleteAllLines = 1160;
+inline constexpr int kLineList = 746;
+inline constexpr int kPointList = 811;
+inline constexpr int kCircleList = 787;
+inline constexpr int kPerpendicularBisectors = 736;
+inline constexpr int kPolarTriangle = 837;
+inline constexpr int kPointOnCircle = 778;
+inline constexpr int kSegments = 771;
+inline constexpr int kLines = 779;
+inline constexpr int kRays = 792;
+inline constexpr int kPointOnSegment = 794;
+inline constexpr int kPointOnPolygon = 891;
+inline constexpr int kPointInTriangle = 795;
+inline constexpr int kVectorSum = 673;
+inline constexpr int kThreeRelativeCoordinates = 796;
+inline constexpr int kCircumcircle = 761;
+inline constexpr int kIncenter = 717;
+inline constexpr int kOrthocenter = 723;
+inline constexpr int kCircumcenter = 767;
+inline constexpr int kIncircle = 762;
+inline constexpr int kNinePointCircle = 819;
+inline constexpr int kAltitudes = 670;
+inline constexpr int kGeneralPerpendicular = 776;
 }  // namespace commands
 
-// What the figure holds, as the menus see it.
-struct FigureHoldings {
-  int points = 0;   // last point index + 1
-  int lines = 0;    // last line index + 1
-  int circles = 0;  // last circle index + 1
-  int curves = 0;   // entries of the four conic lists
-  bool history = false;
-  bool textItems = false;   // a measurement, a text or an evaluated text
-  bool lastRepeat = false;  // the last step is a transformation that can be repeated
-  bool randomize = false;   // the figure holds random elements
-  bool halfPlane = false;   // a hyperbolic figure shown in the upper half-plane
-};
-
-// A condition that is no count.
-enum class FigureFact : unsigned char {
-  kNone,
-  kHistory,
-  kTextItems,
-  kLastRepeat,
-  kRandomize,
-  kSomethingToFill,
-  kNotHalfPlane,  // shown in the plane or the disk
-  kNever,         // a command the geometry has no use for
-};
-
-// At least so many of each, and the fact.
-struct FigureNeeds {
-  int points = 0;
-  int lines = 0;
-  int circles = 0;
-  int curves = 0;
-  FigureFact fact = FigureFact::kNone;
-};
-
-struct PlaneCommandEnabler {
-  int command = 0;
-  FigureNeeds euclidean;
-  FigureNeeds hyperbolic;
-};
-
-// A row whose condition is the same in both planes.
-constexpr PlaneCommandEnabler Alike(int command, FigureNeeds needs) { return {command, needs, needs}; }
-
-inline constexpr FigureNeeds kOnePoint{.points = 1};
-inline constexpr FigureNeeds kTwoPoints{.points = 2};
-inline constexpr FigureNeeds kThreePoints{.points = 3};
-inline constexpr FigureNeeds kOneCircle{.circles = 1};
-inline constexpr FigureNeeds kTwoCircles{.circles = 2};
-inline constexpr FigureNeeds kAHistory{.fact = FigureFact::kHistory};
-inline constexpr FigureNeeds kATextItem{.fact = FigureFact::kTextItems};
-inline constexpr FigureNeeds kNever{.fact = FigureFact::kNever};
+using engine::Alike;
+using engine::FigureFact;
+using engine::FigureHoldings;
+using engine::FigureMeets;
+using engine::FigureNeeds;
+using engine::kAHistory;
+using engine::kATextItem;
+using engine::kNever;
+using engine::kOneCircle;
+using engine::kOneLine;
+using engine::kOnePoint;
+using engine::kThreePoints;
+using engine::kTwoCircles;
+using engine::kTwoPoints;
+using PlaneCommandEnabler = engine::CommandEnabler;
 
 inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kDilate, kTwoPoints),
@@ -119,7 +110,7 @@ inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kRotate, kTwoPoints),
     Alike(commands::kDeletePoint, kOnePoint),
     Alike(commands::kExcircle, {.points = 3, .lines = 3}),
-    Alike(commands::kExtensions, {.lines = 1}),
+    Alike(commands::kExtensions, kOneLine),
     Alike(commands::kSaveAs, kAHistory),
     Alike(commands::kBitmapToClipboard, kAHistory),
     Alike(commands::kPrint, kAHistory),
@@ -156,11 +147,37 @@ inline constexpr std::array kPlaneCommandEnablers{
     Alike(commands::kVertexCentroid, kThreePoints),
     Alike(commands::kFermatPoint, kThreePoints),
     Alike(commands::kBrocardPoint, kThreePoints),
+    // The shared construction commands.
+    Alike(commands::kDuplicate, kAHistory),
+    Alike(commands::kDeleteLine, kOneLine),
+    Alike(commands::kDeleteAllLines, {.fact = FigureFact::kLineLeft}),
+    Alike(commands::kLineList, kOneLine),
+    Alike(commands::kPointList, kOnePoint),
+    Alike(commands::kCircleList, kOneCircle),
+    Alike(commands::kPerpendicularBisectors, kOneLine),
+    Alike(commands::kPolarTriangle, {.lines = 3}),
+    Alike(commands::kPointOnCircle, kOneCircle),
+    Alike(commands::kSegments, kTwoPoints),
+    Alike(commands::kLines, kTwoPoints),
+    Alike(commands::kRays, kTwoPoints),
+    Alike(commands::kPointOnSegment, kTwoPoints),
+    Alike(commands::kPointOnPolygon, kThreePoints),
+    Alike(commands::kPointInTriangle, kThreePoints),
+    Alike(commands::kVectorSum, kThreePoints),
+    Alike(commands::kThreeRelativeCoordinates, {.points = 4}),
+    Alike(commands::kCircumcircle, kThreePoints),
+    Alike(commands::kIncenter, kThreePoints),
+    Alike(commands::kOrthocenter, kThreePoints),
+    Alike(commands::kCircumcenter, kThreePoints),
+    Alike(commands::kIncircle, {.points = 3, .lines = 3}),
+    Alike(commands::kNinePointCircle, {.points = 3, .lines = 3}),
+    // The perpendiculars start from a point in the Euclidean plane; in the hyperbolic plane from a
+    // drawn line, and for an altitude a point that can lie off it.
+    PlaneCommandEnabler{commands::kAltitudes, kOnePoint, {.points = 3, .lines = 1}},
+    PlaneCommandEnabler{commands::kGeneralPerpendicular, kOnePoint, kOneLine},
 };
 
 // The row of a command, or null when the command has none.
 const PlaneCommandEnabler* FindPlaneCommandEnabler(int command);
-// Whether the figure meets the needs.
-bool FigureMeets(const FigureNeeds& needs, const FigureHoldings& holdings);
 
 }  // namespace plane

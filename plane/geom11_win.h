@@ -89,6 +89,10 @@ class TGeom11Win : public engine::TGeom10Win {
   TGeom11Win(platform::FrameWindow* parent, std::string_view title);
   ~TGeom11Win() override;
 
+  // The plane windows' table (plane/command_enablers.h) and what the figure holds for it.
+  std::span<const engine::CommandEnabler> CommandEnablers() const override;
+  FigureHoldings Holdings() const override;
+
   // The label offset (pixels, in x and y) new figures give their points: 0 after Edit > Labels >
   // Home, 10 after Offset.
   std::uint16_t defaultLabelOffset = 10;
@@ -436,8 +440,6 @@ class TGeom11Win : public engine::TGeom10Win {
   bool HistoryCommand(int id);
   // Undo and Redo are offered while there is a step to take back or to restore; true for them.
   bool EnableHistoryCommand(platform::CommandState& state);
-  // What the figure holds, for the rows of the plane windows' command enablers.
-  FigureHoldings Holdings() const;
   // Begins a step of the kind with the current line attributes in operands 3 to 5.
   kernel::ConstructionRecord& BeginUnitStep(int kind);
   // Runs the begun step as a new one; a refusal is shown as its message. The executor's result.

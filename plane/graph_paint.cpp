@@ -162,7 +162,7 @@ void TGraphWin::RenderGraphPicture() {
     RebuildBitmaps(kGraphBitmapLevel);
     wing.pictureValid = 0;
   }
-  if (wing.pictureValid && preWin.bufferValid[kGraphBitmapLevel]) return;
+  if (wing.pictureValid && preWin.bufferValid[kGraphBitmapLevel] == shell::kLevelKept) return;
   {
     std::unique_ptr<platform::DC> dc = picture->CreateDC();
     TPreWin::Paint(*dc);
@@ -173,7 +173,7 @@ void TGraphWin::RenderGraphPicture() {
   }
   ++pictureRenders;
   wing.pictureValid = 1;
-  preWin.bufferValid[kGraphBitmapLevel] = 1;
+  preWin.bufferValid[kGraphBitmapLevel] = shell::kLevelKept;
 }
 
 void TGraphWin::Paint(platform::DC& dc) {

@@ -120,28 +120,26 @@ bool TGeom11Win::OnCommand(int id) {
   }
 }
 
+std::span<const engine::CommandEnabler> TGeom11Win::CommandEnablers() const {
+  if (dimension() == 2) return kPlaneCommandEnablers;
+  return {};
+}
+
 FigureHoldings TGeom11Win::Holdings() const {
-  const engine::FigureTables& t = tables();
+  FigureHoldings h = TGeom10Win::Holdings();
   const std::array<int, 4> curves = CountCurveLists();
-  return {.points = t.last_point + 1,
-          .lines = t.last_line + 1,
-          .circles = t.last_circle + 1,
-          .curves = curves[0] + curves[1] + curves[2] + curves[3],
-          .history = !history().steps.empty(),
-          .textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty(),
-          .lastRepeat = history().last_step_repeatable != 0,
-          .randomize = stepEngine.randomize_allowed != 0,
-          .halfPlane = model().Hyperbolic && model().HalfPlane};
+  h.curves = curves[0] + curves[1] + curves[2] + curves[3];
+  h.textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();
+  h.lastRepeat = history().last_step_repeatable != 0;
+  h.randomize = stepEngine.randomize_allowed != 0;
+  h.halfPlane = model().Hyperbolic && model().HalfPlane;
+  h.axesShown = axes.axesShown != 0;
+  return h;
 }
 
 void TGeom11Win::EnableCommand(platform::CommandState& state) {
-  // The plane windows follow their table; the ball and space keep the rules below.
-  if (dimension() == 2) {
-    if (const PlaneCommandEnabler* row = FindPlaneCommandEnabler(state.id)) {
-      state.enabled = FigureMeets(model().Hyperbolic ? row->hyperbolic : row->euclidean, Holdings());
-      return;
-    }
-  }
+  // The table of the window's kind first; the rules below wait for more than the figure holds.
+  if (EnableByTable(state)) return;
   if (EnableAnimMeasCommand(state)) return;
   if (EnableTracingCommand(state)) return;
   if (EnableHistoryCommand(state)) return;

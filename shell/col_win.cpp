@@ -40,7 +40,7 @@ void TColWin::EditRole(int captionId, std::uint16_t* index, int roleKind, std::s
   captionText_ = std::string(title.substr(0, 255));
   Show();
   fileMsg.hidden = 0;
-  preWin.bufferValid[0] = 0;
+  preWin.bufferValid[0] = kLevelStale;
   Invalidate();
 }
 
@@ -53,7 +53,7 @@ void TColWin::Paint(platform::DC& dc) { DrawPalette(dc); }
 
 void TColWin::DrawPalette(platform::DC& dc) {
   if (UpdateClientSize() || !preWin.buffers[0]) RebuildBitmaps(0);
-  if (preWin.bufferValid[0]) {
+  if (preWin.bufferValid[0] == kLevelKept) {
     BlitBuffer(0, dc);
     return;
   }
@@ -72,7 +72,7 @@ void TColWin::DrawPalette(platform::DC& dc) {
     if (currentIndex_) FillRectangle(*memory, 3 * w, h, 5 * w, 2 * h, *currentIndex_, true);
   }
   BlitBuffer(0, dc);
-  preWin.bufferValid[0] = 1;
+  preWin.bufferValid[0] = kLevelKept;
   SetCaption(captionId_ >= 0 ? resources::LoadString(captionId_, 255) : captionText_);
 }
 
@@ -120,7 +120,7 @@ void TColWin::CommitColor() {
 }
 
 void TColWin::Redraw() {
-  preWin.bufferValid[0] = 0;
+  preWin.bufferValid[0] = kLevelStale;
   Invalidate();
 }
 

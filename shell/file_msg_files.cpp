@@ -137,7 +137,7 @@ bool TFileMsgWin::Save() {
 void TFileMsgWin::SaveCommand() {
   if (IsModified()) {
     if (CheckPassword(kGuardSave)) Save();
-  } else if (!fileMsg.named) {
+  } else if (SaveWouldWrite()) {
     Save();
   }
 }

@@ -122,8 +122,8 @@ void TFileMsgWin::EnableCommand(platform::CommandState& state) {
       state.enabled = CanOpen();
       break;
     case kCmdFileSave:
-      // A new figure can be saved at once.
-      state.enabled = IsModified() || !fileMsg.named;
+      // A new figure can be saved at once, once it holds something.
+      state.enabled = SaveWouldWrite();
       break;
     case kCmdFileSaveAs:
       state.enabled = CanSaveAs();

@@ -141,6 +141,10 @@ class TFileMsgWin : public platform::FrameWindow {
   virtual void ClearModified() { fileMsg.modified = 0; }
   virtual bool CanOpen() { return true; }
   virtual bool IsModified() { return true; }
+  // Whether the document holds anything its file keeps (an empty figure holds nothing).
+  virtual bool HoldsSomething() { return true; }
+  // Whether File > Save would write a file: a change not yet saved, or something never saved.
+  bool SaveWouldWrite() { return IsModified() || (!fileMsg.named && HoldsSomething()); }
   virtual bool CanSaveAs() { return true; }
   virtual void UpdateCaption(bool saving, std::string_view extraText = {});
   virtual void OpenWithDialog();

@@ -56,7 +56,7 @@ void TPreWin::RebuildBitmaps(int level) {
   int last = -1;
   for (int i = 0; i < kBitmapLevels && i <= level; ++i) {
     preWin.buffers[i].emplace(preWin.width, preWin.height);
-    preWin.bufferValid[i] = 0;
+    preWin.bufferValid[i] = kLevelStale;
     last = i;
   }
   if (last >= 0) {
@@ -77,7 +77,7 @@ void TPreWin::BlitBuffer(int level, platform::DC& dc) const {
 
 void TPreWin::InvalidateBuffer(int level) {
   if (level < 0) return;
-  preWin.bufferValid[level > 1 ? 2 : level] = 0;
+  preWin.bufferValid[level > 1 ? 2 : level] = kLevelStale;
 }
 
 void TPreWin::Paint(platform::DC& dc) {

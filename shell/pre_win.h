@@ -27,11 +27,13 @@ inline constexpr int kBitmapLevels = 3;
 inline constexpr int kBackgroundBitmap = 0;
 inline constexpr int kFigureBitmap = 1;
 inline constexpr int kWholeBitmap = 2;
-// What bufferValid holds for such a level: stale; drawn in its bitmap and kept; or up to date but
-// only painted straight onto the window or copy that asked for it, its bitmap not drawn.
-inline constexpr std::uint8_t kLevelStale = 0;
-inline constexpr std::uint8_t kLevelKept = 1;
-inline constexpr std::uint8_t kLevelShown = 2;
+// What bufferValid holds for a level: stale; drawn in its bitmap and kept; or up to date but only
+// painted straight onto the window or copy that asked for it, its bitmap not drawn. Only a kept
+// level may be copied from its bitmap: a shown one is up to date, but its bitmap is not.
+enum class LevelState : std::uint8_t { kStale, kKept, kShown };
+inline constexpr LevelState kLevelStale = LevelState::kStale;
+inline constexpr LevelState kLevelKept = LevelState::kKept;
+inline constexpr LevelState kLevelShown = LevelState::kShown;
 inline constexpr int kMinimumClientHeight = 40;
 
 inline constexpr int kCmdOpenBackBitmap = 372;
@@ -65,7 +67,7 @@ struct PreWinData {
 
   // Finished pictures, each of the client size, and which of them are up to date.
   std::array<std::optional<platform::Bitmap>, kBitmapLevels> buffers;
-  std::array<std::uint8_t, kBitmapLevels> bufferValid{};
+  std::array<LevelState, kBitmapLevels> bufferValid{};
   int bitmapLevel = 0;
   platform::Region clientRegion;
 

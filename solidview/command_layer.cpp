@@ -102,19 +102,15 @@ void TGeomRWin::EnableCommand(platform::CommandState& state) {
     state.enabled = ListsAnyCircle();
     return;
   }
-  if (const CommandEnabler* row = FindCommandEnabler(state.id)) {
-    state.enabled = EnablerHolds(*row, Counts());
-    return;
-  }
   TGeomQWin::EnableCommand(state);
 }
 
-ModelCounts TGeomRWin::Counts() const {
-  return {.points = tables().last_point + 1,
-          .faces = solid().last_face + 1,
-          .curvedElements = solid().last_surface + 1,
-          .axesShown = axes.axesShown != 0,
-          .lastPointTag = HighestPointTag()};
+engine::FigureHoldings TGeomRWin::Holdings() const {
+  engine::FigureHoldings h = TGeomQWin::Holdings();
+  h.faces = solid().last_face + 1;
+  h.curvedElements = solid().last_surface + 1;
+  h.unit = HighestPointTag() >= 1;
+  return h;
 }
 
 void TGeomRWin::ToggleConvexityAssumed() {

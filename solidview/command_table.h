@@ -2,12 +2,11 @@
 // The commands of the 3-D window's own menus and the conditions under which they are offered.
 //
 // Each command of the command layer is enabled when the model holds what it works on: enough
-// points, faces or curved elements, the axes it edits, or units to turn. The conditions are data:
-// one row per command, read by the window's enabler.
+// points, faces or curved elements, the axes it edits, or units to turn.
 
 #include <array>
-#include <span>
 
+#include "engine/command_needs.h"
 #include "solidview/view_commands.h"
 
 namespace solidview {
@@ -90,75 +89,58 @@ inline constexpr int kCmdSurfaceArea = 839;
 inline constexpr int kCmdCondense = 853;
 inline constexpr int kCmdRemoveExtraSteps = 857;
 
-// What the model holds, as the enablers see it.
-struct ModelCounts {
-  int points = 0;          // last point index + 1
-  int faces = 0;           // last face index + 1
-  int curvedElements = 0;  // last curved-element index + 1
-  bool axesShown = false;
-  int lastPointTag = 0;  // the highest solid number among the points
-};
-
 // A command offered when the model holds at least so many points, faces and curved elements and,
-// where asked, while the axes show or once a unit (a tagged solid) exists.
-struct CommandEnabler {
-  int command = 0;
-  int points = 0;
-  int faces = 0;
-  int curvedElements = 0;
-  bool axesShown = false;
-  bool unit = false;
-};
+// where asked, while the axes show or once a unit (a solid with its number) exists: the table of
+// the space windows' kind, read by the window's enabler (engine/command_needs.h).
+using CommandEnabler = engine::CommandEnabler;
 
-inline constexpr std::array<CommandEnabler, 43> kCommandEnablers{{
-    {kCmdPerpendicularToLine, 1},
-    {kCmdPointList, 1},
-    {kCmdOneRelativeCoordinate, 2},
-    {kCmdTwoRelativeCoordinates, 3},
-    {kCmdVectorSum, 3},
-    {kCmdThreeRelativeCoordinates, 4},
-    {kCmdPerpendicularToPlane, 1},
-    {kCmdProject, 1},
-    {kCmdCoordinates, 1},
-    {kCmdCone, 2},
-    {kCmdCylinder, 2},
-    {kCmdLatitudeCircle, 2},
-    {kCmdCuttingPlane, 2},
-    {kCmdSphereSegment, 2},
-    {kCmdInscribeInCone, 2},
-    {kCmdFrustum, 2},
-    {kCmdPlaneNormal, 3},
-    {kCmdLatitudeLongitude, 3},
-    {kCmdGreatCircle, 3},
-    {kCmdMeridian, 3},
-    {kCmdCircumsphere, 4},
-    {kCmdConvexHull, 4},
-    {kCmdInscribeInTetrahedron, 4},
-    {kCmdNormalTranslate, 4},
-    {kCmdParallelepiped, 4},
-    {kCmdSurfaceArea, 4},
-    {kCmdVolume, 4},
-    {kCmdDandelin, 6},
-    {kCmdLinearElements, 0, 1},
-    {kCmdEuler, 0, 1},
-    {kCmdFaceList, 0, 1},
-    {kCmdTransparentFacesAll, 0, 1},
-    {kCmdAllFacesColour, 0, 1},
-    {kCmdDeleteAllFaces, 0, 1},
-    {kCmdAttachCopy, 0, 2},
-    {kCmdCommonPerpendicular, 0, 2},
-    {kCmdCurvedElements, 0, 0, 1},
-    {kCmdSurfaceList, 0, 0, 1},
-    {kCmdLineSurfaceIntersection, 0, 0, 1},
-    {kCmdSurfaceIntersections, 0, 0, 1},
-    {kCmdDihedral, 3, 1},
-    {kCmdFixAxisLengths, 0, 0, 0, true},
-    {kCmdUnitRotations, 0, 0, 0, false, true},
-}};
+inline constexpr std::array<CommandEnabler, 43> kCommandEnablers{
+    engine::Alike(kCmdPerpendicularToLine, {.points = 1}),
+    engine::Alike(kCmdPointList, {.points = 1}),
+    engine::Alike(kCmdOneRelativeCoordinate, {.points = 2}),
+    engine::Alike(kCmdTwoRelativeCoordinates, {.points = 3}),
+    engine::Alike(kCmdVectorSum, {.points = 3}),
+    engine::Alike(kCmdThreeRelativeCoordinates, {.points = 4}),
+    engine::Alike(kCmdPerpendicularToPlane, {.points = 1}),
+    engine::Alike(kCmdProject, {.points = 1}),
+    engine::Alike(kCmdCoordinates, {.points = 1}),
+    engine::Alike(kCmdCone, {.points = 2}),
+    engine::Alike(kCmdCylinder, {.points = 2}),
+    engine::Alike(kCmdLatitudeCircle, {.points = 2}),
+    engine::Alike(kCmdCuttingPlane, {.points = 2}),
+    engine::Alike(kCmdSphereSegment, {.points = 2}),
+    engine::Alike(kCmdInscribeInCone, {.points = 2}),
+    engine::Alike(kCmdFrustum, {.points = 2}),
+    engine::Alike(kCmdPlaneNormal, {.points = 3}),
+    engine::Alike(kCmdLatitudeLongitude, {.points = 3}),
+    engine::Alike(kCmdGreatCircle, {.points = 3}),
+    engine::Alike(kCmdMeridian, {.points = 3}),
+    engine::Alike(kCmdCircumsphere, {.points = 4}),
+    engine::Alike(kCmdConvexHull, {.points = 4}),
+    engine::Alike(kCmdInscribeInTetrahedron, {.points = 4}),
+    engine::Alike(kCmdNormalTranslate, {.points = 4}),
+    engine::Alike(kCmdParallelepiped, {.points = 4}),
+    engine::Alike(kCmdSurfaceArea, {.points = 4}),
+    engine::Alike(kCmdVolume, {.points = 4}),
+    engine::Alike(kCmdDandelin, {.points = 6}),
+    engine::Alike(kCmdLinearElements, {.faces = 1}),
+    engine::Alike(kCmdEuler, {.faces = 1}),
+    engine::Alike(kCmdFaceList, {.faces = 1}),
+    engine::Alike(kCmdTransparentFacesAll, {.faces = 1}),
+    engine::Alike(kCmdAllFacesColour, {.faces = 1}),
+    engine::Alike(kCmdDeleteAllFaces, {.faces = 1}),
+    engine::Alike(kCmdAttachCopy, {.faces = 2}),
+    engine::Alike(kCmdCommonPerpendicular, {.faces = 2}),
+    engine::Alike(kCmdCurvedElements, {.curvedElements = 1}),
+    engine::Alike(kCmdSurfaceList, {.curvedElements = 1}),
+    engine::Alike(kCmdLineSurfaceIntersection, {.curvedElements = 1}),
+    engine::Alike(kCmdSurfaceIntersections, {.curvedElements = 1}),
+    engine::Alike(kCmdDihedral, {.points = 3, .faces = 1}),
+    engine::Alike(kCmdFixAxisLengths, {.fact = engine::FigureFact::kAxesShown}),
+    engine::Alike(kCmdUnitRotations, {.fact = engine::FigureFact::kUnit}),
+};
 
 // The row of a command, or null when the command has none.
 const CommandEnabler* FindCommandEnabler(int command);
-// Whether the model meets the row's condition.
-bool EnablerHolds(const CommandEnabler& row, const ModelCounts& counts);
 
 }  // namespace solidview

@@ -41,8 +41,9 @@ class TGeomRWin : public TGeomQWin {
   ~TGeomRWin() override;
 
   // --- Menus, settings, caption (solidview/command_layer.cpp) ---------------------------------
-  // What the model holds, as the command enablers read it.
-  ModelCounts Counts() const;
+  // The space windows' table (solidview/command_table.h) and what the model holds for it.
+  std::span<const engine::CommandEnabler> CommandEnablers() const override { return kCommandEnablers; }
+  engine::FigureHoldings Holdings() const override;
   // View > Convexity assumed: the painter may leave out faces turned away from the observer.
   void ToggleConvexityAssumed();
   // The settings this window keeps, from its state, and back.

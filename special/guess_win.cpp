@@ -217,7 +217,7 @@ void TGeomGWin::Paint(platform::DC& dc) {
   const bool hinted = hintPending;
   TGeomEWin::Paint(dc);
   // The hint lives in the cached picture; the next paint draws that picture again without it.
-  if (hinted) preWin.bufferValid[shell::kWholeBitmap] = 0;
+  if (hinted) preWin.bufferValid[shell::kWholeBitmap] = shell::kLevelStale;
 }
 
 void TGeomGWin::PaintAll(view::FigurePainter& painter) {

@@ -35,7 +35,7 @@ void TPenrWin::RenderTilingPicture() {
     RebuildBitmaps(1);
     wing.pictureValid = 0;
   }
-  if (wing.pictureValid && preWin.bufferValid[1]) return;
+  if (wing.pictureValid && preWin.bufferValid[1] == shell::kLevelKept) return;
   {
     std::unique_ptr<platform::DC> dc = picture->CreateDC();
     PaintBackground(*dc);
@@ -43,7 +43,7 @@ void TPenrWin::RenderTilingPicture() {
     DrawTiling(painter, penrose, penrose.LastTile());
   }
   wing.pictureValid = 1;
-  preWin.bufferValid[1] = 1;
+  preWin.bufferValid[1] = shell::kLevelKept;
 }
 
 void TPenrWin::PaintTiling(platform::DC& dc) {

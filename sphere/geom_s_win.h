@@ -22,6 +22,7 @@
 #include "sphere/arc_sample_memo.h"
 #include "sphere/arc_trig_memo.h"
 #include "sphere/ball_fill_work.h"
+#include "sphere/command_enablers.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
 
@@ -43,6 +44,9 @@ class TGeomSWin : public solidview::TGeomQWin {
  public:
   // A macro window (macroWindow set) reads and writes no settings and opens no file.
   TGeomSWin(platform::FrameWindow* parent, std::string_view title, bool macro = false);
+
+  // The ball's table (sphere/command_enablers.h).
+  std::span<const engine::CommandEnabler> CommandEnablers() const override { return kBallCommandEnablers; }
 
   // The horizon of the ball as the observer sees it, and the half width of the view fitted to the
   // ball when the window was set up or a figure was read (the reference of the arcs' step counts).

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/command_needs.h"
 #include "engine/curve_list_index.h"
 #include "engine/curve_tables.h"
 #include "engine/data_table.h"
@@ -111,6 +112,12 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   ~TGeom10Win() override;
 
   LabelDisplay labelDisplay;
+
+  // --- When the window offers a command (engine/command_needs.h) --------------------------------
+  // The enabling table of the window's kind (none here: the plane, space and ball windows give
+  // theirs) and what the figure holds for its rows.
+  virtual std::span<const CommandEnabler> CommandEnablers() const { return {}; }
+  virtual FigureHoldings Holdings() const;
 
   // --- The line, circle, hypercycle and horocycle tables (engine/curve_tables.h) -----------------
   int FindLineThrough(int p, int q) const { return engine::FindLineThrough(tables(), p, q); }
@@ -559,8 +566,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
-  // Greys the shared construction commands while the figure lacks what they work on; false for
-  // the other commands.
+  // The one place the table of the window's kind is read: the command's state by its row; false
+  // when the table has none for it.
+  bool EnableByTable(platform::CommandState& state);
+  // Greys the shared commands that wait for something outside the figure (the clipboard's text,
+  // the table's text, data rows); false for the other commands.
   bool EnableSharedCommand(platform::CommandState& state);
   void Paint(platform::DC& dc) override { DrawFigure(dc); }
   // The list window of the kind shown with the text, titled by the heading and the figure file's

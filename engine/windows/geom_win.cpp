@@ -11,6 +11,8 @@ void TGeomWin::PrepareStepEngine() {
 }
 
 // A pasted picture is a change as much as a step is.
-bool TGeomWin::IsModified() { return (!history().steps.empty() || !pictures.empty()) && fileMsg.modified != 0; }
+bool TGeomWin::IsModified() { return HoldsSomething() && fileMsg.modified != 0; }
+
+bool TGeomWin::HoldsSomething() { return !history().steps.empty() || !pictures.empty(); }
 
 }  // namespace engine

@@ -126,6 +126,8 @@ class TGeomWin : public TFuncWin {
   void SetModified() { fileMsg.modified = 1; }
   // True when the figure has steps or pasted pictures and was changed since it was last saved.
   bool IsModified() override;
+  // The figure has steps or pasted pictures: an empty one gives no file to save.
+  bool HoldsSomething() override;
 
   // --- Operations of the geometry layers (nothing here) ---------------------------------------
   // After a step, Undo and Redo: the view keeps (keepView) or is fitted to the figure.

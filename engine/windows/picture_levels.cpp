@@ -62,7 +62,7 @@ bool TGeom10Win::BackgroundChanged() const {
 }
 
 void TGeom10Win::NoteStaleLevels() {
-  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  std::array<shell::LevelState, shell::kBitmapLevels>& state = preWin.bufferValid;
   for (int i = 0; i < shell::kBitmapLevels; ++i) {
     const std::optional<platform::Bitmap>& level = preWin.buffers[i];
     const bool fits = level && level->width() == preWin.width && level->height() == preWin.height;
@@ -77,7 +77,7 @@ void TGeom10Win::NoteStaleLevels() {
 
 const platform::Bitmap& TGeom10Win::BackgroundPicture() {
   EnsurePictureLevels();
-  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  std::array<shell::LevelState, shell::kBitmapLevels>& state = preWin.bufferValid;
   if (BackgroundChanged()) state[shell::kBackgroundBitmap] = shell::kLevelStale;
   if (state[shell::kBackgroundBitmap] != shell::kLevelKept) {
     {
@@ -98,7 +98,7 @@ const platform::Bitmap& TGeom10Win::BackgroundPicture() {
 void TGeom10Win::DrawFigure(platform::DC& dc) {
   RefreshView();
   NoteStaleLevels();
-  const std::uint8_t whole = preWin.bufferValid[shell::kWholeBitmap];
+  const shell::LevelState whole = preWin.bufferValid[shell::kWholeBitmap];
   // A figure shown before under texts that changed is asked for again: it is kept.
   const bool changed =
       whole == shell::kLevelStale && preWin.bufferValid[shell::kFigureBitmap] != shell::kLevelShown;
@@ -112,7 +112,7 @@ void TGeom10Win::DrawFigure(platform::DC& dc) {
 }
 
 void TGeom10Win::PaintStraight(platform::DC& dc) {
-  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  std::array<shell::LevelState, shell::kBitmapLevels>& state = preWin.bufferValid;
   if (state[shell::kFigureBitmap] == shell::kLevelKept) {
     CopyLevel(*preWin.buffers[shell::kFigureBitmap], dc);
   } else {
@@ -136,7 +136,7 @@ void TGeom10Win::PaintStraight(platform::DC& dc) {
 }
 
 void TGeom10Win::KeepLevels() {
-  std::array<std::uint8_t, shell::kBitmapLevels>& state = preWin.bufferValid;
+  std::array<shell::LevelState, shell::kBitmapLevels>& state = preWin.bufferValid;
   const platform::Bitmap& background = BackgroundPicture();
   if (state[shell::kFigureBitmap] != shell::kLevelKept) {
     const std::unique_ptr<platform::DC> level = preWin.buffers[shell::kFigureBitmap]->CreateDC();

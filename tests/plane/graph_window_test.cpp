@@ -806,6 +806,21 @@ TEST_F(GraphWindowTest, ThePictureIsDrawnAgainOnlyWhenTheFigureOrTheViewChanged)
   EXPECT_EQ(g.pictureRenders, first + 4);
 }
 
+// A graph picture only shown (painted straight, its bitmap not drawn) is drawn in its bitmap at the
+// next paint, not copied from what the bitmap held before.
+TEST_F(GraphWindowTest, APictureOnlyShownIsDrawnBeforeItIsCopied) {
+  PlaneWindow w(0);
+  Figure(w);
+  TGraphWin& g = Open(w);
+  g.RepaintNow();
+  const int first = g.pictureRenders;
+  g.wing.pictureValid = 1;
+  g.preWin.bufferValid[plane::kGraphBitmapLevel] = shell::kLevelShown;
+  g.RepaintNow();
+  EXPECT_EQ(g.pictureRenders, first + 1);
+  EXPECT_EQ(g.preWin.bufferValid[plane::kGraphBitmapLevel], shell::kLevelKept);
+}
+
 TEST_F(GraphWindowTest, TheCursorDotGrowsWithTheMagnifierOfAHighResolutionMetafile) {
   PlaneWindow w(0);
   Figure(w);

@@ -19,6 +19,7 @@ using plane_test::PlaneWindow;
 using MenuOffers = IsolatedFolders;
 namespace cmd = plane::commands;
 
+constexpr int kSave = 57;
 constexpr int kDuplicate = 95;
 constexpr int kLines = 779;
 constexpr int kRays = 792;
@@ -69,6 +70,8 @@ const std::vector<Offer> kAlike{
     {cmd::kRotate, {F, F, T, T}},
     {cmd::kMirror, {F, F, F, T}},
     {cmd::kDeletePoint, {F, T, T, T}},
+    // Save writes only what the figure holds: an empty figure, never saved, gives no file.
+    {kSave, {F, T, T, T}},
     {cmd::kSaveAs, {F, T, T, T}},
     {cmd::kPrint, {F, T, T, T}},
     {cmd::kBitmapToClipboard, {F, T, T, T}},

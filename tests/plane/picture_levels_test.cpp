@@ -92,7 +92,7 @@ TEST(PictureLevels, EachChangeRedrawsItsLevelAndTheOnesAboveOnly) {
     EXPECT_EQ(w.PaintOnce(), c.redrawn) << "painted straight over the highest level kept";
     EXPECT_EQ(w.PaintOnce(), c.redrawn) << "the same picture again: the levels painted are kept";
     EXPECT_EQ(w.PaintOnce(), (Levels{0, 0, 0})) << "every level is kept";
-    EXPECT_EQ(w.preWin.bufferValid, (std::array<std::uint8_t, 3>{shell::kLevelKept, shell::kLevelKept, shell::kLevelKept}));
+    EXPECT_EQ(w.preWin.bufferValid, (std::array<shell::LevelState, 3>{shell::kLevelKept, shell::kLevelKept, shell::kLevelKept}));
   }
 }
 
@@ -152,7 +152,7 @@ platform::Bitmap KeptPicture(CountingWindow& w) {
   return kept;
 }
 
-constexpr std::array<std::uint8_t, 3> kAllShown{shell::kLevelShown, shell::kLevelShown, shell::kLevelShown};
+constexpr std::array<shell::LevelState, 3> kAllShown{shell::kLevelShown, shell::kLevelShown, shell::kLevelShown};
 
 // The picture painted straight onto the target is, pixel for pixel, the one the kept levels give,
 // also when the straight paint starts from a kept level; a level shown and asked for again is kept:
@@ -161,8 +161,8 @@ constexpr std::array<std::uint8_t, 3> kAllShown{shell::kLevelShown, shell::kLeve
 TEST(PictureLevels, TheCachedPictureIsThePictureDrawnAnew) {
   for (const std::uint8_t hyperbolic : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "hyperbolic " << int{hyperbolic});
-    const auto states = [hyperbolic](std::uint8_t background, std::uint8_t figure, std::uint8_t whole) {
-      return hyperbolic ? kAllShown : std::array<std::uint8_t, 3>{background, figure, whole};
+    const auto states = [hyperbolic](shell::LevelState background, shell::LevelState figure, shell::LevelState whole) {
+      return hyperbolic ? kAllShown : std::array<shell::LevelState, 3>{background, figure, whole};
     };
     CountingWindow w(hyperbolic);
     BuildRichFigure(w);

@@ -69,7 +69,7 @@ TEST_F(ColWinTest, ThePaletteShowsTheOwnersColours) {
   EXPECT_EQ(colours_->Caption(), "line colour");
   EXPECT_EQ(colours_->cellWidth(), 20);
   EXPECT_EQ(colours_->cellHeight(), 20);
-  colours_->preWin.bufferValid[0] = 0;
+  colours_->preWin.bufferValid[0] = kLevelStale;
   const platform::Bitmap picture = Draw();
   const auto at = [&](int column, int row) { return picture.GetPixel(column * 20 + 10, row * 20 + 10)->ToColorRef(); };
   EXPECT_EQ(at(3, 3), kernel::Rgb(1, 2, 3));         // grid row 1, column 3
@@ -78,7 +78,16 @@ TEST_F(ColWinTest, ThePaletteShowsTheOwnersColours) {
   EXPECT_EQ(at(3, 1), owner_.preWin.colors[7]);      // the swatch of the current colour
   EXPECT_EQ(at(0, 0), kernel::Rgb(192, 192, 192));   // background
   EXPECT_EQ(at(7, 5), kernel::Rgb(192, 192, 192));
-  EXPECT_EQ(colours_->preWin.bufferValid[0], 1);
+  EXPECT_EQ(colours_->preWin.bufferValid[0], kLevelKept);
+}
+
+// A palette level only shown is up to date but its bitmap is not drawn: it is drawn, not copied.
+TEST_F(ColWinTest, APaletteOnlyShownIsDrawnBeforeItIsCopied) {
+  OpenOnRoleTwo();
+  colours_->preWin.colors[3] = kernel::Rgb(4, 5, 6);
+  colours_->preWin.bufferValid[0] = kLevelShown;
+  EXPECT_EQ(Draw().GetPixel(3 * 20 + 10, 3 * 20 + 10)->ToColorRef(), kernel::Rgb(4, 5, 6));
+  EXPECT_EQ(colours_->preWin.bufferValid[0], kLevelKept);
 }
 
 TEST_F(ColWinTest, ClicksPickTheCellUnderThem) {
@@ -167,7 +176,7 @@ TEST_F(ColWinTest, ApplyChecksTheValuesAndGivesTheColourToTheOwner) {
   EXPECT_EQ(owner_.preWin.colors[8], kernel::Rgb(10, 20, 30));
   EXPECT_EQ(colours_->preWin.colors[8], kernel::Rgb(10, 20, 30));
   EXPECT_EQ(owner_.changes, std::vector<int>{2});
-  EXPECT_EQ(colours_->preWin.bufferValid[0], 0);
+  EXPECT_EQ(colours_->preWin.bufferValid[0], kLevelStale);
   EXPECT_TRUE(script.Unexpected().empty());
 
   // Close hides the editor; hiding the colour window hides it too.

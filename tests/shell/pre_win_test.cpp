@@ -96,7 +96,7 @@ TEST(PreWin, OffScreenBitmapsHoldTheBackgroundAndBlitToTheWindow) {
   for (int i = 0; i < kBitmapLevels; ++i) {
     ASSERT_TRUE(window.preWin.buffers[i]) << i;
     EXPECT_EQ(window.preWin.buffers[i]->width(), 120);
-    EXPECT_EQ(window.preWin.bufferValid[i], 0);
+    EXPECT_EQ(window.preWin.bufferValid[i], kLevelStale);
   }
   // The last bitmap made holds the background.
   EXPECT_EQ(window.preWin.buffers[2]->GetPixel(60, 40), Rgb(kernel::Rgb(0, 0, 255)));
@@ -111,13 +111,13 @@ TEST(PreWin, OffScreenBitmapsHoldTheBackgroundAndBlitToTheWindow) {
   }
   EXPECT_EQ(screen.GetPixel(119, 79), Rgb(kernel::Rgb(0, 0, 255)));
 
-  window.preWin.bufferValid = {1, 1, 1};
+  window.preWin.bufferValid = {kLevelKept, kLevelKept, kLevelKept};
   window.InvalidateBuffer(-1);
-  EXPECT_EQ(window.preWin.bufferValid, (std::array<std::uint8_t, 3>{1, 1, 1}));
+  EXPECT_EQ(window.preWin.bufferValid, (std::array<LevelState, 3>{kLevelKept, kLevelKept, kLevelKept}));
   window.InvalidateBuffer(7);
-  EXPECT_EQ(window.preWin.bufferValid, (std::array<std::uint8_t, 3>{1, 1, 0}));
+  EXPECT_EQ(window.preWin.bufferValid, (std::array<LevelState, 3>{kLevelKept, kLevelKept, kLevelStale}));
   window.InvalidateBuffer(0);
-  EXPECT_EQ(window.preWin.bufferValid, (std::array<std::uint8_t, 3>{0, 1, 0}));
+  EXPECT_EQ(window.preWin.bufferValid, (std::array<LevelState, 3>{kLevelStale, kLevelKept, kLevelStale}));
 }
 
 TEST(PreWin, ASmallBackgroundBitmapLeavesTheRestInTheBackgroundColour) {
@@ -150,7 +150,7 @@ TEST(PreWin, TrackedSizeChangesMarkTheDocument) {
 TEST(PreWin, AClientAreaDraggedTooLowSpringsBackToForty) {
   TPreWin window(nullptr, "w");
   ShowSized(window, 200, 100);
-  window.preWin.bufferValid = {1, 1, 1};
+  window.preWin.bufferValid = {kLevelKept, kLevelKept, kLevelKept};
   window.preWin.bitmapLevel = 1;
   window.SetClientSize(200, 10);
   platform::Application::ProcessPendingEvents();
@@ -160,7 +160,7 @@ TEST(PreWin, AClientAreaDraggedTooLowSpringsBackToForty) {
   EXPECT_GE(window.ClientHeight(), kMinimumClientHeight);
   EXPECT_LT(window.ClientHeight(), 100);
   EXPECT_EQ(window.ClientWidth(), 200);
-  EXPECT_EQ(window.preWin.bufferValid, (std::array<std::uint8_t, 3>{1, 0, 1}));
+  EXPECT_EQ(window.preWin.bufferValid, (std::array<LevelState, 3>{kLevelKept, kLevelStale, kLevelKept}));
 }
 
 TEST(PreWin, DefaultBitmapNames) {

@@ -34,7 +34,6 @@ namespace {
 using kernel::Point3;
 using kernel::Real;
 using solidview::CommandEnabler;
-using solidview::ModelCounts;
 using solidview::SolidSettings;
 using solidview::TGeom3Win;
 
@@ -73,33 +72,38 @@ class CommandLayer : public cube_window::WindowTest {
 
 TEST(CommandEnablers, EachRowHoldsAtItsThresholdAndNotOneBelow) {
   for (const CommandEnabler& row : solidview::kCommandEnablers) {
-    const ModelCounts enough{row.points, row.faces, row.curvedElements, row.axesShown, row.unit ? 1 : 0};
-    EXPECT_TRUE(solidview::EnablerHolds(row, enough)) << row.command;
-    ModelCounts below = enough;
-    if (row.points > 0) {
+    const engine::FigureNeeds& needs = row.euclidean;
+    const engine::FigureHoldings enough{.points = needs.points,
+                                        .faces = needs.faces,
+                                        .curvedElements = needs.curvedElements,
+                                        .axesShown = needs.fact == engine::FigureFact::kAxesShown,
+                                        .unit = needs.fact == engine::FigureFact::kUnit};
+    EXPECT_TRUE(engine::FigureMeets(needs, enough)) << row.command;
+    engine::FigureHoldings below = enough;
+    if (needs.points > 0) {
       below = enough;
       --below.points;
-      EXPECT_FALSE(solidview::EnablerHolds(row, below)) << row.command << " points";
+      EXPECT_FALSE(engine::FigureMeets(needs, below)) << row.command << " points";
     }
-    if (row.faces > 0) {
+    if (needs.faces > 0) {
       below = enough;
       --below.faces;
-      EXPECT_FALSE(solidview::EnablerHolds(row, below)) << row.command << " faces";
+      EXPECT_FALSE(engine::FigureMeets(needs, below)) << row.command << " faces";
     }
-    if (row.curvedElements > 0) {
+    if (needs.curvedElements > 0) {
       below = enough;
       --below.curvedElements;
-      EXPECT_FALSE(solidview::EnablerHolds(row, below)) << row.command << " curved elements";
+      EXPECT_FALSE(engine::FigureMeets(needs, below)) << row.command << " curved elements";
     }
-    if (row.axesShown) {
+    if (enough.axesShown) {
       below = enough;
       below.axesShown = false;
-      EXPECT_FALSE(solidview::EnablerHolds(row, below)) << row.command << " axes";
+      EXPECT_FALSE(engine::FigureMeets(needs, below)) << row.command << " axes";
     }
-    if (row.unit) {
+    if (enough.unit) {
       below = enough;
-      below.lastPointTag = 0;
-      EXPECT_FALSE(solidview::EnablerHolds(row, below)) << row.command << " unit";
+      below.unit = false;
+      EXPECT_FALSE(engine::FigureMeets(needs, below)) << row.command << " unit";
     }
   }
 }
@@ -112,13 +116,15 @@ TEST(CommandEnablers, TheThresholdsOfTheCommandsThatNeedTwoThings) {
     bool enabled;
   } const cases[] = {{3, 1, true}, {2, 1, false}, {3, 0, false}, {8, 6, true}};
   for (const Case& c : cases) {
-    EXPECT_EQ(solidview::EnablerHolds(*dihedral, {c.points, c.faces, 0, false, 0}), c.enabled) << c.points << c.faces;
+    EXPECT_EQ(engine::FigureMeets(dihedral->euclidean, {.points = c.points, .faces = c.faces}), c.enabled)
+        << c.points << c.faces;
   }
   // Unit rotations wants a unit, whatever else the model holds.
   const CommandEnabler* rotations = solidview::FindCommandEnabler(solidview::kCmdUnitRotations);
   ASSERT_NE(rotations, nullptr);
-  EXPECT_FALSE(solidview::EnablerHolds(*rotations, {100, 100, 10, true, 0}));
-  EXPECT_TRUE(solidview::EnablerHolds(*rotations, {0, 0, 0, false, 2}));
+  EXPECT_FALSE(
+      engine::FigureMeets(rotations->euclidean, {.points = 100, .faces = 100, .curvedElements = 10, .axesShown = true}));
+  EXPECT_TRUE(engine::FigureMeets(rotations->euclidean, {.unit = true}));
   EXPECT_EQ(solidview::FindCommandEnabler(solidview::kCmdClassics), nullptr);
 }
 
@@ -135,11 +141,11 @@ TEST_F(CommandLayer, ViewAxesShowsAndHidesTheSpaceAxes) {
 TEST_F(CommandLayer, TheWindowAsksItsEnablersAndGreysTheCommandsStillToCome) {
   LayerWindow w = Cube();
   // The cube: 8 points, 6 faces, no curved element, one unit.
-  const ModelCounts counts = w->Counts();
+  const engine::FigureHoldings counts = w->Holdings();
   EXPECT_EQ(counts.points, 8);
   EXPECT_EQ(counts.faces, 6);
   EXPECT_EQ(counts.curvedElements, 0);
-  EXPECT_GE(counts.lastPointTag, 1);
+  EXPECT_TRUE(counts.unit);
 
   // Fix lengths follows the axes.
   w->axes.axesShown = 0;

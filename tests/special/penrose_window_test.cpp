@@ -606,6 +606,28 @@ TEST_F(PenroseWindow, TheScreenPictureShowsTheTilesOrOnlyTheBackground) {
   w->Destroy();
 }
 
+// A tiling picture only shown (painted straight, its bitmap not drawn) is up to date but not in its
+// bitmap: the next paint draws the bitmap instead of copying what it held before.
+TEST_F(PenroseWindow, ATilingPictureOnlyShownIsDrawnBeforeItIsCopied) {
+  auto w = Open();
+  w->LoadPatch(kSingleKite);
+  const auto& c = w->penrose.tiles[0].c;
+  Point2 centre{0, 0};
+  for (int k = 0; k < 4; ++k) centre = centre + w->penrose.vertices[c[k]] * 0.25L;
+  const platform::PointI pixel = PixelOf(*w, centre);
+  const auto colourAt = [&]() {
+    platform::Bitmap picture(w->preWin.width, w->preWin.height);
+    w->PaintInto(*picture.CreateDC());
+    return picture.GetPixel(pixel.x, pixel.y).value().ToColorRef();
+  };
+  ASSERT_EQ(colourAt(), w->Color(8));
+  w->preWin.colors[8] = kernel::Rgb(10, 200, 30);
+  w->wing.pictureValid = 1;
+  w->preWin.bufferValid[1] = shell::kLevelShown;
+  EXPECT_EQ(colourAt(), kernel::Rgb(10, 200, 30));
+  w->Destroy();
+}
+
 TEST_F(PenroseWindow, TheSwitchesComeBackFromTheSettingsFile) {
   {
     auto w = Open();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/file_bytes.h"
 #include "kernel/fill_trace_records.h"
 #include "kernel/tessellation_cover.h"
 #include "kernel/vector2.h"
@@ -310,6 +311,33 @@ TEST_F(TessellationWindow, DraggingAVertexOfTheQuadrilateralMovesEveryCopy) {
   w->ShiftView(0.4L, 0);
   EXPECT_TRUE(ViewInsideCover(*w));
   EXPECT_TRUE(UncoveredPoints(*w).empty());
+}
+
+// File > Save is offered while it would write the tiling: a tiling never saved, not the saved one,
+// not the empty window File > New leaves.
+TEST_F(TessellationWindow, SaveIsOfferedExactlyWhenItWouldWriteTheTiling) {
+  constexpr int kSave = 57, kNew = 78;
+  const std::string path = (folder_ / "offered.kv2").string();
+  auto w = Open();
+  ASSERT_TRUE(w->QueryCommand(kSave).enabled) << "a tiling never saved";
+  {
+    platform::ScriptedResponder script;
+    script.ChooseFile(path);
+    ASSERT_TRUE(w->DispatchCommand(kSave));
+    EXPECT_TRUE(script.Finished());
+  }
+  ASSERT_TRUE(kernel::ReadFileBytes(path).has_value());
+  EXPECT_FALSE(w->QueryCommand(kSave).enabled) << "saved";
+  {
+    platform::ScriptedResponder script;
+    ASSERT_TRUE(w->DispatchCommand(kNew));
+    EXPECT_TRUE(script.Unexpected().empty());
+  }
+  ASSERT_TRUE(w->history().steps.empty());
+  w->fileMsg.named = 0;  // as after a tiling was chosen, which names nothing
+  EXPECT_FALSE(w->QueryCommand(kSave).enabled) << "an empty window";
+  w->DispatchCommand(646);
+  EXPECT_TRUE(w->QueryCommand(kSave).enabled) << "a new tiling";
 }
 
 TEST_F(TessellationWindow, ASavedTilingOpensInTheTwoDimensionalWindow) {

@@ -243,6 +243,38 @@ TEST_F(VoronoiWindow, SitesSaveToAVorFileAndOpenAgain) {
   EXPECT_EQ(reader->fileData.version, 63);
 }
 
+// File > Save is offered exactly when it would write a file: not in an empty window, once there
+// is a site, not again until the sites change; and it writes what it offers to.
+TEST_F(VoronoiWindow, SaveIsOfferedExactlyWhenItWouldWriteTheSites) {
+  constexpr int kSave = 57, kSaveAs = 58;
+  const std::string path = (folder_ / "offered.vor").string();
+  auto w = Open();
+  EXPECT_FALSE(w->QueryCommand(kSave).enabled) << "an empty window";
+  EXPECT_FALSE(w->QueryCommand(kSaveAs).enabled) << "an empty window";
+  RightClick(*w, PixelOf(*w, {-2, 0}));
+  EXPECT_TRUE(w->QueryCommand(kSave).enabled) << "a site";
+  EXPECT_TRUE(w->QueryCommand(kSaveAs).enabled) << "a site";
+  {
+    platform::ScriptedResponder script;
+    script.ChooseFile(path);
+    ASSERT_TRUE(w->DispatchCommand(kSave));
+    EXPECT_TRUE(script.Finished());
+  }
+  ASSERT_TRUE(kernel::ReadFileBytes(path).has_value());
+  EXPECT_FALSE(w->QueryCommand(kSave).enabled) << "saved";
+  RightClick(*w, PixelOf(*w, {2, 1}));
+  ASSERT_TRUE(w->QueryCommand(kSave).enabled) << "a second site";
+  {
+    platform::ScriptedResponder script;
+    ASSERT_TRUE(w->DispatchCommand(kSave));
+    EXPECT_TRUE(script.Unexpected().empty());
+  }
+  auto reader = Open();
+  reader->fileMsg.fileName = path;
+  ASSERT_EQ(reader->LoadFile(), 0);
+  EXPECT_EQ(reader->tables().last_point, 1);
+}
+
 TEST_F(VoronoiWindow, OverABackgroundBitmapTheCellsAreFramedInTheBisectorThickness) {
   auto w = Open();
   w->labelDisplay.labelMode = 0;

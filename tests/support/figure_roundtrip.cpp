@@ -291,9 +291,16 @@ std::vector<Outcome> Walk(const WindowKind& kind) {
     Outcome outcome;
     outcome.path = "the figure as opened";
     outcome.asOpened = true;
-    const std::string path = (kind.folder / ("opened" + kind.extension)).string();
-    outcome.fault = RoundTrip(kind, *window, path);
-    if (outcome.fault.empty()) outcome.fault = UndoneAndRedone(kind, *window, path);
+    const auto* figure = dynamic_cast<const engine::TGeom10Win*>(window);
+    if (figure != nullptr && figure->history().steps.empty() && figure->pictures.empty()) {
+      // A window that opens empty holds nothing a file keeps: it offers no Save.
+      if (window->QueryCommand(shell::kCmdFileSave).enabled || window->QueryCommand(shell::kCmdFileSaveAs).enabled)
+        outcome.fault = "an empty figure offers Save";
+    } else {
+      const std::string path = (kind.folder / ("opened" + kind.extension)).string();
+      outcome.fault = RoundTrip(kind, *window, path);
+      if (outcome.fault.empty()) outcome.fault = UndoneAndRedone(kind, *window, path);
+    }
     outcomes.push_back(outcome);
   }
   kind.close(window);

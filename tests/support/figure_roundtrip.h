@@ -65,7 +65,8 @@ struct Outcome {
 };
 
 // Runs the walk; one outcome for each command run, and one for the figure as opened when no
-// command changed the figure, so that a walk always checks a figure of its kind.
+// command changed the figure, so that a walk always checks a figure of its kind (one that opens
+// empty holds nothing to save: it must offer no Save).
 std::vector<Outcome> Walk(const WindowKind& kind);
 
 // The steps of the window's figure as their file records, and its points (existence and
