@@ -100,8 +100,8 @@ int TGeomWin::UndoRedo(int type, bool update) {
   const std::vector<std::uint8_t> keptExisted = kept != nullptr ? kept->exists : std::vector<std::uint8_t>{};
   // The fills other commands made on the step's points or circles leave with it and come back to
   // their places with it, so that no later point or circle takes them over.
-  const auto namesWhatIsGone = [&t](const kernel::FillRecord& fill) {
-    return NamesAnythingPast(fill, t.last_point, t.last_circle);
+  const auto namesWhatIsGone = [&t](const kernel::FillRecord& record) {
+    return NamesAnythingPast(record, t.last_point, t.last_circle);
   };
   PlacedFills naming;
   if (redo && !undone.empty()) naming = undone.back().namingFills;
@@ -201,12 +201,11 @@ void TGeomWin::GiveFillsToLastStep(std::size_t first) {
 std::vector<kernel::FillRecord> TGeomWin::TakeFillsOf(std::uint32_t owner) {
   std::vector<kernel::FillRecord> taken;
   if (owner == 0) return taken;
-  for (auto& placed : TakeFillsWhere([owner](const kernel::FillRecord& fill) { return fill.owner == owner; })) {
+  for (auto& placed : TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; })) {
     taken.push_back(std::move(placed.second));
   }
   return taken;
 }
-
 
 TGeomWin::PlacedFills TGeomWin::TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes) {
   PlacedFills taken;
@@ -226,9 +225,9 @@ TGeomWin::PlacedFills TGeomWin::TakeFillsWhere(const std::function<bool(const ke
 void TGeomWin::PutFillsBackInPlace(PlacedFills placed) {
   if (placed.empty()) return;
   const std::size_t first = std::min(placed.front().first, fills.size());
-  for (auto& [place, fill] : placed) {
-    fill.next = nullptr;
-    fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(place, fills.size())), std::move(fill));
+  for (auto& [place, record] : placed) {
+    record.next = nullptr;
+    fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(place, fills.size())), std::move(record));
   }
   NumberFillsOn(fills, first);
 }

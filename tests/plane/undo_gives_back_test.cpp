@@ -193,8 +193,10 @@ TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
         ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
       }
     }
+    platform::ScriptedResponder script;
     for (const Action& act : c.withUndo) act(undone);
     for (const Action& act : c.net) act(fresh);
+    EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(FigureText(undone), FigureText(fresh));
     for (PlaneWindow* w : {&undone, &fresh}) {
       w->fileMsg.modified = 0;
@@ -253,8 +255,10 @@ void ExpectNetFigures(const std::vector<FillCase>& cases) {
       SmallFigure(*w);
       w->fills.clear();
     }
+    platform::ScriptedResponder script;
     for (const Action& act : c.withUndo) act(undone);
     for (const Action& act : c.net) act(fresh);
+    EXPECT_TRUE(script.Messages().empty());
     EXPECT_EQ(FigureText(undone), FigureText(fresh));
     for (PlaneWindow* w : {&undone, &fresh}) {
       w->fileMsg.modified = 0;
@@ -281,13 +285,14 @@ TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList)
 TEST_F(UndoGivesBack, AFillOnThePointsOfAStepLeavesAndComesBackWithIt) {
   const Action kFillABC = MakeFill("ABC", false);
   const Action kFillABG = MakeFill("ABG", false);
+  const Action kPointG = [](PlaneWindow& w) { w.FreePoint(-0.1L, 0.4L); };
   ExpectNetFigures({
-      {"undone, then two free points", {kTranslate, kFillABG, kFillABC, kUndo, kTwoFreePoints},
+      {"undone, then two free points", {kPointG, kFillABG, kFillABC, kUndo, kTwoFreePoints},
        {kFillABC, kTwoFreePoints}},
-      {"undone and redone", {kFillABC, kTranslate, kFillABG, MakeFill("ACE", false), kUndo, kRedo},
-       {kFillABC, kTranslate, kFillABG, MakeFill("ACE", false)}},
-      {"undone, a fill deleted, redone", {kTranslate, kFillABC, kFillABG, kUndo, kDeleteFirstFill, kRedo},
-       {kTranslate, kFillABC, kFillABG, kDeleteFirstFill}},
+      {"undone and redone", {kFillABC, kPointG, kFillABG, MakeFill("ACE", false), kUndo, kRedo},
+       {kFillABC, kPointG, kFillABG, MakeFill("ACE", false)}},
+      {"undone, a fill deleted, redone", {kPointG, kFillABC, kFillABG, kUndo, kDeleteFirstFill, kRedo},
+       {kPointG, kFillABC, kFillABG, kDeleteFirstFill}},
   });
 }
 
