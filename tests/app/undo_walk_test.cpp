@@ -182,10 +182,11 @@ int EnvNumber(const char* name, int otherwise) {
 // and the rest.
 //
 // Seeds 1 to 60 that find faults the walk leaves to their mends:
-// - a fill of the user's that names a point of a step undone later stays, and fills the point a
-//   later command puts in its slot (plane 4, 34, 40, disk 54, half-plane 13, 16, ball 6, 10, 13,
-//   27, 37, 44, 45, 50, 53, the guessing game 14, 15, 39); after a fill made while a Transf >
-//   Invert was undone and the Invert redone the walked figure has a fill fewer (guessing game 38);
+// - a fill of the user's made on a point of a step undone later now leaves with the step; the
+//   fresh window cannot make such a fill on the net commands, and the files differ in a few bytes
+//   (the guessing game 14, 15); after a fill made while a Transf > Invert was undone and the Invert
+//   redone the walked figure has a fill fewer (guessing game 38); half-plane 16 differs in the
+//   label box of point A;
 // - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
 //   drawn (the guessing game 6, 11, 22, 28, 50, 53);
 // - not yet understood: the guessing game 27 (a redone Circle > Radius-center refused when made
