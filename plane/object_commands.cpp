@@ -272,10 +272,14 @@ void TGeom11Win::SetLabelOffsets(std::uint16_t offset) {
   }
   defaultLabelOffset = offset;
   secondLabelOffset = offset;
+  // The slots Undo frees later take the new offset too, as the slots still empty do now.
+  engine::PointNameRecord& blank = tables().blank_point.name;
   for (engine::PointNameRecord& name : tables().names) {
     name.dx = static_cast<std::int16_t>(offset);
     name.dy = static_cast<std::int16_t>(offset);
   }
+  blank.dx = static_cast<std::int16_t>(offset);
+  blank.dy = static_cast<std::int16_t>(offset);
   SetModified();
   wing.pictureValid = 0;
   Invalidate(false);
