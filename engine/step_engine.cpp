@@ -192,7 +192,12 @@ void StepEngine::CountSerialsMade(int last_surface_before) {
 class StepEngine::RerunScope {
  public:
   explicit RerunScope(StepEngine& engine) : engine_(engine) {
-    if (engine_.rerun_depth_++ == 0) engine_.existed_before_rerun_ = engine_.tables.exists;
+    // Only points up to the last one can exist; the copy keeps its room from one rerun to the next.
+    if (engine_.rerun_depth_++ == 0) {
+      const auto& exists = engine_.tables.exists;
+      const auto points = std::min(exists.size(), static_cast<std::size_t>(std::max(engine_.tables.last_point + 1, 0)));
+      engine_.existed_before_rerun_.assign(exists.begin(), exists.begin() + static_cast<std::ptrdiff_t>(points));
+    }
   }
   ~RerunScope() {
     if (--engine_.rerun_depth_ == 0 && !engine_.keeps_vanished_places) {
