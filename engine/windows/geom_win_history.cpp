@@ -3,6 +3,7 @@
 #include "engine/windows/geom_win.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "shell/author_data.h"
 
@@ -93,33 +94,38 @@ int TGeomWin::UndoRedo(int type, bool update) {
   // parameters, the places its points were dragged to, their labels' offsets), and leaves their
   // slots blank.
   const bool redo = type < 0;
-  const PointEntries* kept = redo && !undone.empty() && undone.back().points ? &*undone.back().points : nullptr;
-  if (kept != nullptr) t.PutPointEntries(*kept);
-  // The history takes the step off the redo list when it redoes it.
-  const int keptFirst = kept != nullptr ? kept->first : 0;
-  const std::vector<std::uint8_t> keptExisted = kept != nullptr ? kept->exists : std::vector<std::uint8_t>{};
   // The fills other commands made on the step's points or circles leave with it and come back to
   // their places with it, so that no later point or circle takes them over.
   const auto namesWhatIsGone = [&t](const kernel::FillRecord& record) {
     return NamesAnythingPast(record, t.last_point, t.last_circle);
   };
-  PlacedFills naming;
-  if (redo && !undone.empty()) naming = undone.back().namingFills;
-  PutFillsBackInPlace(naming);
+  // What Redo puts back is taken out of the undone step, and given back to it if the Redo is refused.
+  std::optional<PointEntries> kept;
+  bool fillsPutBack = false;
+  if (redo && !undone.empty()) {
+    kept = std::move(undone.back().points);
+    fillsPutBack = !undone.back().namingFills.empty();
+    PutFillsBackInPlace(std::move(undone.back().namingFills));
+  }
+  if (kept) t.PutPointEntries(*kept);
   const int before = t.last_point;
-  const std::vector<std::uint8_t> existed(t.exists.begin(), t.exists.begin() + (before + 1));
+  std::vector<std::uint8_t> existed;
+  if (!redo) existed.assign(t.exists.begin(), t.exists.begin() + (before + 1));
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
   if (done == 0) {
-    if (kept != nullptr) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
-    if (!naming.empty()) undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
+    if (kept) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
+    if (redo && !undone.empty()) {
+      undone.back().points = std::move(kept);
+      if (fillsPutBack) undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
+    }
     return 0;
   }
-  if (redo && kept != nullptr) {
+  if (kept) {
     // A point of the redone step that existed when it was undone and that the step cannot make now
     // gives up the place it was undone at, as the drag that left it out would have.
-    t.ForgetPlacesOfVanishedPoints(keptFirst, keptExisted);
+    t.ForgetPlacesOfVanishedPoints(kept->first, kept->exists);
   }
   if (!redo) {
     PointEntries entries = t.TakePointEntries(t.last_point + 1, before);

@@ -116,17 +116,10 @@ TEST_F(AttachImportTest, TheSourceFigureIsCarriedOntoTwoPointsAndFollowsThemAndU
 // and a conic of its A, C, D (the target's A, C, D after the attachment onto AB).
 TEST_F(AttachImportTest, ImportUndoTakesBackTheAttachmentWhateverTheUserDidInTheTargetSince) {
   using Action = std::function<void(PlaneWindow&)>;
-  const auto conic = [](int a, int b, int c) {
-    plane::ConicDefinitionFields fields;
-    fields.points = {a, b, c};
-    fields.text = "1.0";
-    fields.value = 1;
-    return plane::MakeDefinition(fields);
-  };
   const Action undo = [](PlaneWindow& w) { ASSERT_EQ(w.UndoRedo(0, true), 1); };
   const Action redo = [](PlaneWindow& w) { ASSERT_EQ(w.UndoRedo(-1, true), 1); };
   const Action pointOfTheUsers = [](PlaneWindow& w) { w.FreePoint(5, 5); };
-  const Action newConic = [&conic](PlaneWindow& w) { w.conics.threePoint.insert(w.conics.threePoint.begin(), conic(0, 1, 2)); };
+  const Action newConic = [](PlaneWindow& w) { w.conics.threePoint.insert(w.conics.threePoint.begin(), plane_test::ThreePointConic(0, 1, 2)); };
   struct Sequence {
     const char* name;
     std::vector<Action> since;
@@ -160,7 +153,7 @@ TEST_F(AttachImportTest, ImportUndoTakesBackTheAttachmentWhateverTheUserDidInThe
     ASSERT_EQ(StepIn(*from, kLine, {0, 3}), 0);
     ASSERT_EQ(StepIn(*from, kCircle, {0, 1}), 0);
     from->fills.push_back(plane_test::TriangleFill(0, 2, 3));
-    from->conics.threePoint.push_back(conic(0, 2, 3));
+    from->conics.threePoint.push_back(plane_test::ThreePointConic(0, 2, 3));
     ScriptedResponder script;
     script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
     ASSERT_EQ(from->AttachImport(false), 0);

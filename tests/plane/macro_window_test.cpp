@@ -353,16 +353,9 @@ TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersF
 // conic through its A, B and D; the application is to ABC.
 TEST_F(MacroWindowTest, MacroUndoTakesBackTheApplicationWhateverTheUserDidInTheTargetSince) {
   using Action = std::function<void(PlaneWindow&)>;
-  const auto conic = [](int a, int b, int c) {
-    plane::ConicDefinitionFields fields;
-    fields.points = {a, b, c};
-    fields.text = "1.0";
-    fields.value = 1;
-    return plane::MakeDefinition(fields);
-  };
   const Action undoInTarget = [](PlaneWindow& w) { ASSERT_EQ(w.UndoRedo(0, false), 1); };
   const Action pointOfTheUsers = [](PlaneWindow& w) { w.FreePoint(7, 7); };
-  const Action newConic = [&conic](PlaneWindow& w) { w.conics.threePoint.insert(w.conics.threePoint.begin(), conic(0, 2, 1)); };
+  const Action newConic = [](PlaneWindow& w) { w.conics.threePoint.insert(w.conics.threePoint.begin(), plane_test::ThreePointConic(0, 2, 1)); };
   const Action deleteOwnConic = [](PlaneWindow& w) { w.conics.threePoint.pop_back(); };
   struct Sequence {
     const char* name;
@@ -386,9 +379,9 @@ TEST_F(MacroWindowTest, MacroUndoTakesBackTheApplicationWhateverTheUserDidInTheT
     SCOPED_TRACE(sequence.name);
     target = std::make_unique<PlaneWindow>(0);
     for (int i = 0; i < 3; ++i) target->FreePoint(i * 3, i * i);
-    target->conics.threePoint.push_back(conic(0, 1, 2));
+    target->conics.threePoint.push_back(plane_test::ThreePointConic(0, 1, 2));
     CircumcentreMacro();
-    macro->conics.threePoint.push_back(conic(0, 1, 3));
+    macro->conics.threePoint.push_back(plane_test::ThreePointConic(0, 1, 3));
     ScriptedResponder script;
     ASSERT_EQ(Apply("ABC", script), 0);
     ASSERT_EQ(target->conics.threePoint.size(), 2u);

@@ -325,19 +325,8 @@ TEST_F(MouseConstruction, TheRightButtonOnAHypercycleOrAHorocyclePutsThePointWhe
   for (const bool halfPlane : {false, true}) {
     FixedView w(1);
     const engine::FigureTables& t = w.tables();
-    const int a = w.FreePoint(-0.6L, 0.5L);
-    const int b = w.FreePoint(0.6L, 0.5L);
-    ASSERT_EQ(w.Step(111, {a, b}), 0);
-    w.FreePoint(0, -0.2L);
-    std::string lineText = "AB";
-    std::string pointText = "C";
-    ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
-    const int d = w.FreePoint(-0.7L, -0.6L);
-    const int e = w.FreePoint(-0.3L, -0.6L);
-    ASSERT_EQ(w.Step(116, {d, e}), 0);
-    lineText = "ED";
-    pointText = "E";
-    ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+    HypercycleAndHorocycle(w);
+    if (HasFatalFailure()) return;
     if (halfPlane) {
       ASSERT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
     }

@@ -12,6 +12,7 @@
 
 #include "kernel/construction_record.h"
 #include "kernel/fill_trace_records.h"
+#include "plane/conic_inventories.h"
 #include "plane/geom2_win.h"
 #include "platform/application.h"
 #include "view/text_item.h"
@@ -101,5 +102,32 @@ class PlaneWindow : public plane::TGeom2Win {
     return StepIn(*this, kind, std::move(ops), std::move(texts), flag);
   }
 };
+
+// The definition of a conic through the points a, b and c, at value 1.
+inline plane::ConicDefinition ThreePointConic(int a, int b, int c) {
+  plane::ConicDefinitionFields fields;
+  fields.points = {a, b, c};
+  fields.text = "1.0";
+  fields.value = 1;
+  return plane::MakeDefinition(fields);
+}
+
+// A hyperbolic figure: the segment AB, its hypercycle through C, the segment DE and the horocycle
+// on ED touching it at E.
+inline void HypercycleAndHorocycle(PlaneWindow& w) {
+  const int a = w.FreePoint(-0.6L, 0.5L);
+  const int b = w.FreePoint(0.6L, 0.5L);
+  ASSERT_EQ(w.Step(111, {a, b}), 0);
+  w.FreePoint(0, -0.2L);
+  std::string lineText = "AB";
+  std::string pointText = "C";
+  ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
+  const int d = w.FreePoint(-0.7L, -0.6L);
+  const int e = w.FreePoint(-0.3L, -0.6L);
+  ASSERT_EQ(w.Step(116, {d, e}), 0);
+  lineText = "ED";
+  pointText = "E";
+  ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+}
 
 }  // namespace plane_test
