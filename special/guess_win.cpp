@@ -56,9 +56,11 @@ bool FillsTriangle(const kernel::FillRecord& fill, int first) {
          fill.vertices[2] == first + 2 && fill.vertices[3] == kernel::kFillListEnd;
 }
 
-kernel::FillRecord TriangleFill(int first, std::uint16_t colour) {
+// The fill numbered `number` in the list.
+kernel::FillRecord TriangleFill(std::uint16_t number, int first, std::uint16_t colour) {
   kernel::FillRecord fill;
   kernel::InitFillRecord(fill);
+  fill.word0 = number;
   fill.mode = kernel::kFillPolygon;
   for (int k = 0; k < 3; ++k) fill.vertices[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(first + k);
   fill.vertices[3] = kernel::kFillListEnd;
@@ -131,8 +133,8 @@ void TGeomGWin::NewExample() {
                 static_cast<std::int16_t>(i), static_cast<std::int16_t>(example.blueLabels[static_cast<std::size_t>(k)]));
     RunNewStep();
   }
-  fills.push_back(TriangleFill(kFirstRed, kRed));
-  fills.push_back(TriangleFill(kFirstBlue, kBlue));
+  fills.push_back(TriangleFill(0, kFirstRed, kRed));
+  fills.push_back(TriangleFill(1, kFirstBlue, kBlue));
   // The example is no work of the player's: Undo stops above it.
   if (!h.steps.empty()) h.protected_step = h.steps.back().sequence;
   fileMsg.modified = 0;

@@ -182,16 +182,11 @@ int EnvNumber(const char* name, int otherwise) {
 // and the rest.
 //
 // Seeds 1 to 60 that find faults the walk leaves to their mends:
-// - a fill of the user's made on a point of a step undone later now leaves with the step; the
-//   fresh window cannot make such a fill on the net commands, and the files differ in a few bytes
-//   (the guessing game 14, 15); after a fill made while a Transf > Invert was undone and the Invert
-//   redone the walked figure has a fill fewer (guessing game 38); half-plane 16 differs in the
-//   label box of point A;
+// - half-plane 16 differs in the label box of point A;
 // - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
 //   drawn (the guessing game 6, 11, 22, 28, 50, 53);
-// - not yet understood: the guessing game 27 (a redone Circle > Radius-center refused when made
-//   again after a fill was taken away), 52 (4 bytes of the file), space 28 (Condense refused in
-//   the walk, made in the fresh window) and 29 (a point missing in the walked figure).
+// - not yet understood: space 28 (Condense refused in the walk, made in the fresh window) and 29
+//   (a point missing in the walked figure).
 constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds
 // Seeds of space walked without drags (the sequences they draw then), as they once failed.
@@ -532,6 +527,17 @@ const FixedSequence kFixedSequences[] = {
     {"colours, a rotation by an axis word, Remove extra steps, Undo, Redo", 3,
      {Command("Other > Colors > All faces"), Typed("Transf > Rotate", {{211, "B"}, {212, "45"}, {213, "zz"}}),
       Command("Other > Colors > All faces"), Command("Other > Lists > Remove extra steps"), Undo(), Undo(), Redo()}},
+    // Redo gives an inversion back with the image fills it made, after a fill made while it was
+    // undone: the fresh window makes the inversion where it was made and the fill at the place it
+    // took in the list (made after the fill, the inversion would have made an image of it too).
+    {"inversion undone, a fill made, the inversion redone", 5,
+     {Command("Transf > Invert"), Undo(), Fill("CSP", false), Redo()}},
+    // Two commands redone after edits made while both were undone: the fresh window makes them
+    // after the edits in the order they were made (the second once went before the first, whose
+    // point it is made on).
+    {"a perpendicular and a circle about its point undone, an edit, both redone", 5,
+     {Command("Line > Perpendiculars > General"), Command("Circle > Radius-center"), Undo(), Undo(),
+      Command("Edit > Labels > Letters on/off"), Command("Edit > Labels > Letters on/off"), Redo(), Redo()}},
     // Condense writes the history anew; Undo takes its steps back to the first and Redo makes them
     // again.
     {"Condense, a command, Undo into the condensed steps, Redo", 3,

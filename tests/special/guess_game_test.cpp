@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kernel/byte_io.h"
+#include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
 #include "kernel/number_text.h"
 #include "kernel/random.h"
@@ -16,6 +18,7 @@
 #include "kernel/vector2.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/geom10_win.h"
+#include "plane/fill_dlg.h"
 #include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
 #include "resources/resource_script.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kCmdUndo = 98;
 constexpr int kCmdRedo = 94;
+constexpr int kCmdFillRegions = 788;
 constexpr char kCaption[] = "transform red onto blue";
 
 class GuessGame : public IsolatedFolders {
@@ -218,6 +222,30 @@ TEST_F(GuessGame, UndoTakesATransformationBackWithItsImageFillsAndMark) {
   ASSERT_TRUE(w->DispatchCommand(kCmdRedo));
   EXPECT_EQ(w->fills.size(), made);
   EXPECT_EQ(w->history().marks.size(), 2u);
+}
+
+// The example's fills are numbered in their list as every fill is: a fill the player makes on the
+// point of a step leaves with the step's Undo, and the fills left are those of the example to the
+// byte, as a window that never made it has them.
+TEST_F(GuessGame, AFillThatLeavesWithItsStepLeavesTheExampleFillsAsTheyWere) {
+  auto w = Open();
+  NewExampleOf(*w, kernel::kGuessTranslation);
+  const auto bytes = [&w] {
+    kernel::ByteWriter out;
+    for (const kernel::FillRecord& fill : w->fills) kernel::WriteFillRecord(out, fill);
+    return out.Take();
+  };
+  const kernel::Bytes example = bytes();
+  const std::string point = PointAt(*w, {0.25L, -0.5L});
+  ASSERT_TRUE(w->DispatchCommand(kCmdFillRegions));
+  plane::TFillDlg& d = *w->fillDialog();
+  d.ListSelect(plane::kFillList, -1);
+  d.SetItemText(plane::kFillVertices, "AB" + point);
+  d.PressButton(plane::kFillMake);
+  ASSERT_EQ(w->fills.size(), 3u);
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));
+  ASSERT_EQ(w->fills.size(), 2u);
+  EXPECT_EQ(bytes(), example);
 }
 
 TEST_F(GuessGame, ImagesOnTheBlueVerticesInAnotherOrderDoNotSolve) {

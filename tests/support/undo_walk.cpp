@@ -13,6 +13,7 @@
 #include "kernel/file_bytes.h"
 #include "kernel/random.h"
 #include "kernel/vector2.h"
+#include "plane/fill_dlg.h"
 #include "plane/geom_d_win.h"
 #include "resources/resource_library.h"
 #include "resources/resource_script.h"
@@ -78,6 +79,41 @@ std::string ThreePointNames(view::TQELWin& window, std::uint32_t pick) {
   std::string names;
   for (std::size_t k = 0; k < std::min<std::size_t>(points.size(), 3); ++k) t.AppendPointName(names, points[k]);
   return names;
+}
+
+// The fills of the window's list.
+std::size_t FillCount(view::TQELWin& window) { return dynamic_cast<engine::TGeomWin&>(window).fills.size(); }
+
+// Whether the edit makes or deletes one fill in the fill regions' dialog.
+bool MakesOrDeletesAFill(const Edit& edit) {
+  return !edit.companion && edit.list == plane::kFillList &&
+         (edit.button == plane::kFillMake || edit.button == plane::kFillDeleteOne);
+}
+
+// The place in the list of `count` fills where the edit put its fill or took one away, as the
+// dialog reckons it from the chosen entry; none when it did neither.
+std::optional<std::size_t> FillPlace(const Edit& edit, const Pressed& pressed, std::size_t count) {
+  const int chosen = count == 0 ? -1 : pressed.entry;
+  if (edit.button == plane::kFillDeleteOne) {
+    const int selected = count == 1 ? 0 : chosen;
+    if (selected < 0 || static_cast<std::size_t>(selected) >= count) return std::nullopt;
+    return static_cast<std::size_t>(selected);
+  }
+  const bool before = edit.radio == plane::kFillBefore;
+  if (chosen < 0) return before ? 0 : count;
+  return std::min(static_cast<std::size_t>(chosen) + (before ? 0 : 1), count);
+}
+
+// The entry and the radio button that make or delete a fill at `place` in a list of `count`.
+void ChooseFillPlace(Edit& edit, Pressed& pressed, std::size_t place, std::size_t count) {
+  if (edit.button == plane::kFillDeleteOne) {
+    pressed.entry = static_cast<int>(place);
+    return;
+  }
+  const bool atEnd = place >= count;
+  pressed.entry = atEnd ? -1 : static_cast<int>(place);
+  edit.radio = atEnd ? plane::kFillAfter : plane::kFillBefore;
+  edit.otherRadio = atEnd ? plane::kFillBefore : plane::kFillAfter;
 }
 
 // Runs an edit that presses a button of the modeless dialog its command shows; `pressed` holds
@@ -308,6 +344,9 @@ struct Replayed {
   Edit edit;  // an edit's command: on the macro window, pressing a button of its dialog
   std::uint32_t pick = 0;
   Pressed pressed;  // what it chose in that dialog
+  // An edit that made or deleted a fill: the place in the list where it did (the fresh window
+  // makes or deletes its fill there, which its list may give another entry).
+  std::optional<std::size_t> fillPlace;
   std::uint32_t seed = 0;
   std::size_t steps = 0;  // the steps the command added
   std::vector<DialogTexts> dialogs;  // what its dialogs held when they were answered
@@ -558,6 +597,11 @@ class WalkRun {
     Replayed entry = std::move(replayed_[at]);
     replayed_.erase(replayed_.begin() + static_cast<std::ptrdiff_t>(at));
     replayed_.push_back(std::move(entry));
+    // What came after an Undo still comes after it: a command redone later finds the edits made
+    // while it was undone, and the commands moved past it before it.
+    for (Replayed& r : replayed_) {
+      if (r.undoneAt > at) --r.undoneAt;
+    }
     for (std::vector<std::size_t>* positions : {&standing_, &undone_}) {
       for (std::size_t& position : *positions) {
         if (position == at) position = replayed_.size() - 1;
@@ -586,6 +630,7 @@ class WalkRun {
     const std::vector<std::string> namesBefore = Names(window);
     const int shownBefore = platform::Application::ShownWindowCount();
     const WindowView view = TakeView(window);
+    const std::size_t fillsBefore = FillCount(window);
     // What an edit changes shows in the figure's file. A command named by its path may be one.
     const bool edit = action.edit.command != 0 || action.edit.companion || !action.path.empty();
     std::string fault;
@@ -618,6 +663,9 @@ class WalkRun {
     command.edit = action.edit;
     command.pick = action.pick;
     command.pressed = pressed;
+    if (pressed.chosen && MakesOrDeletesAFill(action.edit)) {
+      command.fillPlace = FillPlace(action.edit, pressed, fillsBefore);
+    }
     command.seed = seed;
     command.dialogs = std::move(dialogs);
     command.view = view;
@@ -758,6 +806,14 @@ class WalkRun {
       return r.type == Replayed::Type::Edit && r.moved.empty();
     });
     if (!editSince) return;
+    // Redo gives the step back with the fills it made then, after those in the list: made again
+    // after a fill the user made or took away meanwhile, it could make fills of that one too. A
+    // fill edit goes where it went among the fills, so the command stays where it was made.
+    const bool fillsOnly = std::all_of(undoneAt, replayed_.end(), [](const Replayed& r) {
+      return r.type != Replayed::Type::Edit || !r.moved.empty() || r.fillPlace.has_value();
+    });
+    const bool fillSince =
+        std::any_of(undoneAt, replayed_.end(), [](const Replayed& r) { return r.fillPlace.has_value(); });
     const bool onlySteps = std::all_of(begin + static_cast<std::ptrdiff_t>(at) + 1, undoneAt, [](const Replayed& r) {
       return r.type == Replayed::Type::Steps;
     });
@@ -766,7 +822,8 @@ class WalkRun {
     const bool moved = std::any_of(undoneAt, replayed_.end(), [](const Replayed& r) {
       return r.type == Replayed::Type::Drag || !r.moved.empty();
     });
-    if (onlySteps && !moved) {
+    if (onlySteps && !moved && fillSince && fillsOnly) return;
+    if (onlySteps && !moved && !fillSince) {
       MoveToEnd(at);
       return;
     }
@@ -894,7 +951,13 @@ class WalkRun {
     view::TQELWin* target = Target(fresh, r.edit);
     if (target == nullptr) return;
     Pressed pressed = r.pressed;
-    RunCommand(*target, r.command, r.seed, nullptr, &r.dialogs, &r.edit, r.pick, &pressed);
+    Edit edit = r.edit;
+    if (r.fillPlace) {
+      const std::size_t count = FillCount(*target);
+      if (edit.button == plane::kFillDeleteOne && *r.fillPlace >= count) return;
+      ChooseFillPlace(edit, pressed, *r.fillPlace, count);
+    }
+    RunCommand(*target, r.command, r.seed, nullptr, &r.dialogs, &edit, r.pick, &pressed);
   }
 
   // Runs the standing commands, the edits and the drags in a fresh window and compares.

@@ -22,6 +22,9 @@
 // figure. A Redo after another edit that ran while its command was undone makes the command again
 // after that edit in the fresh window; where that may not be the same figure (an edit or a drag
 // came between the command and its Undo, or points moved since), the sequence is not compared.
+// Fill edits are the exception: Redo gives the step back with the fills it made then, so the fresh
+// window makes the command where it was made and the fill edits after it, each making or deleting
+// its fill at the place in the list where it did in the walk.
 
 #include <cstdint>
 #include <filesystem>
