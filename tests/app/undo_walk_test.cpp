@@ -185,10 +185,7 @@ int EnvNumber(const char* name, int otherwise) {
 // - a fill of the user's made on a point of a step undone later now leaves with the step; the
 //   fresh window cannot make such a fill on the net commands, and the files differ in a few bytes
 //   (the guessing game 14, 15); after a fill made while a Transf > Invert was undone and the Invert
-//   redone the walked figure has a fill fewer (guessing game 38); half-plane 16 differs in the
-//   label box of point A;
-// - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
-//   drawn (the guessing game 6, 11, 22, 28, 50, 53);
+//   redone the walked figure has a fill fewer (guessing game 38);
 // - not yet understood: the guessing game 27 (a redone Circle > Radius-center refused when made
 //   again after a fill was taken away), 52 (4 bytes of the file), space 28 (Condense refused in
 //   the walk, made in the fresh window) and 29 (a point missing in the walked figure).
