@@ -656,8 +656,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   };
   void DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts& fonts);
   // The label's letter and subscript placed by its offset from the point's pixel: from the label's
-  // stamp where it serves, else drawn as texts, which make the stamp anew.
-  void DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts);
+  // stamp where it serves, else drawn as texts, which make the stamp anew. Without `draw`, the
+  // label is measured and its box kept, and nothing is drawn.
+  void DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts, bool draw = true);
   PointLabelStamps labelStamps_;
 };
 

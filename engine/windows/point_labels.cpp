@@ -24,8 +24,9 @@ int LetterSlot(std::string_view letter) {
   return primes < 0 ? -1 : primes * kernel::kLabelLetters + (letter[0] - 'A');
 }
 
-// A label the paint leaves out (out of view, or in a layer not drawn) has no box: what a paint
-// keeps of the labels depends on that paint alone, not on the paints before it.
+// A label the paint leaves out (of a point that does not exist, out of view, or in a layer not
+// drawn) has no box: what a paint keeps of the labels depends on that paint alone, not on the
+// paints before it.
 void ForgetLabelBox(PointNameRecord& name) {
   name.left = 0;
   name.top = 0;
@@ -105,9 +106,8 @@ platform::Rect TGeom10Win::LabelBox(int i) const {
 
 void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts& fonts) {
   FigureTables& t = tables();
-  if (!t.exists[i]) return;
   const Point2& p = t.xy[i];
-  if (!t.second_flag[i] || !InView(p)) {
+  if (!t.exists[i] || !t.second_flag[i] || !InView(p)) {
     if (fonts.keepBoxes) ForgetLabelBox(t.names[i]);
     return;
   }
@@ -127,10 +127,14 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
     painter.Marker(p, kShapeOfStyle[style], std::max(size, 1), fonts.markers[style]);
   }
 
-  // A label the letters mode leaves out keeps its box: the mode is the window's, not the figure's,
-  // and the box is where the label stands when it is lettered again (and what its file keeps).
+  // A label the letters mode or its own flag leaves out gets the box it is drawn in when lettered
+  // again (what its file keeps): the mode is the window's, not the figure's, and the box depends on
+  // the label and its offset alone, not on whether a paint drew it before.
   const bool labelled = labelDisplay.labelMode == 1 || (labelDisplay.labelMode == 0 && name.shown != 0);
-  if (!labelled) return;
+  if (!labelled) {
+    if (fonts.keepBoxes && !painter.SetsTextsItself()) DrawLabelText(painter, i, pixel, fonts, false);
+    return;
+  }
   if (painter.SetsTextsItself()) {
     // A writer that sets its texts itself (PiCTeX) gets the label as one formula, "A_{1}" or
     // "A'", centred where the label's box is centred on the screen.
@@ -146,7 +150,8 @@ void TGeom10Win::DrawPointLabel(view::FigurePainter& painter, int i, LabelFonts&
   DrawLabelText(painter, i, pixel, fonts);
 }
 
-void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts) {
+void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::PointI pixel, LabelFonts& fonts,
+                               bool draw) {
   PointNameRecord& name = tables().names[i];
   // Without a serial of its fonts the pass keeps no pictures: the label is drawn from a stamp of
   // its own, and the one it keeps for the label colour stays.
@@ -190,6 +195,7 @@ void TGeom10Win::DrawLabelText(view::FigurePainter& painter, int i, platform::Po
     name.width = static_cast<std::int16_t>(w);
     name.height = static_cast<std::int16_t>(h);
   }
+  if (!draw) return;
   const platform::PointI at{pixel.x + left, pixel.y + top};
   if (!(serves && painter.PutTextStamp(at, stamp.letter))) {
     if (!nameTexts()) return;

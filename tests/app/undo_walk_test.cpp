@@ -177,17 +177,16 @@ int EnvNumber(const char* name, int otherwise) {
 // The seeds every run walks, of each kind in kWalkKinds' order (more with UNDO_WALK_SEEDS), and
 // seeds of one kind that once found a fault there. Each compares a figure that its commands, edits
 // and Undo made: Center vertex in the disk (1, 8), fills in the plane (6, 7, 14), on the ball (7,
-// 11, 15) and in the guessing game (1, 10), the labels' edits in the disk and the half-plane,
-// Remove extra steps in space (13). The fixed sequences below take Macro Apply and Undo, Condense
+// 11, 15) and in the guessing game (1, 10), the labels' edits in the disk and the half-plane, a
+// label Letters on/off hides after it was drawn in the guessing game (6), Remove extra steps in
+// space (13). A 0 fills a short row. The fixed sequences below take Macro Apply and Undo, Condense
 // and the rest.
 //
 // Seeds 1 to 60 that find faults the walk leaves to their mends:
-// - half-plane 16 differs in the label box of point A;
-// - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
-//   drawn (the guessing game 6, 11, 22, 28, 50, 53);
 // - not yet understood: space 28 (Condense refused in the walk, made in the fresh window) and 29
 //   (a point missing in the walked figure).
-constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};
+constexpr std::uint32_t kFixedSeeds[][4] = {{6, 7, 14},  {1, 8, 10},  {3, 4, 11},
+                                            {7, 13, 16}, {7, 11, 15}, {1, 5, 6, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds
 // Seeds of space walked without drags (the sequences they draw then), as they once failed.
 constexpr std::uint32_t kSpaceSeedsWithoutDrags[] = {
@@ -202,7 +201,9 @@ constexpr std::uint32_t kWithoutDrags = 1000;
 std::vector<std::tuple<int, std::uint32_t>> WalkedSeeds() {
   std::vector<std::tuple<int, std::uint32_t>> seeds;
   for (int kind = 0; kind < static_cast<int>(std::size(kWalkKinds)); ++kind) {
-    for (const std::uint32_t seed : kFixedSeeds[kind]) seeds.emplace_back(kind, seed);
+    for (const std::uint32_t seed : kFixedSeeds[kind]) {
+      if (seed != 0) seeds.emplace_back(kind, seed);
+    }
   }
   for (const std::uint32_t seed : kSpaceSeedsWithoutDrags) seeds.emplace_back(kSpaceWalk, kWithoutDrags + seed);
   return seeds;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,66 @@ TEST_F(SavedFigures, LabelsShownInTheHalfPlaneAreSavedAsTheDiskDrawsThem) {
   ASSERT_TRUE(plane_test::SaveFigureTo(r, path));
   EXPECT_TRUE(kernel::ReadFileBytes(path) == saved);
   r.Destroy();
+}
+
+// A label a paint does not draw is saved as the figure alone decides, whether or not a paint drew
+// it before: one the letters mode leaves out (all of them after Edit > Labels > Letters on/off,
+// B's alone in the next mode, whose shown flag is off) with the box it is drawn in when lettered
+// again, that of a point that no longer exists (B taken by Edit > Delete > Points) with none.
+TEST_F(SavedFigures, ALabelNotDrawnIsSavedAsTheFigureAloneDecidesWhateverWasDrawnBefore) {
+  constexpr int kCmdLettersOnOff = 823;
+  constexpr int kCmdDeletePoints = 741;
+  struct Case {
+    const char* what;
+    int letterPresses;
+    bool deleted;
+  };
+  const Case cases[] = {{"letters off", 1, false}, {"letters of shown labels", 2, false}, {"B deleted", 0, true}};
+  const std::string path = (folder_ / "hidden.kv2").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kernel::Bytes names[2];
+    for (const bool paintedBefore : {false, true}) {
+      PlaneWindow w(0);
+      w.FreePoint(1, 2);
+      w.FreePoint(3, 1);
+      w.tables().names[1].shown = 0;
+      if (paintedBefore) {
+        w.Invalidate(false);
+        w.UpdateNow();
+      }
+      for (int k = 0; k < c.letterPresses; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdLettersOnOff));
+      if (c.deleted) {
+        platform::ScriptedResponder script;
+        script.FillAndPress("ONEINPUT", {{211, "B"}}, platform::IDOK);
+        ASSERT_TRUE(w.DispatchCommand(kCmdDeletePoints));
+        ASSERT_FALSE(w.tables().PointExists(1));
+      }
+      std::filesystem::remove(path);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      const std::optional<plane::PlaneFigureFile> saved = ReadFile(w, path);
+      ASSERT_TRUE(saved);
+      kernel::ByteWriter out;
+      for (const engine::PointNameRecord& name : saved->names) engine::WritePointNameRecord(out, name);
+      names[paintedBefore ? 1 : 0] = out.Take();
+      const engine::PointNameRecord& kept = saved->names[1];
+      if (c.deleted) {
+        EXPECT_EQ(std::tie(kept.left, kept.top, kept.width, kept.height), std::make_tuple(0, 0, 0, 0));
+      } else {
+        // Lettered again, the label is drawn in the box its file keeps.
+        w.labelDisplay.labelMode = 1;
+        w.wing.pictureValid = 0;
+        w.Invalidate(false);
+        w.UpdateNow();
+        const engine::PointNameRecord& drawn = w.tables().names[1];
+        EXPECT_GT(drawn.width, 0);
+        EXPECT_EQ(std::tie(kept.left, kept.top, kept.width, kept.height),
+                  std::tie(drawn.left, drawn.top, drawn.width, drawn.height));
+      }
+      w.Destroy();
+    }
+    EXPECT_TRUE(names[0] == names[1]);
+  }
 }
 
 // A line meeting a circle or a conic can be an axis, typed "XX" or "YY": the step names no point

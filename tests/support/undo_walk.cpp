@@ -452,9 +452,10 @@ std::string EntryDifference(view::TQELWin& walked, view::TQELWin& fresh) {
       const engine::PointNameRecord& n = t.names[k];
       const engine::PointAttrRecord& r = t.attrs[k];
       char text[200];
-      snprintf(text, sizeof text, "label %d shown %d marker %d box (%d, %d, %d, %d) offset (%d, %d) tag %d words %d %d %d %d",
-               n.label, n.shown, n.marker, n.left, n.top, n.width, n.height, n.dx, n.dy, r.tag, r.words[0], r.words[1],
-               r.words[2], r.words[3]);
+      snprintf(text, sizeof text,
+               "%s label %d shown %d marker %d box (%d, %d, %d, %d) offset (%d, %d) tag %d words %d %d %d %d",
+               t.exists[k] != 0 ? "exists" : "missing", n.label, n.shown, n.marker, n.left, n.top, n.width, n.height,
+               n.dx, n.dy, r.tag, r.words[0], r.words[1], r.words[2], r.words[3]);
       return std::string(text);
     };
     return "; point " + std::to_string(i) + " (" + name + "/" + other + ") " + record(a) + " / " + record(b);
