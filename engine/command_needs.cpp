@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/figure_tables.h"
+
 namespace engine {
 
 const CommandEnabler* FindCommandEnabler(std::span<const CommandEnabler> table, int command) {
@@ -25,6 +27,15 @@ bool FactHolds(FigureFact fact, const FigureHoldings& h) {
     case FigureFact::kLineLeft: return h.lineLeft;
     case FigureFact::kAxesShown: return h.axesShown;
     case FigureFact::kUnit: return h.unit;
+    case FigureFact::kPointExists: return h.pointExists;
+    case FigureFact::kSomethingToBounceOff: return h.lines >= 1 || h.circles >= 1 || h.drawnConics >= 1;
+    case FigureFact::kLineOrTwoPoints: return h.lines >= 1 || h.points >= 2;
+    case FigureFact::kRoomForACircle: return h.circles <= kLastCircleLimit;
+    case FigureFact::kCircleListed: return h.circleListed;
+    case FigureFact::kLineProposed: return h.lineProposed;
+    case FigureFact::kTwoLinesProposed: return h.twoLinesProposed;
+    case FigureFact::kLineAndPointProposed: return h.lineAndPointProposed;
+    case FigureFact::kLineAndItsPointProposed: return h.lineAndItsPointProposed;
     case FigureFact::kNever: return false;
   }
   return false;
@@ -36,13 +47,6 @@ bool FigureMeets(const FigureNeeds& needs, const FigureHoldings& h) {
   return h.points >= needs.points && h.lines >= needs.lines && h.circles >= needs.circles &&
          h.curves >= needs.curves && h.faces >= needs.faces && h.curvedElements >= needs.curvedElements &&
          FactHolds(needs.fact, h);
-}
-
-std::optional<bool> TableOffers(std::span<const CommandEnabler> table, int command, const FigureHoldings& holdings,
-                                bool hyperbolic) {
-  const CommandEnabler* row = FindCommandEnabler(table, command);
-  if (row == nullptr) return std::nullopt;
-  return FigureMeets(hyperbolic ? row->hyperbolic : row->euclidean, holdings);
 }
 
 }  // namespace engine

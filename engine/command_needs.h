@@ -3,11 +3,15 @@
 //
 // A command is offered only while the figure holds what it acts on: enough points, lines,
 // circles, conics, faces or curved elements, a history, a text item, a step to repeat, the axes
-// shown. The conditions are data: one table per window kind (the plane, disk and half-plane; space;
-// the ball), one row per command, read in one place by the window's enabler. A hyperbolic window
-// may ask more of the figure than the Euclidean plane does, so each row gives both.
+// shown, a line the dialog can propose. The conditions are data: one table per window kind (the
+// plane, disk and half-plane; space; the ball; the measurement graph), one row per command, read
+// in one place by the window's enabler before the few rules that wait on the window itself (Undo
+// and Redo, the clipboard, check marks, the windows open). A hyperbolic window may ask more of the
+// figure than the Euclidean plane does, so each row gives both; a row with no needs offers its
+// command whatever the figure holds.
 
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace engine {
@@ -27,7 +31,16 @@ struct FigureHoldings {
   bool halfPlane = false;   // a hyperbolic figure shown in the upper half-plane
   bool lineLeft = false;    // a line not deleted
   bool axesShown = false;
-  bool unit = false;  // a unit (a solid with its number) exists
+  bool unit = false;          // a unit (a solid with its number) exists
+  bool pointExists = false;   // a point not deleted
+  int drawnConics = 0;        // conics through points or about foci (not typed equations)
+  bool circleListed = false;  // a circle in the lists of curved elements (space)
+  // What a dialog can propose from the lines (engine/line_suggestions.h): a line; two lines; a
+  // line and a point off it; a line and a point of it.
+  bool lineProposed = false;
+  bool twoLinesProposed = false;
+  bool lineAndPointProposed = false;
+  bool lineAndItsPointProposed = false;
 };
 
 // A condition that is no count.
@@ -42,6 +55,15 @@ enum class FigureFact : unsigned char {
   kLineLeft,
   kAxesShown,
   kUnit,
+  kPointExists,
+  kSomethingToBounceOff,  // a line, a circle or a drawn conic
+  kLineOrTwoPoints,
+  kRoomForACircle,  // the circle table is not full
+  kCircleListed,
+  kLineProposed,
+  kTwoLinesProposed,
+  kLineAndPointProposed,
+  kLineAndItsPointProposed,
   kNever,  // a command the geometry has no use for
 };
 
@@ -64,6 +86,8 @@ struct CommandEnabler {
 
 // A row whose condition is the same in every geometry.
 constexpr CommandEnabler Alike(int command, FigureNeeds needs) { return {command, needs, needs}; }
+// A command offered whatever the figure holds.
+constexpr CommandEnabler Always(int command) { return {command, {}, {}}; }
 
 inline constexpr FigureNeeds kOnePoint{.points = 1};
 inline constexpr FigureNeeds kTwoPoints{.points = 2};
@@ -75,13 +99,22 @@ inline constexpr FigureNeeds kTwoCircles{.circles = 2};
 inline constexpr FigureNeeds kAHistory{.fact = FigureFact::kHistory};
 inline constexpr FigureNeeds kATextItem{.fact = FigureFact::kTextItems};
 inline constexpr FigureNeeds kNever{.fact = FigureFact::kNever};
+inline constexpr FigureNeeds kAlways{};
+
+// A kind's table made of the rows of its parts (the rows every window of a family has, and its
+// own), in order.
+template <std::size_t N, std::size_t M>
+constexpr std::array<CommandEnabler, N + M> JoinEnablers(const std::array<CommandEnabler, N>& first,
+                                                         const std::array<CommandEnabler, M>& second) {
+  std::array<CommandEnabler, N + M> rows{};
+  for (std::size_t i = 0; i < N; ++i) rows[i] = first[i];
+  for (std::size_t i = 0; i < M; ++i) rows[N + i] = second[i];
+  return rows;
+}
 
 // The row of a command in a table, or null when the table has none.
 const CommandEnabler* FindCommandEnabler(std::span<const CommandEnabler> table, int command);
 // Whether the figure meets the needs.
 bool FigureMeets(const FigureNeeds& needs, const FigureHoldings& holdings);
-// Whether the table offers the command to a figure of the geometry; none when it has no row for it.
-std::optional<bool> TableOffers(std::span<const CommandEnabler> table, int command, const FigureHoldings& holdings,
-                                bool hyperbolic);
 
 }  // namespace engine

@@ -205,19 +205,4 @@ bool TGeom11Win::AnimMeasCommand(int id) {
   }
 }
 
-bool TGeom11Win::EnableAnimMeasCommand(platform::CommandState& state) {
-  switch (state.id) {
-    case kCmdMeasurements:
-    case kCmdDefineMacro:
-      state.enabled = !history().steps.empty();
-      return true;
-    case kCmdAutopilotLink:
-      state.checked = std::any_of(sliders.linked.begin(), sliders.linked.begin() + kLinkedSliders,
-                                  [](std::uint8_t linked) { return linked != 0; });
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace plane

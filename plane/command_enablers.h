@@ -3,8 +3,9 @@
 //
 // A command of the plane, disk and half-plane windows (and of the special plane windows built on
 // them) is offered only while the figure holds what it acts on: enough points, lines, circles or
-// conics, a history, a text item, a step to repeat. The table of the plane windows' kind: one row
-// per command, read by the window's enabler (engine/command_needs.h).
+// conics, a history, a text item, a step to repeat, the axes shown, a line its dialog can propose.
+// The table of the plane windows' kind: one row per command, read by the window's enabler
+// (engine/command_needs.h) before the rules that wait on the window (plane/window_state_enablers.cpp).
 
 #include <array>
 
@@ -25,6 +26,19 @@ inline constexpr int kDeleteCircle = 758;
 inline constexpr int kLabelsHome = 927;
 inline constexpr int kFillRegions = 788;
 inline constexpr int kCoordinates = 759;  // the disk's Center vertex
+inline constexpr int kRestoreView = 764;
+inline constexpr int kMarkings = 971;
+inline constexpr int kFillOpaque = 901;
+inline constexpr int kFillNotXor = 902;
+inline constexpr int kFillXor = 903;
+inline constexpr int kUserFunctions = 965;
+inline constexpr int kReplaySlowMotion = 1163;
+// View
+inline constexpr int kUpperHalfPlane = 909;
+inline constexpr int kLineEquation = 831;
+inline constexpr int kCircleEquation = 832;
+inline constexpr int kConicEquation = 844;
+inline constexpr int kLatticeMode = 727;
 // Point > Special
 inline constexpr int kPolygonCentroid = 765;
 inline constexpr int kVertexCentroid = 766;
@@ -81,6 +95,16 @@ inline constexpr int kCircumcircle = 761;
 inline constexpr int kIncenter = 717;
 inline constexpr int kOrthocenter = 723;
 inline constexpr int kCircumcenter = 767;
+inline constexpr int kCommonPerpendicular = 665;
+inline constexpr int kParallels = 775;
+inline constexpr int kEquidistantCurve = 835;
+inline constexpr int kHorocycle = 836;
+// Units
+inline constexpr int kBounce = 806;
+inline constexpr int kRandomShapes = 7778;
+inline constexpr int kPoincare = 889;
+inline constexpr int kAttachRegular = 808;
+inline constexpr int kAttachFigure = 809;
 inline constexpr int kIncircle = 762;
 inline constexpr int kNinePointCircle = 819;
 inline constexpr int kAltitudes = 670;
@@ -88,6 +112,8 @@ inline constexpr int kGeneralPerpendicular = 776;
 }  // namespace commands
 
 using engine::Alike;
+using engine::Always;
+using engine::kAlways;
 using engine::FigureFact;
 using engine::FigureHoldings;
 using engine::FigureMeets;
@@ -175,6 +201,35 @@ inline constexpr std::array kPlaneCommandEnablers{
     // drawn line, and for an altitude a point that can lie off it.
     PlaneCommandEnabler{commands::kAltitudes, kOnePoint, {.points = 3, .lines = 1}},
     PlaneCommandEnabler{commands::kGeneralPerpendicular, kOnePoint, kOneLine},
+    Alike(commands::kCommonPerpendicular, {.lines = 2}),
+    // The parallels through a point in the Euclidean plane; in the hyperbolic plane a line and a
+    // point off it, as the curves about a line (a point of it for the horocycle), which the
+    // Euclidean plane has not.
+    PlaneCommandEnabler{commands::kParallels, {.fact = FigureFact::kPointExists},
+                        {.fact = FigureFact::kLineAndPointProposed}},
+    PlaneCommandEnabler{commands::kEquidistantCurve, kNever, {.fact = FigureFact::kLineAndPointProposed}},
+    PlaneCommandEnabler{commands::kHorocycle, kNever, {.fact = FigureFact::kLineAndItsPointProposed}},
+    Alike(commands::kMarkings, kOneLine),
+    // The units made from lines: a regular polygon on a line, a figure between two.
+    Alike(commands::kAttachRegular, {.fact = FigureFact::kLineProposed}),
+    Alike(commands::kAttachFigure, {.fact = FigureFact::kTwoLinesProposed}),
+    // A point bounces off a line, a circle or a conic drawn from points.
+    Alike(commands::kBounce, {.points = 3, .fact = FigureFact::kSomethingToBounceOff}),
+    Alike(commands::kPoincare, {.circles = 1, .fact = FigureFact::kRoomForACircle}),
+    Alike(commands::kRestoreView, kTwoPoints),
+    Alike(commands::kReplaySlowMotion, kAHistory),
+    // The equations are read off the axes.
+    Alike(commands::kLineEquation, {.fact = FigureFact::kAxesShown}),
+    Alike(commands::kCircleEquation, {.fact = FigureFact::kAxesShown}),
+    Alike(commands::kConicEquation, {.fact = FigureFact::kAxesShown}),
+    // The models of the hyperbolic plane; the lattice is Euclidean.
+    PlaneCommandEnabler{commands::kUpperHalfPlane, kNever, kAlways},
+    PlaneCommandEnabler{commands::kLatticeMode, kAlways, kNever},
+    Always(commands::kFillOpaque),
+    Always(commands::kFillNotXor),
+    Always(commands::kFillXor),
+    Always(commands::kUserFunctions),
+    Always(commands::kRandomShapes),
 };
 
 // The row of a command, or null when the command has none.

@@ -25,23 +25,4 @@ bool TGeomEWin::FillCommand(int id) {
   }
 }
 
-bool TGeomEWin::EnableFillCommand(platform::CommandState& state) {
-  switch (state.id) {
-    case kCmdBounce: {
-      const engine::FigureTables& t = tables();
-      state.enabled = t.last_point > 1 && (t.last_line >= 0 || t.last_circle >= 0 || !conics.twoFoci.empty() ||
-                                           !conics.threePoint.empty());
-      return true;
-    }
-    case engine::kCmdFillOpaque:
-    case engine::kCmdFillNotXor:
-    case engine::kCmdFillXor:
-    case engine::kCmdUserFunctions:
-    case kCmdRandomShapes:
-      state.enabled = true;
-      return true;
-    default: return false;
-  }
-}
-
 }  // namespace plane

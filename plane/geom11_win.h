@@ -16,7 +16,6 @@
 #include "engine/windows/macro_def_dlg.h"
 #include "platform/drawing_types.h"
 #include "kernel/line_circle_records.h"
-#include "plane/command_enablers.h"
 #include "plane/graph_items.h"
 #include "plane/meas_dlg.h"
 #include "plane/transform_images.h"
@@ -89,9 +88,8 @@ class TGeom11Win : public engine::TGeom10Win {
   TGeom11Win(platform::FrameWindow* parent, std::string_view title);
   ~TGeom11Win() override;
 
-  // The plane windows' table (plane/command_enablers.h) and what the figure holds for it.
-  std::span<const engine::CommandEnabler> CommandEnablers() const override;
-  FigureHoldings Holdings() const override;
+  // What the figure holds for the rows of the kind's table (engine/command_needs.h).
+  engine::FigureHoldings Holdings() const override;
 
   // The label offset (pixels, in x and y) new figures give their points: 0 after Edit > Labels >
   // Home, 10 after Offset.
@@ -393,7 +391,6 @@ class TGeom11Win : public engine::TGeom10Win {
 
  protected:
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
   bool ObjectDialogCommand(int id);
 
  private:
@@ -425,7 +422,6 @@ class TGeom11Win : public engine::TGeom10Win {
   std::unique_ptr<engine::TDoUndoDlg> attachRegularDialog_;
   // The commands of unit_dialog_commands.cpp; false for any other id.
   bool UnitDialogCommand(int id);
-  bool EnableUnitDialogCommand(platform::CommandState& state);
   shell::TPageWin* historyWindow_ = nullptr;  // a child window, made on first use
   TGraphWin* graphWindow_ = nullptr;           // a child window, made on first use
   // After a transformation command's step was committed: its undo mark, the fill images, the view;
@@ -438,18 +434,14 @@ class TGeom11Win : public engine::TGeom10Win {
                        bool activate);
   bool TransformCommand(int id);
   bool HistoryCommand(int id);
-  // Undo and Redo are offered while there is a step to take back or to restore; true for them.
-  bool EnableHistoryCommand(platform::CommandState& state);
   // Begins a step of the kind with the current line attributes in operands 3 to 5.
   kernel::ConstructionRecord& BeginUnitStep(int kind);
   // Runs the begun step as a new one; a refusal is shown as its message. The executor's result.
   int RunUnitStep();
   // The commands of anim_meas_commands.cpp; false for any other id.
   bool AnimMeasCommand(int id);
-  bool EnableAnimMeasCommand(platform::CommandState& state);
   // The commands of tracing_commands.cpp; false for any other id.
   bool TracingCommand(int id);
-  bool EnableTracingCommand(platform::CommandState& state);
   std::unique_ptr<engine::TMarkDlg> markingsDialog_;
   std::unique_ptr<engine::TTraceDlg> tracingDialog_;
 };

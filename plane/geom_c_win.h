@@ -142,7 +142,6 @@ class TGeomCWin : public TGeomBWin {
 
  protected:
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
 
  private:
   kernel::LinePen imagePen_{};

@@ -1,6 +1,5 @@
 #include "plane/geom_d_win.h"
 
-#include "engine/line_suggestions.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "engine/windows/tool_dlg.h"
 #include "plane/drag_repaint.h"
@@ -41,26 +40,6 @@ bool TGeomDWin::OnCommand(int id) {
     case kCmdGridCoordinates: CmGridCoordinates(); return true;
     case kCmdAttachFigure: ShowAttachFigureDialog(); return true;
     default: return TGeomC2Win::OnCommand(id);
-  }
-}
-
-void TGeomDWin::EnableCommand(platform::CommandState& state) {
-  const int id = state.id;
-  if (id >= kModeSegments && id <= kModeEvaluatedText) {
-    TGeomC2Win::EnableCommand(state);
-    state.checked = ToolbarMode() == id;
-    return;
-  }
-  switch (id) {
-    case kCmdDeletionByRedrawing: state.checked = deletionByRedrawing != 0; return;
-    case kCmdAutoextend: state.checked = autoExtend; return;
-    case kCmdAttachFigure: {
-      std::string figure;
-      std::string chain;
-      state.enabled = engine::SuggestLineInput(tables(), figure, engine::LineSuggestion::kTwoLines, chain);
-      return;
-    }
-    default: TGeomC2Win::EnableCommand(state);
   }
 }
 

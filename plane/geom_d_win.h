@@ -162,7 +162,6 @@ class TGeomDWin : public TGeomC2Win {
 
  protected:
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
   void OnMouseDown(const platform::MouseEvent& e) override;
   void OnDestroy() override;
 

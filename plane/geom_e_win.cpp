@@ -422,17 +422,4 @@ bool TGeomEWin::OnCommand(int id) {
   return TGeomDWin::OnCommand(id);
 }
 
-void TGeomEWin::EnableCommand(platform::CommandState& state) {
-  if (EnableFillCommand(state)) return;
-  if (state.id == kCmdUpperHalfPlane) {
-    state.enabled = hyperbolic != 0;
-    return;
-  }
-  if (EnablePlaneDialogCommand(state)) return;
-  if (EnableWindowCommand(state)) return;
-  if (EnableObjectSettingCommand(state)) return;
-  if (CurveDialogEnabled(state)) return;
-  TGeomDWin::EnableCommand(state);
-}
-
 }  // namespace plane

@@ -13,6 +13,7 @@
 
 #include "engine/windows/do_undo_dlg.h"
 #include "kernel/bounce_path.h"
+#include "plane/command_enablers.h"
 #include "plane/conic_dialogs.h"
 #include "plane/fill_dlg.h"
 #include "plane/geom_d_win.h"
@@ -83,6 +84,9 @@ class TGeomEWin : public TGeomDWin {
   // hyperbolic figure is shown in the upper half-plane, not the Poincare disk.
   TGeomEWin(platform::FrameWindow* parent, std::string_view title, std::uint8_t hyperbolicPlane,
             std::uint8_t halfPlaneModel = 0);
+
+  // The plane windows' table (plane/command_enablers.h).
+  std::span<const engine::CommandEnabler> CommandEnablers() const override { return kPlaneCommandEnablers; }
 
   // Fixed when the window is made.
   const std::uint8_t hyperbolic;
@@ -267,22 +271,21 @@ class TGeomEWin : public TGeomDWin {
   void SetupWindow() override;
   void OnDestroy() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  // The plane windows' rules on the window's own state (plane/window_state_enablers.cpp): the
+  // check marks of the mouse modes and options.
+  bool EnableByWindowState(platform::CommandState& state) override;
 
  private:
   // CollectFigureFile's file, collected from the figure as it is shown and was last painted.
   PlaneFigureFile FigureFileAsShown();
   bool ObjectSettingCommand(int id);
-  bool EnableObjectSettingCommand(platform::CommandState& state);
   void CheckObjectSettingMenus();
   // The commands of plane/fill_commands.cpp: true when the id was one of them.
   bool FillCommand(int id);
-  bool EnableFillCommand(platform::CommandState& state);
   std::unique_ptr<TFillDlg> fillDialog_;
   // Line > Parallels, Equidistant curve and Horocycle (hyperbolic_curve_commands.cpp): true when
   // the command was one of them.
   bool CurveDialogCommand(int id);
-  bool CurveDialogEnabled(platform::CommandState& state) const;
   std::unique_ptr<engine::TDoUndoDlg> parallelDialog_;
   std::unique_ptr<engine::TDoUndoDlg> equidistantDialog_;
   std::unique_ptr<engine::TDoUndoDlg> horocycleDialog_;
@@ -290,8 +293,6 @@ class TGeomEWin : public TGeomDWin {
   bool PlaneDialogCommand(int id);
   bool SolidCommand(int id);
   bool WindowCommand(int id);
-  bool EnableWindowCommand(platform::CommandState& state) const;
-  bool EnablePlaneDialogCommand(platform::CommandState& state);
   std::unique_ptr<TPoincareDlg> poincareDialog_;
 };
 

@@ -240,12 +240,12 @@ bool TGraphWin::OnCommand(int id) {
   }
 }
 
-void TGraphWin::EnableCommand(platform::CommandState& state) {
+bool TGraphWin::EnableByWindowState(platform::CommandState& state) {
   if (state.id == kCmdGraphMarker) {
     state.checked = cursorMode() != kCursorOff;
-    return;
+    return true;
   }
-  TGeom10Win::EnableCommand(state);
+  return TGeom10Win::EnableByWindowState(state);
 }
 
 void TGraphWin::OnMouseDown(const platform::MouseEvent& e) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/windows/geom10_win.h"
+#include "plane/graph_command_enablers.h"
 #include "plane/graph_items.h"
 
 namespace plane {
@@ -137,7 +138,8 @@ class TGraphWin : public engine::TGeom10Win {
  protected:
   void SetupWindow() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  std::span<const engine::CommandEnabler> CommandEnablers() const override { return kGraphCommandEnablers; }
+  bool EnableByWindowState(platform::CommandState& state) override;
   void Paint(platform::DC& dc) override;
   void OnDestroy() override;
   void OnCloseRequest() override { Hide(); }

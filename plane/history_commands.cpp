@@ -58,19 +58,6 @@ bool TGeom11Win::HistoryCommand(int id) {
   }
 }
 
-bool TGeom11Win::EnableHistoryCommand(platform::CommandState& state) {
-  const engine::StepHistory& h = history();
-  if (state.id == kCmdUndo) {
-    state.enabled = !h.steps.empty() && h.steps.back().sequence > std::max<int>(0, h.protected_step);
-    return true;
-  }
-  if (state.id == kCmdRedo) {
-    state.enabled = !h.redo.empty();
-    return true;
-  }
-  return false;
-}
-
 std::string TGeom11Win::HistoryListing(int& steps) {
   const engine::StepHistory& h = history();
   const std::size_t n = h.steps.empty() ? 0 : static_cast<std::size_t>(std::max<int>(h.steps.back().sequence, 0));

@@ -65,24 +65,4 @@ engine::TDoUndoDlg* TGeomEWin::curveDialog(int command) const {
   }
 }
 
-bool TGeomEWin::CurveDialogEnabled(platform::CommandState& state) const {
-  std::string line;
-  std::string point;
-  switch (state.id) {
-    case kCmdParallels:
-      state.enabled = hyperbolic ? engine::SuggestLineInput(tables(), line, engine::LineSuggestion::kLineAndPoint, point)
-                                 : tables().ListPointNames(point, 1);
-      return true;
-    case kCmdEquidistantCurve:
-      state.enabled =
-          hyperbolic && engine::SuggestLineInput(tables(), line, engine::LineSuggestion::kLineAndPoint, point);
-      return true;
-    case kCmdHorocycle:
-      state.enabled =
-          hyperbolic && engine::SuggestLineInput(tables(), line, engine::LineSuggestion::kLineAndItsPoint, point);
-      return true;
-    default: return false;
-  }
-}
-
 }  // namespace plane

@@ -156,17 +156,4 @@ bool TGeomCWin::OnCommand(int id) {
   }
 }
 
-void TGeomCWin::EnableCommand(platform::CommandState& state) {
-  switch (state.id) {
-    case kCmdLatticeMode:
-      state.enabled = !model().Hyperbolic;
-      state.checked = latticeMode != 0;
-      return;
-    case kCmdPickTheorem:
-      state.checked = latticeMode != 0 && pickVertices.size() > 2;
-      return;
-    default: TGeomBWin::EnableCommand(state);
-  }
-}
-
 }  // namespace plane

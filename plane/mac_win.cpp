@@ -260,22 +260,4 @@ bool TMacWin::OnCommand(int id) {
   }
 }
 
-void TMacWin::EnableCommand(platform::CommandState& state) {
-  const bool targetHasSteps = linkedParent != nullptr && !linkedParent->history().steps.empty();
-  switch (state.id) {
-    case kCmdOpenMacroWindow: state.enabled = !macroWindow && HasStepsA(); return;
-    case kCmdApplyMacro:
-    case kCmdApplyMacroMouse: state.enabled = macroWindow && HasStepsC() && targetHasSteps; return;
-    case kCmdUndoMacro: state.enabled = macroWindow && !applyMarks.empty(); return;
-    case kCmdReapplyMacro: state.enabled = macroWindow && CanReapply(); return;
-    case kCmdOpenSourceWindow: state.enabled = !sourceWindow && HasStepsB(); return;
-    case kCmdAttach:
-    case kCmdAttachMouse: state.enabled = sourceWindow && HasStepsC() && targetHasSteps; return;
-    case kCmdUndoAttach:
-      state.enabled = sourceWindow && linkedParent != nullptr && !linkedParent->importMarks.steps.empty();
-      return;
-    default: TGeom11Win::EnableCommand(state);
-  }
-}
-
 }  // namespace plane

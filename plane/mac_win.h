@@ -161,7 +161,10 @@ class TMacWin : public TGeom11Win {
 
  protected:
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  // The rules every plane, space and ball window keeps on its own state, after its table
+  // (plane/window_state_enablers.cpp): Undo and Redo, the macro and source windows, the check
+  // marks of the linked sliders and of temporary tracing.
+  bool EnableByWindowState(platform::CommandState& state) override;
   void OnDestroy() override;
   // The window's own closing asks first about the changes of the linked windows it hides.
   bool QueryClose() override;

@@ -27,10 +27,6 @@ constexpr int kCmdRandomPointOnSegment = 730;
 constexpr int kCmdRandomizeSliding = 843;
 constexpr int kCmdRestoreView = 764;
 constexpr int kCmdCollect = 718;
-constexpr int kCmdCommonPerpendicular = 665;
-constexpr int kCmdPointOnSegment = 794;
-constexpr int kCmdPointInTriangle = 795;
-constexpr int kCmdPointOnPolygon = 891;
 
 // The marker characters of the settings behind each symbol code, in the dialog's order: the
 // degree sign, pi, the radical, the exponent 2 and the golden ratio.
@@ -93,19 +89,6 @@ bool TGeomEWin::ObjectSettingCommand(int id) {
       return true;
     case kCmdRestoreView: FitViewCommand([this] { RestoreView(); }); return true;
     case kCmdCollect: ToggleDataCollection(); return true;
-    default: return false;
-  }
-}
-
-bool TGeomEWin::EnableObjectSettingCommand(platform::CommandState& state) {
-  const engine::FigureTables& t = tables();
-  const auto points = t.last_point + 1;
-  switch (state.id) {
-    case kCmdCommonPerpendicular: state.enabled = t.last_line >= 1; return true;
-    case kCmdRestoreView: state.enabled = t.last_point >= 1; return true;
-    case kCmdPointOnSegment: state.enabled = points >= 2; return true;
-    case kCmdPointInTriangle:
-    case kCmdPointOnPolygon: state.enabled = points >= 3; return true;
     default: return false;
   }
 }

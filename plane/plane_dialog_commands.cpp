@@ -155,10 +155,4 @@ bool TGeomEWin::PlaneDialogCommand(int id) {
   }
 }
 
-bool TGeomEWin::EnablePlaneDialogCommand(platform::CommandState& state) {
-  if (state.id != kCmdPoincare) return false;
-  state.enabled = tables().last_circle >= 0 && tables().last_circle < engine::kLastCircleLimit;
-  return true;
-}
-
 }  // namespace plane

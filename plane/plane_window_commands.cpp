@@ -19,9 +19,6 @@ namespace plane {
 namespace {
 
 constexpr int kCmdPointCoordinates = 789;
-constexpr int kCmdLineEquation = 831;
-constexpr int kCmdCircleEquation = 832;
-constexpr int kCmdConicEquation = 844;
 constexpr int kStringCenter = 171;
 constexpr int kCentreTextChars = 20;
 constexpr int kCentreLabels = 10;
@@ -44,15 +41,6 @@ bool TGeomEWin::WindowCommand(int id) {
       }
       return true;
     case kCmdAutoextend: ToggleAutoextend(); return true;
-    default: return false;
-  }
-}
-
-bool TGeomEWin::EnableWindowCommand(platform::CommandState& state) const {
-  switch (state.id) {
-    case kCmdLineEquation:
-    case kCmdCircleEquation:
-    case kCmdConicEquation: state.enabled = axes.axesShown != 0; return true;
     default: return false;
   }
 }

@@ -53,15 +53,4 @@ bool TGeom11Win::TracingCommand(int id) {
   }
 }
 
-bool TGeom11Win::EnableTracingCommand(platform::CommandState& state) {
-  switch (state.id) {
-    case kCmdMarkings:
-      state.enabled = tables().last_line >= 0 || (dimension() == 3 && tables().last_point >= 1);
-      return true;
-    case kCmdVectorSum: state.enabled = tables().last_point >= 2; return true;
-    case kCmdTemporaryTracing: state.checked = !trailPoints.empty(); return true;
-    default: return false;
-  }
-}
-
 }  // namespace plane

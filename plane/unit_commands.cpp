@@ -120,13 +120,8 @@ bool TGeom11Win::OnCommand(int id) {
   }
 }
 
-std::span<const engine::CommandEnabler> TGeom11Win::CommandEnablers() const {
-  if (dimension() == 2) return kPlaneCommandEnablers;
-  return {};
-}
-
-FigureHoldings TGeom11Win::Holdings() const {
-  FigureHoldings h = TGeom10Win::Holdings();
+engine::FigureHoldings TGeom11Win::Holdings() const {
+  engine::FigureHoldings h = TGeom10Win::Holdings();
   const std::array<int, 4> curves = CountCurveLists();
   h.curves = curves[0] + curves[1] + curves[2] + curves[3];
   h.textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();
@@ -134,21 +129,9 @@ FigureHoldings TGeom11Win::Holdings() const {
   h.randomize = stepEngine.randomize_allowed != 0;
   h.halfPlane = model().Hyperbolic && model().HalfPlane;
   h.axesShown = axes.axesShown != 0;
+  // The two lists of conics drawn from points: through three points and about two foci.
+  h.drawnConics = curves[0] + curves[1];
   return h;
-}
-
-void TGeom11Win::EnableCommand(platform::CommandState& state) {
-  // The table of the window's kind first; the rules below wait for more than the figure holds.
-  if (EnableByTable(state)) return;
-  if (EnableAnimMeasCommand(state)) return;
-  if (EnableTracingCommand(state)) return;
-  if (EnableHistoryCommand(state)) return;
-  if (EnableUnitDialogCommand(state)) return;
-  if (state.id == kCmdRandomize) {
-    state.enabled = stepEngine.randomize_allowed != 0;
-    return;
-  }
-  TGeom10Win::EnableCommand(state);
 }
 
 }  // namespace plane

@@ -312,19 +312,4 @@ bool TGeom11Win::UnitDialogCommand(int id) {
   }
 }
 
-bool TGeom11Win::EnableUnitDialogCommand(platform::CommandState& state) {
-  const engine::FigureTables& t = tables();
-  switch (state.id) {
-    case kCmdAttachRegular: {
-      std::string line;
-      std::string unused;
-      state.enabled = engine::SuggestLineInput(t, line, engine::LineSuggestion::kLine, unused);
-      return true;
-    }
-    case kCmdApollonian: state.enabled = t.last_point >= 1; return true;
-    case kCmdTangentCircles: state.enabled = t.last_point >= 2; return true;
-    default: return false;
-  }
-}
-
 }  // namespace plane

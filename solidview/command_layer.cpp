@@ -97,19 +97,12 @@ bool TGeomRWin::OnCommand(int id) {
   return TGeomQWin::OnCommand(id);
 }
 
-void TGeomRWin::EnableCommand(platform::CommandState& state) {
-  if (state.id == kCmdPointOnCircle) {
-    state.enabled = ListsAnyCircle();
-    return;
-  }
-  TGeomQWin::EnableCommand(state);
-}
-
 engine::FigureHoldings TGeomRWin::Holdings() const {
   engine::FigureHoldings h = TGeomQWin::Holdings();
   h.faces = solid().last_face + 1;
   h.curvedElements = solid().last_surface + 1;
   h.unit = HighestPointTag() >= 1;
+  h.circleListed = ListsAnyCircle();
   return h;
 }
 

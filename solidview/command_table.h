@@ -91,7 +91,7 @@ inline constexpr int kCmdRemoveExtraSteps = 857;
 
 // A command offered when the model holds at least so many points, faces and curved elements and,
 // where asked, while the axes show or once a unit (a solid with its number) exists: the table of
-// the space windows' kind, read by the window's enabler (engine/command_needs.h).
+// the space windows' command layer, part of the kind's table (solidview/solid_figure_enablers.h).
 using CommandEnabler = engine::CommandEnabler;
 
 inline constexpr std::array<CommandEnabler, 43> kCommandEnablers{

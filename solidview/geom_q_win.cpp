@@ -97,15 +97,13 @@ bool TGeomQWin::OnCommand(int id) {
   return TGeomPSWin::OnCommand(id);
 }
 
-void TGeomQWin::EnableCommand(platform::CommandState& state) {
-  switch (state.id) {
-    case kCmdOutlines:
-      state.enabled = display.displayMode == kPainted || display.displayMode == kRayTraced ||
-                      display.displayMode == kPaintedAndDotted;
-      return;
-    default: break;
+bool TGeomQWin::EnableByWindowState(platform::CommandState& state) {
+  if (state.id == kCmdOutlines) {
+    state.enabled = display.displayMode == kPainted || display.displayMode == kRayTraced ||
+                    display.displayMode == kPaintedAndDotted;
+    return true;
   }
-  TGeomPSWin::EnableCommand(state);
+  return TGeomPSWin::EnableByWindowState(state);
 }
 
 void TGeomQWin::ComputeModelBox() {

@@ -482,7 +482,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // The observer dialog is closed before the settings are written.
   void OnDestroy() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  // The space and ball windows' rules on the window's own state, after the kind's table: the
+  // outlines are drawn in the painted pictures only.
+  bool EnableByWindowState(platform::CommandState& state) override;
 
   // After the observer moved: the dialog shows it, the temporary trace is dropped, the view is
   // computed from it and repainted without refitting, the figure marked changed. An observer with

@@ -16,6 +16,7 @@
 #include "plane/solid_window_opener.h"
 #include "solid/solid_figure_file.h"
 #include "solidview/command_table.h"
+#include "solidview/solid_figure_enablers.h"
 #include "solidview/curved_surface_table.h"
 #include "solidview/geom_q_win.h"
 #include "solidview/piped_dlg.h"
@@ -41,8 +42,8 @@ class TGeomRWin : public TGeomQWin {
   ~TGeomRWin() override;
 
   // --- Menus, settings, caption (solidview/command_layer.cpp) ---------------------------------
-  // The space windows' table (solidview/command_table.h) and what the model holds for it.
-  std::span<const engine::CommandEnabler> CommandEnablers() const override { return kCommandEnablers; }
+  // The space windows' table (solidview/solid_figure_enablers.h) and what the model holds for it.
+  std::span<const engine::CommandEnabler> CommandEnablers() const override { return kSpaceCommandEnablers; }
   engine::FigureHoldings Holdings() const override;
   // View > Convexity assumed: the painter may leave out faces turned away from the observer.
   void ToggleConvexityAssumed();
@@ -411,7 +412,6 @@ class TGeomRWin : public TGeomQWin {
  protected:
   void SetupWindow() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
   // The dialogs are closed before the settings are stored for the next window.
   void OnDestroy() override;
   // By the toolbar mode: edit coordinates (122), text edit (123), clipboard graphics (124), see

@@ -290,12 +290,12 @@ bool TGeomGWin::OnCommand(int id) {
   }
 }
 
-void TGeomGWin::EnableCommand(platform::CommandState& state) {
+bool TGeomGWin::EnableByWindowState(platform::CommandState& state) {
   if (state.id == kCmdNewExample || state.id == kCmdGuessTypes || state.id == kCmdGuessHint) {
     state.enabled = true;
-    return;
+    return true;
   }
-  TGeomEWin::EnableCommand(state);
+  return TGeomEWin::EnableByWindowState(state);
 }
 
 }  // namespace special

@@ -91,7 +91,7 @@ class TGeomGWin : public plane::TGeomEWin {
   // The window's paint; a paint that showed the hint leaves the next one to draw without it.
   void Paint(platform::DC& dc) override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  bool EnableByWindowState(platform::CommandState& state) override;
 };
 
 }  // namespace special

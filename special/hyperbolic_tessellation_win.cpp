@@ -41,12 +41,12 @@ bool TGeomUWin::OnCommand(int id) {
   return TriangleGroupWindow<plane::TGeomEWin>::OnCommand(id);
 }
 
-void TGeomUWin::EnableCommand(platform::CommandState& state) {
+bool TGeomUWin::EnableByWindowState(platform::CommandState& state) {
   if (state.id == kCmdTess) {
     state.enabled = true;
-    return;
+    return true;
   }
-  TriangleGroupWindow<plane::TGeomEWin>::EnableCommand(state);
+  return TriangleGroupWindow<plane::TGeomEWin>::EnableByWindowState(state);
 }
 
 int TGeomUWin::CmTess() {

@@ -39,7 +39,7 @@ class TGeomUWin : public TriangleGroupWindow<plane::TGeomEWin> {
  protected:
   void SetupWindow() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  bool EnableByWindowState(platform::CommandState& state) override;
 
  private:
   // The figure's name, which the caption shows.

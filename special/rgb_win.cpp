@@ -271,12 +271,12 @@ bool TRGBWin::OnCommand(int id) {
   return TPreRGBWin::OnCommand(id);
 }
 
-void TRGBWin::EnableCommand(platform::CommandState& state) {
+bool TRGBWin::EnableByWindowState(platform::CommandState& state) {
   if (state.id == kCmdRgbValues) {
     state.enabled = true;
-    return;
+    return true;
   }
-  TPreRGBWin::EnableCommand(state);
+  return TPreRGBWin::EnableByWindowState(state);
 }
 
 }  // namespace special

@@ -82,7 +82,7 @@ class TRGBWin : public TPreRGBWin {
   void SetupWindow() override;
   void OnDestroy() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  bool EnableByWindowState(platform::CommandState& state) override;
 
  private:
   void FillPolygon(view::FigurePainter& painter, std::initializer_list<int> points, kernel::ColorRef colour);

@@ -47,14 +47,14 @@ bool TGeomWWin::OnCommand(int id) {
   return TriangleGroupWindow<sphere::TGeomSWin>::OnCommand(id);
 }
 
-void TGeomWWin::EnableCommand(platform::CommandState& state) {
+bool TGeomWWin::EnableByWindowState(platform::CommandState& state) {
   for (std::size_t family = 0; family < kFamilyCommands.size(); ++family) {
     if (state.id != kFamilyCommands[family]) continue;
     state.enabled = true;
     state.checked = ShownFamily() == static_cast<int>(family);
-    return;
+    return true;
   }
-  TriangleGroupWindow<sphere::TGeomSWin>::EnableCommand(state);
+  return TriangleGroupWindow<sphere::TGeomSWin>::EnableByWindowState(state);
 }
 
 int TGeomWWin::ShownFamily() const {

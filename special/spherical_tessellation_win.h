@@ -48,7 +48,7 @@ class TGeomWWin : public TriangleGroupWindow<sphere::TGeomSWin> {
  protected:
   void SetupWindow() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  bool EnableByWindowState(platform::CommandState& state) override;
 
  private:
   void Rename(std::string name);

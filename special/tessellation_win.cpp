@@ -72,17 +72,17 @@ bool TGeomTWin::OnCommand(int id) {
   return TGeomEWin::OnCommand(id);
 }
 
-void TGeomTWin::EnableCommand(platform::CommandState& state) {
+bool TGeomTWin::EnableByWindowState(platform::CommandState& state) {
   if (state.id >= kCmdFirstUnit && state.id <= kCmdLastUnit) {
     state.enabled = true;
     state.checked = state.id == unitCommand;
-    return;
+    return true;
   }
   if (state.id == kCmdInclination) {
     state.enabled = true;
-    return;
+    return true;
   }
-  TGeomEWin::EnableCommand(state);
+  return TGeomEWin::EnableByWindowState(state);
 }
 
 bool TGeomTWin::CmUnit(int command) {

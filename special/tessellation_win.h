@@ -53,7 +53,7 @@ class TGeomTWin : public plane::TGeomEWin {
  protected:
   void SetupWindow() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  bool EnableByWindowState(platform::CommandState& state) override;
 
  private:
   // Clears the figure and runs the unit step of the kind with the current inclination.

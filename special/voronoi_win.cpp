@@ -204,12 +204,12 @@ bool TGeomVWin::OnCommand(int id) {
   return TGeomEWin::OnCommand(id);
 }
 
-void TGeomVWin::EnableCommand(platform::CommandState& state) {
+bool TGeomVWin::EnableByWindowState(platform::CommandState& state) {
   if (state.id == kCmdBisectorThickness) {
     state.enabled = CellsOutlined();
-    return;
+    return true;
   }
-  TGeomEWin::EnableCommand(state);
+  return TGeomEWin::EnableByWindowState(state);
 }
 
 }  // namespace special

@@ -61,7 +61,7 @@ class TGeomVWin : public plane::TGeomEWin {
   void SetupWindow() override;
   void OnMouseDown(const platform::MouseEvent& e) override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  bool EnableByWindowState(platform::CommandState& state) override;
 
  private:
   // Every cell of the sites, in the order of the sites.

@@ -272,34 +272,17 @@ void TGeomSWin::SetupMenuChecks(bool redraw) {
   TGeomQWin::SetupMenuChecks(redraw);
 }
 
-void TGeomSWin::EnableCommand(platform::CommandState& state) {
-  if (state.id == kCmdRestoreView || state.id == kCmdNegativeAngles || state.id == kCmdCounterclockwiseAngles) {
-    state.enabled = true;
-    return;
+bool TGeomSWin::EnableByWindowState(platform::CommandState& state) {
+  switch (state.id) {
+    case kCmdDeletionByRedrawing: state.checked = deletionByRedrawing != 0; return true;
+    case kCmdCollectData: state.checked = engine::DataCollecting(*this); return true;
+    // Rays, greyed by the table, are never checked.
+    case engine::kToolRays: return true;
+    default: break;
   }
-  if (state.id == kCmdDeletionByRedrawing) {
-    state.enabled = true;
-    state.checked = deletionByRedrawing != 0;
-    return;
-  }
-  if (state.id == kCmdFillRegions) {
-    // Something to fill: three lines (a polygon's sides) or a circle.
-    state.enabled = tables().last_line >= 2 || tables().last_circle >= 0;
-    return;
-  }
-  if (state.id == kCmdCollectData) {
-    // Something to collect: a measurement or a text.
-    state.enabled = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();
-    state.checked = engine::DataCollecting(*this);
-    return;
-  }
-  // Rays are no mouse mode of the ball.
-  if (state.id == engine::kToolRays) {
-    state.enabled = false;
-    return;
-  }
-  TGeomQWin::EnableCommand(state);
+  // The mouse mode of the toolbar is checked; the layers below offer it.
   if (state.id >= kSegmentsMode && state.id <= kLastMode) state.checked = qelWin.currentTool == state.id;
+  return TGeomQWin::EnableByWindowState(state);
 }
 
 }  // namespace sphere

@@ -306,7 +306,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   void OnSize(int width, int height) override;
   void OnDestroy() override;
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
+  // The ball's rules on the window's own state, after its table: the check marks.
+  bool EnableByWindowState(platform::CommandState& state) override;
   void SetupMenuChecks(bool redraw) override;
 
   // The ball is the background level (kept while observer, view and colours stay), the lines,

@@ -114,8 +114,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   LabelDisplay labelDisplay;
 
   // --- When the window offers a command (engine/command_needs.h) --------------------------------
-  // The enabling table of the window's kind (none here: the plane, space and ball windows give
-  // theirs) and what the figure holds for its rows.
+  // The enabling table of the window's kind (none here: each kind gives its own) and what the
+  // figure holds for its rows.
   virtual std::span<const CommandEnabler> CommandEnablers() const { return {}; }
   virtual FigureHoldings Holdings() const;
 
@@ -565,13 +565,16 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
 
  protected:
   bool OnCommand(int id) override;
-  void EnableCommand(platform::CommandState& state) override;
-  // The one place the table of the window's kind is read: the command's state by its row; false
-  // when the table has none for it.
+  // The one enabler of the figure windows (shared_command_enablers.cpp): the row of the kind's
+  // table first, then the kind's rules on the window's own state; the rules of the layers below
+  // (files, view, texts) for a command that neither has.
+  void EnableCommand(platform::CommandState& state) final;
+  // The command's state by its row of the kind's table; false when the table has none for it.
   bool EnableByTable(platform::CommandState& state);
-  // Greys the shared commands that wait for something outside the figure (the clipboard's text,
-  // the table's text, data rows); false for the other commands.
-  bool EnableSharedCommand(platform::CommandState& state);
+  // The rules that wait on the window rather than the figure (the clipboard's text, the table's
+  // text, data rows, check marks, windows open): run after the table; true when the command is
+  // settled. A kind adds its own and hands the other commands on to its base's.
+  virtual bool EnableByWindowState(platform::CommandState& state);
   void Paint(platform::DC& dc) override { DrawFigure(dc); }
   // The list window of the kind shown with the text, titled by the heading and the figure file's
   // name in brackets, and the file name word + ".txt"; not modified.

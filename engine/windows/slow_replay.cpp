@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/windows/geom10_win.h"
-#include "engine/windows/tool_dlg.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "platform/key_poll.h"
@@ -86,19 +85,6 @@ void TGeom10Win::CmReplaySlowMotion() {
   wing.pictureValid = 0;
   Invalidate(false);
   UpdateCaption(false);
-}
-
-void TGeom10Win::EnableCommand(platform::CommandState& state) {
-  if (state.id == kCmdReplaySlowMotion) {
-    state.enabled = !history().steps.empty();
-    return;
-  }
-  if (state.id == kCmdToolbar) {
-    state.checked = toolbar_ && toolbar_->IsVisible();
-    return;
-  }
-  if (EnableSharedCommand(state)) return;
-  TGeom09Win::EnableCommand(state);
 }
 
 }  // namespace engine

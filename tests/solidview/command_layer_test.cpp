@@ -19,10 +19,12 @@
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "solidview/command_table.h"
+#include "solidview/solid_figure_enablers.h"
 #include "solidview/geom3_win.h"
 #include "solidview/solid_settings.h"
 #include "solidview/solid_window_opening.h"
 #include "solidview/view_commands.h"
+#include "sphere/command_enablers.h"
 #include "support/isolated_folders.h"
 #include "view/figure_painter.h"
 #include "view/qel_printout.h"
@@ -126,6 +128,17 @@ TEST(CommandEnablers, TheThresholdsOfTheCommandsThatNeedTwoThings) {
       engine::FigureMeets(rotations->euclidean, {.points = 100, .faces = 100, .curvedElements = 10, .axesShown = true}));
   EXPECT_TRUE(engine::FigureMeets(rotations->euclidean, {.unit = true}));
   EXPECT_EQ(solidview::FindCommandEnabler(solidview::kCmdClassics), nullptr);
+}
+
+// The space windows' table and the ball's share the rows of every 3-D figure window; each command
+// keeps one row in each, as a second would never be read.
+TEST(CommandEnablers, EachCommandHasOneRowInTheSpaceAndBallTables) {
+  const std::span<const CommandEnabler> tables[] = {solidview::kSpaceCommandEnablers, sphere::kBallCommandEnablers};
+  for (const std::span<const CommandEnabler> table : tables) {
+    for (const CommandEnabler& row : table) {
+      EXPECT_EQ(engine::FindCommandEnabler(table, row.command), &row) << row.command;
+    }
+  }
 }
 
 TEST_F(CommandLayer, ViewAxesShowsAndHidesTheSpaceAxes) {
