@@ -190,8 +190,7 @@ int EnvNumber(const char* name, int otherwise) {
 // - the file keeps the place of a label hidden by Edit > Labels > Letters on/off where it was last
 //   drawn (the guessing game 6, 11, 22, 28, 50, 53);
 // - not yet understood: the guessing game 27 (a redone Circle > Radius-center refused when made
-//   again after a fill was taken away), 52 (4 bytes of the file), space 28 (Condense refused in
-//   the walk, made in the fresh window) and 29 (a point missing in the walked figure).
+//   again after a fill was taken away) and 52 (4 bytes of the file).
 constexpr std::uint32_t kFixedSeeds[][3] = {{6, 7, 14}, {1, 8, 10}, {3, 4, 11}, {7, 13, 16}, {7, 11, 15}, {1, 5, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds
 // Seeds of space walked without drags (the sequences they draw then), as they once failed.
