@@ -108,6 +108,7 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
   }
   bool everything = false;  // a moved transformation: all that follows runs again
   bool any_line = false;    // some line was made again
+  bool any_face = false;    // some face was made again
   StepEnds before;
   std::size_t next_forced = 0;
   for (int i = 0; i < count; ++i) {
@@ -117,7 +118,7 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
       before = ends[i];
       continue;
     }
-    bool downstream = everything || (any_line && info.Has(kReadsAllLines));
+    bool downstream = everything || (any_line && info.Has(kReadsAllLines)) || (any_face && info.Has(kReadsAllFaces));
     while (next_forced < forced_.size() && forced_[next_forced] < i) ++next_forced;
     if (next_forced < forced_.size() && forced_[next_forced] == i) downstream = true;
     if (!downstream && info.dispatch != StepDispatch::kNone) {
@@ -148,6 +149,7 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
       Mark(hypercycles_, before.hypercycles + 1, after.hypercycles);
       Mark(horocycles_, before.horocycles + 1, after.horocycles);
       Mark(faces_, before.faces + 1, after.faces);
+      if (after.faces > before.faces) any_face = true;
       Mark(surfaces_, before.surfaces + 1, after.surfaces);
       if (info.Has(kMovesOtherPoints)) everything = true;
     }

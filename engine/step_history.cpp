@@ -161,30 +161,7 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     if (!undone.effects.empty()) effects_[steps.back().id] = std::move(undone.effects);
   } else {
     if (last.sequence == 0) return 0;
-    if (last.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(last.operands[2]), LabelName(last.operands[0]));
-    const std::int16_t s = static_cast<std::int16_t>(last.sequence - 1);
-    if (macro_last > s) macro_last = s;
-    if (macro_first > macro_last) macro_first = macro_last;
-    UndoneStep undone;
-    // The marks pushed after the step belong to it, whatever command pushed them, and so do the
-    // fills and side effects it registered: they go with it.
-    while (!marks.empty() && last.id != 0 && marks.back().owner == last.id) {
-      undone.marks.insert(undone.marks.begin(), marks.back());
-      marks.pop_back();
-    }
-    if (last.id != 0) undone.fills = hooks.CutFills(last.id);
-    if (const auto found = effects_.find(last.id); last.id != 0 && found != effects_.end()) {
-      undone.effects = std::move(found->second);
-      effects_.erase(found);
-      for (auto it = undone.effects.rbegin(); it != undone.effects.rend(); ++it) {
-        if (it->undo) it->undo();
-      }
-    }
-    if (last.kind == kCopyKind) --copy_counter;
-    undone.step = std::move(last);
-    redo.push_back(std::move(undone));
-    steps.pop_back();
-    last_step_repeatable = 0;
+    redo.push_back(TakeLastStep(hooks));
   }
   current = nullptr;
   hooks.ReplayConstruction();
@@ -193,6 +170,42 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
   hooks.UpdateMenuChecks();
   modified = 1;
   return 1;
+}
+
+UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
+  ConstructionRecord& last = steps.back();
+  if (last.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(last.operands[2]), LabelName(last.operands[0]));
+  const std::int16_t s = static_cast<std::int16_t>(last.sequence - 1);
+  if (macro_last > s) macro_last = s;
+  if (macro_first > macro_last) macro_first = macro_last;
+  UndoneStep undone;
+  // The marks pushed after the step belong to it, whatever command pushed them, and so do the
+  // fills and side effects it registered: they go with it.
+  while (!marks.empty() && last.id != 0 && marks.back().owner == last.id) {
+    undone.marks.insert(undone.marks.begin(), marks.back());
+    marks.pop_back();
+  }
+  if (last.id != 0) undone.fills = hooks.CutFills(last.id);
+  if (const auto found = effects_.find(last.id); last.id != 0 && found != effects_.end()) {
+    undone.effects = std::move(found->second);
+    effects_.erase(found);
+    for (auto it = undone.effects.rbegin(); it != undone.effects.rend(); ++it) {
+      if (it->undo) it->undo();
+    }
+  }
+  if (last.kind == kCopyKind) --copy_counter;
+  undone.step = std::move(last);
+  steps.pop_back();
+  last_step_repeatable = 0;
+  current = nullptr;
+  return undone;
+}
+
+std::optional<ConstructionRecord> StepHistory::DropLastStep(HistoryHooks& hooks) {
+  if (steps.empty() || steps.back().sequence == 0 || steps.back().sequence <= protected_step) return std::nullopt;
+  UndoneStep dropped = TakeLastStep(hooks);
+  modified = 1;
+  return std::move(dropped.step);
 }
 
 }  // namespace engine

@@ -115,6 +115,12 @@ class StepHistory {
   // Undo (type 0, or the kind the last step must have) or Redo (type -1); 1 when done, 0 when
   // refused (nothing changes then).
   int UndoRedo(int type, bool update, HistoryHooks& hooks);
+  // Takes the last step out of the history for good, as a block of steps taken back as a whole
+  // does (Import Undo): what it owned goes with it as on Undo (its undo marks and fills, its side
+  // effects, whose undo runs, the name a relabelling gave in the texts), and nothing is kept for
+  // Redo. The figure is not rebuilt: the caller does that once after the block. The step taken
+  // out; none when the history holds only its first step or the last step is protected.
+  std::optional<ConstructionRecord> DropLastStep(HistoryHooks& hooks);
 
   // The identity of the last step of the history (given now when it has none); 0 when empty.
   std::uint32_t LastStepId();
@@ -145,6 +151,9 @@ class StepHistory {
   static bool IsRepeatableKind(int kind);
 
  private:
+  // Takes the last step out of the history with what it owned, for Undo and DropLastStep.
+  UndoneStep TakeLastStep(HistoryHooks& hooks);
+
   std::unique_ptr<ConstructionRecord> pending_;
   std::uint32_t last_id_ = 0;
   std::map<std::uint32_t, std::vector<SideEffect>> effects_;

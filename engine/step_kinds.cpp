@@ -211,10 +211,12 @@ constexpr Described kDescribed[] = {
     {384, "", {}, 0, OperandForm::kToggledRecord},
 };
 
-// The kinds whose steps in space keep other operands than in the plane: the common perpendicular
-// of the lines AB and CD keeps A, B, C and D.
+// The kinds whose steps in space keep other operands than in the plane, or act on other objects:
+// the common perpendicular of the lines AB and CD keeps A, B, C and D; Delete > All faces hides
+// the faces, not the lines.
 constexpr Described kDescribedInSpace[] = {
     {139, "0P 1P 2P 3P", {2, 1}, kExact},
+    {144, "", {}, kExact | kReadsAllFaces},
 };
 
 // Kinds with an operation whose layout this table does not hold, but whose effect reaches points

@@ -68,6 +68,7 @@ enum StepKindFlag : std::uint16_t {
   kLabelsOnly = 1 << 9,       // changes labels only: points made again keep theirs, so it never runs again
   kReadsAllLines = 1 << 10,   // acts on every line: runs again when any line was made again
   kRebuildsAboutItsPoints = 1 << 11,  // rebuilds its shape about its own points as they stand
+  kReadsAllFaces = 1 << 12,   // acts on every face: runs again when any face was made again
 };
 
 // What a step makes when it runs (or reserves when it fails).

@@ -152,29 +152,15 @@ int TGeomQWin::UndoAttach() {
   const std::uint32_t begin = marks.back();
   marks.pop_back();
 
-  // The attachment's steps go at once, with the piece the last of them made its points from; the
-  // figure is then built once.
+  // The attachment's steps go at once, each with what it owned and the copy with the piece it made
+  // its points from; the figure is then built once.
   std::vector<engine::ImportedPointList3>& pieces = target->modelTables.point_lists;
-  std::int16_t first = -1;  // where the attachment's steps began
-  while (!h.steps.empty() && h.steps.back().id > begin && h.steps.back().sequence > h.protected_step) {
-    first = h.steps.back().sequence;
-    const kernel::ConstructionRecord& step = h.steps.back();
-    if (step.kind == kCopyPieceKind) {
-      --h.copy_counter;
-      if (step.operands[kPieceOperand] == PieceCount(pieces) && !pieces.empty()) pieces.pop_back();
+  target->DropStepsAfter(begin, [&pieces](const kernel::ConstructionRecord& step) {
+    if (step.kind == kCopyPieceKind && step.operands[kPieceOperand] == PieceCount(pieces) && !pieces.empty()) {
+      pieces.pop_back();
     }
-    h.steps.pop_back();
-  }
+  });
   if (pieces.size() == 1) pieces.clear();
-  h.current = nullptr;
-  h.last_step_repeatable = 0;
-  if (first >= 0) {
-    h.macro_last = std::min<std::int16_t>(h.macro_last, static_cast<std::int16_t>(first - 1));
-    h.macro_first = std::min(h.macro_first, h.macro_last);
-  }
-  h.ClearRedo();
-  target->ReplayConstruction(true);
-  target->SetModified();
   target->RefreshFaceDialog();
   AfterTargetChange(*target);
   return 0;

@@ -140,6 +140,29 @@ int TGeomWin::UndoRedo(int type, bool update) {
   return 1;
 }
 
+int TGeomWin::DropStepsAfter(std::uint32_t begin, const std::function<void(const ConstructionRecord&)>& taken) {
+  StepHistory& h = history();
+  FigureTables& t = tables();
+  const int before = t.last_point;
+  int dropped = 0;
+  while (!h.steps.empty() && h.steps.back().id > begin) {
+    const std::optional<ConstructionRecord> step = h.DropLastStep(hooks_);
+    if (!step) break;
+    if (taken) taken(*step);
+    ++dropped;
+  }
+  ClearRedo();
+  if (dropped == 0) return 0;
+  ReplayConstruction(true);
+  t.ClearPointEntries(t.last_point + 1, before);
+  const PlacedFills naming = TakeFillsWhere([&t](const kernel::FillRecord& record) {
+    return NamesAnythingPast(record, t.last_point, t.last_circle);
+  });
+  if (!naming.empty()) RefreshDialogLists();
+  SetModified();
+  return dropped;
+}
+
 TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
   const FigureTables& t = tables();
   const auto end = static_cast<std::ptrdiff_t>(t.last_point + 1);

@@ -181,10 +181,6 @@ int EnvNumber(const char* name, int otherwise) {
 // label Letters on/off hides after it was drawn in the guessing game (6), Remove extra steps in
 // space (13). A 0 fills a short row. The fixed sequences below take Macro Apply and Undo, Condense
 // and the rest.
-//
-// Seeds 1 to 60 that find faults the walk leaves to their mends:
-// - not yet understood: space 28 (Condense refused in the walk, made in the fresh window) and 29
-//   (a point missing in the walked figure).
 constexpr std::uint32_t kFixedSeeds[][4] = {{6, 7, 14},  {1, 8, 10},  {3, 4, 11},
                                             {7, 13, 16}, {7, 11, 15}, {1, 5, 6, 10}};
 constexpr int kSpaceWalk = 3;  // in kWalkKinds

@@ -207,6 +207,39 @@ TEST_F(FigureAttach, ImportUndoKnowsItsStepsAfterTheElementEditorTookOneOutBefor
   }
 }
 
+// Import Undo takes the attachment's steps back for good with what they owned, as Undo takes a
+// step: the undo marks and side effects kept for them (the side effect given back), and the
+// entries of the points they made, blank again as in the cube that never had them.
+TEST_F(FigureAttach, ImportUndoTakesWhatItsStepsOwnedWithThem) {
+  cube_window::Ptr plain = cube_window::OpenUnitCube("plain.kv3");
+  engine::StepHistory& h = target->history();
+  const std::size_t marks = h.marks.size();
+  target->transform.attributeCopy = 1;
+  ScriptedResponder script;
+  Attach("A'B'D'", script);
+  ASSERT_EQ(target->tables().last_point, 9);
+  int givenBack = 0;
+  h.PushUndoMark(1);
+  h.AddSideEffect({[&givenBack] { ++givenBack; }, [] {}});
+  const std::uint32_t last = h.steps.back().id;
+
+  ASSERT_EQ(source->UndoAttach(), 0);
+  EXPECT_EQ(Added(), 0);
+  EXPECT_EQ(h.marks.size(), marks);
+  EXPECT_EQ(h.side_effects().count(last), 0u);
+  EXPECT_EQ(givenBack, 1);
+  EXPECT_TRUE(h.redo.empty());
+  const auto entry = [](const engine::FigureTables& t, std::size_t i) {
+    kernel::ByteWriter bytes;
+    engine::WritePointNameRecord(bytes, t.names[i]);
+    engine::WritePointAttrRecord(bytes, t.attrs[i]);
+    bytes.Point(t.xyz[i]);
+    return bytes.Take();
+  };
+  for (std::size_t i = 8; i <= 9; ++i) EXPECT_EQ(entry(target->tables(), i), entry(plain->tables(), i)) << i;
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 TEST_F(FigureAttach, AnAttachThatCannotBeMadeChangesNothing) {
   const auto unchanged = [&] {
     EXPECT_EQ(Added(), 0);

@@ -12,6 +12,7 @@
 #include "cube_window.h"
 #include "engine/step_dependencies.h"
 #include "platform/scripted_responder.h"
+#include "solidview/command_table.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -251,6 +252,24 @@ TEST_F(PartialReplay, HingedPolygonsRunAgainWithTheirEdgeOrTheirReference) {
     w.ReplayConstruction(true);
     EXPECT_EQ(FirstDifference(partial, TakeTables(w)), "") << i;
   }
+}
+
+// Edit > Delete > All faces acts on every face there is: a solid made again by a move gets its faces
+// back visible, so the deletion runs again after it, and a face cut later is still one that stands.
+TEST_F(PartialReplay, DeletedFacesStayDeletedWhenTheirSolidIsMadeAgain) {
+  solidview::TGeom3Win& w = *window;
+  ASSERT_TRUE(w.DispatchCommand(solidview::kCmdDeleteAllFaces));
+  ASSERT_EQ(w.history().steps.back().kind, 144);
+  ASSERT_EQ(w.MovePointXYZ(1, w.tables().xyz[1] + Point3{0.25L, 0, 0}), 0);
+  for (const kernel::FaceRecord& f : w.solid().Faces()) EXPECT_EQ(f.visible, 0);
+  const ReplayedTables partial = TakeTables(w);
+  w.ReplayConstruction(true);
+  EXPECT_EQ(FirstDifference(partial, TakeTables(w)), "");
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  EXPECT_GT(w.NewSubdivideFaceStep(0, false), 0);
+  EXPECT_EQ(w.tables().last_point, 7);
+  EXPECT_TRUE(script.Finished());
 }
 
 }  // namespace

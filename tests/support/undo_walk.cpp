@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "engine/windows/geom10_win.h"
 #include "kernel/construction_record.h"
@@ -17,6 +18,7 @@
 #include "plane/geom_d_win.h"
 #include "resources/resource_library.h"
 #include "resources/resource_script.h"
+#include "shell/msg_dlg.h"
 #include "solid/geom_p_win.h"
 #include "solidview/coordinate_sliders.h"
 #include "solidview/geom_r_win.h"
@@ -153,6 +155,9 @@ void PressInDialog(view::TQELWin& window, int id, const Edit& edit, std::uint32_
   shown->PressButton(edit.button);
 }
 
+// The question whether to save the changes first (before Condense).
+constexpr std::string_view kSaveQuestion = "YNCMBOX";
+
 // Runs the command with its own random numbers as a user who takes what is proposed; hides the
 // construction dialogs it left shown. The dialogs' texts go into `shown`; with `answers`, the
 // dialogs are given those texts instead (a dialog proposes what earlier commands left in it, and
@@ -176,6 +181,13 @@ void RunCommand(view::TQELWin& window, int id, std::uint32_t seed, std::vector<D
   }
   std::size_t next = 0;
   const auto answer = [&](platform::Dialog& dialog) {
+    // Whether to save the changes first: no. Whether the figure holds changes not saved hangs on
+    // the commands made and undone, which the fresh window does not make; a Yes would end in the
+    // file dialog, cancelled, and refuse the command in one window only.
+    if (dialog.templateName() == kSaveQuestion) {
+      dialog.PressButton(shell::kNoButton);
+      return;
+    }
     DialogTexts texts{dialog.templateName(), {}};
     // Answers without a template name are typed into whichever dialog shows.
     if (answers != nullptr && next < answers->size() &&

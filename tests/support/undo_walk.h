@@ -1,6 +1,6 @@
 #pragma once
 // The walk of Undo and Redo: a sequence of commands that add steps (every dialog answered as
-// proposed), runs of Undo and Redo (Redo right after a new command, Undo past the first step) and
+// proposed, but the question whether to save the changes first answered No), runs of Undo and Redo (Redo right after a new command, Undo past the first step) and
 // drags of a point between them runs in one window; then a fresh window of the kind runs only the
 // commands that stand at the end, in the order they were made, and the drags, in the order they
 // were made, and the two must hold the same figure: the same steps, the same points bit for bit,
