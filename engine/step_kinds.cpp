@@ -25,7 +25,7 @@ enum OwnOperationIndex : std::uint16_t {
 };
 
 // Reads an operand signature such as "0P 1P 2L 3a 4a 5a 8*": slot number, then its kind: P point,
-// p point or none, L line, C circle, Y hypercycle, H horocycle, B label, N number, a attribute
+// p point or none, L line, l line or none, C circle, Y hypercycle, H horocycle, B label, N number, a attribute
 // word, * anything.
 void SetSlots(StepKindInfo& info, std::string_view signature) {
   info.slot_count = 0;
@@ -43,6 +43,7 @@ void SetSlots(StepKindInfo& info, std::string_view signature) {
       case 'P': kind = OperandKind::kPoint; break;
       case 'p': kind = OperandKind::kPointOrNone; break;
       case 'L': kind = OperandKind::kLine; break;
+      case 'l': kind = OperandKind::kLineOrNone; break;
       case 'C': kind = OperandKind::kCircle; break;
       case 'Y': kind = OperandKind::kHypercycle; break;
       case 'H': kind = OperandKind::kHorocycle; break;
@@ -144,7 +145,8 @@ constexpr Described kDescribed[] = {
     {112, "0N 1L", {}, kExact},
     {113, "0P 1P 2P 3a 4a 5a", {1, 1}, kExact},
     {114, "0P 1P 3a 4a 5a 8*", {1, 1}, kEvaluatesTexts | kExact},
-    {115, "0P 1P 2P 3L 4N 5a 6a 7a", {1, 1}, kEvaluatesTexts | kExact},
+    // A parallel or perpendicular to an axis or along a typed vector names no line by its points.
+    {115, "0P 1p 2p 3l 4N 5a 6a 7a", {1, 1}, kEvaluatesTexts | kExact},
     {116, "0P 1P 3a 4a 5a", {0, 1}, kExact},
     {117, "0P 1P 3a 4a 5a", {0, 1}, kExact},
     {118, "0C 1P 2P", {3, 0, 1}, kExact},
@@ -320,6 +322,7 @@ bool InRange(OperandKind kind, std::uint16_t v) {
     case OperandKind::kPointOrNone: return v == kNoOperand || v <= kLastPointLimit;
     // A line index, or an axis: -10 the x axis, any other value below -9 the y axis.
     case OperandKind::kLine: return v <= kLastLineLimit || static_cast<std::int16_t>(v) <= -10;
+    case OperandKind::kLineOrNone: return v == kNoOperand || InRange(OperandKind::kLine, v);
     case OperandKind::kCircle: return v <= kLastCircleLimit;
     case OperandKind::kHypercycle:
     case OperandKind::kHorocycle: return v <= kLastHypCurveLimit;

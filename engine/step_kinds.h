@@ -30,7 +30,8 @@ enum class OperandKind : std::uint8_t {
   kUnused,      // must be none (0xFFFF) in a record of a kind whose layout is exact
   kPoint,       // a point index
   kPointOrNone, // a point index or none
-  kLine,
+  kLine,        // a line index, or an axis
+  kLineOrNone,  // a line index, an axis, or none
   kCircle,
   kHypercycle,
   kHorocycle,

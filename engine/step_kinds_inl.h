@@ -8,6 +8,7 @@ inline bool IsObjectOperand(OperandKind kind) {
     case OperandKind::kPoint:
     case OperandKind::kPointOrNone:
     case OperandKind::kLine:
+    case OperandKind::kLineOrNone:
     case OperandKind::kCircle:
     case OperandKind::kHypercycle:
     case OperandKind::kHorocycle:
@@ -35,7 +36,10 @@ void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKi
   for (int s = 0; s < info.slot_count; ++s) {
     const OperandSlot& slot = info.slots[s];
     if (IsObjectOperand(slot.kind) && op[slot.slot] != kernel::kNoOperand) {
-      visit(slot.kind == OperandKind::kPointOrNone ? OperandKind::kPoint : slot.kind, op[slot.slot]);
+      const OperandKind kind = slot.kind == OperandKind::kPointOrNone ? OperandKind::kPoint
+                               : slot.kind == OperandKind::kLineOrNone  ? OperandKind::kLine
+                                                                        : slot.kind;
+      visit(kind, op[slot.slot]);
     }
   }
   switch (info.form) {

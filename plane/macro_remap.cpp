@@ -5,6 +5,7 @@
 
 #include "engine/curve_tables.h"
 #include "kernel/label_parsing.h"
+#include "resources/resource_library.h"
 
 namespace plane {
 
@@ -14,8 +15,19 @@ using Operands = std::array<std::uint16_t, kernel::kConstructionOperands>;
 
 constexpr int kFirstAxisCode = -9;  // line codes below this are the axes
 constexpr int kLineColorObjects = 36;
+// The points that define the conic of a line-conic step, by its form (operand 7): foci and a
+// point, focus and directrix with an eccentricity, hyperbola's foci and a point, focus and
+// directrix, foci with an eccentricity, five points, an equation.
+constexpr std::array<int, 7> kConicFormPoints{3, 3, 3, 3, 2, 5, 0};
 constexpr std::size_t kStepTextChars = kernel::kConstructionTextFieldChars;
 constexpr std::size_t kLabelRoom = 255;
+constexpr int kStringAxis = 763;
+
+// A step that meets an axis names it in a text ("x axis", "y axis"): the same axis in the target.
+bool IsAxisName(const std::string& text) {
+  const std::string axis = resources::LoadString(kStringAxis);
+  return text == "x " + axis || text == "y " + axis;
+}
 
 int Value(const Operands& ops, int i) { return static_cast<std::int16_t>(ops[static_cast<std::size_t>(i)]); }
 void Set(Operands& ops, int i, int value) {
@@ -71,6 +83,17 @@ class OperandRemap {
     if (Value(ops_, i) >= 0) Set(ops_, i, MapMacroPoint(r_, Value(ops_, i)));
   }
   void Line(int i, int a, int b, bool checked = true) { Found(i, engine::FindLineThrough(r_.target, Value(ops_, a), Value(ops_, b)), checked); }
+  // The line of operand i named by its points a and b; an axis names none and stays the axis.
+  void LineOrAxis(int i, int a, int b, bool checked = true) {
+    if (Value(ops_, i) <= kFirstAxisCode - 1) {
+      PointIfSet(a);
+      PointIfSet(b);
+      return;
+    }
+    Point(a);
+    Point(b);
+    Line(i, a, b, checked);
+  }
   void Circle(int i, int c, int p) { Found(i, engine::FindCircle(r_.target, Value(ops_, c), Value(ops_, p), -1.0L), true); }
   void MacroLine(int i) { Found(i, MapMacroLine(r_, Value(ops_, i)), true); }
   void MacroCircle(int i) { Found(i, MapMacroCircle(r_, Value(ops_, i)), true); }
@@ -134,22 +157,33 @@ void RemapOperands(kernel::ConstructionRecord& step, Operands& ops, OperandRemap
       m.Line(4, 2, 0);
       m.Line(5, 0, 1);
       return;
-    case 100:
-      m.Points(Value(ops, 7) == 5 ? 7 : 5);
-      m.Line(8, 0, 1, false);
+    case 100: {
+      // The line (an axis names no point), then the points that define the conic in its form: a
+      // conic given by its equation names none.
+      const int form = Value(ops, 7);
+      if (form < 0 || form >= static_cast<int>(kConicFormPoints.size())) {
+        m.failed = true;
+        return;
+      }
+      m.LineOrAxis(8, 0, 1, false);
+      m.Points(kConicFormPoints[static_cast<std::size_t>(form)], 2);
       return;
-    case 103: case 104: case 105:
+    }
+    case 103:
+      m.LineOrAxis(4, 0, 1);
+      m.LineOrAxis(5, 2, 3);
+      m.PointIfSet(6);
+      return;
+    case 104:
+      m.LineOrAxis(4, 0, 1);
+      m.Points(2, 2);
+      m.Circle(5, 2, 3);
+      m.PointIfSet(6);
+      return;
+    case 105:
       m.Points(4);
-      if (kind == 105) {
-        m.Circle(4, 0, 1);
-      } else {
-        m.Line(4, 0, 1);
-      }
-      if (kind == 103) {
-        m.Line(5, 2, 3);
-      } else {
-        m.Circle(5, 2, 3);
-      }
+      m.Circle(4, 0, 1);
+      m.Circle(5, 2, 3);
       m.PointIfSet(6);
       return;
     case 106: case 155: case 363: case 366: case 403:
@@ -178,8 +212,13 @@ void RemapOperands(kernel::ConstructionRecord& step, Operands& ops, OperandRemap
       m.Point(3);
       return;
     case 115:
-      m.Points(3);
-      m.Line(3, 1, 2);
+      // The direction comes from a line through two points, or from an axis or a typed vector,
+      // which name no point.
+      m.Point(0);
+      if (Value(ops, 4) / 10 == 0) {
+        m.Points(2, 1);
+        m.Line(3, 1, 2);
+      }
       return;
     case 135:
       m.Points(3);
@@ -430,8 +469,9 @@ int TranslateStepText(std::string& text, const MacroRemap& r) {
 
 int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
   int error = 0;
-  if (step.kind != 208) error = TranslateStepText(step.text[0], r);
-  for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = TranslateStepText(step.text[k], r);
+  const auto translate = [&r](std::string& text) { return IsAxisName(text) ? 0 : TranslateStepText(text, r); };
+  if (step.kind != 208) error = translate(step.text[0]);
+  for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k]);
   const std::array<int, 3> offsets{r.pointOffset, r.firstOffset, r.secondOffset};
   for (std::size_t k = 0; k < step.extra_words.size(); ++k) {
     // A counter the step never set stays unset.

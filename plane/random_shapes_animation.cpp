@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kAnyKeyStatus = 8;
 constexpr int kFrameDelay = 100;
+constexpr int kFrameTimer = 478;
 constexpr int kBallBackground = 7;
 constexpr int kBallColor = 1;
 constexpr int kBallOutline = 0;
@@ -34,7 +35,11 @@ void TGeomBWin::AnimateShapes() {
     PaintInto(*dc);
   }
   BringToFront();
-  for (;;) {
+  // One shape a tick of the frame timer, until a key: a modal loop of the window, which takes the
+  // keyboard and the mouse meanwhile.
+  platform::ModalLoop loop(*this);
+  loop.HoldKeyboardAndMouse();
+  const auto frame = [&] {
     {
       std::unique_ptr<platform::DC> dc = picture.CreateDC();
       view::DcFigurePainter painter(*dc, mapping, DcRules());
@@ -44,10 +49,16 @@ void TGeomBWin::AnimateShapes() {
     if (std::unique_ptr<platform::DC> screen = GetDC()) {
       screen->DrawBitmap({0, 0, width, height}, picture, {0, 0}, platform::RasterOp::Copy);
     }
-    // The key is taken before the pause, whose loop would otherwise deliver it to the window.
-    if (PollKey() != 0) break;
-    if (platform::ModalLoop::Wait(*this, kFrameDelay) == platform::ModalLoop::kClosed) return;
-  }
+  };
+  loop.onTimer = [&](int id) {
+    if (id == kFrameTimer) frame();
+  };
+  loop.onKey = [&](const platform::KeyEvent&) { loop.End(0); };
+  frame();
+  SetTimer(kFrameTimer, kFrameDelay);
+  const int ended = loop.Run();
+  KillTimer(kFrameTimer);
+  if (ended == platform::ModalLoop::kClosed || IsDestroyed()) return;
   SetCaption(caption);
   Invalidate(false);
 }

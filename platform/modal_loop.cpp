@@ -72,7 +72,7 @@ class ModalLoop::OtherInputHeld::Filter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
-    if (key && !keys_) return false;  // the loop takes them (InputHeld)
+    if (key && !keys_) return false;  // the loop takes them (KeyboardAndMouseHeld)
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
                        type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
                        type == QEvent::KeyRelease || type == QEvent::Wheel;
@@ -109,25 +109,25 @@ ModalLoop::OtherInputHeld::~OtherInputHeld() {
   delete filter_;
 }
 
-// While a loop holds the keyboard and the mouse of its window: the window has the keyboard focus,
-// its modeless dialogs are greyed, and a key pressed anywhere else in the program (but in a modal
-// window opened meanwhile: a message box the loop shows) goes to the loop running innermost on the
-// window, as if pressed in the window itself.
-class ModalLoop::InputHeld : public QObject {
+// While a loop (or long work) holds the keyboard and the mouse of its window: the window has the
+// keyboard focus, its modeless dialogs are greyed, and a key pressed anywhere else in the program
+// (but in a modal window opened meanwhile: a message box the loop shows) goes to the loop running
+// innermost on the window, as if pressed in the window itself, or else to the window's key poll.
+class KeyboardAndMouseHeld::Filter : public QObject {
  public:
-  explicit InputHeld(FrameWindow& window) : window_(window), frame_(NativeWidget(&window)), dialogs_(window) {
+  explicit Filter(FrameWindow& window) : window_(window), frame_(NativeWidget(&window)), dialogs_(window) {
     InputHolders().push_back(&window);
     if (frame_ != nullptr && frame_->isVisible()) frame_->activateWindow();
     if (qApp != nullptr) qApp->installEventFilter(this);
   }
-  ~InputHeld() override {
+  ~Filter() override {
     if (qApp != nullptr) qApp->removeEventFilter(this);
     std::vector<FrameWindow*>& holders = InputHolders();
     const auto last = std::find(holders.rbegin(), holders.rend(), &window_);
     if (last != holders.rend()) holders.erase(std::next(last).base());
   }
-  InputHeld(const InputHeld&) = delete;
-  InputHeld& operator=(const InputHeld&) = delete;
+  Filter(const Filter&) = delete;
+  Filter& operator=(const Filter&) = delete;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
@@ -144,8 +144,12 @@ class ModalLoop::InputHeld : public QObject {
     key.key = KeyCodeFromQt(pressed->key());
     key.modifiers = ModifiersFromQt(pressed->modifiers());
     key.text = FromQString(pressed->text());
-    if (key.key != 0)
-      if (ModalLoop* loop = ModalLoop::ActiveOn(&window_)) loop->FeedKey(key);
+    if (key.key == 0) return true;
+    if (ModalLoop* loop = ModalLoop::ActiveOn(&window_)) {
+      loop->FeedKey(key);
+    } else {
+      KeepKeyForPoll(&window_, key);
+    }
     return true;
   }
 
@@ -154,6 +158,10 @@ class ModalLoop::InputHeld : public QObject {
   QWidget* frame_;
   const ModelessDialogsHeld dialogs_;
 };
+
+KeyboardAndMouseHeld::KeyboardAndMouseHeld(FrameWindow& window) : filter_(std::make_unique<Filter>(window)) {}
+
+KeyboardAndMouseHeld::~KeyboardAndMouseHeld() = default;
 
 FrameWindow* ModalLoop::InputHolder() {
   const std::vector<FrameWindow*>& holders = InputHolders();
@@ -193,7 +201,7 @@ int ModalLoop::Run() {
     }
   } leaving{this};
   const CommandsHeld held(window_);
-  std::optional<InputHeld> holding;
+  std::optional<KeyboardAndMouseHeld> holding;
   if (holdsInput_) holding.emplace(window_);
   if (ModalResponder* responder = CurrentModalResponder()) {
     responder->DriveLoop(*this);

@@ -16,6 +16,7 @@
 // operations below, which reach the handlers exactly as the user's input would.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/frame_window.h"
@@ -59,6 +60,8 @@ class ModalLoop {
   int Run();
   void End(int code);
   bool running() const { return running_; }
+  // Whether End was called: the loop returns once the handler that ended it is done.
+  bool ended() const { return result_.has_value(); }
   FrameWindow& window() { return window_; }
 
   // Input as the user gives it (the platform and test responders call these).
@@ -85,7 +88,6 @@ class ModalLoop {
    private:
     FrameWindowImpl* impl_;
   };
-  class InputHeld;
   class OtherInputHeld {
    public:
     // `keys`: also the key presses (not when the loop holds the keyboard).
@@ -105,6 +107,22 @@ class ModalLoop {
   int timeoutMilliseconds_ = 0;
   bool holdsInput_ = false;
   Impl* impl_ = nullptr;
+};
+
+// While it lives, `window` holds the keyboard and the mouse, as a loop that holds them does
+// (ModalLoop::HoldKeyboardAndMouse): for long work of the window that runs without a loop and
+// asks for keys by its key poll (an animated export): a key pressed anywhere in the program goes
+// to the loop running on the window, else to the work's next key poll (platform/key_poll.h).
+class KeyboardAndMouseHeld {
+ public:
+  explicit KeyboardAndMouseHeld(FrameWindow& window);
+  ~KeyboardAndMouseHeld();
+  KeyboardAndMouseHeld(const KeyboardAndMouseHeld&) = delete;
+  KeyboardAndMouseHeld& operator=(const KeyboardAndMouseHeld&) = delete;
+
+ private:
+  class Filter;
+  std::unique_ptr<Filter> filter_;
 };
 
 // A drag with the left button: the mouse is grabbed and `follow` sees every mouse move and, last,

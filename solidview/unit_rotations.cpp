@@ -44,7 +44,10 @@ bool TGeomRWin::SpinUnits(std::vector<kernel::Point3>& unitAxes, const std::vect
   const std::uint8_t animating = sliders.animating;
   sliders.animating = 1;
 
+  // A modal loop of the window, which takes the keyboard and the mouse: only the spin's keys act,
+  // and the window's tool dialogs wait, greyed.
   platform::ModalLoop loop(*this);
+  loop.HoldKeyboardAndMouse();
   loop.onTimer = [&](int id) {
     if (id != kSpinTimer) return;
     for (std::size_t g = 0; g < centres.size(); ++g) {

@@ -1,8 +1,11 @@
 #include "view/export_sequence.h"
 
+#include <optional>
+
 #include "kernel/file_names.h"
 #include "platform/file_dialogs.h"
 #include "platform/key_poll.h"
+#include "platform/modal_loop.h"
 #include "resources/resource_library.h"
 #include "shell/file_dialog_start.h"
 #include "shell/message_numbers.h"
@@ -117,9 +120,14 @@ bool RunExport(TQELWing& window, ExportFormat& format) {
   if (animated) window.CaptionStatus(kQuitStatus);
   bool written = true;
   bool stopped = false;
-  for (int frame = 0; frame < run.frames && written && !stopped; ++frame) {
-    written = WriteFrame(window, format, run, frame);
-    if (animated && frame + 1 < run.frames) stopped = QuitPressed(window);
+  {
+    // The window holds the keyboard and the mouse while the frames are written: only Q acts.
+    std::optional<platform::KeyboardAndMouseHeld> held;
+    if (animated) held.emplace(window);
+    for (int frame = 0; frame < run.frames && written && !stopped; ++frame) {
+      written = WriteFrame(window, format, run, frame);
+      if (animated && frame + 1 < run.frames) stopped = QuitPressed(window);
+    }
   }
   window.FinishExport(kind);
   if (written && !stopped && animated && format.List() != AnimationList::None &&

@@ -135,18 +135,28 @@ void TSlideDlg::Animate(int mode) {
     if (restart_) Slider().value = startValue_;
     startValue_ = Slider().value;
   }
-  Hide();
-  window_->AnimateSlider(slider_, how, forward && stop_, stopValue_);
-  if (window_->IsDestroyed()) return;
-  window_->UpdateNow();
-  window_->RecordDataRow();
-  // The panel comes back with the keyboard on the button that started the run, as it was: a Q
+  // The panel is away while the run goes and comes back however it ends (a key, the stop value,
+  // an error in a pass), with the keyboard on the button that started the run, as it was: a Q
   // pressed once more after the run is no value typed.
+  struct PanelBack {
+    TSlideDlg& panel;
+    int button;
+    ~PanelBack() {
+      if (panel.window_->IsDestroyed()) return;
+      panel.FocusItem(panel.HasItem(button) ? button : kSliderScroll);
+      panel.Show();
+      panel.closed = 0;
+    }
+  };
   static constexpr int kRunButtons[] = {kSliderReverse, kSliderCycle, kSliderForward, kSliderTime};
-  const int button = kRunButtons[std::clamp(mode, 0, 3)];
-  FocusItem(HasItem(button) ? button : kSliderScroll);
-  Show();
-  closed = 0;
+  Hide();
+  {
+    const PanelBack back{*this, kRunButtons[std::clamp(mode, 0, 3)]};
+    window_->AnimateSlider(slider_, how, forward && stop_, stopValue_);
+    if (window_->IsDestroyed()) return;
+    window_->UpdateNow();
+    window_->RecordDataRow();
+  }
   if (forward) Slider().high = std::max(Slider().high, Slider().value);
   ShowValue();
 }

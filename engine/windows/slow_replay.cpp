@@ -25,7 +25,10 @@ constexpr int kStatusFills = 10;
 }  // namespace
 
 int TGeom10Win::WaitReplayKey(bool allowBack) {
+  // Each wait is a modal loop of the window, which takes the keyboard and the mouse: only the
+  // replay's keys act, and the window's tool dialogs wait, greyed.
   platform::ModalLoop loop(*this);
+  loop.HoldKeyboardAndMouse();
   loop.onKey = [&](const platform::KeyEvent& key) {
     if (key.key == 'Q' || platform::IsAcceleratorKey(this, key)) loop.End(kQuitKey);
     else if (key.key == ' ') loop.End(kSpaceKey);

@@ -244,6 +244,64 @@ TEST_F(AnimMeasCommands, ARunHoldsTheKeyboardAndTheMouseOfItsWindow) {
   EXPECT_TRUE(again.Finished());
 }
 
+// A plane window whose point by coordinates fails hard once armed, as a step that runs out of
+// memory does.
+class ThrowingStepWindow : public PlaneWindow {
+ public:
+  ThrowingStepWindow() : PlaneWindow(0) {}
+  bool armed = false;
+  int DoKind122(std::string* out) override {
+    if (armed) throw std::runtime_error("no more room");
+    return PlaneWindow::DoKind122(out);
+  }
+};
+
+// However a run ends, an error in a step of one of its passes too, what it hid, held or greyed
+// comes back: its slider panel, the window's other tool dialogs, its menu and commands, its
+// caption; and the next run starts.
+TEST_F(AnimMeasCommands, ARunWhoseStepFailsGivesBackThePanelAndEverythingItHeld) {
+  ThrowingStepWindow w;
+  PointOnSlider(w);
+  w.sliderValues()[0] = {0, 2, 10, 8};
+  ASSERT_TRUE(w.DispatchCommand(789));
+  engine::TDoUndoDlg* coordinates = w.coordinateDialog();
+  ASSERT_NE(coordinates, nullptr);
+  ASSERT_TRUE(w.DispatchCommand(kCmdSliderHash));
+  engine::TSlideDlg* dialog = w.sliderDialog(0);
+  ASSERT_NE(dialog, nullptr);
+  const std::string caption = w.Caption();
+
+  bool hidden = false;
+  ScriptedResponder script;
+  script.OnLoop([&](ModalLoop& loop) {
+    hidden = !dialog->IsVisible() && !coordinates->IsItemEnabled(engine::kDoUndoMark);
+    Passes(loop, 1);
+    w.armed = true;
+    Passes(loop, 1);
+  });
+  EXPECT_THROW(dialog->PressButton(engine::kSliderReverse), std::runtime_error);
+  w.armed = false;
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(dialog->IsVisible());
+  EXPECT_TRUE(dialog->IsItemEnabled(engine::kSliderReverse));
+  EXPECT_TRUE(coordinates->IsItemEnabled(engine::kDoUndoMark));
+  EXPECT_EQ(ModalLoop::InputHolder(), nullptr);
+  EXPECT_FALSE(w.sliders.animating);
+  EXPECT_EQ(w.Caption(), caption);
+  EXPECT_TRUE(w.QueryCommand(kCmdSliderHash).enabled);
+  EXPECT_TRUE(w.DispatchCommand(kCmdSliderHash));
+
+  ScriptedResponder again;
+  bool ran = false;
+  again.OnLoop([&](ModalLoop& loop) {
+    ran = !dialog->IsVisible();
+    loop.FeedKey(Key('Q'));
+  });
+  dialog->PressButton(engine::kSliderCycle);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(dialog->IsVisible());
+}
+
 // A run that moved its slider changed the figure: closing then asks to save. One ended before its
 // first pass changed nothing.
 TEST_F(AnimMeasCommands, ARunThatMovesTheSliderMarksTheFigureModified) {

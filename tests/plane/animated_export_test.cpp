@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/windows/do_undo_dlg.h"
 #include "plane_window.h"
+#include "platform/modal_loop.h"
 #include "platform/key_poll.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
@@ -32,9 +35,11 @@ struct RecordingWindow : PlaneWindow {
   RecordingWindow() : PlaneWindow(0) {}
   std::vector<Real> xs;
   int quitAt = -1;
+  std::function<void(int frame)> during;
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) override {
     xs.push_back(tables().xy[0].x);
     if (frame.frame == quitAt) platform::PostKeyPressForTesting(this, 'Q', 0, "q");
+    if (during) during(frame.frame);
     return PlaneWindow::ExportPicture(painter, frame);
   }
 };
@@ -168,6 +173,34 @@ TEST_F(AnimatedExport, EachFrameOfAZoomedEpsAnimationHoldsTheWholeFigure) {
     EXPECT_GT(x1 - x0, 0.7 * width) << frame << run.output;
     EXPECT_LT(x1 - x0, 0.8 * width) << frame << run.output;
   }
+}
+
+// While the frames of an animation are written the window holds the keyboard and the mouse: its
+// tool dialogs are greyed and make nothing, and the Q typed in one of them stops the export after
+// the current frame; then the dialogs take input again.
+TEST_F(AnimatedExport, TheExportHoldsTheKeyboardAndAQTypedInAToolDialogStopsIt) {
+  RecordingWindow w;
+  w.sliderValues()[0].value = 0.5L;
+  ASSERT_EQ(w.Step(122, {}, {"#", "1"}), 0);
+  ASSERT_TRUE(w.DispatchCommand(789));
+  engine::TDoUndoDlg* coordinates = w.coordinateDialog();
+  ASSERT_NE(coordinates, nullptr);
+  const std::size_t steps = w.history().steps.size();
+  bool held = true;
+  w.during = [&](int frame) {
+    held = held && platform::ModalLoop::InputHolder() == &w && !coordinates->IsItemEnabled(engine::kDoUndoMark);
+    coordinates->PressButton(engine::kDoUndoMark);
+    if (frame == 2) coordinates->PressKeyInItem(engine::kDoUndoFirstEdit, 'Q');
+  };
+  platform::ScriptedResponder script;
+  ExportFrames(script, Path("held.svg"), 10, "#");
+  w.DispatchCommand(view::kCmdExportSVG);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(w.xs.size(), 3u);
+  EXPECT_EQ(w.history().steps.size(), steps);
+  EXPECT_EQ(platform::ModalLoop::InputHolder(), nullptr);
+  EXPECT_TRUE(coordinates->IsItemEnabled(engine::kDoUndoMark));
+  EXPECT_EQ(w.sliderValues()[0].value, 0.5L);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the fills and conics a macro carries; a macro with a horocycle in the hyperbolic plane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -417,6 +418,97 @@ TEST_F(MacroWindowTest, ApplyWithTheMouseTakesThePickedPoints) {
   EXPECT_EQ(macro->pointMap[1], 0);
   EXPECT_EQ(target->tables().last_point, 3);
   EXPECT_EQ(target->history().steps.back().operands[0], 2);
+}
+
+// An axis names no point: a step that meets the x or the y axis (Line-Line, Line-Circle,
+// Line-Conic, a parallel) holds none in the line's point slots. Defined and applied, such a step
+// meets the same axis in the target, and a conic given by its equation, which names no point
+// either, comes along as it is.
+TEST_F(MacroWindowTest, AStepOnAnAxisMeetsTheSameAxisInTheTarget) {
+  constexpr int kXAxisLine = -10;
+  constexpr int kYAxisLine = -20;
+  constexpr int kCircle = 91;
+  const Point2 p{-1, 1};
+  const Point2 q{1, 2};
+  target->FreePoint(p.x, p.y);
+  target->FreePoint(q.x, q.y);
+  macro.reset(target->OpenMacroWindow());
+  ASSERT_NE(macro, nullptr);
+  FreePointIn(*macro, 1, 1);
+  FreePointIn(*macro, 2, 3);
+  ASSERT_EQ(StepIn(*macro, kLine, {0, 1}), 0);
+  std::string lineText = "AB";
+  std::string axisText = "XX";
+  ASSERT_EQ(macro->DoLineIntersection(lineText, axisText), 0);
+  ASSERT_EQ(StepIn(*macro, kCircle, {0, 1}), 0);
+  ASSERT_EQ(macro->NewLineCircleIntersection(kYAxisLine, macro->tables().last_circle), 0);
+  macro->conics.equations.push_back(plane::MakeEquationRecord({"1", "0", "1", "0", "0", "0-4"}, 4));
+  ASSERT_EQ(macro->NewLineCurveIntersection(kXAxisLine, 0), 0);
+  std::string parallelPoint = "A";
+  ASSERT_EQ(macro->DoParallelPerpendicular(axisText, parallelPoint, 2), 0);
+  ASSERT_EQ(macro->history().steps.size(), 8u);
+  for (const int kind : {103, 104, 100, 115}) {
+    const auto& steps = macro->history().steps;
+    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [kind](const auto& s) { return s.kind == kind; })) << kind;
+  }
+
+  // Define: from the line AB to the last step, given A and B.
+  ScriptedResponder script;
+  script.OnDialog("MACDEF", [](platform::Dialog& d) {
+    d.ListSelect(engine::kMacroSteps, 2);
+    d.PressButton(engine::kMacroStart);
+    d.ListSelect(engine::kMacroSteps, 7);
+    d.PressButton(engine::kMacroStop);
+    d.SetItemText(engine::kMacroVariables, "A,B");
+    d.SetItemText(engine::kMacroReturns, "A,B");
+    d.PressButton(platform::IDOK);
+  });
+  ASSERT_TRUE(macro->DispatchCommand(1121));
+  ASSERT_EQ(macro->macroRange.first, 2);
+  ASSERT_EQ(macro->macroRange.last, 7);
+
+  // Applied to the target's A and B.
+  script.FillAndPress("ONEINPUT", {{211, "AB"}}, platform::IDOK);
+  ASSERT_EQ(macro->ApplyCommand(false, false), 0);
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_TRUE(script.Messages().empty());
+  const engine::FigureTables& t = target->tables();
+  const auto& steps = target->history().steps;
+  ASSERT_EQ(steps.size(), 8u);
+  // Each axis step keeps its axis and names no point of it.
+  for (const auto& s : steps) {
+    if (s.kind == 103) {
+      EXPECT_EQ(static_cast<std::int16_t>(s.operands[5]), kXAxisLine);
+      EXPECT_EQ(s.operands[2], kernel::kNoOperand);
+    }
+    if (s.kind == 104) {
+      EXPECT_EQ(static_cast<std::int16_t>(s.operands[4]), kYAxisLine);
+    }
+    if (s.kind == 100) {
+      EXPECT_EQ(static_cast<std::int16_t>(s.operands[8]), kXAxisLine);
+    }
+  }
+  // Where the images are: PQ meets the x axis at (-3, 0); the circle about P through Q meets the y
+  // axis at (0, 3) and (0, -1); the circle x^2 + y^2 = 4 meets the x axis at (2, 0) and (-2, 0).
+  std::vector<Point2> made;
+  for (int i = 2; i <= t.last_point; ++i) {
+    if (t.PointExists(i)) made.push_back(t.xy[i]);
+  }
+  std::size_t macroMade = 0;
+  for (int i = 2; i <= macro->tables().last_point; ++i) macroMade += macro->tables().PointExists(i) ? 1 : 0;
+  EXPECT_EQ(made.size(), macroMade);
+  const std::vector<Point2> expected{{-3, 0}, {0, 3}, {0, -1}, {2, 0}, {-2, 0}};
+  for (const Point2& e : expected) {
+    EXPECT_TRUE(std::any_of(made.begin(), made.end(), [&e](const Point2& m) {
+      return std::fabs(m.x - e.x) < 1e-15L && std::fabs(m.y - e.y) < 1e-15L;
+    })) << e.x << ", " << e.y;
+  }
+  // The parallel to the x axis through P.
+  ASSERT_EQ(steps.back().kind, 115);
+  EXPECT_EQ(steps.back().operands[0], 0);
+  EXPECT_EQ(static_cast<std::int16_t>(steps.back().operands[3]), kXAxisLine);
+  ASSERT_EQ(macro->UndoMacro(), 0);
+  EXPECT_EQ(target->history().steps.size(), 2u);
 }
 
 TEST_F(MacroWindowTest, AMacroWindowWhoseTargetClosedFirstDoesNothing) {

@@ -407,4 +407,28 @@ TEST_F(SavedFigures, AnAxisMeetingACircleOrAConicOpensAsSaved) {
   r.Destroy();
 }
 
+// A parallel or a perpendicular to an axis, or along a typed vector, names no line by its points:
+// the figure opens as it was saved.
+TEST_F(SavedFigures, AParallelToAnAxisOrAVectorOpensAsSaved) {
+  const std::string path = (folder_ / "parallels.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(1, 1);
+    for (const auto& [line, mode] : {std::pair<std::string, int>{"XX", 2}, {"YY", 3}, {"[1,2]", 2}}) {
+      std::string lineText = line;
+      std::string point = "A";
+      ASSERT_EQ(w.DoParallelPerpendicular(lineText, point, mode), 0) << line;
+    }
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.fileMsg.modified = 0;
+    w.Destroy();
+  }
+  EXPECT_TRUE(OpensAsStored(0, path, true));
+  PlaneWindow r(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+  EXPECT_EQ(r.history().steps.size(), 4u);
+  EXPECT_EQ(r.tables().last_point, 3);
+  r.Destroy();
+}
+
 }  // namespace saved_figures
