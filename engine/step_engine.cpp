@@ -188,20 +188,22 @@ void StepEngine::CountSerialsMade(int last_surface_before) {
 
 // Steps running again: a point that existed before and that they leave out holds the blank place
 // once the outermost rerun ends, wherever it stood when it vanished, so that its place is the same
-// whatever way the figure came there (a drag, or an Undo across the drag and a Redo).
+// whatever way the figure came there (a drag, or an Undo across the drag and a Redo). Only the
+// points from the first one the rerun may touch are looked at: a rerun of the steps after a
+// dragged point leaves the points before them as they are.
 class StepEngine::RerunScope {
  public:
-  explicit RerunScope(StepEngine& engine) : engine_(engine) {
-    // Only points up to the last one can exist; the copy keeps its room from one rerun to the next.
+  RerunScope(StepEngine& engine, int first_point) : engine_(engine) {
     if (engine_.rerun_depth_++ == 0) {
-      const auto& exists = engine_.tables.exists;
-      const auto points = std::min(exists.size(), static_cast<std::size_t>(std::max(engine_.tables.last_point + 1, 0)));
-      engine_.existed_before_rerun_.assign(exists.begin(), exists.begin() + static_cast<std::ptrdiff_t>(points));
+      // Only points up to the last one can exist; the copy keeps its room from one rerun to the next.
+      engine_.existed_from_ = std::max(engine_.tables.last_point + 1, 0);
+      engine_.existed_before_rerun_.clear();
     }
+    engine_.KeepExistsFrom(first_point);
   }
   ~RerunScope() {
     if (--engine_.rerun_depth_ == 0 && !engine_.keeps_vanished_places) {
-      engine_.tables.ForgetPlacesOfVanishedPoints(0, engine_.existed_before_rerun_);
+      engine_.tables.ForgetPlacesOfVanishedPoints(engine_.existed_from_, engine_.existed_before_rerun_);
     }
   }
   RerunScope(const RerunScope&) = delete;
@@ -211,9 +213,22 @@ class StepEngine::RerunScope {
   StepEngine& engine_;
 };
 
+void StepEngine::KeepExistsFrom(int first_point) {
+  first_point = std::max(first_point, 0);
+  if (rerun_depth_ == 0 || first_point >= existed_from_) return;
+  // The points below those kept so far have not been touched by this rerun yet: they stand as they
+  // stood before it. A point past the last one did not exist.
+  const auto& exists = tables.exists;
+  const int last = std::min({existed_from_, tables.last_point + 1, static_cast<int>(exists.size())});
+  const auto at = [](int i) { return static_cast<std::ptrdiff_t>(i); };
+  const auto insert_at = existed_before_rerun_.insert(existed_before_rerun_.begin(), at(existed_from_ - first_point), 0);
+  if (last > first_point) std::copy(exists.begin() + at(first_point), exists.begin() + at(last), insert_at);
+  existed_from_ = first_point;
+}
+
 int StepEngine::ReplayConstruction(
     bool replaying_flag, const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe) {
-  const RerunScope rerun(*this);
+  const RerunScope rerun(*this, 0);
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -236,7 +251,7 @@ int StepEngine::ReplayConstruction(
 }
 
 int StepEngine::ReplayThrough(int last, bool replaying_flag) {
-  const RerunScope rerun(*this);
+  const RerunScope rerun(*this, 0);
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -267,6 +282,17 @@ std::span<const int>::iterator FirstInHistory(std::span<const int> positions, st
                       [&](int pos) { return pos >= 0 && static_cast<std::size_t>(pos) < steps; });
 }
 
+// Whether a step of the kind, run again, changes no point but those it makes: a kind whose layout
+// the table holds in full, that neither moves, copies nor deletes points made before it.
+bool MakesOnlyItsOwnPoints(int kind) {
+  constexpr std::uint16_t kTouchesOthers = kOpaque | kMovesOtherPoints | kReadsAllLines;
+  for (const StepLayouts layouts : {StepLayouts::kPlane, StepLayouts::kSpace}) {
+    const StepKindInfo& info = StepKindEntry(kind, layouts);
+    if ((info.flags & kTouchesOthers) != 0 || info.form != OperandForm::kFixed) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool StepEngine::RelabelsFrom(std::span<const int> positions) const {
@@ -281,7 +307,6 @@ bool StepEngine::RelabelsFrom(std::span<const int> positions) const {
 int StepEngine::ReplaySteps(std::span<const int> positions) { return ReplaySteps(positions, RelabelsFrom(positions)); }
 
 int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
-  const RerunScope rerun(*this);
   if (ends.size() != history.steps.size()) return ReplayConstruction(true);
   const auto first = FirstInHistory(positions, history.steps.size());
   if (first == positions.end()) return 0;
@@ -289,6 +314,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
   // which the steps before it did not see: only the whole replay runs them as they ran.
   if (relabelled) return ReplayConstruction(true);
   const StepEnds high = CurrentEnds();
+  const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
   replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
   history.replaying = 1;
   int count = 0;
@@ -300,6 +326,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
     replay_labels_.ShowThrough(tables, before.points);
     RestoreEnds(before);
     history.current = &history.steps[pos];
+    if (!MakesOnlyItsOwnPoints(static_cast<std::int16_t>(history.current->kind))) KeepExistsFrom(0);
     RedoStep(nullptr);
     ++count;
     // A step that made more or fewer objects, or gave its points other labels, moves everything

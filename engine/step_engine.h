@@ -224,9 +224,13 @@ class StepEngine {
   StepExecutors* executors_ = nullptr;
   ReplayLabels replay_labels_;
   // While steps run again (a replay, whole or in part, however nested): which points existed
-  // before the outermost one began. A point it leaves out gives up its place then.
+  // before the outermost one began, from point existed_from_ on. A point it leaves out gives up its
+  // place then.
   class RerunScope;
+  // The flags of the points from first_point on kept too (those below were not touched yet).
+  void KeepExistsFrom(int first_point);
   int rerun_depth_ = 0;
+  int existed_from_ = 0;
   std::vector<std::uint8_t> existed_before_rerun_;
 };
 

@@ -130,6 +130,22 @@ bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label
   return true;
 }
 
+// The slots past the last point, up to `written`, that images took while the step made more than
+// it keeps: they belong to the points of the steps after it, which a replay finds there (a unit
+// rebuilt about its vertices, a free point, a point's parameter), so they get back what they held.
+void GiveBackSlotsPastEnd(engine::FigureTables& t, const engine::PointEntries& before, int written) {
+  const int from = std::max<int>(t.last_point + 1, before.first);
+  const int to = std::min<int>(written, before.first + static_cast<int>(before.xy.size()) - 1);
+  for (int i = from; i <= to; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const auto at = static_cast<std::size_t>(i - before.first);
+    t.xy[k] = before.xy[at];
+    t.xyz[k] = before.xyz[at];
+    t.names[k] = before.names[at];
+    t.attrs[k] = before.attrs[at];
+  }
+}
+
 }  // namespace
 
 int ImageLabel(const engine::FigureTables& t, int source) {
@@ -157,6 +173,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   const std::vector<int> sources = SelectedPoints(t);
   out.image_of.assign(engine::kPointCapacity, -1);
   out.images.clear();
+  out.slots_before =
+      t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
   std::optional<PointsByX> near;
   if (merge) near.emplace(t);
@@ -187,6 +205,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   const std::vector<int> sources = SelectedPoints(t);
   out.image_of.assign(engine::kPointCapacity, -1);
   out.images.clear();
+  out.slots_before =
+      t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
   for (const int source : sources) {
     if (!AddImagePoint(e, source, moved[static_cast<std::size_t>(source)], ImageLabel(t, t.names[source].label), tag,
@@ -244,7 +264,7 @@ void AddImageCircles(engine::StepEngine& e, const TransformImages& images, int l
   }
 }
 
-void RecordStepCounts(engine::StepEngine& e) {
+void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
   kernel::ConstructionRecord& step = *e.current();
   std::array<std::int16_t, 3> now{e.tables.last_point, e.tables.last_line, e.tables.last_circle};
   const bool recorded = step.extra_words[0] != kernel::kNoOperand;
@@ -252,6 +272,7 @@ void RecordStepCounts(engine::StepEngine& e) {
     e.AdjustTables(static_cast<std::int16_t>(step.extra_words[0]) - now[0],
                    static_cast<std::int16_t>(step.extra_words[1]) - now[1],
                    static_cast<std::int16_t>(step.extra_words[2]) - now[2]);
+    if (images != nullptr) GiveBackSlotsPastEnd(e.tables, images->slots_before, now[0]);
     return;
   }
   for (int k = 0; k < 3; ++k) step.extra_words[k] = static_cast<std::uint16_t>(now[k]);

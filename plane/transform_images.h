@@ -17,6 +17,13 @@ struct TransformImages {
   std::vector<int> image_of;
   // The images in the order of their sources.
   std::vector<int> images;
+  // How many points the step may add besides the images (an inversion's centres and the points
+  // its image lines and circles need); set before the images are made.
+  int extra_points = 0;
+  // The entries of the slots the images and those points may take, as they stood before the step
+  // ran: a step of the history cut back to where it ended when it was made gives those past its
+  // end back to the points of the steps after it.
+  engine::PointEntries slots_before;
 };
 
 // The selected existing points, by index.
@@ -52,8 +59,9 @@ void AddImageCircles(engine::StepEngine& e, const TransformImages& images, int l
                      const kernel::LinePen* pen = nullptr);
 
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
-// first execution, restored (the tables grown or cut) on every later one.
-void RecordStepCounts(engine::StepEngine& e);
+// first execution, restored (the tables grown or cut) on every later one. With images, the point
+// slots it is cut back from hold again what they held before the images took them.
+void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nullptr);
 // A failed transformation: a step of the history still ends the tables where it ended when it was
 // made, so later steps keep their indices; a new step adds nothing. Returns code.
 int FailTransform(engine::StepEngine& e, int code);

@@ -66,7 +66,7 @@ int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool mer
   if (!AddImagePoints(e, moved, merge, tag, images)) return FailTransform(e, engine::kMsgNoMoreRoom);
   AddImageLines(e, images, lines, pen);
   AddImageCircles(e, images, circles, reverses, pen);
-  RecordStepCounts(e);
+  RecordStepCounts(e, &images);
   return 0;
 }
 
@@ -301,11 +301,15 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   TransformImages& images = transformImages;
-  if (!AddImagePoints(e, moved, Op(step, 39) < 0, -1, images)) return FailTransform(e, engine::kMsgNoMoreRoom);
+  // At most two points for each image line and circle besides the images.
+  images.extra_points = 2 * (lines + 1) + 2 * (circles + 1);
+  const bool added = AddImagePoints(e, moved, Op(step, 39) < 0, -1, images);
+  images.extra_points = 0;
+  if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   const kernel::LinePen* pen = ImagePen();
   InvertLines(e, o, power, images, lines, pen);
   InvertCircles(e, o, power, images, circles, pen);
-  RecordStepCounts(e);
+  RecordStepCounts(e, &images);
   if (out != nullptr) {
     *out = ImageNames(e.tables, images, kNamesShown) + " = " + e.words(kWordInvert) + " " + step.text[2] + " " +
            e.words(kWordInCircle) + " " + PointName(e.tables, o) + PointName(e.tables, q);

@@ -57,7 +57,7 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, bool reverses) {
   }
   plane::AddImageLines(e, transformImages, lines, pen);
   plane::AddImageCircles(e, transformImages, circles, reverses, pen);
-  plane::RecordStepCounts(e);
+  plane::RecordStepCounts(e, &transformImages);
   return 0;
 }
 

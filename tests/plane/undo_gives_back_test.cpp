@@ -88,13 +88,12 @@ const Action kRandomTriangle = [](PlaneWindow& w) {
 };
 const Action kToggleModel = [](PlaneWindow& w) { ASSERT_TRUE(w.DispatchCommand(kCmdHalfPlane)); };
 
-// Drags the point with the mouse, by Drag vertices, to a place a little off where it is, on a view
-// that does not depend on what the window did before (Undo and Redo fit the view to the figure).
-void DragPoint(PlaneWindow& w, int point) {
+// Drags the point with the mouse, by Drag vertices, to the place `to`, on a view that does not
+// depend on what the window did before (Undo and Redo fit the view to the figure).
+void DragPointTo(PlaneWindow& w, int point, Point2 to) {
   w.SetView(0, w.model().HalfPlane ? 1 : 0, 2, 2, false);
   w.UpdateView();
   const Point2 a = w.tables().xy[point];
-  const Point2 to = w.model().HalfPlane ? Point2{a.x + 0.3L, a.y * 1.5L} : Point2{a.x + 0.2L, a.y + 0.1L};
   platform::PointI from;
   platform::PointI at;
   w.WorldToPixel(a, from);
@@ -116,6 +115,12 @@ void DragPoint(PlaneWindow& w, int point) {
   down.leftDown = true;
   w.DeliverMouseDown(down);
   ASSERT_NE(w.tables().xy[point].x, a.x);
+}
+
+// The same, to a place a little off where the point is.
+void DragPoint(PlaneWindow& w, int point) {
+  const Point2 a = w.tables().xy[point];
+  DragPointTo(w, point, w.model().HalfPlane ? Point2{a.x + 0.3L, a.y * 1.5L} : Point2{a.x + 0.2L, a.y + 0.1L});
 }
 const Action kDragA = [](PlaneWindow& w) { DragPoint(w, 0); };
 // The circumcentre G is made from the others: dragging it moves the whole hyperbolic figure.
@@ -405,6 +410,62 @@ TEST_F(UndoGivesBack, APointThatIsNotThereHoldsNoPlaceOfTheHistory) {
       w->fileMsg.modified = 0;
       w->Destroy();
     }
+  }
+}
+
+// A transformation of a range of points makes an image of each point of the range that is there: a
+// drag that brings back a point of the range gives it one image more than it had when it was made,
+// which it gives up to keep the points after it where they are. That image must not take the
+// place of the point made next: a free point stays where the user put it, and a kite, which is
+// rebuilt about its own vertices as they stand, does not jump to another place.
+TEST_F(UndoGivesBack, AnImageATransformationGivesUpTakesNoPlaceOfThePointsAfterIt) {
+  constexpr int kCmdKite = 710;
+  struct Case {
+    const char* what;
+    Model model;
+    std::function<void(PlaneWindow&)> after;
+  };
+  const Action kFreePoint = [](PlaneWindow& w) { w.FreePoint(0.1L, -0.6L); };
+  const Action kKite = [](PlaneWindow& w) {
+    kernel::SeedRandom(5);
+    Command(w, kCmdKite);
+  };
+  const std::vector<Case> cases{
+      {"a free point in the plane", kEuclidean, kFreePoint},
+      {"a kite in the half-plane", kHalfPlane, kKite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow w(c.model == kEuclidean ? 0 : 1);
+    SmallFigure(w);
+    if (c.model == kHalfPlane) {
+      ASSERT_TRUE(w.DispatchCommand(kCmdHalfPlane));
+    }
+    kCrossing(w);
+    if (HasFatalFailure()) return;
+    const engine::FigureTables& t = w.tables();
+    // E dragged onto the far side of CA: G is not there, and the translation has six images.
+    const Point2 e = t.xy[4];
+    const Point2 c0 = t.xy[2];
+    DragPointTo(w, 4, c.model == kHalfPlane ? Point2{c0.x + 0.3L * (e.x - c0.x), e.y} : Point2{-0.05L, 0.25L});
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(t.exists[6]);
+    ASSERT_EQ(w.TranslateStep("1", "AB", "A-G"), 0) << w.stepText;
+    const int before = t.last_point;
+    c.after(w);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(t.last_point, before);
+    std::vector<Point2> made(t.xy.begin() + before + 1, t.xy.begin() + t.last_point + 1);
+    // E dragged back: G is there again.
+    DragPointTo(w, 4, e);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(t.exists[6]);
+    for (int i = before + 1; i <= t.last_point; ++i) {
+      EXPECT_EQ(t.xy[i], made[static_cast<std::size_t>(i - before - 1)])
+          << "point " << i << " at (" << static_cast<double>(t.xy[i].x) << ", " << static_cast<double>(t.xy[i].y) << ")";
+    }
+    w.fileMsg.modified = 0;
+    w.Destroy();
   }
 }
 

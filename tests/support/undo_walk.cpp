@@ -1012,10 +1012,9 @@ class WalkRun {
         outcome_.comparable = false;
         break;
       }
-      // The drag should take the same thing in both windows: a point of a unit it moves here and
-      // did not move in the walk (a point of a command undone then, in the unit of the dragged
-      // point) keeps, in the walk, the place it had when it was undone (a motion of the whole
-      // figure moves those places too). When the figures differ then, they are not compared.
+      // The drag takes the same point in both windows. A point it moves here and did not move in
+      // the walk (a point of a command undone then) is named beside a fault: such a point once
+      // moved because a transformation's image it gave up took its slot.
       const std::vector<kernel::Point3> after = Places(*fresh);
       int moved = 0;
       for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
@@ -1038,13 +1037,7 @@ class WalkRun {
     if (outcome_.fault.empty() && outcome_.comparable) {
       outcome_.fault = Compare(kind_, walked, *fresh);
       outcome_.counts.compared = 1;
-      // Two other figures from drags that took other things are not a fault of Undo and Redo.
-      if (!outcome_.fault.empty() && !tookMore_.empty()) {
-        Log(tookMore_ + " (" + outcome_.fault + "): not compared");
-        outcome_.fault.clear();
-        outcome_.comparable = false;
-        outcome_.counts.compared = 0;
-      }
+      if (!outcome_.fault.empty() && !tookMore_.empty()) outcome_.fault += " (" + tookMore_ + ")";
     }
     kind_.close(fresh);
   }
