@@ -146,6 +146,62 @@ void GiveBackSlotsPastEnd(engine::FigureTables& t, const engine::PointEntries& b
   }
 }
 
+// Keeps the entries of slots first..last of a table (clipped to it; none of a table the window
+// does not keep).
+template <class Entry>
+void KeepSlots(const std::vector<Entry>& table, int first, int last, KeptSlots<Entry>& kept) {
+  kept.first = std::max(first, 0);
+  kept.entries.clear();
+  const int end = std::min(last + 1, static_cast<int>(table.size()));
+  if (end > kept.first) kept.entries.assign(table.begin() + kept.first, table.begin() + end);
+}
+
+// Gives the kept entries back to the slots past `last` up to `written`.
+template <class Entry>
+void GiveBackSlots(std::vector<Entry>& table, const KeptSlots<Entry>& kept, int last, int written) {
+  const int from = std::max(last + 1, kept.first);
+  const int to = std::min({written, kept.first + static_cast<int>(kept.entries.size()) - 1,
+                           static_cast<int>(table.size()) - 1});
+  for (int i = from; i <= to; ++i) {
+    table[static_cast<std::size_t>(i)] = kept.entries[static_cast<std::size_t>(i - kept.first)];
+  }
+}
+
+// The line and circle slots the images of the lines and circles made before the step may take
+// past the ends the step recorded when it was made (none on its first execution, which records
+// them): an inversion makes up to two lines of a line, and a line or a circle of a circle.
+void KeepCurveSlots(engine::StepEngine& e, CurveSlots& kept) {
+  const engine::FigureTables& t = e.tables;
+  const kernel::ConstructionRecord& step = *e.current();
+  const bool recorded = step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand;
+  const int lines = t.last_line + 1;
+  const int circles = t.last_circle + 1;
+  const int lineFirst = recorded ? std::max<int>(t.last_line, static_cast<std::int16_t>(step.extra_words[1])) + 1 : 0;
+  const int lineLast = recorded ? t.last_line + 2 * lines + circles : -1;
+  const int circleFirst =
+      recorded ? std::max<int>(t.last_circle, static_cast<std::int16_t>(step.extra_words[2])) + 1 : 0;
+  const int circleLast = recorded ? t.last_circle + lines + circles : -1;
+  KeepSlots(t.lines, lineFirst, lineLast, kept.lines);
+  KeepSlots(t.line_sides, lineFirst, lineLast, kept.lineSides);
+  KeepSlots(t.sphere_frames.lines, lineFirst, lineLast, kept.lineFrames);
+  KeepSlots(t.circles, circleFirst, circleLast, kept.circles);
+  KeepSlots(t.circle_radius, circleFirst, circleLast, kept.radii);
+  KeepSlots(t.circle_arc_radians, circleFirst, circleLast, kept.arcRadians);
+  KeepSlots(t.sphere_frames.circles, circleFirst, circleLast, kept.circleFrames);
+}
+
+// The line and circle slots past the ends, up to the last line and circle the step wrote, get
+// back what they held before its images took them, as the point slots do.
+void GiveBackCurveSlots(engine::FigureTables& t, const CurveSlots& kept, int writtenLine, int writtenCircle) {
+  GiveBackSlots(t.lines, kept.lines, t.last_line, writtenLine);
+  GiveBackSlots(t.line_sides, kept.lineSides, t.last_line, writtenLine);
+  GiveBackSlots(t.sphere_frames.lines, kept.lineFrames, t.last_line, writtenLine);
+  GiveBackSlots(t.circles, kept.circles, t.last_circle, writtenCircle);
+  GiveBackSlots(t.circle_radius, kept.radii, t.last_circle, writtenCircle);
+  GiveBackSlots(t.circle_arc_radians, kept.arcRadians, t.last_circle, writtenCircle);
+  GiveBackSlots(t.sphere_frames.circles, kept.circleFrames, t.last_circle, writtenCircle);
+}
+
 }  // namespace
 
 int ImageLabel(const engine::FigureTables& t, int source) {
@@ -175,6 +231,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
+  KeepCurveSlots(e, out.curve_slots_before);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
   std::optional<PointsByX> near;
   if (merge) near.emplace(t);
@@ -207,6 +264,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
+  KeepCurveSlots(e, out.curve_slots_before);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
   for (const int source : sources) {
     if (!AddImagePoint(e, source, moved[static_cast<std::size_t>(source)], ImageLabel(t, t.names[source].label), tag,
@@ -272,7 +330,10 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
     e.AdjustTables(static_cast<std::int16_t>(step.extra_words[0]) - now[0],
                    static_cast<std::int16_t>(step.extra_words[1]) - now[1],
                    static_cast<std::int16_t>(step.extra_words[2]) - now[2]);
-    if (images != nullptr) GiveBackSlotsPastEnd(e.tables, images->slots_before, now[0]);
+    if (images != nullptr) {
+      GiveBackSlotsPastEnd(e.tables, images->slots_before, now[0]);
+      GiveBackCurveSlots(e.tables, images->curve_slots_before, now[1], now[2]);
+    }
     return;
   }
   for (int k = 0; k < 3; ++k) step.extra_words[k] = static_cast<std::uint16_t>(now[k]);

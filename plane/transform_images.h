@@ -6,11 +6,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/sphere_frames.h"
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/real.h"
 
 namespace plane {
+
+// The entries of a run of slots of one table, from slot first on, as they stood.
+template <class Entry>
+struct KeptSlots {
+  int first = 0;
+  std::vector<Entry> entries;
+};
+
+// The entries of the line and circle slots a step's image lines and circles may take, in every
+// table kept beside a line or circle (its record, its drawn geodesic, its frame on the ball, its
+// radius and arc angle).
+struct CurveSlots {
+  KeptSlots<kernel::SegmentRecord> lines;
+  KeptSlots<kernel::HypCurveRecord> lineSides;
+  KeptSlots<engine::SphereSideRecord> lineFrames;
+  KeptSlots<kernel::CircleRecord> circles;
+  KeptSlots<kernel::Real> radii;
+  KeptSlots<kernel::Real> arcRadians;
+  KeptSlots<engine::SphereSideRecord> circleFrames;
+};
 
 struct TransformImages {
   // The image of each point index, -1 for none.
@@ -24,6 +45,8 @@ struct TransformImages {
   // ran: a step of the history cut back to where it ended when it was made gives those past its
   // end back to the points of the steps after it.
   engine::PointEntries slots_before;
+  // The same for the slots its image lines and circles may take.
+  CurveSlots curve_slots_before;
 };
 
 // The selected existing points, by index.
@@ -59,8 +82,8 @@ void AddImageCircles(engine::StepEngine& e, const TransformImages& images, int l
                      const kernel::LinePen* pen = nullptr);
 
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
-// first execution, restored (the tables grown or cut) on every later one. With images, the point
-// slots it is cut back from hold again what they held before the images took them.
+// first execution, restored (the tables grown or cut) on every later one. With images, the point,
+// line and circle slots it is cut back from hold again what they held before the images took them.
 void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nullptr);
 // A failed transformation: a step of the history still ends the tables where it ended when it was
 // made, so later steps keep their indices; a new step adds nothing. Returns code.

@@ -12,6 +12,7 @@
 #include "engine/figure_tables.h"
 #include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
+#include "kernel/line_circle_records.h"
 #include "kernel/random.h"
 #include "plane/drag_repaint_window.h"
 #include "plane/fill_dlg.h"
@@ -469,5 +470,73 @@ TEST_F(UndoGivesBack, AnImageATransformationGivesUpTakesNoPlaceOfThePointsAfterI
   }
 }
 
+
+// The entries of lines first..last and circles firstCircle..lastCircle as the drawing and the
+// steps read them: the records, the drawn geodesics, the radii and the arc angles, to the bit.
+std::string CurveEntriesText(const engine::FigureTables& t, int firstLine, int firstCircle) {
+  std::string text;
+  char buffer[160];
+  for (int i = firstLine; i <= t.last_line; ++i) {
+    const kernel::SegmentRecord& l = t.lines[i];
+    const kernel::HypCurveRecord& side = t.line_sides[i];
+    text += "line " + std::to_string(i) + ":";
+    for (int k = 0; k < l.points.count; ++k) text += " " + std::to_string(l.points.entries[k]);
+    std::snprintf(buffer, sizeof buffer, " ext %d %d exists %d pen %d %d %d side %d %La %La %La %La %La %La\n",
+                  l.extends_first, l.extends_second, l.exists, l.pen.colour, l.pen.width, l.pen.style, side.shape,
+                  side.points[0].x, side.points[0].y, side.points[1].x, side.points[1].y, side.points[2].x,
+                  side.points[2].y);
+    text += buffer;
+  }
+  for (int i = firstCircle; i <= t.last_circle; ++i) {
+    const kernel::CircleRecord& c = t.circles[i];
+    text += "circle " + std::to_string(i) + ": about " + std::to_string(c.centre) + " through";
+    for (int k = 0; k < c.count; ++k) text += " " + std::to_string(c.points[k]);
+    std::snprintf(buffer, sizeof buffer, " arc %La %d exists %d drawn %d pen %d %d %d radius %La radians %La\n",
+                  c.arc_angle, c.full_circle, c.exists, c.drawn, c.pen.colour, c.pen.width, c.pen.style,
+                  t.circle_radius[i], t.circle_arc_radians[i]);
+    text += buffer;
+  }
+  return text;
+}
+
+// The same for image lines and circles: G brought back gives the translation the image of the
+// segment GF and of the circle about G, which it gives up; the segment and the circle made after
+// it start from nothing those images left in their slots.
+TEST_F(UndoGivesBack, ImageLinesAndCirclesATransformationGivesUpLeaveNothingToThoseAfterIt) {
+  for (const Model model : {kEuclidean, kHalfPlane}) {
+    SCOPED_TRACE(model == kEuclidean ? "the plane" : "the half-plane");
+    PlaneWindow w(model == kEuclidean ? 0 : 1);
+    SmallFigure(w);
+    if (model == kHalfPlane) {
+      ASSERT_TRUE(w.DispatchCommand(kCmdHalfPlane));
+    }
+    kCrossing(w);
+    if (HasFatalFailure()) return;
+    const engine::FigureTables& t = w.tables();
+    ASSERT_EQ(w.Step(111, {6, 5}), 0) << w.stepText;
+    ASSERT_EQ(w.Step(91, {6, 5}), 0) << w.stepText;
+    // E dragged onto the far side of CA: G, GF and the circle about G are not there.
+    const Point2 e = t.xy[4];
+    const Point2 c0 = t.xy[2];
+    DragPointTo(w, 4, model == kHalfPlane ? Point2{c0.x + 0.3L * (e.x - c0.x), e.y} : Point2{-0.05L, 0.25L});
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(t.exists[6]);
+    ASSERT_EQ(w.TranslateStep("1", "AB", "A-G"), 0) << w.stepText;
+    const int lines = t.last_line;
+    const int circles = t.last_circle;
+    ASSERT_EQ(w.Step(111, {0, 3}), 0) << w.stepText;
+    ASSERT_EQ(w.Step(91, {0, 1}), 0) << w.stepText;
+    const std::string made = CurveEntriesText(t, lines + 1, circles + 1);
+    // E dragged back: G is there again.
+    DragPointTo(w, 4, e);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(t.exists[6]);
+    EXPECT_EQ(CurveEntriesText(t, lines + 1, circles + 1), made);
+    w.fileMsg.modified = 0;
+    w.Destroy();
+  }
+}
+
 }  // namespace undo_gives_back
 }  // namespace
+
