@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <span>
@@ -345,9 +346,11 @@ class TGeom11Win : public engine::TGeom10Win {
   // with its Undo and come back with its Redo, GiveCurveListHeadsToLastStep).
   void PushCurveMarks();
   void EndCurveMarks();
-  // Takes back the steps of the last block, and leaves nothing of them to redo: 9 when there is
-  // no mark, 106 when steps were made or taken back since; 0 when done.
-  int UndoImport();
+  // Takes back the steps of the last block for good (DropStepsAfter: each with what it owned,
+  // `taken` seeing it go, nothing left to redo): 9 when there is no mark, 106 when steps were made
+  // or taken back since; 0 when done, or when the history's password was not given (the block
+  // stays, with its marks).
+  int UndoImport(const std::function<void(const kernel::ConstructionRecord&)>& taken = {});
   // The number of records in curve list k (0 to 3), from the lists' counts; dropping n of them
   // from its head is for the layer that owns the lists.
   int CurveListCount(int k) const {

@@ -156,22 +156,22 @@ void TGeom11Win::EndCurveMarks() {
   GiveCurveListHeadsToLastStep(added);
 }
 
-int TGeom11Win::UndoImport() {
+int TGeom11Win::UndoImport(const std::function<void(const kernel::ConstructionRecord&)>& taken) {
   std::vector<std::uint32_t>& marks = importMarks.steps;
-  // A block is marked where it began and where it ended; its last step must still end the history.
+  // A block is marked where it began and where it ended, by the identities of its steps, which
+  // taking steps out of the history does not change: its last step must still end the history.
   if (marks.size() < 2) return engine::kMsgNothingToDo;
   const engine::StepHistory& h = history();
   const std::uint32_t last = h.steps.empty() ? 0 : h.steps.back().id;
   if (last != marks.back()) return kMsgCannotUndo;
+  // Refused, the block keeps its marks and can still be taken back.
+  if (!CheckPassword(shell::kGuardHistory)) return 0;
   marks.pop_back();
   const std::uint32_t begin = marks.back();
-  while (!h.steps.empty() && h.steps.back().id > begin) {
-    if (UndoRedo(0, true) == 0) break;
-  }
   marks.pop_back();
-  // The block is taken back as a whole, as Macro Undo takes an application: nothing of it is left
-  // to redo step by step, outside its marks.
-  ClearRedo();
+  // The block is taken back as a whole, each step with what it owned, and nothing of it is left to
+  // redo; the figure is then built once.
+  DropStepsAfter(begin, taken);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "plane/macro_remap.h"
 #include "resources/resource_library.h"
 #include "platform/modal_responder.h"
+#include "shell/author_data.h"
 #include "shell/generic_dialogs.h"
 
 namespace plane {
@@ -348,16 +349,14 @@ int TMacWin::UndoMacro() {
   // The application's last step must still end the target's history.
   const std::uint32_t last = th.steps.empty() ? 0 : th.steps.back().id;
   if (last != applyMarks.back().lastId) return kMsgCannotUndoThis;
+  // Refused, the application keeps its marks and can still be taken back.
+  if (!target.CheckPassword(shell::kGuardHistory)) return 0;
   MarkApply(false);
   const ApplyMark before = applyMarks.back();
-  while (!th.steps.empty() && th.steps.back().id > before.lastId) {
-    if (target.UndoRedo(0, false) == 0) break;
-  }
-  // The application is taken back as a whole: nothing of it is left to redo step by step. The
-  // fills and conics it brought went with the steps that own them.
-  target.ClearRedo();
-  target.ReplayConstruction(true);
   MarkApply(false);
+  // The application is taken back as a whole, each step with what it owned (the fills and conics
+  // it brought belong to its last step), and nothing of it is left to redo.
+  target.DropStepsAfter(before.lastId);
   AfterTargetChange(target);
   return 0;
 }

@@ -93,7 +93,6 @@ int TMacWin::UndoAttach() {
   TMacWin& target = *linkedParent;
   // The fills and conics the attachment brought belong to its steps and go with them.
   if (const int result = target.UndoImport(); result != 0) return result;
-  target.ReplayConstruction(true);
   AfterTargetChange(target);
   return 0;
 }

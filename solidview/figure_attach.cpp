@@ -140,26 +140,15 @@ int TGeomQWin::AttachImport(bool mouse) {
 int TGeomQWin::UndoAttach() {
   auto* target = dynamic_cast<TGeomQWin*>(linkedParent);
   if (target == nullptr) return plane::TMacWin::UndoAttach();
-  std::vector<std::uint32_t>& marks = target->importMarks.steps;
-  // An attachment is marked where it began and where it ended, by the identities of the steps, which
-  // taking steps out of the history does not change: its last step must still end the history.
-  if (marks.size() < 2) return engine::kMsgNothingToDo;
-  engine::StepHistory& h = target->history();
-  const std::uint32_t last = h.steps.empty() ? 0 : h.steps.back().id;
-  if (last != marks.back()) return kMsgCannotUndoThis;
-  if (!target->CheckPassword(shell::kGuardHistory)) return 0;
-  marks.pop_back();
-  const std::uint32_t begin = marks.back();
-  marks.pop_back();
-
-  // The attachment's steps go at once, each with what it owned and the copy with the piece it made
-  // its points from; the figure is then built once.
+  // The attachment's steps go at once as any imported block does, the copy with the piece it made
+  // its points from.
   std::vector<engine::ImportedPointList3>& pieces = target->modelTables.point_lists;
-  target->DropStepsAfter(begin, [&pieces](const kernel::ConstructionRecord& step) {
+  const int result = target->UndoImport([&pieces](const kernel::ConstructionRecord& step) {
     if (step.kind == kCopyPieceKind && step.operands[kPieceOperand] == PieceCount(pieces) && !pieces.empty()) {
       pieces.pop_back();
     }
   });
+  if (result != 0) return result;
   if (pieces.size() == 1) pieces.clear();
   target->RefreshFaceDialog();
   AfterTargetChange(*target);

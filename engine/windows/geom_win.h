@@ -75,7 +75,8 @@ class TGeomWin : public TFuncWin {
   // far as the history lets them go (StepHistory::DropLastStep): a block taken back as a whole.
   // Each goes with what it owned, `taken` sees it as it goes, and nothing is left to redo. The
   // figure is then built once; the entries of the points the steps made are blank again and the
-  // fills that named those points go too. The number of steps taken out.
+  // fills that named those points go too; the window is brought up to date as after an Undo. The
+  // number of steps taken out.
   int DropStepsAfter(std::uint32_t begin, const std::function<void(const ConstructionRecord&)>& taken = {});
   // Where the figure's points stand: the tables' entries up to the last point, and the places Undo
   // keeps for Redo in the undone steps, one list for each step of the redo list (the most recent

@@ -155,10 +155,10 @@ int TGeomWin::DropStepsAfter(std::uint32_t begin, const std::function<void(const
   if (dropped == 0) return 0;
   ReplayConstruction(true);
   t.ClearPointEntries(t.last_point + 1, before);
-  const PlacedFills naming = TakeFillsWhere([&t](const kernel::FillRecord& record) {
-    return NamesAnythingPast(record, t.last_point, t.last_circle);
-  });
-  if (!naming.empty()) RefreshDialogLists();
+  TakeFillsWhere([&t](const kernel::FillRecord& record) { return NamesAnythingPast(record, t.last_point, t.last_circle); });
+  // The window is brought up to date as after an Undo (its dialogs' lists, its graphs, its menu).
+  hooks_.AfterUndoRedo(false);
+  hooks_.UpdateMenuChecks();
   SetModified();
   return dropped;
 }

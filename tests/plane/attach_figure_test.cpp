@@ -14,6 +14,7 @@
 #include "plane/mac_win.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
+#include "shell/author_data.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
 
@@ -172,6 +173,30 @@ TEST_F(AttachImportTest, ImportUndoTakesBackTheAttachmentWhateverTheUserDidInThe
     }
     EXPECT_TRUE(script.Unexpected().empty());
   }
+}
+
+// Import Undo refused at the target's history password leaves the attachment, with its marks, to a
+// later Import Undo.
+TEST_F(AttachImportTest, ImportUndoRefusedAtThePasswordKeepsTheAttachmentForALaterUndo) {
+  ScriptedResponder script;
+  script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+  ASSERT_EQ(source->AttachImport(false), 0);
+  const std::vector<int> attached = TargetKinds();
+  target->authorData.permissions = shell::kGuardHistory;
+  target->authorData.password = "pw";
+  target->authorData.unlocked = 0;
+  script.FillAndPress("ASKPW", {}, platform::IDCANCEL);
+  EXPECT_EQ(source->UndoAttach(), 0);
+  EXPECT_EQ(TargetKinds(), attached);
+  EXPECT_EQ(target->importMarks.steps.size(), 2u);
+
+  script.FillAndPress("ASKPW", {{211, "pw"}}, platform::IDOK);
+  EXPECT_EQ(source->UndoAttach(), 0);
+  EXPECT_EQ(TargetKinds(), (std::vector<int>{121, 121}));
+  EXPECT_EQ(target->tables().last_point, 1);
+  EXPECT_TRUE(target->importMarks.steps.empty());
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(script.Unexpected().empty());
 }
 
 TEST_F(AttachImportTest, WithAttributeCopyTheSourcePensAndLabelStylesComeAlong) {

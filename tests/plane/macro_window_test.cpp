@@ -262,6 +262,31 @@ TEST_F(MacroWindowTest, UndoAfterTheTargetChangedIsRefused) {
   EXPECT_EQ(macro->applyMarks.size(), 2u);
 }
 
+// Macro Undo refused at the target's history password leaves the application, with its marks, to a
+// later Macro Undo.
+TEST_F(MacroWindowTest, MacroUndoRefusedAtThePasswordKeepsTheApplicationForALaterUndo) {
+  for (int i = 0; i < 3; ++i) target->FreePoint(i, i * i);
+  CircumcentreMacro();
+  ScriptedResponder script;
+  ASSERT_EQ(Apply("ABC", script), 0);
+  target->authorData.permissions = shell::kGuardHistory;
+  target->authorData.password = "pw";
+  target->authorData.unlocked = 0;
+  const FigureImage applied(*target);
+  script.FillAndPress("ASKPW", {}, platform::IDCANCEL);
+  EXPECT_EQ(macro->UndoMacro(), 0);
+  EXPECT_TRUE(FigureImage(*target) == applied);
+  EXPECT_EQ(macro->applyMarks.size(), 2u);
+
+  script.FillAndPress("ASKPW", {{211, "pw"}}, platform::IDOK);
+  EXPECT_EQ(macro->UndoMacro(), 0);
+  EXPECT_EQ(target->history().steps.size(), 3u);
+  EXPECT_EQ(target->tables().last_point, 2);
+  EXPECT_TRUE(macro->applyMarks.empty());
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 TEST_F(MacroWindowTest, AStepThatCannotBeTranslatedLeavesTheTargetAsItWas) {
   // Points named with subscripts in the target make a step text longer on translation.
   for (int i = 0; i < 60; ++i) target->FreePoint(i, (i % 7) * 0.5L);
