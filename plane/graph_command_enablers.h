@@ -5,13 +5,12 @@
 #include <array>
 
 #include "engine/command_needs.h"
+#include "plane/command_enablers.h"
 
 namespace plane {
 
-inline constexpr int kCmdGraphReplaySlowMotion = 1163;
-
 inline constexpr std::array kGraphCommandEnablers{
-    engine::Alike(kCmdGraphReplaySlowMotion, engine::kAHistory),
+    engine::Alike(commands::kReplaySlowMotion, engine::kAHistory),
 };
 
 }  // namespace plane

@@ -7,32 +7,22 @@
 #include <array>
 
 #include "engine/command_needs.h"
+#include "plane/command_enablers.h"
 #include "solidview/command_table.h"
 
 namespace solidview {
 
-namespace figure_commands {
-inline constexpr int kMeasurements = 760;
-inline constexpr int kDefineMacro = 1121;
-inline constexpr int kReplaySlowMotion = 1163;
-inline constexpr int kMarkings = 971;
-inline constexpr int kAttachRegular = 808;
-inline constexpr int kApollonian = 768;
-inline constexpr int kTangentCircles = 1134;
-inline constexpr int kRandomize = 720;
-}  // namespace figure_commands
-
 // The commands of the space and ball windows alike.
 inline constexpr std::array kSolidFigureEnablers{
-    engine::Alike(figure_commands::kMeasurements, engine::kAHistory),
-    engine::Alike(figure_commands::kDefineMacro, engine::kAHistory),
-    engine::Alike(figure_commands::kReplaySlowMotion, engine::kAHistory),
+    engine::Alike(plane::commands::kMeasurements, engine::kAHistory),
+    engine::Alike(plane::commands::kDefineMacro, engine::kAHistory),
+    engine::Alike(plane::commands::kReplaySlowMotion, engine::kAHistory),
     // Markings of a line, or of the segment between two points.
-    engine::Alike(figure_commands::kMarkings, {.fact = engine::FigureFact::kLineOrTwoPoints}),
-    engine::Alike(figure_commands::kAttachRegular, {.fact = engine::FigureFact::kLineProposed}),
-    engine::Alike(figure_commands::kApollonian, engine::kTwoPoints),
-    engine::Alike(figure_commands::kTangentCircles, engine::kThreePoints),
-    engine::Alike(figure_commands::kRandomize, {.fact = engine::FigureFact::kRandomize}),
+    engine::Alike(plane::commands::kMarkings, {.fact = engine::FigureFact::kLineOrTwoPoints}),
+    engine::Alike(plane::commands::kAttachRegular, {.fact = engine::FigureFact::kLineProposed}),
+    engine::Alike(plane::commands::kApollonian, engine::kTwoPoints),
+    engine::Alike(plane::commands::kTangentCircles, engine::kThreePoints),
+    engine::Alike(plane::commands::kRandomize, {.fact = engine::FigureFact::kRandomize}),
 };
 
 // The space windows' own rows beyond the command layer: a point on a circle of the lists of

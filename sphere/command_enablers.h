@@ -8,36 +8,29 @@
 #include <array>
 
 #include "engine/command_needs.h"
+#include "plane/command_enablers.h"
 #include "solidview/solid_figure_enablers.h"
 
 namespace sphere {
-
-inline constexpr int kCmdLineList = 746;
-inline constexpr int kCmdCircleList = 787;
-inline constexpr int kCmdPointList = 811;
 
 namespace ball_commands {
 inline constexpr int kRaysMode = 127;
 inline constexpr int kNegativeAngles = 618;
 inline constexpr int kCounterclockwiseAngles = 619;
 inline constexpr int kDeletionByRedrawing = 750;
-inline constexpr int kRestoreView = 764;
-inline constexpr int kFillRegions = 788;
-inline constexpr int kCollectData = 718;
-inline constexpr int kVectorSum = 673;
 }  // namespace ball_commands
 
 // The ball's own rows.
 inline constexpr std::array kBallOwnEnablers{
-    engine::Alike(kCmdLineList, engine::kOneLine),
-    engine::Alike(kCmdCircleList, engine::kOneCircle),
-    engine::Alike(kCmdPointList, engine::kOnePoint),
+    engine::Alike(plane::commands::kLineList, engine::kOneLine),
+    engine::Alike(plane::commands::kCircleList, engine::kOneCircle),
+    engine::Alike(plane::commands::kPointList, engine::kOnePoint),
     // Something to fill: three lines (a polygon's sides) or a circle.
-    engine::Alike(ball_commands::kFillRegions, {.fact = engine::FigureFact::kSomethingToFill}),
+    engine::Alike(plane::commands::kFillRegions, {.fact = engine::FigureFact::kSomethingToFill}),
     // Something to collect: a measurement or a text.
-    engine::Alike(ball_commands::kCollectData, engine::kATextItem),
-    engine::Alike(ball_commands::kVectorSum, engine::kThreePoints),
-    engine::Always(ball_commands::kRestoreView),
+    engine::Alike(plane::commands::kCollect, engine::kATextItem),
+    engine::Alike(plane::commands::kVectorSum, engine::kThreePoints),
+    engine::Always(plane::commands::kRestoreView),
     engine::Always(ball_commands::kNegativeAngles),
     engine::Always(ball_commands::kCounterclockwiseAngles),
     engine::Always(ball_commands::kDeletionByRedrawing),
