@@ -25,7 +25,6 @@ constexpr int kMaxSectionLinks = 23;
 constexpr std::int16_t kThirdText = 3;
 constexpr std::int16_t kWord = 5;
 constexpr std::int16_t kOperandName0 = 10;
-constexpr std::int16_t kEquationText = 28;
 constexpr std::int16_t kWordSlice = 774;
 constexpr std::int16_t kWordProject = 872;
 constexpr std::int16_t kWordReflect = 225;
@@ -56,18 +55,22 @@ PlaneForm FormOf(const kernel::ConstructionRecord& step) {
   return step.flag ? PlaneForm::kThreePoints : PlaneForm::kEquation;
 }
 
+// The texts of a, b, c and d of an equation step. The equation fills the first two texts (the
+// third lists the points acted on) as the dialog joined them, with no comma after d.
+std::vector<std::string> EquationFields(const kernel::ConstructionRecord& step) {
+  std::string equation;
+  for (const std::string& text : {step.text[0], step.text[1]}) {
+    equation += text.substr(0, std::min(text.find('\0'), kernel::kConstructionTextFieldChars));
+  }
+  if (equation.empty() || equation.back() != ',') equation.push_back(',');
+  return kernel::SplitCommaList(equation, 4);
+}
+
 // The plane of the step: 0 and the plane, or the failure's code.
 int PlaneOfStep(engine::StepEngine& engine, const kernel::ConstructionRecord& step, kernel::PlaneRecord& plane) {
   const PlaneForm form = FormOf(step);
   if (form == PlaneForm::kEquation) {
-    // The equation fills the first two texts (the third lists the points acted on); its last
-    // field need not end with a comma.
-    std::string equation;
-    for (const std::string& text : {step.text[0], step.text[1]}) {
-      equation += text.substr(0, std::min(text.find('\0'), kernel::kConstructionTextFieldChars));
-    }
-    if (equation.empty() || equation.back() != ',') equation.push_back(',');
-    const std::vector<std::string> fields = kernel::SplitCommaList(equation, 4);
+    const std::vector<std::string> fields = EquationFields(step);
     std::array<Real, 4> value{};
     int code = 0;
     for (std::size_t k = 0; k < 4; ++k) {
@@ -103,8 +106,14 @@ int PlaneOfStep(engine::StepEngine& engine, const kernel::ConstructionRecord& st
 
 void DescribePlane(engine::StepEngine& engine, const kernel::ConstructionRecord& step, std::string* out) {
   std::vector<std::int16_t> items{kWord, FirstWord(step.kind), ' ', kThirdText, ';', ' ', kWord, kWordPlane, ' '};
+  // The equation reads its four fields as the plane does, so it goes in as text.
+  std::string equation;
   switch (FormOf(step)) {
-    case PlaneForm::kEquation: items.push_back(kEquationText); break;
+    case PlaneForm::kEquation: {
+      const std::vector<std::string> c = EquationFields(step);
+      equation = c[0] + "x + " + c[1] + "y + " + c[2] + "z = " + c[3];
+      break;
+    }
     case PlaneForm::kThreePoints: items.insert(items.end(), {kOperandName0, kOperandName0 + 1, kOperandName0 + 2}); break;
     case PlaneForm::kNormal:
       items.insert(items.end(), {kWord, kWordThrough, ' ', kOperandName0, ' ', kWord, kWordPerpTo, ' ',
@@ -115,15 +124,20 @@ void DescribePlane(engine::StepEngine& engine, const kernel::ConstructionRecord&
                                  kOperandName0 + 1, kOperandName0 + 2, ',', kOperandName0 + 3, kOperandName0 + 4});
       break;
   }
-  if ((step.kind == 440 || step.kind == 441) && step.operands[5] != kernel::kNoOperand) {
-    items.insert(items.end(), {';', ' ', kWord, kWordFromVertex, ' ', kOperandName0 + 5});
-  }
   items.push_back(engine::kTemplateEnd);
+  std::vector<std::int16_t> tail;
+  if ((step.kind == 440 || step.kind == 441) && step.operands[5] != kernel::kNoOperand) {
+    tail = {';', ' ', kWord, kWordFromVertex, ' ', kOperandName0 + 5};
+  }
+  tail.push_back(engine::kTemplateEnd);
   // The expansion reads the operands and texts of the current step: the one described, for now.
   kernel::ConstructionRecord* const current = engine.history.current;
   engine.history.current = const_cast<kernel::ConstructionRecord*>(&step);
+  std::string after;
   engine.ExpandTemplate(out, items);
+  engine.ExpandTemplate(&after, tail);
   engine.history.current = current;
+  if (out != nullptr) *out += equation + after;
 }
 
 std::int16_t& SideOf(ModelTables& model, int i) { return model.image_index[static_cast<std::size_t>(i)]; }

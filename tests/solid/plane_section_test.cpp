@@ -307,11 +307,16 @@ TEST_F(PlaneSectionTest, SliceStepsGiveTheirPlaneAndDescription) {
     int result;
     std::array<Real, 4> plane;  // when the result is 0
     std::string description;
+    std::string listed = {};  // the third text, after an equation in the first two
   };
   constexpr int kNone = curved_test::kNoOperand;
   const kernel::ConstructionRecord* const current = engine.history.current;
   const Case cases[] = {
       {448, 0, {}, "0,0,1,1,", 0, {0, 0, 1, 1}, "slice ; plane 0x + 0y + 1z = 1"},
+      // As the dialog stores it: no comma after d, the listed points in the third text.
+      {448, 0, {}, "0,0,1,0.5", 0, {0, 0, 1, 0.5}, "slice A-H; plane 0x + 0y + 1z = 0.5", "A-H"},
+      {440, 0, {kNone, kNone, kNone, kNone, kNone, 5}, "0,0,2,-1", 0, {0, 0, 1, -0.5},
+       "project A'B'; plane 0x + 0y + 2z = -1; from vertex F", "A'B'"},
       {448, 0, {}, "0,0,0,1,", engine::kMsgInconsistentData, {}, ""},
       {448, 0, {}, "0,0,(,1,", 123, {}, ""},  // the evaluator's "mismatch"
       {448, 1, {0, 1, 2}, "", 0, {0, 0, 1, 0}, "slice ; plane ABC"},
@@ -330,6 +335,7 @@ TEST_F(PlaneSectionTest, SliceStepsGiveTheirPlaneAndDescription) {
     for (std::size_t k = 0; k < c.operands.size(); ++k) step.operands[k] = static_cast<std::uint16_t>(c.operands[k]);
     step.flag = static_cast<std::uint8_t>(c.flag);
     kernel::SplitConstructionText(step, c.text);
+    if (!c.listed.empty()) step.text[2] = c.listed;
     std::string line;
     ASSERT_EQ(solid::SetCuttingPlane(engine, model, step, &line), c.result) << c.kind << " " << c.text;
     const kernel::PlaneRecord& p = model.cutting_plane;

@@ -279,6 +279,10 @@ TEST_F(PlaneCutDialog, AnEquationOfEightyCharactersCutsThroughItsTwoTexts) {
   const std::vector<int> section = NewPoints();
   EXPECT_EQ(section.size(), 4u);  // x = 0.5 crosses the four edges along x
   for (const int i : section) EXPECT_NEAR(static_cast<double>(At(i).x), 0.5, 1e-12) << i;
+  // d, which ends the second text with no comma after it, is in the history's line.
+  const std::string line = w->stepEngine.StepDescriptions().back();
+  EXPECT_EQ(line.substr(0, 17), "slice A-D'; plane") << line;
+  EXPECT_EQ(line.substr(line.size() - 7), "z = 0.5") << line;
 }
 
 TEST_F(PlaneCutDialog, ProjectionGoesFromTheVertexOnlyWhenItNamesAPoint) {
