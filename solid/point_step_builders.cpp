@@ -133,9 +133,12 @@ int TGeomPSWin::DoAltitude3D(int mode, std::string& lineOrPlane, std::string& po
   step.text[2] = code < 0 ? upper.substr(0, kTextChars) : AxisOrPlaneName(code, toLine);
   const int result = RunNewStep();
   if (result <= 0) {
-    // A kept foot: its segment joins the open list of the linear elements, its label shows.
+    // A kept foot: its segment joins the open list of the linear elements, its label shows and
+    // its dot takes the marker colour.
     RefreshFaceDialog();
-    tables().names[static_cast<std::size_t>(t.last_point)].shown = 1;
+    engine::PointNameRecord& name = tables().names[static_cast<std::size_t>(t.last_point)];
+    name.shown = 1;
+    name.marker = 1;
   }
   return std::max(result, 0);
 }

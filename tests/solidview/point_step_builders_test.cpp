@@ -83,8 +83,14 @@ TEST_F(PointStepBuilders, TheFootIsBuiltFromTypedPointsAxesAndPlanesOrRefused) {
     }
     EXPECT_EQ(step.text[2], c.text);
     EXPECT_EQ(w->tables().last_point, last + 1);
+    // The foot's label shows, and its dot takes the marker colour, unlike the vertices'.
     EXPECT_EQ(w->tables().names[static_cast<std::size_t>(last + 1)].shown, 1);
+    EXPECT_EQ(w->tables().names[static_cast<std::size_t>(last + 1)].marker, 1);
   }
+  // Undo and Redo give the foot back as it was made.
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  EXPECT_EQ(w->tables().names[static_cast<std::size_t>(w->tables().last_point)].marker, 1);
   // The feet: C' = (1, 1, 1) to the x axis (1, 0, 0), to z = 0 (1, 1, 0), to AB (1, 0, 0).
   const engine::FigureTables& t = w->tables();
   EXPECT_EQ(t.xyz[8].y, 0);
