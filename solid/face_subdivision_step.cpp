@@ -99,17 +99,18 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
   const auto at = [&](int k) { return t.xyz[corner(k)]; };
   PointPlacer placer(step, model, static_cast<std::uint16_t>(t.attrs[corner(0)].tag),
                      SignedOperand(record, kReuseOperand) < 0);
-  // Every piece keeps the look of the face it replaces.
-  const auto addPiece = [&](std::array<std::uint16_t, 3> vertices) {
-    const int k = step.AddFace(vertices, old.colour);
-    kernel::FaceRecord& piece = s.faces[static_cast<std::size_t>(k)];
-    piece.style = old.style;
-    piece.transparent = old.transparent;
-  };
   if (aboutCentre) {
+    // The fan keeps the look of the face it replaces.
     const std::uint16_t c = placer.Place(kernel::Centroid(old, t.xyz));
-    for (int k = 0; k < n; ++k) addPiece({c, corner(k), corner(k + 1)});
+    for (int k = 0; k < n; ++k) {
+      const std::array<std::uint16_t, 3> triangle{c, corner(k), corner(k + 1)};
+      kernel::FaceRecord& piece = s.faces[static_cast<std::size_t>(step.AddFace(triangle, old.colour))];
+      piece.style = old.style;
+      piece.transparent = old.transparent;
+    }
   } else {
+    // The polygon of the midpoints is the old face over again; the corner triangles take only its
+    // colour.
     const int middle = ++s.last_face;
     kernel::FaceRecord inner = old;
     for (int k = 0; k < n; ++k)
@@ -119,8 +120,9 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
     s.faces[static_cast<std::size_t>(middle)] = inner;
     FacePlane(t, s, model, middle);
     for (int k = 0; k < n; ++k) {
-      addPiece({inner.vertices[static_cast<std::size_t>(k)],
-                inner.vertices[static_cast<std::size_t>((k + 1) % n)], corner(k + 1)});
+      const std::uint16_t from = inner.vertices[static_cast<std::size_t>(k)];
+      const std::uint16_t to = inner.vertices[static_cast<std::size_t>((k + 1) % n)];
+      step.AddFace(std::array<std::uint16_t, 3>{from, to, corner(k + 1)}, old.colour);
     }
   }
   const std::string faceNames = VertexNames(t, std::span(old.vertices).first(static_cast<std::size_t>(n)));

@@ -324,6 +324,8 @@ class SubdivisionSteps : public AttributeSteps {
 
 TEST_F(SubdivisionSteps, ASquareByMidpointsAndItsNeighbourReusingTheSharedMidpoint) {
   TwoSquares();
+  FaceAt(0).transparent = 1;
+  FaceAt(0).style.a = 3;
   std::string text;
   ASSERT_EQ(Subdivide({0, 1, 2, 3}, false, false, &text), 0);
   EXPECT_EQ(text, "subdivide face ABCD; midpoint: GHIJ");
@@ -341,9 +343,12 @@ TEST_F(SubdivisionSteps, ASquareByMidpointsAndItsNeighbourReusingTheSharedMidpoi
   // The corner triangle at B: the midpoints of AB and BC, then B.
   EXPECT_EQ((std::vector<int>(FaceAt(3).vertices.begin(), FaceAt(3).vertices.begin() + 3)),
             (std::vector<int>{6, 7, 1}));
+  // The midpoints' square is the old face over again; the corner triangles take only its colour.
   for (int f = 2; f <= 6; ++f) {
     EXPECT_EQ(FaceAt(f).colour, 3) << f;
     EXPECT_EQ(FaceAt(f).count, f == 2 ? 4 : 3) << f;
+    EXPECT_EQ(FaceAt(f).transparent, f == 2 ? 1 : 0) << f;
+    EXPECT_EQ(FaceAt(f).style.a, f == 2 ? 3 : 0) << f;
   }
   // The neighbour shares the edge BC: its midpoint is taken again, three points are new.
   ASSERT_EQ(Subdivide({1, 4, 5, 2}, false, true, &text), 0);
