@@ -183,7 +183,8 @@ int DoPyramid(engine::StepEngine& engine, ModelTables& model, const PlaceSolid& 
       .Chars(" ");
   LengthItem(items, record, 0);
   items.Chars("; ");
-  if (given != Given::kHeight) items.Word(kWordSlant).Chars(" ");
+  // "slant" goes with the flag of the lateral edge, not with the slant height's operand.
+  if (record.flag != 0) items.Word(kWordSlant).Chars(" ");
   items.Word(kWordHeight).Chars(" ");
   LengthItem(items, record, 1);
   step.Describe(out, items.Ended(), lengths.data());

@@ -80,8 +80,10 @@ TEST_F(CountedSolidFixture, APyramidsSecondLengthIsItsHeightLateralEdgeOrSlantHe
       {1, 0xFFFF, "0.7", engine::kMsgInconsistentData, 0, ""},  // shorter than the circumradius
       {0, 0xFFFF, "-2", 0, -2, "= 4-pyramid; edge length 1; height -2"},
       {0, 0xFFFF, "0", engine::kMsgInconsistentData, 0, ""},
-      {0, 1, "1", 0, std::sqrt(static_cast<Real>(0.75)), "= 4-pyramid; edge length 1; slant height 1"},
-      {1, 1, "0.6", 0, std::sqrt(static_cast<Real>(0.11)), ""},  // the slant height wins
+      // "slant" marks the lateral edge's flag alone, so the two modes read apart.
+      {0, 1, "1", 0, std::sqrt(static_cast<Real>(0.75)), "= 4-pyramid; edge length 1; height 1"},
+      // The slant height wins.
+      {1, 1, "0.6", 0, std::sqrt(static_cast<Real>(0.11)), "= 4-pyramid; edge length 1; slant height 0.6"},
       {0, 1, "-0.5", engine::kMsgInconsistentData, 0, ""},       // no longer than the inradius
   };
   for (const auto& c : cases) {
