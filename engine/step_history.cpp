@@ -42,7 +42,10 @@ void StepHistory::AppendStep(HistoryHooks* hooks) {
   pending_.reset();
   current = &steps.back();
   modified = 1;
-  if (hooks != nullptr) hooks->UpdateMenuChecks();
+  if (hooks != nullptr) {
+    hooks->StepAppended(steps.back());
+    hooks->UpdateMenuChecks();
+  }
   redo.clear();
 }
 

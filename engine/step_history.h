@@ -70,6 +70,10 @@ class HistoryHooks {
   // After Undo or Redo: the view update, the repaint, the dialog lists and the menu checks.
   virtual void AfterUndoRedo(bool /*update*/) {}
   virtual void UpdateMenuChecks() {}
+  // A new step was linked at the end of the history, by whatever command made it (not a step Redo
+  // brings back): what the step changes beside the figure is changed here, and registered as its
+  // side effect.
+  virtual void StepAppended(const ConstructionRecord& /*step*/) {}
 };
 
 class StepHistory {

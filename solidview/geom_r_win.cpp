@@ -97,10 +97,6 @@ int TGeomRWin::BuildLibraryPolyhedron(int kind, const std::string& edge, int col
   step.text[0] = edge.substr(0, kernel::kConstructionTextFieldChars);
   const int code = RunLibraryStep();
   if (code > 0) return code;
-  if (!solid::IsConvexLibraryCode(kind)) {
-    DropConvexity();
-    SetupMenuChecks(true);
-  }
   RefreshFaceDialog();
   return code;
 }

@@ -396,8 +396,8 @@ class TGeomRWin : public TGeomQWin {
   int ReadData() override;
   // Empties the figure and what the last file carried for it; the settings it carried stay.
   void ClearFigure() override;
-  // View > Convexity assumed turned off by the command of the last step (its images or its solid
-  // may not be convex): Undo of that step turns it on again, Redo off (convexity_undo.cpp).
+  // View > Convexity assumed turned off by the last step (its images or its solid may not be
+  // convex): Undo of that step turns it on again, Redo off (convexity_undo.cpp).
   void DropConvexity();
   // The window's state as a file, and a file read whole taken over (emptied in the process).
   solid::SolidFigureFile CollectFigureFile();
@@ -420,6 +420,9 @@ class TGeomRWin : public TGeomQWin {
   // A metafile (and the clipboard picture) from the observer as it stands; the ray-traced mode
   // puts no model into a metafile.
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& exportFrame) override;
+  // A rotation and a library solid that is not convex turn Convexity assumed off, whatever
+  // command made the step (convexity_undo.cpp).
+  void StepAppended(const kernel::ConstructionRecord& step) override;
 
  private:
   std::unique_ptr<engine::TDoUndoDlg> lineAltitudeDialog_;

@@ -227,11 +227,7 @@ int TGeomRWin::RotateStep(const std::string& vertices, const std::string& angle,
   std::copy(axisOperands.begin(), axisOperands.end(), step.operands.begin() + 1);
   step.text[0] = angle;
   step.text[1] = UpperCase(vertices);
-  if (const int code = RunTransformStep(); code > 0) return code;
-  // The images may leave the solid no longer convex.
-  DropConvexity();
-  SetupMenuChecks(false);
-  return 0;
+  return RunTransformStep();
 }
 
 // --- The openers -------------------------------------------------------------------------------

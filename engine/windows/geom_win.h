@@ -319,6 +319,9 @@ class TGeomWin : public TFuncWin {
   }
   // Gives the step engine the window's number form and view before it runs steps.
   void PrepareStepEngine();
+  // A new step was appended to the history, whatever command made it: a window whose options
+  // such a step changes changes them here, as the step's side effect. Nothing here.
+  virtual void StepAppended(const ConstructionRecord& /*step*/) {}
   // True while Undo or Redo replays the figure and brings the view up to date.
   bool InUndoRedo() const { return inUndoRedo_; }
 
@@ -334,6 +337,7 @@ class TGeomWin : public TFuncWin {
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;
     void UpdateMenuChecks() override;
+    void StepAppended(const ConstructionRecord& step) override;
 
    private:
     TGeomWin& window_;

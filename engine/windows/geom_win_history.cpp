@@ -306,4 +306,6 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
 
 void TGeomWin::Hooks::UpdateMenuChecks() { window_.SetupMenuChecks(true); }
 
+void TGeomWin::Hooks::StepAppended(const ConstructionRecord& step) { window_.StepAppended(step); }
+
 }  // namespace engine

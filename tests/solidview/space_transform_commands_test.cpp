@@ -166,6 +166,24 @@ TEST_F(SpaceTransforms, RotateAboutAnAxisWordTurnsThePointsAndDropsConvexityTill
   EXPECT_EQ(w->convexityAssumed, 1);
 }
 
+TEST_F(SpaceTransforms, ARotationThatLastRepeatMakesDropsConvexityTooTillItsUndo) {
+  constexpr int kLastRepeatCmd = 352;
+  ASSERT_TRUE(Run(kRotateCmd, "ROT3D", {{211, "B"}, {212, "45"}, {213, "zz"}}, 251).empty());
+  ASSERT_EQ(w->convexityAssumed, 0);
+  w->DispatchCommand(solidview::kCmdConvexityAssumed);
+  ASSERT_EQ(w->convexityAssumed, 1);
+  w->DispatchCommand(kLastRepeatCmd);
+  ASSERT_EQ(Steps(), 2U);
+  EXPECT_EQ(LastStep().kind, 446);
+  EXPECT_EQ(w->convexityAssumed, 0);
+  EXPECT_FALSE(w->menu().IsChecked(solidview::kCmdConvexityAssumed));
+  ASSERT_EQ(w->UndoRedo(0, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 1);
+  EXPECT_TRUE(w->menu().IsChecked(solidview::kCmdConvexityAssumed));
+  ASSERT_EQ(w->UndoRedo(-1, true), 1);
+  EXPECT_EQ(w->convexityAssumed, 0);
+}
+
 TEST_F(SpaceTransforms, ADegenerateAxisBuildsNothingAndKeepsConvexity) {
   // Four coplanar points have no circumcentre.
   EXPECT_FALSE(Run(kRotateCmd, "ROT3D", {{213, "ABCD"}}, 254).empty());
