@@ -54,21 +54,25 @@ int DoPyramidOfCubes(engine::StepEngine& engine, ModelTables& model, const Place
   if (const int code = engine.executors().EvaluateText(text, e); code > 0) return step.Fail(code);
   if (!(e >= kShortestLength)) return step.Fail(engine::kMsgPositiveValue);
 
-  // The frame: beside the model when new, else from the solid's own points as they stood.
+  // The frame's own points (the start, then along u, v and w): beside the model when new, else
+  // as they stood. The solid is laid out from them and they keep their places to the bit, so a run
+  // again reads back the very frame it was built in and makes the same points as the first build.
   const int first = step.first_point();
-  std::array<Point3, 4> frame{};
+  std::array<Point3, 4> anchors{};
   if (step.building()) {
     const Real side = n * e;
     const Point3 corner = place({0, 0, 0}, {side, side, side});
     const Real inset = static_cast<Real>(0.5) * e * (n - 1);
-    frame = {Point3{corner.x + inset, corner.y + inset, corner.z + side}, Point3{e, 0, 0}, Point3{0, e, 0},
-             Point3{0, 0, -e}};
+    const Point3 start{corner.x + inset, corner.y + inset, corner.z + side};
+    anchors = {start, start + Point3{e, 0, 0}, start + Point3{0, e, 0}, start + Point3{0, 0, -e}};
   } else {
-    const engine::FigureTables& t = step.tables();
-    frame[0] = t.xyz[first + kFramePoints[0]];
-    for (std::size_t k = 1; k < frame.size(); ++k) frame[k] = t.xyz[first + kFramePoints[k]] - frame[0];
+    for (std::size_t k = 0; k < anchors.size(); ++k) anchors[k] = step.tables().xyz[first + kFramePoints[k]];
   }
-  const kernel::CubePyramid solid = kernel::BuildCubePyramid(n, frame[0], frame[1], frame[2], frame[3]);
+  kernel::CubePyramid solid = kernel::BuildCubePyramid(n, anchors[0], anchors[1] - anchors[0],
+                                                       anchors[2] - anchors[0], anchors[3] - anchors[0]);
+  for (std::size_t k = 0; k < anchors.size(); ++k) {
+    solid.points[static_cast<std::size_t>(kFramePoints[k])] = anchors[k];
+  }
 
   const std::uint16_t tag = step.NewSolidTag();
   if (!AddPointRun(step, solid.points, tag)) return step.Fail(engine::kMsgNoMoreRoom);

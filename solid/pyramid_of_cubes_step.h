@@ -7,7 +7,8 @@
 // A new pyramid stands beside the model on its base square, its sides along x and y. Run again,
 // it is rebuilt in the frame of its own points as they stood: from its fourth point along the
 // first, the third and the eighth, so a pyramid moved, turned or scaled as a whole keeps its new
-// place, turn and size.
+// place, turn and size. Those four points keep their places to the bit, so every run makes the
+// points of the first build.
 //
 // Messages, each with operand 1's placeholders: 17 for counts out of bounds or that do not fit, 6
 // when a stored count is not theirs, the compiler's message for an edge it cannot read, 14 for an

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "counted_solid_fixture.h"
@@ -119,6 +120,27 @@ TEST_F(PyramidOfCubesTest, ARunAgainRebuildsTheSolidInTheFrameOfItsOwnPoints) {
   ExpectPointNear(At(20), expected[20] + Point3{0, 0, -2 * 2});  // the second layer's bottom ring
   ExpectPointNear(At(0), expected[0]);
   EXPECT_NEAR(SolidVolume(0), 16 * 14, 1e-12L);
+}
+
+TEST_F(PyramidOfCubesTest, ARunAgainMakesThePointsOfTheFirstBuildToTheBit) {
+  // Edges that no binary fraction holds, each pyramid placed beside the solids before it: the
+  // first build and every run after it must give the same points, or a Redo and a reopened file
+  // move them.
+  Point({0.3L, 0.7L, 0.1L});
+  for (const auto& [n, edge] : {std::pair{1, "0.1"}, {2, "0.3"}, {3, "0.1"}, {3, "1.7"}, {4, "0.7"}}) {
+    ASSERT_EQ(Cubes(n, edge), 0) << n << " " << edge;
+  }
+  const int last = engine.tables.last_point;
+  const std::vector<Point3> built(engine.tables.xyz.begin(), engine.tables.xyz.begin() + last + 1);
+  for (int run = 1; run <= 2; ++run) {
+    engine.ReplayConstruction(true);
+    ASSERT_EQ(engine.tables.last_point, last);
+    for (int i = 0; i <= last; ++i) {
+      const Point3& p = At(i);
+      const Point3& q = built[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << "run " << run << ", point " << i;
+    }
+  }
 }
 
 TEST_F(PyramidOfCubesTest, PyramidsAreRefusedForTheirCountsAndEdges) {
