@@ -67,7 +67,9 @@ void TCurvDlg::SelectionChanged() {
   EnableItem(kCurvDlgFillColor, fillable);
   for (const int id : {kCurvDlgPenColor, kCurvDlgTransparent, kCurvDlgDelete}) EnableItem(id, shown);
   EnableItem(kCurvDlgUndelete, chosen && !shown);
-  if (!chosen) {
+  // The highlight shows which element the open dialog has chosen: a closed dialog whose list a
+  // later step refills marks nothing.
+  if (!chosen || closed != 0) {
     window_->HighlightElement(-1);
     return;
   }

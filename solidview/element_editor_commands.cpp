@@ -92,7 +92,10 @@ void TGeomRWin::RefreshCurvDialog() {
 
 void TGeomRWin::HideElementEditors() {
   if (faceDialog_) faceDialog_->Hide();
-  if (curvDialog_) curvDialog_->Hide();
+  if (curvDialog_) {
+    curvDialog_->Hide();
+    HighlightElement(-1);
+  }
 }
 
 void TGeomRWin::CloseElementEditors() {

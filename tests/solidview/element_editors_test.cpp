@@ -16,6 +16,7 @@
 #include "solidview/curv_dlg.h"
 #include "solidview/face_dlg.h"
 #include "solidview/solid_display_options.h"
+#include "solidview/view_commands.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 
@@ -444,6 +445,37 @@ TEST_F(ElementEditors, FillAndPenColoursAreStepsAndFillWaitsForAPaintedMode) {
   w->ColorChanged(5);
   w->ColorChanged(6);
   EXPECT_EQ(Steps(*w), steps);
+}
+
+// The element the curves dialog has chosen is marked while the dialog is open, and only then:
+// however the dialog was put away, later steps and display changes that refill its list mark
+// nothing, and opened again it marks its choice once more.
+TEST_F(ElementEditors, TheCurvesHighlightBelongsToTheOpenDialogOnly) {
+  cube_window::Ptr w = Cube();
+  Sphere(*w, "A", "1");
+  struct PutAway {
+    const char* how;
+    void (*put)(solidview::TGeom3Win&, TCurvDlg&);
+  } ways[] = {
+      {"close", [](solidview::TGeom3Win&, TCurvDlg& d) { d.PressButton(2); }},
+      {"tool dialogs hidden", [](solidview::TGeom3Win& window, TCurvDlg&) { window.HideToolDialogs(); }},
+  };
+  for (const PutAway& way : ways) {
+    TCurvDlg* d = Curves(*w);
+    d->SelectEntry(0);
+    ASSERT_EQ(w->highlightedElement, 0) << way.how;
+    way.put(*w, *d);
+    EXPECT_EQ(w->highlightedElement, -1) << way.how;
+    std::string centre = "A", pole = "B", latitude = "45.0";
+    ASSERT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+    EXPECT_EQ(w->highlightedElement, -1) << way.how << ", then a circle of latitude";
+    EXPECT_TRUE(w->DispatchCommand(solidview::kCmdDotHiddenLines));
+    EXPECT_TRUE(w->DispatchCommand(solidview::kCmdPainted));
+    EXPECT_EQ(w->highlightedElement, -1) << way.how << ", then a display change";
+    ASSERT_EQ(Curves(*w), d);
+    EXPECT_EQ(w->highlightedElement, d->selectedElement()) << way.how << ", then opened again";
+    d->PressButton(2);
+  }
 }
 
 // The face the face dialog has chosen is highlighted on the screen only: an SVG file shows the
