@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -445,6 +446,38 @@ TEST_F(ElementEditors, FillAndPenColoursAreStepsAndFillWaitsForAPaintedMode) {
   w->ColorChanged(5);
   w->ColorChanged(6);
   EXPECT_EQ(Steps(*w), steps);
+}
+
+// Both lists follow every step, Undo and Redo of the figure, wherever the step was made: open or
+// put away, a dialog shows the faces and curved elements the model has.
+TEST_F(ElementEditors, EveryElementListFollowsEachStepUndoAndRedo) {
+  constexpr int kDeleteAllFaces = 1160, kUndo = 98, kRedo = 94;
+  for (const bool open : {true, false}) {
+    cube_window::Ptr w = Cube();
+    Sphere(*w, "A", "1");
+    TFaceDlg* faces = Faces(*w);
+    TCurvDlg* curves = Curves(*w);
+    if (!open) {
+      faces->PressButton(2);
+      curves->PressButton(2);
+    }
+    struct Change {
+      const char* what;
+      std::function<void(solidview::TGeom3Win&)> make;
+      int faces, curves;
+    } changes[] = {
+        {"delete all faces", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kDeleteAllFaces); }, 0, 1},
+        {"undo", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kUndo); }, 6, 1},
+        {"redo", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kRedo); }, 0, 1},
+        {"a sphere", [](solidview::TGeom3Win& window) { ASSERT_EQ(window.NewSphereStep("B", "1", "", true), 0); }, 0, 2},
+        {"undo", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kUndo); }, 0, 1},
+    };
+    for (const Change& c : changes) {
+      c.make(*w);
+      EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), c.faces) << c.what << (open ? "" : ", put away");
+      EXPECT_EQ(curves->ListCount(solidview::kCurvDlgList), c.curves) << c.what << (open ? "" : ", put away");
+    }
+  }
 }
 
 // The element the curves dialog has chosen is marked while the dialog is open, and only then:
