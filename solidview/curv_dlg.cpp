@@ -34,22 +34,32 @@ bool TCurvDlg::IsShown(int element) const {
          s.surfaces[static_cast<std::size_t>(element)].active != 0;
 }
 
+std::string TCurvDlg::EntryOf(int i) const {
+  const std::string line = solid::DescribeSurface(window_->stepEngine, i, solid::kSurfaceLineLength);
+  return IsShown(i) ? line : resources::LoadString(kStringNotUsed) + ": " + line;
+}
+
 void TCurvDlg::FillList() {
   ListSetHorizontalExtent(kCurvDlgList, kListExtent);
   ListClear(kCurvDlgList);
-  const std::string notUsed = resources::LoadString(kStringNotUsed) + ": ";
+  entries_.clear();
   const int last = window_->solid().last_surface;
   int firstShown = -1;
   for (int i = 0; i <= last; ++i) {
-    const std::string line = solid::DescribeSurface(window_->stepEngine, i, solid::kSurfaceLineLength);
-    if (IsShown(i)) {
-      if (firstShown < 0) firstShown = i;
-      ListAdd(kCurvDlgList, line);
-    } else {
-      ListAdd(kCurvDlgList, notUsed + line);
-    }
+    if (firstShown < 0 && IsShown(i)) firstShown = i;
+    entries_.push_back(EntryOf(i));
+    ListAdd(kCurvDlgList, entries_.back());
   }
   SelectEntry(firstShown >= 0 ? firstShown : 0);
+}
+
+bool TCurvDlg::Stale() const {
+  const int last = window_->solid().last_surface;
+  if (static_cast<std::size_t>(last + 1) != entries_.size()) return true;
+  for (int i = 0; i <= last; ++i) {
+    if (entries_[static_cast<std::size_t>(i)] != EntryOf(i)) return true;
+  }
+  return false;
 }
 
 void TCurvDlg::SelectEntry(int position) {
@@ -67,7 +77,9 @@ void TCurvDlg::SelectionChanged() {
   EnableItem(kCurvDlgFillColor, fillable);
   for (const int id : {kCurvDlgPenColor, kCurvDlgTransparent, kCurvDlgDelete}) EnableItem(id, shown);
   EnableItem(kCurvDlgUndelete, chosen && !shown);
-  if (!chosen) {
+  // The highlight shows which element the open dialog has chosen: a closed dialog whose list a
+  // later step refills marks nothing.
+  if (!chosen || closed != 0) {
     window_->HighlightElement(-1);
     return;
   }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/dlg.h"
 
@@ -37,6 +38,8 @@ class TCurvDlg : public shell::TDlg {
 
   // The list made again from the model, the first element shown chosen (else entry 0).
   void FillList();
+  // Whether the list no longer shows the model's curved elements as they stand.
+  bool Stale() const;
   // Entry `position` chosen as the user would choose it.
   void SelectEntry(int position);
 
@@ -56,11 +59,15 @@ class TCurvDlg : public shell::TDlg {
 
  private:
   bool IsShown(int element) const;
+  // The list entry of element i: its description, "not used: " before it when it is hidden.
+  std::string EntryOf(int i) const;
   // The buttons as the chosen element allows, its colours taken, it marked in the window.
   void SelectionChanged();
   void Redraw();
 
   TGeomRWin* window_;
+  // The entries the list was last filled with.
+  std::vector<std::string> entries_;
 };
 
 }  // namespace solidview

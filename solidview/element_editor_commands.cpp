@@ -86,13 +86,22 @@ void TGeomRWin::RefreshFaceDialog() {
   if (faceDialog_ && faceDialog_->IsCreated()) faceDialog_->Refill();
 }
 
+void TGeomRWin::SetupMenuChecks(bool redraw) {
+  TGeomQWin::SetupMenuChecks(redraw);
+  if (faceDialog_ && faceDialog_->IsCreated() && faceDialog_->Stale()) faceDialog_->Refill();
+  if (curvDialog_ && curvDialog_->IsCreated() && curvDialog_->Stale()) curvDialog_->FillList();
+}
+
 void TGeomRWin::RefreshCurvDialog() {
   if (curvDialog_ && curvDialog_->IsCreated()) curvDialog_->FillList();
 }
 
 void TGeomRWin::HideElementEditors() {
   if (faceDialog_) faceDialog_->Hide();
-  if (curvDialog_) curvDialog_->Hide();
+  if (curvDialog_) {
+    curvDialog_->Hide();
+    HighlightElement(-1);
+  }
 }
 
 void TGeomRWin::CloseElementEditors() {

@@ -55,23 +55,41 @@ bool TFaceDlg::IsEditable(int face) const {
   return f.visible != 0 && f.count >= 3;
 }
 
+std::string TFaceDlg::EntryOf(int i) const {
+  const engine::SolidTables& s = window_->solid();
+  const kernel::FaceRecord& f = s.faces[static_cast<std::size_t>(i)];
+  if (f.visible == 0) return {};
+  std::string names;
+  for (int k = 0; k < f.count; ++k) window_->AppendPointName(names, f.vertices[static_cast<std::size_t>(k)]);
+  return FaceEntryText(i, s.last_face, !hideNumbers_, names);
+}
+
 int TFaceDlg::FillList(int locate) {
   ListSetHorizontalExtent(kFaceDlgList, kListExtent);
   ListClear(kFaceDlgList);
-  const engine::SolidTables& s = window_->solid();
+  entries_.clear();
   int lastEntry = -1;
   int found = -1;
-  for (int i = 0; i <= s.last_face; ++i) {
-    const kernel::FaceRecord& f = s.faces[static_cast<std::size_t>(i)];
-    if (f.visible != 0) {
-      std::string names;
-      for (int k = 0; k < f.count; ++k)
-        window_->AppendPointName(names, f.vertices[static_cast<std::size_t>(k)]);
-      lastEntry = ListAdd(kFaceDlgList, FaceEntryText(i, s.last_face, !hideNumbers_, names));
+  for (int i = 0; i <= window_->solid().last_face; ++i) {
+    std::string entry = EntryOf(i);
+    if (!entry.empty()) {
+      lastEntry = ListAdd(kFaceDlgList, entry);
+      entries_.push_back(std::move(entry));
     }
     if (i == locate) found = lastEntry + 1;
   }
   return found;
+}
+
+bool TFaceDlg::Stale() const {
+  std::size_t k = 0;
+  for (int i = 0; i <= window_->solid().last_face; ++i) {
+    const std::string entry = EntryOf(i);
+    if (entry.empty()) continue;
+    if (k == entries_.size() || entries_[k] != entry) return true;
+    ++k;
+  }
+  return k != entries_.size();
 }
 
 int TFaceDlg::FindTypedFace() const {

@@ -48,8 +48,12 @@ class TFaceDlg : public shell::TDlg {
   int FillList(int locate = -1);
   // The list made again after the model changed, its first entry chosen.
   void Refill();
+  // Whether the list no longer shows the model's faces as they stand.
+  bool Stale() const;
   // Entry `position` chosen as the user would choose it.
   void SelectEntry(int position);
+  // The list entry of face i; empty for a face the model does not show.
+  std::string EntryOf(int i) const;
   // The face the list's text names: its vertex names, with or without the number in front; -1
   // when the text names none (fewer than two characters, a leading "~", or no face with that
   // cyclic sequence of vertices).
@@ -90,6 +94,8 @@ class TFaceDlg : public shell::TDlg {
 
   TGeomRWin* window_;
   std::vector<std::uint16_t> undoKinds_;
+  // The entries the list was last filled with, in face order.
+  std::vector<std::string> entries_;
   int selectedFace_ = -1;
   bool hideNumbers_ = false;
   bool colourWindowUsed_ = false;

@@ -68,6 +68,9 @@ class TGeomRWin : public TGeomQWin {
   // The lists of the dialogs that choose curved elements, after the model changed; the counts of
   // visible spheres and of circles, disks and circles of the sphere on the way.
   void RefreshDialogLists() override;
+  // The menu checks after a step, an Undo or a Redo (and after a change of options): the element
+  // editors' lists follow the model whenever it changed what they show.
+  void SetupMenuChecks(bool redraw) override;
   int sphereCount = 0;
   int circleCount = 0;
   // The tool dialogs hidden (the figure goes on without them).

@@ -68,19 +68,14 @@ void TGeomQWin::DrawScene(view::FigurePainter& painter) {
 
 void TGeomQWin::DrawScene2(view::FigurePainter& painter) {
   const int mode = display.displayMode;
-  if (mode == kRayTraced) {
-    UpdateProjection(-1);
-    RayTraceView(painter);
-  }
-  if (Painted(mode)) {
-    UpdateProjection(-1);
-    PaintDepthSorted(painter);
-  }
-  if (mode == kShowHiddenLines) {
-    UpdateProjection(-1);
-    DrawEdgesHaloed(painter);
-  }
-  if (Painted(mode)) DrawEdgesHidden(painter);
+  // The figure as the trace has just made it again: its points, and the faces' outlines and the
+  // occluders that the fills and the hidden parts of the edges are drawn from.
+  UpdateProjection(-1);
+  DrawAllFaces();
+  if (mode == kRayTraced) RayTraceView(painter);
+  if (Painted(mode)) PaintDepthSorted(painter);
+  if (mode == kShowHiddenLines) DrawEdgesHaloed(painter);
+  if (Painted(mode) || mode == kDotHiddenLines) DrawEdgesHidden(painter);
   if (mode == kPaintedAndDotted || (display.outlinesOn && (mode == kPainted || mode == kRayTraced))) {
     DrawEdgesHiddenDotted(painter);
   }

@@ -101,7 +101,8 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
   painter.Comment("end tracing");
   *control = saved;
   ReplayConstruction(true);
-  if (kind == kTracePath) RefreshSight();
+  // What the rest of the paint sees through (the faces in space) is the figure's own again.
+  RefreshSight();
   return stopped;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "solidview/curv_dlg.h"
 #include "solidview/face_dlg.h"
 #include "solidview/solid_display_options.h"
+#include "solidview/view_commands.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 
@@ -444,6 +446,69 @@ TEST_F(ElementEditors, FillAndPenColoursAreStepsAndFillWaitsForAPaintedMode) {
   w->ColorChanged(5);
   w->ColorChanged(6);
   EXPECT_EQ(Steps(*w), steps);
+}
+
+// Both lists follow every step, Undo and Redo of the figure, wherever the step was made: open or
+// put away, a dialog shows the faces and curved elements the model has.
+TEST_F(ElementEditors, EveryElementListFollowsEachStepUndoAndRedo) {
+  constexpr int kDeleteAllFaces = 1160, kUndo = 98, kRedo = 94;
+  for (const bool open : {true, false}) {
+    cube_window::Ptr w = Cube();
+    Sphere(*w, "A", "1");
+    TFaceDlg* faces = Faces(*w);
+    TCurvDlg* curves = Curves(*w);
+    if (!open) {
+      faces->PressButton(2);
+      curves->PressButton(2);
+    }
+    struct Change {
+      const char* what;
+      std::function<void(solidview::TGeom3Win&)> make;
+      int faces, curves;
+    } changes[] = {
+        {"delete all faces", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kDeleteAllFaces); }, 0, 1},
+        {"undo", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kUndo); }, 6, 1},
+        {"redo", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kRedo); }, 0, 1},
+        {"a sphere", [](solidview::TGeom3Win& window) { ASSERT_EQ(window.NewSphereStep("B", "1", "", true), 0); }, 0, 2},
+        {"undo", [&](solidview::TGeom3Win& window) { window.DispatchCommand(kUndo); }, 0, 1},
+    };
+    for (const Change& c : changes) {
+      c.make(*w);
+      EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), c.faces) << c.what << (open ? "" : ", put away");
+      EXPECT_EQ(curves->ListCount(solidview::kCurvDlgList), c.curves) << c.what << (open ? "" : ", put away");
+    }
+  }
+}
+
+// The element the curves dialog has chosen is marked while the dialog is open, and only then:
+// however the dialog was put away, later steps and display changes that refill its list mark
+// nothing, and opened again it marks its choice once more.
+TEST_F(ElementEditors, TheCurvesHighlightBelongsToTheOpenDialogOnly) {
+  cube_window::Ptr w = Cube();
+  Sphere(*w, "A", "1");
+  struct PutAway {
+    const char* how;
+    void (*put)(solidview::TGeom3Win&, TCurvDlg&);
+  } ways[] = {
+      {"close", [](solidview::TGeom3Win&, TCurvDlg& d) { d.PressButton(2); }},
+      {"tool dialogs hidden", [](solidview::TGeom3Win& window, TCurvDlg&) { window.HideToolDialogs(); }},
+  };
+  for (const PutAway& way : ways) {
+    TCurvDlg* d = Curves(*w);
+    d->SelectEntry(0);
+    ASSERT_EQ(w->highlightedElement, 0) << way.how;
+    way.put(*w, *d);
+    EXPECT_EQ(w->highlightedElement, -1) << way.how;
+    std::string centre = "A", pole = "B", latitude = "45.0";
+    ASSERT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+    EXPECT_EQ(w->highlightedElement, -1) << way.how << ", then a circle of latitude";
+    EXPECT_TRUE(w->DispatchCommand(solidview::kCmdDotHiddenLines));
+    EXPECT_TRUE(w->DispatchCommand(solidview::kCmdPainted));
+    EXPECT_EQ(w->highlightedElement, -1) << way.how << ", then a display change";
+    ASSERT_EQ(Curves(*w), d);
+    EXPECT_EQ(w->highlightedElement, d->selectedElement()) << way.how << ", then opened again";
+    d->PressButton(2);
+  }
 }
 
 // The face the face dialog has chosen is highlighted on the screen only: an SVG file shows the

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cube_window.h"
+#include "kernel/fill_trace_records.h"
 #include "kernel/surface_frames.h"
 #include "kernel/vector2.h"
 #include "kernel/vector3.h"
@@ -59,6 +60,7 @@ struct SceneRecord {
   std::vector<std::vector<Point2>> regions;
   int axisArrowheads = 0;
   int arrowheads = 0;
+  int edgeSegments = 0;  // segments of the figure (not the axes), haloed and outlines included
 };
 
 class SceneRecorder : public view::FigurePainter {
@@ -73,6 +75,7 @@ class SceneRecorder : public view::FigurePainter {
       got.axisPens.push_back(pen);
       return true;
     }
+    ++got.edgeSegments;
     char tag = pen.width == 4 ? 'H' : (pen.color.IsIndex() ? 'E' : 'O');
     // A haloed edge is its band and then the edge over it.
     if (tag == 'E' && lastSegment_ == 'H') tag = 'H';
@@ -206,7 +209,7 @@ TEST_F(ScenePasses, EachDisplayModeRunsItsPassesInItsOrder) {
   const Case cases[] = {
       {solidview::kPainted, true, "FASOM", "FAOSMP", "EAFSMP", "FEAOS"},
       {solidview::kPainted, false, "FASM", "FASMP", "EAFSMP", "FEAS"},
-      {solidview::kDotHiddenLines, true, "EASM", "EASMP", "EASMP", "S"},
+      {solidview::kDotHiddenLines, true, "EASM", "EASMP", "EASMP", "EAS"},
       {solidview::kShowHiddenLines, true, "HASM", "HASMP", "EASMP", "HS"},
       {solidview::kRayTraced, true, "ASOM", "", "", "OS"},
       {solidview::kRayTraced, false, "ASM", "", "", "S"},
@@ -459,6 +462,63 @@ TEST_F(ScenePasses, TheExportsCarryTheAxesAndRayTracedHasNothingToWrite) {
     EXPECT_TRUE(script.Finished());
   }
   EXPECT_FALSE(std::filesystem::exists(folder_ / "rays.eps"));
+}
+
+// A trace of the whole figure repeats it at each value of its control as a paint would show it
+// there: each repetition's faces filled where that repetition stands, its edges drawn in the
+// hidden-line modes too; afterwards the faces' outlines are the figure's own again.
+class TracedScene : public cube_window::WindowTest {};
+
+TEST_F(TracedScene, EachRepetitionIsPaintedWhereItStands) {
+  cube_window::Ptr w = cube_window::OpenUnitCube("traced.kv3");
+  ASSERT_NE(w, nullptr);
+  Real& slider = w->sliderValues()[0].value;
+  slider = 0.5L;
+  // A copy of the cube that the # slider moves along AB.
+  ASSERT_EQ(w->TranslateStep3("1.5+#", "AB", "ABCDA'B'C'D'"), 0);
+  kernel::TraceRecord record{};
+  record.word2 = 2;  // the whole figure
+  record.byte4 = 1;  // controlled by a slider: #
+  record.word9 = 2;
+  record.value17 = 0;
+  record.value27 = 1;
+  w->display.outlinesOn = 0;
+  for (const int mode : {solidview::kPainted, solidview::kDotHiddenLines}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    w->display.displayMode = static_cast<std::uint16_t>(mode);
+    w->ReplayConstruction(true);
+    w->DrawAllFaces();
+    // The faces' outlines in pixels, face by face.
+    const auto outlines = [&] {
+      std::vector<std::pair<int, int>> corners;
+      for (const auto& face : w->faceOutlines.pixels)
+        for (const kernel::IntPoint2& p : face) corners.emplace_back(p.x, p.y);
+      return corners;
+    };
+    const std::vector<std::pair<int, int>> own = outlines();
+    // What a paint fills and draws at each value of the control, one after the other.
+    SceneRecord expected;
+    for (const Real value : {Real(0), Real(0.5L), Real(1)}) {
+      slider = value;
+      w->ReplayConstruction(true);
+      w->DrawAllFaces();
+      SceneRecorder at(w->mapping);
+      if (mode != solidview::kDotHiddenLines) w->PaintDepthSorted(at);
+      w->DrawEdgesHidden(at);
+      expected.regions.insert(expected.regions.end(), at.got.regions.begin(), at.got.regions.end());
+      expected.edgeSegments += at.got.edgeSegments;
+    }
+    slider = 0.5L;
+    w->ReplayConstruction(true);
+    w->DrawAllFaces();
+    SceneRecorder traced(w->mapping);
+    w->DrawTracing(traced, record);
+    EXPECT_EQ(traced.got.regions, expected.regions);
+    EXPECT_GT(expected.edgeSegments, 0);
+    EXPECT_EQ(traced.got.edgeSegments, expected.edgeSegments);
+    EXPECT_EQ(outlines(), own);
+  }
+  w->fileMsg.modified = 0;
 }
 
 }  // namespace
