@@ -171,7 +171,10 @@ void TPenrWin::AttachAtPixel(int which, platform::PointI pixel) {
       AttachAtPoint(penrose, which, p, std::fabs(mapping.unitsPerPixelX), std::fabs(mapping.unitsPerPixelY));
   if (!result.attempted) return;
   // A new tile that reaches out of the view widens it.
-  if (result.code < 1) FitView(true);
+  if (result.code < 1) {
+    FitView(true);
+    fileMsg.modified = 1;
+  }
   TilingChanged();
   ShowResult(result.code);
 }
@@ -186,7 +189,10 @@ void TPenrWin::RecolorAtPixel(platform::PointI pixel) {
   if (display.colorMode != kFullColor) return;
   const std::int16_t tile = TileAtPixel(pixel);
   if (tile < 0) return;
-  RecolorTile(penrose, tile, static_cast<std::int16_t>(preWin.roles[kTileRole]));
+  const auto color = static_cast<std::int16_t>(preWin.roles[kTileRole]);
+  if (penrose.tiles[static_cast<std::size_t>(tile)].color == color) return;
+  RecolorTile(penrose, tile, color);
+  fileMsg.modified = 1;
   DisplayChanged();
 }
 
@@ -210,6 +216,7 @@ void TPenrWin::Redo() {
   if (!RedoPlacement(penrose)) return;
   // The view widens, where it must, to show the tile brought back.
   FitView(true);
+  fileMsg.modified = 1;
   TilingChanged();
 }
 
@@ -223,8 +230,10 @@ void TPenrWin::Rotate() {
 }
 
 void TPenrWin::RotateBy(int degrees) {
+  const std::int16_t before = penrose.rotation;
   RotateTiling(penrose, degrees);
   FitView(false);
+  if (penrose.rotation != before) fileMsg.modified = 1;
   TilingChanged();
 }
 
