@@ -71,10 +71,12 @@ TPenrWin::TPenrWin(platform::FrameWindow* parent, std::string_view title, std::u
 }
 
 void TPenrWin::SetupWindow() {
-  TFillWin::SetupWindow();
+  // The menu first: a window its settings show maximised at once has its menu bar, so the tiling
+  // read meanwhile is fitted to the client area it keeps.
   const char* menuName = tiling == 0 ? "KITEMENU" : "RHOMBMENU";
   SetMenu(menuName);
   SetAccelerators(menuName);
+  TFillWin::SetupWindow();
   if (qelWin.settingsRead) TakeSettings();
   LoadPatch(10 + RandomBelow(2));
   LoadStartupFile();
