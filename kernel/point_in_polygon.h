@@ -8,6 +8,7 @@
 // outside that range, or an array without the spare entry, answers "outside".
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "kernel/real.h"
@@ -20,7 +21,8 @@ struct IntPoint2 {
 };
 
 inline constexpr std::int32_t kLatticeCoordinateLimit = 1'000'000'000;
-// The most lattice points LatticePointCounts examines for the interior count.
+// The most lattice points LatticePointCounts examines for the interior count of a polygon whose
+// boundary crosses or touches itself (a simple polygon is counted without a scan).
 inline constexpr std::int64_t kLatticeScanLimit = 16'000'000;
 
 // True when (x, y) lies strictly inside the polygon (even-odd rule); a point on the boundary is
@@ -42,11 +44,18 @@ std::int32_t PointInPolygonIntV(std::int32_t x, std::int32_t y, std::span<IntPoi
 // coordinate outside the safe range.
 bool PixelInPolygonNonZero(std::int32_t x, std::int32_t y, std::span<const IntPoint2> polygon, std::int32_t n);
 
-// The polygon is taken on its vertices truncated toward zero. result.x receives the number of
-// lattice points strictly inside (the polygon's own bounding box is scanned, so the count does
-// not depend on the view), result.y the number on the boundary (each edge adds the gcd of its
-// extents, the closing edge included). False with result (0, 0) when a coordinate is not a number
-// or lies outside the safe range, or the bounding box holds more than kLatticeScanLimit points.
-bool LatticePointCounts(std::span<const Point2> vertices, Point2& result);
+// The lattice-point counts of a polygon, each where it can be made.
+struct LatticeCounts {
+  std::optional<Real> interior;  // the lattice points strictly inside
+  std::optional<Real> boundary;  // the lattice points on the boundary
+};
+
+// The polygon is taken on its vertices truncated toward zero. The boundary count adds the gcd of
+// each edge's extents, the closing edge included. The interior count is the number of lattice
+// points strictly inside by the even-odd rule, over the whole polygon (not only the view): from
+// the area by Pick's theorem when the boundary neither crosses nor touches itself, else by
+// scanning the polygon's bounding box, which is not done for more than kLatticeScanLimit points.
+// Neither count is made when a coordinate is not a number or lies outside the safe range.
+LatticeCounts LatticePointCounts(std::span<const Point2> vertices);
 
 }  // namespace kernel

@@ -27,7 +27,12 @@ void DragRepaint::Begin(platform::DC& dc) {
   const int width = layers_.PictureWidth();
   const int height = layers_.PictureHeight();
   still_ = platform::Bitmap(width, height);
-  layers_.PaintStill(*still_.CreateDC());
+  picturesMove_ = layers_.PicturesMove();
+  if (picturesMove_) {
+    layers_.PaintStillBackground(*still_.CreateDC());
+  } else {
+    layers_.PaintStill(*still_.CreateDC());
+  }
   movingLabels_.assign(static_cast<std::size_t>(layers_.LastPoint() + 1), kLeftOut);
   for (std::size_t i = 0; i < movingLabels_.size(); ++i) {
     if (layers_.PointMoves(static_cast<int>(i))) movingLabels_[i] = kDrawn;
@@ -61,6 +66,7 @@ DragRepaint::MovingBoxes DragRepaint::Measure(platform::DC& dc) {
   dc.TrackDrawnBox(false);
 
   dc.TrackDrawnBox(true);
+  if (picturesMove_) layers_.PaintMovingPictures(dc);
   layers_.PaintMoving(dc);
   if (!movingLabels_.empty()) layers_.PaintMarkers(dc, movingLabels_);
   if (emphasised_ >= 0) layers_.PaintEmphasisedMarker(dc, emphasised_);
@@ -95,6 +101,10 @@ void DragRepaint::Compose(platform::DC& dc, std::span<const platform::Rect> boxe
 
   const platform::DC::SavedState saved(dc);
   dc.SelectClipRegion(platform::Region::FromRects(shown));
+  if (picturesMove_) {
+    layers_.PaintMovingPictures(dc);
+    layers_.PaintStillObjects(dc);
+  }
   layers_.PaintMoving(dc);
   // Over the figure as in a whole paint: the texts, the markers and labels, and what else lies on top.
   layers_.PaintOverObjects(dc, drawnLabels_);

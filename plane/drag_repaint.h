@@ -6,6 +6,10 @@
 // marker and label reaching into the box, clipped to it, so the box shows what a whole repaint
 // shows there (the markers and labels of still points stay on top of the lines that move).
 //
+// Pasted pictures lie under the figure. When some move with the drag (tied to a moving point), the
+// off-screen picture holds only the background without them, and each box is painted again from
+// it up: the moving pictures, the still objects, then the rest as above.
+//
 // The picture asks the window for its figure through DragLayers, so the plane and the ball paint
 // their drags with the same code.
 
@@ -29,6 +33,12 @@ class DragLayers {
   virtual int PictureHeight() const = 0;
   // The background and every object the drag does not move.
   virtual void PaintStill(platform::DC& dc) = 0;
+  // Whether pasted pictures move with the drag; the background without them, the objects the drag
+  // does not move alone, and the pictures that move.
+  virtual bool PicturesMove() const = 0;
+  virtual void PaintStillBackground(platform::DC& dc) = 0;
+  virtual void PaintStillObjects(platform::DC& dc) = 0;
+  virtual void PaintMovingPictures(platform::DC& dc) = 0;
   // The objects the drag moves, as a whole paint draws them under the texts and labels.
   virtual void PaintMoving(platform::DC& dc) = 0;
   // The texts that move with them.
@@ -77,6 +87,8 @@ class DragRepaint {
 
   DragLayers& layers_;
   int emphasised_;
+  // Pictures move: still_ holds the background only.
+  bool picturesMove_ = false;
   platform::Bitmap still_;
   MovingBoxes last_;
   // The still points whose marker or label shows, with the box they cover.

@@ -45,6 +45,29 @@ void WindowDragLayers::PaintStill(platform::DC& dc) {
   window_.PaintFigure(painter);
 }
 
+bool WindowDragLayers::PicturesMove() const {
+  for (const view::PictureItem& item : window_.pictures) {
+    if (PointMoves(item.tie)) return true;
+  }
+  return false;
+}
+
+void WindowDragLayers::PaintStillBackground(platform::DC& dc) {
+  const LayerScope still(layer_, DrawLayer::kStill);
+  window_.PaintBackgroundPicture(dc);
+}
+
+void WindowDragLayers::PaintStillObjects(platform::DC& dc) {
+  view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
+  const LayerScope still(layer_, DrawLayer::kStill);
+  window_.PaintFigure(painter);
+}
+
+void WindowDragLayers::PaintMovingPictures(platform::DC& dc) {
+  const LayerScope moving(layer_, DrawLayer::kMoving);
+  window_.DrawPictures(dc);
+}
+
 void WindowDragLayers::PaintMoving(platform::DC& dc) {
   view::DcFigurePainter painter(dc, window_.mapping, window_.DcRules());
   const LayerScope moving(layer_, DrawLayer::kMoving);

@@ -18,6 +18,10 @@ class WindowDragLayers final : public DragLayers {
   int PictureWidth() const override { return window_.mapping.width; }
   int PictureHeight() const override { return window_.mapping.height; }
   void PaintStill(platform::DC& dc) override;
+  bool PicturesMove() const override;
+  void PaintStillBackground(platform::DC& dc) override;
+  void PaintStillObjects(platform::DC& dc) override;
+  void PaintMovingPictures(platform::DC& dc) override;
   void PaintMoving(platform::DC& dc) override;
   void PaintMovingTexts(platform::DC& dc) override;
   void PaintOverObjects(platform::DC& dc, std::span<const std::uint8_t> drawn) override;

@@ -45,7 +45,8 @@ class TGeomCWin : public TGeomBWin {
   MovingObjects moving;
   bool Draws(const std::vector<std::uint8_t>& flags, int i) const { return LayerDraws(drawLayer, flags, i); }
   // A fill moves with a point it lists or the circle it fills; a text with the point it is tied to,
-  // and the measurement and evaluated texts with anything (their values may change).
+  // and the measurement and evaluated texts with anything (their values may change). A picture
+  // moves with the point it is tied to.
   bool FillMoves(const kernel::FillRecord& record) const;
   bool TextMoves(const view::TextList& list, const view::TextItem& item) const;
   // A marking moves with any point it is drawn from and, on a segment, with the line it stands on
@@ -53,6 +54,7 @@ class TGeomCWin : public TGeomBWin {
   bool MarkingMoves(const engine::MarkingFields& marking) const;
   bool FillInPass(const kernel::FillRecord& record) const override;
   bool TextInPass(const view::TextList& list, const view::TextItem& item) const override;
+  bool PictureInPass(const view::PictureItem& item) const override { return Draws(moving.points, item.tie); }
   bool MarkingInPass(const engine::MarkingFields& marking) const override;
   // A conic moves with a point it is drawn through or from; one by equation whose coefficients are
   // not all plain numbers with anything (they may read the figure).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/equation_text.h"
+#include "engine/expr_compiler.h"
 #include "engine/expr_tokens.h"
 #include "plane/geom11_win.h"
 #include "plane/measuring_terms.h"
@@ -78,8 +79,11 @@ void TMeasDlg::AddMeasurement() {
   std::string value;
   const int result = engine::FormatEquation(window_->compiler, text, value);
   if (result >= 1) {
-    // A point that is gone is named as such; every other failure is a text not understood.
-    window_->Msg(result == kMsgNoSuchPoint ? kMsgNoSuchPoint : kMsgCannotUnderstand);
+    // A point that is gone and a value out of reach (a number too large, a term of too many
+    // points, a count that cannot be made) are named as such; every other failure is a text not
+    // understood.
+    const bool named = result == kMsgNoSuchPoint || result == engine::expr_error::kOutOfBounds;
+    window_->Msg(named ? result : kMsgCannotUnderstand);
     return;
   }
   window_->AddTextItem(text, result, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/hyperbolic_primitives.h"
@@ -232,10 +233,11 @@ class Measurer {
         return true;
       case code::kPickI:
       case code::kPickB: {
-        Point2 counts;
-        if (!kernel::LatticePointCounts(std::span<const Point2>(p.data(), static_cast<std::size_t>(n)), counts))
-          return false;
-        value.x = keyword == code::kPickI ? counts.x : counts.y;
+        const kernel::LatticeCounts counts =
+            kernel::LatticePointCounts(std::span<const Point2>(p.data(), static_cast<std::size_t>(n)));
+        const std::optional<Real>& count = keyword == code::kPickI ? counts.interior : counts.boundary;
+        if (!count) return false;
+        value.x = *count;
         kind = ValueKind::kLength;
         return true;
       }
@@ -378,7 +380,7 @@ int ResolveMeasuringTerms(ExprTokenArray& tokens, const engine::FigureTables& ta
     engine::ExprValue value;
     ValueKind kind = ValueKind::kNumber;
     if (!measurer.Measure(measured, term, value, kind)) {
-      e = kTooManyPoints;  // a lattice count over a polygon too large to scan
+      e = kTooManyPoints;  // a lattice count that cannot be made
       continue;
     }
     tokens[k] = engine::MakeValueToken(value, kind);

@@ -47,7 +47,8 @@ MeasuringGroup CollectMeasuringGroup(const engine::ExprTokenArray& tokens, int f
 // [ARC]( are keywords, a term measures its first 61 points and never fails for more. Returns 0, or the code of the last term
 // that failed: 1 a malformed term (wrong operand count, a misplaced "|", a negative radius, a
 // lattice count outside the Euclidean plane), 6 a malformed range "->", 17 a term of more than
-// 100 points or a lattice count over too large a polygon, 54 a point that does not exist. After a
+// 100 points or a lattice count that cannot be made (a coordinate too large, or the interior of
+// a huge polygon whose boundary crosses itself), 54 a point that does not exist. After a
 // failure later terms lose their operands but are not measured.
 int ResolveMeasuringTerms(engine::ExprTokenArray& tokens, const engine::FigureTables& tables,
                           const engine::GeometryModel& model, const AngleOptions& angles);

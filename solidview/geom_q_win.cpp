@@ -43,9 +43,11 @@ TGeomQWin::TGeomQWin(platform::FrameWindow* parent, std::string_view title, bool
 }
 
 void TGeomQWin::SetupWindow() {
-  TGeomPSWin::SetupWindow();
+  // The menu first, as in the plane: a window its settings show maximised at once has its menu
+  // bar, so the figure read meanwhile is fitted to the client area it keeps.
   SetMenu(menuName);
   SetAccelerators(menuName);
+  TGeomPSWin::SetupWindow();
   SetupMenuChecks(false);
 }
 

@@ -71,10 +71,12 @@ TPenrWin::TPenrWin(platform::FrameWindow* parent, std::string_view title, std::u
 }
 
 void TPenrWin::SetupWindow() {
-  TFillWin::SetupWindow();
+  // The menu first: a window its settings show maximised at once has its menu bar, so the tiling
+  // read meanwhile is fitted to the client area it keeps.
   const char* menuName = tiling == 0 ? "KITEMENU" : "RHOMBMENU";
   SetMenu(menuName);
   SetAccelerators(menuName);
+  TFillWin::SetupWindow();
   if (qelWin.settingsRead) TakeSettings();
   LoadPatch(10 + RandomBelow(2));
   LoadStartupFile();
@@ -171,7 +173,10 @@ void TPenrWin::AttachAtPixel(int which, platform::PointI pixel) {
       AttachAtPoint(penrose, which, p, std::fabs(mapping.unitsPerPixelX), std::fabs(mapping.unitsPerPixelY));
   if (!result.attempted) return;
   // A new tile that reaches out of the view widens it.
-  if (result.code < 1) FitView(true);
+  if (result.code < 1) {
+    FitView(true);
+    fileMsg.modified = 1;
+  }
   TilingChanged();
   ShowResult(result.code);
 }
@@ -186,7 +191,10 @@ void TPenrWin::RecolorAtPixel(platform::PointI pixel) {
   if (display.colorMode != kFullColor) return;
   const std::int16_t tile = TileAtPixel(pixel);
   if (tile < 0) return;
-  RecolorTile(penrose, tile, static_cast<std::int16_t>(preWin.roles[kTileRole]));
+  const auto color = static_cast<std::int16_t>(preWin.roles[kTileRole]);
+  if (penrose.tiles[static_cast<std::size_t>(tile)].color == color) return;
+  RecolorTile(penrose, tile, color);
+  fileMsg.modified = 1;
   DisplayChanged();
 }
 
@@ -210,6 +218,7 @@ void TPenrWin::Redo() {
   if (!RedoPlacement(penrose)) return;
   // The view widens, where it must, to show the tile brought back.
   FitView(true);
+  fileMsg.modified = 1;
   TilingChanged();
 }
 
@@ -223,8 +232,10 @@ void TPenrWin::Rotate() {
 }
 
 void TPenrWin::RotateBy(int degrees) {
+  const std::int16_t before = penrose.rotation;
   RotateTiling(penrose, degrees);
   FitView(false);
+  if (penrose.rotation != before) fileMsg.modified = 1;
   TilingChanged();
 }
 

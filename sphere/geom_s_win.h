@@ -244,12 +244,15 @@ class TGeomSWin : public solidview::TGeomQWin {
   // The dragged point's label shows while it is dragged.
   std::uint8_t dragLabel = 1;
   // While a drag paints its picture in two layers: the layer the paint passes draw, and what moves
-  // (ball_drag_layers.cpp). A fill moves with a point it lists, a text with its point, and the
-  // measured and evaluated texts with anything.
+  // (ball_drag_layers.cpp). A fill moves with a point it lists, a text or picture with its point,
+  // and the measured and evaluated texts with anything.
   plane::DrawLayer drawLayer = plane::DrawLayer::kAll;
   plane::MovingObjects moving;
   bool FillInPass(const kernel::FillRecord& record) const override;
   bool TextInPass(const view::TextList& list, const view::TextItem& item) const override;
+  bool PictureInPass(const view::PictureItem& item) const override {
+    return plane::LayerDraws(drawLayer, moving.points, item.tie);
+  }
   // What a drag of the points `moved` moves: the points, what the steps at `positions` make, and
   // the whole figure when a fill moves (the fills lie under every line and circle).
   void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);

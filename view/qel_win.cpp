@@ -62,8 +62,11 @@ void TQELWin::SetupWindow() {
     KeepPlacementOnScreen();
   }
   CreateCompanions();
-  const kernel::WinPlacement& p = fileMsg.placement;
-  MoveTo({p.x, p.y, p.width, p.height});
+  // A window the settings showed maximised keeps its size: the placement is where it comes back to.
+  if (!IsMaximized()) {
+    const kernel::WinPlacement& p = fileMsg.placement;
+    MoveTo({p.x, p.y, p.width, p.height});
+  }
   // A file dropped on the window goes to the launcher that opened it, which opens it by its kind
   // as any file dropped on the launcher itself.
   if (parent()) AcceptDroppedFiles(true);

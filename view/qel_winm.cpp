@@ -56,6 +56,7 @@ platform::Rect TQELWinm::PixelRect(const PictureItem& item) const {
 std::optional<PictureHit> TQELWinm::HitPicture(platform::PointI pixel) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     PictureItem& item = pictures[i];
+    if (TiedToMissingObject(item.tie)) continue;
     PictureToAbsolute(item);
     const platform::Rect r = PixelRect(item);
     PictureToRelative(item);
@@ -167,10 +168,16 @@ void TQELWinm::DrawPictures(platform::DC& dc) {
   const platform::Color background = platform::Color::FromColorRef(Color(preWin.roles[0]));
   const bool fill = !(device.metafileRunning && !device.withBackColor);
   for (PictureItem& item : pictures) {
+    if (TiedToMissingObject(item.tie) || !PictureInPass(item)) continue;
     PictureToAbsolute(item);
     const platform::Rect rect = PixelRect(item);
     PictureToRelative(item);
     if (rect.IsEmpty()) continue;
+    // Measured where it would go: the rectangle is all it covers.
+    if (dc.DrawingHeld()) {
+      dc.FillRect(rect, platform::Brush::Solid(background));
+      continue;
+    }
     const std::optional<platform::Color> under =
         !item.transparent && fill ? std::optional<platform::Color>(background) : std::nullopt;
     if (under) dc.FillRect(rect, platform::Brush::Solid(*under));

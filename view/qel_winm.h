@@ -70,6 +70,10 @@ class TQELWinm : public TQELWint {
   // transparent (or a metafile is drawn without "With back color").
   void DrawPictures(FigurePainter& painter);
   void DrawPictures(platform::DC& dc);
+  // Whether the paint pass under way draws the picture (a figure window's drag paints the pictures
+  // that move with it apart from the others). No pass draws a picture tied to an object that does
+  // not exist, nor can it be picked.
+  virtual bool PictureInPass(const PictureItem& /*item*/) const { return true; }
   // Removes the (first) picture of that id.
   void DeletePicture(std::int32_t id);
   void FreePictureList() { pictures.clear(); }

@@ -105,6 +105,10 @@ class TQELWint : public TGridWin {
                             kernel::Real oldHalfHeight);
   virtual kernel::Point2 ObjectPosition(int /*object*/) { return {0, 0}; }
   virtual bool IsObjectShown(int /*object*/) { return true; }
+  // Whether the object exists now: a text or picture tied to one that does not is drawn nowhere
+  // and cannot be picked, as the object's own label.
+  virtual bool ObjectExists(int /*object*/) const { return true; }
+  bool TiedToMissingObject(std::int32_t tie) const { return tie >= 0 && !ObjectExists(tie); }
   // The text an item shows.
   virtual std::string GetItemText(const TextItem& item) { return item.text; }
   // Loads the entry of an evaluated text's code.

@@ -33,7 +33,7 @@ void DrawDragFrame(platform::FrameWindow& window, PointI corner, platform::SizeI
 std::optional<TextHit> TQELWint::HitText(PointI pixel, TextList& list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     TextItem item = list[i];
-    if (!item.shown) continue;
+    if (!item.shown || TiedToMissingObject(item.tie)) continue;
     TextToAbsolute(item);
     const PointI corner{XToScreen(item.x), YToScreen(item.y)};
     const PointI offset{pixel.x - corner.x, pixel.y - corner.y};

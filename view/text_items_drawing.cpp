@@ -51,7 +51,7 @@ void TQELWint::PaintTextItem(FigurePainter& painter, TextItem& item, bool forceT
   } else {
     pixel = {view::XToScreen(m, corner.x), view::YToScreen(m, corner.y)};
   }
-  const bool hidden = TextItemHideFlag(item) && !IsObjectShown(item.tie);
+  const bool hidden = (TextItemHideFlag(item) && !IsObjectShown(item.tie)) || TiedToMissingObject(item.tie);
   if (pixel.x >= 0 && pixel.y >= 0 && item.shown && !hidden) {
     const bool opaque = !forceTransparent && !item.transparent;
     painter.Text(pixel, text, 1, -1, opaque ? std::optional<kernel::ColorRef>(background) : std::nullopt);
@@ -69,7 +69,7 @@ void TQELWint::DrawTextList(FigurePainter& painter, TextList& list, bool forceTr
   if (painter.SetsTextsItself()) {
     // Set by the writer's typesetter, each text centred where its box was last drawn.
     for (TextItem& item : list) {
-      if (!item.shown || !TextInPass(list, item)) continue;
+      if (!item.shown || TiedToMissingObject(item.tie) || !TextInPass(list, item)) continue;
       const bool fromCorner = SetFromCorner(item);
       TextStyle style = painter.state().text;
       // The item's font, by whose size on the screen the writer sizes the text.

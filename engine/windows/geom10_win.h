@@ -590,6 +590,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
     std::array<std::uint16_t, shell::kColorRoleCount> roles{};
     kernel::ColorArray colors{};
     std::array<kernel::Real, 3> scene{};
+    // Per picture tied to an object: whether the object exists, and where it stands.
+    std::vector<std::array<kernel::Real, 3>> tiedPictures{};
     bool operator==(const BackgroundKey&) const = default;
   };
   BackgroundKey CurrentBackgroundKey() const;

@@ -168,6 +168,7 @@ class TGeomWin : public TFuncWin {
   bool PointToScreen(int i, platform::PointI& pixel) const;
   // A text tied to point i stands beside it.
   kernel::Point2 ObjectPosition(int i) override;
+  bool ObjectExists(int i) const override { return tables().PointExists(i); }
   // The list of the objects a text can be tied to: the names of the existing points in index
   // order (textItems.objectMap gets each row's point), the row of point `tie` selected.
   void ObjectName(platform::Dialog& dialog, int listId, int tie) override;

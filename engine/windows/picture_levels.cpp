@@ -31,7 +31,15 @@ void TGeom10Win::TextPictureChanged() { InvalidateBuffer(shell::kWholeBitmap); }
 
 TGeom10Win::BackgroundKey TGeom10Win::CurrentBackgroundKey() const {
   const kernel::Box2& b = mapping.box;
-  return {{b.xmin, b.xmax, b.ymin, b.ymax}, preWin.width, preWin.height, preWin.roles, preWin.colors, BackgroundScene()};
+  BackgroundKey key{{b.xmin, b.xmax, b.ymin, b.ymax}, preWin.width, preWin.height, preWin.roles, preWin.colors, BackgroundScene()};
+  // The pictures tied to points stand where the points stand now, or nowhere.
+  for (const view::PictureItem& item : pictures) {
+    if (item.tie < 0) continue;
+    const bool exists = ObjectExists(item.tie);
+    const kernel::Point2 at = exists ? tables().xy[static_cast<std::size_t>(item.tie)] : kernel::Point2{};
+    key.tiedPictures.push_back({exists ? kernel::Real{1} : kernel::Real{0}, at.x, at.y});
+  }
+  return key;
 }
 
 void TGeom10Win::EnsurePictureLevels() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "kernel/point_in_polygon.h"
@@ -13,16 +14,6 @@ namespace {
 std::vector<IntPoint2> Polygon(std::vector<IntPoint2> vertices) {
   vertices.push_back({-99, -99});
   return vertices;
-}
-
-Real ShoelaceArea(const std::vector<Point2>& v) {
-  Real twice = 0;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const Point2& a = v[i];
-    const Point2& b = v[(i + 1) % v.size()];
-    twice += a.x * b.y - a.y * b.x;
-  }
-  return std::fabs(twice) / 2;
 }
 
 TEST(PointInPolygon, SquareInsideBoundaryAndOutside) {
@@ -93,7 +84,20 @@ TEST(PointInPolygon, PixelTestCountsHalfOpenEdges) {
   }
 }
 
-TEST(PointInPolygon, LatticeCountsFollowPick) {
+// The interior count of a small polygon by testing every lattice point of its box.
+Real CountedInside(const std::vector<Point2>& vertices) {
+  std::vector<IntPoint2> polygon;
+  for (const Point2& v : vertices) polygon.push_back({static_cast<std::int32_t>(v.x), static_cast<std::int32_t>(v.y)});
+  const auto n = static_cast<std::int32_t>(polygon.size());
+  polygon.push_back({});
+  Real inside = 0;
+  for (std::int32_t y = -20; y <= 20; ++y) {
+    for (std::int32_t x = -20; x <= 20; ++x) inside += PointInPolygonInt(x, y, polygon, n) ? 1 : 0;
+  }
+  return inside;
+}
+
+TEST(PointInPolygon, LatticeCountsOfSmallPolygonsAreThoseOfTheInsideTest) {
   const struct {
     std::vector<Point2> vertices;
     Real interior, boundary;
@@ -102,40 +106,46 @@ TEST(PointInPolygon, LatticeCountsFollowPick) {
       {{{0, 0}, {4, 0}, {0, 4}}, 3, 12},
       {{{0.9L, 0.5L}, {4.7L, 0.2L}, {0.1L, 4.99L}}, 3, 12},      // counted on the truncated vertices
       {{{-2.7L, -2.7L}, {2.7L, -2.7L}, {2.7L, 2.7L}, {-2.7L, 2.7L}}, 9, 16},  // truncated toward zero
-      {{{1e6L, 1e6L}, {1e6L + 300, 1e6L + 7}, {1e6L + 280, 1e6L + 211}, {1e6L + 13, 1e6L + 190}}, -1, -1},
+      {{{0, 0}, {9, 0}, {9, 9}, {5, 2}, {0, 9}}, 36, 29},         // not convex
+      {{{0, 0}, {6, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}}, 25, 24},  // vertices repeated
+      {{{0, 0}, {6, 6}, {6, 0}, {0, 6}}, 8, 24},                  // crossing itself: scanned
+      {{{0, 0}, {8, 0}, {8, 8}, {4, 0}, {0, 8}}, 18, 32},         // touching itself at (4, 0)
+      {{{0, 0}, {6, 0}, {3, 0}}, 0, 12},                          // on one line, there and back
+      {{{0, 0}, {3, 6}}, 0, 6},
   };
   for (const auto& c : cases) {
-    Point2 counts{-1, -1};
-    ASSERT_TRUE(LatticePointCounts(c.vertices, counts));
-    if (c.interior >= 0) {
-      EXPECT_EQ(counts.x, c.interior);
-      EXPECT_EQ(counts.y, c.boundary);
-    }
-    std::vector<Point2> truncated;
-    for (const Point2& v : c.vertices) truncated.push_back({std::trunc(v.x), std::trunc(v.y)});
-    EXPECT_EQ(ShoelaceArea(truncated), counts.x + counts.y / 2 - 1);
+    const LatticeCounts counts = LatticePointCounts(c.vertices);
+    ASSERT_TRUE(counts.interior && counts.boundary);
+    EXPECT_EQ(*counts.interior, c.interior) << c.vertices.size();
+    EXPECT_EQ(*counts.interior, CountedInside(c.vertices)) << c.vertices.size();
+    EXPECT_EQ(*counts.boundary, c.boundary) << c.vertices.size();
   }
+  const LatticeCounts none = LatticePointCounts(std::vector<Point2>{});
+  EXPECT_EQ(none.interior, 0);
+  EXPECT_EQ(none.boundary, 0);
 }
 
-TEST(PointInPolygon, LatticeCountsOfDegenerateAndUnsafePolygons) {
-  Point2 counts{-1, -1};
-  ASSERT_TRUE(LatticePointCounts(std::vector<Point2>{{0, 0}, {3, 6}}, counts));
-  EXPECT_EQ(counts.x, 0);
-  EXPECT_EQ(counts.y, 6);  // there and back
-  ASSERT_TRUE(LatticePointCounts(std::vector<Point2>{}, counts));
-  EXPECT_EQ(counts.x, 0);
-  EXPECT_EQ(counts.y, 0);
-
-  const std::vector<Point2> refused[] = {
-      {{0, 0}, {1e10L, 0}, {0, 5}},
-      {{0, 0}, {NAN, 0}, {0, 5}},
-      {{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}},  // more points than a scan may examine
+// Polygons far larger than a scan may cover: the boundary is always counted, the interior of a
+// simple polygon by its area, that of one crossing itself not at all.
+TEST(PointInPolygon, LatticeCountsOfLargePolygons) {
+  const Real big = 999'999'999;
+  const struct {
+    std::vector<Point2> vertices;
+    std::optional<Real> interior, boundary;
+  } cases[] = {
+      {{{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}}, 4999.0L * 4999, 20000},
+      {{{0, 0}, {1e6L, 0}, {0, 1e6L}}, 499'998'500'001.0L, 3e6L},
+      {{{-big, -big}, {big, -big}, {big, big}, {-big, big}}, (2 * big - 1) * (2 * big - 1), 8 * big},
+      {{{0, 0}, {6000, 0}, {6000, 6000}, {3000, 1}, {0, 6000}}, 17'994'000, 18002},  // not convex
+      {{{0, 0}, {5000, 0}, {0, 5000}, {5000, 5000}}, std::nullopt, 20000},  // crossing itself
+      {{{0, 0}, {5000, 5000}, {2000, 2000}}, 0, 10000},                      // on one line
+      {{{0, 0}, {1e10L, 0}, {0, 5}}, std::nullopt, std::nullopt},             // outside the safe range
+      {{{0, 0}, {NAN, 0}, {0, 5}}, std::nullopt, std::nullopt},
   };
-  for (const auto& vertices : refused) {
-    counts = {-1, -1};
-    EXPECT_FALSE(LatticePointCounts(vertices, counts));
-    EXPECT_EQ(counts.x, 0);
-    EXPECT_EQ(counts.y, 0);
+  for (const auto& c : cases) {
+    const LatticeCounts counts = LatticePointCounts(c.vertices);
+    EXPECT_EQ(counts.interior, c.interior) << c.vertices[1].x;
+    EXPECT_EQ(counts.boundary, c.boundary) << c.vertices[1].x;
   }
 }
 

@@ -504,6 +504,33 @@ TEST_F(AnimMeasCommands, MeasurementsAreAddedShownSwitchedAndDeleted) {
   EXPECT_EQ(w.textItems.measurements.size(), 1u);
 }
 
+// The lattice counts of a polygon far too large to scan: the boundary and the interior of a simple
+// one are measured; the interior of one crossing itself cannot be counted and is out of bounds.
+TEST_F(AnimMeasCommands, LatticeCountsOfALargePolygonAreMeasuredOrOutOfBounds) {
+  PlaneWindow w(0);
+  w.FreePoint(0, 0);
+  w.FreePoint(5000, 0);
+  w.FreePoint(5000, 5000);
+  w.FreePoint(0, 5000);
+  ScriptedResponder script;
+  Measurements(w, [&](Dialog& d) {
+    for (const char* text : {"[PICKB](ABCD)", "[PICKI](ABCD)", "[PICKB](ACBD)", "[PICKI](ACBD)"}) {
+      d.SetItemText(plane::kMeasEdit, text);
+      d.PressButton(plane::kMeasAdd);
+    }
+  }, script, 1);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"out of bounds"});
+  ASSERT_EQ(w.textItems.measurements.size(), 3u);
+  const auto shown = [&w](std::size_t i) { return w.GetItemText(w.textItems.measurements[i]); };
+  const auto number = [&w](kernel::Real v) {
+    const std::string text = w.FormatNumber(v, false);
+    return text.substr(text.find_first_not_of(' '));
+  };
+  EXPECT_EQ(shown(0), "[PICKB](ABCD) = " + number(20000));
+  EXPECT_EQ(shown(1), "[PICKI](ABCD) = " + number(24'990'001));
+  EXPECT_EQ(shown(2), "[PICKB](ACBD) = " + number(20000));
+}
+
 // The measurements dialog is modal: while it is open the window's tool dialogs wait, and they
 // show it, greyed (the slider's arrows do not move it); they answer again once it is closed.
 TEST_F(AnimMeasCommands, WhileTheMeasurementsAreOpenTheSliderPanelWaitsGreyed) {

@@ -24,6 +24,8 @@
 #include "view/figure_painter.h"
 #include "view/meta_dlg.h"
 #include "view/pictex_dlg.h"
+#include "view/picture_item.h"
+#include "view/picture_window.h"
 #include "view/text_item_dlg.h"
 
 namespace {
@@ -362,6 +364,99 @@ TEST_F(FigureTexts, APastedPictureCanBeAnchoredToAPointAndFollowsIt) {
   });
   w.PastePicture(w.XToScreen(moved.x1) + 2, w.YToScreen(moved.y2) + 2);
   EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// A text or a picture tied to a point that does not exist (its line moved off the circle it met,
+// or the step that made it undone) is drawn nowhere, goes into no export and cannot be picked, as
+// the point's own label; with its point back it shows again.
+TEST_F(FigureTexts, TextsAndPicturesTiedToAPointThatIsGoneAreNotDrawn) {
+  const auto paint = [](FixedView& w) {
+    platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+    for (int level = 0; level < shell::kBitmapLevels; ++level) w.InvalidateBuffer(level);
+    w.wing.pictureValid = 0;
+    w.PaintInto(*picture.CreateDC());
+    return picture;
+  };
+  const auto same = [](const platform::Bitmap& a, const platform::Bitmap& b) {
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  for (const bool picture : {false, true}) {
+    for (const bool undone : {false, true}) {
+      SCOPED_TRACE(std::string(picture ? "picture" : "text") + (undone ? ", undone" : ", moved off"));
+      FixedView w;
+      const int o = w.FreePoint(0, 0);
+      const int p = w.FreePoint(2, 0);
+      ASSERT_EQ(w.Step(91, {o, p}), 0);
+      const int circle = w.tables().last_circle;
+      const int a = w.FreePoint(-3, 1);
+      const int b = w.FreePoint(3, 1);
+      ASSERT_EQ(w.Step(116, {a, b}), 0);
+      ASSERT_EQ(w.Step(104, {a, b, o, p, w.tables().last_line, circle, -1}), 0);
+      const int g = b + 1;
+      ASSERT_TRUE(w.tables().PointExists(g));
+      // Up and right of G: anchored at the origin it would stand over the circle's top.
+      const Point2 offset{0.5L, 2.5L};
+      if (picture) {
+        view::PictureItem item = *view::MakePicture(BlueMetafile(40, 40));
+        item.tie = g;
+        item.transparent = 0;
+        item.x1 = offset.x;
+        item.x2 = offset.x + 1;
+        item.y1 = offset.y - 1;
+        item.y2 = offset.y;
+        w.pictures.push_back(std::move(item));
+      } else {
+        view::TextItem item = plane_test::FigureText("tied to G", offset.x, offset.y);
+        item.tie = static_cast<std::int16_t>(g);
+        item.transparent = 0;
+        w.textItems.plain.push_back(item);
+      }
+      const platform::Bitmap withPoint = paint(w);
+
+      if (undone) {
+        ASSERT_TRUE(w.DispatchCommand(98));
+      } else {
+        w.tables().xy[a] = {-3, 3};
+        w.tables().xy[b] = {3, 3};
+        const std::uint16_t moved[] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+        w.ReplayMovedPoints(moved);
+      }
+      ASSERT_FALSE(w.tables().PointExists(g));
+      const platform::Bitmap gone = paint(w);
+      const PointI where = w.Pixel(offset.x + 0.1L, offset.y - 0.1L);
+      EXPECT_FALSE(picture ? w.HitPicture(where).has_value() : w.HitText(where, w.textItems.plain).has_value());
+      TextRecorder exported(w.mapping, true);
+      w.DrawTexts(exported);
+      EXPECT_TRUE(exported.texts.empty());
+
+      // The same window without the tied item paints the same picture.
+      const std::vector<view::PictureItem> pictures = w.pictures;
+      const view::TextList texts = w.textItems.plain;
+      w.pictures.clear();
+      w.textItems.plain.clear();
+      EXPECT_TRUE(same(gone, paint(w)));
+      w.pictures = pictures;
+      w.textItems.plain = texts;
+
+      // With its point back it is drawn as before.
+      if (undone) {
+        ASSERT_TRUE(w.DispatchCommand(94));
+      } else {
+        w.tables().xy[a] = {-3, 1};
+        w.tables().xy[b] = {3, 1};
+        const std::uint16_t moved[] = {static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
+        w.ReplayMovedPoints(moved);
+      }
+      ASSERT_TRUE(w.tables().PointExists(g));
+      if (!undone) EXPECT_TRUE(same(withPoint, paint(w)));
+      else EXPECT_FALSE(same(gone, paint(w)));
+    }
+  }
 }
 
 TEST(CoordinateText, StandsCentredAtTheMouseInsideTheWindow) {

@@ -158,13 +158,18 @@ TEST_F(MeasuringTerms, ATermNamesAtMostAHundredPoints) {
   ExpectCases(w, {{"[PER](A->V_2)", kLength, perimeter}, {"[PER](A->W_2)", 17, 0}});
 }
 
-TEST_F(MeasuringTerms, LatticeCountsOnlyInTheEuclideanPlaneAndOnlyOverPolygonsThatCanBeScanned) {
+TEST_F(MeasuringTerms, LatticeCountsOnlyInTheEuclideanPlaneAndWhereACountCanBeMade) {
   PlaneWindow euclidean(0);
   euclidean.FreePoint(0, 0);
   euclidean.FreePoint(1e6, 0);
   euclidean.FreePoint(0, 1e6);
-  // A triangle far too large to scan is refused, not counted as empty.
-  ExpectCases(euclidean, {{"[PICKB](ABC)", 17, 0}, {"[PICKI](ABC)", 17, 0}});
+  euclidean.FreePoint(1e6, 1e6);
+  // A triangle far too large to scan is counted all the same; a polygon crossing itself has its
+  // boundary counted, and its interior, too large to scan, is refused rather than taken as empty.
+  ExpectCases(euclidean, {{"[PICKB](ABC)", kLength, 3e6},
+                          {"[PICKI](ABC)", kLength, 499'998'500'001.0L},
+                          {"[PICKB](ABCD)", kLength, 4e6},
+                          {"[PICKI](ABCD)", 17, 0}});
 
   PlaneWindow hyperbolic(1);
   hyperbolic.FreePoint(0, 0);

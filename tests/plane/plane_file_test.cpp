@@ -503,8 +503,9 @@ TEST_F(PlaneFileTest, AFigureOpensInTheViewItWasSavedInWithItsMeasurementsInPlac
 
 // A figure saved from a maximised window opens maximised, so its measurement block stands where
 // it stood, each line as far below the one before.
-// Opened into a small window, into a maximised one, or as the file the window starts with: the
-// window is maximised, all of it shows the figure, and the measurements stand where they stood.
+// Opened into a small window, into a maximised one, or as the file the window starts with (also
+// where the settings of the window kind, kept maximised, show it maximised first): the window is
+// maximised, all of it shows the figure, and the measurements stand where they stood.
 TEST_F(PlaneFileTest, AFigureSavedMaximisedOpensMaximisedWithItsMeasurementsWhereTheyStood) {
   const std::string path = (folder_ / "maximised.kv2").string();
   const auto pixelsOf = [](plane::TGeomEWin& w) {
@@ -537,11 +538,22 @@ TEST_F(PlaneFileTest, AFigureSavedMaximisedOpensMaximisedWithItsMeasurementsWher
     SaveAs(w, path);
     w.Destroy();
   }
-  for (const char* opening : {"into a small window", "into a maximised window", "started with the file"}) {
+  for (const char* opening : {"into a small window", "into a maximised window", "started with the file",
+                              "started with the file over settings kept maximised"}) {
     SCOPED_TRACE(opening);
     const std::string way = opening;
     plane_test::LinkedWindow reader;
-    if (way == "started with the file") {
+    if (way == "started with the file over settings kept maximised") {
+      // The last window of the kind was closed maximised; its settings are read at the start.
+      PlaneWindow last(0);
+      last.ShowMaximized();
+      platform::Application::ProcessPendingEvents();
+      last.qelWin.writeSettings = 1;
+      ASSERT_TRUE(last.WriteSettings());
+      last.qelWin.writeSettings = 0;
+      last.Destroy();
+    }
+    if (way.starts_with("started with the file")) {
       // As the launcher opens a window for a file named on the command line.
       reader.reset(new plane::TGeom2Win(nullptr, "noname1.kv2", 0));
       reader->fileMsg.startupFileName = path;

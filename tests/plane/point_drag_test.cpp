@@ -21,6 +21,8 @@
 #include "platform/dc.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "view/picture_item.h"
+#include "view/picture_window.h"
 #include "view/qel_wing.h"
 #include "view/text_item.h"
 
@@ -410,6 +412,60 @@ TEST_F(PointDrag, FillsAndTextsOnMovingPointsFollowTheDrag) {
     EXPECT_EQ(w.moving.lines[0] != 0, filled);  // a moving fill moves the whole figure
     EXPECT_EQ(w.LayeredDragDifference(d), 0) << filled;
   }
+}
+
+// A pasted picture tied to a point moves with it at every move of a drag, under the objects as a
+// whole repaint has it (a still segment crosses it); an untied one stays. Dragged with the mouse
+// over kept levels, the window shows the picture where the point ends.
+TEST_F(PointDrag, PicturesTiedToMovingPointsFollowTheDrag) {
+  const auto build = [](DragWindow& w) {
+    const int a = w.FreePoint(-4, 2.3L);
+    const int b = w.FreePoint(4, 2.3L);
+    EXPECT_EQ(w.Step(111, {a, b, -1, 0, 0, 0}), 0);
+    const int c = w.FreePoint(2, 2);
+    const int d = w.FreePoint(3, 3);
+    EXPECT_EQ(w.Step(111, {c, d, -1, 0, 0, 0}), 0);
+    for (const bool tied : {true, false}) {
+      view::PictureItem picture = *view::MakePicture(BlueMetafile(40, 40));
+      picture.tie = tied ? d : view::kPictureUntied;
+      picture.transparent = tied ? 0 : 1;
+      // Relative to D when tied: from D's left below it to its right above it.
+      picture.x1 = tied ? -0.3L : -3;
+      picture.x2 = tied ? 0.5L : -2;
+      picture.y1 = tied ? -0.9L : 2;
+      picture.y2 = tied ? 0.2L : 3;
+      w.pictures.push_back(std::move(picture));
+    }
+    return d;
+  };
+  {
+    DragWindow w;
+    const int d = build(w);
+    w.MarkDragOf(d);
+    // Compared with the picture drawn anew, none of its levels kept.
+    EXPECT_EQ(w.LayeredDragDifference(d, {}, -1, [&w] {
+      for (int level = 0; level < shell::kBitmapLevels; ++level) w.InvalidateBuffer(level);
+    }), 0);
+  }
+  DragWindow w;
+  build(w);
+  for (int k = 0; k < 2; ++k) {  // the same picture twice: the levels are kept
+    w.Invalidate(false);
+    w.UpdateNow();
+  }
+  ASSERT_EQ(w.preWin.bufferValid[shell::kBackgroundBitmap], shell::kLevelKept);
+  w.Drag(Point2{3, 3}, {w.Pixel({1, -1}), w.Pixel({-1, -2}), w.Pixel({-1, -2})});
+  w.UpdateNow();
+  platform::Bitmap shown(w.ClientWidth(), w.ClientHeight());
+  ASSERT_TRUE(shown.CopyFrom(*w.GetDC(), {0, 0, shown.width(), shown.height()}));
+  platform::Bitmap anew(w.ClientWidth(), w.ClientHeight());
+  for (int level = 0; level < shell::kBitmapLevels; ++level) w.InvalidateBuffer(level);
+  w.PaintInto(*anew.CreateDC());
+  int differing = 0;
+  for (int y = 0; y < anew.height(); ++y) {
+    for (int x = 0; x < anew.width(); ++x) differing += shown.GetPixel(x, y) != anew.GetPixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 // Ticks, arrowheads, arcs, brackets and rays on what a drag moves are drawn with the moving

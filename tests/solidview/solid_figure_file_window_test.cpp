@@ -78,6 +78,48 @@ TEST_F(SolidFileWindow, ASavedCubeOpensInTheSameViewAndSavesToTheSameBytes) {
   space_file_window::ExpectSavedAgainAlike(*opened, first);
 }
 
+// A figure saved maximised, opened by a window its settings show maximised as it starts: the
+// whole window shows it and its measurements stand where they were saved.
+TEST_F(SolidFileWindow, AFigureStartedOverSettingsKeptMaximisedKeepsItsMeasurementsInPlace) {
+  const std::string path = PathOf("maximised.kv3");
+  const auto placesOf = [](solidview::TGeom3Win& w) {
+    platform::Application::ProcessPendingEvents();
+    w.RefreshView();
+    std::vector<platform::PointI> places;
+    for (const view::TextItem& item : w.textItems.measurements) {
+      platform::PointI at;
+      EXPECT_TRUE(w.WorldToPixel({w.mapping.centre.x + item.x, w.mapping.centre.y + item.y}, at));
+      places.push_back(at);
+    }
+    return places;
+  };
+  std::vector<platform::PointI> saved;
+  int width = 0;
+  int height = 0;
+  {
+    SolidWindow cube = UnitCube();
+    cube->ShowMaximized();
+    for (const char* text : {"AB", "BC", "CD"}) cube->AddTextItem(text, 0, true);
+    saved = placesOf(*cube);
+    width = cube->ClientWidth();
+    height = cube->ClientHeight();
+    SaveAs(*cube, path);
+    cube->qelWin.writeSettings = 1;
+    ASSERT_TRUE(cube->WriteSettings());
+    cube->qelWin.writeSettings = 0;
+  }
+  SolidWindow started(new solidview::TGeom3Win(nullptr, "noname.kv3"));
+  started->qelWin.writeSettings = 0;
+  started->fileMsg.startupFileName = path;
+  started->Create();
+  started->Show();
+  const std::vector<platform::PointI> read = placesOf(*started);
+  EXPECT_TRUE(started->IsMaximized());
+  EXPECT_EQ(started->ClientWidth(), width);
+  EXPECT_EQ(started->ClientHeight(), height);
+  EXPECT_EQ(read, saved);
+}
+
 TEST_F(SolidFileWindow, ADamagedOrNewerFileLeavesTheFigureColoursAndSettings) {
   const std::string good = PathOf("cube.kv3");
   const std::string bad = PathOf("bad.kv3");

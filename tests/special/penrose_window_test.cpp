@@ -25,6 +25,7 @@
 #include "resources/resource_library.h"
 #include "shell/col_win.h"
 #include "shell/message_numbers.h"
+#include "shell/msg_dlg.h"
 #include "special/penrose_win.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
@@ -105,14 +106,16 @@ TEST_F(PenroseWindow, MouseAttachUndoRedoAndTheModifiedFlag) {
   auto w = Open();
   w->LoadPatch(kSingleKite);
   ASSERT_EQ(w->penrose.TileCount(), 1);
-  // Left attaches a kite, right a dart; neither marks the figure modified.
+  // Left attaches a kite, right a dart; each marks the figure modified.
   Click(*w, OpenEdgePixel(*w), platform::MouseButton::Left);
   ASSERT_EQ(w->penrose.TileCount(), 2);
   EXPECT_EQ(w->penrose.tiles[1].type, 0);
+  EXPECT_EQ(w->fileMsg.modified, 1);
+  w->fileMsg.modified = 0;
   Click(*w, OpenEdgePixel(*w), platform::MouseButton::Right);
   ASSERT_GE(w->penrose.TileCount(), 3);
   EXPECT_EQ(w->penrose.tiles.back().type, 1);
-  EXPECT_EQ(w->fileMsg.modified, 0);
+  EXPECT_EQ(w->fileMsg.modified, 1);
   EXPECT_FALSE(w->QueryCommand(special::kCmdPenroseRedo).enabled);
   EXPECT_TRUE(w->QueryCommand(special::kCmdPenroseUndo).enabled);
 
@@ -128,12 +131,14 @@ TEST_F(PenroseWindow, MouseAttachUndoRedoAndTheModifiedFlag) {
   w->UpdateView();
   w->DispatchCommand(special::kCmdPenroseRedo);
   EXPECT_EQ(w->penrose.TileCount(), before);
-  EXPECT_EQ(w->fileMsg.modified, 0);
+  EXPECT_EQ(w->fileMsg.modified, 1);
   for (const Point2& v : w->penrose.vertices) EXPECT_TRUE(w->InView(v)) << v.x << "," << v.y;
 
-  // A click away from every edge does nothing.
+  // A click away from every edge does nothing, nor marks anything.
+  w->fileMsg.modified = 0;
   Click(*w, {2, 2}, platform::MouseButton::Left);
   EXPECT_EQ(w->penrose.TileCount(), before);
+  EXPECT_EQ(w->fileMsg.modified, 0);
 
   // The view grows with the tiling: after each attach every vertex is in sight.
   platform::ScriptedResponder refusals;  // a side the rules refuse shows its message
@@ -144,8 +149,10 @@ TEST_F(PenroseWindow, MouseAttachUndoRedoAndTheModifiedFlag) {
     for (const Point2& v : w->penrose.vertices) EXPECT_TRUE(w->InView(v)) << k << ": " << v.x << "," << v.y;
   }
 
-  // New starts again from one tile.
+  // New asks to save the changed tiling, then starts again from one tile.
+  refusals.OnDialog("YNCMBOX", [](platform::Dialog& d) { d.PressButton(shell::kNoButton); });
   w->DispatchCommand(view::kCmdNew);
+  EXPECT_TRUE(refusals.Finished());
   EXPECT_EQ(w->penrose.TileCount(), 1);
   EXPECT_EQ(w->fileMsg.named, 0);
   EXPECT_EQ(w->fileMsg.modified, 0);
@@ -177,6 +184,10 @@ TEST_F(PenroseWindow, ColourModesRecolouringAndRecentring) {
   Click(*w, PixelOf(*w, centre), platform::MouseButton::Left);
   EXPECT_EQ(w->penrose.tiles[2].color, 20);
   EXPECT_EQ(w->penrose.placements[w->penrose.tileRecord[2]].color, 20);
+  EXPECT_EQ(w->fileMsg.modified, 1);
+  // The same colour again changes nothing.
+  w->fileMsg.modified = 0;
+  Click(*w, PixelOf(*w, centre), platform::MouseButton::Left);
   EXPECT_EQ(w->fileMsg.modified, 0);
 
   // Right recentres on the mouse and marks the figure modified; Last window goes back.
@@ -281,6 +292,14 @@ TEST_F(PenroseWindow, RotateAsksTheAngleAndFitsTheView) {
   EXPECT_TRUE(preset >= 10 && preset <= 49) << offered;
   EXPECT_EQ(w->penrose.rotation, -40);
   for (const Point2& v : w->penrose.vertices) EXPECT_TRUE(w->InView(v));
+  // The turned tiling is a change: closing asks to save it.
+  EXPECT_EQ(w->fileMsg.modified, 1);
+  script.OnDialog("YNCMBOX", [](platform::Dialog& d) { d.PressButton(platform::IDCANCEL); });
+  EXPECT_FALSE(w->CheckModified());
+  EXPECT_TRUE(script.Finished());
+  w->fileMsg.modified = 0;
+  w->RotateBy(0);
+  EXPECT_EQ(w->fileMsg.modified, 0);
   w->Destroy();
 }
 
