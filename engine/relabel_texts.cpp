@@ -4,6 +4,10 @@ namespace engine {
 
 namespace {
 
+// Placeholders of a swap: texts no label can contain.
+constexpr std::string_view kFirstPlaceholder = "```";
+constexpr std::string_view kSecondPlaceholder = ";;;";
+
 // Inside a bracketed keyword such as [SEG]: a "]" comes before any "[".
 bool InsideBrackets(std::string_view text, std::size_t pos) {
   const std::size_t close = text.find(']', pos);
@@ -43,6 +47,14 @@ int RelabelTextItems(std::span<std::string> texts, std::string_view old_label, s
   for (std::string& text : texts) {
     if (!RelabelText(text, old_label, new_label)) ++too_long;
   }
+  return too_long;
+}
+
+int SwapLabelsInTextItems(std::span<std::string> texts, std::string_view first, std::string_view second) {
+  int too_long = RelabelTextItems(texts, first, kFirstPlaceholder);
+  too_long += RelabelTextItems(texts, second, kSecondPlaceholder);
+  too_long += RelabelTextItems(texts, kSecondPlaceholder, first);
+  too_long += RelabelTextItems(texts, kFirstPlaceholder, second);
   return too_long;
 }
 

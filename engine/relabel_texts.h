@@ -22,4 +22,8 @@ bool RelabelText(std::string& text, std::string_view old_label, std::string_view
 // would make them too long, so the caller can report them.
 int RelabelTextItems(std::span<std::string> texts, std::string_view old_label, std::string_view new_label);
 
+// Exchanges the labels first and second in every text, through placeholders no label can contain;
+// the number of replacements refused because a text would become too long.
+int SwapLabelsInTextItems(std::span<std::string> texts, std::string_view first, std::string_view second);
+
 }  // namespace engine

@@ -1,18 +1,15 @@
 #include "engine/step_history.h"
 
-#include "kernel/labels.h"
-
 namespace engine {
 
 namespace {
 
 constexpr int kRelabelKind = 120;
+constexpr int kSwapKind = 123;
 constexpr int kCopyKind = 457;
 
-std::string LabelName(std::uint16_t label) {
-  std::string name;
-  kernel::FormatLabel(label, name);
-  return name;
+bool RenamesLabels(const ConstructionRecord& step) {
+  return step.kind == kRelabelKind || step.kind == kSwapKind;
 }
 
 }  // namespace
@@ -147,7 +144,7 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     UndoneStep undone = std::move(redo.back());
     redo.pop_back();
     ConstructionRecord& step = undone.step;
-    if (step.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(step.operands[0]), LabelName(step.operands[2]));
+    if (undone.effects.empty() && RenamesLabels(step)) hooks.RenameStepLabelsInTexts(step, false);
     // The step comes back as it was made: its save-labels word too, whatever the option says now
     // (a copy always makes new points, and a transformation keeps the choice it was made with).
     // It takes the place after the last step, which steps taken out since may have moved.
@@ -177,7 +174,9 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
 
 UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
   ConstructionRecord& last = steps.back();
-  if (last.kind == kRelabelKind) hooks.RenameLabelInTexts(LabelName(last.operands[2]), LabelName(last.operands[0]));
+  const auto owned = effects_.find(last.id);
+  if ((last.id == 0 || owned == effects_.end()) && RenamesLabels(last))
+    hooks.RenameStepLabelsInTexts(last, true);
   const std::int16_t s = static_cast<std::int16_t>(last.sequence - 1);
   if (macro_last > s) macro_last = s;
   if (macro_first > macro_last) macro_first = macro_last;
@@ -189,9 +188,9 @@ UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
     marks.pop_back();
   }
   if (last.id != 0) undone.fills = hooks.CutFills(last.id);
-  if (const auto found = effects_.find(last.id); last.id != 0 && found != effects_.end()) {
-    undone.effects = std::move(found->second);
-    effects_.erase(found);
+  if (last.id != 0 && owned != effects_.end()) {
+    undone.effects = std::move(owned->second);
+    effects_.erase(owned);
     for (auto it = undone.effects.rbegin(); it != undone.effects.rend(); ++it) {
       if (it->undo) it->undo();
     }

@@ -59,8 +59,10 @@ class HistoryHooks {
   virtual ~HistoryHooks() = default;
   // The figure's edit lock (password with mask 2); false denies Undo and Redo.
   virtual bool CheckEditLock() { return true; }
-  // Renames a label in every text item of the figure.
-  virtual void RenameLabelInTexts(const std::string& /*old_name*/, const std::string& /*new_name*/) {}
+  // A relabel or swap owns the texts it renamed (a side effect its command registers). One that
+  // owns none, read from a figure file, renames its labels in the texts back on Undo (undo set)
+  // and again on Redo.
+  virtual void RenameStepLabelsInTexts(const ConstructionRecord& /*step*/, bool /*undo*/) {}
   // The fill records: taking those a step added (they carry its identity) out of the list; and
   // putting taken ones back at its end.
   virtual std::vector<kernel::FillRecord> CutFills(std::uint32_t /*owner*/) { return {}; }
@@ -121,9 +123,9 @@ class StepHistory {
   int UndoRedo(int type, bool update, HistoryHooks& hooks);
   // Takes the last step out of the history for good, as a block of steps taken back as a whole
   // does (Import Undo): what it owned goes with it as on Undo (its undo marks and fills, its side
-  // effects, whose undo runs, the name a relabelling gave in the texts), and nothing is kept for
-  // Redo. The figure is not rebuilt: the caller does that once after the block. The step taken
-  // out; none when the history holds only its first step or the last step is protected.
+  // effects, whose undo runs, the texts a relabel or swap renamed), and nothing is kept for Redo.
+  // The figure is not rebuilt: the caller does that once after the block. The step taken out;
+  // none when the history holds only its first step or the last step is protected.
   std::optional<ConstructionRecord> DropLastStep(HistoryHooks& hooks);
 
   // The identity of the last step of the history (given now when it has none); 0 when empty.

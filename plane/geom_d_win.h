@@ -70,7 +70,8 @@ class TGeomDWin : public TGeomC2Win {
   kernel::Point2 rotationCentre{0, 0};
   // Set for the whole of a vertex drag: the construction dialogs do not refresh their lists.
   std::uint8_t dragging = 0;
-  // When set, the label of the dragged point is drawn in the second label font meanwhile.
+  // The dragged point's label byte for a vertex drag: when set, its label is drawn in the move
+  // colour meanwhile, whether it is shown at rest or not; when clear, it is left out meanwhile.
   std::uint8_t dragHighlight = 1;
 
   // The toolbar mode (the command of the Btns item that chose it).
@@ -171,9 +172,11 @@ class TGeomDWin : public TGeomC2Win {
   enum class DragEffect { kNone, kReplay, kView, kWhole };
   // The drag loop shared by vertex drags and rotation: `move` runs for every mouse message with
   // the pixel and whether it differs from the press; the picture follows the points in `moved`
-  // (everything: the whole figure moves).
+  // (everything: the whole figure moves). For the drag the label byte of `point` is `labelByte`:
+  // when set, its label is drawn in the move colour over everything, whether it is shown at rest
+  // or not; when clear, it is not drawn. The point's own byte is back afterwards.
   void RunPointDrag(platform::PointI press, int point, std::span<const std::uint16_t> moved, bool everything,
-                    const std::function<DragEffect(platform::PointI, bool)>& move);
+                    std::uint8_t labelByte, const std::function<DragEffect(platform::PointI, bool)>& move);
   int ReplayDragSteps(std::span<const int> positions, bool relabelled, bool everything);
   void EndPointDrag();
   void DeleteOrEditPoint(int i);

@@ -2,6 +2,8 @@
 // dialogs and the commands that open the object dialogs.
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/mouse_hits.h"
@@ -263,23 +265,29 @@ void TGeom11Win::NextLettersMode() {
 }
 
 void TGeom11Win::SetLabelOffsets(std::uint16_t offset) {
+  // Every label: those of the figure, those of the points Undo keeps for Redo (a step redone
+  // later brings its points back among the others as if it had not been undone), and the blank
+  // entry, which the slots Undo frees later take, as the slots still empty do now.
+  std::vector<std::span<engine::PointNameRecord>> labels{tables().names, {&tables().blank_point.name, 1}};
+  for (engine::UndoneStep& undone : history().redo) {
+    if (undone.points) labels.emplace_back(undone.points->names);
+  }
   const auto atOffset = [offset](const engine::PointNameRecord& name) { return name.dx == offset && name.dy == offset; };
   if (defaultLabelOffset == offset && secondLabelOffset == offset &&
-      std::all_of(tables().names.begin(), tables().names.end(), atOffset)) {
+      std::all_of(labels.begin(), labels.end(),
+                  [&](const auto& names) { return std::all_of(names.begin(), names.end(), atOffset); })) {
     // Every label, and every label still to come, is there already.
     Msg(engine::kMsgNothingToDo);
     return;
   }
   defaultLabelOffset = offset;
   secondLabelOffset = offset;
-  // The slots Undo frees later take the new offset too, as the slots still empty do now.
-  engine::PointNameRecord& blank = tables().blank_point.name;
-  for (engine::PointNameRecord& name : tables().names) {
-    name.dx = static_cast<std::int16_t>(offset);
-    name.dy = static_cast<std::int16_t>(offset);
+  for (const std::span<engine::PointNameRecord> names : labels) {
+    for (engine::PointNameRecord& name : names) {
+      name.dx = static_cast<std::int16_t>(offset);
+      name.dy = static_cast<std::int16_t>(offset);
+    }
   }
-  blank.dx = static_cast<std::int16_t>(offset);
-  blank.dy = static_cast<std::int16_t>(offset);
   SetModified();
   wing.pictureValid = 0;
   Invalidate(false);

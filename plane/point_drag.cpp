@@ -188,7 +188,7 @@ void TGeomDWin::MarkMovingObjects(std::span<const int> positions, std::span<cons
 }
 
 void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint16_t> moved, bool everything,
-                             const std::function<DragEffect(PointI, bool)>& move) {
+                             std::uint8_t labelByte, const std::function<DragEffect(PointI, bool)>& move) {
   // The steps to run at every move: those downstream of the moved points, and the steps that
   // place bound points from their parameters.
   std::vector<int> positions;
@@ -201,8 +201,12 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   } else {
     moving.MarkAll();
   }
+  // The point's label byte is the drag's while it lasts.
+  engine::PointNameRecord& name = tables().names[static_cast<std::size_t>(point)];
+  const std::uint8_t labelShown = name.shown;
+  name.shown = labelByte;
   WindowDragLayers layers(*this, drawLayer, moving);
-  DragRepaint picture(layers, dragHighlight ? point : -1);
+  DragRepaint picture(layers, labelByte != 0 ? point : -1);
   if (std::unique_ptr<platform::DC> dc = GetDC()) picture.Begin(*dc);
 
   auto step = [&](PointI pixel) {
@@ -231,6 +235,7 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   };
 
   platform::RunLeftButtonDrag(*this, [&](const platform::MouseEvent& e) { step({e.x, e.y}); });
+  name.shown = labelShown;
 }
 
 int TGeomDWin::ReplayDragSteps(std::span<const int> positions, bool relabelled, bool everything) {
@@ -336,7 +341,7 @@ void TGeomDWin::DragVertices(PointI pixel) {
     }
     return DragEffect::kReplay;
   };
-  RunPointDrag(pixel, i, moved, fixed && model().Hyperbolic, move);
+  RunPointDrag(pixel, i, moved, fixed && model().Hyperbolic, dragHighlight, move);
   dragging = 0;
   EndPointDrag();
 }
@@ -376,7 +381,8 @@ void TGeomDWin::DragRotation(PointI pixel) {
     }
     return DragEffect::kReplay;
   };
-  RunPointDrag(pixel, i, moved, false, move);
+  // A turned point's label is drawn in the move colour whatever the highlight setting.
+  RunPointDrag(pixel, i, moved, false, 1, move);
   EndPointDrag();
 }
 

@@ -625,17 +625,9 @@ int TGeom10Win::DoDivideCircles(std::string& circles, std::string& count) {
 }
 
 int TGeom10Win::DoRelabelOrSwap(std::string& t1, std::string& t2) {
-  const std::size_t before = history().steps.size();
   // The figure's texts follow the labels.
-  const int code =
-      ChangeFigureTexts([&](std::span<std::string> texts) { return RelabelOrSwap(stepEngine, texts, t1, t2); });
-  if (history().steps.size() != before) {
-    SetModified();
-    wing.pictureValid = 0;
-    Invalidate(false);
-    SetupMenuChecks(true);
-  }
-  return code;
+  return RunLabelTextStep(
+      [&](std::span<std::string> texts) { return BeginRelabelOrSwap(stepEngine, texts, t1, t2); });
 }
 
 }  // namespace engine

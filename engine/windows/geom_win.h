@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,14 @@ class TGeomWin : public TFuncWin {
   // After a step was committed: the figure counts as modified, the view follows it (Update) and
   // it is repainted, with its graphs.
   void AfterNewStep();
+  // Runs a new step that renames labels in the figure's texts (a relabel or a swap): `begin` is
+  // handed the texts of every text item (ChangeFigureTexts), renames them and begins the step; its
+  // result above 0 is a message, with no step begun. The texts take the new names with the step,
+  // which runs as every new step does (RunNewStep) and owns them once committed: its Undo gives
+  // back each text it changed, as long as the text reads as the step left it, and its Redo renames
+  // it again. A refused step leaves them as they were. begin's result, or the step's message when
+  // it was refused.
+  int RunLabelTextStep(const std::function<int(std::span<std::string>)>& begin);
   void ClearHistory();
   // Empties the redo list, with the places Undo kept in it.
   void ClearRedo() { history().ClearRedo(); }
@@ -332,7 +341,7 @@ class TGeomWin : public TFuncWin {
    public:
     explicit Hooks(TGeomWin& window) : window_(window) {}
     bool CheckEditLock() override;
-    void RenameLabelInTexts(const std::string& oldName, const std::string& newName) override;
+    void RenameStepLabelsInTexts(const ConstructionRecord& step, bool undo) override;
     std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override;
     void PutBackFills(std::vector<kernel::FillRecord> fills) override;
     void ReplayConstruction() override;

@@ -45,15 +45,8 @@ int TGeom10Win::RelabelPoint(platform::PointI mouse) {
   shell::TInpDlg dialog(this, caption, resources::LoadString(kStringChangeTo, kPromptLimit), &typed, kLabelInputSize);
   if (dialog.Execute() != platform::IDOK) return kCancelled;
 
-  const std::size_t before = history().steps.size();
-  const int code = ChangeFigureTexts(
-      [&](std::span<std::string> texts) { return RelabelPointTo(stepEngine, texts, i, typed); });
-  if (history().steps.size() != before) {
-    SetModified();
-    SetupMenuChecks(true);
-    wing.pictureValid = 0;
-    Invalidate(false);
-  }
+  const int code = RunLabelTextStep(
+      [&](std::span<std::string> texts) { return BeginRelabelPointTo(stepEngine, texts, i, typed); });
   if (code > 0) Msg(code);
   return code;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ class RecordingHooks : public engine::HistoryHooks {
  public:
   explicit RecordingHooks(engine::StepEngine* engine = nullptr) : engine_(engine) {}
   bool CheckEditLock() override { return unlocked; }
-  void RenameLabelInTexts(const std::string& old_name, const std::string& new_name) override {
-    renames.push_back(old_name + ">" + new_name);
+  void RenameStepLabelsInTexts(const kernel::ConstructionRecord& step, bool undo) override {
+    renames.push_back(std::to_string(step.kind) + (undo ? " back" : " again"));
   }
   // Each fill is the identity of the step that added it (0: the user's).
   std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override {
@@ -145,11 +146,30 @@ TEST(StepHistory, UndoShortensTheMacroRangeAndCountsCopies) {
 
 using RelabelTest = engine_test::StepFixture;
 
+// A relabel or swap as the commands make it: begun, then run and committed as every new step.
+int CommitRelabelOrSwap(engine::StepEngine& e, std::span<std::string> texts, std::string t1, std::string t2) {
+  const int code = engine::BeginRelabelOrSwap(e, texts, std::move(t1), std::move(t2));
+  if (e.history.pending() != nullptr) {
+    EXPECT_EQ(e.ExecuteNewStep(nullptr), 0);
+  }
+  return code;
+}
+int CommitRelabelPointTo(engine::StepEngine& e, std::span<std::string> texts, int point, std::string typed) {
+  const int code = engine::BeginRelabelPointTo(e, texts, point, std::move(typed));
+  if (e.history.pending() != nullptr) {
+    EXPECT_EQ(e.ExecuteNewStep(nullptr), 0);
+  }
+  return code;
+}
+
+// A relabel or swap that owns no texts, as one read from a figure file, asks the window to rename
+// its labels in the texts back on Undo and again on Redo.
+
 TEST_F(RelabelTest, UndoAndRedoOfARelabelRenameTheTexts) {
   const int a = FreePoint(0, 0);
   FreePoint(1, 0);
   std::vector<std::string> texts{"[SEG](AB)", "A"};
-  ASSERT_EQ(engine::RelabelOrSwap(engine, texts, "A", "Q"), 0);
+  ASSERT_EQ(CommitRelabelOrSwap(engine, texts, "A", "Q"), 0);
   EXPECT_EQ(texts[0], "[SEG](QB)");
   EXPECT_EQ(engine.tables.names[a].label, 16);
   EXPECT_EQ(engine.tables.label_map[0], -1);
@@ -157,10 +177,10 @@ TEST_F(RelabelTest, UndoAndRedoOfARelabelRenameTheTexts) {
 
   RecordingHooks hooks(&engine);
   ASSERT_EQ(engine.history.UndoRedo(0, true, hooks), 1);
-  EXPECT_EQ(hooks.renames, (std::vector<std::string>{"Q>A"}));
+  EXPECT_EQ(hooks.renames, (std::vector<std::string>{"120 back"}));
   EXPECT_EQ(engine.tables.names[a].label, 0);
   ASSERT_EQ(engine.history.UndoRedo(-1, true, hooks), 1);
-  EXPECT_EQ(hooks.renames.back(), "A>Q");
+  EXPECT_EQ(hooks.renames.back(), "120 again");
   EXPECT_EQ(engine.tables.names[a].label, 16);
 }
 
@@ -168,7 +188,7 @@ TEST_F(RelabelTest, SwapKeepsEveryIndexAndUsesPlaceholders) {
   const int a = FreePoint(0, 0);
   const int b = FreePoint(1, 0);
   std::vector<std::string> texts{"[SEG](AB)", "B"};
-  ASSERT_EQ(engine::RelabelOrSwap(engine, texts, "A", "B"), 0);
+  ASSERT_EQ(CommitRelabelOrSwap(engine, texts, "A", "B"), 0);
   EXPECT_EQ(texts[0], "[SEG](BA)");
   EXPECT_EQ(texts[1], "A");
   EXPECT_EQ(engine.tables.names[a].label, 1);
@@ -184,15 +204,15 @@ TEST_F(RelabelTest, RelabelCodes) {
   const int a = FreePoint(0, 0);
   FreePoint(1, 0);
   std::vector<std::string> texts;
-  EXPECT_EQ(engine::RelabelOrSwap(engine, texts, "X", "Y"), engine::kMsgCouldNotFind);
-  EXPECT_EQ(engine::RelabelOrSwap(engine, texts, "A", "A"), engine::kMsgNothingToDo);
-  EXPECT_EQ(engine::RelabelOrSwap(engine, texts, "A", "+"), engine::kMsgCannotUnderstand);
-  EXPECT_EQ(engine::RelabelPointTo(engine, texts, a, "B"), engine::kMsgLabelInUse);
-  EXPECT_EQ(engine::RelabelPointTo(engine, texts, a, "a"), -2);
-  EXPECT_EQ(engine::RelabelPointTo(engine, texts, a, "?"), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "X", "Y"), engine::kMsgCouldNotFind);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "A", "A"), engine::kMsgNothingToDo);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "A", "+"), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(CommitRelabelPointTo(engine, texts, a, "B"), engine::kMsgLabelInUse);
+  EXPECT_EQ(CommitRelabelPointTo(engine, texts, a, "a"), -2);
+  EXPECT_EQ(CommitRelabelPointTo(engine, texts, a, "?"), engine::kMsgCannotUnderstand);
   EXPECT_EQ(engine.history.steps.size(), 2u);
   // Only the second text names a point: it is relabelled with the first.
-  EXPECT_EQ(engine::RelabelOrSwap(engine, texts, "Z", "B"), 0);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "Z", "B"), 0);
   EXPECT_EQ(engine.tables.FindPointByName("Z"), 1);
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/relabel_steps.h"
 #include "kernel/labels.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
@@ -52,7 +51,6 @@ TEST_F(LabelStamps, LabelsAndMarkersFromStampsFollowEveryChangeTheyDependOn) {
     t.names[points.back()].label = static_cast<std::uint16_t>(label);
   }
   w.labelDisplay.labelMode = 1;
-  std::vector<std::string> texts;
   const auto labelOf = [&](int p) {
     std::string name;
     kernel::FormatLabel(t.names[p].label, name);
@@ -63,8 +61,18 @@ TEST_F(LabelStamps, LabelsAndMarkersFromStampsFollowEveryChangeTheyDependOn) {
     std::function<void()> apply;
   };
   const Change changes[] = {
-      {"relabel", [&] { ASSERT_EQ(engine::RelabelPointTo(w.stepEngine, texts, points[1], "Q7"), 0); }},
-      {"swap", [&] { ASSERT_EQ(engine::RelabelOrSwap(w.stepEngine, texts, labelOf(points[0]), labelOf(points[3])), 0); }},
+      {"relabel",
+       [&] {
+         std::string first = labelOf(points[1]);
+         std::string second = "Q7";
+         ASSERT_EQ(w.DoRelabelOrSwap(first, second), 0);
+       }},
+      {"swap",
+       [&] {
+         std::string first = labelOf(points[0]);
+         std::string second = labelOf(points[3]);
+         ASSERT_EQ(w.DoRelabelOrSwap(first, second), 0);
+       }},
       {"undo", [&] { ASSERT_EQ(w.UndoRedo(0, true), 1); }},
       {"redo", [&] { ASSERT_EQ(w.UndoRedo(-1, true), 1); }},
       {"font size", [&] { w.fontWin.fonts[0].height = -21; }},

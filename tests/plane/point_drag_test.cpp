@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/step_dependencies.h"
 #include "engine/windows/markings.h"
+#include "kernel/colour_values.h"
 #include "kernel/points_on_curves.h"
 #include "kernel/vector2.h"
 #include "plane/drag_repaint_window.h"
@@ -376,6 +379,73 @@ TEST_F(PointDrag, TheDraggedPointsLabelIsDrawnAsAtRestInTheMoveColour) {
     } else {
       EXPECT_GT(differing, 0);  // a black label is not the blue one
     }
+  }
+}
+
+// While a point is dragged its label byte is the window's dragged-label highlight flag (a
+// rotation sets it): a point whose label is hidden shows it in the move colour as it moves, and
+// with the flag off even a shown label is left out. Afterwards the point's own byte is back.
+TEST_F(PointDrag, TheDraggedPointsLabelByteIsTheHighlightFlagWhileItMoves) {
+  struct Case {
+    const char* what;
+    bool rotation;
+    std::uint8_t highlight;
+    std::uint8_t shown;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"a hidden label, dragged", false, 1, 0, true},
+      {"a shown label, dragged", false, 1, 1, true},
+      {"a shown label, dragged with the highlight off", false, 0, 1, false},
+      {"a hidden label, turned", true, 1, 0, true},
+      {"a hidden label, turned with the highlight off", true, 0, 0, true},
+  };
+  const kernel::ColorRef green = kernel::Rgb(0, 200, 0);
+  const auto greenPixels = [&](const platform::Bitmap& b) {
+    const platform::Color c = platform::Color::FromColorRef(green);
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y) {
+      for (int x = 0; x < b.width(); ++x) {
+        const std::optional<platform::Color> p = b.GetPixel(x, y);
+        n += p && std::abs(p->r - c.r) + std::abs(p->g - c.g) + std::abs(p->b - c.b) < 60 ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DragWindow w;
+    const int a = w.FreePoint(-2, -2);
+    const int p = w.FreePoint(2, 1);
+    ASSERT_EQ(w.Step(111, {a, p, -1, 0, 0, 0}), 0);
+    w.labelDisplay.labelMode = 0;
+    w.tables().names[a].shown = 1;
+    w.tables().names[p].shown = c.shown;
+    w.dragHighlight = c.highlight;
+    constexpr int kMoveColour = 20;
+    w.preWin.colors[kMoveColour] = green;
+    w.preWin.roles[engine::TGeomWin::kContrastColorRole] = kMoveColour;
+    if (c.rotation) {
+      w.DispatchCommand(plane::kModeRotation);
+      w.rotationCentre = {0, 0};
+    }
+    std::uint8_t during = 99;
+    int greenDuring = -1;
+    w.Drag({2, 1}, {w.Pixel({1, 2}), w.Pixel({1, 2})}, [&] {
+      during = w.tables().names[p].shown;
+      platform::Bitmap shown(w.ClientWidth(), w.ClientHeight());
+      ASSERT_TRUE(shown.CopyFrom(*w.GetDC(), {0, 0, shown.width(), shown.height()}));
+      greenDuring = greenPixels(shown);
+    });
+    ASSERT_NE(w.tables().xy[p].x, 2);
+    EXPECT_EQ(during, c.rotation ? 1 : c.highlight);
+    if (c.drawn) {
+      EXPECT_GT(greenDuring, 0);
+    } else {
+      EXPECT_EQ(greenDuring, 0);
+    }
+    EXPECT_EQ(w.tables().names[p].shown, c.shown);
+    w.fileMsg.modified = 0;
   }
 }
 

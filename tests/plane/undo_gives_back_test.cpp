@@ -211,6 +211,100 @@ TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
   }
 }
 
+// What the figure shows of its labels and texts: each point's label offset and every text placed
+// on it.
+std::string LabelsAndTexts(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  std::string text;
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.exists[i]) continue;
+    const engine::PointNameRecord& name = t.names[i];
+    text += std::to_string(i) + " offset " + std::to_string(name.dx) + " " + std::to_string(name.dy) + "\n";
+  }
+  for (const view::TextList* list : {&w.textItems.plain, &w.textItems.evaluated, &w.textItems.measurements}) {
+    for (const view::TextItem& item : *list) text += "text \"" + item.text + "\"\n";
+  }
+  return text;
+}
+
+constexpr int kCmdLabelsHome = 927;
+constexpr int kCmdLabelsOffset = 928;
+
+const Action kLabelsHome = [](PlaneWindow& w) { Command(w, kCmdLabelsHome); };
+const Action kLabelsOffset = [](PlaneWindow& w) { Command(w, kCmdLabelsOffset); };
+
+Action PlaceText(std::string text) {
+  return [text](PlaneWindow& w) { w.textItems.plain.push_back(plane_test::FigureText(text, 0.1L, 0.1L)); };
+}
+// Edit > Labels > Swap with the dialog's two texts: a swap of two points' labels, or a relabel
+// when the second is a free label.
+Action SwapOrRelabel(std::string first, std::string second) {
+  return [first, second](PlaneWindow& w) {
+    std::string t1 = first;
+    std::string t2 = second;
+    ASSERT_EQ(w.DoRelabelOrSwap(t1, t2), 0);
+  };
+}
+// The user edits the first text after the step.
+Action EditFirstText(std::string text) {
+  return [text](PlaneWindow& w) { w.textItems.plain.at(0).text = text; };
+}
+
+// Undo gives back the labels and texts as they were before the step, and Redo as they were after
+// it: the texts a relabel or swap renamed are its own, and a command that moves every label moves
+// those of the points Undo keeps for Redo too.
+TEST_F(UndoGivesBack, LabelsAndTextsComeBackAsTheyWere) {
+  struct Case {
+    const char* what;
+    std::vector<Model> models;
+    std::vector<Action> withUndo;
+    std::vector<Action> net;
+  };
+  const std::vector<Model> every{kEuclidean, kDisk, kHalfPlane};
+  const std::vector<Case> cases{
+      {"labels sent home while the circumcircle was undone", every,
+       {kCircumcircle, kUndo, kLabelsHome, kRedo}, {kCircumcircle, kLabelsHome}},
+      {"labels offset while it was undone", every,
+       {kLabelsHome, kCircumcircle, kUndo, kLabelsOffset, kRedo}, {kLabelsHome, kCircumcircle, kLabelsOffset}},
+      {"a swap undone", {kEuclidean}, {PlaceText("AB C"), SwapOrRelabel("A", "B"), kUndo}, {PlaceText("AB C")}},
+      {"and redone", {kEuclidean},
+       {PlaceText("AB C"), SwapOrRelabel("A", "B"), kUndo, kRedo}, {PlaceText("AB C"), SwapOrRelabel("A", "B")}},
+      {"a relabel undone", {kEuclidean},
+       {PlaceText("Quarter of ABC"), SwapOrRelabel("A", "Q"), kUndo}, {PlaceText("Quarter of ABC")}},
+      {"a relabel onto a name a text holds, undone", {kEuclidean},
+       {PlaceText("A Q"), SwapOrRelabel("A", "Q"), kUndo}, {PlaceText("A Q")}},
+      {"and redone", {kEuclidean},
+       {PlaceText("A Q"), SwapOrRelabel("A", "Q"), kUndo, kRedo}, {PlaceText("A Q"), SwapOrRelabel("A", "Q")}},
+      {"a text the user edited after the swap keeps the edit", {kEuclidean},
+       {PlaceText("AB C"), SwapOrRelabel("A", "B"), EditFirstText("BA CD"), kUndo}, {PlaceText("BA CD")}},
+  };
+  for (const Case& c : cases) {
+    for (const Model model : c.models) {
+      const char* window = model == kEuclidean ? " (plane)" : model == kDisk ? " (disk)" : " (half-plane)";
+      SCOPED_TRACE(std::string(c.what) + window);
+      const std::uint8_t hyperbolic = model == kEuclidean ? 0 : 1;
+      PlaneWindow undone(hyperbolic);
+      PlaneWindow fresh(hyperbolic);
+      for (PlaneWindow* w : {&undone, &fresh}) {
+        SmallFigure(*w);
+        if (model == kHalfPlane) {
+          ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
+        }
+      }
+      platform::ScriptedResponder script;
+      for (const Action& act : c.withUndo) act(undone);
+      for (const Action& act : c.net) act(fresh);
+      EXPECT_TRUE(script.Messages().empty());
+      EXPECT_EQ(FigureText(undone), FigureText(fresh));
+      EXPECT_EQ(LabelsAndTexts(undone), LabelsAndTexts(fresh));
+      for (PlaneWindow* w : {&undone, &fresh}) {
+        w->fileMsg.modified = 0;
+        w->Destroy();
+      }
+    }
+  }
+}
+
 // The fills Undo takes away are exactly those the undone step added, whatever the user did to the
 // fill list in the fill dialog since (a fill deleted, one put at the head or at the end).
 constexpr int kCmdFillRegions = 788;
