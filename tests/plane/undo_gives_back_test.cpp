@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -250,6 +251,13 @@ Action EditFirstText(std::string text) {
   return [text](PlaneWindow& w) { w.textItems.plain.at(0).text = text; };
 }
 
+// The figure saved and opened again in its window: what the file keeps of it.
+const Action kSaveAndReopen = [](PlaneWindow& w) {
+  const std::string path = std::string(std::getenv("XDG_CONFIG_HOME")) + "/reopened.kv2";
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
+};
+
 // Undo gives back the labels and texts as they were before the step, and Redo as they were after
 // it: the texts a relabel or swap renamed are its own, and a command that moves every label moves
 // those of the points Undo keeps for Redo too.
@@ -275,6 +283,10 @@ TEST_F(UndoGivesBack, LabelsAndTextsComeBackAsTheyWere) {
        {PlaceText("A Q"), SwapOrRelabel("A", "Q"), kUndo}, {PlaceText("A Q")}},
       {"and redone", {kEuclidean},
        {PlaceText("A Q"), SwapOrRelabel("A", "Q"), kUndo, kRedo}, {PlaceText("A Q"), SwapOrRelabel("A", "Q")}},
+      // The file keeps the texts as the step left them, not as they were before it: the step
+      // renames its labels in them back.
+      {"a swap undone in the figure opened again", {kEuclidean},
+       {PlaceText("AB C"), SwapOrRelabel("A", "B"), kSaveAndReopen, kUndo}, {PlaceText("AB C")}},
       {"a text the user edited after the swap keeps the edit", {kEuclidean},
        {PlaceText("AB C"), SwapOrRelabel("A", "B"), EditFirstText("BA CD"), kUndo}, {PlaceText("BA CD")}},
   };
