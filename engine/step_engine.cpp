@@ -344,7 +344,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
   return count;
 }
 
-int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks) {
+int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKept kept) {
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();
   history.current = history.pending();
@@ -354,7 +354,7 @@ int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks) {
   // The deletions answer with the number of objects they deleted, not with a message.
   const int kind = history.pending()->kind;
   const bool counts = kind == 142 || kind == 143;
-  if (result > 0 && !counts) {
+  if (result > 0 && !counts && kept == NewStepKept::kWhenMade) {
     const StepEnds after = CurrentEnds();
     AdjustTables(before.points - after.points, before.lines - after.lines, before.circles - after.circles,
                  before.hypercycles - after.hypercycles, before.horocycles - after.horocycles);

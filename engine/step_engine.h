@@ -149,12 +149,17 @@ class StepEngine {
   // ReplaySteps for a drag that asked RelabelsFrom once when it began (the history stays as it is
   // while it lasts): no move scans the history again.
   int ReplaySteps(std::span<const int> positions, bool relabelled);
+  // Whether a new step is kept only when it was made, or whatever its executor answers (a step of
+  // a block a command brings in at once, an attached figure's or a macro's, which the history keeps
+  // as a replay keeps a step that cannot be made where the points stand).
+  enum class NewStepKept { kWhenMade, kWhateverTheResult };
   // Runs the pending step of a command as a new step (building flag set): on success (0 or
-  // below; any count for the deletions of lines and circles) appends it to the history
-  // (AppendPendingStep); otherwise gives back what it reserved (the point entries it wrote, the
-  // counters, polygons, faces and surfaces) and drops it. The executor's result. Every new step of
-  // a window is run here; the window adds its screen work.
-  int ExecuteNewStep(std::string* out, HistoryHooks* hooks = nullptr);
+  // below; any count for the deletions of lines and circles), or always with kWhateverTheResult, appends it
+  // to the history (AppendPendingStep) with the places of the points it holds but could not make
+  // cleared; otherwise gives back what it reserved (the point entries it wrote, the counters,
+  // polygons, faces and surfaces) and drops it. The executor's result. Every new step of a window
+  // is run and committed here; the window adds its screen work.
+  int ExecuteNewStep(std::string* out, HistoryHooks* hooks = nullptr, NewStepKept kept = NewStepKept::kWhenMade);
   // Links the pending step at the end of the history and notes where the tables end after it.
   void AppendPendingStep(HistoryHooks* hooks = nullptr);
 

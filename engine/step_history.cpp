@@ -1,5 +1,7 @@
 #include "engine/step_history.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -62,6 +64,7 @@ void StepHistory::ClearHistory() {
   current = nullptr;
   redo.clear();
   effects_.clear();
+  macro_steps_.clear();
 }
 
 int StepHistory::LastStepType() const {
@@ -91,7 +94,7 @@ void StepHistory::AddSideEffect(SideEffect effect) {
 
 void StepHistory::StepsTakenOut() {
   // The steps still carry their old numbers: a number kept beside the history moves to the step
-  // it named, or to the last one before it that is left (the first one after it, for a first).
+  // it named, or to the last one before it that is left.
   const auto last_at_or_before = [this](int mark) {
     if (mark < 0) return mark;
     int at = -1;
@@ -101,21 +104,7 @@ void StepHistory::StepsTakenOut() {
     }
     return at;
   };
-  const auto first_at_or_after = [this](int mark) {
-    if (mark < 0) return mark;
-    int at = 0;
-    for (const ConstructionRecord& step : steps) {
-      if (step.sequence >= mark) break;
-      ++at;
-    }
-    return at;
-  };
   protected_step = static_cast<std::int16_t>(last_at_or_before(protected_step));
-  if (macro_last >= 0) {
-    macro_first = static_cast<std::int16_t>(first_at_or_after(macro_first));
-    macro_last = static_cast<std::int16_t>(last_at_or_before(macro_last));
-    if (macro_first > macro_last) macro_first = macro_last;
-  }
   std::int16_t n = 0;
   for (ConstructionRecord& step : steps) step.sequence = n++;
   current = nullptr;
@@ -177,9 +166,6 @@ UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
   const auto owned = effects_.find(last.id);
   if ((last.id == 0 || owned == effects_.end()) && RenamesLabels(last))
     hooks.RenameStepLabelsInTexts(last, true);
-  const std::int16_t s = static_cast<std::int16_t>(last.sequence - 1);
-  if (macro_last > s) macro_last = s;
-  if (macro_first > macro_last) macro_first = macro_last;
   UndoneStep undone;
   // The marks pushed after the step belong to it, whatever command pushed them, and so do the
   // fills and side effects it registered: they go with it.
@@ -203,11 +189,44 @@ UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
   return undone;
 }
 
-std::optional<ConstructionRecord> StepHistory::DropLastStep(HistoryHooks& hooks) {
-  if (steps.empty() || steps.back().sequence == 0 || steps.back().sequence <= protected_step) return std::nullopt;
+std::optional<ConstructionRecord> StepHistory::DropLastStep(HistoryHooks& hooks, bool firstToo) {
+  if (steps.empty() || (steps.back().sequence == 0 && !firstToo) || steps.back().sequence <= protected_step) {
+    return std::nullopt;
+  }
   UndoneStep dropped = TakeLastStep(hooks);
   modified = 1;
   return std::move(dropped.step);
+}
+
+void StepHistory::IdentifySteps() {
+  for (ConstructionRecord& step : steps) {
+    if (step.id == 0) step.id = ++last_id_;
+  }
+}
+
+void StepHistory::SetMacroSteps(int first, int last) {
+  macro_steps_.clear();
+  if (last <= 0 || first > last) return;
+  IdentifySteps();
+  for (int k = std::max(first, 0); k <= last && k < static_cast<int>(steps.size()); ++k) {
+    macro_steps_.push_back(steps[static_cast<std::size_t>(k)].id);
+  }
+}
+
+bool StepHistory::InMacro(const ConstructionRecord& step) const {
+  return step.id != 0 && std::find(macro_steps_.begin(), macro_steps_.end(), step.id) != macro_steps_.end();
+}
+
+std::pair<int, int> StepHistory::MacroStepPositions() const {
+  int first = -1;
+  int last = -1;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    if (!InMacro(steps[k])) continue;
+    if (first < 0) first = static_cast<int>(k);
+    last = static_cast<int>(k);
+  }
+  if (last <= 0) return {0, 0};
+  return {first, last};
 }
 
 }  // namespace engine

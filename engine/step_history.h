@@ -96,8 +96,6 @@ class StepHistory {
 
   std::uint8_t last_step_repeatable = 0;
   std::int16_t protected_step = -1;  // steps up to it belong to a starting figure
-  std::int16_t macro_first = -1;
-  std::int16_t macro_last = -1;
   std::int16_t copy_counter = 0;
   std::uint8_t save_labels = 1;
   std::uint8_t replaying = 0;
@@ -125,8 +123,22 @@ class StepHistory {
   // does (Import Undo): what it owned goes with it as on Undo (its undo marks and fills, its side
   // effects, whose undo runs, the texts a relabel or swap renamed), and nothing is kept for Redo.
   // The figure is not rebuilt: the caller does that once after the block. The step taken out;
-  // none when the history holds only its first step or the last step is protected.
-  std::optional<ConstructionRecord> DropLastStep(HistoryHooks& hooks);
+  // none when the last step is protected, or is the first step and not firstToo (a block refused
+  // before it was ever committed goes whole).
+  std::optional<ConstructionRecord> DropLastStep(HistoryHooks& hooks, bool firstToo = false);
+
+  // The steps of the figure's macro, kept by their identities: a step taken out of the history
+  // (Undo, the removal of steps, the element editor) leaves the macro and Redo brings it back,
+  // and a step made after the macro was defined never joins it.
+  // Sets the macro to the steps at positions first to last; none when last is 0 (or first > last).
+  void SetMacroSteps(int first, int last);
+  // The positions of the first and last of the macro's steps in the history now; {0, 0} when none
+  // is left (a macro with no steps is undefined).
+  std::pair<int, int> MacroStepPositions() const;
+  // Whether the step belongs to the macro.
+  bool InMacro(const ConstructionRecord& step) const;
+  // Gives every step that has no identity yet (steps read from a file) its own, in history order.
+  void IdentifySteps();
 
   // The identity of the last step of the history (given now when it has none); 0 when empty.
   std::uint32_t LastStepId();
@@ -162,6 +174,7 @@ class StepHistory {
 
   std::unique_ptr<ConstructionRecord> pending_;
   std::uint32_t last_id_ = 0;
+  std::vector<std::uint32_t> macro_steps_;
   std::map<std::uint32_t, std::vector<SideEffect>> effects_;
 };
 

@@ -145,7 +145,7 @@ void TGeom11Win::DefineMacro() {
   std::string outputs;
   t.PointListWithCommas(asList(macroInputs.empty() ? firstThree : macroInputs), inputs);
   t.PointListWithCommas(asList(macroOutputs.empty() ? firstThree : macroOutputs), outputs);
-  engine::MacroRange range = macroRange;
+  engine::MacroRange range = MacroStepRange();
   engine::TMacDlg dialog(this, history, &range, &inputs, &outputs);
   if (dialog.Execute() != platform::IDOK) return;
 
@@ -166,7 +166,7 @@ void TGeom11Win::DefineMacro() {
   macroOutputs = std::move(out);
   RebuildMacroCaption();
   UpdateCaption(false);
-  macroRange = range;
+  SetMacroStepRange(range);
   wing.pictureValid = 0;
   Invalidate(false);
   SetModified();

@@ -143,7 +143,7 @@ int TGeomDWin::AttachImport(bool mouse) {
   step.extra_words[2] = static_cast<std::uint16_t>(tt.last_circle + st.last_circle + 1);
   const std::string name = kernel::FileNamePart(fileMsg.fileName, false).substr(0, kernel::kConstructionTextFieldChars);
   step.text[0] = name;
-  target->RunAndAppendStep();
+  target->RunBlockStep();
 
   // The source's lines and circles, as ordinary steps of the target.
   const auto image = [&index](int p) { return static_cast<std::int16_t>(index[static_cast<std::size_t>(p)]); };
@@ -156,7 +156,7 @@ int TGeomDWin::AttachImport(bool mouse) {
                                                  image(line.points.entries[static_cast<std::size_t>(line.points.count - 1)]));
     SetStepPen(s, 3, attributeCopy ? line.pen : plain);
     s.text[2] = name;
-    target->RunAndAppendStep();
+    target->RunBlockStep();
   }
   for (int i = 0; i <= st.last_circle; ++i) {
     const kernel::CircleRecord& circle = st.circles[static_cast<std::size_t>(i)];
@@ -167,7 +167,7 @@ int TGeomDWin::AttachImport(bool mouse) {
     s.parameters[0] = circle.full_circle ? 360 : circle.arc_angle;
     SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
     s.text[2] = name;
-    target->RunAndAppendStep();
+    target->RunBlockStep();
   }
 
   target->PushImportMark();

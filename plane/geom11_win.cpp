@@ -24,6 +24,13 @@ constexpr int kStringUntitled = 110;
 TGeom11Win::TGeom11Win(platform::FrameWindow* parent, std::string_view title)
     : TGeom10Win(parent, title), historyHeader(resources::LoadString(kStringUntitled)), defaultFileName_(title) {}
 
+engine::MacroRange TGeom11Win::MacroStepRange() const {
+  const auto [first, last] = history().MacroStepPositions();
+  return {static_cast<std::int16_t>(first), static_cast<std::int16_t>(last)};
+}
+
+void TGeom11Win::SetMacroStepRange(const engine::MacroRange& range) { history().SetMacroSteps(range.first, range.last); }
+
 void TGeom11Win::ClearFigure() {
   ClearAuthorData();
   ClearHistory();

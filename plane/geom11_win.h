@@ -221,7 +221,11 @@ class TGeom11Win : public engine::TGeom10Win {
   // The caption of the macro from its input and output points; false, with the caption "macro
   // undefined", when there is no input point or one is missing.
   bool RebuildMacroCaption();
-  engine::MacroRange macroRange;
+  // The first and last step of the macro, as positions in the history now ({0, 0}: no macro).
+  // The history keeps the macro's steps by their identities (engine::StepHistory::SetMacroSteps),
+  // so the range follows Undo, Redo and the removal of steps and takes in no step made after it.
+  engine::MacroRange MacroStepRange() const;
+  void SetMacroStepRange(const engine::MacroRange& range);
 
   // --- Labels, display settings and the object dialogs (object_commands.cpp) ---------------------
   // The dialogs that make steps register here; they follow the history and the figure's objects.

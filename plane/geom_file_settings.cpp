@@ -49,8 +49,9 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
 
   file.macroInput = MacroListOf(macroInputs);
   file.macroOutput = MacroListOf(macroOutputs);
-  file.header[kHeaderMacroFirst] = static_cast<std::uint16_t>(macroRange.first);
-  file.header[kHeaderMacroLast] = static_cast<std::uint16_t>(macroRange.last);
+  const engine::MacroRange range = MacroStepRange();
+  file.header[kHeaderMacroFirst] = static_cast<std::uint16_t>(range.first);
+  file.header[kHeaderMacroLast] = static_cast<std::uint16_t>(range.last);
 }
 
 void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
@@ -64,8 +65,8 @@ void TGeomEWin::AfterFileLoaded(const PlaneFigureFile& file) {
   // The macro's points, among the points the figure now has.
   macroInputs = PointsOfMacroList(file.macroInput, tables());
   macroOutputs = PointsOfMacroList(file.macroOutput, tables());
-  macroRange.first = static_cast<std::int16_t>(file.header[kHeaderMacroFirst]);
-  macroRange.last = static_cast<std::int16_t>(file.header[kHeaderMacroLast]);
+  SetMacroStepRange({static_cast<std::int16_t>(file.header[kHeaderMacroFirst]),
+                     static_cast<std::int16_t>(file.header[kHeaderMacroLast])});
   RebuildMacroCaption();
 
   if (file.version < kTextStyleVersion) {

@@ -131,7 +131,7 @@ void TMacWin::StartLinkedWindow(TMacWin& window, int slot, bool macro) {
 
 void TMacWin::ClearFigure() {
   TGeom11Win::ClearFigure();
-  macroRange = {};
+  SetMacroStepRange({});
 }
 
 void TMacWin::DropCurveListHead(int k, int n) {

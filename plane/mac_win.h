@@ -38,10 +38,9 @@ inline constexpr int kMacroPointLimit = 20;
 
 // Where an application of a macro began or ended in the target: the last identity given to a step
 // of its history then (engine::StepHistory::LastIdGiven; the application's steps are those given
-// one above the first mark, its last step the second mark's), and how many fills the target had.
+// one above the first mark, its last step the second mark's).
 struct ApplyMark {
   std::uint32_t lastId = 0;
-  int fills = 0;
 };
 
 class TMacWin : public TGeom11Win {
@@ -139,9 +138,6 @@ class TMacWin : public TGeom11Win {
   int AskAttachInputs(bool mouse);
   // Edit > Import > Undo, in the source window: 0 or the message (not shown).
   virtual int UndoAttach();
-  // Runs the step begun in this window's history as a new step and appends it whatever its
-  // result, as an attachment brings its steps in; the executor's result.
-  int RunAndAppendStep();
 
   // --- What the geometry layers add -----------------------------------------------------------
   // The conic lists of a plane window (none here).

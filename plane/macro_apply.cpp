@@ -56,7 +56,7 @@ int TMacWin::ChooseMacroPoints(bool reapply, bool mouse) {
   const bool ready = CanReapply();
   const int n = GivenCount();
   int e = 0;
-  if (n < 1 || macroRange.last == 0) {
+  if (n < 1 || MacroStepRange().last == 0) {
     e = kMsgUndefinedMacro;
   } else if (reapply && !ready) {
     e = engine::kMsgInconsistentData;
@@ -108,7 +108,6 @@ void TMacWin::MarkApply(bool push) {
   engine::StepHistory& h = target.history();
   h.LastStepId();  // a last step read from a file gets its identity now, below the mark
   mark.lastId = h.LastIdGiven();
-  mark.fills = static_cast<int>(target.fills.size());
   applyMarks.push_back(mark);
 }
 
@@ -147,11 +146,8 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
       target.SetSurfaceCounter(counter);
       remap.surfaceMap = surfaceMap;
     }
-    th.current = &pending;
-    target.stepEngine.building = 1;
-    target.RedoStep(nullptr);
-    target.stepEngine.building = 0;
-    target.AppendStep();
+    // Kept whatever it makes where the target's points stand now, as a replay keeps it.
+    target.RunBlockStep();
     if (IsTransformKind(macroStep.kind)) {
       // The images' fills go with the step when it is undone.
       target.PushUndoMark(macroStep.kind);
@@ -164,27 +160,22 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
 int TMacWin::ApplyMacro() {
   if (linkedParent == nullptr) return engine::kMsgInconsistentData;
   TMacWin& target = *linkedParent;
-  engine::StepHistory& th = target.history();
-  // What a failed application must give back exactly.
-  const std::vector<engine::UndoneStep> redo = th.redo;
-  const std::vector<engine::UndoMark> undoMarks = th.marks;
-  const std::uint8_t repeatable = th.last_step_repeatable;
-  const std::uint8_t historyModified = th.modified;
-  const std::uint8_t fileModified = target.fileMsg.modified;
-
+  // A refused application leaves the target as if it had never run.
+  engine::TGeomWin::StepBlock block = target.BeginStepBlock();
   MarkApply(true);
-  const ApplyMark before = applyMarks.back();
 
-  // The macro window goes back to the figure before its first macro step.
+  // The macro window goes back to the figure before its first macro step. Its steps are those the
+  // history keeps as the macro's, which a step made after the macro was defined never joins.
   engine::StepHistory& mh = history();
+  const int first = mh.MacroStepPositions().first;
   std::deque<kernel::ConstructionRecord> all = std::move(mh.steps);
   mh.steps.clear();
   std::vector<kernel::ConstructionRecord> stretch;
-  for (const kernel::ConstructionRecord& step : all) {
-    if (step.sequence < macroRange.first) {
-      mh.steps.push_back(step);
-    } else if (step.sequence <= macroRange.last) {
-      stretch.push_back(step);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (static_cast<int>(k) < first) {
+      mh.steps.push_back(all[k]);
+    } else if (mh.InMacro(all[k])) {
+      stretch.push_back(all[k]);
     }
   }
   PrepareStepEngine();
@@ -225,19 +216,10 @@ int TMacWin::ApplyMacro() {
     return 0;
   }
 
-  while (!th.steps.empty() && th.steps.back().id > before.lastId) th.steps.pop_back();
-  th.current = nullptr;
-  th.redo = redo;
-  th.marks = undoMarks;
-  th.last_step_repeatable = repeatable;
-  th.modified = historyModified;
-  target.fileMsg.modified = fileModified;
-  target.TruncateItemList(before.fills);
+  // The steps made so far go as a block taken back goes, each with what it owned.
+  target.RefuseStepBlock(std::move(block));
   ReplayConstruction(true);
-  target.ReplayConstruction(true);
   MarkApply(false);
-  target.wing.pictureValid = 0;
-  target.Invalidate(false);
   return error;
 }
 

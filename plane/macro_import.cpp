@@ -78,16 +78,6 @@ int TMacWin::AskAttachInputs(bool mouse) {
   return 0;
 }
 
-int TMacWin::RunAndAppendStep() {
-  engine::StepHistory& h = history();
-  h.current = h.pending();
-  stepEngine.building = 1;
-  const int result = RedoStep(nullptr);
-  stepEngine.building = 0;
-  AppendStep();
-  return result;
-}
-
 int TMacWin::UndoAttach() {
   if (linkedParent == nullptr) return engine::kMsgNothingToDo;
   TMacWin& target = *linkedParent;

@@ -69,7 +69,7 @@ int TGeomQWin::AddFaceSteps(std::span<const kernel::FaceRecord> faces, std::span
     step.operands[kFaceCountOperand] = static_cast<std::uint16_t>(face.count);
     step.flag = 1;
     step.text[0] = names.substr(0, kFieldChars - origin.size()) + origin;
-    RunAndAppendStep();
+    RunBlockStep();
     ++appended;
   }
   return appended;
@@ -108,7 +108,7 @@ int TGeomQWin::AddSurfaceSteps(std::span<const kernel::SurfaceRecord> surfaces,
     step.operands[kElementNumberOperand] = ++solid().object_counter;
     // The stored-element step puts its text in parentheses after the element's description.
     step.text[0] = std::string(suffix.substr(0, kFieldChars));
-    RunAndAppendStep();
+    RunBlockStep();
     ++appended;
   }
   return appended;

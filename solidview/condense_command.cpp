@@ -42,7 +42,7 @@ bool TGeomRWin::Condense() {
   kernel::ConstructionRecord& step = history().BeginStep(kVerticesTabledKind);
   step.operands[0] = static_cast<std::uint16_t>(static_cast<int>(kept.points.size()) - 1);
   step.text[0] = name.substr(0, kernel::kConstructionTextFieldChars);
-  RunAndAppendStep();
+  RunBlockStep();
   AddFaceSteps(kept.faces, kept.indexMap, kept.labels, name, true);
   AddSurfaceSteps(kept.elements, kept.indexMap, name, true);
 

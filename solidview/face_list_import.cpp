@@ -63,7 +63,12 @@ int TGeomQWin::ImportPointsText(std::string_view text) {
   const int count = static_cast<int>(engine::PastedNumbers(coordinates).size() / 3);
   if (!VerticesAmongNewPoints(parsed, base, count)) return engine::kMsgInconsistentData;
 
-  if (const int code = MakePastedPoints(coordinates); code != 0) return code;
+  // The points and the faces are one block: taken whole or not at all.
+  StepBlock block = BeginStepBlock();
+  if (const int code = MakePastedPoints(coordinates); code != 0) {
+    RefuseStepBlock(std::move(block));
+    return code;
+  }
   for (const kernel::FaceRecord& face : parsed.faces) {
     if (solid().last_face >= engine::kFaceCapacity - 1) break;
     kernel::ConstructionRecord& step = history().BeginStep(kFaceKind);
@@ -77,16 +82,10 @@ int TGeomQWin::ImportPointsText(std::string_view text) {
     step.operands[kVertexCountOperand] = static_cast<std::uint16_t>(face.count);
     step.text[0] = names.substr(0, kernel::kConstructionTextFieldChars);
     // Made and appended one by one; the view follows once, after the last face.
-    PrepareStepEngine();
-    history().current = &step;
-    stepEngine.building = 1;
-    const int result = RedoStep(nullptr);
-    stepEngine.building = 0;
-    if (result > 0) {
-      EndStep(true);
-      break;
+    if (const int code = RunBlockStep(engine::StepEngine::NewStepKept::kWhenMade); code > 0) {
+      RefuseStepBlock(std::move(block));
+      return code;
     }
-    AppendStep();
   }
   RefreshFaceDialog();
   wing.pictureValid = 0;

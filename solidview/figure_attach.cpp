@@ -126,7 +126,7 @@ int TGeomQWin::AttachImport(bool mouse) {
   step.operands[kMadeOperand] = static_cast<std::uint16_t>(made);
   step.operands[kPieceOperand] = static_cast<std::uint16_t>(p);
   step.text[0] = name;
-  target->RunAndAppendStep();
+  target->RunBlockStep();
   target->AddFaceSteps(solid().Faces(), index, labels, name, keepAttributes);
   target->AddSurfaceSteps(solid().Surfaces(), index, name, keepAttributes);
   target->PushImportMark();

@@ -77,7 +77,9 @@ class TGeomQWin : public solid::TGeomPSWin {
   // its texts. Nothing is made unless every three read as a point: 9 for no three numbers, 116
   // when the points would not fit, else the first reading's message (6 for the origin on the ball).
   int ImportCoordinatePoints(std::string_view text);
-  // The same without letting the view follow; the caller does that once it has made the rest.
+  // The same without letting the view follow, as steps of the caller's block: the caller refuses
+  // the block when this fails after a step was made, and lets the view follow once it has made
+  // the rest.
   int MakePastedPoints(std::string_view text);
   int PastedCoordinatesCheck(const std::vector<std::array<std::string, 3>>& points);
   // The three coordinate texts of the step that made point i from typed coordinates, edited in a

@@ -54,29 +54,21 @@ int TGeomQWin::MakePastedPoints(std::string_view text) {
     // Computed from its texts at every replay, as Point > Coordinates makes a "defined position".
     step.operands[0] = kernel::kNoOperand;
     StoreStepTexts(step, texts);
-    PrepareStepEngine();
-    const int before = t.last_point;
-    history().current = &step;
-    stepEngine.building = 1;
-    const int result = RedoStep(nullptr);
-    stepEngine.building = 0;
-    // Every text was read above, so no step should fail here; one that does is dropped with its
-    // placeholder point, and the paste ends with the whole steps it made so far.
-    if (result > 0) {
-      stepEngine.AdjustTables(before - t.last_point, 0, 0);
-      history().EndStep(true);
-      return result;
-    }
+    // Every text was read above, so no step should fail here; one that does is dropped with what
+    // it reserved, and the caller takes the whole paste back.
+    if (const int result = RunBlockStep(engine::StepEngine::NewStepKept::kWhenMade); result > 0) return result;
     t.names[static_cast<std::size_t>(t.last_point)].marker = kTypedPointMarker;
-    AppendStep();
   }
   return 0;
 }
 
 int TGeomQWin::ImportCoordinatePoints(std::string_view text) {
+  StepBlock block = BeginStepBlock();
   const std::size_t steps = history().steps.size();
   const int code = MakePastedPoints(text);
-  if (history().steps.size() != steps) {
+  if (code > 0) {
+    RefuseStepBlock(std::move(block));
+  } else if (history().steps.size() != steps) {
     wing.pictureValid = 0;
     Update(true);
   }

@@ -45,8 +45,9 @@ SolidFigureFile TGeomRWin::CollectFigureFile() {
   h[solid::kWordOpaqueLabels] = axes.opaqueLabels != 0 ? 1 : 0;
   h[solid::kWordDisplayMode] = display.displayMode;
   h[solid::kWordLabelPlacement] = defaultLabelOffset;
-  h[solid::kWordMacroFirst] = Word(macroRange.first);
-  h[solid::kWordMacroLast] = Word(macroRange.last);
+  const engine::MacroRange range = MacroStepRange();
+  h[solid::kWordMacroFirst] = Word(range.first);
+  h[solid::kWordMacroLast] = Word(range.last);
   h[solid::kWordFieldWidth] = plane::DataFieldWidthWord(*this, h[solid::kWordFieldWidth]);
   h[solid::kWordScrollRatio] = Word(sliders.steps / std::max(sliders.stepRatio, 1));
   h[solid::kWordProtection] = authorData.permissions;
@@ -154,8 +155,6 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   axes.opaqueLabels = h[solid::kWordOpaqueLabels] != 0 ? 1 : 0;
   if (h[solid::kWordDisplayMode] <= kHighestDisplayMode) display.displayMode = h[solid::kWordDisplayMode];
   defaultLabelOffset = h[solid::kWordLabelPlacement];
-  macroRange.first = Signed(h[solid::kWordMacroFirst]);
-  macroRange.last = Signed(h[solid::kWordMacroLast]);
   labelDisplay.labelMode = Signed(h[solid::kWordLettersMode]);
   labelDisplay.globalMarker = std::clamp<int>(Signed(h[solid::kWordDotMode]), -1, 4);
 
@@ -206,6 +205,8 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   t.tabled_labels.clear();
   for (const engine::PointNameRecord& name : file.names) t.tabled_labels.push_back(name.label);
   history().steps = std::move(file.history);
+  history().IdentifySteps();
+  SetMacroStepRange({Signed(file.header[solid::kWordMacroFirst]), Signed(file.header[solid::kWordMacroLast])});
   authorData = file.author;
   modelTables.point_lists = std::move(file.pointLists);
   traces = std::move(file.traces);

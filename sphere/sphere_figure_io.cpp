@@ -39,8 +39,9 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
   h[kWordOpaqueLabels] = axes.opaqueLabels != 0 ? 1 : 0;
   h[kWordDisplayMode] = display.displayMode;
   h[kWordLabelOffset] = defaultLabelOffset;
-  h[kWordMacroFirst] = Word(macroRange.first);
-  h[kWordMacroLast] = Word(macroRange.last);
+  const engine::MacroRange range = MacroStepRange();
+  h[kWordMacroFirst] = Word(range.first);
+  h[kWordMacroLast] = Word(range.last);
   h[kWordFillMix] = Word(fillMixMode);
   h[kWordProtection] = authorData.permissions;
   h[kWordPrintThickening] = Word(device.printerExtraWidth);
@@ -116,8 +117,6 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   axes.opaqueLabels = h[kWordOpaqueLabels] != 0 ? 1 : 0;
   display.displayMode = h[kWordDisplayMode];
   defaultLabelOffset = h[kWordLabelOffset];
-  macroRange.first = static_cast<std::int16_t>(h[kWordMacroFirst]);
-  macroRange.last = static_cast<std::int16_t>(h[kWordMacroLast]);
   fillMixMode = h[kWordFillMix] <= engine::kCmdFillXor ? h[kWordFillMix] : engine::kCmdFillOpaque;
   device.printerExtraWidth = static_cast<std::int16_t>(h[kWordPrintThickening]);
 
@@ -152,6 +151,9 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
   solidview::TakeSpacePoints(tables(), file.points, file.names);
   std::copy_n(file.attrs.begin(), file.points.size(), tables().attrs.begin());
   history().steps = std::move(file.history);
+  history().IdentifySteps();
+  SetMacroStepRange({static_cast<std::int16_t>(file.header[kWordMacroFirst]),
+                     static_cast<std::int16_t>(file.header[kWordMacroLast])});
   authorData = file.author;
   traces = std::move(file.traces);
   SetTraceCapacity(plane::TraceCapacityFor(file.largestTrace));

@@ -135,8 +135,6 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int StepTriangle(std::array<int, 3>& vertices, std::string& text, int& tag) {
     return engine::StepTriangle(tables(), *history().current, vertices, text, tag);
   }
-  // Commits the pending step, keeps the figure in view and repaints; 1.
-  int AppendStepAndUpdate() { return EndStep(false); }
 
   // Draws the marker and the label of point `point` (-1: of every point) that exists, lies in the
   // view and is visible, in the label font and the colour of role `colourRole` (the dragged

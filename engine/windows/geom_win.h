@@ -2,8 +2,8 @@
 // The figure layer of the geometry windows. It owns the figure as plain data, the step engine with
 // its tables (points, labels, lines, circles) and its history of steps, and the list of filled
 // regions the undo marks cut back. A command builds a step and runs it (RunNewStep): the step's
-// executor adds its objects and writes its one-line description, and EndStep commits it, after
-// which the view follows the figure (Update) and the figure is repainted. Undo and Redo rebuild the
+// executor adds its objects and writes its one-line description, and the step engine commits it,
+// after which the view follows the figure (Update) and the figure is repainted. Undo and Redo rebuild the
 // figure by replaying the history. The geometry layers above fill the virtual operations, whose
 // defaults here do nothing.
 
@@ -55,11 +55,29 @@ class TGeomWin : public TFuncWin {
   // the window follows (AfterNewStep). The deletions of lines and circles answer with a count and
   // are always committed. The executor's result.
   int RunNewStep();
-  // Links the begun step at the end of the history: the redo list is emptied, the figure counts
-  // as modified and the menu checks are refreshed.
-  void AppendStep();
-  // Commits the begun step (AppendStep), lets the view follow the figure and repaints it; 1. When
-  // cancelled the step is dropped; 0.
+  // A block of new steps one command brings in at once (an attached figure, a condensed history,
+  // a paste, a macro applied): where it began, and what the window gives back when the command
+  // refuses the block after some of its steps were committed.
+  struct StepBlock {
+    std::uint32_t begin = 0;  // the last identity given before the block (StepHistory::LastIdGiven)
+    std::vector<UndoneStep> redo;
+    std::uint8_t repeatable = 0;
+    std::uint8_t historyModified = 0;
+    std::uint8_t fileModified = 0;
+  };
+  StepBlock BeginStepBlock();
+  // Runs the begun step as a step of a block through the engine's commit path (ExecuteNewStep) as
+  // RunNewStep does, but without its description and without the view following: the command
+  // brings the window up to date once after the block. By default the step is kept whatever its
+  // executor answers, as an attachment or a macro brings its steps in (a replay keeps such a step
+  // too); with kWhenMade a refused step is dropped with what it reserved. The executor's result.
+  int RunBlockStep(StepEngine::NewStepKept kept = StepEngine::NewStepKept::kWhateverTheResult);
+  // Takes the steps of a refused block back for good (DropStepsAfter, the history's first step
+  // too when the block began the history) and gives back what Redo offered and the modified
+  // state: the window is left as if the command had never run.
+  void RefuseStepBlock(StepBlock block);
+  // Drops the begun step when cancelled (0); otherwise runs and commits it as RunNewStep does, the
+  // one way a new step enters the history (1 when it was committed).
   int EndStep(bool cancelled);
   // After a step was committed: the figure counts as modified, the view follows it (Update) and
   // it is repainted, with its graphs.
@@ -81,12 +99,14 @@ class TGeomWin : public TFuncWin {
   // the view updated (with update) and the figure repainted. 1 when done, 0 when refused.
   int UndoRedo(int type, bool update);
   // Takes the steps with an identity above `begin` out of the history for good, the last first, as
-  // far as the history lets them go (StepHistory::DropLastStep): a block taken back as a whole.
+  // far as the history lets them go (StepHistory::DropLastStep, with firstToo): a block taken back
+  // as a whole.
   // Each goes with what it owned, `taken` sees it as it goes, and nothing is left to redo. The
   // figure is then built once; the entries of the points the steps made are blank again and the
   // fills that named those points go too; the window is brought up to date as after an Undo. The
   // number of steps taken out.
-  int DropStepsAfter(std::uint32_t begin, const std::function<void(const ConstructionRecord&)>& taken = {});
+  int DropStepsAfter(std::uint32_t begin, const std::function<void(const ConstructionRecord&)>& taken = {},
+                     bool firstToo = false);
   // Where the figure's points stand: the tables' entries up to the last point, and the places Undo
   // keeps for Redo in the undone steps, one list for each step of the redo list (the most recent
   // last).

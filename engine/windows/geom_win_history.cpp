@@ -46,11 +46,32 @@ int TGeomWin::RunNewStep() {
   return result;
 }
 
-void TGeomWin::AppendStep() {
-  if (history().pending() == nullptr) return;
-  stepEngine.AppendPendingStep(&hooks_);
-  GiveNewStepFills(true);
-  SetModified();
+TGeomWin::StepBlock TGeomWin::BeginStepBlock() {
+  StepHistory& h = history();
+  h.LastStepId();  // a last step read from a file gets its identity now, below the block
+  return {h.LastIdGiven(), h.redo, h.last_step_repeatable, h.modified, fileMsg.modified};
+}
+
+int TGeomWin::RunBlockStep(StepEngine::NewStepKept kept) {
+  if (history().pending() == nullptr) return 0;
+  PrepareStepEngine();
+  const std::size_t steps = history().steps.size();
+  const int result = stepEngine.ExecuteNewStep(nullptr, &hooks_, kept);
+  const bool committed = history().steps.size() != steps;
+  GiveNewStepFills(committed);
+  if (committed) SetModified();
+  return result;
+}
+
+void TGeomWin::RefuseStepBlock(StepBlock block) {
+  StepHistory& h = history();
+  if (h.steps.empty() || h.steps.back().id <= block.begin) return;
+  DropStepsAfter(block.begin, {}, true);
+  h.redo = std::move(block.redo);
+  h.last_step_repeatable = block.repeatable;
+  h.modified = block.historyModified;
+  fileMsg.modified = block.fileModified;
+  hooks_.UpdateMenuChecks();
 }
 
 void TGeomWin::GiveNewStepFills(bool committed) {
@@ -71,10 +92,9 @@ int TGeomWin::EndStep(bool cancelled) {
     history().EndStep(true);
     return 0;
   }
-  // AfterNewStep marks the figure modified.
-  stepEngine.AppendPendingStep(&hooks_);
-  AfterNewStep();
-  return 1;
+  const std::size_t steps = history().steps.size();
+  RunNewStep();
+  return history().steps.size() != steps ? 1 : 0;
 }
 
 void TGeomWin::AfterNewStep() {
@@ -144,13 +164,14 @@ int TGeomWin::UndoRedo(int type, bool update) {
   return 1;
 }
 
-int TGeomWin::DropStepsAfter(std::uint32_t begin, const std::function<void(const ConstructionRecord&)>& taken) {
+int TGeomWin::DropStepsAfter(std::uint32_t begin, const std::function<void(const ConstructionRecord&)>& taken,
+                             bool firstToo) {
   StepHistory& h = history();
   FigureTables& t = tables();
   const int before = t.last_point;
   int dropped = 0;
   while (!h.steps.empty() && h.steps.back().id > begin) {
-    const std::optional<ConstructionRecord> step = h.DropLastStep(hooks_);
+    const std::optional<ConstructionRecord> step = h.DropLastStep(hooks_, firstToo);
     if (!step) break;
     if (taken) taken(*step);
     ++dropped;

@@ -147,7 +147,7 @@ void AddSpaceStep(solidview::TGeom3Win& w, int kind, const std::vector<int>& ope
   kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
   for (std::size_t i = 0; i < operands.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(operands[i]);
   for (std::size_t i = 0; i < texts.size() && i < 3; ++i) step.text[i] = texts[i];
-  w.RunAndAppendStep();
+  w.RunBlockStep();
 }
 
 int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y) {

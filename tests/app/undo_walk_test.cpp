@@ -264,7 +264,7 @@ class UndoWalk : public small_figures::SmallFigures {
     }
     macro->macroInputs = {0, 1, 2};
     macro->macroOutputs = {0, 1, 2};
-    macro->macroRange = {3, static_cast<std::int16_t>(macro->history().steps.size() - 1)};
+    macro->SetMacroStepRange({3, static_cast<std::int16_t>(macro->history().steps.size() - 1)});
     macro->RebuildMacroCaption();
     platform::Application::ProcessPendingEvents();
     return macro;

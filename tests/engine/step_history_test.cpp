@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/relabel_steps.h"
@@ -127,21 +128,57 @@ TEST(StepHistory, UndoTakesAwayTheFillsItsStepAddedAndRedoGivesThemBack) {
   EXPECT_EQ(h.steps.back().operands[39], 1);
 }
 
-TEST(StepHistory, UndoShortensTheMacroRangeAndCountsCopies) {
+TEST(StepHistory, UndoCountsCopies) {
   StepHistory h;
   RecordingHooks hooks;
   for (int kind : {121, 121, 457, 111}) Append(h, kind);
-  h.macro_first = 3;
-  h.macro_last = 3;
   h.copy_counter = 1;
   h.UndoRedo(0, true, hooks);
-  EXPECT_EQ(h.macro_last, 2);
-  EXPECT_EQ(h.macro_first, 2);
   h.UndoRedo(0, true, hooks);
   EXPECT_EQ(h.copy_counter, 0);
   h.UndoRedo(-1, true, hooks);
   EXPECT_EQ(h.copy_counter, 1);
   EXPECT_EQ(h.steps.back().sequence, 2);
+}
+
+// The macro is its steps, not their places: Undo takes a step out of it and Redo brings it back,
+// a step made later never joins it, a step taken out of the middle leaves it, and a macro whose
+// steps are all gone is undefined ({0, 0}). Steps read from a file take part once identified.
+TEST(StepHistory, TheMacroKeepsItsStepsByTheirIdentities) {
+  using Positions = std::pair<int, int>;
+  StepHistory h;
+  RecordingHooks hooks;
+  for (int kind : {121, 121, 121}) Append(h, kind);
+  for (int kind : {124, 111, 111}) {
+    kernel::ConstructionRecord read;
+    read.kind = static_cast<kernel::StepKind>(kind);
+    read.sequence = static_cast<std::int16_t>(h.steps.size());
+    h.steps.push_back(read);  // as a file reader leaves them: no identity yet
+  }
+  h.IdentifySteps();
+  h.SetMacroSteps(3, 4);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{3, 4}));
+  h.UndoRedo(0, true, hooks);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{3, 4}));
+  h.UndoRedo(0, true, hooks);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{3, 3}));
+  h.UndoRedo(-1, true, hooks);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{3, 4}));
+  h.UndoRedo(0, true, hooks);
+  Append(h, 111);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{3, 3}));
+  EXPECT_FALSE(h.InMacro(h.steps.back()));
+  // A step before the macro taken out moves it; its own step taken out leaves it undefined.
+  h.steps.erase(h.steps.begin() + 1);
+  h.StepsTakenOut();
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{2, 2}));
+  h.steps.erase(h.steps.begin() + 2);
+  h.StepsTakenOut();
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{0, 0}));
+  h.SetMacroSteps(1, 2);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{1, 2}));
+  h.SetMacroSteps(0, 0);
+  EXPECT_EQ(h.MacroStepPositions(), (Positions{0, 0}));
 }
 
 using RelabelTest = engine_test::StepFixture;

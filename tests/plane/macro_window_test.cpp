@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,23 @@ struct FigureImage {
     redo = w.history().redo.size();
     marks = w.history().marks.size();
     fills = w.fills.size();
+    // The free entries after the last point, as a window that made nothing there holds them.
+    for (int i = t.last_point + 1; i <= t.last_point + 4; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const engine::PointNameRecord& n = t.names[k];
+      const engine::PointAttrRecord& a = t.attrs[k];
+      std::ostringstream slot;
+      slot << t.xy[k].x << "," << t.xy[k].y << " " << t.exists[k] << " " << n.label << " " << int{n.shown} << " "
+           << int{n.marker} << " " << n.dx << " " << n.dy << " " << a.tag << " " << a.value;
+      freeSlots.push_back(slot.str());
+    }
   }
   bool operator==(const FigureImage&) const = default;
   int lastPoint, lastLine, lastCircle;
   std::vector<kernel::Real> points;
   std::vector<std::string> steps;
   std::size_t redo, marks, fills;
+  std::vector<std::string> freeSlots;
 };
 
 class MacroWindowTest : public IsolatedFolders {
@@ -84,10 +96,25 @@ class MacroWindowTest : public IsolatedFolders {
     FreePointIn(*macro, 4, 0);
     FreePointIn(*macro, 1, 3);
     ASSERT_EQ(StepIn(*macro, kCircumcentre, {0, 1, 2}), 0);
-    macro->macroInputs = {0, 1, 2};
-    macro->macroOutputs = {1, 2, 3};
-    macro->macroCaption = "macro(A,B,C)-->(B,C,D)";
-    macro->macroRange = {3, 3};
+    Define(3, 3, "A,B,C", "B,C,D");
+    ASSERT_EQ(macro->macroCaption, "macro(A,B,C)-->(B,C,D)");
+  }
+  // Edit > Macro > Define in the macro window: the steps first to last, the given and the returned
+  // points.
+  void Define(int first, int last, const std::string& given, const std::string& returned) {
+    ScriptedResponder script;
+    script.OnDialog("MACDEF", [&](platform::Dialog& d) {
+      d.ListSelect(engine::kMacroSteps, first);
+      d.PressButton(engine::kMacroStart);
+      d.ListSelect(engine::kMacroSteps, last);
+      d.PressButton(engine::kMacroStop);
+      d.SetItemText(engine::kMacroVariables, given);
+      d.SetItemText(engine::kMacroReturns, returned);
+      d.PressButton(platform::IDOK);
+    });
+    ASSERT_TRUE(macro->DispatchCommand(1121));
+    ASSERT_TRUE(script.Unexpected().empty());
+    ASSERT_TRUE(script.Messages().empty());
   }
   int Apply(const std::string& text, ScriptedResponder& script) {
     script.FillAndPress("ONEINPUT", {{211, text}}, platform::IDOK);
@@ -237,7 +264,7 @@ TEST_F(MacroWindowTest, RefusalsComeWithTheirMessagesAndChangeNothing) {
   script.FillAndPress("ONEINPUT", {{211, "ABC"}}, platform::IDCANCEL);
   EXPECT_EQ(macro->ApplyCommand(false, false), -1);
   // No macro defined.
-  macro->macroRange = {0, 0};
+  macro->SetMacroStepRange({0, 0});
   script.AnswerMessage(platform::IDOK);
   EXPECT_EQ(macro->ApplyCommand(false, false), plane::TMacWin::kMsgUndefinedMacro);
   std::vector<std::string> texts;
@@ -293,18 +320,75 @@ TEST_F(MacroWindowTest, AStepThatCannotBeTranslatedLeavesTheTargetAsItWas) {
   CircumcentreMacro();
   const std::string longText = "A+B+A+B+A+B+A+B+A+B+A+B+A+B+A+B+A+B+A+B";
   ASSERT_EQ(StepIn(*macro, kSegment, {0, 1}, {"", longText}), 0);
-  macro->macroRange = {3, 4};
+  Define(3, 4, "A,B,C", "B,C,D");
   // An undone step waits in the target's redo list; it must still be there afterwards.
   target->FreePoint(30, 30);
   ASSERT_EQ(target->UndoRedo(0, false), 1);
+  target->fileMsg.modified = 0;
   const FigureImage before(*target);
   ScriptedResponder script;
   script.FillAndPress("ONEINPUT", {{211, "B_1C_1D_1"}}, platform::IDOK).AnswerMessage(platform::IDOK);
   EXPECT_EQ(macro->ApplyCommand(false, false), engine::kMsgOutOfBounds);
+  // The circumcentre made before the refusal leaves its entry blank, as a window that never
+  // applied the macro has it.
   EXPECT_TRUE(FigureImage(*target) == before);
+  EXPECT_EQ(target->fileMsg.modified, 0);
   EXPECT_TRUE(macro->applyMarks.empty());
   EXPECT_EQ(macro->history().steps.size(), 5u);
   EXPECT_EQ(macro->tables().last_point, 3);
+  ASSERT_EQ(target->UndoRedo(-1, false), 1);
+  EXPECT_POINT2_NEAR(target->tables().xy[60], (Point2{30, 30}), 0);
+}
+
+// The macro keeps its own steps, not their places in the history: Undo in the macro window takes
+// its last step out of it and Redo brings it back, a step made afterwards in its place never
+// joins it, and a macro whose steps are all undone is undefined.
+TEST_F(MacroWindowTest, TheMacroKeepsItsOwnStepsThroughUndoAndRedo) {
+  constexpr int kUndo = 98;
+  constexpr int kRedo = 94;
+  constexpr int kSegmentBC = 0;
+  struct Case {
+    const char* name;
+    std::vector<int> actions;
+    std::vector<int> applied;  // the kinds the application adds to the target
+    int message;
+  };
+  const std::vector<Case> cases{
+      {"as defined", {}, {kCircumcentre, kSegment}, 0},
+      {"its last step undone, another step made", {kUndo, kSegmentBC}, {kCircumcentre}, 0},
+      {"undone and redone", {kUndo, kRedo}, {kCircumcentre, kSegment}, 0},
+      {"every step undone", {kUndo, kUndo}, {}, plane::TMacWin::kMsgUndefinedMacro},
+      {"every step undone, another step made", {kUndo, kUndo, kSegmentBC}, {}, plane::TMacWin::kMsgUndefinedMacro},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    macro.reset();
+    target = std::make_unique<PlaneWindow>(0);
+    for (const Point2 p : {Point2{10, 10}, Point2{14, 10}, Point2{11, 13}}) target->FreePoint(p.x, p.y);
+    CircumcentreMacro();
+    ASSERT_EQ(StepIn(*macro, kSegment, {0, 1}), 0);
+    Define(3, 4, "A,B,C", "B,C,D");
+    for (const int action : c.actions) {
+      if (action == kSegmentBC) {
+        ASSERT_EQ(StepIn(*macro, kSegment, {1, 2}), 0);
+      } else {
+        ASSERT_TRUE(macro->DispatchCommand(action));
+      }
+    }
+    ScriptedResponder script;
+    if (c.message != 0) script.AnswerMessage(platform::IDOK);
+    EXPECT_EQ(Apply("ABC", script), c.message);
+    std::vector<int> applied;
+    const auto& steps = target->history().steps;
+    for (std::size_t k = 3; k < steps.size(); ++k) applied.push_back(steps[k].kind);
+    EXPECT_EQ(applied, c.applied);
+    // The segment joins the images of A and B.
+    if (applied.size() == 2) {
+      EXPECT_EQ((std::vector<int>{steps[4].operands[0], steps[4].operands[1]}), (std::vector<int>{0, 1}));
+    }
+    macro->fileMsg.modified = 0;
+    target->fileMsg.modified = 0;
+  }
 }
 
 TEST_F(MacroWindowTest, FillsAndConicsOfTheMacroAreCopiedAndGoWithItsUndo) {
@@ -489,8 +573,8 @@ TEST_F(MacroWindowTest, AStepOnAnAxisMeetsTheSameAxisInTheTarget) {
     d.PressButton(platform::IDOK);
   });
   ASSERT_TRUE(macro->DispatchCommand(1121));
-  ASSERT_EQ(macro->macroRange.first, 2);
-  ASSERT_EQ(macro->macroRange.last, 7);
+  ASSERT_EQ(macro->MacroStepRange().first, 2);
+  ASSERT_EQ(macro->MacroStepRange().last, 7);
 
   // Applied to the target's A and B.
   script.FillAndPress("ONEINPUT", {{211, "AB"}}, platform::IDOK);
@@ -573,7 +657,7 @@ TEST_F(MacroHyperbolicTest, AMacroWithAHorocycleFindsTheImageHorocycle) {
   ASSERT_GE(made, 1);
   macro->macroInputs = {0, 1, 2, 3};
   macro->macroCaption = "macro(A,B,C,D)";
-  macro->macroRange = {4, 7};
+  macro->SetMacroStepRange({4, 7});
   {
     ScriptedResponder script;
     script.FillAndPress("ONEINPUT", {{211, "ABCD"}}, platform::IDOK);

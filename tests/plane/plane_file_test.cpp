@@ -255,7 +255,7 @@ TEST_F(PlaneFileTest, SlidersPanelsMacroBackgroundAndMeasurementsComeBackWithThe
     w.ShowToolbar();
     w.macroInputs = {0, 1};
     w.macroOutputs = {2};
-    w.macroRange = {1, 2};
+    w.SetMacroStepRange({1, 2});
     ASSERT_TRUE(w.RebuildMacroCaption());
     caption = w.macroCaption;
     w.preWin.backBitmapName = bitmapPath;
@@ -279,8 +279,8 @@ TEST_F(PlaneFileTest, SlidersPanelsMacroBackgroundAndMeasurementsComeBackWithThe
   EXPECT_TRUE(reader.ToolbarShown());
   EXPECT_EQ(reader.macroInputs, (std::vector<std::uint16_t>{0, 1}));
   EXPECT_EQ(reader.macroOutputs, (std::vector<std::uint16_t>{2}));
-  EXPECT_EQ(reader.macroRange.first, 1);
-  EXPECT_EQ(reader.macroRange.last, 2);
+  EXPECT_EQ(reader.MacroStepRange().first, 1);
+  EXPECT_EQ(reader.MacroStepRange().last, 2);
   EXPECT_EQ(reader.macroCaption, caption);
   ASSERT_TRUE(reader.preWin.backBitmap.has_value());
   EXPECT_EQ(reader.preWin.backBitmap->width(), 6);
