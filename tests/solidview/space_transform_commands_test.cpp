@@ -96,7 +96,7 @@ TEST_F(SpaceTransforms, DilateProposesTheWholeFigureAboutTheLastPointAndRefusesA
 // or the colour later changes no copy made before, replayed or opened from the file, which keeps
 // the option itself.
 TEST_F(SpaceTransforms, AttributeCopyDecidesTheColourOfTheCopiesWhenTheyAreMade) {
-  constexpr int kAttributeCopyCmd = 827;
+  constexpr int kAttributeCopyCmd = 827, kLastRepeatCmd = 352;
   constexpr std::uint16_t kNewFaces = 9;
   w->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = kNewFaces;
   const std::uint16_t own = w->solid().faces[0].colour;
@@ -112,19 +112,24 @@ TEST_F(SpaceTransforms, AttributeCopyDecidesTheColourOfTheCopiesWhenTheyAreMade)
   EXPECT_TRUE(w->menu().IsChecked(kAttributeCopyCmd));
   ASSERT_EQ(w->TranslateStep3("1", "[0,2,0]", "ABCDA'B'C'D'"), 0);
   w->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = 5;
+  ASSERT_TRUE(w->DispatchCommand(kAttributeCopyCmd));
+  ASSERT_TRUE(w->DispatchCommand(kLastRepeatCmd));
   const auto expectColours = [&](solidview::TGeom3Win& window, const char* when) {
     const engine::SolidTables& s = window.solid();
-    ASSERT_EQ(s.last_face, 3 * cube - 1) << when;
-    for (int f = 0; f <= s.last_face; ++f) {
+    ASSERT_EQ(s.last_face, 4 * cube - 1) << when;
+    for (int f = 0; f < 3 * cube; ++f) {
       const bool offCopy = f >= cube && f < 2 * cube;
       EXPECT_EQ(s.faces[static_cast<std::size_t>(f)].colour, offCopy ? kNewFaces : own) << when << ", face " << f;
     }
+    // Last repeat copies as the option stands when it is repeated: off, in the colour new faces
+    // take by then.
+    for (int f = 3 * cube; f < 4 * cube; ++f) EXPECT_EQ(s.faces[static_cast<std::size_t>(f)].colour, 5) << when;
   };
   expectColours(*w, "made");
   w->ReplayConstruction(true);
   expectColours(*w, "replayed");
 
-  ASSERT_TRUE(w->DispatchCommand(kAttributeCopyCmd));
+  // Saved with the option off.
   const std::string path = (folder_ / "copies.kv3").string();
   space_file_window::SaveAs(*w, path);
   cube_window::Ptr opened = cube_window::OpenUnitCube("opened.kv3", 1);
