@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/selected_point_maps.h"
+#include "kernel/colour_table.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
 #include "kernel/model_box.h"
@@ -159,12 +160,18 @@ void CopySelection(engine::StepEngine& engine, ModelTables& model, const CopyOpt
     model.image_index[i] = static_cast<std::int16_t>(image);
   }
 
+  const kernel::ConstructionRecord* step = engine.current();
+  const std::uint16_t stepColour = step != nullptr ? step->operands[kCopyColourOperand] : kernel::kNoOperand;
   const EqualFaces existing(solid, m);
   for (int k = 0; k <= m; ++k) {
     if (solid.last_face >= engine::kFaceCapacity - 1) break;
     std::optional<kernel::FaceRecord> face = GetFaceMapped(t, solid, model, k);
     if (!face || existing.Find(*face) >= 0) continue;
-    if (!options.attributeCopy) face->colour = options.faceColour;
+    if (!options.attributeCopy) {
+      face->colour = options.faceColour;
+    } else if (stepColour < kernel::kColorCount) {
+      face->colour = stepColour;
+    }
     const int added = ++solid.last_face;
     solid.faces[static_cast<std::size_t>(added)] = *face;
     FacePlane(t, solid, model, added);

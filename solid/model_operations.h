@@ -3,6 +3,7 @@
 // curve or surface by its number or its points, move the images of the selected points, and copy
 // the selected points to their images with the faces among them.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,6 +36,10 @@ std::optional<kernel::FaceRecord> GetFaceMapped(const engine::FigureTables& tabl
 std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables, const engine::SolidTables& solid,
                                               const ModelTables& model, int surface, bool all);
 
+// A step that copies faces keeps in this operand the colour its copies take, as Transf >
+// Attribute copy had it when the step was made: none while each copy keeps its source's colour.
+inline constexpr std::size_t kCopyColourOperand = 36;
+
 // How CopySelection makes its points and faces.
 struct CopyOptions {
   int kind = 0;                 // the step kind copying
@@ -49,7 +54,8 @@ struct CopyOptions {
 // its source with one prime more when that is free, else the next subscript when free, else the
 // first free label; with merge an existing point within the point tolerance is taken instead.
 // Then every face of the figure whose vertices all have images is copied, unless an equal face
-// (the same vertices in cyclic order) exists; the face table ends at index 1500. The magnified
+// (the same vertices in cyclic order) exists; the face table ends at index 1500. A copy takes the
+// colour the copying step keeps in its kCopyColourOperand, when it keeps one. The magnified
 // copy (kind 390) run again builds its new points where they stand.
 void CopySelection(engine::StepEngine& engine, ModelTables& model, const CopyOptions& options);
 

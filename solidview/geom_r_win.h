@@ -475,6 +475,8 @@ class TGeomRWin : public TGeomQWin {
   // A transformation step begun with the serial counter and the Save labels option, and run: the
   // lists and the picture follow when it is kept; the message when it fails.
   kernel::ConstructionRecord& BeginTransformStep(int kind);
+  // A step that copies faces keeps the colour the copies take (solid::kCopyColourOperand).
+  void KeepCopyColour(kernel::ConstructionRecord& step) const;
   int RunTransformStep();
   std::unique_ptr<TPipedDlg> pipedDialog_;
   TCoordDlg* coordinateSliders_ = nullptr;

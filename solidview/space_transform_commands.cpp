@@ -10,6 +10,7 @@
 #include "engine/typed_values.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
+#include "solid/model_operations.h"
 #include "solidview/cross_p_dlg.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/typed_point_texts.h"
@@ -64,7 +65,14 @@ kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
   step.sequence = -1;
   step.operands[kSerialOperand] = solid().object_counter;
   if (history().save_labels == 0) step.operands[kSaveLabelsOperand] = 1;
+  KeepCopyColour(step);
   return step;
+}
+
+void TGeomRWin::KeepCopyColour(kernel::ConstructionRecord& step) const {
+  // Transf > Attribute copy off: the copies take the colour new faces take now, whatever the
+  // option and that colour are when the step is run again.
+  if (transform.attributeCopy == 0) step.operands[solid::kCopyColourOperand] = FaceColour();
 }
 
 int TGeomRWin::RunTransformStep() {

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "cube_window.h"
+#include "space_file_window.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "solid/geom_ps_win.h"
 #include "solidview/command_table.h"
 #include "solidview/geom3_win.h"
 #include "support/isolated_folders.h"
@@ -87,6 +89,56 @@ TEST_F(SpaceTransforms, DilateProposesTheWholeFigureAboutTheLastPointAndRefusesA
   EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{212, "Q"}}), std::vector<std::string>{"could not find"});
   EXPECT_EQ(Steps(), 1U);
   EXPECT_EQ(w->tables().last_point, 8);
+}
+
+// Transf > Attribute copy (on in a new window) lets copied faces keep their colour; off, a copy
+// takes the colour new faces take. The step keeps what the option gave it: switching the option
+// or the colour later changes no copy made before, replayed or opened from the file, which keeps
+// the option itself.
+TEST_F(SpaceTransforms, AttributeCopyDecidesTheColourOfTheCopiesWhenTheyAreMade) {
+  constexpr int kAttributeCopyCmd = 827, kLastRepeatCmd = 352;
+  constexpr std::uint16_t kNewFaces = 9;
+  w->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = kNewFaces;
+  const std::uint16_t own = w->solid().faces[0].colour;
+  ASSERT_NE(own, kNewFaces);
+  const int cube = w->solid().last_face + 1;
+  ASSERT_TRUE(w->menu().IsChecked(kAttributeCopyCmd));
+  // The cube's faces copied with the option off, then with it on again.
+  ASSERT_TRUE(w->DispatchCommand(kAttributeCopyCmd));
+  EXPECT_FALSE(w->menu().IsChecked(kAttributeCopyCmd));
+  EXPECT_EQ(w->transform.attributeCopy, 0);
+  ASSERT_EQ(w->TranslateStep3("1", "[2,0,0]", "ABCDA'B'C'D'"), 0);
+  ASSERT_TRUE(w->DispatchCommand(kAttributeCopyCmd));
+  EXPECT_TRUE(w->menu().IsChecked(kAttributeCopyCmd));
+  ASSERT_EQ(w->TranslateStep3("1", "[0,2,0]", "ABCDA'B'C'D'"), 0);
+  w->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = 5;
+  ASSERT_TRUE(w->DispatchCommand(kAttributeCopyCmd));
+  ASSERT_TRUE(w->DispatchCommand(kLastRepeatCmd));
+  const auto expectColours = [&](solidview::TGeom3Win& window, const char* when) {
+    const engine::SolidTables& s = window.solid();
+    ASSERT_EQ(s.last_face, 4 * cube - 1) << when;
+    for (int f = 0; f < 3 * cube; ++f) {
+      const bool offCopy = f >= cube && f < 2 * cube;
+      EXPECT_EQ(s.faces[static_cast<std::size_t>(f)].colour, offCopy ? kNewFaces : own) << when << ", face " << f;
+    }
+    // Last repeat copies as the option stands when it is repeated: off, in the colour new faces
+    // take by then.
+    for (int f = 3 * cube; f < 4 * cube; ++f) EXPECT_EQ(s.faces[static_cast<std::size_t>(f)].colour, 5) << when;
+  };
+  expectColours(*w, "made");
+  w->ReplayConstruction(true);
+  expectColours(*w, "replayed");
+
+  // Saved with the option off.
+  const std::string path = (folder_ / "copies.kv3").string();
+  space_file_window::SaveAs(*w, path);
+  cube_window::Ptr opened = cube_window::OpenUnitCube("opened.kv3", 1);
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(space_file_window::Open(*opened, path), 0);
+  expectColours(*opened, "opened");
+  EXPECT_EQ(opened->transform.attributeCopy, 0);
+  EXPECT_FALSE(opened->menu().IsChecked(kAttributeCopyCmd));
+  opened->fileMsg.modified = 0;
 }
 
 TEST_F(SpaceTransforms, TranslateTakesATypedVectorOrTwoPoints) {
