@@ -9,6 +9,7 @@
 #include "engine/hyperbolic_constructions.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/hyperbolic_excircle.h"
 #include "kernel/incircles.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
@@ -79,6 +80,18 @@ bool PlaneOrthocentre(const std::array<Point2, 3>& p, Point2& out) {
 int OrthocentreOf(const engine::GeometryModel& model, const std::array<Point2, 3>& p, Point2& out) {
   if (model.Hyperbolic) return engine::Orthocentre(model, p, out) ? 0 : engine::kMsgCouldNotFind;
   return PlaneOrthocentre(p, out) ? 0 : kMsgCollinearPoints;
+}
+
+// The hyperbolic excircle opposite the first vertex, in the model the points are held in: 0, or 2
+// when the curve tangent to the three sides is no circle (a horocycle or a hypercycle, whose centre
+// is no point of the plane) or the triangle is degenerate.
+int HyperbolicExcircleOf(const engine::GeometryModel& model, const std::array<Point2, 3>& p,
+                         std::array<Point2, 4>& out) {
+  std::array<Point2, 3> disk{};
+  for (std::size_t i = 0; i < 3; ++i) disk[i] = engine::DiskFromStored(model, p[i]);
+  if (kernel::HyperbolicExcircleDisk(disk, out) != kernel::HyperbolicExcircle::kCircle) return engine::kMsgCouldNotFind;
+  for (Point2& q : out) q = engine::StoredFromDisk(model, q);
+  return 0;
 }
 
 // The start of a step that makes a circle touching the three sides: the room check, the side
@@ -153,6 +166,12 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   int tag = -1;
   if (const int code = BeginTouchingCircle(e, creates, VertexCheck::kWithTriangle, lines, v, tag); code != 0)
     return code;
+  // The hyperbolic excircle is found first: a triangle without one changes nothing.
+  std::array<Point2, 4> excircle{};
+  if (e.model.Hyperbolic) {
+    if (const int code = HyperbolicExcircleOf(e.model, TrianglePoints(e.tables, v), excircle); code != 0)
+      return engine::FailStep(e, creates, code);
+  }
   // The two sides through the first vertex go on past their far vertex, to reach the excircle.
   const auto extendPast = [&](int line, int far) {
     kernel::SegmentRecord& record = e.tables.lines[line];
@@ -167,8 +186,7 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   extendPast(lines[0], v[1]);
   extendPast(lines[2], v[2]);
 
-  std::array<Point2, 4> excircle{};
-  kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
+  if (!e.model.Hyperbolic) kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
   AddTouchingCircle(e, step, excircle, lines, tag);
   // A triangle without an excentre (its vertices in a line) keeps its circle undrawn.
   if (excircle[0].x == kernel::kMissingExcentreCoordinate) e.tables.circles[e.tables.last_circle].drawn = 0;

@@ -1,4 +1,5 @@
 #include "kernel/incircles.h"
+#include "kernel/hyperbolic_excircle.h"
 
 #include <gtest/gtest.h>
 
@@ -141,3 +142,89 @@ TEST(Incircles, SphereTrianglesWithoutIncircleOrExcircleAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hyperbolic distance of two points of the unit disk.
+Real ExcircleDiskDistance(const Point2& p, const Point2& q) {
+  const Point2 d = p - q;
+  return std::acosh(1 + 2 * Dot2(d, d) / ((1 - Dot2(p, p)) * (1 - Dot2(q, q))));
+}
+
+}  // namespace
+
+// The excircle of a hyperbolic triangle: its centre at one distance from the three touch points,
+// each touch point the foot of the perpendicular from the centre (right angle, so the Pythagorean
+// relation of the plane holds with the vertex beside it), the first and last on the sides drawn on
+// past their far vertex and the middle one between V1 and V2.
+TEST(Incircles, HyperbolicExcircleTouchesTheSideAndTheOtherTwoDrawnOn) {
+  const std::array<Point2, 3> triangles[] = {
+      {{{0.1L, 0.05L}, {0.3L, -0.1L}, {0.25L, 0.2L}}},
+      {{{-0.2L, -0.3L}, {0.1L, 0.05L}, {-0.35L, 0.1L}}},
+      {{{0.4L, 0.4L}, {0.5L, 0.35L}, {0.45L, 0.5L}}},
+  };
+  for (const auto& v : triangles) {
+    std::array<Point2, 4> out{};
+    ASSERT_EQ(HyperbolicExcircleDisk(v, out), HyperbolicExcircle::kCircle);
+    const Point2& e = out[0];
+    for (const Point2& q : out) EXPECT_LT(Dot2(q, q), 1);
+    const Real r = ExcircleDiskDistance(e, out[1]);
+    EXPECT_NEAR(ExcircleDiskDistance(e, out[2]), r, 1e-14L);
+    EXPECT_NEAR(ExcircleDiskDistance(e, out[3]), r, 1e-14L);
+    // Touch point, vertex of its side, the side's other end: on one line, in the order given.
+    const struct {
+      const Point2& touch;
+      const Point2& a;
+      const Point2& b;
+    } sides[] = {{out[1], v[0], v[1]}, {out[2], v[1], v[2]}, {out[3], v[0], v[2]}};
+    for (const auto& side : sides) {
+      EXPECT_NEAR(std::cosh(ExcircleDiskDistance(e, side.b)),
+                  std::cosh(r) * std::cosh(ExcircleDiskDistance(side.touch, side.b)), 1e-13L);
+    }
+    EXPECT_NEAR(ExcircleDiskDistance(v[0], out[1]), ExcircleDiskDistance(v[0], v[1]) + ExcircleDiskDistance(v[1], out[1]),
+                1e-14L);
+    EXPECT_NEAR(ExcircleDiskDistance(v[1], v[2]), ExcircleDiskDistance(v[1], out[2]) + ExcircleDiskDistance(out[2], v[2]),
+                1e-14L);
+    EXPECT_NEAR(ExcircleDiskDistance(v[0], out[3]), ExcircleDiskDistance(v[0], v[2]) + ExcircleDiskDistance(v[2], out[3]),
+                1e-14L);
+  }
+}
+
+// A small triangle at the centre of the disk is nearly Euclidean: the 3-4-5 triangle scaled by
+// 1e-4 has its excentre at (6, 6) 1e-4 and its touch points where the plane's are, up to terms of
+// the second order in the size.
+TEST(Incircles, HyperbolicExcircleOfASmallTriangleIsThePlanes) {
+  constexpr Real kScale = 1e-4L;
+  const std::array<Point2, 3> v{{{0, 0}, {4 * kScale, 0}, {0, 3 * kScale}}};
+  std::array<Point2, 4> out{};
+  ASSERT_EQ(HyperbolicExcircleDisk(v, out), HyperbolicExcircle::kCircle);
+  const std::array<Point2, 4> plane{{{6, 6}, {6, 0}, {2.4L, 1.2L}, {0, 6}}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_POINT3_NEAR(Lift((1 / kScale) * out[i]), Lift(plane[i]), 1e-5L);
+  }
+}
+
+// Where the outer bisectors at V1 and V2 meet at no point of the plane, the triangle has no
+// excircle; nor has a triangle of one line, of two equal vertices or of a vertex off the disk.
+// Nothing is written then.
+TEST(Incircles, HyperbolicTrianglesWithoutAnExcircle) {
+  const struct {
+    const char* name;
+    std::array<Point2, 3> v;
+    HyperbolicExcircle kind;
+  } cases[] = {
+      {"vertices near the rim", {{{0, 0}, {0.9L, 0}, {0, 0.9L}}}, HyperbolicExcircle::kHypercycle},
+      {"a wide angle at V0", {{{0, 0}, {0.6L, 0.1L}, {-0.6L, 0.1L}}}, HyperbolicExcircle::kHypercycle},
+      {"on a diameter", {{{-0.5L, 0}, {0.1L, 0}, {0.3L, 0}}}, HyperbolicExcircle::kNone},
+      {"two equal vertices", {{{0.1L, 0.2L}, {0.1L, 0.2L}, {0.3L, 0}}}, HyperbolicExcircle::kNone},
+      {"a vertex off the disk", {{{0.1L, 0.2L}, {1.2L, 0}, {0.3L, 0}}}, HyperbolicExcircle::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<Point2, 4> out{};
+    out.fill({7, 7});
+    EXPECT_EQ(HyperbolicExcircleDisk(c.v, out), c.kind);
+    for (const Point2& q : out) EXPECT_EQ(q, (Point2{7, 7}));
+  }
+}

@@ -494,4 +494,61 @@ TEST_F(TriangleCentres, InBothHyperbolicModelsTheCentresFollowHyperbolicDistance
   }
 }
 
+// The excircle of a hyperbolic triangle is a circle of the window's model: its centre and touch
+// points lie in the model, at one hyperbolic distance, and the touch points stand on their sides.
+// A triangle whose outer bisectors meet at no point of the plane has none: the step is refused and
+// adds nothing, not even the extensions of the sides.
+TEST_F(TriangleCentres, TheHyperbolicExcircleIsACircleOfTheModelOrRefused) {
+  struct Case {
+    const char* name;
+    bool halfPlane;
+    std::array<Point2, 3> triangle;  // in the disk
+    int code;
+  };
+  const std::vector<Case> cases{
+      {"disk", false, {{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}}, 0},
+      {"half-plane", true, {{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}}, 0},
+      {"disk, no excircle", false, {{{0, 0}, {0.6, 0.1}, {-0.6, 0.1}}}, 2},
+      {"half-plane, no excircle", true, {{{0, 0}, {0.6, 0.1}, {-0.6, 0.1}}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(1);
+    w.stepEngine.model.HalfPlane = c.halfPlane;
+    const engine::GeometryModel& model = w.stepEngine.model;
+    std::array<Point2, 3> p = c.triangle;
+    if (c.halfPlane) {
+      for (Point2& q : p) engine::DiskToHalfPlane(q);
+    }
+    const Triangle t = MakeTriangle(w, p);
+    const int points = w.tables().last_point;
+    const int circles = w.tables().last_circle;
+    EXPECT_EQ(w.Step(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0}), c.code);
+    if (c.code != 0) {
+      EXPECT_EQ(w.tables().last_point, points);
+      EXPECT_EQ(w.tables().last_circle, circles);
+      for (const int side : t.sides) {
+        EXPECT_FALSE(w.tables().lines[side].extends_first || w.tables().lines[side].extends_second);
+      }
+      continue;
+    }
+    const int centre = w.tables().last_point - 3;
+    const Real radius = w.tables().circle_radius[w.tables().last_circle];
+    for (int i = 0; i <= 3; ++i) {
+      const Point2 q = w.tables().xy[centre + i];
+      EXPECT_TRUE(c.halfPlane ? q.y > 0 : kernel::Dot2(q, q) < 1) << "point " << centre + i;
+      if (i > 0) {
+        EXPECT_NEAR(static_cast<double>(engine::Distance(model, w.tables().xy[centre], q)), static_cast<double>(radius),
+                    1e-9);
+        EXPECT_GE(kernel::IndexListFind(w.tables().lines[t.sides[i - 1]].points, static_cast<std::uint16_t>(centre + i)),
+                  0);
+      }
+    }
+    // The centre lies on the bisector at the first vertex.
+    const auto at = [&](int i) { return w.tables().xy[i]; };
+    EXPECT_NEAR(static_cast<double>(engine::AngleAt(model, at(t.v[1]), at(t.v[0]), at(centre))),
+                static_cast<double>(engine::AngleAt(model, at(centre), at(t.v[0]), at(t.v[2]))), 1e-9);
+  }
+}
+
 }  // namespace
