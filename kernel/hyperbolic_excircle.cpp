@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "kernel/vector2.h"
 #include "kernel/vector3.h"
 
 namespace kernel {
@@ -44,13 +45,6 @@ bool SideNormal(const Point3& a, const Point3& b, const Point3& side, Point3& n)
   return true;
 }
 
-// The foot of the perpendicular from the point x to the line of unit normal n.
-Point2 Foot(const Point3& x, const Point3& n) {
-  Point3 f = x - Lorentz(x, n) * n;
-  f = (1 / std::sqrt(-Lorentz(f, f))) * f;
-  return Project(f);
-}
-
 }  // namespace
 
 HyperbolicExcircle HyperbolicExcircleDisk(std::span<const Point2, 3> v, std::span<Point2, 4> out) {
@@ -74,27 +68,42 @@ HyperbolicExcircle HyperbolicExcircleDisk(std::span<const Point2, 3> v, std::spa
   const Real det = Dot3(ra, Cross3(rb, rc));
   if (!(std::abs(det) > 0)) return HyperbolicExcircle::kNone;
   const Point3 e = (1 / det) * (-1 * Cross3(rb, rc) + Cross3(rc, ra) + Cross3(ra, rb));
-  // Its kind follows the sign of <E, E> against the size of E.
+  // The curve tangent to the three lines is the set <X, E> = -sqrt(1 - <E, E>): a circle about E
+  // for <E, E> < 0, a horocycle for <E, E> = 0, a hypercycle for 0 < <E, E> < 1; no curve at all
+  // touches the three lines on these sides for <E, E> >= 1.
   const Real scale = Dot3(e, e);
   const Real ee = Lorentz(e, e);
   constexpr Real kAtInfinity = static_cast<Real>(1e-14);
-  if (std::abs(ee) <= kAtInfinity * scale) return HyperbolicExcircle::kHorocycle;
-  if (ee > 0) return HyperbolicExcircle::kHypercycle;
-  // A point on the lower sheet stands for the point of the opposite signs, which is no excentre.
-  if (!(e.z > 0)) return HyperbolicExcircle::kNone;
-  const Point3 centre = (1 / std::sqrt(-ee)) * e;
-  const Point2 touch0 = Foot(centre, nc);
-  const Point2 touch1 = Foot(centre, na);
-  const Point2 touch2 = Foot(centre, nb);
-  const Point2 c = Project(centre);
-  for (const Point2& q : {c, touch0, touch1, touch2}) {
-    if (!(q.x * q.x + q.y * q.y < 1)) return HyperbolicExcircle::kHorocycle;
+  const bool horocycle = std::abs(ee) <= kAtInfinity * scale;
+  if (!(ee < 1 - kAtInfinity)) return HyperbolicExcircle::kNone;
+  // Where the curve touches the line of normal n: E - <E, n> n, which lies on the curve and on the
+  // line; it must be a point of the plane (the upper sheet) and of the open disk.
+  const Real norm = std::sqrt(1 - (horocycle ? 0 : ee));
+  std::array<Point2, 3> touch{};
+  const std::array<const Point3*, 3> sides{&nc, &na, &nb};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Point3& n = *sides[i];
+    const Point3 x = (1 / norm) * (e - Lorentz(e, n) * n);
+    if (!(x.z > 0)) return HyperbolicExcircle::kNone;
+    touch[i] = Project(x);
+    if (!(Dot2(touch[i], touch[i]) < 1)) return HyperbolicExcircle::kNone;
   }
-  out[0] = c;
-  out[1] = touch0;
-  out[2] = touch1;
-  out[3] = touch2;
-  return HyperbolicExcircle::kCircle;
+  HyperbolicExcircle kind = HyperbolicExcircle::kCircle;
+  if (horocycle) {
+    kind = HyperbolicExcircle::kHorocycle;
+  } else if (ee > 0) {
+    kind = HyperbolicExcircle::kHypercycle;
+  } else if (!(e.z > 0)) {
+    // A point on the lower sheet stands for the point of the opposite signs, which is no excentre.
+    return HyperbolicExcircle::kNone;
+  } else {
+    const Point2 c = Project((1 / std::sqrt(-ee)) * e);
+    // A centre that rounding puts on the rim is a horocycle's.
+    if (!(Dot2(c, c) < 1)) kind = HyperbolicExcircle::kHorocycle;
+    out[0] = c;
+  }
+  for (std::size_t i = 0; i < 3; ++i) out[i + 1] = touch[i];
+  return kind;
 }
 
 }  // namespace kernel

@@ -169,9 +169,11 @@ TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
     std::vector<Action> net;
   };
   const std::vector<Case> cases{
-      // The triangle ABC of the hyperbolic plane has no excircle: its incircle is the second step.
       {"a redone circumcircle on a dragged vertex", kHalfPlane,
        {kCircumcircle, kIncircle, kUndo, kUndo, kDragA, kRedo}, {kCircumcircle, kDragA}},
+      // The excircle of the triangle ABC of the hyperbolic plane has no centre.
+      {"a redone excircle on a dragged vertex", kHalfPlane,
+       {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo, kRedo}, {kCircumcircle, kDragA, kExcircle}},
       {"the same in the plane", kEuclidean,
        {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo, kRedo}, {kCircumcircle, kDragA, kExcircle}},
       {"an inversion's fills and mark go with it", kEuclidean, {kInvert, kUndo}, {}},
