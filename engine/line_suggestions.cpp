@@ -19,6 +19,17 @@ void AppendLineName(const FigureTables& t, int i, std::string& text) {
   t.AppendPointName(text, list.entries[static_cast<std::size_t>(list.count - 1)]);
 }
 
+// The first existing point not listed on line i, or -1.
+int PointOffLine(const FigureTables& t, int i) {
+  const kernel::IndexList& list = t.lines[static_cast<std::size_t>(i)].points;
+  const auto begin = list.entries.begin();
+  const auto end = begin + list.count;
+  for (int p = 0; p <= t.last_point; ++p) {
+    if (t.PointExists(p) && std::find(begin, end, static_cast<std::uint16_t>(p)) == end) return p;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool SuggestLineInput(const FigureTables& t, std::string& text1, LineSuggestion mode, std::string& text2) {
@@ -42,15 +53,25 @@ bool SuggestLineInput(const FigureTables& t, std::string& text1, LineSuggestion 
       return false;
     case LineSuggestion::kLineAndItsPoint: t.AppendPointName(text2, list.entries[1]); return true;
     case LineSuggestion::kLineAndPoint: {
-      const auto begin = list.entries.begin();
-      const auto end = begin + list.count;
-      for (int p = 0; p <= t.last_point; ++p) {
-        if (!t.PointExists(p) || std::find(begin, end, static_cast<std::uint16_t>(p)) != end) continue;
-        t.AppendPointName(text2, p);
-        return true;
-      }
-      return false;
+      const int p = PointOffLine(t, first);
+      if (p < 0) return false;
+      t.AppendPointName(text2, p);
+      return true;
     }
+  }
+  return false;
+}
+
+bool SuggestAnyLineAndPointOff(const FigureTables& t, std::string& line, std::string& point) {
+  line.clear();
+  point.clear();
+  for (int i = 0; i <= t.last_line; ++i) {
+    if (!Suggestible(t, i)) continue;
+    const int p = PointOffLine(t, i);
+    if (p < 0) continue;
+    AppendLineName(t, i, line);
+    t.AppendPointName(point, p);
+    return true;
   }
   return false;
 }

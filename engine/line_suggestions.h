@@ -21,6 +21,10 @@ enum class LineSuggestion {
 // first two listed points exist, or lacks what the mode adds.
 bool SuggestLineInput(const FigureTables& t, std::string& text1, LineSuggestion mode, std::string& text2);
 
+// Like SuggestLineInput's kLineAndPoint, but over every line: the first line with an existing
+// point not listed on it, and that point. False, with both texts empty, when there is none.
+bool SuggestAnyLineAndPointOff(const FigureTables& t, std::string& line, std::string& point);
+
 // The names of the two end points (first and last listed) of a line whose ends exist and differ:
 // the newest such line, or with `newest` false the first; empty when the figure has none.
 std::string SuggestSegment(const FigureTables& t, bool newest);

@@ -2,11 +2,12 @@
 // bars and links, the measurements dialog, the graph of two measurements and the macro of the
 // figure.
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/windows/slide_dlg.h"
+#include "kernel/number_text.h"
 #include "plane/geom11_win.h"
 #include "plane/meas_dlg.h"
 #include "platform/modal_responder.h"
@@ -26,6 +27,7 @@ constexpr int kCmdMeasurements = 760;
 constexpr int kCmdGraphWindow = 1116;
 constexpr int kCmdDefineMacro = 1121;
 
+constexpr int kMsgCannotUnderstand = 1;
 constexpr int kMsgOutOfBounds = 17;
 constexpr int kMsgUndefinedMacro = 132;
 
@@ -66,14 +68,6 @@ class TCalibDlg : public shell::TDlg {
   std::string* medium_;
 };
 
-// A whole number as typed; false for anything else.
-bool ReadWhole(const std::string& text, long long& value) {
-  errno = 0;
-  char* end = nullptr;
-  value = std::strtoll(text.c_str(), &end, 10);
-  return end != text.c_str() && *end == '\0' && errno == 0;
-}
-
 void RemoveBlanksAndCommas(std::string& text) {
   std::erase(text, ' ');
   std::erase(text, ',');
@@ -86,14 +80,21 @@ void TGeom11Win::CalibrateScrollbars() {
   std::string medium = std::to_string(sliders.steps / std::max(sliders.stepRatio, 1));
   TCalibDlg dialog(this, &small, &medium);
   if (dialog.Execute() != platform::IDOK) return;
-  long long s = 0;
-  long long m = 0;
-  if (!ReadWhole(small, s) || !ReadWhole(medium, m) || s < 2 || s > 2147483647LL || m < 1 || s < m) {
+  // Both are read as numbers and their whole parts kept (100.5 clicks are 100).
+  const std::optional<kernel::Real> s = kernel::ReadWholeReal(small);
+  const std::optional<kernel::Real> m = kernel::ReadWholeReal(medium);
+  if (!s || !m) {
+    Msg(kMsgCannotUnderstand);
+    return;
+  }
+  // Written so that a number that is none (nan) is out of bounds too.
+  if (!(*s >= 2 && *s <= 2147483647.0L && *m >= 1 && *s >= *m)) {
     Msg(kMsgOutOfBounds);
     return;
   }
-  sliders.steps = static_cast<std::int32_t>(s);
-  sliders.stepRatio = static_cast<std::int32_t>(s / m);
+  const auto smallSteps = static_cast<std::int32_t>(*s);
+  sliders.steps = smallSteps;
+  sliders.stepRatio = smallSteps / static_cast<std::int32_t>(*m);
   SetModified();
   SetupSliderDialogs();
 }

@@ -37,10 +37,16 @@ bool TGeomEWin::CurveDialogCommand(int id) {
     const engine::LineSuggestion mode =
         id == kCmdHorocycle ? engine::LineSuggestion::kLineAndItsPoint : engine::LineSuggestion::kLineAndPoint;
     const bool suggested = engine::SuggestLineInput(tables(), line, mode, point);
-    if (!suggested) {
-      // Only the Euclidean parallel does without a drawn line: the x axis and the first point.
-      if (id != kCmdParallels || hyperbolic || !tables().ListPointNames(point, 1)) return true;
-      if (line.empty()) line = "XX";
+    if (!suggested && (id != kCmdParallels || hyperbolic)) return true;
+    // The Euclidean parallel offers a point off its line: any drawn line with a point off it, else
+    // the first line with "through" left empty (every point lies on it); without a drawn line,
+    // the x axis and the first point.
+    if (!suggested && !engine::SuggestAnyLineAndPointOff(tables(), line, point)) {
+      engine::SuggestLineInput(tables(), line, engine::LineSuggestion::kLine, point);
+      if (line.empty()) {
+        if (!tables().ListPointNames(point, 1)) return true;
+        line = "XX";
+      }
     }
     const char* resource = id == kCmdParallels ? "PARA" : id == kCmdEquidistantCurve ? "EQUIDIST" : "HOROCYC";
     int action = id == kCmdEquidistantCurve ? kEquidistantAction : kHorocycleAction;

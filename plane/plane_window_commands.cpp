@@ -5,11 +5,19 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/hyperbolic_primitives.h"
 #include "engine/selected_point_maps.h"
+#include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/construction_record.h"
+#include "kernel/number_text.h"
+#include "kernel/text_utils.h"
 #include "kernel/vector2.h"
 #include "platform/message_box.h"
 #include "plane/geom_e_win.h"
@@ -24,6 +32,44 @@ constexpr int kCentreTextChars = 20;
 constexpr int kCentreLabels = 10;
 // A parameter this close to an end of its segment counts as outside it.
 constexpr kernel::Real kSegmentEnd = 1e-16L;
+constexpr int kCoordinatePointKind = 122;
+// A point at typed coordinates whose texts were too long for two texts keeps them joined, and
+// says so in this operand.
+constexpr int kLongTextOperand = 8;
+// The numbers a motion writes into a point's coordinates: as many decimals as the reals hold.
+constexpr int kTypedDecimals = 20;
+// How far from where a motion of the whole figure takes it a point may stand after the replay
+// (rounding of the constructions in the disk).
+constexpr kernel::Real kMoveTolerance = 1e-9L;
+
+// The two numbers of a point at typed coordinates, or nullopt when either text is not a plain
+// number (an expression of sliders or measures).
+std::optional<kernel::Point2> TypedNumbers(const kernel::ConstructionRecord& step) {
+  std::string x = step.text[0];
+  std::string y = step.text[1];
+  if (step.operands[kLongTextOperand] != kernel::kNoOperand &&
+      static_cast<std::int16_t>(step.operands[kLongTextOperand]) >= 0) {
+    const std::vector<std::string> fields = kernel::SplitCommaList(kernel::JoinConstructionText(step), 2);
+    x = fields[0];
+    y = fields[1];
+  }
+  const std::optional<kernel::Real> px = kernel::ReadWholeReal(x);
+  const std::optional<kernel::Real> py = kernel::ReadWholeReal(y);
+  if (!px || !py) return std::nullopt;
+  return kernel::Point2{*px, *py};
+}
+
+// The numbers to type, in the model the flag names, for a point stored in the window's model.
+kernel::Point2 TypedFromStored(const engine::GeometryModel& model, std::uint8_t typedModel, kernel::Point2 p) {
+  const bool typedInHalfPlane = typedModel == engine::kTypedInHalfPlane;
+  if (!model.Hyperbolic || typedInHalfPlane == static_cast<bool>(model.HalfPlane)) return p;
+  if (typedInHalfPlane) {
+    engine::DiskToHalfPlane(p);
+  } else {
+    engine::HalfPlaneToDisk(p);
+  }
+  return p;
+}
 
 }  // namespace
 
@@ -74,11 +120,66 @@ int TGeomEWin::CentreVertex() {
     toCentre(p);
     if (std::hypot(p.x, p.y) > kSegmentEnd) turn = -std::atan2(p.y, p.x);
   }
-  MoveWholeFigure([&](kernel::Point2& p, kernel::Point3&) {
+  const auto motion = [&](kernel::Point2& p) {
     toCentre(p);
     if (turn != 0) engine::RotateDilateSelected(model(), {0, 0}, 1, turn, {std::span<kernel::Point2>(&p, 1), {}, 0, 0});
-  });
+  };
+  // Points at typed coordinates are placed by their numbers, which the motion rewrites, those of
+  // steps undone for Redo too; a point whose coordinates are expressions cannot follow.
+  std::vector<kernel::ConstructionRecord*> typed;
+  for (kernel::ConstructionRecord& step : history().steps) typed.push_back(&step);
+  for (engine::UndoneStep& undone : history().redo) typed.push_back(&undone.step);
+  std::erase_if(typed, [](const kernel::ConstructionRecord* step) { return step->kind != kCoordinatePointKind; });
+  std::vector<kernel::ConstructionRecord> typedBefore;
+  std::vector<std::array<std::string, 2>> typedAfter;
+  for (const kernel::ConstructionRecord* step : typed) {
+    std::optional<kernel::Point2> p = TypedNumbers(*step);
+    if (!p) {
+      Msg(engine::kMsgNothingToDo);
+      return -1;
+    }
+    *p = engine::StoredFromTyped(model(), step->flag, *p);
+    motion(*p);
+    *p = TypedFromStored(model(), step->flag, *p);
+    std::array<std::string, 2> numbers{kernel::FixedText(p->x, 0, kTypedDecimals),
+                                       kernel::FixedText(p->y, 0, kTypedDecimals)};
+    if (numbers[0].size() > kernel::kConstructionTextFieldChars || numbers[1].size() > kernel::kConstructionTextFieldChars) {
+      Msg(engine::kMsgNothingToDo);
+      return -1;
+    }
+    typedBefore.push_back(*step);
+    typedAfter.push_back(std::move(numbers));
+  }
+  const FigurePlaces before = PlacesOfFigure();
+  std::vector<bool> existed(before.xy.size());
+  for (std::size_t i = 0; i < existed.size(); ++i) existed[i] = t.PointExists(static_cast<int>(i));
+  for (std::size_t k = 0; k < typed.size(); ++k) {
+    kernel::ConstructionRecord& step = *typed[k];
+    step.operands[kLongTextOperand] = kernel::kNoOperand;
+    step.text[0] = typedAfter[k][0];
+    step.text[1] = typedAfter[k][1];
+    step.text[2].clear();
+  }
+  MoveWholeFigure(before, [&](kernel::Point2& p, kernel::Point3&) { motion(p); });
   ReplayConstruction(true);
+  // The figure must have moved as one: every point where the motion takes it. A point the
+  // replay put elsewhere (its step places it whatever its points do) leaves the figure as it was.
+  bool whole = true;
+  for (std::size_t i = 0; i < before.xy.size() && whole; ++i) {
+    const auto k = static_cast<int>(i);
+    kernel::Point2 p = before.xy[i];
+    motion(p);
+    whole = existed[i] == t.PointExists(k) && (!existed[i] || std::hypot(t.xy[i].x - p.x, t.xy[i].y - p.y) <= kMoveTolerance);
+  }
+  if (!whole) {
+    for (std::size_t k = 0; k < typed.size(); ++k) *typed[k] = typedBefore[k];
+    PutPlacesOfFigure(before);
+    ReplayConstruction(true);
+    wing.pictureValid = 0;
+    Invalidate(false);
+    Msg(engine::kMsgNothingToDo);
+    return -1;
+  }
   SetModified();
   wing.pictureValid = 0;
   Invalidate(false);

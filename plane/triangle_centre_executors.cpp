@@ -9,6 +9,8 @@
 #include "engine/hyperbolic_constructions.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/circle_drawn.h"
+#include "kernel/hyperbolic_excircle.h"
 #include "kernel/incircles.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
@@ -81,6 +83,20 @@ int OrthocentreOf(const engine::GeometryModel& model, const std::array<Point2, 3
   return PlaneOrthocentre(p, out) ? 0 : kMsgCollinearPoints;
 }
 
+// The hyperbolic excircle opposite the first vertex, in the model the points are held in: 0, or 2
+// when the triangle is degenerate or no curve touches its three sides as an excircle does. A
+// horocycle or a hypercycle has its touch points but no centre: out[0] is left alone then.
+int HyperbolicExcircleOf(const engine::GeometryModel& model, const std::array<Point2, 3>& p,
+                         std::array<Point2, 4>& out, kernel::HyperbolicExcircle& kind) {
+  std::array<Point2, 3> disk{};
+  for (std::size_t i = 0; i < 3; ++i) disk[i] = engine::DiskFromStored(model, p[i]);
+  kind = kernel::HyperbolicExcircleDisk(disk, out);
+  if (kind == kernel::HyperbolicExcircle::kNone) return engine::kMsgCouldNotFind;
+  for (std::size_t i = kind == kernel::HyperbolicExcircle::kCircle ? 0 : 1; i < 4; ++i)
+    out[i] = engine::StoredFromDisk(model, out[i]);
+  return 0;
+}
+
 // The start of a step that makes a circle touching the three sides: the room check, the side
 // lines, then the triangle. The incircle checks its vertices first, before the side lines.
 enum class VertexCheck : std::uint8_t { kWithTriangle, kBeforeSides };
@@ -99,13 +115,25 @@ int BeginTouchingCircle(engine::StepEngine& e, const engine::StepCreates& create
 }
 
 // Adds the centre, then the touch points listed on their side lines, then the circle through them.
+// Without a centre (a horocycle or a hypercycle of the hyperbolic plane) the centre's place is kept
+// by a point that does not exist, and the circle is the curve through the three touch points.
 void AddTouchingCircle(engine::StepEngine& e, const kernel::ConstructionRecord& step,
                        const std::array<Point2, 4>& centreAndTouch, const std::array<int, 3>& lines,
-                       int tag) {
-  const int centre = AddTaggedPoint(e, centreAndTouch[0], tag);
+                       int tag, bool withCentre = true) {
+  int centre = -1;
+  if (withCentre) {
+    centre = AddTaggedPoint(e, centreAndTouch[0], tag);
+  } else {
+    e.AdjustTables(1, 0, 0);
+    centre = e.tables.last_point;
+  }
   const std::array<int, 3> touch =
       AddPointsOnLines(e, {centreAndTouch[1], centreAndTouch[2], centreAndTouch[3]}, lines, tag);
-  AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
+  const int circle = AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
+  if (!withCentre && circle >= 0) {
+    e.tables.circles[circle].drawn = kernel::kCircleThroughListedPoints;
+    e.tables.circle_radius[circle] = 0;
+  }
 }
 
 // "<centre> = <word>(<triangle>); tangency <T0>, <T1>, <T2> <attributes>"
@@ -153,6 +181,13 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   int tag = -1;
   if (const int code = BeginTouchingCircle(e, creates, VertexCheck::kWithTriangle, lines, v, tag); code != 0)
     return code;
+  // The hyperbolic excircle is found first: a triangle without one changes nothing.
+  std::array<Point2, 4> excircle{};
+  kernel::HyperbolicExcircle kind = kernel::HyperbolicExcircle::kCircle;
+  if (e.model.Hyperbolic) {
+    if (const int code = HyperbolicExcircleOf(e.model, TrianglePoints(e.tables, v), excircle, kind); code != 0)
+      return engine::FailStep(e, creates, code);
+  }
   // The two sides through the first vertex go on past their far vertex, to reach the excircle.
   const auto extendPast = [&](int line, int far) {
     kernel::SegmentRecord& record = e.tables.lines[line];
@@ -167,9 +202,8 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   extendPast(lines[0], v[1]);
   extendPast(lines[2], v[2]);
 
-  std::array<Point2, 4> excircle{};
-  kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
-  AddTouchingCircle(e, step, excircle, lines, tag);
+  if (!e.model.Hyperbolic) kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
+  AddTouchingCircle(e, step, excircle, lines, tag, kind == kernel::HyperbolicExcircle::kCircle);
   // A triangle without an excentre (its vertices in a line) keeps its circle undrawn.
   if (excircle[0].x == kernel::kMissingExcentreCoordinate) e.tables.circles[e.tables.last_circle].drawn = 0;
   DescribeTouchingCircle(e, out, kWordExcenter);

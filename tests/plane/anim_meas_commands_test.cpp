@@ -412,23 +412,31 @@ TEST_F(AnimMeasCommands, CalibrationAndLinks) {
     const char* medium;
     int steps;
     int ratio;
-    bool refused;
+    const char* message;  // empty when taken
   };
-  for (const Case& c : std::vector<Case>{{"2", "2", 2, 1, false},
-                                         {"100", "7", 100, 14, false},
-                                         {"1", "1", 100, 14, true},
-                                         {"5", "6", 100, 14, true},
-                                         {"5", "0", 100, 14, true},
-                                         {"2147483648", "1", 100, 14, true},
-                                         {"x", "1", 100, 14, true}}) {
-    SCOPED_TRACE(c.small);
+  // Numbers are read as numbers and their whole parts taken; a text that is no number is not
+  // understood, and one out of range is refused as such.
+  for (const Case& c : std::vector<Case>{{"2", "2", 2, 1, ""},
+                                         {"100", "7", 100, 14, ""},
+                                         {"1", "1", 100, 14, "out of bounds"},
+                                         {"5", "6", 100, 14, "out of bounds"},
+                                         {"5", "0", 100, 14, "out of bounds"},
+                                         {"2147483648", "1", 100, 14, "out of bounds"},
+                                         {"nan", "1", 100, 14, "out of bounds"},
+                                         {"x", "1", 100, 14, "cannot understand"},
+                                         {"50", "7 clicks", 100, 14, "cannot understand"},
+                                         {"100.5", "7.9", 100, 14, ""},
+                                         {" 1e2 ", "20", 100, 5, ""},
+                                         {"9.5", "9.2", 9, 1, ""}}) {
+    SCOPED_TRACE(std::string(c.small) + " / " + c.medium);
     ScriptedResponder script;
     script.FillAndPress("CALIB", {{211, c.small}, {212, c.medium}}, 1);
-    if (c.refused) script.AnswerMessage(platform::IDOK);
+    const std::string message = c.message;
+    if (!message.empty()) script.AnswerMessage(platform::IDOK);
     ASSERT_TRUE(w.DispatchCommand(1169));
     EXPECT_EQ(w.sliders.steps, c.steps);
     EXPECT_EQ(w.sliders.stepRatio, c.ratio);
-    EXPECT_EQ(script.Messages(), c.refused ? std::vector<std::string>{"out of bounds"} : std::vector<std::string>{});
+    EXPECT_EQ(script.Messages(), message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message});
   }
 
   ScriptedResponder script;

@@ -682,3 +682,73 @@ TEST_F(HyperbolicModels, CenterVertexTakesTheImagesOfADuplicateAlong) {
     w.Destroy();
   }
 }
+
+// Edit > Center vertex moves the whole figure by one motion, the points at typed coordinates with
+// the rest (a point at typed coordinates undone meanwhile comes back where the motion took it);
+// where a point cannot follow (its coordinates are an expression), nothing moves and the window
+// says so.
+TEST_F(HyperbolicModels, CenterVertexMovesTheWholeFigureOrNothing) {
+  for (const bool expression : {false, true}) {
+    SCOPED_TRACE(expression ? "a point at an expression" : "points at numbers");
+    PlaneWindow w(1);
+    ASSERT_TRUE(TypedPoint(w, "0.3", "0.4"));
+    ASSERT_TRUE(TypedPoint(w, "0.3", "-0.2"));
+    Segments(w, {{0, 1}});
+    kernel::SeedRandom(11);
+    ASSERT_TRUE(w.DispatchCommand(712));  // Units > Random > Triangle
+    ASSERT_TRUE(TypedPoint(w, "-0.5", expression ? "0.05*2" : "0.1"));
+    engine::FigureTables& t = w.tables();
+    ASSERT_EQ(t.last_point, 5);
+    std::vector<Point2> expected(t.xy.begin(), t.xy.begin() + 6);
+    const std::vector<Point2> before = expected;
+    ASSERT_EQ(w.UndoRedo(0, true), 1);
+
+    platform::ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, "B"}}, platform::IDOK);
+    if (expression) script.AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(w.DispatchCommand(759));
+    EXPECT_EQ(script.Messages(), expression ? std::vector<std::string>{"nothing to do"} : std::vector<std::string>{});
+    ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    w.ReplayConstruction(true);
+
+    if (!expression) {
+      const Point2 from = before[1];
+      for (Point2& p : expected) {
+        if (p.x == from.x && p.y == from.y) {
+          p = {0, 0};
+        } else {
+          engine::DiskTranslate(from, {0, 0}, {std::span<Point2>(&p, 1), {}, 0, 0});
+        }
+      }
+    }
+    for (int i = 0; i <= 5; ++i) {
+      EXPECT_POINT2_NEAR(t.xy[i], expected[static_cast<std::size_t>(i)], 1e-15L) << "point " << i;
+    }
+    if (expression) {
+      EXPECT_EQ(w.history().steps.back().text[1], "0.05*2");
+    }
+    w.Destroy();
+  }
+}
+
+// Every kind of point follows the motion of Edit > Center vertex: the vertex goes to the centre and
+// each measure of the figure stays.
+TEST_F(HyperbolicModels, CenterVertexKeepsTheMeasuresOfEveryFigure) {
+  for (const Figure& figure : Figures()) {
+    SCOPED_TRACE(figure.name);
+    PlaneWindow w(1);
+    figure.build(w);
+    if (HasFatalFailure()) return;
+    const std::vector<Real> before = Measures(w, figure);
+    platform::ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, PointName(w, 1)}}, platform::IDOK);
+    ASSERT_TRUE(w.DispatchCommand(759));
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+    EXPECT_POINT2_NEAR(w.tables().xy[1], (Point2{0, 0}), 1e-15L);
+    const std::vector<Real> after = Measures(w, figure);
+    for (std::size_t k = 0; k < before.size(); ++k) {
+      EXPECT_NEAR(static_cast<double>(after[k]), static_cast<double>(before[k]), 1e-9) << figure.measures[k];
+    }
+    w.Destroy();
+  }
+}

@@ -164,6 +164,53 @@ TEST_F(HyperbolicStepCreators, TheCurveDialogsOpenWithTheFigureAndMarkTheirCurve
   EXPECT_EQ(w.history().steps.back().kind, 119);
 }
 
+// The Euclidean Line > Parallels offers a point off its line, so that its action builds at once;
+// where every point lies on the drawn line, "through" is left empty rather than naming one of them.
+TEST_F(HyperbolicStepCreators, TheEuclideanParallelOffersAPointOffItsLine) {
+  struct Case {
+    const char* name;
+    std::function<void(PlaneWindow&)> figure;
+    const char* line;
+    const char* point;
+  };
+  const Case cases[] = {
+      {"segment AB and C off it", [](PlaneWindow& w) { SegmentAndPoint(w); }, "AB", "C"},
+      {"segment AB alone",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.4L, 0.1L);
+         w.FreePoint(0.3L, 0.2L);
+         ASSERT_EQ(w.Step(kSegment, {0, 1}), 0);
+       },
+       "AB", ""},
+      {"two points and no line",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.4L, 0.1L);
+         w.FreePoint(0.3L, 0.2L);
+       },
+       "XX", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(0);
+    c.figure(w);
+    ASSERT_TRUE(w.QueryCommand(775).enabled);
+    ASSERT_TRUE(w.DispatchCommand(775));
+    engine::TDoUndoDlg* parallel = w.curveDialog(775);
+    ASSERT_NE(parallel, nullptr);
+    EXPECT_EQ(parallel->GetItemText(211), c.line);
+    EXPECT_EQ(parallel->GetItemText(212), c.point);
+    if (*c.point != '\0') {
+      platform::ScriptedResponder script;
+      const std::size_t steps = w.history().steps.size();
+      parallel->PressButton(91);
+      EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+      ASSERT_EQ(w.history().steps.size(), steps + 1);
+      EXPECT_EQ(w.history().steps.back().kind, 115);
+    }
+    w.Destroy();
+  }
+}
+
 TEST_F(HyperbolicStepCreators, ANewPointForASliderStandsOnThePointOrIsRefusedWhenTheTableIsFull) {
   PlaneWindow w(1);
   SegmentAndPoint(w);

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/mouse_hits.h"
+#include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/circle_drawn.h"
+#include "kernel/hyperbolic_excircle.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
@@ -491,6 +496,161 @@ TEST_F(TriangleCentres, InBothHyperbolicModelsTheCentresFollowHyperbolicDistance
     w.ReplayConstruction(true);
     EXPECT_GT(kernel::Dist2(at(circumcentre), before), 1e-3);
     expectDistance(circumcentre, t.v[2], engine::Distance(model, at(circumcentre), at(t.v[0])));
+  }
+}
+
+// The triangle of the disk with V0 at the centre and V1, V2 at distance 0.5 from it, 2w apart,
+// whose excircle is a horocycle: the width between a circle's and a hypercycle's, halved until
+// the kernel calls it one.
+std::array<Point2, 3> IsoscelesInDisk(Real w) {
+  return {{{0, 0}, {0.5L * std::cos(w), 0.5L * std::sin(w)}, {0.5L * std::cos(w), -0.5L * std::sin(w)}}};
+}
+std::array<Point2, 3> HorocycleExcircleTriangle() {
+  Real circle = 0.2L;
+  Real hyper = 1.2L;
+  for (int i = 0; i < 80; ++i) {
+    const Real mid = (circle + hyper) / 2;
+    std::array<Point2, 4> out{};
+    const kernel::HyperbolicExcircle kind = kernel::HyperbolicExcircleDisk(IsoscelesInDisk(mid), out);
+    if (kind == kernel::HyperbolicExcircle::kHorocycle) return IsoscelesInDisk(mid);
+    (kind == kernel::HyperbolicExcircle::kCircle ? circle : hyper) = mid;
+  }
+  ADD_FAILURE() << "no horocycle found";
+  return IsoscelesInDisk(hyper);
+}
+
+// Whether the Euclidean circle through t, u, w of the disk touches the geodesic through a and b at
+// t: the circle's radius to t and the normal of the geodesic's carrier at t are one line.
+void ExpectCurveTouchesSideAt(const Point2& t, const Point2& u, const Point2& w, const Point2& a, const Point2& b) {
+  Point2 o{};
+  ASSERT_TRUE(kernel::Circumcenter2(t, u, w, o));
+  const Point2 radius = t - o;
+  Point2 normal = b - a;
+  Point2 carrier{};
+  if (kernel::Dot2(a, a) > 1e-20L && kernel::Circumcenter2(a, b, (1 / kernel::Dot2(a, a)) * a, carrier)) {
+    normal = t - carrier;
+    EXPECT_NEAR(static_cast<double>(kernel::Cross2(radius, normal) / (kernel::Dist2(t, o) * kernel::Dist2(t, carrier))), 0,
+                1e-9);
+  } else {
+    EXPECT_NEAR(static_cast<double>(kernel::Dot2(radius, normal) / (kernel::Dist2(t, o) * kernel::Dist2(a, b))), 0, 1e-9);
+  }
+}
+
+// The excircle of a hyperbolic triangle is the curve tangent to the side and to the other two
+// sides drawn on, in either model: a circle with its centre in the model, or a horocycle or a
+// hypercycle, whose centre does not exist and whose circle is the curve through the touch points.
+// The touch points lie in the model on their sides. A triangle of one line has none: the step is
+// refused and adds nothing, not even the extensions of the sides.
+TEST_F(TriangleCentres, TheHyperbolicExcircleIsACurveOfTheModelOrRefused) {
+  struct Case {
+    const char* name;
+    bool halfPlane;
+    std::array<Point2, 3> triangle;  // in the disk
+    int code;
+    bool withCentre;
+  };
+  const std::array<Point2, 3> circle{{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}};
+  const std::array<Point2, 3> horocycle = HorocycleExcircleTriangle();
+  const std::array<Point2, 3> hypercycle{{{0.3L, -0.2L}, {0.85L, 0.1L}, {-0.1L, 0.7L}}};
+  const std::vector<Case> cases{
+      {"disk, circle", false, circle, 0, true},
+      {"half-plane, circle", true, circle, 0, true},
+      {"disk, horocycle", false, horocycle, 0, false},
+      {"half-plane, horocycle", true, horocycle, 0, false},
+      {"disk, hypercycle", false, hypercycle, 0, false},
+      {"half-plane, hypercycle", true, hypercycle, 0, false},
+      {"disk, one line", false, {{{-0.5, 0}, {0.1, 0}, {0.3, 0}}}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(1);
+    w.stepEngine.model.HalfPlane = c.halfPlane;
+    const engine::GeometryModel& model = w.stepEngine.model;
+    std::array<Point2, 3> p = c.triangle;
+    if (c.halfPlane) {
+      for (Point2& q : p) engine::DiskToHalfPlane(q);
+    }
+    const Triangle t = MakeTriangle(w, p);
+    const int points = w.tables().last_point;
+    const int circles = w.tables().last_circle;
+    EXPECT_EQ(w.Step(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0}), c.code);
+    if (c.code != 0) {
+      EXPECT_EQ(w.tables().last_point, points);
+      EXPECT_EQ(w.tables().last_circle, circles);
+      for (const int side : t.sides) {
+        EXPECT_FALSE(w.tables().lines[side].extends_first || w.tables().lines[side].extends_second);
+      }
+      continue;
+    }
+    ASSERT_EQ(w.tables().last_point, points + 4);
+    ASSERT_EQ(w.tables().last_circle, circles + 1);
+    const int centre = points + 1;
+    const kernel::CircleRecord& record = w.tables().circles[w.tables().last_circle];
+    EXPECT_EQ(record.centre, centre);
+    EXPECT_EQ(w.tables().PointExists(centre), c.withCentre);
+    EXPECT_EQ(record.drawn, c.withCentre ? 1 : kernel::kCircleThroughListedPoints);
+    const auto at = [&](int i) { return w.tables().xy[i]; };
+    const auto disk = [&](int i) { return engine::DiskFromStored(model, at(i)); };
+    for (int i = 1; i <= 3; ++i) {
+      const Point2 q = at(centre + i);
+      EXPECT_TRUE(w.tables().PointExists(centre + i));
+      EXPECT_TRUE(c.halfPlane ? q.y > 0 : kernel::Dot2(q, q) < 1) << "point " << centre + i;
+      EXPECT_GE(kernel::IndexListFind(w.tables().lines[t.sides[i - 1]].points, static_cast<std::uint16_t>(centre + i)), 0);
+    }
+    // Each touch point on its side's line, the curve through the three touching the side there.
+    const std::array<std::array<int, 2>, 3> ends{{{t.v[0], t.v[1]}, {t.v[1], t.v[2]}, {t.v[0], t.v[2]}}};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const Real along = engine::Distance(model, at(ends[i][0]), at(ends[i][1]));
+      const Real viaTouch = engine::Distance(model, at(ends[i][0]), at(centre + 1 + i)) +
+                            engine::Distance(model, at(centre + 1 + i), at(ends[i][1]));
+      const Real beyond = engine::Distance(model, at(ends[i][0]), at(centre + 1 + i)) -
+                          engine::Distance(model, at(ends[i][1]), at(centre + 1 + i));
+      // Between the ends on the side V1V2, past the far vertex on the other two.
+      EXPECT_NEAR(static_cast<double>(i == 1 ? viaTouch : beyond), static_cast<double>(along), 1e-9);
+      ExpectCurveTouchesSideAt(disk(centre + 1 + i), disk(centre + 1 + (i + 1) % 3), disk(centre + 1 + (i + 2) % 3),
+                               disk(ends[i][0]), disk(ends[i][1]));
+    }
+    if (!c.withCentre) {
+      // A click on the curve finds it.
+      EXPECT_EQ(engine::FindCirclesAt(w.tables(), model, at(centre + 2), 1e-6L).first, w.tables().last_circle);
+      continue;
+    }
+    const Real radius = w.tables().circle_radius[w.tables().last_circle];
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(static_cast<double>(engine::Distance(model, at(centre), at(centre + i))), static_cast<double>(radius),
+                  1e-9);
+    }
+    // The centre lies on the bisector at the first vertex.
+    EXPECT_NEAR(static_cast<double>(engine::AngleAt(model, at(t.v[1]), at(t.v[0]), at(centre))),
+                static_cast<double>(engine::AngleAt(model, at(centre), at(t.v[0]), at(t.v[2]))), 1e-9);
+  }
+}
+
+// Dragging a vertex from a triangle whose excircle is a circle to one whose excircle is a
+// hypercycle and back keeps the step's four points and one circle: the centre stops and starts
+// existing in its place, and the touch points keep theirs.
+TEST_F(TriangleCentres, TheHyperbolicExcircleKeepsItsObjectsAcrossKinds) {
+  PlaneWindow w(1);
+  const Triangle t = MakeTriangle(w, {{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}});
+  ASSERT_EQ(w.Step(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0}), 0);
+  const int points = w.tables().last_point;
+  const int circles = w.tables().last_circle;
+  const int centre = points - 3;
+  ASSERT_EQ(w.Step(124, {t.v[0], t.v[1], t.v[2]}), 0);  // a later step keeps its index
+  const struct {
+    Point2 v2;
+    bool withCentre;
+  } drags[] = {{{0.7L, 0.55L}, false}, {{0.25L, 0.2L}, true}, {{-0.3L, 0.1L}, false}};
+  for (const auto& d : drags) {
+    SCOPED_TRACE(d.withCentre);
+    w.tables().xy[t.v[2]] = d.v2;
+    w.ReplayConstruction(true);
+    EXPECT_EQ(w.tables().last_point, points + 1);
+    EXPECT_EQ(w.tables().last_circle, circles);
+    EXPECT_EQ(w.tables().PointExists(centre), d.withCentre);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w.tables().PointExists(centre + i));
+    EXPECT_EQ(w.tables().circles[circles].drawn, d.withCentre ? 1 : kernel::kCircleThroughListedPoints);
   }
 }
 

@@ -35,6 +35,7 @@ constexpr int kCmdRedo = 94;
 constexpr int kCmdHalfPlane = 909;
 constexpr int kCmdCircumcircle = 761;
 constexpr int kCmdExcircle = 769;
+constexpr int kCmdIncircle = 762;
 constexpr int kCmdSwapLabels = 1112;
 constexpr int kCmdRandomTriangle = 712;
 constexpr int kSwapButton = 91;
@@ -76,6 +77,7 @@ const Action kUndo = [](PlaneWindow& w) { ASSERT_TRUE(w.DispatchCommand(kCmdUndo
 const Action kRedo = [](PlaneWindow& w) { ASSERT_TRUE(w.DispatchCommand(kCmdRedo)); };
 const Action kCircumcircle = [](PlaneWindow& w) { Command(w, kCmdCircumcircle); };
 const Action kExcircle = [](PlaneWindow& w) { Command(w, kCmdExcircle); };
+const Action kIncircle = [](PlaneWindow& w) { Command(w, kCmdIncircle); };
 const Action kInvert = [](PlaneWindow& w) { ASSERT_EQ(w.InvertStep("FD", "A-E"), 0); };
 const Action kTranslate = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AB", "A-F"), 0); };
 const Action kSwap = [](PlaneWindow& w) {
@@ -169,7 +171,10 @@ TEST_F(UndoGivesBack, EachSequenceEndsInTheFigureOfItsNetCommands) {
   };
   const std::vector<Case> cases{
       {"a redone circumcircle on a dragged vertex", kHalfPlane,
-       {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo}, {kCircumcircle, kDragA}},
+       {kCircumcircle, kIncircle, kUndo, kUndo, kDragA, kRedo}, {kCircumcircle, kDragA}},
+      // The excircle of the triangle ABC of the hyperbolic plane has no centre.
+      {"a redone excircle on a dragged vertex", kHalfPlane,
+       {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo, kRedo}, {kCircumcircle, kDragA, kExcircle}},
       {"the same in the plane", kEuclidean,
        {kCircumcircle, kExcircle, kUndo, kUndo, kDragA, kRedo, kRedo}, {kCircumcircle, kDragA, kExcircle}},
       {"an inversion's fills and mark go with it", kEuclidean, {kInvert, kUndo}, {}},
