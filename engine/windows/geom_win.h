@@ -122,7 +122,7 @@ class TGeomWin : public TFuncWin {
   // Takes the fills `takes` picks out of the list, each with the place it stood at, and puts such
   // fills back at their places; the fills after the first one moved are numbered on from the one
   // before.
-  using PlacedFills = std::vector<std::pair<std::size_t, kernel::FillRecord>>;
+  using PlacedFills = engine::PlacedFills;
   PlacedFills TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes);
   void PutFillsBackInPlace(PlacedFills placed);
   void ClearUndoMarks() { history().ClearUndoMarks(); }
@@ -329,8 +329,8 @@ class TGeomWin : public TFuncWin {
     explicit Hooks(TGeomWin& window) : window_(window) {}
     bool CheckEditLock() override;
     void RenameLabelInTexts(const std::string& oldName, const std::string& newName) override;
-    std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override;
-    void PutBackFills(std::vector<kernel::FillRecord> fills) override;
+    PlacedFills CutFills(std::uint32_t owner) override;
+    void PutBackFills(PlacedFills fills) override;
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;
     void UpdateMenuChecks() override;

@@ -279,16 +279,12 @@ void TGeomWin::Hooks::RenameLabelInTexts(const std::string& oldName, const std::
   window_.RenameLabelInTexts(oldName, newName);
 }
 
-std::vector<kernel::FillRecord> TGeomWin::Hooks::CutFills(std::uint32_t owner) { return window_.TakeFillsOf(owner); }
-
-void TGeomWin::Hooks::PutBackFills(std::vector<kernel::FillRecord> fills) {
-  // Each follows the last one there is in the numbering, as when it was added.
-  for (kernel::FillRecord& fill : fills) {
-    fill.next = nullptr;
-    fill.word0 = window_.fills.empty() ? 0 : static_cast<std::uint16_t>(window_.fills.back().word0 + 1);
-    window_.fills.push_back(std::move(fill));
-  }
+TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
+  if (owner == 0) return {};
+  return window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
 }
+
+void TGeomWin::Hooks::PutBackFills(PlacedFills fills) { window_.PutFillsBackInPlace(std::move(fills)); }
 
 void TGeomWin::Hooks::ReplayConstruction() { window_.ReplayConstruction(true); }
 

@@ -16,6 +16,7 @@
 #include "kernel/random.h"
 #include "plane/drag_repaint_window.h"
 #include "plane/fill_dlg.h"
+#include "plane/object_dialogs.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
@@ -251,15 +252,18 @@ struct FillCase {
 };
 
 // Each case's sequence with Undo ends in the figure of its net commands, both run on the small
-// figure without its fills.
-void ExpectNetFigures(const std::vector<FillCase>& cases) {
+// figure without its fills, in the window of the model.
+void ExpectNetFigures(const std::vector<FillCase>& cases, Model model = kEuclidean) {
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.what);
-    PlaneWindow undone(0);
-    PlaneWindow fresh(0);
+    PlaneWindow undone(model == kEuclidean ? 0 : 1);
+    PlaneWindow fresh(model == kEuclidean ? 0 : 1);
     for (PlaneWindow* w : {&undone, &fresh}) {
       SmallFigure(*w);
       w->fills.clear();
+      if (model == kHalfPlane) {
+        ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
+      }
     }
     platform::ScriptedResponder script;
     for (const Action& act : c.withUndo) act(undone);
@@ -284,6 +288,32 @@ TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList)
       {"a fill put at the end", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", false), kUndo},
        {kFillABC, kFillDEF, MakeFill("ACE", false)}},
   });
+}
+
+// The fills a transformation made for its images come back with its Redo to the places they stood
+// at, before the fills made after it: fill order is paint order.
+TEST_F(UndoGivesBack, RedoPutsTheFillsOfItsStepBackToTheirPlaces) {
+  constexpr int kCmdDuplicate = 95;
+  constexpr int kCmdRotate = 752;
+  const Action kFillABC = MakeFill("ABC", false);
+  const Action kFillACE = MakeFill("ACE", false);
+  const Action kDuplicate = [](PlaneWindow& w) {
+    Command(w, kCmdDuplicate);
+    const int points = w.tables().last_point;
+    w.copyDialog()->PressButton(plane::kStepDlgAction);
+    ASSERT_GT(w.tables().last_point, points);
+  };
+  const Action kRotate = [](PlaneWindow& w) { Command(w, kCmdRotate); };
+  for (const Model model : {kEuclidean, kDisk, kHalfPlane}) {
+    SCOPED_TRACE(model == kEuclidean ? "the plane" : model == kDisk ? "the disk" : "the half-plane");
+    ExpectNetFigures({
+        {"a translation", {kFillABC, kTranslate, kFillACE, kUndo, kRedo}, {kFillABC, kTranslate, kFillACE}},
+        {"a duplicate", {kFillABC, kDuplicate, kFillACE, kUndo, kRedo}, {kFillABC, kDuplicate, kFillACE}},
+        {"a rotation, undone twice", {kFillABC, kRotate, kFillACE, kTranslate, kUndo, kUndo, kRedo, kRedo},
+         {kFillABC, kRotate, kFillACE, kTranslate}},
+    }, model);
+  }
+  ExpectNetFigures({{"an inversion", {kFillABC, kInvert, kFillACE, kUndo, kRedo}, {kFillABC, kInvert, kFillACE}}});
 }
 
 // A fill the user made on the points of a step leaves with the step's Undo, so that the points
