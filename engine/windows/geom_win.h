@@ -116,6 +116,9 @@ class TGeomWin : public TFuncWin {
   // once the step is committed the fill belongs to it, and a refused step takes it away.
   static constexpr std::uint32_t kNewStepFill = 0xFFFFFFFF;
   void GiveNewStepFills(bool committed);
+  // The fill list changed beside the steps (the fills a command added for its step): an open
+  // list of the fills follows.
+  virtual void FillListChanged() {}
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);

@@ -51,7 +51,9 @@ void TGeomWin::AppendStep() {
 
 void TGeomWin::GiveNewStepFills(bool committed) {
   if (!committed) {
-    std::erase_if(fills, [](const kernel::FillRecord& record) { return record.owner == kNewStepFill; });
+    if (std::erase_if(fills, [](const kernel::FillRecord& record) { return record.owner == kNewStepFill; }) > 0) {
+      FillListChanged();
+    }
     return;
   }
   std::uint32_t owner = 0;
@@ -60,6 +62,7 @@ void TGeomWin::GiveNewStepFills(bool committed) {
     if (owner == 0) owner = history().LastStepId();
     record.owner = owner;
   }
+  if (owner != 0) FillListChanged();
 }
 
 int TGeomWin::EndStep(bool cancelled) {
@@ -225,6 +228,7 @@ void TGeomWin::PopUndoMark(std::uint16_t kind) {
 void TGeomWin::GiveFillsToLastStep(std::size_t first) {
   const std::uint32_t owner = history().LastStepId();
   for (std::size_t k = first; k < fills.size(); ++k) fills[k].owner = owner;
+  FillListChanged();
 }
 
 std::vector<kernel::FillRecord> TGeomWin::TakeFillsOf(std::uint32_t owner) {
