@@ -75,6 +75,12 @@ std::uint32_t StepHistory::LastStepId() {
   return steps.back().id;
 }
 
+void StepHistory::GiveStepsIds() {
+  for (ConstructionRecord& step : steps) {
+    if (step.id == 0) step.id = ++last_id_;
+  }
+}
+
 void StepHistory::PushUndoMark(std::uint16_t kind) { marks.push_back({kind, LastStepId()}); }
 
 std::uint32_t StepHistory::PopUndoMark(std::uint16_t kind) {

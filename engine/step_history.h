@@ -128,6 +128,8 @@ class StepHistory {
 
   // The identity of the last step of the history (given now when it has none); 0 when empty.
   std::uint32_t LastStepId();
+  // Gives every step that has none an identity, in history order (a history read from a file).
+  void GiveStepsIds();
   // The last identity given: every step appended later gets a greater one, which renumbering
   // does not change (a step Redo brings back keeps its own). Marks that bracket a block of steps
   // keep it rather than a step's position.

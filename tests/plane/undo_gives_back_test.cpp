@@ -316,6 +316,55 @@ TEST_F(UndoGivesBack, RedoPutsTheFillsOfItsStepBackToTheirPlaces) {
   ExpectNetFigures({{"an inversion", {kFillABC, kInvert, kFillACE, kUndo, kRedo}, {kFillABC, kInvert, kFillACE}}});
 }
 
+// A figure read from its file undoes as the figure it was saved from: the fills a transformation
+// added for its images go with its Undo, also where every image fell on a point of the figure.
+TEST_F(UndoGivesBack, AFigureReadFromItsFileUndoesAsTheFigureItWasSavedFrom) {
+  struct Case {
+    const char* what;
+    std::vector<Action> made;
+    int undos;
+  };
+  const Action kOntoThePoints = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AD", "ABC"), 0); };
+  const Action kToNewPoints = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AB", "A-E"), 0); };
+  const std::vector<Case> cases{
+      {"every image on a point of the figure", {kOntoThePoints}, 1},
+      {"the images new points", {kToNewPoints}, 1},
+      {"the second of two undone", {kOntoThePoints, kToNewPoints}, 1},
+      {"both undone", {kOntoThePoints, kToNewPoints}, 2},
+  };
+  const std::string path = (folder_ / "figure.kv2").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow made(0);
+    for (const Point2& p : {Point2{0, 0}, Point2{0, 1}, Point2{-1, 1}, Point2{1, 0}, Point2{1, 1}}) {
+      made.FreePoint(p.x, p.y);
+    }
+    for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_EQ(made.Step(111, {a, b}), 0);
+    made.fills.push_back(plane_test::TriangleFill(0, 1, 2));
+    for (const Action& act : c.made) act(made);
+    ASSERT_TRUE(plane_test::SaveFigureTo(made, path));
+    PlaneWindow read(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(read, path), 0);
+    for (int k = 0; k < c.undos; ++k) {
+      ASSERT_TRUE(made.DispatchCommand(kCmdUndo));
+      ASSERT_TRUE(read.DispatchCommand(kCmdUndo));
+    }
+    // The undo marks of the commands are the window's, not the file's.
+    const auto withoutMarks = [](const PlaneWindow& w) {
+      std::string text = FigureText(w);
+      for (std::size_t at = text.find("mark "); at != std::string::npos; at = text.find("mark ", at)) {
+        text.erase(at, text.find('\n', at) + 1 - at);
+      }
+      return text;
+    };
+    EXPECT_EQ(withoutMarks(read), withoutMarks(made));
+    for (PlaneWindow* w : {&made, &read}) {
+      w->fileMsg.modified = 0;
+      w->Destroy();
+    }
+  }
+}
+
 // A fill the user made on the points of a step leaves with the step's Undo, so that the points
 // made next do not take it over, and comes back to its place in the list with the Redo.
 TEST_F(UndoGivesBack, AFillOnThePointsOfAStepLeavesAndComesBackWithIt) {
