@@ -3,6 +3,7 @@
 #include "engine/windows/geom_win.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "shell/author_data.h"
@@ -285,7 +286,15 @@ void TGeomWin::Hooks::RenameLabelInTexts(const std::string& oldName, const std::
 
 TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
   if (owner == 0) return {};
-  return window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
+  PlacedFills cut =
+      window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
+  // Those that ended the list come back at its end, after the fills made while the step was undone,
+  // as the step made them after every fill there was.
+  std::size_t end = window_.fills.size() + cut.size();
+  for (auto it = cut.rbegin(); it != cut.rend() && it->first + 1 == end; ++it, --end) {
+    it->first = std::numeric_limits<std::size_t>::max();
+  }
+  return cut;
 }
 
 void TGeomWin::Hooks::PutBackFills(PlacedFills fills) { window_.PutFillsBackInPlace(std::move(fills)); }

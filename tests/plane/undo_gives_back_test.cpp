@@ -297,7 +297,9 @@ TEST_F(UndoGivesBack, RedoPutsTheFillsOfItsStepBackToTheirPlaces) {
   constexpr int kCmdRotate = 752;
   const Action kFillABC = MakeFill("ABC", false);
   const Action kFillACE = MakeFill("ACE", false);
+  // A duplicate is put at a random place, the same in every window.
   const Action kDuplicate = [](PlaneWindow& w) {
+    kernel::SeedRandom(11);
     Command(w, kCmdDuplicate);
     const int points = w.tables().last_point;
     w.copyDialog()->PressButton(plane::kStepDlgAction);
