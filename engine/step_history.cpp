@@ -78,6 +78,12 @@ std::uint32_t StepHistory::LastStepId() {
   return steps.back().id;
 }
 
+void StepHistory::GiveStepsIds() {
+  for (ConstructionRecord& step : steps) {
+    if (step.id == 0) step.id = ++last_id_;
+  }
+}
+
 void StepHistory::PushUndoMark(std::uint16_t kind) { marks.push_back({kind, LastStepId()}); }
 
 std::uint32_t StepHistory::PopUndoMark(std::uint16_t kind) {
@@ -127,7 +133,7 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
   if (type > 0 && last.kind != type) return 0;
   if (type >= 0 && last.sequence <= protected_step) return 0;
 
-  std::vector<kernel::FillRecord> given_back;
+  PlacedFills given_back;
   std::vector<SideEffect> effects;
   if (type < 0) {
     UndoneStep undone = std::move(redo.back());
@@ -141,7 +147,7 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     step.sequence = static_cast<std::int16_t>(last.sequence + 1);
     if (step.kind == kCopyKind) ++copy_counter;
     steps.push_back(std::move(step));
-    // Its marks, fills and side effects come back with it.
+    // Its marks, fills (each to the place it stood at) and side effects come back with it.
     for (UndoMark& mark : undone.marks) marks.push_back(mark);
     given_back = std::move(undone.fills);
     for (const SideEffect& effect : undone.effects) {

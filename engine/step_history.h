@@ -23,6 +23,10 @@ namespace engine {
 
 using kernel::ConstructionRecord;
 
+// Fills taken out of the window's list, each with the place it stood at: put back in order, each
+// at its place, they stand as they stood.
+using PlacedFills = std::vector<std::pair<std::size_t, kernel::FillRecord>>;
+
 // A mark pushed by a command after its step, before it added fills for it (the images of a
 // transformation, an attached figure's). The fills a step added carry its identity: Undo of the
 // step takes away exactly those, wherever they stand in the list by then.
@@ -38,19 +42,19 @@ struct SideEffect {
   std::function<void()> redo;
 };
 
-// A step taken back by Undo, with the undo marks it owned (oldest first), the fills it added, its
-// side effects and the entries of the points it had made (their places, names and attributes as
-// they stood when it was undone, which the window keeps here when it has a point table): Redo gives
-// them back with it, and whatever drops the step from the redo list drops them too.
+// A step taken back by Undo, with the undo marks it owned (oldest first), the fills it added (each with the
+// place it stood at in the list), its side effects and the entries of the points it had made (their places,
+// names and attributes as they stood when it was undone, which the window keeps here when it has a point
+// table): Redo gives them back with it, and whatever drops the step from the redo list drops them too.
 struct UndoneStep {
   ConstructionRecord step;
   std::vector<UndoMark> marks;
-  std::vector<kernel::FillRecord> fills;
+  PlacedFills fills;
   std::vector<SideEffect> effects;
   std::optional<PointEntries> points;
   // The fills of other commands that named the step's points or circles, each with the place it
   // stood at in the list: they leave with the step and come back to their places with it.
-  std::vector<std::pair<std::size_t, kernel::FillRecord>> namingFills;
+  PlacedFills namingFills;
 };
 
 // What Undo and Redo need of the window around the history.
@@ -63,10 +67,10 @@ class HistoryHooks {
   // owns none, read from a figure file, renames its labels in the texts back on Undo (undo set)
   // and again on Redo.
   virtual void RenameStepLabelsInTexts(const ConstructionRecord& /*step*/, bool /*undo*/) {}
-  // The fill records: taking those a step added (they carry its identity) out of the list; and
-  // putting taken ones back at its end.
-  virtual std::vector<kernel::FillRecord> CutFills(std::uint32_t /*owner*/) { return {}; }
-  virtual void PutBackFills(std::vector<kernel::FillRecord> /*fills*/) {}
+  // The fill records: taking those a step added (they carry its identity) out of the list, each
+  // with its place; and putting taken ones back at their places.
+  virtual PlacedFills CutFills(std::uint32_t /*owner*/) { return {}; }
+  virtual void PutBackFills(PlacedFills /*fills*/) {}
   // Rebuilds the figure from the history.
   virtual void ReplayConstruction() {}
   // After Undo or Redo: the view update, the repaint, the dialog lists and the menu checks.
@@ -142,6 +146,8 @@ class StepHistory {
 
   // The identity of the last step of the history (given now when it has none); 0 when empty.
   std::uint32_t LastStepId();
+  // Gives every step that has none an identity, in history order (a history read from a file).
+  void GiveStepsIds();
   // The last identity given: every step appended later gets a greater one, which renumbering
   // does not change (a step Redo brings back keeps its own). Marks that bracket a block of steps
   // keep it rather than a step's position.

@@ -37,6 +37,7 @@ bool TGeomEWin::ShowToolDialog(int command) {
 
 void TGeomEWin::RefreshDialogLists() {
   TGeomDWin::RefreshDialogLists();
+  FillListChanged();
   if (conic2Dialog) conic2Dialog->FillList();
   if (conic3Dialog) conic3Dialog->FillList();
   if (conic5Dialog) conic5Dialog->FillList();
@@ -46,6 +47,8 @@ void TGeomEWin::RefreshDialogLists() {
 
 void TGeomEWin::SetupMenuChecks(bool redraw) {
   TGeomDWin::SetupMenuChecks(redraw);
+  // Steps, Undo and Redo change the fills and the circles the fill dialog lists.
+  FillListChanged();
   CheckObjectSettingMenus();
   for (TToolDlg* dialog : std::initializer_list<TToolDlg*>{conic2Dialog.get(), conic3Dialog.get(), conic5Dialog.get(),
                                                            conicEquationDialog.get(), lineEquationDialog.get(),

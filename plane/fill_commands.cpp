@@ -16,6 +16,11 @@ void TGeomEWin::ShowFillDialog() {
   fillDialog_->Show();
 }
 
+void TGeomEWin::FillListChanged() {
+  // The lists stay as they are while a point is dragged.
+  if (fillDialog_ && !dragging) fillDialog_->FollowFigure();
+}
+
 bool TGeomEWin::FillCommand(int id) {
   switch (id) {
     case kCmdFillRegions: ShowFillDialog(); return true;

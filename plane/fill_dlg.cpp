@@ -75,6 +75,19 @@ void TFillDlg::Refresh() {
   FillFillList();
 }
 
+void TFillDlg::FollowFigure() {
+  if (!IsCreated()) return;
+  const int chose = chosen;
+  const int selected = ListCount(kFillList) == 0 ? -1 : ListSelection(kFillList);
+  FillCurveList();
+  if (chose >= 0 && chose < ListCount(kFillCurves)) {
+    chosen = chose;
+    ListSelect(kFillCurves, chosen);
+  }
+  ListFills();
+  if (selected >= 0 && selected < ListCount(kFillList)) ListSelect(kFillList, selected);
+}
+
 bool TFillDlg::OnCommand(int id) {
   switch (id) {
     case kFillColor: OpenColorWindow(); return true;
@@ -167,9 +180,13 @@ std::string TFillDlg::FillText(const kernel::FillRecord& record) const {
   return text;
 }
 
-void TFillDlg::FillFillList() {
+void TFillDlg::ListFills() {
   ListClear(kFillList);
   for (const kernel::FillRecord& record : window_->fills) ListAdd(kFillList, FillText(record));
+}
+
+void TFillDlg::FillFillList() {
+  ListFills();
   SetItemText(kFillVertices, "");
   FocusItem(kFillVertices);
 }

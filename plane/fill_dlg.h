@@ -53,6 +53,10 @@ class TFillDlg : public shell::TDlg {
   void NextPattern();
   // Both lists rebuilt from the figure.
   void Refresh();
+  // Both lists rebuilt after the figure changed under the open dialog (a step, Undo, Redo, a
+  // transformation's image fills): the selected fill keeps its place in the list and the chosen
+  // circle or curve its entry while there are that many; the typed vertices stay.
+  void FollowFigure();
   // The line of list 293 that shows a fill.
   std::string FillText(const kernel::FillRecord& record) const;
 
@@ -64,6 +68,7 @@ class TFillDlg : public shell::TDlg {
  private:
   void FillCurveList();
   void FillFillList();
+  void ListFills();
   // The chosen circle or curve copied into the record; 0 or a message.
   int TakeCurve(kernel::FillRecord& record) const;
   void FillsChanged();

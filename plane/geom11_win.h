@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <span>
 #include <string_view>
@@ -325,6 +326,13 @@ class TGeom11Win : public engine::TGeom10Win {
   virtual void LastRepeat();
   // Copies every fill whose points the last transformation moved onto their images.
   void TransformFills() override;
+  // The copy TransformFills makes of a fill for the images `image` of the transformation just run;
+  // none when not all its points (its circle's centre and a point on it) were moved.
+  std::optional<kernel::FillRecord> ImageFill(const kernel::FillRecord& source, const std::vector<int>& image) const;
+  // After a figure was read: its steps get their identities, and each fill that is the copy a
+  // transformation of the history makes of another fill belongs to the first such transformation,
+  // whose Undo takes it away as in the figure the file was saved from (the file keeps no owners).
+  void FindFillOwners();
   // Removes each polygon fill from position `from` on whose vertex set an earlier one of them
   // already has; the number of fills left.
   int RemoveDuplicateFills(int from);

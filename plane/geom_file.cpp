@@ -280,6 +280,7 @@ int TGeomEWin::ReadData() {
   HideLinkedWindows();
   TakeFigureFile(file);
   ReplayConstruction(true);
+  FindFillOwners();
   // The texts tied to the frame stand where they stood in the saved view.
   if (!RestoreSavedView()) {
     // A file without a view shows the whole model, whatever the window showed before.

@@ -39,8 +39,11 @@ int NewPoint(engine::StepEngine& e, const Point2& p) {
 
 // A new line listing the points in order, continued before its first and after its last point as
 // asked; false when the line table is full.
-bool NewLine(engine::StepEngine& e, const std::vector<int>& points, bool before, bool after, const kernel::LinePen& pen) {
-  if (points.size() < 2 || e.AddLine(points.front(), points.back(), pen) != 0) return false;
+bool NewLine(engine::StepEngine& e, CurveSlots& kept, const std::vector<int>& points, bool before, bool after,
+             const kernel::LinePen& pen) {
+  if (points.size() < 2) return false;
+  KeepNextLineSlot(e.tables, kept);
+  if (e.AddLine(points.front(), points.back(), pen) != 0) return false;
   kernel::SegmentRecord& line = e.tables.lines[e.tables.last_line];
   line.points.count = 0;
   for (const int p : points) kernel::IndexListInsert(line.points, static_cast<std::uint16_t>(p), line.points.count);
@@ -64,7 +67,7 @@ Real ArcAvoiding(const Point2& centre, const Point2& first, const Point2& last, 
 
 }  // namespace
 
-void InvertLines(engine::StepEngine& e, int o, Real power, const TransformImages& images, int lastLineBefore,
+void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastLineBefore,
                  const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   const Point2 po = t.xy[o];
@@ -95,7 +98,10 @@ void InvertLines(engine::StepEngine& e, int o, Real power, const TransformImages
         // The part of the ray next to O goes out to infinity; the far part comes in towards O.
         const bool beyondFar = true;
         const bool towardO = beforeO ? source.extends_second != 0 : source.extends_first != 0;
-        if (!NewLine(e, listed, beforeO ? beyondFar : towardO, beforeO ? towardO : beyondFar, PenOf(source, pen))) return;
+        if (!NewLine(e, images.curve_slots_before, listed, beforeO ? beyondFar : towardO, beforeO ? towardO : beyondFar,
+                     PenOf(source, pen))) {
+          return;
+        }
       }
       continue;
     }
@@ -108,7 +114,10 @@ void InvertLines(engine::StepEngine& e, int o, Real power, const TransformImages
     Point2 centre;
     if (!kernel::Circumcenter2(po, t.xy[listed.front()], t.xy[listed.back()], centre)) {
       // The line passes through O without listing it: it is its own image.
-      if (!NewLine(e, listed, source.extends_second != 0, source.extends_first != 0, PenOf(source, pen))) return;
+      if (!NewLine(e, images.curve_slots_before, listed, source.extends_second != 0, source.extends_first != 0,
+                   PenOf(source, pen))) {
+        return;
+      }
       continue;
     }
     if (t.last_circle >= engine::kLastCircleLimit) continue;
@@ -121,11 +130,13 @@ void InvertLines(engine::StepEngine& e, int o, Real power, const TransformImages
     if (segment && endsImaged) {
       const int first = images.image_of[source.points.entries[0]];
       const int last = images.image_of[source.points.entries[count - 1]];
+      KeepNextCircleSlot(t, images.curve_slots_before);
       made = AddCircleRecord(e, c, first, ArcAvoiding(centre, t.xy[first], t.xy[last], po), last, PenOf(source, pen));
       for (const int p : listed) {
         if (p != first && p != last) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
       }
     } else {
+      KeepNextCircleSlot(t, images.curve_slots_before);
       made = AddCircleRecord(e, c, o, 360, -1, PenOf(source, pen));
       for (const int p : listed) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
     }
@@ -133,7 +144,7 @@ void InvertLines(engine::StepEngine& e, int o, Real power, const TransformImages
   }
 }
 
-void InvertCircles(engine::StepEngine& e, int o, Real power, const TransformImages& images, int lastCircleBefore,
+void InvertCircles(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastCircleBefore,
                    const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   const Point2 po = t.xy[o];
@@ -169,7 +180,7 @@ void InvertCircles(engine::StepEngine& e, int o, Real power, const TransformImag
         listed.push_back(extra);
       }
       const bool full = source.full_circle != 0;
-      if (!NewLine(e, listed, full, full, PenOf(source, pen))) return;
+      if (!NewLine(e, images.curve_slots_before, listed, full, full, PenOf(source, pen))) return;
       continue;
     }
     if (t.last_circle >= engine::kLastCircleLimit) return;
@@ -180,6 +191,7 @@ void InvertCircles(engine::StepEngine& e, int o, Real power, const TransformImag
     }
     // Inversion turns the plane over: an arc runs the other way from the image of its start.
     const Real angle = source.full_circle ? source.arc_angle : -source.arc_angle;
+    KeepNextCircleSlot(t, images.curve_slots_before);
     const int made = AddCircleRecord(e, centre, listed[0], angle, -1, PenOf(source, pen));
     for (std::size_t k = 1; k < listed.size(); ++k) {
       kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(listed[k]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -305,54 +306,62 @@ void TGeom11Win::LastRepeat() {
   FinishTransform(kind, true);
 }
 
-void TGeom11Win::TransformFills() {
-  if (fills.empty() || transform.fillCopy == 0) return;
-  const std::vector<int>& image = transformImages.image_of;
-  if (image.empty()) return;
+std::optional<kernel::FillRecord> TGeom11Win::ImageFill(const kernel::FillRecord& source,
+                                                      const std::vector<int>& image) const {
   const engine::FigureTables& t = tables();
   const auto mapped = [&](int p) {
     return p >= 0 && p <= t.last_point && t.selected[static_cast<std::size_t>(p)] != 0 && image[static_cast<std::size_t>(p)] >= 0;
   };
+  kernel::FillRecord copy = source;
+  copy.next = nullptr;
+  copy.owner = 0;
+  bool maps = true;
+  if (copy.mode == kFillPolygonMode) {
+    int n = 0;
+    while (n < kPolygonFillVertices && copy.vertices[static_cast<std::size_t>(n)] < 0x8000) ++n;
+    for (int k = 0; k < n && maps; ++k) {
+      const int p = copy.vertices[static_cast<std::size_t>(k)];
+      maps = mapped(p);
+      if (maps) copy.vertices[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(image[static_cast<std::size_t>(p)]);
+    }
+    maps = maps && n > 0;
+  } else if (copy.mode == kFillCircleMode) {
+    const int c = copy.circle;
+    maps = false;
+    if (c >= 0 && c <= t.last_circle && t.circles[static_cast<std::size_t>(c)].exists) {
+      const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+      for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity && !maps; ++k) {
+        const int p = circle.points[static_cast<std::size_t>(k)];
+        if (!mapped(circle.centre) || !mapped(p)) continue;
+        const int made = FindCircle(image[circle.centre], image[static_cast<std::size_t>(p)], -1.0L);
+        if (made < 0) break;
+        copy.circle = static_cast<std::int16_t>(made);
+        maps = true;
+      }
+    }
+  } else if (const int n = FixedVertexCount(copy.mode); n > 0) {
+    for (int k = 0; k < n && maps; ++k) {
+      const int p = copy.vertices[static_cast<std::size_t>(k)];
+      maps = mapped(p);
+      if (maps) copy.vertices[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(image[static_cast<std::size_t>(p)]);
+    }
+  } else {
+    maps = false;
+  }
+  if (!maps) return std::nullopt;
+  return copy;
+}
+
+void TGeom11Win::TransformFills() {
+  if (fills.empty() || transform.fillCopy == 0) return;
+  const std::vector<int>& image = transformImages.image_of;
+  if (image.empty()) return;
   const std::size_t before = fills.size();
   for (std::size_t f = 0; f < before; ++f) {
-    kernel::FillRecord copy = fills[f];
-    copy.next = nullptr;
-    bool maps = true;
-    if (copy.mode == kFillPolygonMode) {
-      int n = 0;
-      while (n < kPolygonFillVertices && copy.vertices[static_cast<std::size_t>(n)] < 0x8000) ++n;
-      for (int k = 0; k < n && maps; ++k) {
-        const int p = copy.vertices[static_cast<std::size_t>(k)];
-        maps = mapped(p);
-        if (maps) copy.vertices[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(image[static_cast<std::size_t>(p)]);
-      }
-      maps = maps && n > 0;
-    } else if (copy.mode == kFillCircleMode) {
-      const int c = copy.circle;
-      maps = false;
-      if (c >= 0 && c <= t.last_circle && t.circles[static_cast<std::size_t>(c)].exists) {
-        const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-        for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity && !maps; ++k) {
-          const int p = circle.points[static_cast<std::size_t>(k)];
-          if (!mapped(circle.centre) || !mapped(p)) continue;
-          const int made = FindCircle(image[circle.centre], image[static_cast<std::size_t>(p)], -1.0L);
-          if (made < 0) break;
-          copy.circle = static_cast<std::int16_t>(made);
-          maps = true;
-        }
-      }
-    } else if (const int n = FixedVertexCount(copy.mode); n > 0) {
-      for (int k = 0; k < n && maps; ++k) {
-        const int p = copy.vertices[static_cast<std::size_t>(k)];
-        maps = mapped(p);
-        if (maps) copy.vertices[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(image[static_cast<std::size_t>(p)]);
-      }
-    } else {
-      maps = false;
-    }
-    if (!maps) continue;
-    copy.word0 = static_cast<std::uint16_t>(fills.back().word0 + 1);
-    fills.push_back(std::move(copy));
+    std::optional<kernel::FillRecord> copy = ImageFill(fills[f], image);
+    if (!copy) continue;
+    copy->word0 = static_cast<std::uint16_t>(fills.back().word0 + 1);
+    fills.push_back(std::move(*copy));
   }
   GiveFillsToLastStep(before);
 }

@@ -146,63 +146,74 @@ void GiveBackSlotsPastEnd(engine::FigureTables& t, const engine::PointEntries& b
   }
 }
 
-// Keeps the entries of slots first..last of a table (clipped to it; none of a table the window
-// does not keep).
-template <class Entry>
-void KeepSlots(const std::vector<Entry>& table, int first, int last, KeptSlots<Entry>& kept) {
-  kept.first = std::max(first, 0);
-  kept.entries.clear();
-  const int end = std::min(last + 1, static_cast<int>(table.size()));
-  if (end > kept.first) kept.entries.assign(table.begin() + kept.first, table.begin() + end);
-}
-
-// Gives the kept entries back to the slots past `last` up to `written`.
-template <class Entry>
-void GiveBackSlots(std::vector<Entry>& table, const KeptSlots<Entry>& kept, int last, int written) {
-  const int from = std::max(last + 1, kept.first);
-  const int to = std::min({written, kept.first + static_cast<int>(kept.entries.size()) - 1,
-                           static_cast<int>(table.size()) - 1});
-  for (int i = from; i <= to; ++i) {
-    table[static_cast<std::size_t>(i)] = kept.entries[static_cast<std::size_t>(i - kept.first)];
-  }
-}
-
-// The line and circle slots the images of the lines and circles made before the step may take
-// past the ends the step recorded when it was made (none on its first execution, which records
-// them): an inversion makes up to two lines of a line, and a line or a circle of a circle.
-void KeepCurveSlots(engine::StepEngine& e, CurveSlots& kept) {
+// The slots of the step's image lines and circles that a replay may find taken by the objects of
+// the steps after it: those past the ends it recorded when it was made (none on its first
+// execution, which records them).
+void BeginCurveSlots(engine::StepEngine& e, CurveSlots& kept) {
   const engine::FigureTables& t = e.tables;
   const kernel::ConstructionRecord& step = *e.current();
   const bool recorded = step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand;
-  const int lines = t.last_line + 1;
-  const int circles = t.last_circle + 1;
-  const int lineFirst = recorded ? std::max<int>(t.last_line, static_cast<std::int16_t>(step.extra_words[1])) + 1 : 0;
-  const int lineLast = recorded ? t.last_line + 2 * lines + circles : -1;
-  const int circleFirst =
-      recorded ? std::max<int>(t.last_circle, static_cast<std::int16_t>(step.extra_words[2])) + 1 : 0;
-  const int circleLast = recorded ? t.last_circle + lines + circles : -1;
-  KeepSlots(t.lines, lineFirst, lineLast, kept.lines);
-  KeepSlots(t.line_sides, lineFirst, lineLast, kept.lineSides);
-  KeepSlots(t.sphere_frames.lines, lineFirst, lineLast, kept.lineFrames);
-  KeepSlots(t.circles, circleFirst, circleLast, kept.circles);
-  KeepSlots(t.circle_radius, circleFirst, circleLast, kept.radii);
-  KeepSlots(t.circle_arc_radians, circleFirst, circleLast, kept.arcRadians);
-  KeepSlots(t.sphere_frames.circles, circleFirst, circleLast, kept.circleFrames);
+  kept.lineFirst = recorded ? std::max<int>(t.last_line, static_cast<std::int16_t>(step.extra_words[1])) + 1
+                            : CurveSlots::kNone;
+  kept.circleFirst = recorded ? std::max<int>(t.last_circle, static_cast<std::int16_t>(step.extra_words[2])) + 1
+                              : CurveSlots::kNone;
+  kept.lines.clear();
+  kept.circles.clear();
+}
+
+// Entry i of a table, or a fresh entry where the window keeps no such table.
+template <class Entry>
+const Entry& EntryOf(const std::vector<Entry>& table, int i) {
+  static const Entry kNoEntry{};
+  return i >= 0 && i < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(i)] : kNoEntry;
+}
+
+// Gives a kept entry back to slot i of a table that has it.
+template <class Entry>
+void GiveBack(std::vector<Entry>& table, int i, const Entry& entry) {
+  if (i >= 0 && i < static_cast<int>(table.size())) table[static_cast<std::size_t>(i)] = entry;
 }
 
 // The line and circle slots past the ends, up to the last line and circle the step wrote, get
 // back what they held before its images took them, as the point slots do.
 void GiveBackCurveSlots(engine::FigureTables& t, const CurveSlots& kept, int writtenLine, int writtenCircle) {
-  GiveBackSlots(t.lines, kept.lines, t.last_line, writtenLine);
-  GiveBackSlots(t.line_sides, kept.lineSides, t.last_line, writtenLine);
-  GiveBackSlots(t.sphere_frames.lines, kept.lineFrames, t.last_line, writtenLine);
-  GiveBackSlots(t.circles, kept.circles, t.last_circle, writtenCircle);
-  GiveBackSlots(t.circle_radius, kept.radii, t.last_circle, writtenCircle);
-  GiveBackSlots(t.circle_arc_radians, kept.arcRadians, t.last_circle, writtenCircle);
-  GiveBackSlots(t.sphere_frames.circles, kept.circleFrames, t.last_circle, writtenCircle);
+  const int lineTo = std::min(writtenLine, kept.lineFirst + static_cast<int>(kept.lines.size()) - 1);
+  for (int i = std::max<int>(t.last_line + 1, kept.lineFirst); i <= lineTo; ++i) {
+    const KeptLineSlot& slot = kept.lines[static_cast<std::size_t>(i - kept.lineFirst)];
+    GiveBack(t.lines, i, slot.line);
+    GiveBack(t.line_sides, i, slot.side);
+    GiveBack(t.sphere_frames.lines, i, slot.frame);
+  }
+  const int circleTo = std::min(writtenCircle, kept.circleFirst + static_cast<int>(kept.circles.size()) - 1);
+  for (int i = std::max<int>(t.last_circle + 1, kept.circleFirst); i <= circleTo; ++i) {
+    const KeptCircleSlot& slot = kept.circles[static_cast<std::size_t>(i - kept.circleFirst)];
+    GiveBack(t.circles, i, slot.circle);
+    GiveBack(t.circle_radius, i, slot.radius);
+    GiveBack(t.circle_arc_radians, i, slot.arcRadians);
+    GiveBack(t.sphere_frames.circles, i, slot.frame);
+  }
 }
 
 }  // namespace
+
+void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept) {
+  const int slot = t.last_line + 1;
+  if (slot < kept.lineFirst) return;
+  while (kept.lineFirst + static_cast<int>(kept.lines.size()) <= slot) {
+    const int i = kept.lineFirst + static_cast<int>(kept.lines.size());
+    kept.lines.push_back({EntryOf(t.lines, i), EntryOf(t.line_sides, i), EntryOf(t.sphere_frames.lines, i)});
+  }
+}
+
+void KeepNextCircleSlot(const engine::FigureTables& t, CurveSlots& kept) {
+  const int slot = t.last_circle + 1;
+  if (slot < kept.circleFirst) return;
+  while (kept.circleFirst + static_cast<int>(kept.circles.size()) <= slot) {
+    const int i = kept.circleFirst + static_cast<int>(kept.circles.size());
+    kept.circles.push_back({EntryOf(t.circles, i), EntryOf(t.circle_radius, i), EntryOf(t.circle_arc_radians, i),
+                            EntryOf(t.sphere_frames.circles, i)});
+  }
+}
 
 int ImageLabel(const engine::FigureTables& t, int source) {
   const auto isFree = [&](int label) { return label >= 0 && label < kernel::kLabelCount && t.label_map[label] < 0; };
@@ -231,7 +242,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
-  KeepCurveSlots(e, out.curve_slots_before);
+  BeginCurveSlots(e, out.curve_slots_before);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
   std::optional<PointsByX> near;
   if (merge) near.emplace(t);
@@ -264,7 +275,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
-  KeepCurveSlots(e, out.curve_slots_before);
+  BeginCurveSlots(e, out.curve_slots_before);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
   for (const int source : sources) {
     if (!AddImagePoint(e, source, moved[static_cast<std::size_t>(source)], ImageLabel(t, t.names[source].label), tag,
@@ -275,7 +286,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   return true;
 }
 
-void AddImageLines(engine::StepEngine& e, const TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
+void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   LinesThroughImages through(t, images);
   for (int l = 0; l <= lastLineBefore; ++l) {
@@ -287,6 +298,7 @@ void AddImageLines(engine::StepEngine& e, const TransformImages& images, int las
       if (image >= 0 && std::find(listed.begin(), listed.end(), image) == listed.end()) listed.push_back(image);
     }
     if (listed.size() < 2 || through.AnyPairOnALine(listed)) continue;
+    KeepNextLineSlot(t, images.curve_slots_before);
     if (e.AddLine(listed[0], listed[1], pen != nullptr ? *pen : source.pen) != 0) return;
     kernel::SegmentRecord& made = t.lines[t.last_line];
     for (std::size_t k = 2; k < listed.size(); ++k) {
@@ -302,7 +314,7 @@ void AddImageLines(engine::StepEngine& e, const TransformImages& images, int las
   }
 }
 
-void AddImageCircles(engine::StepEngine& e, const TransformImages& images, int lastCircleBefore, bool reverses,
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, bool reverses,
                      const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
@@ -312,6 +324,7 @@ void AddImageCircles(engine::StepEngine& e, const TransformImages& images, int l
     const int first = source.count >= 1 ? images.image_of[source.points[0]] : -1;
     if (centre < 0 || first < 0) continue;
     const kernel::Real angle = source.full_circle ? source.arc_angle : (reverses ? -source.arc_angle : source.arc_angle);
+    KeepNextCircleSlot(t, images.curve_slots_before);
     const int made = AddCircleRecord(e, centre, first, angle, -1, pen != nullptr ? *pen : source.pen);
     for (int k = 1; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
       const int image = images.image_of[source.points[k]];

@@ -13,24 +13,30 @@
 
 namespace plane {
 
-// The entries of a run of slots of one table, from slot first on, as they stood.
-template <class Entry>
-struct KeptSlots {
-  int first = 0;
-  std::vector<Entry> entries;
+// The entries of a line slot in every table kept beside a line (its record, its drawn geodesic,
+// its frame on the ball), and of a circle slot (its record, radius, arc angle and frame).
+struct KeptLineSlot {
+  kernel::SegmentRecord line;
+  kernel::HypCurveRecord side;
+  engine::SphereSideRecord frame;
+};
+struct KeptCircleSlot {
+  kernel::CircleRecord circle;
+  kernel::Real radius = 0;
+  kernel::Real arcRadians = 0;
+  engine::SphereSideRecord frame;
 };
 
-// The entries of the line and circle slots a step's image lines and circles may take, in every
-// table kept beside a line or circle (its record, its drawn geodesic, its frame on the ball, its
-// radius and arc angle).
+// The line and circle slots past the ends a step of the history recorded when it was made, as they
+// stood before its image lines and circles took them (from the first such slot on, in order). A
+// slot is kept when an image is about to take it, which a replay that makes no more images than
+// the step made does not do; a new step keeps none.
 struct CurveSlots {
-  KeptSlots<kernel::SegmentRecord> lines;
-  KeptSlots<kernel::HypCurveRecord> lineSides;
-  KeptSlots<engine::SphereSideRecord> lineFrames;
-  KeptSlots<kernel::CircleRecord> circles;
-  KeptSlots<kernel::Real> radii;
-  KeptSlots<kernel::Real> arcRadians;
-  KeptSlots<engine::SphereSideRecord> circleFrames;
+  static constexpr int kNone = 1 << 30;
+  int lineFirst = kNone;
+  int circleFirst = kNone;
+  std::vector<KeptLineSlot> lines;
+  std::vector<KeptCircleSlot> circles;
 };
 
 struct TransformImages {
@@ -45,7 +51,7 @@ struct TransformImages {
   // ran: a step of the history cut back to where it ended when it was made gives those past its
   // end back to the points of the steps after it.
   engine::PointEntries slots_before;
-  // The same for the slots its image lines and circles may take.
+  // The same for the slots its image lines and circles take past its ends.
   CurveSlots curve_slots_before;
 };
 
@@ -76,10 +82,14 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
 // and one) selected points with images, unless a line already holds two of the images. The images
 // take the source's pen, or the given one. reverses: the map turns the plane over, so arcs run the
 // other way.
-void AddImageLines(engine::StepEngine& e, const TransformImages& images, int lastLineBefore,
+void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore,
                    const kernel::LinePen* pen = nullptr);
-void AddImageCircles(engine::StepEngine& e, const TransformImages& images, int lastCircleBefore, bool reverses,
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, bool reverses,
                      const kernel::LinePen* pen = nullptr);
+// Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
+// lies past the step's recorded end.
+void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept);
+void KeepNextCircleSlot(const engine::FigureTables& t, CurveSlots& kept);
 
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
 // first execution, restored (the tables grown or cut) on every later one. With images, the point,
@@ -102,9 +112,9 @@ namespace plane {
 // before the step whose centre (or O) and first point are selected; a circle through O gives a
 // line (taken by any of its selected points), any other a circle whose centre is added as a point.
 // The images take the source's pen, or the given one.
-void InvertLines(engine::StepEngine& e, int o, kernel::Real power, const TransformImages& images, int lastLineBefore,
+void InvertLines(engine::StepEngine& e, int o, kernel::Real power, TransformImages& images, int lastLineBefore,
                  const kernel::LinePen* pen = nullptr);
-void InvertCircles(engine::StepEngine& e, int o, kernel::Real power, const TransformImages& images,
+void InvertCircles(engine::StepEngine& e, int o, kernel::Real power, TransformImages& images,
                    int lastCircleBefore, const kernel::LinePen* pen = nullptr);
 
 }  // namespace plane

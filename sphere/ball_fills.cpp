@@ -23,6 +23,11 @@ void TGeomSWin::ShowFillDialog() {
   fillDialog_->Show();
 }
 
+void TGeomSWin::FillListChanged() {
+  // The lists stay as they are while a point is dragged.
+  if (fillDialog_ && !dragging) fillDialog_->FollowFigure();
+}
+
 bool TGeomSWin::FillFaceSphere(view::FigurePainter& painter, const kernel::FillRecord& face) {
   const engine::FigureTables& t = tables();
   std::vector<kernel::Point3>& vertices = fillWork_.vertices;

@@ -368,6 +368,7 @@ void TGeomSWin::PickPointIntoDialog(PointI mouse) { PutPointIntoFillDialog(Point
 void TGeomSWin::RefreshDialogLists() {
   if (dragging) return;
   TGeomQWin::RefreshDialogLists();
+  FillListChanged();
 }
 
 }  // namespace sphere

@@ -145,13 +145,16 @@ class TGeomWin : public TFuncWin {
   // once the step is committed the fill belongs to it, and a refused step takes it away.
   static constexpr std::uint32_t kNewStepFill = 0xFFFFFFFF;
   void GiveNewStepFills(bool committed);
+  // The fill list changed beside the steps (the fills a command added for its step): an open
+  // list of the fills follows.
+  virtual void FillListChanged() {}
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);
   // Takes the fills `takes` picks out of the list, each with the place it stood at, and puts such
   // fills back at their places; the fills after the first one moved are numbered on from the one
   // before.
-  using PlacedFills = std::vector<std::pair<std::size_t, kernel::FillRecord>>;
+  using PlacedFills = engine::PlacedFills;
   PlacedFills TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes);
   void PutFillsBackInPlace(PlacedFills placed);
   void ClearUndoMarks() { history().ClearUndoMarks(); }
@@ -362,8 +365,8 @@ class TGeomWin : public TFuncWin {
     explicit Hooks(TGeomWin& window) : window_(window) {}
     bool CheckEditLock() override;
     void RenameStepLabelsInTexts(const ConstructionRecord& step, bool undo) override;
-    std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override;
-    void PutBackFills(std::vector<kernel::FillRecord> fills) override;
+    PlacedFills CutFills(std::uint32_t owner) override;
+    void PutBackFills(PlacedFills fills) override;
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;
     void UpdateMenuChecks() override;

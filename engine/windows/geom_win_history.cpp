@@ -3,6 +3,7 @@
 #include "engine/windows/geom_win.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/relabel_texts.h"
@@ -76,7 +77,9 @@ void TGeomWin::RefuseStepBlock(StepBlock block) {
 
 void TGeomWin::GiveNewStepFills(bool committed) {
   if (!committed) {
-    std::erase_if(fills, [](const kernel::FillRecord& record) { return record.owner == kNewStepFill; });
+    if (std::erase_if(fills, [](const kernel::FillRecord& record) { return record.owner == kNewStepFill; }) > 0) {
+      FillListChanged();
+    }
     return;
   }
   std::uint32_t owner = 0;
@@ -85,6 +88,7 @@ void TGeomWin::GiveNewStepFills(bool committed) {
     if (owner == 0) owner = history().LastStepId();
     record.owner = owner;
   }
+  if (owner != 0) FillListChanged();
 }
 
 int TGeomWin::EndStep(bool cancelled) {
@@ -250,6 +254,7 @@ void TGeomWin::PopUndoMark(std::uint16_t kind) {
 void TGeomWin::GiveFillsToLastStep(std::size_t first) {
   const std::uint32_t owner = history().LastStepId();
   for (std::size_t k = first; k < fills.size(); ++k) fills[k].owner = owner;
+  FillListChanged();
 }
 
 std::vector<kernel::FillRecord> TGeomWin::TakeFillsOf(std::uint32_t owner) {
@@ -324,16 +329,20 @@ void TGeomWin::Hooks::RenameStepLabelsInTexts(const ConstructionRecord& step, bo
   window_.wing.pictureValid = 0;
 }
 
-std::vector<kernel::FillRecord> TGeomWin::Hooks::CutFills(std::uint32_t owner) { return window_.TakeFillsOf(owner); }
-
-void TGeomWin::Hooks::PutBackFills(std::vector<kernel::FillRecord> fills) {
-  // Each follows the last one there is in the numbering, as when it was added.
-  for (kernel::FillRecord& fill : fills) {
-    fill.next = nullptr;
-    fill.word0 = window_.fills.empty() ? 0 : static_cast<std::uint16_t>(window_.fills.back().word0 + 1);
-    window_.fills.push_back(std::move(fill));
+TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
+  if (owner == 0) return {};
+  PlacedFills cut =
+      window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
+  // Those that ended the list come back at its end, after the fills made while the step was undone,
+  // as the step made them after every fill there was.
+  std::size_t end = window_.fills.size() + cut.size();
+  for (auto it = cut.rbegin(); it != cut.rend() && it->first + 1 == end; ++it, --end) {
+    it->first = std::numeric_limits<std::size_t>::max();
   }
+  return cut;
 }
+
+void TGeomWin::Hooks::PutBackFills(PlacedFills fills) { window_.PutFillsBackInPlace(std::move(fills)); }
 
 void TGeomWin::Hooks::ReplayConstruction() { window_.ReplayConstruction(true); }
 

@@ -24,20 +24,23 @@ class RecordingHooks : public engine::HistoryHooks {
     renames.push_back(std::to_string(step.kind) + (undo ? " back" : " again"));
   }
   // Each fill is the identity of the step that added it (0: the user's).
-  std::vector<kernel::FillRecord> CutFills(std::uint32_t owner) override {
-    std::vector<kernel::FillRecord> cut;
-    for (auto it = fills.begin(); it != fills.end();) {
+  engine::PlacedFills CutFills(std::uint32_t owner) override {
+    engine::PlacedFills cut;
+    std::size_t place = 0;
+    for (auto it = fills.begin(); it != fills.end(); ++place) {
       if (*it != owner) {
         ++it;
         continue;
       }
-      cut.emplace_back().owner = owner;
+      cut.emplace_back(place, kernel::FillRecord{}).second.owner = owner;
       it = fills.erase(it);
     }
     return cut;
   }
-  void PutBackFills(std::vector<kernel::FillRecord> back) override {
-    for (const kernel::FillRecord& fill : back) fills.push_back(fill.owner);
+  void PutBackFills(engine::PlacedFills back) override {
+    for (const auto& [place, fill] : back) {
+      fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(place, fills.size())), fill.owner);
+    }
   }
   void ReplayConstruction() override {
     ++replays;
@@ -116,7 +119,8 @@ TEST(StepHistory, UndoTakesAwayTheFillsItsStepAddedAndRedoGivesThemBack) {
   // The step comes back as it was made, whatever the save-labels option says now.
   EXPECT_EQ(h.steps.back().operands[39], kernel::kNoOperand);
   EXPECT_EQ(h.steps.back().id, id);
-  EXPECT_EQ(hooks.fills, (std::vector<std::uint32_t>{0, 0, 0, id, id}));  // the images' fills come back
+  // The images' fills come back to their places among the user's.
+  EXPECT_EQ(hooks.fills, (std::vector<std::uint32_t>{0, 0, id, 0, id}));
   ASSERT_EQ(h.marks.size(), 1u);
   EXPECT_EQ(h.marks[0].owner, id);
   // A mark of another kind stays.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -309,6 +310,63 @@ TEST_F(FillsFunctions, NewFillsGoBeforeOrAfterTheSelectionAndDeletingTheLastSele
   EXPECT_TRUE(w.fills.empty());
   EXPECT_EQ(d.ListCount(plane::kFillList), 0);
   EXPECT_EQ(questions, (std::vector<std::string>{"delete all items?", "delete all items?"}));
+  w.Destroy();
+}
+
+// The lines of the fill list as the figure's fills read now.
+std::vector<std::string> FillLines(PlaneWindow& w, const plane::TFillDlg& d) {
+  std::vector<std::string> lines;
+  for (const kernel::FillRecord& f : w.fills) lines.push_back(d.FillText(f));
+  return lines;
+}
+
+// The open fill dialog lists the figure's fills and circles after every step, Undo and Redo, the
+// fills a transformation adds for its images and those a step takes away with it included; its
+// "delete one" deletes the fill shown.
+TEST_F(FillsFunctions, TheOpenFillListFollowsEveryStepUndoAndRedo) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  PlaneWindow w(0);
+  Square(w);
+  plane::TFillDlg& d = FillDialog(w);
+  d.SetItemText(plane::kFillVertices, "ABC");
+  d.PressButton(plane::kFillMake);
+  ScriptedResponder script;
+  struct State {
+    const char* what;
+    std::function<void()> act;
+    std::size_t fills;
+    int curves;
+  };
+  const std::vector<State> states{
+      {"a translation adds the image fill", [&] { ASSERT_EQ(w.TranslateStep("1", "AB", "A-D"), 0); }, 2, 0},
+      {"the first fill deleted", [&] {
+         d.ListSelect(plane::kFillList, 0);
+         d.PressButton(plane::kFillDeleteOne);
+       }, 1, 0},
+      {"Undo takes the image fill", [&] { ASSERT_TRUE(w.DispatchCommand(kCmdUndo)); }, 0, 0},
+      {"Redo brings it back", [&] { ASSERT_TRUE(w.DispatchCommand(kCmdRedo)); }, 1, 0},
+      {"a circle made", [&] { ASSERT_EQ(w.Step(91, {0, 1}), 0); }, 1, 1},
+      {"a fill on a new point", [&] {
+         w.FreePoint(3, 3);
+         d.SetItemText(plane::kFillVertices, "ABE");
+         d.PressButton(plane::kFillMake);
+       }, 2, 1},
+      {"the point undone takes it", [&] { ASSERT_TRUE(w.DispatchCommand(kCmdUndo)); }, 1, 1},
+      {"the circle undone", [&] { ASSERT_TRUE(w.DispatchCommand(kCmdUndo)); }, 1, 0},
+      {"the deleted fill's entry deletes the image fill", [&] {
+         d.ListSelect(plane::kFillList, 0);
+         d.PressButton(plane::kFillDeleteOne);
+       }, 0, 0},
+  };
+  for (const State& state : states) {
+    SCOPED_TRACE(state.what);
+    state.act();
+    ASSERT_EQ(w.fills.size(), state.fills);
+    EXPECT_EQ(ListLines(d, plane::kFillList), FillLines(w, d));
+    EXPECT_EQ(d.ListCount(plane::kFillCurves), state.curves);
+  }
+  EXPECT_TRUE(script.Messages().empty());
   w.Destroy();
 }
 

@@ -17,6 +17,7 @@
 #include "kernel/random.h"
 #include "plane/drag_repaint_window.h"
 #include "plane/fill_dlg.h"
+#include "plane/object_dialogs.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
@@ -362,15 +363,18 @@ struct FillCase {
 };
 
 // Each case's sequence with Undo ends in the figure of its net commands, both run on the small
-// figure without its fills.
-void ExpectNetFigures(const std::vector<FillCase>& cases) {
+// figure without its fills, in the window of the model.
+void ExpectNetFigures(const std::vector<FillCase>& cases, Model model = kEuclidean) {
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.what);
-    PlaneWindow undone(0);
-    PlaneWindow fresh(0);
+    PlaneWindow undone(model == kEuclidean ? 0 : 1);
+    PlaneWindow fresh(model == kEuclidean ? 0 : 1);
     for (PlaneWindow* w : {&undone, &fresh}) {
       SmallFigure(*w);
       w->fills.clear();
+      if (model == kHalfPlane) {
+        ASSERT_TRUE(w->DispatchCommand(kCmdHalfPlane));
+      }
     }
     platform::ScriptedResponder script;
     for (const Action& act : c.withUndo) act(undone);
@@ -395,6 +399,83 @@ TEST_F(UndoGivesBack, UndoTakesAwayTheFillsOfItsStepWhateverBecameOfTheFillList)
       {"a fill put at the end", {kFillABC, kFillDEF, kTranslate, MakeFill("ACE", false), kUndo},
        {kFillABC, kFillDEF, MakeFill("ACE", false)}},
   });
+}
+
+// The fills a transformation made for its images come back with its Redo to the places they stood
+// at, before the fills made after it: fill order is paint order.
+TEST_F(UndoGivesBack, RedoPutsTheFillsOfItsStepBackToTheirPlaces) {
+  constexpr int kCmdDuplicate = 95;
+  constexpr int kCmdRotate = 752;
+  const Action kFillABC = MakeFill("ABC", false);
+  const Action kFillACE = MakeFill("ACE", false);
+  // A duplicate is put at a random place, the same in every window.
+  const Action kDuplicate = [](PlaneWindow& w) {
+    kernel::SeedRandom(11);
+    Command(w, kCmdDuplicate);
+    const int points = w.tables().last_point;
+    w.copyDialog()->PressButton(plane::kStepDlgAction);
+    ASSERT_GT(w.tables().last_point, points);
+  };
+  const Action kRotate = [](PlaneWindow& w) { Command(w, kCmdRotate); };
+  for (const Model model : {kEuclidean, kDisk, kHalfPlane}) {
+    SCOPED_TRACE(model == kEuclidean ? "the plane" : model == kDisk ? "the disk" : "the half-plane");
+    ExpectNetFigures({
+        {"a translation", {kFillABC, kTranslate, kFillACE, kUndo, kRedo}, {kFillABC, kTranslate, kFillACE}},
+        {"a duplicate", {kFillABC, kDuplicate, kFillACE, kUndo, kRedo}, {kFillABC, kDuplicate, kFillACE}},
+        {"a rotation, undone twice", {kFillABC, kRotate, kFillACE, kTranslate, kUndo, kUndo, kRedo, kRedo},
+         {kFillABC, kRotate, kFillACE, kTranslate}},
+    }, model);
+  }
+  ExpectNetFigures({{"an inversion", {kFillABC, kInvert, kFillACE, kUndo, kRedo}, {kFillABC, kInvert, kFillACE}}});
+}
+
+// A figure read from its file undoes as the figure it was saved from: the fills a transformation
+// added for its images go with its Undo, also where every image fell on a point of the figure.
+TEST_F(UndoGivesBack, AFigureReadFromItsFileUndoesAsTheFigureItWasSavedFrom) {
+  struct Case {
+    const char* what;
+    std::vector<Action> made;
+    int undos;
+  };
+  const Action kOntoThePoints = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AD", "ABC"), 0); };
+  const Action kToNewPoints = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AB", "A-E"), 0); };
+  const std::vector<Case> cases{
+      {"every image on a point of the figure", {kOntoThePoints}, 1},
+      {"the images new points", {kToNewPoints}, 1},
+      {"the second of two undone", {kOntoThePoints, kToNewPoints}, 1},
+      {"both undone", {kOntoThePoints, kToNewPoints}, 2},
+  };
+  const std::string path = (folder_ / "figure.kv2").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow made(0);
+    for (const Point2& p : {Point2{0, 0}, Point2{0, 1}, Point2{-1, 1}, Point2{1, 0}, Point2{1, 1}}) {
+      made.FreePoint(p.x, p.y);
+    }
+    for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_EQ(made.Step(111, {a, b}), 0);
+    made.fills.push_back(plane_test::TriangleFill(0, 1, 2));
+    for (const Action& act : c.made) act(made);
+    ASSERT_TRUE(plane_test::SaveFigureTo(made, path));
+    PlaneWindow read(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(read, path), 0);
+    for (int k = 0; k < c.undos; ++k) {
+      ASSERT_TRUE(made.DispatchCommand(kCmdUndo));
+      ASSERT_TRUE(read.DispatchCommand(kCmdUndo));
+    }
+    // The undo marks of the commands are the window's, not the file's.
+    const auto withoutMarks = [](const PlaneWindow& w) {
+      std::string text = FigureText(w);
+      for (std::size_t at = text.find("mark "); at != std::string::npos; at = text.find("mark ", at)) {
+        text.erase(at, text.find('\n', at) + 1 - at);
+      }
+      return text;
+    };
+    EXPECT_EQ(withoutMarks(read), withoutMarks(made));
+    for (PlaneWindow* w : {&made, &read}) {
+      w->fileMsg.modified = 0;
+      w->Destroy();
+    }
+  }
 }
 
 // A fill the user made on the points of a step leaves with the step's Undo, so that the points

@@ -379,6 +379,38 @@ TEST_F(BallFills, TheFillDialogFillsPolygonsAndCirclesOfTheBall) {
   EXPECT_EQ(d.ListCount(plane::kFillList), 0);
 }
 
+// The open fill dialog follows the ball's steps, Undo and Redo: a fill on the point a step made
+// leaves the list with the step and comes back with it, and a circle made or undone joins or leaves
+// the curve list.
+TEST_F(BallFills, TheOpenFillListFollowsStepsUndoAndRedo) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  FillBallPtr w = OpenFillBall();
+  const int a = w->Point(w->At(30, 0));
+  const int b = w->Point(w->At(30, 120));
+  w->Step(91, a, b);
+  ASSERT_TRUE(w->DispatchCommand(kCmdFillRegions));
+  plane::TFillDlg& d = *w->fillDialog();
+  w->Point(w->At(30, 240));
+  w->Step(91, b, a);
+  d.SetItemText(plane::kFillVertices, "ABC");
+  d.PressButton(plane::kFillMake);
+  const auto expect = [&](std::size_t fills, int curves) {
+    ASSERT_EQ(w->fills.size(), fills);
+    EXPECT_EQ(d.ListCount(plane::kFillList), static_cast<int>(fills));
+    EXPECT_EQ(d.ListCount(plane::kFillCurves), curves);
+  };
+  expect(1, 2);
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));  // the second circle
+  expect(1, 1);
+  ASSERT_TRUE(w->DispatchCommand(kCmdUndo));  // C, and the fill on it
+  expect(0, 1);
+  ASSERT_TRUE(w->DispatchCommand(kCmdRedo));
+  expect(1, 1);
+  ASSERT_TRUE(w->DispatchCommand(kCmdRedo));
+  expect(1, 2);
+}
+
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -1,0 +1,231 @@
+// Dragging a point that thirty transformations hang on, in a plane figure of about 1,000 lines and
+// 300 circles: random segments and circles on 100 free points, then mirror images, rotations and
+// translations of ranges of 24 of those points, each in the line, about the centre or along the
+// vector through the dragged point A. One move replays the thirty transformations with their
+// image lines and circles; one frame adds the two-layer repaint of what moves. The floors, in the
+// same run: the image points' positions written straight into the table by each step's map (the
+// arithmetic a replay cannot do without), and the pixels of the figure's lines and circle rims
+// written straight into a buffer.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench_application.h"
+#include "bench_plane.h"
+#include "engine/step_dependencies.h"
+#include "floor_ratio.h"
+#include "kernel/labels.h"
+#include "kernel/random.h"
+#include "kernel/vector2.h"
+#include "picture_pixel_floor.h"
+#include "plane/drag_repaint_window.h"
+#include "plane/geom2_win.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+
+namespace {
+
+using kernel::Point2;
+using kernel::Real;
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 800;
+constexpr int kFreePoints = 100;
+constexpr int kSegments = 460;
+constexpr int kCircles = 100;
+constexpr int kTransformations = 30;
+constexpr int kRange = 24;
+constexpr int kDragged = 0;  // A
+constexpr int kPartner = 1;  // B: the other point of the mirror lines and vectors
+
+enum class Map { kMirror, kRotate, kTranslate };
+
+// A transformation step as the floor replays it: its map and the image of each source.
+struct StepImages {
+  Map map = Map::kMirror;
+  Real angle = 0;  // radians, of a rotation
+  Real multiple = 0;  // of a translation
+  std::vector<std::pair<int, int>> points;  // source, image
+};
+
+std::string Name(const engine::FigureTables& t, int point) {
+  std::string name;
+  kernel::FormatLabel(t.names[point].label, name);
+  return name;
+}
+
+struct Figure {
+  Figure() {
+    window = bench::MakeBenchPlane(kWidth, kHeight);
+    plane::TGeom2Win& w = *window;
+    engine::FigureTables& t = w.tables();
+    const auto op = [](int v) { return static_cast<std::int16_t>(v); };
+    kernel::SeedRandom(2025);
+    for (int i = 0; i < kFreePoints; ++i) {
+      t.xy[t.last_point + 1] = {kernel::RandomBetween(-6, 6), kernel::RandomBetween(-5, 5)};
+      w.history().BeginStep(121, op(t.FindFreeLabel()));
+      w.RunNewStep();
+    }
+    const auto two = [] {
+      const int a = static_cast<int>(kernel::Rand31() % kFreePoints);
+      const int b = (a + 1 + static_cast<int>(kernel::Rand31() % (kFreePoints - 1))) % kFreePoints;
+      return std::pair{a, b};
+    };
+    for (int k = 0; k < kSegments; ++k) {
+      const auto [a, b] = two();
+      w.history().BeginStep(111, op(a), op(b), -1);
+      w.RunNewStep();
+    }
+    for (int k = 0; k < kCircles; ++k) {
+      const auto [a, b] = two();
+      w.history().BeginStep(91, op(a), op(b), -1);
+      w.RunNewStep();
+    }
+    const std::string ab = Name(t, kDragged) + Name(t, kPartner);
+    for (int s = 0; s < kTransformations; ++s) {
+      // Ranges of the free points other than A and B, by label.
+      const int first = 2 + (s * 7) % (kFreePoints - 2 - kRange);
+      std::string objects = Name(t, first) + "-" + Name(t, first + kRange - 1);
+      StepImages step;
+      step.map = static_cast<Map>(s % 3);
+      int code = 0;
+      if (step.map == Map::kMirror) {
+        std::string line = ab;
+        code = w.DoReflect(line, objects);
+      } else if (step.map == Map::kRotate) {
+        step.angle = (10 + s) * std::acos(Real{-1}) / 180;
+        kernel::ConstructionRecord& rotation = w.history().BeginStep(146);
+        rotation.operands[0] = kDragged;
+        rotation.operands[39] = kernel::kNoOperand;  // with Save labels, as a new window has it
+        rotation.text[0] = std::to_string(10 + s);
+        rotation.text[1] = "1.0";
+        rotation.text[2] = objects;
+        code = w.RunNewStep();
+      } else {
+        step.multiple = static_cast<Real>(0.05) * (1 + s % 4);
+        code = w.TranslateStep(std::to_string(static_cast<double>(step.multiple)), ab, objects);
+      }
+      if (code != 0) std::abort();
+      const std::vector<int>& image_of = w.transformImages.image_of;
+      for (int p = 0; p < static_cast<int>(image_of.size()); ++p) {
+        const int image = image_of[static_cast<std::size_t>(p)];
+        if (image >= 0) step.points.emplace_back(p, image);
+      }
+      steps.push_back(std::move(step));
+    }
+    w.ReplayConstruction(false);
+  }
+
+  std::unique_ptr<plane::TGeom2Win> window;
+  std::vector<StepImages> steps;
+};
+
+Figure& TheFigure() {
+  static auto* figure = new Figure;
+  return *figure;
+}
+
+// Floor: each step's map taken from A and B as they stand, and every image point's position
+// written straight from its source's.
+void BM_FloorImageArithmetic(benchmark::State& state) {
+  Figure& f = TheFigure();
+  engine::FigureTables& t = f.window->tables();
+  bench::RunFloor(state, "arithmetic", [&] {
+    const Point2 a = t.xy[kDragged];
+    const Point2 b = t.xy[kPartner];
+    for (const StepImages& step : f.steps) {
+      if (step.map == Map::kMirror) {
+        const Point2 d = b - a;
+        const Real dd = kernel::Dot2(d, d);
+        for (const auto& [source, image] : step.points) {
+          const Point2 r = t.xy[source] - a;
+          const Real u = kernel::Dot2(r, d) / dd;
+          t.xy[image] = a + 2 * u * d - r;
+        }
+      } else if (step.map == Map::kRotate) {
+        const Real c = std::cos(step.angle);
+        const Real s = std::sin(step.angle);
+        for (const auto& [source, image] : step.points) {
+          const Point2 r = t.xy[source] - a;
+          t.xy[image] = {a.x + c * r.x - s * r.y, a.y + s * r.x + c * r.y};
+        }
+      } else {
+        const Point2 v = step.multiple * (b - a);
+        for (const auto& [source, image] : step.points) t.xy[image] = t.xy[source] + v;
+      }
+    }
+    benchmark::ClobberMemory();
+  });
+  f.window->ReplayConstruction(false);
+  state.counters["lines"] = t.last_line + 1;
+  state.counters["circles"] = t.last_circle + 1;
+  state.counters["points"] = t.last_point + 1;
+}
+BENCHMARK(BM_FloorImageArithmetic)->Unit(benchmark::kMicrosecond);
+
+// Floor of the picture: the background and the pixels of the same lines and circle rims.
+void BM_FloorPicturePixels(benchmark::State& state) {
+  Figure& f = TheFigure();
+  bench::PicturePixels pixels(kWidth, kHeight);
+  bench::RunFloor(state, "pixels", [&] {
+    pixels.Paint(*f.window);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  });
+}
+BENCHMARK(BM_FloorPicturePixels)->Unit(benchmark::kMicrosecond);
+
+// One move of the drag of A: the thirty transformations (and the steps after them) run again.
+void BM_TransformDragReplay(benchmark::State& state) {
+  Figure& f = TheFigure();
+  plane::TGeom2Win& w = *f.window;
+  const std::uint16_t moved[] = {kDragged};
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
+  const Point2 start = w.tables().xy[kDragged];
+  int n = 0;
+  bench::RunAgainstFloor(state, "arithmetic", [&] {
+    w.tables().xy[kDragged].x = start.x + static_cast<Real>(0.01) * (n++ % 2);
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
+  });
+  state.counters["steps"] = static_cast<double>(positions.size());
+  w.tables().xy[kDragged] = start;
+  w.ReplayConstruction(false);
+}
+BENCHMARK(BM_TransformDragReplay)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of the drag as the window runs it: the replay, the old boxes of what moves put
+// back from the still picture and the moving objects drawn again.
+void BM_TransformDragFrame(benchmark::State& state) {
+  Figure& f = TheFigure();
+  plane::TGeom2Win& w = *f.window;
+  const std::uint16_t moved[] = {kDragged};
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
+  w.moving.Mark(w.stepEngine.ends, positions, moved);
+  platform::Bitmap bitmap(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
+  picture.Begin(*dc);
+  const Point2 start = w.tables().xy[kDragged];
+  int n = 0;
+  bench::RunAgainstFloor(state, "pixels", [&] {
+    w.tables().xy[kDragged].x = start.x + static_cast<Real>(0.01) * (n++ % 2);
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
+    benchmark::DoNotOptimize(picture.Frame(*dc));
+  });
+  w.moving = {};
+  w.tables().xy[kDragged] = start;
+  w.ReplayConstruction(false);
+}
+BENCHMARK(BM_TransformDragFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
