@@ -115,9 +115,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
 
   // --- When the window offers a command (engine/command_needs.h) --------------------------------
   // The enabling table of the window's kind (none here: each kind gives its own) and what the
-  // figure holds for its rows.
+  // figure holds for its rows: the counts and every fact, or the counts and the facts asked (the
+  // others left false).
   virtual std::span<const CommandEnabler> CommandEnablers() const { return {}; }
-  virtual FigureHoldings Holdings() const;
+  FigureHoldings Holdings() const { return ReadHoldings(kEveryFact); }
+  virtual FigureHoldings ReadHoldings(FactsAsked asked) const;
 
   // --- The line, circle, hypercycle and horocycle tables (engine/curve_tables.h) -----------------
   int FindLineThrough(int p, int q) const { return engine::FindLineThrough(tables(), p, q); }
