@@ -67,6 +67,16 @@ enum class FigureFact : unsigned char {
   kNever,  // a command the geometry has no use for
 };
 
+// The facts a reading of what the figure holds works out besides the counts: those of one row
+// (its fact), or every one. Some take a scan of the figure, and a command's state asks only its own.
+struct FactsAsked {
+  bool every = true;
+  FigureFact only = FigureFact::kNone;
+  constexpr bool Has(FigureFact fact) const { return every || only == fact; }
+};
+inline constexpr FactsAsked kEveryFact{};
+constexpr FactsAsked OnlyFact(FigureFact fact) { return {false, fact}; }
+
 // At least so many of each, and the fact.
 struct FigureNeeds {
   int points = 0;

@@ -91,7 +91,7 @@ class TGeom11Win : public engine::TGeom10Win {
   ~TGeom11Win() override;
 
   // What the figure holds for the rows of the kind's table (engine/command_needs.h).
-  engine::FigureHoldings Holdings() const override;
+  engine::FigureHoldings ReadHoldings(engine::FactsAsked asked) const override;
 
   // The label offset (pixels, in x and y) new figures give their points: 0 after Edit > Labels >
   // Home, 10 after Offset.

@@ -328,7 +328,7 @@ void TGeomEWin::ClearFigure() {
   traces.clear();
   markings.clear();
   trailPoints.clear();
-  trail.clear();
+  FreeTrail();
   bounce = BounceSettings{};
   if (fillDialog_) fillDialog_->Refresh();
   RefreshFunctionDialog();

@@ -120,8 +120,8 @@ bool TGeom11Win::OnCommand(int id) {
   }
 }
 
-engine::FigureHoldings TGeom11Win::Holdings() const {
-  engine::FigureHoldings h = TGeom10Win::Holdings();
+engine::FigureHoldings TGeom11Win::ReadHoldings(engine::FactsAsked asked) const {
+  engine::FigureHoldings h = TGeom10Win::ReadHoldings(asked);
   const std::array<int, 4> curves = CountCurveLists();
   h.curves = curves[0] + curves[1] + curves[2] + curves[3];
   h.textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();

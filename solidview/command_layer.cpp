@@ -97,12 +97,13 @@ bool TGeomRWin::OnCommand(int id) {
   return TGeomQWin::OnCommand(id);
 }
 
-engine::FigureHoldings TGeomRWin::Holdings() const {
-  engine::FigureHoldings h = TGeomQWin::Holdings();
+engine::FigureHoldings TGeomRWin::ReadHoldings(engine::FactsAsked asked) const {
+  engine::FigureHoldings h = TGeomQWin::ReadHoldings(asked);
   h.faces = solid().last_face + 1;
   h.curvedElements = solid().last_surface + 1;
-  h.unit = HighestPointTag() >= 1;
-  h.circleListed = ListsAnyCircle();
+  // A scan of every point, and of the lists of curved elements, each when it is asked.
+  if (asked.Has(engine::FigureFact::kUnit)) h.unit = HighestPointTag() >= 1;
+  if (asked.Has(engine::FigureFact::kCircleListed)) h.circleListed = ListsAnyCircle();
   return h;
 }
 

@@ -112,6 +112,7 @@ class TGeomQWin : public solid::TGeomPSWin {
   // that a view fitted again shows each dot where the model's place is now seen.
   void RecordTrailSample() override;
   void FreeTrail() override;
+  void DropTrailOfVanishedPoints() override;
   // The temporary trace and the paths of traced points leave out what the observer does not see:
   // the face outlines follow the replayed figure, then the hidden-point test of the window.
   void RefreshSight() override;

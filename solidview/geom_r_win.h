@@ -44,7 +44,7 @@ class TGeomRWin : public TGeomQWin {
   // --- Menus, settings, caption (solidview/command_layer.cpp) ---------------------------------
   // The space windows' table (solidview/solid_figure_enablers.h) and what the model holds for it.
   std::span<const engine::CommandEnabler> CommandEnablers() const override { return kSpaceCommandEnablers; }
-  engine::FigureHoldings Holdings() const override;
+  engine::FigureHoldings ReadHoldings(engine::FactsAsked asked) const override;
   // View > Convexity assumed: the painter may leave out faces turned away from the observer.
   void ToggleConvexityAssumed();
   // The settings this window keeps, from its state, and back.

@@ -83,8 +83,21 @@ void TGeomQWin::RecordTrailSample() {
     const auto k = static_cast<std::size_t>(i);
     if (!view::InView(mapping, t.xy[k]) || !PointSeen(i)) continue;
     trail.push_back(t.xy[k]);
+    trailOwners.push_back(i);
     if (placed) trailPlaces_.push_back(t.xyz[k]);
   }
+}
+
+void TGeomQWin::DropTrailOfVanishedPoints() {
+  const std::vector<std::uint8_t> gone = VanishedTrailDots();
+  if (!gone.empty() && trailPlaces_.size() == gone.size()) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < gone.size(); ++k) {
+      if (gone[k] == 0) trailPlaces_[kept++] = trailPlaces_[k];
+    }
+    trailPlaces_.resize(kept);
+  }
+  TGeomPSWin::DropTrailOfVanishedPoints();
 }
 
 void TGeomQWin::FreeTrail() {

@@ -12,6 +12,20 @@ bool Painted(int mode) {
   return mode == kPainted || mode == kPaintedAndDotted;
 }
 
+// View > Axes shows the axes in space here, never the axes of the view plane: the passes of the
+// layers below, which would draw those, run with the axes off.
+class PlaneAxesHidden {
+ public:
+  explicit PlaneAxesHidden(view::AxesSettings& axes) : axes_(axes), shown_(axes.axesShown) { axes_.axesShown = 0; }
+  ~PlaneAxesHidden() { axes_.axesShown = shown_; }
+  PlaneAxesHidden(const PlaneAxesHidden&) = delete;
+  PlaneAxesHidden& operator=(const PlaneAxesHidden&) = delete;
+
+ private:
+  view::AxesSettings& axes_;
+  std::uint8_t shown_;
+};
+
 }  // namespace
 
 void TGeomQWin::PaintFigure(view::FigurePainter& painter) {
@@ -101,6 +115,7 @@ bool TGeomQWin::ExportPicture(view::FigurePainter& painter, const view::ExportFr
   if (model().Spherical) {
     PaintFigure(painter);
     DrawLabels(painter, -1);
+    const PlaneAxesHidden hidden(axes);
     return TGeomPSWin::ExportPicture(painter, exportFrame);
   }
   DrawPictures(painter);
@@ -109,11 +124,8 @@ bool TGeomQWin::ExportPicture(view::FigurePainter& painter, const view::ExportFr
 }
 
 void TGeomQWin::PaintBackgroundPicture(platform::DC& dc) {
-  // View > Axes shows the axes in space here, never the axes of the view plane.
-  const std::uint8_t shown = axes.axesShown;
-  if (!model().Spherical) axes.axesShown = 0;
+  const PlaneAxesHidden hidden(axes);
   TGeomPSWin::PaintBackgroundPicture(dc);
-  axes.axesShown = shown;
 }
 
 }  // namespace solidview

@@ -59,6 +59,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   // Display mode 2 shows every point; a point inside the ball is hidden; a point of the sphere
   // is visible when it faces the observer.
   bool IsVisible(const kernel::Point3& p) const override;
+  // The ball hides what lies behind it or inside it (the axes in space from the origin): the
+  // hidden-point test of the segments drawn in space is the ball's own.
+  bool IsPointVisible(const kernel::Point3& p) const override { return IsVisible(p); }
   // Every point's visibility flag (drawn label and marker): all in display mode 2, all in mode 1
   // when labels show in the dotted mode, else the points that face the observer.
   void ComputePointVisibility();
@@ -315,14 +318,17 @@ class TGeomSWin : public solidview::TGeomQWin {
   bool EnableByWindowState(platform::CommandState& state) override;
   void SetupMenuChecks(bool redraw) override;
 
-  // The ball is the background level (kept while observer, view and colours stay), the lines,
-  // circles and the temporary trace the figure level, the texts and labels the whole picture.
+  // The ball is the background level (kept while observer, view and colours stay), the axes in
+  // space, lines, circles and the temporary trace the figure level, the texts, labels and pasted
+  // pictures the whole picture.
   void PaintBackgroundPicture(platform::DC& dc) override;
   std::array<kernel::Real, 3> BackgroundScene() const override;
   void PaintFigure(view::FigurePainter& painter) override;
   // A tracing of the whole figure repeats its lines and circles (and labels) at each step.
   void DrawTracedFigure(view::FigurePainter& painter, bool labels) override;
+  // The texts, the labels, then the pasted pictures over everything.
   void PaintAll(view::FigurePainter& painter) override;
+  bool PicturesOverFigure() const override { return true; }
   void Paint(platform::DC& dc) override;
   bool PaintToBitmap(platform::DC& dc) override;
   bool PaintPicture(platform::DC& dc) override;

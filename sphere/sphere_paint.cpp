@@ -129,6 +129,8 @@ void TGeomSWin::PaintFigure(view::FigurePainter& painter) {
       DrawFill(painter, fills[static_cast<std::size_t>(slowReplayFill)]);
     }
   }
+  // The axes in space stand still while a drag moves the figure.
+  if (drawLayer != plane::DrawLayer::kMoving) DrawSpaceAxes(painter);
   // The tracings replay the figure: they are drawn with the whole picture, not while a drag
   // paints one of its layers, and not while a slider animation runs unless they are to be kept.
   if (!traces.empty() && !slowReplay && drawLayer == plane::DrawLayer::kAll && (keepTracings || !sliders.animating)) {
@@ -153,9 +155,11 @@ void TGeomSWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
 void TGeomSWin::PaintAll(view::FigurePainter& painter) {
   // The labels follow the ball's own visibility, so the solid's label pass is left out.
   solid::TGeomPSWin::PaintAll(painter);
-  if (history().steps.empty()) return;
-  ComputePointVisibility();
-  DrawLabels(painter, -1);
+  if (!history().steps.empty()) {
+    ComputePointVisibility();
+    DrawLabels(painter, -1);
+  }
+  DrawPictures(painter);
 }
 
 void TGeomSWin::Paint(platform::DC& dc) {
@@ -178,8 +182,6 @@ bool TGeomSWin::PaintPicture(platform::DC& dc) {
   }
   {
     view::DcFigurePainter painter(dc, mapping, DcRules());
-    DrawAxes(painter);
-    DrawPictures(painter);
     DrawBall(painter, BallGround::kBackground);
     PaintFigure(painter);
     PaintAll(painter);

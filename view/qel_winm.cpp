@@ -254,8 +254,10 @@ void TQELWinm::ToggleHighResolution() {
 }
 
 bool TQELWinm::ExportPicture(FigurePainter& painter, const ExportFrame& frame) {
-  DrawPictures(painter);
-  return TQELWint::ExportPicture(painter, frame);
+  if (!PicturesOverFigure()) DrawPictures(painter);
+  const bool drawn = TQELWint::ExportPicture(painter, frame);
+  if (PicturesOverFigure()) DrawPictures(painter);
+  return drawn;
 }
 
 void TQELWinm::SetupMenuChecks(bool redraw) {

@@ -56,6 +56,9 @@ class TQELWinm : public TQELWint {
 
   // 9 with high resolution, else 1.
   int Magnification() const;
+  // Whether the pictures lie over the figure, its texts and labels, drawn with the whole picture
+  // by the window itself, rather than under the figure with the background.
+  virtual bool PicturesOverFigure() const { return false; }
 
   // --- Pictures ---
   // Edits the picture under the pixel in the picture dialog, or pastes the clipboard's metafile

@@ -115,9 +115,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
 
   // --- When the window offers a command (engine/command_needs.h) --------------------------------
   // The enabling table of the window's kind (none here: each kind gives its own) and what the
-  // figure holds for its rows.
+  // figure holds for its rows: the counts and every fact, or the counts and the facts asked (the
+  // others left false).
   virtual std::span<const CommandEnabler> CommandEnablers() const { return {}; }
-  virtual FigureHoldings Holdings() const;
+  FigureHoldings Holdings() const { return ReadHoldings(kEveryFact); }
+  virtual FigureHoldings ReadHoldings(FactsAsked asked) const;
 
   // --- The line, circle, hypercycle and horocycle tables (engine/curve_tables.h) -----------------
   int FindLineThrough(int p, int q) const { return engine::FindLineThrough(tables(), p, q); }
@@ -543,6 +545,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // oldest first. Not part of the figure, never saved.
   std::vector<std::int16_t> trailPoints;
   std::vector<Point2> trail;
+  // The traced point of each dot.
+  std::vector<std::int16_t> trailOwners;
   // Anim > Temporary tracing: asks for the traced points; the trail starts afresh.
   void CmTemporaryTracing();
   // Keeps the traced points of the typed labels that exist (at most 20, in order).
@@ -550,7 +554,13 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // After each move of the figure: a dot for each traced point that exists, lies in the view and
   // is seen by the observer.
   void RecordTrailSample() override;
-  void FreeTrail() override { trail.clear(); }
+  void FreeTrail() override {
+    trail.clear();
+    trailOwners.clear();
+  }
+  // The trail is of points that exist: after the history changed, the dots of the traced points
+  // that no longer exist go.
+  void DropTrailOfVanishedPoints() override;
   // The dots of the trail, in the marker colour and size.
   void DrawMarkList(view::FigurePainter& painter);
   // Line > Vector sum: asks for the vectors ("AB CD; E") and adds their sum at the base vertex,
@@ -562,6 +572,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int ParseVectorText(const std::string& text, Point3& out);
 
  protected:
+  // One flag a dot: set for the dots of the traced points that no longer exist. Empty when none is
+  // gone, or when the trail was set from outside and the points of its dots are not known.
+  std::vector<std::uint8_t> VanishedTrailDots() const;
   bool OnCommand(int id) override;
   // The one enabler of the figure windows (shared_command_enablers.cpp): the row of the kind's
   // table first, then the kind's rules on the window's own state; the rules of the layers below

@@ -330,6 +330,8 @@ class TGeomWin : public TFuncWin {
   virtual void RecordTrailSample() {}
   // The temporary trace's dots are dropped; the traced points stay. Nothing here.
   virtual void FreeTrail() {}
+  // After the history changed: the dots of the traced points that no longer exist go. Nothing here.
+  virtual void DropTrailOfVanishedPoints() {}
   // The hidden-point test of the windows in space: brings what it reads up to the figure as it
   // stands (after a replay), then tells whether the observer sees point i. Here every point is seen.
   virtual void RefreshSight() {}

@@ -103,6 +103,7 @@ int TGeomWin::EndStep(bool cancelled) {
 
 void TGeomWin::AfterNewStep() {
   SetModified();
+  DropTrailOfVanishedPoints();
   Update(true);
   wing.pictureValid = 0;
   Invalidate(false);
@@ -351,6 +352,7 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
   // which in space fits the view to the model as it now stands.
   if (window_.dimension() > 2) window_.RecomputeMeasurements(-1);
   if (update) window_.Update(true);
+  window_.DropTrailOfVanishedPoints();
   window_.wing.pictureValid = 0;
   window_.Invalidate(false);
   window_.RefreshDialogLists();

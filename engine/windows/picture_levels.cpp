@@ -170,9 +170,10 @@ bool TGeom10Win::PaintToBitmap(platform::DC& dc) {
 }
 
 void TGeom10Win::PaintBackgroundPicture(platform::DC& dc) {
-  // The colour, the background bitmap, the axes and grid, and the pasted pictures under the figure.
+  // The colour, the background bitmap, the axes and grid, and the pasted pictures under the figure
+  // (unless the window lays them over it).
   view::TGridWin::Paint(dc);
-  DrawPictures(dc);
+  if (!PicturesOverFigure()) DrawPictures(dc);
 }
 
 void TGeom10Win::PaintAll(view::FigurePainter& painter) { DrawTexts(painter); }

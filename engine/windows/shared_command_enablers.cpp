@@ -44,25 +44,35 @@ bool TGeom10Win::EnableByWindowState(platform::CommandState& state) {
   }
 }
 
-FigureHoldings TGeom10Win::Holdings() const {
+FigureHoldings TGeom10Win::ReadHoldings(FactsAsked asked) const {
   const FigureTables& t = tables();
-  std::string unused;
-  return {.points = t.last_point + 1,
-          .lines = t.last_line + 1,
-          .circles = t.last_circle + 1,
-          .history = !history().steps.empty(),
-          .lineLeft = t.AnyLineLeft(),
-          .pointExists = t.ListPointNames(unused, 1),
-          .lineProposed = TablesProposeLine(t, LineSuggestion::kLine),
-          .twoLinesProposed = TablesProposeLine(t, LineSuggestion::kTwoLines),
-          .lineAndPointProposed = TablesProposeLine(t, LineSuggestion::kLineAndPoint),
-          .lineAndItsPointProposed = TablesProposeLine(t, LineSuggestion::kLineAndItsPoint)};
+  FigureHoldings h{.points = t.last_point + 1,
+                   .lines = t.last_line + 1,
+                   .circles = t.last_circle + 1,
+                   .history = !history().steps.empty()};
+  // The facts that scan the tables, each when it is asked.
+  if (asked.Has(FigureFact::kLineLeft)) h.lineLeft = t.AnyLineLeft();
+  if (asked.Has(FigureFact::kPointExists)) {
+    std::string unused;
+    h.pointExists = t.ListPointNames(unused, 1);
+  }
+  if (asked.Has(FigureFact::kLineProposed)) h.lineProposed = TablesProposeLine(t, LineSuggestion::kLine);
+  if (asked.Has(FigureFact::kTwoLinesProposed)) h.twoLinesProposed = TablesProposeLine(t, LineSuggestion::kTwoLines);
+  if (asked.Has(FigureFact::kLineAndPointProposed)) {
+    h.lineAndPointProposed = TablesProposeLine(t, LineSuggestion::kLineAndPoint);
+  }
+  if (asked.Has(FigureFact::kLineAndItsPointProposed)) {
+    h.lineAndItsPointProposed = TablesProposeLine(t, LineSuggestion::kLineAndItsPoint);
+  }
+  return h;
 }
 
 bool TGeom10Win::EnableByTable(platform::CommandState& state) {
   const CommandEnabler* row = FindCommandEnabler(CommandEnablers(), state.id);
   if (row == nullptr) return false;
-  state.enabled = FigureMeets(model().Hyperbolic ? row->hyperbolic : row->euclidean, Holdings());
+  // A command's state reads the counts and its row's fact only, not the scans the others take.
+  const FigureNeeds& needs = model().Hyperbolic ? row->hyperbolic : row->euclidean;
+  state.enabled = FigureMeets(needs, ReadHoldings(OnlyFact(needs.fact)));
   return true;
 }
 

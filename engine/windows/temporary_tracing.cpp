@@ -60,8 +60,36 @@ void TGeom10Win::RecordTrailSample() {
   for (std::int16_t i : trailPoints) {
     if (!tables().PointExists(i)) continue;
     const Point2& p = tables().xy[static_cast<std::size_t>(i)];
-    if (view::InView(mapping, p) && PointSeen(i)) trail.push_back(p);
+    if (!view::InView(mapping, p) || !PointSeen(i)) continue;
+    trail.push_back(p);
+    trailOwners.push_back(i);
   }
+}
+
+std::vector<std::uint8_t> TGeom10Win::VanishedTrailDots() const {
+  if (trailOwners.size() != trail.size()) return {};
+  std::vector<std::uint8_t> gone(trail.size());
+  bool any = false;
+  for (std::size_t k = 0; k < gone.size(); ++k) {
+    gone[k] = tables().PointExists(trailOwners[k]) ? 0 : 1;
+    any = any || gone[k] != 0;
+  }
+  if (!any) gone.clear();
+  return gone;
+}
+
+void TGeom10Win::DropTrailOfVanishedPoints() {
+  const std::vector<std::uint8_t> gone = VanishedTrailDots();
+  if (gone.empty()) return;
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < gone.size(); ++k) {
+    if (gone[k] != 0) continue;
+    trail[kept] = trail[k];
+    trailOwners[kept] = trailOwners[k];
+    ++kept;
+  }
+  trail.resize(kept);
+  trailOwners.resize(kept);
 }
 
 void TGeom10Win::DrawMarkList(view::FigurePainter& painter) {

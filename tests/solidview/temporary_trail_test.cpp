@@ -267,6 +267,16 @@ void MoveByCoordinates(TracedWindow& w) {
   EXPECT_EQ(w.window().trail.back().x, -1.5L);
 }
 
+// The traced point becomes the free point, made after it.
+void TraceTheFreePoint(TracedWindow& w) {
+  std::string name;
+  w.window().tables().AppendPointName(name, w.free());
+  w.window().SetTrailPoints(name);
+}
+// Edit > Undo.
+constexpr int kCmdEditUndo = 98;
+void Undo(TracedWindow& w) { Command(w, kCmdEditUndo); }
+
 struct TrailCase {
   Kind kind;
   const char* action;
@@ -290,18 +300,23 @@ TEST_F(TemporaryTrail, EachActionKeepsRestartsOrDropsTheTrailAndAKeptTrailIsDraw
       {K::kPlane, "scroll bar moved twice", OpenSliderPanel, ScrollTwice, 2},
       {K::kPlane, "scroll bar moved after it lost the focus", OpenSliderPanel, ScrollLeaveAndScroll, 1},
       {K::kPlane, "Edit > Coordinates move", none, MoveByCoordinates, 4},
+      // The trail is of points that exist: it goes with its point, and stays while its point does.
+      {K::kPlane, "Edit > Undo of a later step", none, Undo, 3},
+      {K::kPlane, "Edit > Undo of the traced point", TraceTheFreePoint, Undo, 0},
       {K::kBall, "nothing", none, none, 3},
       {K::kBall, "View > Rotate > Turn", none, [](TracedWindow& w) { Command(w, solidview::kCmdTurn); }, 0},
       {K::kBall, "View > Zoom in", none, [](TracedWindow& w) { Command(w, view::kCmdZoomIn); }, 0},
       {K::kBall, "View > Shift left", none, [](TracedWindow& w) { Command(w, view::kCmdShiftLeft); }, 0},
       {K::kBall, "slider panel opened", none, OpenSliderPanel, 0},
       {K::kBall, "scroll bar moved after it lost the focus", OpenSliderPanel, ScrollLeaveAndScroll, 1},
+      {K::kBall, "Edit > Undo of the traced point", none, Undo, 0},
       {K::kSpace, "nothing", none, none, 3},
       {K::kSpace, "View > Rotate > Turn", none, [](TracedWindow& w) { Command(w, solidview::kCmdTurn); }, 0},
       {K::kSpace, "View > Rotate > Up", none, [](TracedWindow& w) { Command(w, solidview::kCmdRotateUp); }, 0},
       {K::kSpace, "View > Observer > Out", none, [](TracedWindow& w) { Command(w, solidview::kCmdObserverOut); }, 0},
       {K::kSpace, "slider panel opened", none, OpenSliderPanel, 0},
       {K::kSpace, "scroll bar moved twice", OpenSliderPanel, ScrollTwice, 2},
+      {K::kSpace, "Edit > Undo of the traced point", none, Undo, 0},
   };
   for (const TrailCase& c : cases) {
     SCOPED_TRACE(std::string(KindName(c.kind)) + ": " + c.action);

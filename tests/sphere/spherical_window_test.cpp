@@ -1,8 +1,10 @@
 // The spherical window: a new ball, what faces the observer, lines and circles with their frames,
 // a failed step keeping later indices, the Triangle sub-menu, the settings kept for the next window,
-// macro windows and the PiCTeX outline of the ball.
+// macro windows, the PiCTeX outline of the ball, and what lies over the ball: the axes in space and
+// the pasted pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "../view/picture_window.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -24,6 +27,7 @@
 #include "view/export_settings.h"
 #include "view/qel_win.h"
 #include "view/qel_wing.h"
+#include "view/picture_item.h"
 
 namespace {
 
@@ -372,6 +376,93 @@ TEST_F(SphericalWindow, TheBallsRimIsDrawnOnEveryGroundUnlessTheBallHasTheBackgr
     }
     EXPECT_EQ(r.regions, c.ground == BallGround::kPiCTeX ? 0 : 1) << c.ball;
   }
+}
+
+// The window's picture as the screen shows it.
+platform::Bitmap ScreenPicture(sphere::TGeomSWin& w) {
+  platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+  w.InvalidateBuffer(shell::kBackgroundBitmap);
+  w.wing.pictureValid = 0;
+  const std::unique_ptr<platform::DC> dc = picture.CreateDC();
+  w.PaintInto(*dc);
+  return picture;
+}
+
+// Whether a pixel within a pixel of the point of the view plane has the colour.
+bool ColourNear(const sphere::TGeomSWin& w, const platform::Bitmap& picture, const Point2& p, kernel::ColorRef colour) {
+  platform::PointI pixel;
+  w.WorldToPixel(p, pixel);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const std::optional<platform::Color> c = picture.GetPixel(pixel.x + dx, pixel.y + dy);
+      if (c && c->ToColorRef() == colour) return true;
+    }
+  }
+  return false;
+}
+
+// View > Axes (Ctrl+A) shows the x, y and z axes in space over the ball, as the window in space
+// does, and never the axes of the view plane (which a figure file may ask for).
+TEST_F(SphericalWindow, ViewAxesShowsTheAxesInSpaceOverTheBallAndNeverThoseOfTheViewPlane) {
+  BallPtr w = NewBall();
+  ASSERT_EQ(AddBallPoint(*w, {0.6L, 0.8L, 0.5L}), 0);
+  const resources::AcceleratorTable& keys = resources::LoadAccelerators("GEOSMENU");
+  const bool ctrlA = std::any_of(keys.entries.begin(), keys.entries.end(), [](const resources::Accelerator& a) {
+    return a.key == 'A' && a.modifiers == resources::kControl && a.command == view::kCmdAxes;
+  });
+  EXPECT_TRUE(ctrlA);
+  ASSERT_NE(w->menu().Find(view::kCmdAxes), nullptr);
+  // The axes in a colour of their own; the view plane's x axis would run through the middle of the
+  // window from its left edge.
+  constexpr int kAxisRole = 3;
+  w->preWin.roles[kAxisRole] = 4;
+  const kernel::ColorRef axis = w->Color(4);
+  ASSERT_NE(axis, w->Color(w->preWin.roles[0]));
+  ASSERT_NE(axis, w->Color(w->preWin.roles[sphere::kBallColorRole]));
+  const Point2 leftEdge{w->mapping.box.xmin + 2 * w->mapping.unitsPerPixelX, 0};
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    if ((w->axes.axesShown != 0) != shown) {
+      ASSERT_TRUE(w->DispatchCommand(view::kCmdAxes));
+    }
+    ASSERT_EQ(w->axes.axesShown != 0, shown);
+    EXPECT_EQ(w->menu().Find(view::kCmdAxes)->checked, shown);
+    const platform::Bitmap picture = ScreenPicture(*w);
+    // Each axis is seen between where it leaves the ball towards the observer and its tip.
+    const Point3& lengths = w->axisLengths;
+    ASSERT_GT(std::min({lengths.x, lengths.y, lengths.z}), 1.01L);
+    const auto outside = [](Real length) { return (1 + length) / 2; };
+    for (const Point3& p : {Point3{outside(lengths.x), 0, 0}, Point3{0, outside(lengths.y), 0},
+                            Point3{0, 0, outside(lengths.z)}}) {
+      EXPECT_EQ(ColourNear(*w, picture, w->ProjectToView(p), axis), shown) << p.x << ' ' << p.y << ' ' << p.z;
+    }
+    EXPECT_FALSE(ColourNear(*w, picture, leftEdge, axis));
+  }
+}
+
+// A picture pasted over the ball lies over it, its labels and texts, as on every page.
+TEST_F(SphericalWindow, APicturePastedOverTheBallLiesOverIt) {
+  BallPtr w = NewBall();
+  ASSERT_EQ(AddBallPoint(*w, {0.6L, 0.8L, 0.5L}), 0);
+  // An opaque picture about the middle of the ball: blue on its left half.
+  std::optional<view::PictureItem> picture = view::MakePicture(BlueMetafile(100, 100));
+  ASSERT_TRUE(picture);
+  picture->transparent = 0;
+  picture->x1 = -0.3L;
+  picture->x2 = 0.3L;
+  picture->y1 = -0.3L;
+  picture->y2 = 0.3L;
+  w->pictures.push_back(*picture);
+  const kernel::ColorRef blue = platform::Color{0, 0, 255}.ToColorRef();
+  EXPECT_TRUE(ColourNear(*w, ScreenPicture(*w), {-0.15L, 0}, blue));
+  // The printed page too.
+  platform::Bitmap page(w->ClientWidth(), w->ClientHeight());
+  {
+    const std::unique_ptr<platform::DC> dc = page.CreateDC();
+    static_cast<view::TQELWin&>(*w).PaintPicture(*dc);
+  }
+  EXPECT_TRUE(ColourNear(*w, page, {-0.15L, 0}, blue));
+  w->fileMsg.modified = 0;
 }
 
 }  // namespace
