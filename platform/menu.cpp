@@ -3,13 +3,12 @@
 namespace platform {
 namespace {
 
-resources::MenuItem* FindIn(std::vector<resources::MenuItem>& items, int id) {
+// The first command item of each id, in the order a walk of the tree from the bar meets them.
+void IndexIn(std::vector<resources::MenuItem>& items, std::unordered_map<int, resources::MenuItem*>& index) {
   for (resources::MenuItem& item : items) {
-    if (item.kind == resources::MenuItem::Kind::Command && item.id == id) return &item;
-    if (item.kind == resources::MenuItem::Kind::Popup)
-      if (resources::MenuItem* found = FindIn(item.children, id)) return found;
+    if (item.kind == resources::MenuItem::Kind::Command) index.emplace(item.id, &item);
+    if (item.kind == resources::MenuItem::Kind::Popup) IndexIn(item.children, index);
   }
-  return nullptr;
 }
 
 bool RemoveIn(std::vector<resources::MenuItem>& items, int id) {
@@ -32,7 +31,16 @@ void CollectIds(const std::vector<resources::MenuItem>& items, std::vector<int>&
 
 }  // namespace
 
-resources::MenuItem* Menu::FindMutable(int id) { return FindIn(items_, id); }
+resources::MenuItem* Menu::FindMutable(int id) {
+  if (!index_.built || index_.layout != layoutRevision_) {
+    index_.items.clear();
+    IndexIn(items_, index_.items);
+    index_.layout = layoutRevision_;
+    index_.built = true;
+  }
+  const auto found = index_.items.find(id);
+  return found == index_.items.end() ? nullptr : found->second;
+}
 
 const resources::MenuItem* Menu::Find(int id) const { return const_cast<Menu*>(this)->FindMutable(id); }
 

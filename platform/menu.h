@@ -8,6 +8,7 @@
 // is built again; after other changes (grey states, check marks) it is only brought up to date.
 
 #include <cstdint>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,24 @@ class Menu {
     ++layoutRevision_;
   }
 
+  // Where each command id stands, built again after the items change (windows check and grey
+  // their commands one by one after every step, so a walk of the tree each time adds up). A copy
+  // starts with no index of its own: the one it copied points into other items.
+  struct IdIndex {
+    std::unordered_map<int, resources::MenuItem*> items;
+    std::uint64_t layout = 0;
+    bool built = false;
+    IdIndex() = default;
+    IdIndex(const IdIndex&) {}
+    IdIndex& operator=(const IdIndex&) {
+      items.clear();
+      built = false;
+      return *this;
+    }
+  };
+
   std::vector<resources::MenuItem> items_;
+  IdIndex index_;
   std::uint64_t revision_ = 0;
   std::uint64_t layoutRevision_ = 0;
 };

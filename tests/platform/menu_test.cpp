@@ -64,3 +64,32 @@ TEST(Menu, EditsByPositionKeepSeparatorsInTheCount) {
   EXPECT_FALSE(menu.RemoveAt({1, 7}));
   EXPECT_FALSE(menu.Append({0, 0}, resources::MenuItem{}));
 }
+
+// Items found by id after the tree changed, and in a copy, are the items of that menu as it
+// stands: its own, and those added or moved since.
+TEST(Menu, FindsByIdAfterTheTreeChangesAndInACopy) {
+  Menu menu(SampleMenu());
+  ASSERT_TRUE(menu.Check(21, true));
+  Menu copy = menu;
+  EXPECT_TRUE(copy.Check(21, false));
+  EXPECT_TRUE(menu.IsChecked(21));
+  EXPECT_FALSE(copy.IsChecked(21));
+
+  resources::MenuItem added;
+  added.kind = resources::MenuItem::Kind::Command;
+  added.id = 30;
+  added.text = "&Axes";
+  ASSERT_TRUE(menu.Append({1, 1}, added));  // the Zoom popup's vector may move
+  EXPECT_TRUE(menu.Enable(30, false));
+  EXPECT_FALSE(menu.IsEnabled(30));
+  EXPECT_TRUE(menu.IsChecked(21));
+  ASSERT_TRUE(menu.RemoveAt({0, 0}));  // Open goes, Save moves up
+  EXPECT_EQ(menu.Find(10), nullptr);
+  EXPECT_TRUE(menu.Check(11, true));
+  EXPECT_TRUE(menu.ItemAt({0, 1})->checked);
+
+  copy = menu;
+  EXPECT_TRUE(copy.Check(11, false));
+  EXPECT_TRUE(menu.IsChecked(11));
+  EXPECT_TRUE(copy.Find(30) != nullptr);
+}
