@@ -234,7 +234,8 @@ int StepEngine::ReplayConstruction(
   history.replaying = replaying_flag ? 1 : 0;
   ends.resize(history.steps.size());
   int count = 0;
-  for (kernel::ConstructionRecord& step : history.steps) {
+  for (std::size_t i = 0; i < history.steps.size(); ++i) {
+    kernel::ConstructionRecord& step = history.StepAt(i);
     history.current = &step;
     if (describe) {
       std::string text = words(kImpossibleStepWord);
@@ -258,7 +259,7 @@ int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   ends.resize(history.steps.size());
   const int count = std::min(last + 1, static_cast<int>(history.steps.size()));
   for (int i = 0; i < count; ++i) {
-    history.current = &history.steps[static_cast<std::size_t>(i)];
+    history.current = &history.StepAt(static_cast<std::size_t>(i));
     RedoStep(nullptr);
     ends[static_cast<std::size_t>(i)] = CurrentEnds();
   }
@@ -325,7 +326,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
     const StepEnds before = pos == 0 ? StepEnds{} : ends[pos - 1];
     replay_labels_.ShowThrough(tables, before.points);
     RestoreEnds(before);
-    history.current = &history.steps[pos];
+    history.current = &history.StepAt(static_cast<std::size_t>(pos));
     if (!MakesOnlyItsOwnPoints(static_cast<std::int16_t>(history.current->kind))) KeepExistsFrom(0);
     RedoStep(nullptr);
     ++count;

@@ -33,19 +33,19 @@ ConstructionRecord& StepHistory::BeginStep(kernel::StepKind kind, std::int16_t o
 
 void StepHistory::AppendStep(HistoryHooks* hooks) {
   if (!pending_) return;
-  pending_->sequence = steps.empty() ? 0 : static_cast<std::int16_t>(steps.back().sequence + 1);
+  pending_->sequence = steps_.empty() ? 0 : static_cast<std::int16_t>(steps_.back().sequence + 1);
   pending_->next = nullptr;
   pending_->id = ++last_id_;
   last_step_repeatable = IsRepeatableKind(pending_->kind) ? 1 : 0;
-  steps.push_back(std::move(*pending_));
+  steps_.push_back(std::move(*pending_));
   pending_.reset();
-  current = &steps.back();
+  current = &steps_.back();
   modified = 1;
   if (hooks != nullptr) {
-    hooks->StepAppended(steps.back());
+    hooks->StepAppended(steps_.back());
     hooks->UpdateMenuChecks();
   }
-  redo.clear();
+  redo_.clear();
 }
 
 int StepHistory::EndStep(bool cancelled, HistoryHooks* hooks) {
@@ -58,28 +58,52 @@ int StepHistory::EndStep(bool cancelled, HistoryHooks* hooks) {
   return 1;
 }
 
+void StepHistory::ReplaceSteps(std::deque<ConstructionRecord> read) {
+  steps_ = std::move(read);
+  current = nullptr;
+}
+
+void StepHistory::EraseStep(std::size_t at) {
+  if (at >= steps_.size()) return;
+  steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(at));
+  current = nullptr;
+}
+
+std::deque<ConstructionRecord> StepHistory::SetAsideSteps(std::size_t first) {
+  std::deque<ConstructionRecord> whole = std::move(steps_);
+  steps_.clear();
+  for (std::size_t k = 0; k < first && k < whole.size(); ++k) steps_.push_back(whole[k]);
+  current = nullptr;
+  return whole;
+}
+
+void StepHistory::PutBackSteps(std::deque<ConstructionRecord> whole) {
+  steps_ = std::move(whole);
+  current = nullptr;
+}
+
 void StepHistory::ClearHistory() {
-  steps.clear();
+  steps_.clear();
   pending_.reset();
   current = nullptr;
-  redo.clear();
+  redo_.clear();
   effects_.clear();
   macro_steps_.clear();
 }
 
 int StepHistory::LastStepType() const {
-  if (steps.empty() || steps.back().sequence == 0) return -1;
-  return steps.back().kind;
+  if (steps_.empty() || steps_.back().sequence == 0) return -1;
+  return steps_.back().kind;
 }
 
 std::uint32_t StepHistory::LastStepId() {
-  if (steps.empty()) return 0;
-  if (steps.back().id == 0) steps.back().id = ++last_id_;
-  return steps.back().id;
+  if (steps_.empty()) return 0;
+  if (steps_.back().id == 0) steps_.back().id = ++last_id_;
+  return steps_.back().id;
 }
 
 void StepHistory::GiveStepsIds() {
-  for (ConstructionRecord& step : steps) {
+  for (ConstructionRecord& step : steps_) {
     if (step.id == 0) step.id = ++last_id_;
   }
 }
@@ -104,7 +128,7 @@ void StepHistory::StepsTakenOut() {
   const auto last_at_or_before = [this](int mark) {
     if (mark < 0) return mark;
     int at = -1;
-    for (const ConstructionRecord& step : steps) {
+    for (const ConstructionRecord& step : steps_) {
       if (step.sequence > mark) break;
       ++at;
     }
@@ -112,10 +136,10 @@ void StepHistory::StepsTakenOut() {
   };
   protected_step = static_cast<std::int16_t>(last_at_or_before(protected_step));
   std::int16_t n = 0;
-  for (ConstructionRecord& step : steps) step.sequence = n++;
+  for (ConstructionRecord& step : steps_) step.sequence = n++;
   current = nullptr;
   const auto gone = [this](std::uint32_t owner) {
-    for (const ConstructionRecord& step : steps) {
+    for (const ConstructionRecord& step : steps_) {
       if (step.id == owner) return false;
     }
     return true;
@@ -126,18 +150,18 @@ void StepHistory::StepsTakenOut() {
 }
 
 int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
-  if (steps.empty()) return 0;
-  if (type < 0 && redo.empty()) return 0;
+  if (steps_.empty()) return 0;
+  if (type < 0 && redo_.empty()) return 0;
   if (!hooks.CheckEditLock()) return 0;
-  ConstructionRecord& last = steps.back();
+  ConstructionRecord& last = steps_.back();
   if (type > 0 && last.kind != type) return 0;
   if (type >= 0 && last.sequence <= protected_step) return 0;
 
   PlacedFills given_back;
   std::vector<SideEffect> effects;
   if (type < 0) {
-    UndoneStep undone = std::move(redo.back());
-    redo.pop_back();
+    UndoneStep undone = std::move(redo_.back());
+    redo_.pop_back();
     ConstructionRecord& step = undone.step;
     if (undone.effects.empty() && RenamesLabels(step)) hooks.RenameStepLabelsInTexts(step, false);
     // The step comes back as it was made: its save-labels word too, whatever the option says now
@@ -146,17 +170,17 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     step.next = nullptr;
     step.sequence = static_cast<std::int16_t>(last.sequence + 1);
     if (step.kind == kCopyKind) ++copy_counter;
-    steps.push_back(std::move(step));
+    steps_.push_back(std::move(step));
     // Its marks, fills (each to the place it stood at) and side effects come back with it.
     for (UndoMark& mark : undone.marks) marks.push_back(mark);
     given_back = std::move(undone.fills);
     for (const SideEffect& effect : undone.effects) {
       if (effect.redo) effect.redo();
     }
-    if (!undone.effects.empty()) effects_[steps.back().id] = std::move(undone.effects);
+    if (!undone.effects.empty()) effects_[steps_.back().id] = std::move(undone.effects);
   } else {
     if (last.sequence == 0) return 0;
-    redo.push_back(TakeLastStep(hooks));
+    redo_.push_back(TakeLastStep(hooks));
   }
   current = nullptr;
   hooks.ReplayConstruction();
@@ -168,7 +192,7 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
 }
 
 UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
-  ConstructionRecord& last = steps.back();
+  ConstructionRecord& last = steps_.back();
   const auto owned = effects_.find(last.id);
   if ((last.id == 0 || owned == effects_.end()) && RenamesLabels(last))
     hooks.RenameStepLabelsInTexts(last, true);
@@ -189,14 +213,14 @@ UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
   }
   if (last.kind == kCopyKind) --copy_counter;
   undone.step = std::move(last);
-  steps.pop_back();
+  steps_.pop_back();
   last_step_repeatable = 0;
   current = nullptr;
   return undone;
 }
 
 std::optional<ConstructionRecord> StepHistory::DropLastStep(HistoryHooks& hooks, bool firstToo) {
-  if (steps.empty() || (steps.back().sequence == 0 && !firstToo) || steps.back().sequence <= protected_step) {
+  if (steps_.empty() || (steps_.back().sequence == 0 && !firstToo) || steps_.back().sequence <= protected_step) {
     return std::nullopt;
   }
   UndoneStep dropped = TakeLastStep(hooks);
@@ -205,7 +229,7 @@ std::optional<ConstructionRecord> StepHistory::DropLastStep(HistoryHooks& hooks,
 }
 
 void StepHistory::IdentifySteps() {
-  for (ConstructionRecord& step : steps) {
+  for (ConstructionRecord& step : steps_) {
     if (step.id == 0) step.id = ++last_id_;
   }
 }
@@ -214,8 +238,8 @@ void StepHistory::SetMacroSteps(int first, int last) {
   macro_steps_.clear();
   if (last <= 0 || first > last) return;
   IdentifySteps();
-  for (int k = std::max(first, 0); k <= last && k < static_cast<int>(steps.size()); ++k) {
-    macro_steps_.push_back(steps[static_cast<std::size_t>(k)].id);
+  for (int k = std::max(first, 0); k <= last && k < static_cast<int>(steps_.size()); ++k) {
+    macro_steps_.push_back(steps_[static_cast<std::size_t>(k)].id);
   }
 }
 
@@ -226,8 +250,8 @@ bool StepHistory::InMacro(const ConstructionRecord& step) const {
 std::pair<int, int> StepHistory::MacroStepPositions() const {
   int first = -1;
   int last = -1;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    if (!InMacro(steps[k])) continue;
+  for (std::size_t k = 0; k < steps_.size(); ++k) {
+    if (!InMacro(steps_[k])) continue;
     if (first < 0) first = static_cast<int>(k);
     last = static_cast<int>(k);
   }

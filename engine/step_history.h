@@ -88,10 +88,12 @@ class StepHistory {
   StepHistory(const StepHistory&) = delete;
   StepHistory& operator=(const StepHistory&) = delete;
 
-  // The steps in order; each one's sequence number is its position.
-  std::deque<ConstructionRecord> steps;
-  // Steps taken back by Undo; the most recent is the last.
-  std::vector<UndoneStep> redo;
+  // The steps in order; each one's sequence number is its position. Read here; the list changes
+  // only through the history's own operations (a step committed, Undo, Redo, a step taken out, a
+  // history read from a file), so whatever a step owns beside the figure comes and goes with it.
+  const std::deque<ConstructionRecord>& steps{steps_};
+  // Steps taken back by Undo; the most recent is the last. Read here, changed as the steps are.
+  const std::vector<UndoneStep>& redo{redo_};
   std::vector<UndoMark> marks;  // the top mark is the last
 
   // The step being built by a command (not yet committed) or, during a replay, the step being
@@ -116,7 +118,31 @@ class StepHistory {
   // Commits the pending step and returns 1, or drops it when cancelled and returns 0.
   int EndStep(bool cancelled, HistoryHooks* hooks = nullptr);
   void ClearHistory();
-  void ClearRedo() { redo.clear(); }
+  void ClearRedo() { redo_.clear(); }
+  // The steps of a history read from a file (the caller cleared the history before), or the
+  // steps left when steps were taken out of the list as a whole (the caller then calls
+  // StepsTakenOut): nothing else of the history changes.
+  void ReplaceSteps(std::deque<ConstructionRecord> read);
+  // Takes the step at position `at` out for good (the element editor's removal); the caller
+  // renumbers with StepsTakenOut.
+  void EraseStep(std::size_t at);
+  // A step of the history to edit in place: the replay writes what the executor found into its
+  // record, and commands that move the whole figure rewrite typed coordinates. The list stays as
+  // it is.
+  ConstructionRecord& StepAt(std::size_t at) { return steps_[at]; }
+  ConstructionRecord& LastStep() { return steps_.back(); }
+  // The steps Undo keeps for Redo, to edit what they keep (the places and labels of their points,
+  // typed coordinates) as the figure they belong to is moved or relabelled; the list stays as it is.
+  std::span<UndoneStep> UndoneSteps() { return redo_; }
+  // A stretch of the history run again step by step on its own (a macro applied from its window):
+  // SetAsideSteps keeps the first `first` steps and hands back the whole list, RehearseStep links
+  // one more step as it stands (no identity, no hooks, the redo list untouched), and PutBackSteps
+  // gives the whole list back as it was.
+  std::deque<ConstructionRecord> SetAsideSteps(std::size_t first);
+  void RehearseStep(const ConstructionRecord& step) { steps_.push_back(step); }
+  void PutBackSteps(std::deque<ConstructionRecord> whole);
+  // Puts back a redo list kept before a block of steps that was refused (the block is gone again).
+  void RestoreRedo(std::vector<UndoneStep> kept) { redo_ = std::move(kept); }
   // The kind of the last step; -1 when the history is empty or holds only its first step.
   int LastStepType() const;
 
@@ -178,6 +204,8 @@ class StepHistory {
   // Takes the last step out of the history with what it owned, for Undo and DropLastStep.
   UndoneStep TakeLastStep(HistoryHooks& hooks);
 
+  std::deque<ConstructionRecord> steps_;
+  std::vector<UndoneStep> redo_;
   std::unique_ptr<ConstructionRecord> pending_;
   std::uint32_t last_id_ = 0;
   std::vector<std::uint32_t> macro_steps_;

@@ -3,6 +3,7 @@
 // modulo 5), then 278-byte step records follow the cube's own steps. The replay and a paint must
 // end, and end soundly, whatever the steps.
 #include <cstddef>
+#include <deque>
 #include <cstdint>
 
 #include "fuzz/support/fuzz_support.h"
@@ -21,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kvfuzz::DeliverPendingEvents();
   platform::ScriptedResponder script;
   kvfuzz::ResetSpaceFigure(w);
-  while (const auto record = kernel::ReadConstructionRecord(in)) w.history().steps.push_back(*record);
+  std::deque<kernel::ConstructionRecord> steps;
+  while (const auto record = kernel::ReadConstructionRecord(in)) steps.push_back(*record);
+  w.history().ReplaceSteps(std::move(steps));
   w.display.displayMode = mode;
   w.ReplayConstruction(true);
   w.Update(true);

@@ -2,6 +2,7 @@
 // of a ball holding four points, a segment, a great circle and a small circle. Input: 278-byte step
 // records. The replay and a paint must end, and end soundly, whatever the steps.
 #include <cstddef>
+#include <deque>
 #include <cstdint>
 
 #include "fuzz/support/fuzz_support.h"
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kvfuzz::Require(kvfuzz::OpenBase(w, kvfuzz::BallBaseFile()), "the base figure does not open");
   platform::ScriptedResponder script;
   kernel::ByteReader in(input);
-  while (const auto record = kernel::ReadConstructionRecord(in)) w.history().steps.push_back(*record);
+  std::deque<kernel::ConstructionRecord> steps;
+  while (const auto record = kernel::ReadConstructionRecord(in)) steps.push_back(*record);
+  w.history().ReplaceSteps(std::move(steps));
   w.ReplayConstruction(true);
   kvfuzz::PaintNow(w);
   return 0;

@@ -2,6 +2,7 @@
 // 0 bit 0 picks the hyperbolic window; bytes 1-80 the x, y of four free points (10-byte reals);
 // then 278-byte step records. The replay and a paint must end, and end soundly, whatever the steps.
 #include <cstddef>
+#include <deque>
 #include <cstdint>
 
 #include "fuzz/support/fuzz_support.h"
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kernel::Real y = in.Real80();
     kvfuzz::AddFreePoint(w, x, y);
   }
-  while (const auto record = kernel::ReadConstructionRecord(in)) w.history().steps.push_back(*record);
+  std::deque<kernel::ConstructionRecord> steps;
+  while (const auto record = kernel::ReadConstructionRecord(in)) steps.push_back(*record);
+  w.history().ReplaceSteps(std::move(steps));
   w.ReplayConstruction(true);
   kvfuzz::PaintNow(w);
   return 0;

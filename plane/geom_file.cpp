@@ -216,7 +216,7 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
     t.names[i] = file.names[i];
     t.attrs[i] = file.attrs[i];
   }
-  history().steps = std::move(file.history);
+  history().ReplaceSteps(std::move(file.history));
   history().IdentifySteps();
   authorData = file.author;
   // The evaluated texts of the figure before go with it: the file's take the table from its first

@@ -88,7 +88,7 @@ int TGeomDWin::EditCoordinates(int i) {
   if (stepEngine.ends.size() != history().steps.size()) ReplayConstruction(true);
   const int pos = StepOfPoint(stepEngine.ends, i);
   if (pos < 0) return kMsgCannotEdit;
-  kernel::ConstructionRecord& step = history().steps[pos];
+  kernel::ConstructionRecord& step = history().StepAt(static_cast<std::size_t>(pos));
   const int kind = step.kind;
   if ((kind != kMovablePointKind && kind != kCoordinatePointKind) || stepEngine.ends[pos].points != i) {
     return kMsgCannotEdit;

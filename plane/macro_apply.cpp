@@ -123,7 +123,7 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
 
     // The macro window advances by this step, so the next one finds what it made.
     const int surfacesBefore = SurfaceCounter();
-    mh.steps.push_back(macroStep);
+    mh.RehearseStep(macroStep);
     ReplayConstruction(true);
     const int made = SurfaceCounter() - surfacesBefore;
     if (e != 0) {
@@ -168,15 +168,10 @@ int TMacWin::ApplyMacro() {
   // history keeps as the macro's, which a step made after the macro was defined never joins.
   engine::StepHistory& mh = history();
   const int first = mh.MacroStepPositions().first;
-  std::deque<kernel::ConstructionRecord> all = std::move(mh.steps);
-  mh.steps.clear();
+  std::deque<kernel::ConstructionRecord> all = mh.SetAsideSteps(static_cast<std::size_t>(std::max(first, 0)));
   std::vector<kernel::ConstructionRecord> stretch;
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    if (static_cast<int>(k) < first) {
-      mh.steps.push_back(all[k]);
-    } else if (mh.InMacro(all[k])) {
-      stretch.push_back(all[k]);
-    }
+  for (std::size_t k = static_cast<std::size_t>(std::max(first, 0)); k < all.size(); ++k) {
+    if (mh.InMacro(all[k])) stretch.push_back(all[k]);
   }
   PrepareStepEngine();
   ReplayConstruction(true);
@@ -201,8 +196,7 @@ int TMacWin::ApplyMacro() {
   const int error = ReplayMacroSteps(target, stretch, remap);
 
   // The macro window gets its whole history back.
-  mh.steps = std::move(all);
-  mh.current = nullptr;
+  mh.PutBackSteps(std::move(all));
 
   if (error == 0) {
     CopyMacroFills(target);

@@ -269,7 +269,7 @@ void TGeom11Win::SetLabelOffsets(std::uint16_t offset) {
   // later brings its points back among the others as if it had not been undone), and the blank
   // entry, which the slots Undo frees later take, as the slots still empty do now.
   std::vector<std::span<engine::PointNameRecord>> labels{tables().names, {&tables().blank_point.name, 1}};
-  for (engine::UndoneStep& undone : history().redo) {
+  for (engine::UndoneStep& undone : history().UndoneSteps()) {
     if (undone.points) labels.emplace_back(undone.points->names);
   }
   const auto atOffset = [offset](const engine::PointNameRecord& name) { return name.dx == offset && name.dy == offset; };

@@ -127,8 +127,8 @@ int TGeomEWin::CentreVertex() {
   // Points at typed coordinates are placed by their numbers, which the motion rewrites, those of
   // steps undone for Redo too; a point whose coordinates are expressions cannot follow.
   std::vector<kernel::ConstructionRecord*> typed;
-  for (kernel::ConstructionRecord& step : history().steps) typed.push_back(&step);
-  for (engine::UndoneStep& undone : history().redo) typed.push_back(&undone.step);
+  for (std::size_t k = 0; k < history().steps.size(); ++k) typed.push_back(&history().StepAt(k));
+  for (engine::UndoneStep& undone : history().UndoneSteps()) typed.push_back(&undone.step);
   std::erase_if(typed, [](const kernel::ConstructionRecord* step) { return step->kind != kCoordinatePointKind; });
   std::vector<kernel::ConstructionRecord> typedBefore;
   std::vector<std::array<std::string, 2>> typedAfter;

@@ -55,7 +55,7 @@ int TGeomQWin::EditCoordinates(int i) {
   if (stepEngine.ends.size() != history().steps.size()) ReplayConstruction(true);
   const int pos = plane::StepOfPoint(stepEngine.ends, i);
   if (pos < 0) return kMsgCannotEditThis;
-  kernel::ConstructionRecord& step = history().steps[static_cast<std::size_t>(pos)];
+  kernel::ConstructionRecord& step = history().StepAt(static_cast<std::size_t>(pos));
   if (step.kind != kPointXYZKind || stepEngine.ends[static_cast<std::size_t>(pos)].points != i) {
     return kMsgCannotEditThis;
   }

@@ -38,7 +38,7 @@ int Serial(const kernel::SurfaceRecord& r) {
 // the step goes with it. What Redo held was recorded against the history as it was and goes.
 void TakeOutStep(engine::TGeomWin& w, std::size_t at) {
   engine::StepHistory& h = w.history();
-  h.steps.erase(h.steps.begin() + static_cast<std::ptrdiff_t>(at));
+  h.EraseStep(at);
   h.StepsTakenOut();
   w.stepEngine.ends.clear();  // where the tables ended after each step: the next drag replays all
   w.ClearRedo();

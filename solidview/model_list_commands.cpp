@@ -37,9 +37,11 @@ void TGeomRWin::CmListSurfaces() {
 
 int TGeomRWin::RemoveExtraSteps() {
   engine::StepHistory& h = history();
-  int removed = solid::RemoveSupersededSteps(h.steps);
-  removed += solid::RemoveTogglePairs(h.steps);
+  solid::StepList steps = h.steps;
+  int removed = solid::RemoveSupersededSteps(steps);
+  removed += solid::RemoveTogglePairs(steps);
   if (removed > 0) {
+    h.ReplaceSteps(std::move(steps));
     h.StepsTakenOut();
     stepEngine.ends.clear();  // where the tables ended after each step: the next drag replays all
     SetModified();

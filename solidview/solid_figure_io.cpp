@@ -130,7 +130,11 @@ bool TGeomRWin::WriteData() {
   return true;
 }
 
-void TGeomRWin::RepairLoadedSteps() { solid::RepairLoadedSteps(history().steps); }
+void TGeomRWin::RepairLoadedSteps() {
+  std::deque<kernel::ConstructionRecord> steps = history().steps;
+  solid::RepairLoadedSteps(steps);
+  history().ReplaceSteps(std::move(steps));
+}
 
 void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   // Files before the arrow flags keep the window's arrowheads and axis arrows, which clearing
@@ -204,7 +208,7 @@ void TGeomRWin::TakeFigureFile(SolidFigureFile& file) {
   engine::FigureTables& t = tables();
   t.tabled_labels.clear();
   for (const engine::PointNameRecord& name : file.names) t.tabled_labels.push_back(name.label);
-  history().steps = std::move(file.history);
+  history().ReplaceSteps(std::move(file.history));
   history().IdentifySteps();
   SetMacroStepRange({Signed(file.header[solid::kWordMacroFirst]), Signed(file.header[solid::kWordMacroLast])});
   authorData = file.author;

@@ -150,7 +150,7 @@ void TGeomSWin::TakeFigureFile(SphereFigureFile& file) {
 
   solidview::TakeSpacePoints(tables(), file.points, file.names);
   std::copy_n(file.attrs.begin(), file.points.size(), tables().attrs.begin());
-  history().steps = std::move(file.history);
+  history().ReplaceSteps(std::move(file.history));
   history().IdentifySteps();
   SetMacroStepRange({static_cast<std::int16_t>(file.header[kWordMacroFirst]),
                      static_cast<std::int16_t>(file.header[kWordMacroLast])});

@@ -68,7 +68,7 @@ void TGeomWin::RefuseStepBlock(StepBlock block) {
   StepHistory& h = history();
   if (h.steps.empty() || h.steps.back().id <= block.begin) return;
   DropStepsAfter(block.begin, {}, true);
-  h.redo = std::move(block.redo);
+  h.RestoreRedo(std::move(block.redo));
   h.last_step_repeatable = block.repeatable;
   h.modified = block.historyModified;
   fileMsg.modified = block.fileModified;
@@ -117,7 +117,8 @@ void TGeomWin::ClearHistory() {
 
 int TGeomWin::UndoRedo(int type, bool update) {
   FigureTables& t = tables();
-  std::vector<UndoneStep>& undone = history().redo;
+  // The steps kept for Redo, read anew after the history changed the list.
+  const auto undone = [this] { return history().UndoneSteps(); };
   // The points a step made are those past the last point once it is undone. Undo keeps their
   // entries in the undone step for Redo, which puts them back before the step runs again (its
   // parameters, the places its points were dragged to, their labels' offsets), and leaves their
@@ -131,10 +132,10 @@ int TGeomWin::UndoRedo(int type, bool update) {
   // What Redo puts back is taken out of the undone step, and given back to it if the Redo is refused.
   std::optional<PointEntries> kept;
   bool fillsPutBack = false;
-  if (redo && !undone.empty()) {
-    kept = std::move(undone.back().points);
-    fillsPutBack = !undone.back().namingFills.empty();
-    PutFillsBackInPlace(std::move(undone.back().namingFills));
+  if (redo && !undone().empty()) {
+    kept = std::move(undone().back().points);
+    fillsPutBack = !undone().back().namingFills.empty();
+    PutFillsBackInPlace(std::move(undone().back().namingFills));
   }
   if (kept) t.PutPointEntries(*kept);
   const int before = t.last_point;
@@ -145,9 +146,9 @@ int TGeomWin::UndoRedo(int type, bool update) {
   inUndoRedo_ = false;
   if (done == 0) {
     if (kept) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
-    if (redo && !undone.empty()) {
-      undone.back().points = std::move(kept);
-      if (fillsPutBack) undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
+    if (redo && !undone().empty()) {
+      undone().back().points = std::move(kept);
+      if (fillsPutBack) undone().back().namingFills = TakeFillsWhere(namesWhatIsGone);
     }
     return 0;
   }
@@ -160,10 +161,10 @@ int TGeomWin::UndoRedo(int type, bool update) {
     PointEntries entries = t.TakePointEntries(t.last_point + 1, before);
     const auto first = static_cast<std::ptrdiff_t>(entries.first);
     entries.exists.assign(existed.begin() + std::min(first, static_cast<std::ptrdiff_t>(existed.size())), existed.end());
-    undone.back().points = std::move(entries);
+    undone().back().points = std::move(entries);
     t.ClearPointEntries(t.last_point + 1, before);
-    undone.back().namingFills = TakeFillsWhere(namesWhatIsGone);
-    if (!undone.back().namingFills.empty()) RefreshDialogLists();
+    undone().back().namingFills = TakeFillsWhere(namesWhatIsGone);
+    if (!undone().back().namingFills.empty()) RefreshDialogLists();
   }
   SetModified();
   return 1;
@@ -222,7 +223,7 @@ void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& moti
     t.xyz[k] = from.xyz[k];
     motion(t.xy[k], t.xyz[k]);
   }
-  std::vector<UndoneStep>& undone = history().redo;
+  const std::span<UndoneStep> undone = history().UndoneSteps();
   for (std::size_t s = 0; s < undone.size() && s < from.keptXy.size() && s < from.keptXyz.size(); ++s) {
     if (!undone[s].points) continue;
     PointEntries& kept = *undone[s].points;

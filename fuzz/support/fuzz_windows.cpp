@@ -138,7 +138,7 @@ solidview::TGeom3Win& SpaceWindow() {
 void ResetSpaceFigure(solidview::TGeom3Win& w) {
   const SpaceBase& base = SpaceBaseFigure();
   w.ClearFigure();
-  w.history().steps = base.steps;
+  w.history().ReplaceSteps(base.steps);
   w.modelTables.point_lists = base.pieces;
 }
 

@@ -154,7 +154,7 @@ TEST_F(ReplayTest, ReplayingTwiceGivesTheSameIndicesAndLabels) {
 TEST_F(ReplayTest, AFailedStepKeepsTheIndicesOfLaterSteps) {
   Build();
   const Snapshot built = Take();
-  engine.history.steps[6].text[1] = "-4";  // the triangle's data now fail
+  engine.history.StepAt(6).text[1] = "-4";  // the triangle's data now fail
   engine.ReplayConstruction(true);
   const Snapshot failed = Take();
   EXPECT_EQ(failed.last_point, built.last_point);

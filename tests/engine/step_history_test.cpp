@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <algorithm>
 #include <span>
 #include <string>
@@ -125,7 +126,7 @@ TEST(StepHistory, UndoTakesAwayTheFillsItsStepAddedAndRedoGivesThemBack) {
   EXPECT_EQ(h.marks[0].owner, id);
   // A mark of another kind stays.
   EXPECT_EQ(h.PopUndoMark(150), 0u);
-  h.steps.back().operands[39] = 1;
+  h.LastStep().operands[39] = 1;
   h.save_labels = 1;
   h.UndoRedo(0, true, hooks);
   h.UndoRedo(-1, true, hooks);
@@ -157,7 +158,9 @@ TEST(StepHistory, TheMacroKeepsItsStepsByTheirIdentities) {
     kernel::ConstructionRecord read;
     read.kind = static_cast<kernel::StepKind>(kind);
     read.sequence = static_cast<std::int16_t>(h.steps.size());
-    h.steps.push_back(read);  // as a file reader leaves them: no identity yet
+    std::deque<kernel::ConstructionRecord> steps = h.steps;
+    steps.push_back(read);  // as a file reader leaves them: no identity yet
+    h.ReplaceSteps(std::move(steps));
   }
   h.IdentifySteps();
   h.SetMacroSteps(3, 4);
@@ -173,10 +176,10 @@ TEST(StepHistory, TheMacroKeepsItsStepsByTheirIdentities) {
   EXPECT_EQ(h.MacroStepPositions(), (Positions{3, 3}));
   EXPECT_FALSE(h.InMacro(h.steps.back()));
   // A step before the macro taken out moves it; its own step taken out leaves it undefined.
-  h.steps.erase(h.steps.begin() + 1);
+  h.EraseStep(1);
   h.StepsTakenOut();
   EXPECT_EQ(h.MacroStepPositions(), (Positions{2, 2}));
-  h.steps.erase(h.steps.begin() + 2);
+  h.EraseStep(2);
   h.StepsTakenOut();
   EXPECT_EQ(h.MacroStepPositions(), (Positions{0, 0}));
   h.SetMacroSteps(1, 2);

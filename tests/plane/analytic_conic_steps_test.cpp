@@ -75,7 +75,7 @@ TEST_F(AnalyticConicSteps, ReplayKeepsTheTwoPointsWhileTheCoefficientsFollow) {
   w.ReplayConstruction(true);
   EXPECT_REAL_NEAR(w.tables().xy[0].x, a.x, 1e-15L);
   EXPECT_REAL_NEAR(w.tables().xy[1].x, b.x, 1e-15L);
-  kernel::SplitConstructionText(w.history().steps.back(), "0,1,5,1,");
+  kernel::SplitConstructionText(w.history().LastStep(), "0,1,5,1,");
   w.ReplayConstruction(true);
   EXPECT_REAL_NEAR(w.tables().xy[0].y, 5, 1e-15L);
   EXPECT_REAL_NEAR(w.tables().xy[0].x, a.x, 1e-15L);

@@ -176,7 +176,7 @@ TEST_F(CircleArrays, BadRadiiLeavePlaceholdersForLaterSteps) {
   // Run again from the history, it holds the places of its 12 points and 6 circles.
   ASSERT_EQ(Triangular(w, 3, "1"), 0);
   w.FreePoint(7, 7);
-  w.history().steps[0].text[0] = "0";
+  w.history().StepAt(0).text[0] = "0";
   w.ReplayConstruction(false);
   EXPECT_EQ(w.tables().last_circle, 5);
   EXPECT_EQ(w.tables().last_point, 12);

@@ -102,7 +102,7 @@ TEST_F(DeletionSteps, RegularPolygonOnASideReusesPointsAtItsVertices) {
   // When the side is lost in the history, the hexagon that reused two points still leaves room
   // for two points only, so the points after it keep their indices.
   const int after = h.FreePoint(5, 5);
-  h.history().steps[4].operands[1] = 99;
+  h.history().StepAt(4).operands[1] = 99;
   h.ReplayConstruction(false);
   EXPECT_EQ(h.tables().last_point, after);
   EXPECT_EQ(h.tables().xy[after], (Point2{5, 5}));

@@ -185,7 +185,8 @@ TEST_F(HyperbolicCurveIntersections, AReplayedStepWhoseHypercycleIsGoneKeepsLate
   ASSERT_EQ(w.NewLineHypercycleIntersection(f.diameter, f.hypercycle), 0);
   const int later = w.FreePoint(0.2L, 0.3L);
   // The hypercycle is lost in the history (its step names a line that is gone).
-  for (kernel::ConstructionRecord& step : w.history().steps) {
+  for (std::size_t k = 0; k < w.history().steps.size(); ++k) {
+    kernel::ConstructionRecord& step = w.history().StepAt(k);
     if (step.kind == 130) step.operands[0] = 40;
   }
   w.ReplayConstruction(false);

@@ -17,6 +17,7 @@
 #include "support/extended_expect.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
+#include "support/stored_steps.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ const std::string kPen = " (rgb(255,255,255), thickness 1, style dotted)";
 std::string LastDescription(PlaneWindow& w) {
   w.tables().ResetForReplay();
   std::string text;
-  for (kernel::ConstructionRecord& step : w.history().steps) {
-    w.history().current = &step;
+  for (std::size_t k = 0; k < w.history().steps.size(); ++k) {
+    w.history().current = &w.history().StepAt(k);
     text.clear();
     w.RedoStep(&text);
   }
@@ -243,8 +244,8 @@ TEST_P(HyperbolicLineSteps, HorocycleNeedsItsPointOnTheLine) {
   EXPECT_EQ(w.Step(138, {a, b, ab, off}, {"AB"}), engine::kMsgInconsistentData);
   EXPECT_EQ(w.tables().last_horocycle, 0);
   // In a history the failed step keeps its place with a placeholder.
-  w.history().steps.push_back(w.history().steps.back());
-  w.history().steps.back().operands[3] = static_cast<std::uint16_t>(off);
+  test_support::AppendStoredStep(w.history(), w.history().LastStep());
+  w.history().LastStep().operands[3] = static_cast<std::uint16_t>(off);
   w.ReplayConstruction(false);
   EXPECT_EQ(w.tables().last_horocycle, 1);
   EXPECT_FALSE(w.tables().horocycle_points[1].exists);

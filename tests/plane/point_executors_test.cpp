@@ -9,6 +9,7 @@
 #include "plane_window.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
+#include "support/stored_steps.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ using PointSteps = IsolatedFolders;
 std::vector<std::string> Descriptions(PlaneWindow& w) {
   std::vector<std::string> out;
   w.tables().ResetForReplay();
-  for (kernel::ConstructionRecord& step : w.history().steps) {
+  for (std::size_t k = 0; k < w.history().steps.size(); ++k) {
+    kernel::ConstructionRecord& step = w.history().StepAt(k);
     w.history().current = &step;
     std::string text;
     w.RedoStep(&text);
@@ -64,12 +66,12 @@ TEST_F(PointSteps, AFailedCoordinateStepLeavesOnePlaceholderAndTheCompilersCode)
   kernel::ConstructionRecord bad;
   bad.kind = 122;
   bad.text[0] = "2";
-  w.history().steps.push_back(bad);
+  test_support::AppendStoredStep(w.history(), bad);
   w.tables().xy[2] = {3, 4};
   kernel::ConstructionRecord free;
   free.kind = 121;
   free.operands[0] = 2;
-  w.history().steps.push_back(free);
+  test_support::AppendStoredStep(w.history(), free);
   w.ReplayConstruction(false);
   ASSERT_EQ(w.tables().last_point, 2);
   EXPECT_TRUE(w.tables().exists[0]);
@@ -107,7 +109,7 @@ TEST_F(PointSteps, AFreePointWhoseLabelIsTakenGetsAFreeOne) {
     kernel::ConstructionRecord step;
     step.kind = 121;
     step.operands[0] = 0;
-    w.history().steps.push_back(step);
+    test_support::AppendStoredStep(w.history(), step);
   }
   w.ReplayConstruction(false);
   ASSERT_EQ(w.tables().last_point, 1);

@@ -14,6 +14,7 @@
 #include "platform/scripted_responder.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
+#include "support/stored_steps.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ std::vector<std::string> Descriptions(PlaneWindow& w) {
   std::vector<std::string> out;
   w.tables().ResetForReplay();
   w.stepEngine.figure_counter = 0;
-  for (kernel::ConstructionRecord& step : w.history().steps) {
+  for (std::size_t k = 0; k < w.history().steps.size(); ++k) {
+    kernel::ConstructionRecord& step = w.history().StepAt(k);
     w.history().current = &step;
     std::string text;
     w.RedoStep(&text);
@@ -239,7 +241,7 @@ TEST_F(RandomFigures, FullTablesGiveNoMoreRoomAndKeepLaterIndices) {
   for (int k = 0; k < 2; ++k) {
     kernel::ConstructionRecord step;
     step.kind = 60;
-    replay.history().steps.push_back(step);
+    test_support::AppendStoredStep(replay.history(), step);
   }
   replay.stepEngine.building = 1;
   replay.ReplayConstruction(false);

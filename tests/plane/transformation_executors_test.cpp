@@ -88,7 +88,7 @@ TEST_F(TransformSteps, AFailingStepOfTheHistoryKeepsTheLaterIndices) {
   ASSERT_EQ(w.Step(145, {a, b, 0}, {"1", "C"}), 0);
   const int after = w.FreePoint(7, 7);
   ASSERT_EQ(after, 4);
-  w.history().steps[3].operands[1] = 99;  // the translation loses its vector
+  w.history().StepAt(3).operands[1] = 99;  // the translation loses its vector
   w.ReplayConstruction(false);
   EXPECT_FALSE(w.tables().exists[3]);
   EXPECT_TRUE(w.tables().exists[after]);

@@ -2,6 +2,7 @@
 // segment and the grid with their refusals, and sliding points at their parameter.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ TEST_F(UnitSteps, TheSegmentKeepsItsLengthFromADraggedFirstPoint) {
   bad.kind = 64;
   bad.text[0] = "0";
   bad.text[1] = "0";
-  w.history().steps.push_back(bad);
+  std::deque<kernel::ConstructionRecord> steps = w.history().steps;
+  steps.push_back(bad);
+  w.history().ReplaceSteps(std::move(steps));
   w.ReplayConstruction(false);
   EXPECT_EQ(w.tables().last_point, 3);
   EXPECT_EQ(w.tables().last_line, 1);

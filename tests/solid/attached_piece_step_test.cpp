@@ -3,6 +3,7 @@
 // at the point count the step recorded.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST_F(AttachedPiece, ThePiecesLabelledEntriesBecomePointsOnTheTriangle) {
   EXPECT_EQ(engine.tables.selected[2], 0);
 
   // Run again onto the top face, the points follow with their labels.
-  kernel::ConstructionRecord& step = engine.history.steps.back();
+  kernel::ConstructionRecord& step = engine.history.LastStep();
   step.operands[3] = 4;
   step.operands[4] = 5;
   step.operands[5] = 7;
@@ -129,7 +130,7 @@ TEST_F(AttachedPiece, TheStepEndsAtItsRecordedCountWhateverThePieceHolds) {
       int existing = 0;
       for (int i = 8; i <= engine.tables.last_point; ++i) existing += engine.tables.exists[static_cast<std::size_t>(i)];
       EXPECT_EQ(existing, c.existing);
-      engine.history.steps.pop_back();
+      engine.history.EraseStep(engine.history.steps.size() - 1);
       engine.ReplayConstruction(true);
     }
     EXPECT_EQ(engine.tables.last_point, 7);
@@ -154,15 +155,17 @@ TEST_F(AttachedPiece, ItRunsAgainForItsTargetPointsAndNotForTheRestOfTheFigure) 
 
   // Four free points and the copy onto the first, second and fourth of them.
   engine::StepHistory history;
+  std::deque<kernel::ConstructionRecord> steps;
   for (int i = 0; i < 4; ++i) {
     kernel::ConstructionRecord point;
     point.kind = 121;
     point.operands[0] = static_cast<std::uint16_t>(i);
-    history.steps.push_back(point);
+    steps.push_back(point);
   }
   kernel::ConstructionRecord copy = engine.history.steps.back();
   copy.operands[5] = 3;
-  history.steps.push_back(copy);
+  steps.push_back(copy);
+  history.ReplaceSteps(std::move(steps));
   std::vector<engine::StepEnds> ends(5);
   for (int i = 0; i < 4; ++i) ends[static_cast<std::size_t>(i)].points = static_cast<std::int16_t>(i);
   ends[4].points = 8;

@@ -141,7 +141,7 @@ TEST_F(CountedSolidFixture, ATetrahedronWhoseEdgesCloseNothingLeavesItsFourPlace
   ASSERT_EQ(Run({kTetrahedronStep, {}, {"1,1,1,1,1,1,"}}), 0);
   ASSERT_EQ(Run({kBoxStep, {}, {"1", "1", "1"}}), 0);
   const std::string name = Name(4);
-  engine.history.steps[0].text[0] = "1,1,3,1,1,1,";
+  engine.history.StepAt(0).text[0] = "1,1,3,1,1,1,";
   engine.ReplayConstruction(true);
   ASSERT_EQ(engine.tables.last_point, 11);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(engine.tables.exists[i], 0) << i;

@@ -160,8 +160,8 @@ TEST_F(ConeSteps, ASolidThatFailsOnReplayKeepsTheIndicesOfLaterPoints) {
   ASSERT_EQ(Step(kRevolutionStep, {kCylinderType, free, free, 4}, {"1", "2"}), 0);
   Points({{7, 7, 7}});
   ASSERT_EQ(LastPoint(), 7);
-  engine.history.steps[2].text[0] = "0";
-  engine.history.steps[3].text[1] = "((";
+  engine.history.StepAt(2).text[0] = "0";
+  engine.history.StepAt(3).text[1] = "((";
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), 7);
   for (int i = 2; i < 7; ++i) EXPECT_EQ(engine.tables.exists[static_cast<std::size_t>(i)], 0) << i;
@@ -178,7 +178,7 @@ TEST_F(ConeSteps, OlderFiguresNumberEveryRecordTheSolidWouldMakeEvenWhenItFails)
   EXPECT_EQ(engine.solid.object_counter, 5);
   EXPECT_EQ(Surface(3).code / 100, 4);
   // The frustum refused on replay still takes its three numbers.
-  engine.history.steps[2].text[0] = "0";
+  engine.history.StepAt(2).text[0] = "0";
   engine.ReplayConstruction(true);
   ASSERT_EQ(LastSurface(), 1);
   EXPECT_EQ(Surface(0).code / 100, 4);
@@ -281,7 +281,7 @@ TEST_F(ConeSteps, FocalSpheresThatCannotBeMadeAreRefused) {
   }
   EXPECT_EQ(LastSurface(), 1);
   // Run again as a stored step that fails, it leaves four placeholders.
-  engine.history.steps.back().flag = 1;
+  engine.history.LastStep().flag = 1;
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), 12);
   EXPECT_EQ(engine.tables.exists[12], 0);

@@ -69,7 +69,7 @@ class CurvedSolidFixture : public solid_figure_test::FigureFixture<CurvedSolidEx
   // Step i of the history run again on the figure as it stood before it; its result.
   int RunAgain(std::size_t i) {
     engine.ReplayThrough(static_cast<int>(i) - 1, true);
-    engine.history.current = &engine.history.steps[i];
+    engine.history.current = &engine.history.StepAt(i);
     const int result = engine.RedoStep(nullptr);
     engine.history.current = nullptr;
     return result;

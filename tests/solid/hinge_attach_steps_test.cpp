@@ -225,7 +225,7 @@ TEST_F(HingeAttachTest, FailedHingeKeepsTheIndicesOfLaterSteps) {
   ASSERT_EQ(LastPoint(), 6);
   // C moved onto AB: the hinge fails when the figure is run again, and the later point stays 6.
   engine.tables.xyz[2] = {3, 0, 0};
-  engine.history.steps[2].parameters = {3, 0, 0};
+  engine.history.StepAt(2).parameters = {3, 0, 0};
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), 6);
   for (const int p : {3, 4, 5}) EXPECT_FALSE(engine.tables.PointExists(p));
@@ -286,7 +286,7 @@ TEST_F(HingeAttachTest, FailedAttachKeepsTheIndicesOfLaterSteps) {
   ASSERT_EQ(LastPoint(), 7);
   Points({{9, 9, 9}});
   // The target triangle stretched: no longer similar, the attach fails and the later point stays 8.
-  engine.history.steps[6].parameters[1] = 4;
+  engine.history.StepAt(6).parameters[1] = 4;
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), 8);
   EXPECT_FALSE(engine.tables.PointExists(7));

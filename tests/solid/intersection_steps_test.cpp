@@ -98,7 +98,7 @@ TEST_F(MeetSteps, ALineMeetsAPlane) {
   EXPECT_EQ(engine.tables.attrs[6].tag, -1);
   EXPECT_NEAR(meetExecutors.plane.a, 1, 1e-18L);  // the plane is kept as the window's
   EXPECT_NEAR(meetExecutors.plane.d, 1, 1e-18L);
-  engine.history.steps.back().text[1] = "ABC";
+  engine.history.LastStep().text[1] = "ABC";
   EXPECT_EQ(LastText(), "G = x axis intersect plane ABC");
   // The line DF meets the plane x = 0 beyond F: the line is unbounded.
   ASSERT_EQ(Step(kLinePlane, {3, 5, kAxisX}, "DF"), 0);
@@ -161,7 +161,7 @@ TEST_F(MeetSteps, TwoSpheresMeetInACircle) {
   Points({{0, 0, 0}, {0, 0, 5}, {6, 0, 0}, {6, 0, 5}});
   std::string text;
   ASSERT_EQ(Step(kSphereSphere, {0, 1, 2, 3}, "AB", &text, 7), 0);
-  engine.history.steps.back().text[1] = "CD";
+  engine.history.LastStep().text[1] = "CD";
   ExpectNear3(At(4), {3, 0, 0});
   ExpectNear3(At(5), {3, 4, 0});
   const kernel::SurfaceRecord& circle = Surface(0);
@@ -221,7 +221,7 @@ TEST_F(MeetSteps, ASphereMeetsADisk) {
   EXPECT_NEAR(whole.param0, std::sqrt(3.0L), 1e-15L);
   EXPECT_EQ(whole.param1, 1);
   EXPECT_EQ(whole.points[3], 3);
-  engine.history.steps.back().text[1] = "CD";
+  engine.history.LastStep().text[1] = "CD";
   EXPECT_EQ(LastText(), "(sphere AB) intersect (disk CD) = MNO");
 
   // The disk about (1, 0, 1) cuts the circle: the arc inside it spans 2a with cos a = sqrt 3 / 2.
@@ -289,7 +289,7 @@ TEST_F(MeetSteps, ASphereMeetsACylinder) {
   EXPECT_EQ(curve.param0, 1);
   EXPECT_EQ(curve.param3, 2);
   ExpectNear3(curve.u, {1, 0, 0});
-  engine.history.steps.back().text[1] = "AB";
+  engine.history.LastStep().text[1] = "AB";
   EXPECT_EQ(LastText(), "(sphere CD) intersect (cylinder AB)");
   // An axis of coinciding points; a cylinder that is not found.
   std::vector<int> coincident = operands;
@@ -340,9 +340,9 @@ TEST_F(MeetSteps, AnOlderFigureNamesItsSurfacesByIndexAndIsConvertedOnce) {
   ExpectNear3(At(11), {1.5L, 0, 0});
 
   // A figure of versions 14 to 22 names its surfaces by their points: the numbers are found again.
-  engine.history.steps[11].operands[9] = kNone;
-  engine.history.steps[13].operands[6] = kNone;
-  engine.history.steps[13].operands[7] = kNone;
+  engine.history.StepAt(11).operands[9] = kNone;
+  engine.history.StepAt(13).operands[6] = kNone;
+  engine.history.StepAt(13).operands[7] = kNone;
   engine.fileVersion = 16;
   engine.ReplayConstruction(true);
   engine.fileVersion = engine::kOwnFileVersion;

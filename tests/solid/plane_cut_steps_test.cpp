@@ -182,7 +182,7 @@ TEST_F(PlaneCutTest, SectionRunAgainWithoutACutKeepsTheRecordedPointCount) {
   ASSERT_EQ(engine.ExecuteNewStep(nullptr), 0);
   const int recorded = LastPoint();
   ASSERT_GT(recorded, 10);
-  for (std::size_t k = Steps() - 4; k < Steps() - 1; ++k) engine.history.steps[k].parameters[2] = 5;
+  for (std::size_t k = Steps() - 4; k < Steps() - 1; ++k) engine.history.StepAt(k).parameters[2] = 5;
   ASSERT_EQ(RunAgain(Steps() - 1), 0);
   EXPECT_EQ(LastPoint(), recorded);
   EXPECT_EQ(engine.solid.faces[2].count, 4);  // nothing cut this time

@@ -138,7 +138,7 @@ TEST_F(PolarParallelepipedTest, FacetedSpheresRefuseCountsAndUnreadableRadii) {
   ASSERT_EQ(Run({301, {}, {"1", "1", "1"}}), 0);
   const std::string name = Name(10);
   for (const int m : {0, 5}) {
-    engine.history.steps[0].operands[2] = static_cast<std::uint16_t>(m);
+    engine.history.StepAt(0).operands[2] = static_cast<std::uint16_t>(m);
     engine.ReplayConstruction(true);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(engine.tables.exists[i], 0) << m << " " << i;
     EXPECT_EQ(Name(10), name);
@@ -169,7 +169,7 @@ TEST_F(PolarParallelepipedTest, TheUnitDirectionsSpanTheUnitCube) {
   ASSERT_EQ(Parallelepiped({o, o, x, o, y, o, z}, {"-2", "1", "1"}), 0);
   ExpectPointNear(At(11), {-2, 0, 0});
   ExpectPointNear(At(16), {-2, 1, 1});
-  engine.history.steps[static_cast<std::size_t>(y)].parameters = {0, 3, 1};
+  engine.history.StepAt(static_cast<std::size_t>(y)).parameters = {0, 3, 1};
   engine.ReplayConstruction(true);
   ExpectPointNear(At(6), {0, 3, 1});
   ExpectPointNear(At(9), {1, 3, 2});
@@ -192,7 +192,7 @@ TEST_F(PolarParallelepipedTest, MissingPointsAndUnreadableFactorsAreRefused) {
   // A flat solid is taken as it is; stored, an unreadable factor leaves its seven placeholders.
   ASSERT_EQ(Parallelepiped({o, o, x, o, x, o, x}, {"1", "1", "1"}), 0);
   ASSERT_EQ(Point({1, 2, 3}), x + 8);
-  engine.history.steps[2].text[1] = "f?";
+  engine.history.StepAt(2).text[1] = "f?";
   engine.ReplayConstruction(true);
   for (int i = x + 1; i <= x + 7; ++i) EXPECT_EQ(engine.tables.exists[i], 0) << i;
   ExpectPointNear(At(x + 8), {1, 2, 3});

@@ -61,7 +61,7 @@ TEST_F(CountedSolidFixture, APrismWithACentreHasItsAxisMiddleThere) {
   // It joins the centre's object; placed by the centre on every run.
   EXPECT_EQ(t.attrs[1].tag, t.attrs[0].tag);
   EXPECT_TRUE(executors.placed.empty());
-  engine.history.steps[0].parameters = {};
+  engine.history.StepAt(0).parameters = {};
   engine.ReplayConstruction(true);
   ExpectPointNear(Centroid(7, 6, t), {0, 0, 1});
 }
@@ -180,7 +180,7 @@ TEST_F(CountedSolidFixture, TheAntiprismRefusesLengthsAndAMissingCentreWithItsPl
   ASSERT_EQ(Counted(kAntiprismStep, 5, {"1", "1"}), 0);
   ASSERT_EQ(Run({kBoxKind, {}, {"1", "1", "1"}}), 0);
   const std::string name = Name(18);
-  engine.history.steps[1].text[1] = "0";
+  engine.history.StepAt(1).text[1] = "0";
   engine.ReplayConstruction(true);
   for (int i = 8; i < 18; ++i) EXPECT_EQ(engine.tables.exists[i], 0) << i;
   EXPECT_EQ(Name(18), name);
@@ -251,7 +251,7 @@ TEST_F(CountedSolidFixture, AStoredPrismWithACountOutOfBoundsBuildsNothingAndThe
   ASSERT_EQ(Run({kBoxKind, {}, {"1", "1", "1"}}), 0);
   const std::string name = Name(12);
   for (const int n : {0, 2, 25}) {
-    engine.history.steps[0].operands[0] = static_cast<std::uint16_t>(n);
+    engine.history.StepAt(0).operands[0] = static_cast<std::uint16_t>(n);
     engine.ReplayConstruction(true);
     EXPECT_EQ(engine.tables.last_point, 19) << n;
     EXPECT_EQ(Name(12), name) << n;

@@ -169,8 +169,8 @@ TEST_F(PyramidOfCubesTest, AStoredPyramidThatFailsReservesItsPointsForTheNextSte
   const std::string name = Name(29);
   // An edge of 0 (the stored points reserved), then one layer more than the stored counts.
   for (const int n : {2, 3}) {
-    engine.history.steps[0].text[0] = n == 2 ? "0" : "1";
-    engine.history.steps[0].operands[0] = static_cast<std::uint16_t>(n);
+    engine.history.StepAt(0).text[0] = n == 2 ? "0" : "1";
+    engine.history.StepAt(0).operands[0] = static_cast<std::uint16_t>(n);
     engine.ReplayConstruction(true);
     for (int i = 0; i < 29; ++i) EXPECT_EQ(engine.tables.exists[i], 0) << n << " " << i;
     EXPECT_EQ(Name(29), name);

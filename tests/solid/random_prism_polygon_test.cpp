@@ -181,7 +181,7 @@ TEST_F(RandomSolidFixture, ARegularPolygonRefusesItsEdgeOrSizeWithItsPlaceholder
   ASSERT_EQ(Polygon(5, "1"), 0);
   ASSERT_EQ(Polygon(3, "1"), 0);
   const std::string name = Name(5);
-  engine.history.steps[0].parameters[2] = 0;
+  engine.history.StepAt(0).parameters[2] = 0;
   engine.ReplayConstruction(true);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(engine.tables.exists[i], 0) << i;
   EXPECT_EQ(Name(5), name);

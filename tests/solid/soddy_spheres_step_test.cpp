@@ -209,7 +209,7 @@ TEST_F(SoddySteps, AStepThatFailsWhenRunAgainKeepsThePlacesOfItsPoints) {
   ASSERT_EQ(Soddy(1), 0);
   Point({5, 5, 5});  // a later point, point 18
   // The first sphere moved away: the four no longer touch.
-  engine.history.steps[0].parameters[0] = 4;
+  engine.history.StepAt(0).parameters[0] = 4;
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.tables.last_point, 18);
   for (int i = 8; i <= 17; ++i) EXPECT_FALSE(engine.tables.PointExists(i)) << i;

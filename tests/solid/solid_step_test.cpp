@@ -86,7 +86,7 @@ TEST_F(SolidStepFixture, AStepRunAgainFindsItsPointsWhereItMadeThem) {
 
   // The middle cube fails when the figure is made again: its eight points stay as placeholders
   // and the last cube keeps its indices and labels.
-  engine.history.steps[1].text[0] = "-1";
+  engine.history.StepAt(1).text[0] = "-1";
   engine.ReplayConstruction(true);
   ASSERT_EQ(t.last_point, 23);
   for (int i = 8; i < 16; ++i) EXPECT_EQ(t.exists[i], 0) << i;
@@ -97,8 +97,8 @@ TEST_F(SolidStepFixture, AStepRunAgainFindsItsPointsWhereItMadeThem) {
 
   // A step whose recorded count no longer matches (a figure of fewer points before it) is given
   // its count back first.
-  engine.history.steps[1].text[0] = "2";
-  engine.history.steps[2].extra_words[0] = 20;
+  engine.history.StepAt(1).text[0] = "2";
+  engine.history.StepAt(2).extra_words[0] = 20;
   engine.ReplayConstruction(true);
   EXPECT_EQ(t.last_point, 28);
   EXPECT_EQ(t.exists[18], 0);

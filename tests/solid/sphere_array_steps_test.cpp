@@ -99,7 +99,7 @@ TEST_F(SphereArraySteps, WrongCountsAreInconsistentAndKeepLaterIndices) {
   }
   ASSERT_EQ(Array(kCubeStep, 2, "1"), 0);
   Points({{5, 5, 5}});
-  engine.history.steps[0].operands[2] = 9;
+  engine.history.StepAt(0).operands[2] = 9;
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), 16);
   EXPECT_EQ(engine.tables.exists[15], 0);
@@ -110,7 +110,7 @@ TEST_F(SphereArraySteps, WrongCountsAreInconsistentAndKeepLaterIndices) {
 TEST_F(SphereArraySteps, RefusedRadiiAndFullTablesLeaveTwoPlaceholdersPerSphere) {
   ASSERT_EQ(Array(kCubeStep, 2, "1"), 0);
   Points({{5, 5, 5}});
-  engine.history.steps[0].text[0] = "0";
+  engine.history.StepAt(0).text[0] = "0";
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), 16);
   EXPECT_EQ(engine.tables.exists[0], 0);
@@ -125,7 +125,7 @@ TEST_F(SphereArraySteps, OlderFiguresNumberEverySphereEvenWhenTheRadiusIsRefused
   ASSERT_EQ(Array(kTriangularPyramidStep, 3, "1", nullptr, curved_test::kNoOperand), 0);
   ASSERT_EQ(Array(kCubeStep, 2, "1", nullptr, curved_test::kNoOperand), 0);
   EXPECT_EQ(engine.solid.object_counter, 18);
-  engine.history.steps[0].text[0] = "-1";
+  engine.history.StepAt(0).text[0] = "-1";
   engine.ReplayConstruction(true);
   ASSERT_EQ(LastSurface(), 7);
   EXPECT_EQ(Surface(0).code / 100, 11);

@@ -81,7 +81,7 @@ TEST_F(SphereCurveSteps, MeridiansTakeLongitudesUpToHalfATurn) {
 
   // 180.5 is out of bounds; a replay leaves the meridian's point as a placeholder.
   EXPECT_EQ(Step(kMeridianStep, {0, 2, 1}, "180.5"), engine::kMsgOutOfBounds);
-  engine.history.steps[3].text[0] = "-180.5";
+  engine.history.StepAt(3).text[0] = "-180.5";
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.tables.exists[3], 0);
   EXPECT_EQ(engine.tables.exists[6], 1);
@@ -145,7 +145,7 @@ TEST_F(SphereCurveSteps, DisksAboutAnAxisOrFree) {
   EXPECT_EQ(Step(kDiskStep, {0, 99, 1}, "(("), engine::kMsgCouldNotFind);
   EXPECT_EQ(Step(kDiskStep, {0, 1, 1}, "minus4"), engine::kMsgCannotUnderstand);
   // A failed free disk reserves the points its command counted.
-  engine.history.steps[5].text[0] = "((";
+  engine.history.StepAt(5).text[0] = "((";
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.tables.last_point, 7);
   EXPECT_EQ(engine.tables.exists[5], 0);

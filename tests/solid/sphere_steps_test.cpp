@@ -27,7 +27,7 @@ class SphereSteps : public SphereStepFixture {
   // Runs history step i again on the figure the steps before it make (a replay up to it).
   int RunAgain(std::size_t i) {
     engine.ReplayThrough(static_cast<int>(i) - 1, true);
-    engine.history.current = &engine.history.steps[i];
+    engine.history.current = &engine.history.StepAt(i);
     const int result = engine.RedoStep(nullptr);
     engine.history.current = nullptr;
     return result;
@@ -75,13 +75,13 @@ TEST_F(SphereSteps, ASphereOfCoincidentPointsHasRadiusZeroAndARadiusZeroIsRefuse
   ASSERT_EQ(Step(kSphere, {0, kNone, 1}, "1"), 0);
   ASSERT_EQ(engine.tables.last_point, 4);
   for (std::size_t i : {2u, 3u}) {
-    engine.history.steps[i].text[0] = "0";
+    engine.history.StepAt(i).text[0] = "0";
     EXPECT_EQ(RunAgain(i), engine::kMsgPositiveValue) << i;
     EXPECT_EQ(engine.tables.last_point, i == 2 ? 1 : 3) << i;
     EXPECT_EQ(engine.tables.exists[engine.tables.last_point], 0) << i;
   }
   // The last sphere's pole stays where it was when the one before it fails on replay.
-  engine.history.steps[3].text[0] = "1";
+  engine.history.StepAt(3).text[0] = "1";
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.tables.last_point, 4);
   EXPECT_EQ(engine.tables.exists[1], 0);
@@ -150,7 +150,7 @@ TEST_F(SphereSteps, CoplanarVerticesHaveNoCircumsphereAndNoInsphere) {
   ASSERT_EQ(Step(kInsphere, {0, 1, 2, 4}), 0);
   ASSERT_EQ(Step(kSphere, {0, 1, 0}), 0);
   const int lastPoint = engine.tables.last_point;
-  for (std::size_t i : {5u, 6u}) engine.history.steps[i].operands[3] = 3;
+  for (std::size_t i : {5u, 6u}) engine.history.StepAt(i).operands[3] = 3;
   EXPECT_EQ(RunAgain(5), kernel::kCoplanarPointsMessage);
   EXPECT_EQ(engine.tables.last_point, 5);  // one placeholder for the centre
   EXPECT_EQ(RunAgain(6), kernel::kCoplanarPointsMessage);
@@ -218,7 +218,7 @@ TEST_F(SphereSteps, OlderFiguresNumberTheirRecordsEvenWhenAStepFails) {
   EXPECT_EQ(Surface(2).code / 100, 3);
   EXPECT_EQ(engine.history.steps[1].operands[38], 3);
 
-  engine.history.steps[0].text[0] = "0";
+  engine.history.StepAt(0).text[0] = "0";
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.solid.last_surface, 0);  // the hemisphere failed, the sphere is made
   EXPECT_EQ(Surface(0).code / 100, 3);      // and takes the same number as before

@@ -63,7 +63,7 @@ TEST_F(TangentConeSteps, ThePointsOfAFailedStepAreReservedAndNotComputed) {
   ASSERT_EQ(Step(kTangentConeStep, {0, 1, 3}), 0);
   Points({{5, 5, 5}});
   const int later = LastPoint();
-  engine.history.steps[4].operands[2] = 2;
+  engine.history.StepAt(4).operands[2] = 2;
   engine.ReplayConstruction(true);
   EXPECT_EQ(LastPoint(), later);
   ExpectClose3(At(later), {5, 5, 5});
@@ -108,7 +108,7 @@ TEST_F(TangentConeSteps, OlderFiguresNumberBothCirclesEvenWhenTheStepFails) {
   ASSERT_EQ(Step(kCommonConeStep, {0, 1, 2, 3}, {}, nullptr, 0, curved_test::kNoOperand), 0);
   ASSERT_EQ(Step(kTangentConeStep, {0, 1, 2}, {}, nullptr, 0, curved_test::kNoOperand), 0);
   EXPECT_EQ(Surface(2).code / 100, 3);
-  engine.history.steps[4].flag = 1;
+  engine.history.StepAt(4).flag = 1;
   engine.ReplayConstruction(true);
   ASSERT_EQ(LastSurface(), 0);
   EXPECT_EQ(Surface(0).code / 100, 3);

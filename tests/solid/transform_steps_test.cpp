@@ -211,7 +211,7 @@ TEST_F(TransformStepTest, PlaneNormalAddsTheTipAndItsSegment) {
   EXPECT_EQ(out, "B" + Name(4) + " = plane normal(ABC)");
 
   // Run again on a degenerate plane: a point that does not exist keeps the indices of later steps.
-  engine.history.steps.back().operands[2] = 1;
+  engine.history.LastStep().operands[2] = 1;
   EXPECT_EQ(RunAgain(Steps() - 1), 129);
   EXPECT_EQ(LastPoint(), 4);
   EXPECT_FALSE(engine.tables.exists[4]);
@@ -269,12 +269,12 @@ TEST_F(TransformStepTest, RunAgainEndsWithTheRecordedPointCount) {
   ASSERT_EQ(LastPoint(), 3);  // B's image merged with C, one new point
   // The factor edited to 1: every image merges with its own point this time, yet the step keeps
   // its new point's index.
-  engine.history.steps.back().text[0] = "1";
+  engine.history.LastStep().text[0] = "1";
   ASSERT_EQ(RunAgain(Steps() - 1), 0);
   EXPECT_EQ(LastPoint(), 3);
   EXPECT_FALSE(engine.tables.exists[3]);
   // A centre gone: the failure too ends at the recorded count.
-  engine.history.steps.back().operands[0] = 99;
+  engine.history.LastStep().operands[0] = 99;
   EXPECT_EQ(RunAgain(Steps() - 1), 2);
   EXPECT_EQ(LastPoint(), 3);
 }

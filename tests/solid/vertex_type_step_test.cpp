@@ -166,7 +166,7 @@ TEST_F(VertexTypeTest, AStoredCornerThatFailsLeavesItsPlaceholdersForTheNextStep
   ASSERT_EQ(Corner({3, 4, 3, 4}, "1"), 0);
   ASSERT_EQ(Run({301, {}, {"1", "1", "1"}}), 0);
   const std::string name = Name(7);
-  kernel::ConstructionRecord& corner = engine.history.steps[0];
+  kernel::ConstructionRecord& corner = engine.history.StepAt(0);
   // An unreadable edge, and sizes that no longer make the stored count.
   for (const auto& [edge, size] : {std::pair<const char*, int>{"e?", 4}, {"1", 5}}) {
     corner.text[0] = edge;

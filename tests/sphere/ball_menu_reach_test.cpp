@@ -130,7 +130,7 @@ class BallMenuReach : public IsolatedFolders {
     w->SetStepAttributes(3);
     step.text[0] = text;
     EXPECT_EQ(w->RunNewStep(), 0);
-    return w->history().steps.back();
+    return w->history().LastStep();
   }
   std::string Name(int i) const {
     std::string name;

@@ -242,7 +242,7 @@ TEST_F(BallRandomUnits, ASegmentHasItsTypedArcAndARefusedOneKeepsTheLaterIndices
   ASSERT_EQ(w->RunNewStep(), 0);
 
   // The second segment's length becomes 1.2, then pi, then 1.2 again.
-  kernel::ConstructionRecord& step = w->history().steps[1];
+  kernel::ConstructionRecord& step = w->history().StepAt(1);
   step.text[0] = "1.2";
   w->ReplayConstruction(true);
   EXPECT_POINT3_NEAR(At(*w, 2), start, 1e-15L);

@@ -136,7 +136,7 @@ TEST_F(BallRegularPolygons, AnAngleGivesItsSideAndASideItsAngle) {
   // A replay keeps the polygon; a new side keeps the first vertex and the first side's direction.
   const Point3 first = octant[0];
   const Point3 second = octant[1];
-  w->history().steps.back().text[0] = "1";
+  w->history().LastStep().text[0] = "1";
   w->ReplayConstruction(true);
   const std::vector<Point3> smaller = Round(*w, firstLine, 3);
   EXPECT_POINT3_NEAR(smaller[0], first, 1e-15L);

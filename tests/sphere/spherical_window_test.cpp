@@ -227,7 +227,7 @@ TEST_F(SphericalWindow, AFailedSegmentKeepsThePlaceOfItsLine) {
   ASSERT_EQ(AddStep(*w, 111, 0, 1), 0);
   ASSERT_EQ(AddStep(*w, 111, 1, 2), 0);
   // The first segment's step now names a point that is not there: the replay fails it.
-  w->history().steps[3].operands[1] = 40;
+  w->history().StepAt(3).operands[1] = 40;
   w->ReplayConstruction(true);
   const engine::FigureTables& t = w->tables();
   ASSERT_EQ(t.last_line, 1);
