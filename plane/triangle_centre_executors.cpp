@@ -186,9 +186,11 @@ void AddExcircleCurve(engine::StepEngine& e, const kernel::ConstructionRecord& s
   e.AdjustTables(1, 0, 0);
   const std::array<int, 3> touch = AddPointsOnLines(e, {excircle[1], excircle[2], excircle[3]}, lines, tag);
   e.AdjustTables(0, 0, 1);
+  // The kept circle names no point: a list of the circles shows it as an unused entry.
   kernel::CircleRecord& unused = t.circles[t.last_circle];
   unused = kernel::CircleRecord{};
-  unused.centre = kernel::kNoListedPoint;
+  kernel::InitCircleRecord(unused, kernel::kNoListedPoint, -1, 360, -1, -1);
+  unused.exists = 0;
   t.circle_radius[t.last_circle] = 0;
   const kernel::SegmentRecord listing = CurveListing(touch, PenFromOperands(step, 6));
   if (kind == kernel::HyperbolicExcircle::kHypercycle) {
