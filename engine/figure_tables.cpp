@@ -414,10 +414,15 @@ void FigureTables::HypercycleName(int i, std::string& text) const {
   if (i < 0 || i > last_hypercycle) return;
   const kernel::HypCurveRecord& h = hypercycles[i];
   text += '(';
-  if (h.owner <= kLastLineLimit) {
-    AppendPointName(text, lines[h.owner].points.entries[0]);
-    AppendPointName(text, lines[h.owner].points.entries[1]);
+  if (h.owner > kLastLineLimit) {
+    // Without a base line among the lines (an excircle's): the points it was made through.
+    const kernel::IndexList& list = hypercycle_points[i].points;
+    for (int k = 0; k < std::min<int>(list.count, 3); ++k) AppendPointName(text, list.entries[k]);
+    text += ')';
+    return;
   }
+  AppendPointName(text, lines[h.owner].points.entries[0]);
+  AppendPointName(text, lines[h.owner].points.entries[1]);
   text += ',';
   AppendPointName(text, h.index1);
   text += ')';

@@ -139,7 +139,9 @@ constexpr Described kDescribed[] = {
     {129, "0P 1P 3a 4a 5a 8*", {3, 0, 1}, kEvaluatesTexts | kExact},
     {131, "0P 1P 2P 4a 5a 6a", {1, 0, 1}, kExact},
     {132, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
-    {134, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
+    // In the hyperbolic window the excircle is a circle, a hypercycle or a horocycle, and keeps a
+    // place in each table whichever it is; the plane's keeps the four points and the circle.
+    {134, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1, 1, 1}, kExact},
     // Lines, angles, perpendiculars, parallels and tangents.
     {111, "0P 1P 3a 4a 5a", {0, 1}, kExact},
     {112, "0N 1L", {}, kExact},

@@ -90,13 +90,20 @@ CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryMode
       const kernel::HypCurveRecord& h = t.hypercycles[i];
       const int base = h.owner;
       const int point = h.index1;
-      if (!t.PointExists(point) || !LineExists(t, base) || t.lines[base].points.count < 1) return c;
+      // A hypercycle without a base line among the figure's lines (an excircle's) stands on its
+      // record alone.
+      const bool withBase = base <= engine::kLastLineLimit;
+      if (!t.PointExists(point) || (withBase && (!LineExists(t, base) || t.lines[base].points.count < 1)))
+        return c;
       c.carrier.straight = h.shape != 0;
       c.carrier.bounded = c.carrier.straight;
       c.carrier.a = c.carrier.straight ? h.points[0] : h.points[2];
       c.carrier.b = c.carrier.straight ? h.points[1] : t.xy[point];
-      const kernel::IndexList& list = t.lines[base].points;
-      c.defining = {point, list.entries[0], list.entries[list.count - 1]};
+      c.defining = {point};
+      if (withBase) {
+        const kernel::IndexList& list = t.lines[base].points;
+        c.defining.insert(c.defining.end(), {list.entries[0], list.entries[list.count - 1]});
+      }
       break;
     }
     case Curve::kHorocycle: {

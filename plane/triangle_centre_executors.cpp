@@ -3,15 +3,18 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
-#include "kernel/circle_drawn.h"
+#include "engine/step_kinds.h"
 #include "kernel/hyperbolic_excircle.h"
 #include "kernel/incircles.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/model_cycle_arc.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
@@ -97,6 +100,52 @@ int HyperbolicExcircleOf(const engine::GeometryModel& model, const std::array<Po
   return 0;
 }
 
+// The record of a hypercycle through the three points that has no base line among the figure's
+// lines: its ends are where its carrier meets the model's rim (the ideal ends of the line it keeps
+// its distance from), and it is found again by the first of the points. False when the carrier
+// does not meet the rim.
+bool HypercycleThrough(const engine::GeometryModel& model, const std::array<Point2, 3>& t,
+                       kernel::HypCurveRecord& record) {
+  const kernel::ModelCycleArc arc = kernel::CycleInModel(t[0], t[1], t[2], model.HalfPlane);
+  kernel::InitHypCurveRecord(record);
+  switch (arc.shape) {
+    case kernel::ModelCycleArc::Shape::kArc: {
+      Point2 end = arc.start - arc.centre;
+      kernel::Rotate2(end, arc.sweep);
+      record.shape = 0;
+      record.points = {arc.start, arc.centre + end, arc.centre};
+      return true;
+    }
+    case kernel::ModelCycleArc::Shape::kSegment:
+      record.shape = 1;
+      record.points = {arc.start, arc.end, Point2{}};
+      return true;
+    case kernel::ModelCycleArc::Shape::kCircle:
+    case kernel::ModelCycleArc::Shape::kNone:
+      return false;
+  }
+  return false;
+}
+
+// A hypercycle or horocycle listing the three points, drawn with the pen.
+kernel::SegmentRecord CurveListing(const std::array<int, 3>& points, const kernel::LinePen& pen) {
+  kernel::SegmentRecord record;
+  record.points.entries.fill(kernel::kNoListedPoint);
+  for (const int p : points) record.points.entries[record.points.count++] = static_cast<std::uint16_t>(p);
+  record.exists = 1;
+  record.pen = pen;
+  return record;
+}
+
+// How far the Euclidean circle of horocycle h misses the points.
+Real HorocycleMiss(const engine::FigureTables& t, int h, const std::array<int, 3>& points) {
+  const kernel::HypCurveRecord& r = t.horocycles[h];
+  const Real radius = kernel::Dist2(r.points[1], r.points[0]);
+  Real miss = 0;
+  for (const int p : points) miss += std::abs(kernel::Dist2(r.points[1], t.xy[p]) - radius);
+  return miss;
+}
+
 // The start of a step that makes a circle touching the three sides: the room check, the side
 // lines, then the triangle. The incircle checks its vertices first, before the side lines.
 enum class VertexCheck : std::uint8_t { kWithTriangle, kBeforeSides };
@@ -115,35 +164,63 @@ int BeginTouchingCircle(engine::StepEngine& e, const engine::StepCreates& create
 }
 
 // Adds the centre, then the touch points listed on their side lines, then the circle through them.
-// Without a centre (a horocycle or a hypercycle of the hyperbolic plane) the centre's place is kept
-// by a point that does not exist, and the circle is the curve through the three touch points.
 void AddTouchingCircle(engine::StepEngine& e, const kernel::ConstructionRecord& step,
                        const std::array<Point2, 4>& centreAndTouch, const std::array<int, 3>& lines,
-                       int tag, bool withCentre = true) {
-  int centre = -1;
-  if (withCentre) {
-    centre = AddTaggedPoint(e, centreAndTouch[0], tag);
-  } else {
-    e.AdjustTables(1, 0, 0);
-    centre = e.tables.last_point;
-  }
+                       int tag) {
+  const int centre = AddTaggedPoint(e, centreAndTouch[0], tag);
   const std::array<int, 3> touch =
       AddPointsOnLines(e, {centreAndTouch[1], centreAndTouch[2], centreAndTouch[3]}, lines, tag);
-  const int circle = AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
-  if (!withCentre && circle >= 0) {
-    e.tables.circles[circle].drawn = kernel::kCircleThroughListedPoints;
-    e.tables.circle_radius[circle] = 0;
-  }
+  AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
 }
 
-// "<centre> = <word>(<triangle>); tangency <T0>, <T1>, <T2> <attributes>"
-void DescribeTouchingCircle(engine::StepEngine& e, std::string* out, std::int16_t word) {
+// An excircle of the hyperbolic plane without a centre: the places of the centre and of the circle
+// are kept by objects that do not exist, the touch points are listed on their sides, and the curve
+// is the window's own hypercycle (of the record given) or horocycle through them, the other of the
+// two kept by a placeholder. The horocycle touches the first side at its touch point on the side
+// of the triangle's third vertex.
+void AddExcircleCurve(engine::StepEngine& e, const kernel::ConstructionRecord& step,
+                      kernel::HyperbolicExcircle kind, const kernel::HypCurveRecord& hypercycle,
+                      const std::array<Point2, 4>& excircle, const std::array<int, 3>& lines,
+                      const std::array<int, 3>& v, int tag) {
+  engine::FigureTables& t = e.tables;
+  e.AdjustTables(1, 0, 0);
+  const std::array<int, 3> touch = AddPointsOnLines(e, {excircle[1], excircle[2], excircle[3]}, lines, tag);
+  e.AdjustTables(0, 0, 1);
+  // The kept circle names no point: a list of the circles shows it as an unused entry.
+  kernel::CircleRecord& unused = t.circles[t.last_circle];
+  unused = kernel::CircleRecord{};
+  kernel::InitCircleRecord(unused, kernel::kNoListedPoint, -1, 360, -1, -1);
+  unused.exists = 0;
+  t.circle_radius[t.last_circle] = 0;
+  const kernel::SegmentRecord listing = CurveListing(touch, PenFromOperands(step, 6));
+  if (kind == kernel::HyperbolicExcircle::kHypercycle) {
+    const int h = ++t.last_hypercycle;
+    t.hypercycle_points[h] = listing;
+    t.hypercycles[h] = hypercycle;
+    t.hypercycles[h].index1 = static_cast<std::uint16_t>(touch[0]);
+    e.AdjustTables(0, 0, 0, 0, 1);
+    return;
+  }
+  e.AdjustTables(0, 0, 0, 1, 0);
+  const int h = ++t.last_horocycle;
+  t.horocycle_points[h] = listing;
+  e.SideConstruction(h, v[0], v[1], touch[0]);
+  const Real miss = HorocycleMiss(t, h, touch);
+  e.SideConstruction(h, v[1], v[0], touch[0]);
+  if (HorocycleMiss(t, h, touch) > miss) e.SideConstruction(h, v[0], v[1], touch[0]);
+}
+
+// "<centre> = <word>(<triangle>); tangency <T0>, <T1>, <T2> <attributes>", without the centre's
+// part when the step made none.
+void DescribeTouchingCircle(engine::StepEngine& e, std::string* out, std::int16_t word,
+                            bool withCentre = true) {
   if (out == nullptr) return;
   const std::int16_t centre = static_cast<std::int16_t>(e.tables.last_point - 3);
   const std::array<std::int16_t, 25> items{6,   centre,        ' ', '=', ' ', 5, word, '(', 1, ')', ';', ' ',
                                            5,   kWordTangency, 7,   ',', ' ', 8, ',',  ' ', 9, ' ', 30,  6,
                                            kEnd};
-  e.ExpandTemplate(out, items);
+  constexpr std::size_t kCentrePart = 5;
+  e.ExpandTemplate(out, std::span<const std::int16_t>(items).subspan(withCentre ? 0 : kCentrePart));
 }
 
 }  // namespace
@@ -175,7 +252,10 @@ int TGeomC2Win::DoIncenter132(std::string* out) {
 int TGeomC2Win::DoExcenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
-  const engine::StepCreates creates{4, 0, 1};
+  // In the hyperbolic window the curve may be a circle, a hypercycle or a horocycle, and a drag may
+  // turn one into another: the step keeps a place in each of the three tables whatever it is.
+  const engine::StepCreates creates =
+      e.model.Hyperbolic ? engine::StepKindEntry(step.kind).creates : engine::StepCreates{4, 0, 1};
   std::array<int, 3> lines{};
   std::array<int, 3> v{};
   int tag = -1;
@@ -184,9 +264,14 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   // The hyperbolic excircle is found first: a triangle without one changes nothing.
   std::array<Point2, 4> excircle{};
   kernel::HyperbolicExcircle kind = kernel::HyperbolicExcircle::kCircle;
+  kernel::HypCurveRecord hypercycle;
   if (e.model.Hyperbolic) {
     if (const int code = HyperbolicExcircleOf(e.model, TrianglePoints(e.tables, v), excircle, kind); code != 0)
       return engine::FailStep(e, creates, code);
+    if (kind == kernel::HyperbolicExcircle::kHypercycle &&
+        !HypercycleThrough(e.model, {excircle[1], excircle[2], excircle[3]}, hypercycle)) {
+      return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
+    }
   }
   // The two sides through the first vertex go on past their far vertex, to reach the excircle.
   const auto extendPast = [&](int line, int far) {
@@ -202,8 +287,14 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   extendPast(lines[0], v[1]);
   extendPast(lines[2], v[2]);
 
+  if (kind != kernel::HyperbolicExcircle::kCircle) {
+    AddExcircleCurve(e, step, kind, hypercycle, excircle, lines, v, tag);
+    DescribeTouchingCircle(e, out, kWordExcenter, false);
+    return 0;
+  }
   if (!e.model.Hyperbolic) kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
-  AddTouchingCircle(e, step, excircle, lines, tag, kind == kernel::HyperbolicExcircle::kCircle);
+  AddTouchingCircle(e, step, excircle, lines, tag);
+  if (e.model.Hyperbolic) e.AdjustTables(0, 0, 0, creates.hypercycles, creates.horocycles);
   // A triangle without an excentre (its vertices in a line) keeps its circle undrawn.
   if (excircle[0].x == kernel::kMissingExcentreCoordinate) e.tables.circles[e.tables.last_circle].drawn = 0;
   DescribeTouchingCircle(e, out, kWordExcenter);

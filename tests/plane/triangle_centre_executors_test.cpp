@@ -12,12 +12,13 @@
 #include "engine/mouse_hits.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
-#include "kernel/circle_drawn.h"
 #include "kernel/hyperbolic_excircle.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
+#include "plane/fill_dlg.h"
 #include "plane_window.h"
+#include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -505,6 +506,9 @@ TEST_F(TriangleCentres, InBothHyperbolicModelsTheCentresFollowHyperbolicDistance
 std::array<Point2, 3> IsoscelesInDisk(Real w) {
   return {{{0, 0}, {0.5L * std::cos(w), 0.5L * std::sin(w)}, {0.5L * std::cos(w), -0.5L * std::sin(w)}}};
 }
+
+using ExcircleKind = kernel::HyperbolicExcircle;
+
 std::array<Point2, 3> HorocycleExcircleTriangle() {
   Real circle = 0.2L;
   Real hyper = 1.2L;
@@ -512,8 +516,8 @@ std::array<Point2, 3> HorocycleExcircleTriangle() {
     const Real mid = (circle + hyper) / 2;
     std::array<Point2, 4> out{};
     const kernel::HyperbolicExcircle kind = kernel::HyperbolicExcircleDisk(IsoscelesInDisk(mid), out);
-    if (kind == kernel::HyperbolicExcircle::kHorocycle) return IsoscelesInDisk(mid);
-    (kind == kernel::HyperbolicExcircle::kCircle ? circle : hyper) = mid;
+    if (kind == ExcircleKind::kHorocycle) return IsoscelesInDisk(mid);
+    (kind == ExcircleKind::kCircle ? circle : hyper) = mid;
   }
   ADD_FAILURE() << "no horocycle found";
   return IsoscelesInDisk(hyper);
@@ -537,29 +541,29 @@ void ExpectCurveTouchesSideAt(const Point2& t, const Point2& u, const Point2& w,
 }
 
 // The excircle of a hyperbolic triangle is the curve tangent to the side and to the other two
-// sides drawn on, in either model: a circle with its centre in the model, or a horocycle or a
-// hypercycle, whose centre does not exist and whose circle is the curve through the touch points.
-// The touch points lie in the model on their sides. A triangle of one line has none: the step is
-// refused and adds nothing, not even the extensions of the sides.
+// sides drawn on, in either model: a circle with its centre in the model, or the window's own
+// horocycle or hypercycle through the touch points, whose centre and circle do not exist. Whatever
+// it is, the step keeps four points, a circle, a hypercycle and a horocycle. The touch points lie
+// in the model on their sides. A triangle of one line has none: the step is refused and adds
+// nothing, not even the extensions of the sides.
 TEST_F(TriangleCentres, TheHyperbolicExcircleIsACurveOfTheModelOrRefused) {
   struct Case {
     const char* name;
     bool halfPlane;
     std::array<Point2, 3> triangle;  // in the disk
-    int code;
-    bool withCentre;
+    ExcircleKind curve;
   };
   const std::array<Point2, 3> circle{{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}};
   const std::array<Point2, 3> horocycle = HorocycleExcircleTriangle();
   const std::array<Point2, 3> hypercycle{{{0.3L, -0.2L}, {0.85L, 0.1L}, {-0.1L, 0.7L}}};
   const std::vector<Case> cases{
-      {"disk, circle", false, circle, 0, true},
-      {"half-plane, circle", true, circle, 0, true},
-      {"disk, horocycle", false, horocycle, 0, false},
-      {"half-plane, horocycle", true, horocycle, 0, false},
-      {"disk, hypercycle", false, hypercycle, 0, false},
-      {"half-plane, hypercycle", true, hypercycle, 0, false},
-      {"disk, one line", false, {{{-0.5, 0}, {0.1, 0}, {0.3, 0}}}, 2, false},
+      {"disk, circle", false, circle, ExcircleKind::kCircle},
+      {"half-plane, circle", true, circle, ExcircleKind::kCircle},
+      {"disk, horocycle", false, horocycle, ExcircleKind::kHorocycle},
+      {"half-plane, horocycle", true, horocycle, ExcircleKind::kHorocycle},
+      {"disk, hypercycle", false, hypercycle, ExcircleKind::kHypercycle},
+      {"half-plane, hypercycle", true, hypercycle, ExcircleKind::kHypercycle},
+      {"disk, one line", false, {{{-0.5, 0}, {0.1, 0}, {0.3, 0}}}, ExcircleKind::kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -571,31 +575,39 @@ TEST_F(TriangleCentres, TheHyperbolicExcircleIsACurveOfTheModelOrRefused) {
       for (Point2& q : p) engine::DiskToHalfPlane(q);
     }
     const Triangle t = MakeTriangle(w, p);
-    const int points = w.tables().last_point;
-    const int circles = w.tables().last_circle;
-    EXPECT_EQ(w.Step(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0}), c.code);
-    if (c.code != 0) {
-      EXPECT_EQ(w.tables().last_point, points);
-      EXPECT_EQ(w.tables().last_circle, circles);
+    const engine::FigureTables& tb = w.tables();
+    const int points = tb.last_point;
+    const int circles = tb.last_circle;
+    const int hypercycles = tb.last_hypercycle;
+    const int horocycles = tb.last_horocycle;
+    EXPECT_EQ(w.Step(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0}),
+              c.curve == ExcircleKind::kNone ? 2 : 0);
+    if (c.curve == ExcircleKind::kNone) {
+      EXPECT_EQ(tb.last_point, points);
+      EXPECT_EQ(tb.last_circle, circles);
       for (const int side : t.sides) {
-        EXPECT_FALSE(w.tables().lines[side].extends_first || w.tables().lines[side].extends_second);
+        EXPECT_FALSE(tb.lines[side].extends_first || tb.lines[side].extends_second);
       }
       continue;
     }
-    ASSERT_EQ(w.tables().last_point, points + 4);
-    ASSERT_EQ(w.tables().last_circle, circles + 1);
+    ASSERT_EQ(tb.last_point, points + 4);
+    ASSERT_EQ(tb.last_circle, circles + 1);
+    ASSERT_EQ(tb.last_hypercycle, hypercycles + 1);
+    ASSERT_EQ(tb.last_horocycle, horocycles + 1);
     const int centre = points + 1;
-    const kernel::CircleRecord& record = w.tables().circles[w.tables().last_circle];
-    EXPECT_EQ(record.centre, centre);
-    EXPECT_EQ(w.tables().PointExists(centre), c.withCentre);
-    EXPECT_EQ(record.drawn, c.withCentre ? 1 : kernel::kCircleThroughListedPoints);
-    const auto at = [&](int i) { return w.tables().xy[i]; };
+    const bool withCentre = c.curve == ExcircleKind::kCircle;
+    EXPECT_EQ(tb.PointExists(centre), withCentre);
+    EXPECT_EQ(tb.circles[tb.last_circle].exists != 0, withCentre);
+    EXPECT_EQ(tb.hypercycle_points[tb.last_hypercycle].exists != 0, c.curve == ExcircleKind::kHypercycle);
+    EXPECT_EQ(tb.horocycle_points[tb.last_horocycle].exists != 0, c.curve == ExcircleKind::kHorocycle);
+    const auto at = [&](int i) { return tb.xy[i]; };
     const auto disk = [&](int i) { return engine::DiskFromStored(model, at(i)); };
     for (int i = 1; i <= 3; ++i) {
       const Point2 q = at(centre + i);
-      EXPECT_TRUE(w.tables().PointExists(centre + i));
+      EXPECT_TRUE(tb.PointExists(centre + i));
       EXPECT_TRUE(c.halfPlane ? q.y > 0 : kernel::Dot2(q, q) < 1) << "point " << centre + i;
-      EXPECT_GE(kernel::IndexListFind(w.tables().lines[t.sides[i - 1]].points, static_cast<std::uint16_t>(centre + i)), 0);
+      EXPECT_GE(
+          kernel::IndexListFind(tb.lines[t.sides[i - 1]].points, static_cast<std::uint16_t>(centre + i)), 0);
     }
     // Each touch point on its side's line, the curve through the three touching the side there.
     const std::array<std::array<int, 2>, 3> ends{{{t.v[0], t.v[1]}, {t.v[1], t.v[2]}, {t.v[0], t.v[2]}}};
@@ -611,12 +623,26 @@ TEST_F(TriangleCentres, TheHyperbolicExcircleIsACurveOfTheModelOrRefused) {
       ExpectCurveTouchesSideAt(disk(centre + 1 + i), disk(centre + 1 + (i + 1) % 3), disk(centre + 1 + (i + 2) % 3),
                                disk(ends[i][0]), disk(ends[i][1]));
     }
-    if (!c.withCentre) {
-      // A click on the curve finds it.
-      EXPECT_EQ(engine::FindCirclesAt(w.tables(), model, at(centre + 2), 1e-6L).first, w.tables().last_circle);
+    if (!withCentre) {
+      // The curve lists the touch points and runs through them; a click on it finds it.
+      const bool hyper = c.curve == ExcircleKind::kHypercycle;
+      const int h = hyper ? tb.last_hypercycle : tb.last_horocycle;
+      const kernel::SegmentRecord& listing = hyper ? tb.hypercycle_points[h] : tb.horocycle_points[h];
+      ASSERT_EQ(listing.points.count, 3);
+      const kernel::HypCurveRecord& r = hyper ? tb.hypercycles[h] : tb.horocycles[h];
+      const Point2 drawnCentre = hyper ? r.points[2] : r.points[1];
+      const Real radius = kernel::Dist2(drawnCentre, r.points[0]);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(listing.points.entries[i], centre + 1 + i);
+        EXPECT_NEAR(static_cast<double>(kernel::Dist2(drawnCentre, at(centre + 1 + i)) / radius), 1, 1e-9);
+      }
+      const engine::ObjectsAtClick hit = hyper ? engine::FindHypercyclesAt(tb, at(centre + 2), 1e-6L)
+                                               : engine::FindHorocyclesAt(tb, at(centre + 2), 1e-6L);
+      EXPECT_EQ(hit.first, h);
+      EXPECT_LT(engine::FindCirclesAt(tb, model, at(centre + 2), 1e-6L).first, 0);
       continue;
     }
-    const Real radius = w.tables().circle_radius[w.tables().last_circle];
+    const Real radius = tb.circle_radius[tb.last_circle];
     for (int i = 1; i <= 3; ++i) {
       EXPECT_NEAR(static_cast<double>(engine::Distance(model, at(centre), at(centre + i))), static_cast<double>(radius),
                   1e-9);
@@ -627,30 +653,181 @@ TEST_F(TriangleCentres, TheHyperbolicExcircleIsACurveOfTheModelOrRefused) {
   }
 }
 
-// Dragging a vertex from a triangle whose excircle is a circle to one whose excircle is a
-// hypercycle and back keeps the step's four points and one circle: the centre stops and starts
-// existing in its place, and the touch points keep theirs.
+// Dragging a vertex across triangles whose excircle is a circle, a hypercycle or a horocycle keeps
+// the step's objects in their places (the centre, the circle and the two curves stop and start
+// existing there), so a later hypercycle, and the points where a line meets it, keep theirs.
 TEST_F(TriangleCentres, TheHyperbolicExcircleKeepsItsObjectsAcrossKinds) {
   PlaneWindow w(1);
   const Triangle t = MakeTriangle(w, {{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}});
   ASSERT_EQ(w.Step(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0}), 0);
-  const int points = w.tables().last_point;
-  const int circles = w.tables().last_circle;
-  const int centre = points - 3;
-  ASSERT_EQ(w.Step(124, {t.v[0], t.v[1], t.v[2]}), 0);  // a later step keeps its index
+  const engine::FigureTables& tb = w.tables();
+  const int centre = tb.last_point - 3;
+  const int circle = tb.last_circle;
+  const int hypercycle = tb.last_hypercycle;
+  const int horocycle = tb.last_horocycle;
+  ASSERT_GE(hypercycle, 0);
+  ASSERT_GE(horocycle, 0);
+  // A later hypercycle on the side V1V2 through a point, met by the line V0-point.
+  const int q = w.FreePoint(0.0L, -0.3L);
+  ASSERT_EQ(w.Step(130, {t.sides[1], q}), 0);
+  const int later = tb.last_hypercycle;
+  ASSERT_EQ(w.Step(116, {t.v[0], q, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(171, {tb.last_line, later, -1}), 0);
+  const int points = tb.last_point;
+  ASSERT_TRUE(tb.PointExists(points - 1) || tb.PointExists(points));
+  const std::array<Point2, 3> horocycleTriangle = HorocycleExcircleTriangle();
   const struct {
-    Point2 v2;
-    bool withCentre;
-  } drags[] = {{{0.7L, 0.55L}, false}, {{0.25L, 0.2L}, true}, {{-0.3L, 0.1L}, false}};
+    const char* name;
+    std::array<Point2, 3> triangle;
+    ExcircleKind curve;
+  } drags[] = {{"hypercycle", {{{0.1, 0.05}, {0.3, -0.1}, {0.7L, 0.55L}}}, ExcircleKind::kHypercycle},
+               {"circle", {{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}}, ExcircleKind::kCircle},
+               {"horocycle", horocycleTriangle, ExcircleKind::kHorocycle},
+               {"hypercycle again", {{{0.1, 0.05}, {0.3, -0.1}, {-0.3L, 0.1L}}}, ExcircleKind::kHypercycle}};
   for (const auto& d : drags) {
-    SCOPED_TRACE(d.withCentre);
-    w.tables().xy[t.v[2]] = d.v2;
+    SCOPED_TRACE(d.name);
+    for (int i = 0; i < 3; ++i) w.tables().xy[t.v[i]] = d.triangle[i];
     w.ReplayConstruction(true);
-    EXPECT_EQ(w.tables().last_point, points + 1);
-    EXPECT_EQ(w.tables().last_circle, circles);
-    EXPECT_EQ(w.tables().PointExists(centre), d.withCentre);
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w.tables().PointExists(centre + i));
-    EXPECT_EQ(w.tables().circles[circles].drawn, d.withCentre ? 1 : kernel::kCircleThroughListedPoints);
+    EXPECT_EQ(tb.last_point, points);
+    EXPECT_EQ(tb.last_hypercycle, later);
+    EXPECT_EQ(tb.PointExists(centre), d.curve == ExcircleKind::kCircle);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(tb.PointExists(centre + i));
+    EXPECT_EQ(tb.circles[circle].exists != 0, d.curve == ExcircleKind::kCircle);
+    EXPECT_EQ(tb.hypercycle_points[hypercycle].exists != 0, d.curve == ExcircleKind::kHypercycle);
+    EXPECT_EQ(tb.horocycle_points[horocycle].exists != 0, d.curve == ExcircleKind::kHorocycle);
+    EXPECT_TRUE(tb.hypercycle_points[later].exists);
+    EXPECT_EQ(tb.hypercycles[later].owner, t.sides[1]);
+    // Where the line meets the later hypercycle: on both.
+    int met = 0;
+    for (const int p : {points - 1, points}) {
+      if (!tb.PointExists(p)) continue;
+      ++met;
+      EXPECT_GE(kernel::IndexListFind(tb.hypercycle_points[later].points, static_cast<std::uint16_t>(p)), 0);
+    }
+    EXPECT_GT(met, 0);
+  }
+}
+
+// A disk triangle whose excircle is a horocycle or a hypercycle, with its sides and the excircle.
+struct CurveExcircle {
+  Triangle t;
+  int first = -1;  // the first touch point; the missing centre is the point before it
+  int curve = -1;  // the horocycle or hypercycle
+};
+CurveExcircle MakeCurveExcircle(PlaneWindow& w, ExcircleKind curve) {
+  CurveExcircle e;
+  const std::array<Point2, 3> hypercycle{{{0.3L, -0.2L}, {0.85L, 0.1L}, {-0.1L, 0.7L}}};
+  e.t = MakeTriangle(w, curve == ExcircleKind::kHorocycle ? HorocycleExcircleTriangle() : hypercycle);
+  EXPECT_EQ(w.Step(134, {e.t.v[0], e.t.v[1], e.t.v[2], e.t.sides[0], e.t.sides[1], e.t.sides[2], 0, 0, 0}),
+            0);
+  e.first = w.tables().last_point - 2;
+  e.curve = curve == ExcircleKind::kHorocycle ? w.tables().last_horocycle : w.tables().last_hypercycle;
+  return e;
+}
+
+// A line through the second vertex and the touch point on the third side meets the excircle there
+// and once more: the new point lies on the curve's carrier in the model and is listed on the
+// line and on the curve, as for any horocycle or hypercycle.
+TEST_F(TriangleCentres, ALineMeetsTheHyperbolicExcircleThatIsAHorocycleOrAHypercycle) {
+  for (const ExcircleKind curve : {ExcircleKind::kHorocycle, ExcircleKind::kHypercycle}) {
+    const bool hyper = curve == ExcircleKind::kHypercycle;
+    SCOPED_TRACE(hyper ? "hypercycle" : "horocycle");
+    PlaneWindow w(1);
+    const CurveExcircle e = MakeCurveExcircle(w, curve);
+    ASSERT_GE(e.curve, 0);
+    const engine::FigureTables& tb = w.tables();
+    const int touch = e.first + 2;
+    ASSERT_EQ(w.Step(116, {e.t.v[1], touch, -1, 0, 0, 0}), 0);
+    const int line = tb.last_line;
+    ASSERT_EQ(hyper ? w.NewLineHypercycleIntersection(line, e.curve)
+                    : w.NewLineHorocycleIntersection(line, e.curve),
+              0);
+    // Of the step's two places one is the new point; the touch point itself is not made again.
+    ASSERT_NE(tb.PointExists(tb.last_point), tb.PointExists(tb.last_point - 1));
+    const int p = tb.PointExists(tb.last_point) ? tb.last_point : tb.last_point - 1;
+    EXPECT_GT(kernel::Dist2(tb.xy[p], tb.xy[touch]), 0.01L);
+    const kernel::HypCurveRecord& r = hyper ? tb.hypercycles[e.curve] : tb.horocycles[e.curve];
+    const Point2 centre = hyper ? r.points[2] : r.points[1];
+    EXPECT_NEAR(static_cast<double>(kernel::Dist2(centre, tb.xy[p]) / kernel::Dist2(centre, tb.xy[touch])), 1,
+                1e-9);
+    const kernel::SegmentRecord& listing =
+        hyper ? tb.hypercycle_points[e.curve] : tb.horocycle_points[e.curve];
+    EXPECT_GE(kernel::IndexListFind(listing.points, static_cast<std::uint16_t>(p)), 0);
+    EXPECT_GE(kernel::IndexListFind(tb.lines[line].points, static_cast<std::uint16_t>(p)), 0);
+  }
+}
+
+// The fill dialog fills circles: the excircle that is a horocycle or hypercycle is not one, so
+// the entry of its kept circle names no point and is refused with a message, and no fill is added.
+TEST_F(TriangleCentres, TheFillDialogRefusesTheExcircleThatIsNoCircle) {
+  constexpr int kCmdFillRegions = 788;
+  for (const ExcircleKind curve : {ExcircleKind::kHorocycle, ExcircleKind::kHypercycle}) {
+    PlaneWindow w(1);
+    const CurveExcircle e = MakeCurveExcircle(w, curve);
+    ASSERT_TRUE(w.DispatchCommand(kCmdFillRegions));
+    plane::TFillDlg& d = *w.fillDialog();
+    const int entry = w.tables().last_circle;
+    ASSERT_EQ(d.ListCount(plane::kFillCurves), entry + 1);
+    std::string centreName;
+    w.tables().GetPointName(e.first - 1, centreName);
+    EXPECT_EQ(d.ListText(plane::kFillCurves, entry).find(centreName), std::string::npos)
+        << d.ListText(plane::kFillCurves, entry);
+    d.ListSelect(plane::kFillCurves, entry);
+    d.chosen = entry;
+    d.CheckItem(plane::kFillPolygonChoice, false);
+    d.CheckItem(plane::kFillCurveChoice, true);
+    platform::ScriptedResponder script;
+    script.AnswerMessage(platform::IDOK);
+    d.PressButton(plane::kFillMake);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"could not find"});
+    EXPECT_TRUE(w.fills.empty());
+    w.Destroy();
+  }
+}
+
+// The excircle's curve comes back with the figure read from its file, goes with Undo and returns
+// with Redo.
+TEST_F(TriangleCentres, TheHyperbolicExcircleCurveSurvivesAFileUndoAndRedo) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  for (const ExcircleKind curve : {ExcircleKind::kHorocycle, ExcircleKind::kHypercycle}) {
+    const bool hyper = curve == ExcircleKind::kHypercycle;
+    SCOPED_TRACE(hyper ? "hypercycle" : "horocycle");
+    const std::string path = (folder_ / "excircle.kv2").string();
+    kernel::SegmentRecord listed;
+    kernel::HypCurveRecord made;
+    {
+      PlaneWindow w(1);
+      const CurveExcircle e = MakeCurveExcircle(w, curve);
+      ASSERT_GE(e.curve, 0);
+      ASSERT_GE(e.curve, 0);
+      listed = hyper ? w.tables().hypercycle_points[e.curve] : w.tables().horocycle_points[e.curve];
+      made = hyper ? w.tables().hypercycles[e.curve] : w.tables().horocycles[e.curve];
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      w.Destroy();
+    }
+    PlaneWindow r(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+    const engine::FigureTables& tb = r.tables();
+    const auto check = [&](bool present) {
+      const int last = hyper ? tb.last_hypercycle : tb.last_horocycle;
+      ASSERT_EQ(last, present ? 0 : -1);
+      if (!present) return;
+      const kernel::SegmentRecord& listing = hyper ? tb.hypercycle_points[0] : tb.horocycle_points[0];
+      const kernel::HypCurveRecord& record = hyper ? tb.hypercycles[0] : tb.horocycles[0];
+      EXPECT_TRUE(listing.exists);
+      EXPECT_EQ(listing.points.count, listed.points.count);
+      EXPECT_EQ(listing.points.entries, listed.points.entries);
+      EXPECT_EQ(record.owner, made.owner);
+      EXPECT_EQ(record.index1, made.index1);
+      for (int k = 0; k < 3; ++k) ExpectAt(record.points[k], made.points[k]);
+    };
+    check(true);
+    ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
+    check(false);
+    ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
+    check(true);
+    r.Destroy();
   }
 }
 
