@@ -1,12 +1,11 @@
 #include "engine/relabel_texts.h"
 
+#include <array>
+#include <utility>
+
 namespace engine {
 
 namespace {
-
-// Placeholders of a swap: texts no label can contain.
-constexpr std::string_view kFirstPlaceholder = "```";
-constexpr std::string_view kSecondPlaceholder = ";;;";
 
 // Inside a bracketed keyword such as [SEG]: a "]" comes before any "[".
 bool InsideBrackets(std::string_view text, std::size_t pos) {
@@ -23,23 +22,45 @@ bool ContinuesLabel(std::string_view text, std::size_t pos) {
   return c == '\'' || c == '"' || c == '_' || (c >= '0' && c <= '9');
 }
 
-}  // namespace
+bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 
-bool RelabelText(std::string& text, std::string_view old_label, std::string_view new_label) {
-  if (old_label.empty()) return true;
-  std::string result = text;
-  for (std::size_t pos = result.find(old_label); pos != std::string::npos; pos = result.find(old_label, pos)) {
-    const std::size_t behind = pos + old_label.size();
-    if (InsideBrackets(result, behind) || ContinuesLabel(result, behind)) {
-      pos = behind;
-      continue;
+// Whether the label stands whole at pos: not inside a bracketed keyword, not the start of a longer
+// label, and not a capital of a word (a small letter next to it, as the E of "Euler").
+bool WholeLabelAt(std::string_view text, std::size_t pos, std::string_view label) {
+  if (label.empty() || text.compare(pos, label.size(), label) != 0) return false;
+  const std::size_t behind = pos + label.size();
+  if (InsideBrackets(text, pos) || ContinuesLabel(text, behind)) return false;
+  if (pos > 0 && IsSmallLetter(text[pos - 1])) return false;
+  return behind >= text.size() || !IsSmallLetter(text[behind]);
+}
+
+// Puts to[k] in place of each whole label from[k], in one pass from left to right over the text as
+// it stands, so that no replacement is read again. False, the text unchanged, when the result would
+// be too long.
+template <std::size_t N>
+bool ReplaceWholeLabels(std::string& text, const std::array<std::pair<std::string_view, std::string_view>, N>& renames) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    bool replaced = false;
+    for (const auto& [from, to] : renames) {
+      if (!WholeLabelAt(text, pos, from)) continue;
+      result += to;
+      pos += from.size();
+      replaced = true;
+      break;
     }
-    result.replace(pos, old_label.size(), new_label);
-    pos += new_label.size();
+    if (!replaced) result += text[pos++];
   }
   if (result.size() > kTextItemMaxLength) return false;
   text = std::move(result);
   return true;
+}
+
+}  // namespace
+
+bool RelabelText(std::string& text, std::string_view old_label, std::string_view new_label) {
+  return ReplaceWholeLabels<1>(text, {{{old_label, new_label}}});
 }
 
 int RelabelTextItems(std::span<std::string> texts, std::string_view old_label, std::string_view new_label) {
@@ -51,10 +72,10 @@ int RelabelTextItems(std::span<std::string> texts, std::string_view old_label, s
 }
 
 int SwapLabelsInTextItems(std::span<std::string> texts, std::string_view first, std::string_view second) {
-  int too_long = RelabelTextItems(texts, first, kFirstPlaceholder);
-  too_long += RelabelTextItems(texts, second, kSecondPlaceholder);
-  too_long += RelabelTextItems(texts, kSecondPlaceholder, first);
-  too_long += RelabelTextItems(texts, kFirstPlaceholder, second);
+  int too_long = 0;
+  for (std::string& text : texts) {
+    if (!ReplaceWholeLabels<2>(text, {{{first, second}, {second, first}}})) ++too_long;
+  }
   return too_long;
 }
 

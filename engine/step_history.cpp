@@ -163,7 +163,6 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     UndoneStep undone = std::move(redo_.back());
     redo_.pop_back();
     ConstructionRecord& step = undone.step;
-    if (undone.effects.empty() && RenamesLabels(step)) hooks.RenameStepLabelsInTexts(step, false);
     // The step comes back as it was made: its save-labels word too, whatever the option says now
     // (a copy always makes new points, and a transformation keeps the choice it was made with).
     // It takes the place after the last step, which steps taken out since may have moved.
@@ -193,9 +192,8 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
 
 UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
   ConstructionRecord& last = steps_.back();
+  if (RenamesLabels(last) && (last.id == 0 || !effects_.contains(last.id))) hooks.OwnStepTexts(last);
   const auto owned = effects_.find(last.id);
-  if ((last.id == 0 || owned == effects_.end()) && RenamesLabels(last))
-    hooks.RenameStepLabelsInTexts(last, true);
   UndoneStep undone;
   // The marks pushed after the step belong to it, whatever command pushed them, and so do the
   // fills and side effects it registered: they go with it.

@@ -63,10 +63,11 @@ class HistoryHooks {
   virtual ~HistoryHooks() = default;
   // The figure's edit lock (password with mask 2); false denies Undo and Redo.
   virtual bool CheckEditLock() { return true; }
-  // A relabel or swap owns the texts it renamed (a side effect its command registers). One that
-  // owns none, read from a figure file, renames its labels in the texts back on Undo (undo set)
-  // and again on Redo.
-  virtual void RenameStepLabelsInTexts(const ConstructionRecord& /*step*/, bool /*undo*/) {}
+  // A relabel or swap owns the texts it renamed, given to it as its side effect when it was
+  // committed. One that owns none, read from a figure file, takes as its own here, before its
+  // Undo, the texts that name its labels: the window registers them as the step's side effect
+  // (AddSideEffect), whose undo renames them back and whose redo renames them again.
+  virtual void OwnStepTexts(const ConstructionRecord& /*step*/) {}
   // The fill records: taking those a step added (they carry its identity) out of the list, each
   // with its place; and putting taken ones back at their places.
   virtual PlacedFills CutFills(std::uint32_t /*owner*/) { return {}; }
@@ -151,7 +152,8 @@ class StepHistory {
   int UndoRedo(int type, bool update, HistoryHooks& hooks);
   // Takes the last step out of the history for good, as a block of steps taken back as a whole
   // does (Import Undo): what it owned goes with it as on Undo (its undo marks and fills, its side
-  // effects, whose undo runs, the texts a relabel or swap renamed), and nothing is kept for Redo.
+  // effects, whose undo runs, among them the texts a relabel or swap renamed), and nothing is kept
+  // for Redo.
   // The figure is not rebuilt: the caller does that once after the block. The step taken out;
   // none when the last step is protected, or is the first step and not firstToo (a block refused
   // before it was ever committed goes whole).

@@ -626,8 +626,7 @@ int TGeom10Win::DoDivideCircles(std::string& circles, std::string& count) {
 
 int TGeom10Win::DoRelabelOrSwap(std::string& t1, std::string& t2) {
   // The figure's texts follow the labels.
-  return RunLabelTextStep(
-      [&](std::span<std::string> texts) { return BeginRelabelOrSwap(stepEngine, texts, t1, t2); });
+  return RunLabelTextStep([&] { return BeginRelabelOrSwap(stepEngine, t1, t2); });
 }
 
 }  // namespace engine

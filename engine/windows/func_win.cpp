@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/relabel_texts.h"
-
 namespace engine {
 
 TFuncWin::TFuncWin(platform::FrameWindow* parent, std::string_view title) : TFillWin(parent, title) {}
@@ -24,13 +22,6 @@ int TFuncWin::ChangeFigureTexts(const std::function<int(std::span<std::string>)>
     for (view::TextItem& item : *list) item.text = std::move(texts[k++]);
   }
   return result;
-}
-
-int TFuncWin::RenameLabelInTexts(const std::string& oldName, const std::string& newName) {
-  const int tooLong = ChangeFigureTexts(
-      [&](std::span<std::string> texts) { return RelabelTextItems(texts, oldName, newName); });
-  wing.pictureValid = 0;
-  return tooLong;
 }
 
 bool TFuncWin::InNonEuclideanModel() const { return model().Hyperbolic || model().Spherical; }

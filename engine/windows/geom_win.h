@@ -82,14 +82,18 @@ class TGeomWin : public TFuncWin {
   // After a step was committed: the figure counts as modified, the view follows it (Update) and
   // it is repainted, with its graphs.
   void AfterNewStep();
-  // Runs a new step that renames labels in the figure's texts (a relabel or a swap): `begin` is
-  // handed the texts of every text item (ChangeFigureTexts), renames them and begins the step; its
-  // result above 0 is a message, with no step begun. The texts take the new names with the step,
-  // which runs as every new step does (RunNewStep) and owns them once committed: its Undo gives
-  // back each text it changed, as long as the text reads as the step left it, and its Redo renames
-  // it again. A refused step leaves them as they were. begin's result, or the step's message when
-  // it was refused.
-  int RunLabelTextStep(const std::function<int(std::span<std::string>)>& begin);
+  // Runs a new step that renames labels (a relabel or a swap): `begin` begins it; its result above
+  // 0 is a message, with no step begun. The step runs as every new step does (RunNewStep), and its
+  // commit renames the labels in the figure's texts (GiveStepItsTexts). begin's result, the step's
+  // message when it was refused, or 142 when some text would have grown too long (left as it was).
+  int RunLabelTextStep(const std::function<int()>& begin);
+  // What a step renames in the figure's texts beside the figure, by its kind (RenameLabelsOfStep),
+  // given to it as its side effect: its Undo gives back each text it changed, as long as the text
+  // reads as the step left it, and its Redo renames it again. A new step renames them at its
+  // commit; one read from a figure file, whose file keeps no texts, takes those that name its
+  // labels as whole labels when it is first undone (readFromFile), and its Undo renames them back.
+  // False when the step renames no texts (another kind, or refused).
+  bool GiveStepItsTexts(const ConstructionRecord& step, bool readFromFile);
   void ClearHistory();
   // Empties the redo list, with the places Undo kept in it.
   void ClearRedo() { history().ClearRedo(); }
@@ -366,7 +370,7 @@ class TGeomWin : public TFuncWin {
    public:
     explicit Hooks(TGeomWin& window) : window_(window) {}
     bool CheckEditLock() override;
-    void RenameStepLabelsInTexts(const ConstructionRecord& step, bool undo) override;
+    void OwnStepTexts(const ConstructionRecord& step) override;
     PlacedFills CutFills(std::uint32_t owner) override;
     void PutBackFills(PlacedFills fills) override;
     void ReplayConstruction() override;
@@ -380,6 +384,8 @@ class TGeomWin : public TFuncWin {
 
   Hooks hooks_{*this};
   bool inUndoRedo_ = false;
+  // The texts the last step's commit left as they were because they would have grown too long.
+  int textsTooLong_ = 0;
 };
 
 }  // namespace engine

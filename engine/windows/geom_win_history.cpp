@@ -6,15 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "engine/relabel_texts.h"
-#include "kernel/labels.h"
 #include "shell/author_data.h"
 
 namespace engine {
 
 namespace {
-
-constexpr int kRelabelKind = 120;
 
 // The fills from `first` on follow the one before them in the numbering.
 void NumberFillsOn(std::vector<kernel::FillRecord>& fills, std::size_t first) {
@@ -307,29 +303,7 @@ void TGeomWin::RecomputeAndRepaint() {
 
 bool TGeomWin::Hooks::CheckEditLock() { return window_.CheckPassword(shell::kGuardHistory); }
 
-void TGeomWin::Hooks::RenameStepLabelsInTexts(const ConstructionRecord& step, bool undo) {
-  const auto name = [](int label) {
-    std::string text;
-    kernel::FormatLabel(label, text);
-    return text;
-  };
-  if (step.kind == kRelabelKind) {
-    const std::string before = name(step.operands[0]);
-    const std::string after = name(step.operands[2]);
-    window_.RenameLabelInTexts(undo ? after : before, undo ? before : after);
-    return;
-  }
-  // A swap: the two points' labels are exchanged, whichever way.
-  const FigureTables& t = window_.tables();
-  const int i = step.operands[0];
-  const int j = step.operands[1];
-  if (i >= kPointCapacity || j >= kPointCapacity) return;
-  const std::string first = name(t.names[static_cast<std::size_t>(i)].label);
-  const std::string second = name(t.names[static_cast<std::size_t>(j)].label);
-  window_.ChangeFigureTexts(
-      [&](std::span<std::string> texts) { return SwapLabelsInTextItems(texts, first, second); });
-  window_.wing.pictureValid = 0;
-}
+void TGeomWin::Hooks::OwnStepTexts(const ConstructionRecord& step) { window_.GiveStepItsTexts(step, true); }
 
 TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
   if (owner == 0) return {};
@@ -363,6 +337,9 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
 
 void TGeomWin::Hooks::UpdateMenuChecks() { window_.SetupMenuChecks(true); }
 
-void TGeomWin::Hooks::StepAppended(const ConstructionRecord& step) { window_.StepAppended(step); }
+void TGeomWin::Hooks::StepAppended(const ConstructionRecord& step) {
+  window_.GiveStepItsTexts(step, false);
+  window_.StepAppended(step);
+}
 
 }  // namespace engine

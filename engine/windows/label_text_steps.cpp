@@ -1,9 +1,13 @@
 // The steps that rename labels in the figure's texts (a relabel, a swap): the texts they renamed
-// belong to them, so that Undo gives back each text as it was and Redo as the step left it.
+// belong to them, so that Undo gives back each text as it was and Redo as the step left it. The
+// texts are renamed and given to the step when it is committed, whichever path made it (a command,
+// a macro, a game), and a step read from a figure file takes those naming its labels when it is
+// first undone.
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/relabel_steps.h"
 #include "engine/windows/geom_win.h"
 
 namespace engine {
@@ -33,32 +37,44 @@ void ChangeTexts(TGeomWin& window, const std::vector<TextChange>& changes, bool 
 
 }  // namespace
 
-int TGeomWin::RunLabelTextStep(const std::function<int(std::span<std::string>)>& begin) {
-  std::vector<std::string> before;
+bool TGeomWin::GiveStepItsTexts(const ConstructionRecord& step, bool readFromFile) {
+  std::vector<std::string> now;
   ChangeFigureTexts([&](std::span<std::string> texts) {
-    before.assign(texts.begin(), texts.end());
+    now.assign(texts.begin(), texts.end());
     return 0;
   });
-  std::vector<std::string> after = before;
-  const int code = begin(after);
-  if (history().pending() == nullptr) return code;
+  std::vector<std::string> renamed = now;
+  int tooLong = 0;
+  if (!RenameLabelsOfStep(step, tables(), renamed, readFromFile, tooLong)) return false;
   std::vector<TextChange> changes;
-  for (std::size_t k = 0; k < before.size(); ++k) {
-    if (before[k] != after[k]) changes.push_back({k, before[k], after[k]});
+  for (std::size_t k = 0; k < now.size(); ++k) {
+    if (now[k] == renamed[k]) continue;
+    if (readFromFile) {
+      changes.push_back({k, renamed[k], now[k]});
+    } else {
+      changes.push_back({k, now[k], renamed[k]});
+    }
   }
-  // The texts read the new names when the step is made, so the measurements it brings up to date
-  // already name them.
-  ChangeTexts(*this, changes, false);
-  const std::size_t steps = history().steps.size();
-  const int result = RunNewStep();
-  if (history().steps.size() == steps) {
-    ChangeTexts(*this, changes, true);
-    return result;
+  // A new step renames them now, so that the measurements the view brings up to date after it
+  // already name the new labels; one read from a file renames them back with its Undo.
+  if (!readFromFile) {
+    ChangeTexts(*this, changes, false);
+    textsTooLong_ = tooLong;
   }
   // The step owns what it renamed, even when that is nothing: a text made later is not its.
   history().AddSideEffect({[this, changes] { ChangeTexts(*this, changes, true); },
                            [this, changes] { ChangeTexts(*this, changes, false); }});
-  return code;
+  return true;
+}
+
+int TGeomWin::RunLabelTextStep(const std::function<int()>& begin) {
+  const int code = begin();
+  if (history().pending() == nullptr) return code;
+  textsTooLong_ = 0;
+  const std::size_t steps = history().steps.size();
+  const int result = RunNewStep();
+  if (history().steps.size() == steps) return result;
+  return textsTooLong_ > 0 ? kMsgTextsTooLong : code;
 }
 
 }  // namespace engine

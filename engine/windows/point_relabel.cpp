@@ -1,6 +1,5 @@
 // Relabelling a point by clicking its label: the new label is asked in a one-line dialog and made
 // a relabel step of the history, with the figure's texts renamed to follow.
-#include <span>
 #include <string>
 
 #include "engine/relabel_steps.h"
@@ -45,8 +44,7 @@ int TGeom10Win::RelabelPoint(platform::PointI mouse) {
   shell::TInpDlg dialog(this, caption, resources::LoadString(kStringChangeTo, kPromptLimit), &typed, kLabelInputSize);
   if (dialog.Execute() != platform::IDOK) return kCancelled;
 
-  const int code = RunLabelTextStep(
-      [&](std::span<std::string> texts) { return BeginRelabelPointTo(stepEngine, texts, i, typed); });
+  const int code = RunLabelTextStep([&] { return BeginRelabelPointTo(stepEngine, i, typed); });
   if (code > 0) Msg(code);
   return code;
 }

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <algorithm>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +20,7 @@ class RecordingHooks : public engine::HistoryHooks {
  public:
   explicit RecordingHooks(engine::StepEngine* engine = nullptr) : engine_(engine) {}
   bool CheckEditLock() override { return unlocked; }
-  void RenameStepLabelsInTexts(const kernel::ConstructionRecord& step, bool undo) override {
-    renames.push_back(std::to_string(step.kind) + (undo ? " back" : " again"));
-  }
+  void OwnStepTexts(const kernel::ConstructionRecord& step) override { claims.push_back(step.kind); }
   // Each fill is the identity of the step that added it (0: the user's).
   engine::PlacedFills CutFills(std::uint32_t owner) override {
     engine::PlacedFills cut;
@@ -51,7 +48,7 @@ class RecordingHooks : public engine::HistoryHooks {
   bool unlocked = true;
   std::vector<std::uint32_t> fills;
   int replays = 0;
-  std::vector<std::string> renames;
+  std::vector<int> claims;
 
  private:
   engine::StepEngine* engine_;
@@ -191,54 +188,67 @@ TEST(StepHistory, TheMacroKeepsItsStepsByTheirIdentities) {
 using RelabelTest = engine_test::StepFixture;
 
 // A relabel or swap as the commands make it: begun, then run and committed as every new step.
-int CommitRelabelOrSwap(engine::StepEngine& e, std::span<std::string> texts, std::string t1, std::string t2) {
-  const int code = engine::BeginRelabelOrSwap(e, texts, std::move(t1), std::move(t2));
+int CommitRelabelOrSwap(engine::StepEngine& e, std::string t1, std::string t2) {
+  const int code = engine::BeginRelabelOrSwap(e, std::move(t1), std::move(t2));
   if (e.history.pending() != nullptr) {
     EXPECT_EQ(e.ExecuteNewStep(nullptr), 0);
   }
   return code;
 }
-int CommitRelabelPointTo(engine::StepEngine& e, std::span<std::string> texts, int point, std::string typed) {
-  const int code = engine::BeginRelabelPointTo(e, texts, point, std::move(typed));
+int CommitRelabelPointTo(engine::StepEngine& e, int point, std::string typed) {
+  const int code = engine::BeginRelabelPointTo(e, point, std::move(typed));
   if (e.history.pending() != nullptr) {
     EXPECT_EQ(e.ExecuteNewStep(nullptr), 0);
   }
   return code;
 }
 
-// A relabel or swap that owns no texts, as one read from a figure file, asks the window to rename
-// its labels in the texts back on Undo and again on Redo.
-
-TEST_F(RelabelTest, UndoAndRedoOfARelabelRenameTheTexts) {
+// The texts follow a relabel forward from the texts before it, and backward from those after it.
+// A relabel that owns no texts, as one read from a figure file, is asked to take them before its
+// Undo, and only then.
+TEST_F(RelabelTest, ARelabelRenamesItsLabelInTheTextsEitherWay) {
   const int a = FreePoint(0, 0);
   FreePoint(1, 0);
-  std::vector<std::string> texts{"[SEG](AB)", "A"};
-  ASSERT_EQ(CommitRelabelOrSwap(engine, texts, "A", "Q"), 0);
-  EXPECT_EQ(texts[0], "[SEG](QB)");
+  ASSERT_EQ(CommitRelabelOrSwap(engine, "A", "Q"), 0);
   EXPECT_EQ(engine.tables.names[a].label, 16);
   EXPECT_EQ(engine.tables.label_map[0], -1);
   EXPECT_EQ(engine.tables.FindPointByName("Q"), a);
+  const kernel::ConstructionRecord& step = engine.history.steps.back();
+  std::vector<std::string> texts{"[SEG](AB)", "A", "Quarter of QB"};
+  int tooLong = -1;
+  ASSERT_TRUE(engine::RenameLabelsOfStep(step, engine.tables, texts, false, tooLong));
+  EXPECT_EQ(texts, (std::vector<std::string>{"[SEG](QB)", "Q", "Quarter of QB"}));
+  ASSERT_TRUE(engine::RenameLabelsOfStep(step, engine.tables, texts, true, tooLong));
+  EXPECT_EQ(texts, (std::vector<std::string>{"[SEG](AB)", "A", "Quarter of AB"}));
+  EXPECT_EQ(tooLong, 0);
 
   RecordingHooks hooks(&engine);
   ASSERT_EQ(engine.history.UndoRedo(0, true, hooks), 1);
-  EXPECT_EQ(hooks.renames, (std::vector<std::string>{"120 back"}));
+  EXPECT_EQ(hooks.claims, (std::vector<int>{120}));
   EXPECT_EQ(engine.tables.names[a].label, 0);
   ASSERT_EQ(engine.history.UndoRedo(-1, true, hooks), 1);
-  EXPECT_EQ(hooks.renames.back(), "120 again");
+  EXPECT_EQ(hooks.claims.size(), 1u);
   EXPECT_EQ(engine.tables.names[a].label, 16);
+  // Refused by its executor (the tables do not stand as it leaves them): no text is renamed.
+  kernel::ConstructionRecord refused = engine.history.steps.back();
+  refused.operands[2] = 17;
+  texts = {"Q"};
+  EXPECT_FALSE(engine::RenameLabelsOfStep(refused, engine.tables, texts, false, tooLong));
+  EXPECT_EQ(texts[0], "Q");
 }
 
-TEST_F(RelabelTest, SwapKeepsEveryIndexAndUsesPlaceholders) {
+TEST_F(RelabelTest, SwapKeepsEveryIndexAndExchangesTheLabelsInOnePass) {
   const int a = FreePoint(0, 0);
   const int b = FreePoint(1, 0);
-  std::vector<std::string> texts{"[SEG](AB)", "B"};
-  ASSERT_EQ(CommitRelabelOrSwap(engine, texts, "A", "B"), 0);
-  EXPECT_EQ(texts[0], "[SEG](BA)");
-  EXPECT_EQ(texts[1], "A");
+  ASSERT_EQ(CommitRelabelOrSwap(engine, "A", "B"), 0);
   EXPECT_EQ(engine.tables.names[a].label, 1);
   EXPECT_EQ(engine.tables.names[b].label, 0);
   EXPECT_EQ(engine.tables.label_map[0], b);
   EXPECT_EQ(engine.history.steps.back().kind, 123);
+  std::vector<std::string> texts{"[SEG](AB)", "B", "A;;;B```", "Bob"};
+  int tooLong = -1;
+  ASSERT_TRUE(engine::RenameLabelsOfStep(engine.history.steps.back(), engine.tables, texts, true, tooLong));
+  EXPECT_EQ(texts, (std::vector<std::string>{"[SEG](BA)", "A", "B;;;A```", "Bob"}));
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.tables.names[a].label, 1);
   EXPECT_EQ(engine.tables.last_point, 1);
@@ -247,16 +257,15 @@ TEST_F(RelabelTest, SwapKeepsEveryIndexAndUsesPlaceholders) {
 TEST_F(RelabelTest, RelabelCodes) {
   const int a = FreePoint(0, 0);
   FreePoint(1, 0);
-  std::vector<std::string> texts;
-  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "X", "Y"), engine::kMsgCouldNotFind);
-  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "A", "A"), engine::kMsgNothingToDo);
-  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "A", "+"), engine::kMsgCannotUnderstand);
-  EXPECT_EQ(CommitRelabelPointTo(engine, texts, a, "B"), engine::kMsgLabelInUse);
-  EXPECT_EQ(CommitRelabelPointTo(engine, texts, a, "a"), -2);
-  EXPECT_EQ(CommitRelabelPointTo(engine, texts, a, "?"), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, "X", "Y"), engine::kMsgCouldNotFind);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, "A", "A"), engine::kMsgNothingToDo);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, "A", "+"), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(CommitRelabelPointTo(engine, a, "B"), engine::kMsgLabelInUse);
+  EXPECT_EQ(CommitRelabelPointTo(engine, a, "a"), -2);
+  EXPECT_EQ(CommitRelabelPointTo(engine, a, "?"), engine::kMsgCannotUnderstand);
   EXPECT_EQ(engine.history.steps.size(), 2u);
   // Only the second text names a point: it is relabelled with the first.
-  EXPECT_EQ(CommitRelabelOrSwap(engine, texts, "Z", "B"), 0);
+  EXPECT_EQ(CommitRelabelOrSwap(engine, "Z", "B"), 0);
   EXPECT_EQ(engine.tables.FindPointByName("Z"), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/step_operations.h"
 #include "kernel/vector2.h"
 #include "step_window.h"
+#include "view/text_item.h"
 
 namespace {
 
@@ -131,14 +132,23 @@ TEST_F(StepWindowTest, UndoMarksCutTheFillsOfATransformationBack) {
   EXPECT_EQ(w.fills.size(), 3u);
 }
 
-TEST_F(StepWindowTest, UndoAndRedoOfARelabelRenameTheTexts) {
+// A relabel renames its label in the texts when it is committed, whatever made it, and owns what
+// it renamed: Undo gives back the texts as they were (not renaming every Z back) and Redo as it
+// left them.
+TEST_F(StepWindowTest, ARelabelOwnsTheTextsItsCommitRenamed) {
   Build();
+  view::TextItem item;
+  item.text = "C, CZ";
+  w.textItems.plain.push_back(item);
+  const std::string& text = w.textItems.plain[0].text;
   const int label_of_c = w.tables().names[c].label;
   ASSERT_EQ(w.Step(120, {label_of_c, c, 25}), 0);  // C becomes Z
   EXPECT_EQ(w.tables().label_map[25], c);
+  EXPECT_EQ(text, "Z, ZZ");
   ASSERT_EQ(w.UndoRedo(0, true), 1);
+  EXPECT_EQ(text, "C, CZ");
   ASSERT_EQ(w.UndoRedo(-1, true), 1);
-  EXPECT_EQ(w.renames, (std::vector<std::string>{"Z>C", "C>Z"}));
+  EXPECT_EQ(text, "Z, ZZ");
   EXPECT_EQ(w.tables().names[c].label, 25);
 }
 

@@ -44,10 +44,6 @@ class StepWindow : public engine::TGeom09Win {
     fills.resize(first + 2);
     GiveFillsToLastStep(first);
   }
-  int RenameLabelInTexts(const std::string& oldName, const std::string& newName) override {
-    renames.push_back(oldName + ">" + newName);
-    return 0;
-  }
 
   // A free point at (x, y) made by a command; its index.
   int FreePoint(kernel::Real x, kernel::Real y) {
@@ -66,7 +62,6 @@ class StepWindow : public engine::TGeom09Win {
 
   int freePointRuns = 0;
   std::vector<bool> updates;
-  std::vector<std::string> renames;
 };
 
 // What a figure is: indices, labels, exists flags and positions of its points, and its last

@@ -1,0 +1,161 @@
+// The texts a relabel or a swap renames belong to the step whichever path made it: Edit > Labels >
+// Swap in the window, the same step read back from the figure's file, or a swap applied by a
+// macro (an attachment brings no such step, and a macro holds no relabel). The
+// step renames whole labels only, in one pass, and its Undo gives the texts back as they were, its
+// Redo as it left them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/windows/macro_def_dlg.h"
+#include "plane/mac_win.h"
+#include "plane_window.h"
+#include "platform/scripted_responder.h"
+#include "support/isolated_folders.h"
+
+namespace {
+namespace label_step_texts {
+
+using plane_test::PlaneWindow;
+using platform::ScriptedResponder;
+
+using LabelStepTexts = IsolatedFolders;
+
+constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
+constexpr int kCmdDefineMacro = 1121;
+constexpr int kApplyTextField = 211;
+
+// The points A, B, C and D, as the user places them.
+void FourPoints(plane::TGeomEWin& w) {
+  for (const auto& [x, y] : {std::pair{0, 0}, {4, 0}, {1, 3}, {3, 2}}) plane_test::FreePointIn(w, x, y);
+}
+
+// Edit > Labels > Swap with its two texts: a swap of two points' labels, or a relabel when the
+// second is a free label.
+void SwapOrRelabel(plane::TGeomEWin& w, std::string first, std::string second) {
+  ASSERT_EQ(w.DoRelabelOrSwap(first, second), 0);
+}
+
+// The paths a relabel or swap reaches the target window by.
+enum class Path { kMenu, kFileOpenedAgain, kMacro };
+
+void MakeStep(PlaneWindow& target, Path path, const std::string& first, const std::string& second) {
+  switch (path) {
+    case Path::kMenu:
+      SwapOrRelabel(target, first, second);
+      return;
+    case Path::kFileOpenedAgain: {
+      SwapOrRelabel(target, first, second);
+      const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/labels.kv2";
+      ASSERT_TRUE(plane_test::SaveFigureTo(target, file));
+      ASSERT_EQ(plane_test::ReadFigureFrom(target, file), 0);
+      return;
+    }
+    case Path::kMacro: {
+      // A macro window with A, B, C, D and the step, defined over the step with its four points
+      // given, and applied to the target's A, B, C, D.
+      plane_test::LinkedWindow macro(target.OpenMacroWindow());
+      ASSERT_NE(macro, nullptr);
+      FourPoints(*macro);
+      SwapOrRelabel(*macro, first, second);
+      // The given points by the names they carry after the step.
+      std::string given;
+      for (int i = 0; i < 4; ++i) {
+        if (i > 0) given += ",";
+        macro->AppendPointName(given, i);
+      }
+      ScriptedResponder script;
+      script.OnDialog("MACDEF", [&given](platform::Dialog& d) {
+        d.ListSelect(engine::kMacroSteps, 4);
+        d.PressButton(engine::kMacroStart);
+        d.ListSelect(engine::kMacroSteps, 4);
+        d.PressButton(engine::kMacroStop);
+        d.SetItemText(engine::kMacroVariables, given);
+        d.SetItemText(engine::kMacroReturns, given);
+        d.PressButton(platform::IDOK);
+      });
+      ASSERT_TRUE(macro->DispatchCommand(kCmdDefineMacro));
+      script.FillAndPress("ONEINPUT", {{kApplyTextField, "ABCD"}}, platform::IDOK);
+      ASSERT_EQ(macro->ApplyCommand(false, false), 0);
+      EXPECT_TRUE(script.Unexpected().empty());
+      EXPECT_TRUE(script.Messages().empty());
+      return;
+    }
+  }
+}
+
+TEST_F(LabelStepTexts, TheStepRenamesItsTextsAndUndoGivesThemBackWhicheverPathMadeIt) {
+  // Texts placed on the figure, each as it reads before the step and after it.
+  using Texts = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    std::string first;
+    std::string second;
+    Texts texts;
+    bool relabel = false;  // a macro cannot hold one (Define refuses it)
+  };
+  const std::vector<Case> cases{
+      // The E of a word is no label.
+      {"a relabel", "A", "E", {{"Euler line of ABC", "Euler line of EBC"}}, true},
+      {"a swap", "A", "B",
+       {{"AB C", "BA C"},
+        {"A A' [SEG](AB)", "B A' [SEG](BA)"},  // a label that starts with A, a keyword
+        {"C```D", "C```D"}}},                   // what a user types is never taken for a label
+      {"a swap beside typed semicolons", "C", "D", {{"A;;;B", "A;;;B"}, {"CD", "DC"}}},
+  };
+  const auto readAll = [](const PlaneWindow& w) {
+    std::vector<std::string> texts;
+    for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
+    return texts;
+  };
+  for (const Path path : {Path::kMenu, Path::kFileOpenedAgain, Path::kMacro}) {
+    for (const Case& c : cases) {
+      if (c.relabel && path == Path::kMacro) continue;
+      const char* by = path == Path::kMenu ? " by the menu" : path == Path::kFileOpenedAgain ? " read from its file" : " by a macro";
+      SCOPED_TRACE(std::string(c.what) + by);
+      PlaneWindow target(0);
+      FourPoints(target);
+      std::vector<std::string> before;
+      std::vector<std::string> after;
+      for (const auto& [b, a] : c.texts) {
+        target.textItems.plain.push_back(plane_test::FigureText(b, 0.5L, 0.5L));
+        before.push_back(b);
+        after.push_back(a);
+      }
+      MakeStep(target, path, c.first, c.second);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(readAll(target), after);
+      ASSERT_TRUE(target.DispatchCommand(kCmdUndo));
+      EXPECT_EQ(readAll(target), before);
+      ASSERT_TRUE(target.DispatchCommand(kCmdRedo));
+      EXPECT_EQ(readAll(target), after);
+      target.fileMsg.modified = 0;
+      target.Destroy();
+    }
+  }
+}
+
+// A text the new label would make too long is left as it was, and the command says so; the
+// others follow the label.
+TEST_F(LabelStepTexts, ATextTooLongForTheNewLabelStaysAndTheCommandSaysSo) {
+  PlaneWindow w(0);
+  FourPoints(w);
+  const std::string full = std::string(59, '.') + "A";
+  for (const std::string& text : {full, std::string("A")}) w.textItems.plain.push_back(plane_test::FigureText(text, 0, 0));
+  std::string first = "A";
+  std::string second = "Q_12";
+  EXPECT_EQ(w.DoRelabelOrSwap(first, second), engine::kMsgTextsTooLong);
+  EXPECT_EQ(w.tables().FindPointByName("Q_12"), 0);
+  EXPECT_EQ(w.textItems.plain[0].text, full);
+  EXPECT_EQ(w.textItems.plain[1].text, "Q_12");
+  w.fileMsg.modified = 0;
+  w.Destroy();
+}
+
+}  // namespace label_step_texts
+}  // namespace
