@@ -23,9 +23,16 @@ namespace engine {
 
 using kernel::ConstructionRecord;
 
-// Fills taken out of the window's list, each with the place it stood at: put back in order, each
-// at its place, they stand as they stood.
-using PlacedFills = std::vector<std::pair<std::size_t, kernel::FillRecord>>;
+// A fill taken out of the window's list: the place it stood at, and the fills that followed it
+// there up to the next one taken, by their serials. Put back in order, each comes back before the
+// first of its followers still in the list (else before the next one put back, else at the end),
+// so the fills keep their order among those that stayed, whatever was made or deleted meanwhile.
+struct PlacedFill {
+  std::size_t place = 0;
+  kernel::FillRecord fill;
+  std::vector<std::uint32_t> followers;
+};
+using PlacedFills = std::vector<PlacedFill>;
 
 // A mark pushed by a command after its step, before it added fills for it (the images of a
 // transformation, an attached figure's). The fills a step added carry its identity: Undo of the
@@ -69,7 +76,7 @@ class HistoryHooks {
   // (AddSideEffect), whose undo renames them back and whose redo renames them again.
   virtual void OwnStepTexts(const ConstructionRecord& /*step*/) {}
   // The fill records: taking those a step added (they carry its identity) out of the list, each
-  // with its place; and putting taken ones back at their places.
+  // with its place among the others; and putting taken ones back there.
   virtual PlacedFills CutFills(std::uint32_t /*owner*/) { return {}; }
   virtual void PutBackFills(PlacedFills /*fills*/) {}
   // Rebuilds the figure from the history.

@@ -50,6 +50,9 @@ struct FillRecord {
   // The identity of the step whose command added the fill (the image of a filled shape), which
   // takes it away again on Undo; 0 for a fill of the user's own. Never stored.
   std::uint32_t owner = 0;
+  // The fill's identity in its window's list, given when fills are taken out of the list and put
+  // back (0 until then); a copy of a fill is a fill of its own and gets none. Never stored.
+  std::uint32_t serial = 0;
 };
 
 struct TraceRecord {

@@ -78,8 +78,6 @@ int TGeomDWin::DoAttachFigure(std::string& figure, std::string& chain, std::stri
       continue;
     }
     ++made;
-    PushUndoMark(kAttachFigureKind);
-    TransformFills();
   }
   if (made == 0) return result != 0 ? result : engine::kMsgCouldNotFind;
   Update(true);
@@ -183,6 +181,7 @@ int TGeomDWin::AttachImport(bool mouse) {
     if (source.mode == 4) continue;
     kernel::FillRecord copy = source;
     copy.next = nullptr;
+    copy.serial = 0;
     bool ok = true;
     if (source.mode == kernel::kFillInsideCircle) {
       ok = source.circle >= 0 && source.circle <= st.last_circle;

@@ -38,27 +38,31 @@ void TGeom11Win::FindFillOwners() {
   }
   std::vector<int>& image = transformImages.image_of;
   image.clear();
-  std::vector<std::size_t> found;
+  // The copies of a step stand after those of the steps before it.
+  std::size_t first = 0;
   PrepareStepEngine();
   stepEngine.ReplayConstruction(true, [&](const kernel::ConstructionRecord& step, const std::string&) {
     if (image.empty()) return;
-    // The copies of the fills as the step's command made them; a fill the step owns is no source.
-    found.clear();
-    for (std::size_t g = 0; g < fills.size(); ++g) {
-      if (std::find(found.begin(), found.end(), g) != found.end()) continue;
-      const std::optional<kernel::FillRecord> copy = ImageFill(fills[g], image);
-      if (!copy) continue;
-      const auto match = unowned.find(FillKey(*copy));
-      if (match == unowned.end()) continue;
-      std::vector<std::size_t>& candidates = match->second;
-      for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-        if (*it == g) continue;
-        found.push_back(*it);
-        candidates.erase(it);
-        break;
+    if (CopiesFills(step.kind)) {
+      // The copies of the fills as the step's command made them, each after its source and after
+      // the copy before it; a fill the step owns is no source.
+      std::size_t after = first;
+      for (std::size_t g = 0; g < fills.size(); ++g) {
+        if (fills[g].owner == step.id) continue;
+        const std::optional<kernel::FillRecord> copy = ImageFill(fills[g], image);
+        if (!copy) continue;
+        const auto match = unowned.find(FillKey(*copy));
+        if (match == unowned.end()) continue;
+        std::vector<std::size_t>& candidates = match->second;
+        const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                        [&](std::size_t f) { return f > g && f >= after; });
+        if (found == candidates.end()) continue;
+        fills[*found].owner = step.id;
+        after = *found + 1;
+        candidates.erase(found);
       }
+      first = after;
     }
-    for (const std::size_t f : found) fills[f].owner = step.id;
     image.clear();
   });
 }

@@ -326,12 +326,19 @@ class TGeom11Win : public engine::TGeom10Win {
   virtual void LastRepeat();
   // Copies every fill whose points the last transformation moved onto their images.
   void TransformFills() override;
+  // Whether steps of the kind map shapes onto images and copy the fills of those they map. The
+  // copies belong to the step, whatever path committed it (StepAppended) or read it from a file
+  // (FindFillOwners).
+  static bool CopiesFills(int kind);
   // The copy TransformFills makes of a fill for the images `image` of the transformation just run;
   // none when not all its points (its circle's centre and a point on it) were moved.
   std::optional<kernel::FillRecord> ImageFill(const kernel::FillRecord& source, const std::vector<int>& image) const;
   // After a figure was read: its steps get their identities, and each fill that is the copy a
   // transformation of the history makes of another fill belongs to the first such transformation,
   // whose Undo takes it away as in the figure the file was saved from (the file keeps no owners).
+  // A step's copies stood after every fill there was when it ran, in their sources' order: a fill
+  // that stands before its source, or before the copies of an earlier step, is the user's own
+  // (made while Fill copy was off, or before the step) and stays on Undo.
   void FindFillOwners();
   // Removes each polygon fill from position `from` on whose vertex set an earlier one of them
   // already has; the number of fills left.
@@ -405,6 +412,9 @@ class TGeom11Win : public engine::TGeom10Win {
   engine::TTraceDlg* tracingDialog() const { return tracingDialog_.get(); }
 
  protected:
+  // A step committed by whatever path (a command, Last repeat, a macro, an attachment, the
+  // guessing game): one that copies fills gets its undo mark and the copies of the fills it moved.
+  void StepAppended(const kernel::ConstructionRecord& step) override;
   bool OnCommand(int id) override;
   bool ObjectDialogCommand(int id);
 
@@ -439,9 +449,10 @@ class TGeom11Win : public engine::TGeom10Win {
   bool UnitDialogCommand(int id);
   shell::TPageWin* historyWindow_ = nullptr;  // a child window, made on first use
   TGraphWin* graphWindow_ = nullptr;           // a child window, made on first use
-  // After a transformation command's step was committed: its undo mark, the fill images, the view;
-  // with activate the window comes to the front (the mirror dialog stays in front instead).
-  void FinishTransform(int kind, bool activate);
+  // After a transformation command's step was committed (which made its undo mark and fill
+  // images, StepAppended): the view; with activate the window comes to the front (the mirror
+  // dialog stays in front instead).
+  void FinishTransform(bool activate);
   // Runs a transformation step of the kind with operands 0 to 2, the three texts (the points of
   // text 2 upper-cased) and operand 39 by Save labels; when committed, FinishTransform. 0, or the
   // executor's message number.

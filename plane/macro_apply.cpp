@@ -28,8 +28,6 @@ constexpr int kFillColorRole = 11;
 constexpr int kFillVertexLimit = 100;
 constexpr std::uint16_t kFillLast = 5;
 
-bool IsTransformKind(int kind) { return kind >= 145 && kind <= 150; }
-
 }  // namespace
 
 int TMacWin::GivenCount() const {
@@ -148,11 +146,6 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     }
     // Kept whatever it makes where the target's points stand now, as a replay keeps it.
     target.RunBlockStep();
-    if (IsTransformKind(macroStep.kind)) {
-      // The images' fills go with the step when it is undone.
-      target.PushUndoMark(macroStep.kind);
-      target.TransformFills();
-    }
   }
   return 0;
 }
@@ -229,6 +222,7 @@ void TMacWin::CopyMacroFills(TMacWin& target) {
   for (const kernel::FillRecord& source : fills) {
     kernel::FillRecord copy = source;
     copy.next = nullptr;
+    copy.serial = 0;
     bool maps = true;
     if (source.mode == kernel::kFillInsideCircle) {
       const int c = source.circle;

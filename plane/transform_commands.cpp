@@ -32,6 +32,9 @@ constexpr int kKindRotateDilate = 146;
 constexpr int kKindReflect = 147;
 constexpr int kKindInvert = 148;
 constexpr int kKindGlideReflect = 150;
+constexpr int kKindMagnifiedCopy = 90;
+constexpr int kKindAttachFigure = 155;
+constexpr int kKindMagnifiedCopy3D = 390;
 constexpr int kReflectAction = 16;
 constexpr int kTransformTextLimit = 40;
 constexpr int kMsgCoincidentPoints = 127;
@@ -133,15 +136,13 @@ int TGeom11Win::RotateDilate(std::string factorText, std::string angleText) {
     Msg(result);
     return result;
   }
-  FinishTransform(kKindRotateDilate, true);
+  FinishTransform(true);
   transform.angleText = angleText;
   transform.factorText = factorText;
   return 0;
 }
 
-void TGeom11Win::FinishTransform(int kind, bool activate) {
-  PushUndoMark(static_cast<std::uint16_t>(kind));
-  TransformFills();
+void TGeom11Win::FinishTransform(bool activate) {
   Update(true);
   AfterTransform();
   wing.pictureValid = 0;
@@ -214,7 +215,7 @@ int TGeom11Win::RunTransformStep(int kind, std::array<std::uint16_t, 3> operands
   step.operands[39] = SaveLabelsOperand(history());
   for (std::size_t k = 0; k < texts.size(); ++k) step.text[k] = texts[k];
   if (const int result = RunNewStep(); result > 0) return result;
-  FinishTransform(kind, activate);
+  FinishTransform(activate);
   return 0;
 }
 
@@ -303,7 +304,7 @@ void TGeom11Win::LastRepeat() {
     Msg(result);
     return;
   }
-  FinishTransform(kind, true);
+  FinishTransform(true);
 }
 
 std::optional<kernel::FillRecord> TGeom11Win::ImageFill(const kernel::FillRecord& source,
@@ -315,6 +316,7 @@ std::optional<kernel::FillRecord> TGeom11Win::ImageFill(const kernel::FillRecord
   kernel::FillRecord copy = source;
   copy.next = nullptr;
   copy.owner = 0;
+  copy.serial = 0;
   bool maps = true;
   if (copy.mode == kFillPolygonMode) {
     int n = 0;
@@ -350,6 +352,27 @@ std::optional<kernel::FillRecord> TGeom11Win::ImageFill(const kernel::FillRecord
   }
   if (!maps) return std::nullopt;
   return copy;
+}
+
+bool TGeom11Win::CopiesFills(int kind) {
+  switch (kind) {
+    case kKindMagnifiedCopy:
+    case kKindTranslate:
+    case kKindRotateDilate:
+    case kKindReflect:
+    case kKindInvert:
+    case kKindGlideReflect:
+    case kKindAttachFigure:
+    case kKindMagnifiedCopy3D: return true;
+    default: return false;
+  }
+}
+
+void TGeom11Win::StepAppended(const kernel::ConstructionRecord& step) {
+  TGeom10Win::StepAppended(step);
+  if (!CopiesFills(step.kind)) return;
+  PushUndoMark(step.kind);
+  TransformFills();
 }
 
 void TGeom11Win::TransformFills() {

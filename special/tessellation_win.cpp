@@ -141,13 +141,8 @@ void TGeomTWin::AddUnitFill(std::string_view labels, int colour) {
 }
 
 void TGeomTWin::RunTranslationStep() {
-  if (const int code = RunNewStep(); code > 0) {
-    Msg(code);
-    return;
-  }
-  // As after a translation command: its undo mark, and the copies of the fills it moved.
-  PushUndoMark(kKindTranslate);
-  TransformFills();
+  // As a translation command's step, it copies the fills it moved when committed.
+  if (const int code = RunNewStep(); code > 0) Msg(code);
 }
 
 void TGeomTWin::FinishUnit(const ClassicUnit& unit) {

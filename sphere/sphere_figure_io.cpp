@@ -190,6 +190,8 @@ int TGeomSWin::ReadData() {
   // figure shows what was built.
   stepEngine.fileVersion = fileData.version;
   ReplayConstruction(true);
+  // The fills the transformations copied go with their steps' Undo, as before the save.
+  FindFillOwners();
   stepEngine.fileVersion = kSphereFileVersion;
   fileMsg.version = kSphereFileVersion;
   ViewStack(0);

@@ -135,8 +135,6 @@ int TGeom10Win::NewListFactorStep(std::string listText, std::string factorText, 
     Msg(code);
     return code;
   }
-  PushUndoMark(static_cast<std::uint16_t>(kind));
-  TransformFills();
   Update(true);
   wing.pictureValid = 0;
   Invalidate(false);

@@ -155,9 +155,9 @@ class TGeomWin : public TFuncWin {
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);
-  // Takes the fills `takes` picks out of the list, each with the place it stood at, and puts such
-  // fills back at their places; the fills after the first one moved are numbered on from the one
-  // before.
+  // Takes the fills `takes` picks out of the list, each with its place among those that stay, and
+  // puts such fills back there (engine::PlacedFill); the fills after the first one moved are
+  // numbered on from the one before.
   using PlacedFills = engine::PlacedFills;
   PlacedFills TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes);
   void PutFillsBackInPlace(PlacedFills placed);

@@ -3,8 +3,9 @@
 #include "engine/windows/geom_win.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "shell/author_data.h"
 
@@ -259,34 +260,59 @@ std::vector<kernel::FillRecord> TGeomWin::TakeFillsOf(std::uint32_t owner) {
   std::vector<kernel::FillRecord> taken;
   if (owner == 0) return taken;
   for (auto& placed : TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; })) {
-    taken.push_back(std::move(placed.second));
+    taken.push_back(std::move(placed.fill));
   }
   return taken;
 }
 
 TGeomWin::PlacedFills TGeomWin::TakeFillsWhere(const std::function<bool(const kernel::FillRecord&)>& takes) {
+  // Every fill gets an identity of its own first, so that what stayed can be found again when the
+  // taken ones come back (a copy carries its source's until then).
+  static std::uint32_t lastSerial = 0;
+  std::unordered_set<std::uint32_t> serials;
+  for (kernel::FillRecord& record : fills) {
+    if (record.serial == 0 || !serials.insert(record.serial).second) {
+      record.serial = ++lastSerial;
+      serials.insert(record.serial);
+    }
+  }
   PlacedFills taken;
   std::size_t k = 0;
   for (std::size_t place = 0; k < fills.size(); ++place) {
     if (takes(fills[k])) {
-      taken.emplace_back(place, std::move(fills[k]));
+      taken.push_back({place, std::move(fills[k]), {}});
       fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(k));
     } else {
+      if (!taken.empty()) taken.back().followers.push_back(fills[k].serial);
       ++k;
     }
   }
-  if (!taken.empty()) NumberFillsOn(fills, taken.front().first);
+  if (!taken.empty()) NumberFillsOn(fills, taken.front().place);
   return taken;
 }
 
 void TGeomWin::PutFillsBackInPlace(PlacedFills placed) {
   if (placed.empty()) return;
-  const std::size_t first = std::min(placed.front().first, fills.size());
-  for (auto& [place, record] : placed) {
-    record.next = nullptr;
-    fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(place, fills.size())), std::move(record));
+  std::unordered_map<std::uint32_t, std::size_t> at;
+  for (std::size_t k = 0; k < fills.size(); ++k) {
+    if (fills[k].serial != 0) at.emplace(fills[k].serial, k);
   }
-  NumberFillsOn(fills, first);
+  // The last first: each goes before the first of its followers left, else before the one put
+  // back after it. Those that stayed keep their order, so every place found lies before the last.
+  std::size_t next = fills.size();
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    std::size_t place = next;
+    for (const std::uint32_t follower : it->followers) {
+      if (const auto found = at.find(follower); found != at.end()) {
+        place = std::min(found->second, next);
+        break;
+      }
+    }
+    it->fill.next = nullptr;
+    fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(place), std::move(it->fill));
+    next = place;
+  }
+  NumberFillsOn(fills, next);
 }
 
 void TGeomWin::TruncateItemList(int n) {
@@ -307,15 +333,7 @@ void TGeomWin::Hooks::OwnStepTexts(const ConstructionRecord& step) { window_.Giv
 
 TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
   if (owner == 0) return {};
-  PlacedFills cut =
-      window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
-  // Those that ended the list come back at its end, after the fills made while the step was undone,
-  // as the step made them after every fill there was.
-  std::size_t end = window_.fills.size() + cut.size();
-  for (auto it = cut.rbegin(); it != cut.rend() && it->first + 1 == end; ++it, --end) {
-    it->first = std::numeric_limits<std::size_t>::max();
-  }
-  return cut;
+  return window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
 }
 
 void TGeomWin::Hooks::PutBackFills(PlacedFills fills) { window_.PutFillsBackInPlace(std::move(fills)); }

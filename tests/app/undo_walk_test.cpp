@@ -529,6 +529,17 @@ const FixedSequence kFixedSequences[] = {
     // took in the list (made after the fill, the inversion would have made an image of it too).
     {"inversion undone, a fill made, the inversion redone", 5,
      {Command("Transf > Invert"), Undo(), Fill("CSP", false), Redo()}},
+    // Redo put a translation's fills back at the place they had stood at, which a fill made after
+    // it took once the fill before them was deleted: they come back before the fills made after
+    // the step, in the plane, on the ball and in the guessing game.
+    {"a fill, a translation, a fill, Undo, the first fill deleted, Redo", 0,
+     {Fill("ABC", false), Typed("Transf > Translate", {{211, "1.0"}, {212, "AB"}, {213, "A-F"}}), Fill("ACE", false),
+      Undo(), DeleteFill(0), Redo()}},
+    {"a fill, a rotation on the ball, a fill, Undo, the first fill deleted, Redo", 4,
+     {Fill("ABC", false), Command("Transf > Rotate"), Fill("ABD", false), Undo(), DeleteFill(0), Redo()}},
+    {"a fill, a translation in the guessing game, a fill, Undo, the first fill deleted, Redo", 5,
+     {Fill("ABC", false), Typed("Transf > Translate", {{211, "1.0"}, {212, "AB"}, {213, "A-F"}}), Fill("ACB", false),
+      Undo(), DeleteFill(0), Redo()}},
     // Two commands redone after edits made while both were undone: the fresh window makes them
     // after the edits in the order they were made (the second once went before the first, whose
     // point it is made on).

@@ -30,14 +30,15 @@ class RecordingHooks : public engine::HistoryHooks {
         ++it;
         continue;
       }
-      cut.emplace_back(place, kernel::FillRecord{}).second.owner = owner;
+      cut.push_back({place, kernel::FillRecord{}, {}});
+      cut.back().fill.owner = owner;
       it = fills.erase(it);
     }
     return cut;
   }
   void PutBackFills(engine::PlacedFills back) override {
-    for (const auto& [place, fill] : back) {
-      fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(place, fills.size())), fill.owner);
+    for (const engine::PlacedFill& placed : back) {
+      fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(std::min(placed.place, fills.size())), placed.fill.owner);
     }
   }
   void ReplayConstruction() override {

@@ -424,6 +424,38 @@ TEST_F(MacroWindowTest, FillsAndConicsOfTheMacroAreCopiedAndGoWithItsUndo) {
   EXPECT_TRUE(target->conics.threePoint.empty());
 }
 
+// A transformation applied by a macro copies the target's fills it moves, as the command does, and
+// only its own step does: a step after it (a regular polygon on a side) copies nothing again.
+TEST_F(MacroWindowTest, AnAppliedTransformationCopiesTheFillsItMovesOnce) {
+  constexpr int kTranslate = 145;
+  constexpr int kRegularPolygon = 149;
+  constexpr int kNone = 0xFFFF;
+  for (int i = 0; i < 3; ++i) target->FreePoint(i * 3, i * i);
+  target->fills.push_back(plane_test::TriangleFill(0, 1, 2));
+  macro.reset(target->OpenMacroWindow());
+  ASSERT_NE(macro, nullptr);
+  FreePointIn(*macro, 0, 0);
+  FreePointIn(*macro, 4, 0);
+  FreePointIn(*macro, 1, 3);
+  ASSERT_EQ(StepIn(*macro, kSegment, {0, 1}), 0);
+  ASSERT_EQ(StepIn(*macro, kTranslate, {0, 1, kNone}, {"1", "ABC", ""}), 0);
+  ASSERT_EQ(StepIn(*macro, kRegularPolygon, {4, 0, 1, kNone, 0, 0, 0}), 0);
+  macro->fills.clear();
+  Define(3, 5, "A,B,C", "A,B,C");
+
+  ScriptedResponder script;
+  ASSERT_EQ(Apply("ABC", script), 0);
+  ASSERT_EQ(target->fills.size(), 2u);
+  EXPECT_EQ(target->fills[1].owner, target->history().steps[4].id);
+  // Undo of the last two steps takes the copy with the translation.
+  ASSERT_EQ(target->UndoRedo(0, false), 1);
+  EXPECT_EQ(target->fills.size(), 2u);
+  ASSERT_EQ(target->UndoRedo(0, false), 1);
+  EXPECT_EQ(target->fills.size(), 1u);
+  macro->fileMsg.modified = 0;
+  target->fileMsg.modified = 0;
+}
+
 // Macro Undo takes the application back as a whole: Edit > Redo in the target finds nothing of it
 // (its steps would come back without its fill and conic), and a fill the user put at the head of
 // the list in between stays.

@@ -424,18 +424,26 @@ TEST_F(UndoGivesBack, RedoPutsTheFillsOfItsStepBackToTheirPlaces) {
         {"a duplicate", {kFillABC, kDuplicate, kFillACE, kUndo, kRedo}, {kFillABC, kDuplicate, kFillACE}},
         {"a rotation, undone twice", {kFillABC, kRotate, kFillACE, kTranslate, kUndo, kUndo, kRedo, kRedo},
          {kFillABC, kRotate, kFillACE, kTranslate}},
+        // Deleted while the step was undone, the fill before its fills leaves no place to go back to.
+        {"a translation, the fill before its fills deleted meanwhile",
+         {kFillABC, kTranslate, kFillACE, kUndo, kDeleteFirstFill, kRedo},
+         {kFillABC, kTranslate, kFillACE, kDeleteFirstFill}},
     }, model);
   }
   ExpectNetFigures({{"an inversion", {kFillABC, kInvert, kFillACE, kUndo, kRedo}, {kFillABC, kInvert, kFillACE}}});
 }
 
 // A figure read from its file undoes as the figure it was saved from: the fills a transformation
-// added for its images go with its Undo, also where every image fell on a point of the figure.
+// added for its images go with its Undo, also where every image fell on a point of the figure, and
+// a fill of the user's own that looks like such an image stays.
 TEST_F(UndoGivesBack, AFigureReadFromItsFileUndoesAsTheFigureItWasSavedFrom) {
   struct Case {
     const char* what;
     std::vector<Action> made;
     int undos;
+    // The user's fill DEB, the image of ABC by the translation along AD, made before ABC's.
+    bool userImageFirst = false;
+    bool fillCopy = true;
   };
   const Action kOntoThePoints = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AD", "ABC"), 0); };
   const Action kToNewPoints = [](PlaneWindow& w) { ASSERT_EQ(w.TranslateStep("1", "AB", "A-E"), 0); };
@@ -444,6 +452,8 @@ TEST_F(UndoGivesBack, AFigureReadFromItsFileUndoesAsTheFigureItWasSavedFrom) {
       {"the images new points", {kToNewPoints}, 1},
       {"the second of two undone", {kOntoThePoints, kToNewPoints}, 1},
       {"both undone", {kOntoThePoints, kToNewPoints}, 2},
+      {"the user's image-like fill, Fill copy off", {kOntoThePoints}, 1, true, false},
+      {"the user's image-like fill before the copy", {kOntoThePoints}, 1, true, true},
   };
   const std::string path = (folder_ / "figure.kv2").string();
   for (const Case& c : cases) {
@@ -453,7 +463,9 @@ TEST_F(UndoGivesBack, AFigureReadFromItsFileUndoesAsTheFigureItWasSavedFrom) {
       made.FreePoint(p.x, p.y);
     }
     for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_EQ(made.Step(111, {a, b}), 0);
+    if (c.userImageFirst) made.fills.push_back(plane_test::TriangleFill(3, 4, 1));
     made.fills.push_back(plane_test::TriangleFill(0, 1, 2));
+    made.transform.fillCopy = c.fillCopy ? 1 : 0;
     for (const Action& act : c.made) act(made);
     ASSERT_TRUE(plane_test::SaveFigureTo(made, path));
     PlaneWindow read(0);

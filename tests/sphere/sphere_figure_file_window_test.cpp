@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/file_bytes.h"
+#include "kernel/fill_trace_records.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -150,6 +151,42 @@ TEST_F(SphereFileWindow, AReopenedFigureFoldsItsAnglesAsWhenItWasSaved) {
     EXPECT_EQ(opened->angleOptions.anglesCounterclockwise, c.counterclockwise);
     space_file_window::ExpectSavedAgainAlike(*opened, path);
   }
+}
+
+// The fill a rotation copied for its images goes with the rotation's Undo in the figure read back
+// from its file, as in the window it was made in; a whole turn puts the images on the points.
+TEST_F(SphereFileWindow, AReopenedRotationTakesTheFillItCopiedWithItsUndo) {
+  constexpr int kCmdUndo = 98;
+  const std::string path = PathOf("rotated.kvs");
+  std::size_t undone = 0;
+  {
+    FileBall made = EmptyBall();
+    for (const Point3 p : {Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}, Point3{1, 2, 2}})
+      ASSERT_EQ(PointOnTheBall(*made, p), 0);
+    kernel::FillRecord fill;
+    kernel::InitFillRecord(fill);
+    fill.mode = kernel::kFillPolygon;
+    for (std::uint16_t k = 0; k < 3; ++k) fill.vertices[k] = k;
+    fill.vertices[3] = kernel::kFillListEnd;
+    made->fills.push_back(fill);
+    {
+      platform::ScriptedResponder script;
+      script.FillAndPress("ROTDIL", {{212, "D"}, {214, "ABC"}}, 1);
+      ASSERT_EQ(made->RotateDilate("1", "360"), 0);
+    }
+    ASSERT_EQ(made->fills.size(), 2u);
+    SaveAs(*made, path);
+    ASSERT_TRUE(made->DispatchCommand(kCmdUndo));
+    undone = made->fills.size();
+    made->fileMsg.modified = 0;
+  }
+  EXPECT_EQ(undone, 1u);
+  FileBall opened = EmptyBall();
+  ASSERT_EQ(Open(*opened, path), 0);
+  ASSERT_EQ(opened->fills.size(), 2u);
+  ASSERT_TRUE(opened->DispatchCommand(kCmdUndo));
+  EXPECT_EQ(opened->fills.size(), undone);
+  opened->fileMsg.modified = 0;
 }
 
 TEST_F(SphereFileWindow, TextsEvaluatedTextsAndUserFunctionsComeBack) {

@@ -365,6 +365,12 @@ struct Replayed {
   bool standing = true;   // the command is not undone
   // Where replayed_ ended when the command was last undone.
   std::size_t undoneAt = 0;
+  // A command: where its fills begin in the list (it added them after every fill there was), as
+  // the fill edits made since moved them; and whether a fill edit made while it was last undone
+  // acted at or past that place, where the fresh window, which runs the edit with the command
+  // standing, finds the command's own fills.
+  std::size_t fillsAt = 0;
+  bool fillsPassed = false;
   // An edit that took steps away or changed steps that stand.
   bool renumbers = false;
   // A command that gave points that were there other names (Edit > Labels > Swap).
@@ -692,6 +698,7 @@ class WalkRun {
       // A new command puts the undone ones out of reach: they stay out of the fresh window.
       undone_.clear();
       command.steps = after - before;
+      command.fillsAt = fillsBefore;
       replayed_.push_back(std::move(command));
       standing_.push_back(replayed_.size() - 1);
       return;
@@ -717,6 +724,9 @@ class WalkRun {
       ++outcome_.counts.edits;
       outcome_.counts.motions += command.moved.empty() ? 0 : 1;
       command.type = Replayed::Type::Edit;
+      if (command.fillPlace && command.moved.empty()) {
+        FollowFillEdit(command.edit.button == plane::kFillDeleteOne, *command.fillPlace);
+      }
       replayed_.push_back(std::move(command));
       return;
     }
@@ -731,6 +741,7 @@ class WalkRun {
       ++outcome_.counts.takenBack;
       if (g.history().redo.size() == redoBefore + (before - after)) {
         taken.undoneAt = replayed_.size();
+        taken.fillsPassed = false;
         undone_.push_back(last);
         Log(name + " took back " + Describe(window, taken.command) + " (to redo)");
       } else {
@@ -746,6 +757,25 @@ class WalkRun {
     command.renumbers = true;
     standing_.clear();
     replayed_.push_back(std::move(command));
+  }
+
+  // A fill made or deleted at `place`: the fills of the commands after it move, and an undone
+  // command's fills are passed when it acted at or past where they come back (or when more than one
+  // command is undone, whose fills the fresh window has in between).
+  void FollowFillEdit(bool deletes, std::size_t place) {
+    const auto moves = [&](const Replayed& r) { return deletes ? place < r.fillsAt : place <= r.fillsAt; };
+    for (const std::size_t at : standing_) {
+      Replayed& r = replayed_[at];
+      if (moves(r)) r.fillsAt = deletes ? r.fillsAt - 1 : r.fillsAt + 1;
+    }
+    for (const std::size_t at : undone_) {
+      Replayed& r = replayed_[at];
+      if (undone_.size() > 1 || !moves(r)) {
+        r.fillsPassed = true;
+      } else {
+        r.fillsAt = deletes ? r.fillsAt - 1 : r.fillsAt + 1;
+      }
+    }
   }
 
   // The names of the points, "" for a slot without a point.
@@ -800,6 +830,7 @@ class WalkRun {
       }
       command.standing = false;
       command.undoneAt = replayed_.size();
+      command.fillsPassed = false;
       undone_.push_back(standing_.back());
       standing_.pop_back();
       Log("Undo " + Describe(window, command.command));
@@ -836,6 +867,13 @@ class WalkRun {
       return r.type == Replayed::Type::Drag || !r.moved.empty();
     });
     if (onlySteps && !moved && fillSince && fillsOnly) return;
+    // Fill edits between the command and its Undo ran on the same list in both windows; the Redo
+    // gives its fills back among those that stayed, where the fresh window has them as long as no
+    // fill edit while it was undone acted at or past them.
+    const bool stepsAndFills = std::all_of(begin + static_cast<std::ptrdiff_t>(at) + 1, undoneAt, [](const Replayed& r) {
+      return r.type == Replayed::Type::Steps || (r.type == Replayed::Type::Edit && r.moved.empty() && r.fillPlace.has_value());
+    });
+    if (stepsAndFills && !moved && fillSince && fillsOnly && !command.fillsPassed) return;
     if (onlySteps && !moved && !fillSince) {
       MoveToEnd(at);
       return;

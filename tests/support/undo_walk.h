@@ -24,7 +24,9 @@
 // came between the command and its Undo, or points moved since), the sequence is not compared.
 // Fill edits are the exception: Redo gives the step back with the fills it made then, so the fresh
 // window makes the command where it was made and the fill edits after it, each making or deleting
-// its fill at the place in the list where it did in the walk.
+// its fill at the place in the list where it did in the walk. Fill edits may also come between the
+// command and its Undo: Redo puts its fills back among those that stayed, as the fresh window has
+// them while no fill edit made meanwhile acted at or past their place.
 
 #include <cstdint>
 #include <filesystem>
