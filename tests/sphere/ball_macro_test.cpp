@@ -60,6 +60,8 @@ int ClickOn(sphere::TGeomSWin& w, int kind, int a, int b, Real u) {
     kernel::ConstructionRecord& step =
         w.history().BeginStep(static_cast<kernel::StepKind>(kind), static_cast<std::int16_t>(a),
                               static_cast<std::int16_t>(b), static_cast<std::int16_t>(object));
+    // Where a click leaves it, and in the step.
+    t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = clickedParameters.front();
     engine::CarryParameter(step, clickedParameters.front());
     clickedParameters.pop_front();
     return w.RunNewStep();
@@ -155,41 +157,45 @@ TEST_F(BallMacroTest, EachKindComesOutAsTheCommandRunDirectly) {
     SCOPED_TRACE(c.what);
     const std::size_t base = target->history().steps.size();
     const std::uint32_t baseId = target->history().LastStepId();
-    std::vector<int> tg;
-    for (const Point3& p : given) tg.push_back(Free(*target, p));
-    const std::size_t from = target->history().steps.size();
+    // Each case on its own: a failed one leaves the next its own target.
+    [&] {
+      std::vector<int> tg;
+      for (const Point3& p : given) tg.push_back(Free(*target, p));
+      const std::size_t from = target->history().steps.size();
 
-    macro->ClearFigure();
-    clickedParameters.clear();
-    Free(*macro, {-0.6L, 0.2L, 0.7L});
-    std::vector<int> mg;
-    for (const Point3& p : given) mg.push_back(Free(*macro, {p.y, p.x, p.z + 0.1L}));
-    const auto first = static_cast<std::int16_t>(macro->history().steps.size());
-    ASSERT_EQ(c.build(*macro, mg), 0) << "in the macro window";
-    const auto last = static_cast<std::int16_t>(macro->history().steps.size() - 1);
-    macro->macroInputs.assign(mg.begin(), mg.end());
-    macro->macroInputs.push_back(-1);
-    macro->macroCaption = "macro";
-    macro->SetMacroStepRange({first, last});
+      macro->ClearFigure();
+      clickedParameters.clear();
+      Free(*macro, {-0.6L, 0.2L, 0.7L});
+      std::vector<int> mg;
+      for (const Point3& p : given) mg.push_back(Free(*macro, {p.y, p.x, p.z + 0.1L}));
+      const auto first = static_cast<std::int16_t>(macro->history().steps.size());
+      ASSERT_EQ(c.build(*macro, mg), 0) << "in the macro window";
+      const auto last = static_cast<std::int16_t>(macro->history().steps.size() - 1);
+      macro->macroInputs.assign(mg.begin(), mg.end());
+      macro->macroInputs.push_back(-1);
+      macro->macroCaption = "macro";
+      macro->SetMacroStepRange({first, last});
 
-    std::string names;
-    for (const int p : tg) names += Name(*target, p);
-    ScriptedResponder script;
-    script.FillAndPress("ONEINPUT", {{211, names}}, platform::IDOK);
-    ASSERT_EQ(macro->ApplyCommand(false, false), 0);
-    EXPECT_TRUE(script.Unexpected().empty());
-    const Figure applied(*target, from);
-    ASSERT_EQ(macro->UndoMacro(), 0);
-    ASSERT_EQ(c.build(*target, tg), 0) << "the command itself";
-    const Figure direct(*target, from);
-    EXPECT_EQ(applied.kinds, direct.kinds);
-    EXPECT_EQ(applied.ends, direct.ends);
-    EXPECT_EQ(applied.exists, direct.exists);
-    for (std::size_t i = 0; i < direct.at.size() && i < applied.at.size(); ++i) {
-      EXPECT_NEAR(static_cast<double>(applied.at[i].x), static_cast<double>(direct.at[i].x), 1e-9) << "point " << i;
-      EXPECT_NEAR(static_cast<double>(applied.at[i].y), static_cast<double>(direct.at[i].y), 1e-9) << "point " << i;
-      EXPECT_NEAR(static_cast<double>(applied.at[i].z), static_cast<double>(direct.at[i].z), 1e-9) << "point " << i;
-    }
+      std::string names;
+      for (const int p : tg) names += Name(*target, p);
+      ScriptedResponder script;
+      script.FillAndPress("ONEINPUT", {{211, names}}, platform::IDOK);
+      ASSERT_EQ(macro->ApplyCommand(false, false), 0);
+      EXPECT_TRUE(script.Unexpected().empty());
+      const Figure applied(*target, from);
+      ASSERT_EQ(macro->UndoMacro(), 0);
+      ASSERT_EQ(c.build(*target, tg), 0) << "the command itself";
+      const Figure direct(*target, from);
+      EXPECT_EQ(applied.kinds, direct.kinds);
+      EXPECT_EQ(applied.ends, direct.ends);
+      EXPECT_EQ(applied.exists, direct.exists);
+      for (std::size_t i = 0; i < direct.at.size() && i < applied.at.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(applied.at[i].x), static_cast<double>(direct.at[i].x), 1e-9) << "point " << i;
+        EXPECT_NEAR(static_cast<double>(applied.at[i].y), static_cast<double>(direct.at[i].y), 1e-9) << "point " << i;
+        EXPECT_NEAR(static_cast<double>(applied.at[i].z), static_cast<double>(direct.at[i].z), 1e-9) << "point " << i;
+      }
+    }();
+    macro->applyMarks.clear();
     target->DropStepsAfter(baseId);
     ASSERT_EQ(target->history().steps.size(), base);
   }
