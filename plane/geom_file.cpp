@@ -279,6 +279,8 @@ int TGeomEWin::ReadData() {
   if (result != 0) return result;
   HideLinkedWindows();
   TakeFigureFile(file);
+  // A measurement colour the file gives the background too would hide every new measurement.
+  AvoidBackgroundColor(kTextColorRole);
   ReplayConstruction(true);
   FindFillOwners();
   // The texts tied to the frame stand where they stood in the saved view.

@@ -173,8 +173,23 @@ int TGeomDWin::SetGridCoordinates(std::string& x, std::string& y, const std::str
 }
 
 void TGeomDWin::CmGridCoordinates() {
-  TEdGridDlg dialog(this);
-  dialog.Execute();
+  // The coordinates asked for are read off the axes: a figure shown without them gets them for as
+  // long as the dialog runs.
+  const bool axesHidden = axes.axesShown == 0;
+  const auto showAxes = [this](std::uint8_t shown) {
+    axes.axesShown = shown;
+    InvalidateBuffer(shell::kBackgroundBitmap);
+    Invalidate(false);
+  };
+  if (axesHidden) {
+    showAxes(1);
+    UpdateNow();
+  }
+  {
+    TEdGridDlg dialog(this);
+    dialog.Execute();
+  }
+  if (axesHidden && !IsDestroyed()) showAxes(0);
 }
 
 }  // namespace plane

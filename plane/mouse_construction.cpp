@@ -2,6 +2,7 @@
 // the object under it, or at the crossing of two objects), segments, rays, lines and circles
 // dragged from point to point over a rubber band, and the coordinate editor or the deletion of
 // the point under the right button.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -184,7 +185,8 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
     std::string second;
     t.LineName(lines.first, first);
     t.LineName(lines.second, second);
-    result = DoLineIntersection(first, second);
+    // Lines that meet at a point of both are answered by naming it: nothing more is made.
+    result = std::max(DoLineIntersection(first, second), 0);
   } else if (lines.Any() && circles.Any()) {
     result = NewLineCircleIntersection(lines.first, circles.first);
   } else if (circles.second >= 0) {

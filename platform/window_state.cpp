@@ -1,5 +1,10 @@
 #include "platform/window_state.h"
 
+#include <algorithm>
+
+#include <QLayout>
+#include <QWindow>
+
 #include "platform/frame_window_impl.h"
 
 namespace platform {
@@ -17,6 +22,22 @@ WindowRect NormalPlacement(const FrameWindow& window) {
     }
   }
   return window.Placement();
+}
+
+void SetMinimumClientHeight(FrameWindow& window, int height) {
+  FrameWindowImpl* impl = ImplOf(&window);
+  if (!impl || !impl->client) return;
+  impl->client->setMinimumHeight(std::max(height, 0));
+  // The frame's own limit follows its layout: the menu bar and this client height.
+  if (QLayout* layout = impl->frame->layout()) layout->activate();
+}
+
+int MinimumClientHeightShown(const FrameWindow& window) {
+  FrameWindowImpl* impl = ImplOf(const_cast<FrameWindow*>(&window));
+  if (!impl || !impl->client || !impl->frame) return 0;
+  const QWindow* native = impl->frame->windowHandle();
+  if (!native) return 0;
+  return native->minimumSize().height() - (impl->frame->height() - impl->client->height());
 }
 
 }  // namespace platform

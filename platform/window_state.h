@@ -10,4 +10,10 @@ namespace platform {
 
 WindowRect NormalPlacement(const FrameWindow& window);
 
+// The smallest client height the window keeps. The window manager is told, so that an edge the
+// user drags stops there as it does for a size the program sets; 0 lifts the limit.
+void SetMinimumClientHeight(FrameWindow& window, int height);
+// The least client height the window manager is told the window takes (0 before it is created).
+int MinimumClientHeightShown(const FrameWindow& window);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/dc.h"
+#include "platform/window_state.h"
 #include "resources/resource_library.h"
 
 namespace shell {
@@ -26,6 +27,8 @@ void TPreWin::SetupWindow() {
   const platform::Color background = platform::Color::FromColorRef(Color(preWin.roles[0]));
   SetBackgroundColor(background.r, background.g, background.b);
   MakeClientRegion();
+  // The window manager keeps a dragged edge from making the client area lower than this.
+  platform::SetMinimumClientHeight(*this, kMinimumClientHeight);
 }
 
 kernel::ColorRef TPreWin::Color(int i) const { return kernel::ColourOfRole(preWin.colors, i); }

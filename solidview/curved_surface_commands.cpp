@@ -95,11 +95,12 @@ void TGeomRWin::RunCurvedSurfaceCommand(const CurvedSurfaceCommand& row) {
       break;
   }
   if (answer != platform::IDOK) return;
-  // Every number these steps read is a radius, a height or a height's share of the diameter.
-  for (const int field : row.texts) {
-    if (field < 0) continue;
-    const std::string& text = texts[static_cast<std::size_t>(field)];
-    if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {text})) {
+  // Each number is read as what it is to the step (a radius, a height, a height's share of the
+  // diameter).
+  for (std::size_t i = 0; i < row.texts.size(); ++i) {
+    if (row.texts[i] < 0) continue;
+    const std::string& text = texts[static_cast<std::size_t>(row.texts[i])];
+    if (const int code = engine::CheckTypedValues(stepEngine, row.quantities[i], {text})) {
       Msg(code);
       return;
     }

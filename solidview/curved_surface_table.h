@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/typed_values.h"
 #include "solidview/command_table.h"
 
 namespace solidview {
@@ -55,6 +56,12 @@ struct CurvedSurfaceCommand {
   int points = 0;
   int elements = 0;
   AfterStep after = AfterStep::kUpdated;
+  // What each of the step's three texts holds: a length (a radius, or a segment's share of the
+  // diameter) or, for the height and the second radius of a cylinder, frustum or cone, a number of
+  // any sign, which the step itself refuses where it builds nothing (a height of no size, a
+  // negative second radius).
+  std::array<engine::TypedQuantity, 3> quantities{engine::TypedQuantity::kLength, engine::TypedQuantity::kLength,
+                                                  engine::TypedQuantity::kLength};
 };
 
 namespace curved_table {
@@ -65,6 +72,9 @@ constexpr CurvedField Text(const char* t) { return {FieldFill::kText, t}; }
 constexpr CurvedField kSecondToLast{FieldFill::kSecondToLastPoint, ""};
 constexpr CurvedField kLast{FieldFill::kLastPoint, ""};
 constexpr int kOneValuePrompt = 169;  // "radius"
+// A radius, then a height and a second radius of any sign.
+constexpr std::array<engine::TypedQuantity, 3> kRadiusHeightRadius{
+    engine::TypedQuantity::kLength, engine::TypedQuantity::kSigned, engine::TypedQuantity::kSigned};
 
 }  // namespace curved_table
 
@@ -75,14 +85,14 @@ inline constexpr std::array<CurvedSurfaceCommand, kCurvedSurfaceCommandCount> kC
     // Units > Surface: a unit with points of its own.
     {kCmdUnitCylinder, CurvedDialog::kFields, "CYLI", 0, {curved_table::Text("1.00"), curved_table::Text("2.00")},
      351, 4, {curved_table::Fixed(0), curved_table::Fixed(-1), curved_table::Fixed(-1), curved_table::Fixed(4)},
-     {0, 1, -1}, false, 4, 3, AfterStep::kUpdated},
+     {0, 1, -1}, false, 4, 3, AfterStep::kUpdated, curved_table::kRadiusHeightRadius},
     {kCmdUnitFrustum, CurvedDialog::kFields, "FRUS", 0,
      {curved_table::Text("2.00"), curved_table::Text("3.00"), curved_table::Text("1.00")},
      351, 4, {curved_table::Fixed(1), curved_table::Fixed(-1), curved_table::Fixed(-1), curved_table::Fixed(4)},
-     {0, 1, 2}, false, 4, 3, AfterStep::kUpdated},
+     {0, 1, 2}, false, 4, 3, AfterStep::kUpdated, curved_table::kRadiusHeightRadius},
     {kCmdUnitCone, CurvedDialog::kFieldsAndCheck, "CONE", 0, {curved_table::Text("1.00"), curved_table::Text("2.00")},
      351, 4, {curved_table::Fixed(2), curved_table::Fixed(-1), curved_table::Fixed(-1), curved_table::Fixed(3)},
-     {0, 1, -1}, false, 3, 2, AfterStep::kUpdated},
+     {0, 1, -1}, false, 3, 2, AfterStep::kUpdated, curved_table::kRadiusHeightRadius},
     {kCmdUnitDisk, CurvedDialog::kOneValue, "", 725, {curved_table::Text("1.00")},
      360, 3, {curved_table::Fixed(-1), curved_table::Fixed(-1), curved_table::Fixed(3)},
      {0, -1, -1}, false, 3, 1, AfterStep::kUpdated},
@@ -100,7 +110,7 @@ inline constexpr std::array<CurvedSurfaceCommand, kCurvedSurfaceCommandCount> kC
     {kCmdFrustum, CurvedDialog::kFields, "FRUST", 0,
      {curved_table::kSecondToLast, curved_table::Text("1.00"), curved_table::kLast, curved_table::Text("2.00")},
      351, 4, {curved_table::Fixed(1), curved_table::Field(0), curved_table::Field(2), curved_table::Fixed(2)},
-     {1, -1, 3}, true, 2, 3, AfterStep::kMeasured},
+     {1, -1, 3}, true, 2, 3, AfterStep::kMeasured, curved_table::kRadiusHeightRadius},
     {kCmdCone, CurvedDialog::kFields, "CONEY", 0,
      {curved_table::kSecondToLast, curved_table::Text("2.00"), curved_table::kLast},
      351, 4, {curved_table::Fixed(2), curved_table::Field(0), curved_table::Field(2), curved_table::Fixed(1)},

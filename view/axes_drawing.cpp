@@ -37,6 +37,17 @@ bool WalkableRange(std::int32_t first, std::int32_t last, int pixels) {
   return static_cast<long long>(last) - first <= 2LL * pixels + 16;
 }
 
+// A scale label placed by its alignments at its anchor: a target that sets texts itself takes the
+// anchor's world place, the others the pixel it falls on.
+void PutScaleLabel(FigurePainter& painter, const Point2& anchor, PointI pixel, std::string_view text, int h, int v,
+                   std::optional<kernel::ColorRef> background) {
+  if (painter.SetsTextsItself()) {
+    painter.TextAtPoint(anchor, text, h, v);
+  } else {
+    painter.Text(pixel, text, h, v, background);
+  }
+}
+
 }  // namespace
 
 // Pens, fonts and colours of one pass over the frame.
@@ -133,7 +144,7 @@ void TQELWing::DrawXAxis(FigurePainter& painter, const AxisInk& ink) {
     const Real x = axes.gridOriginX + i * axes.gridSpacingX;
     if (ticks && (std::fabs(x) > kZero || kind == 1)) {
       const int px = XToScreen(x);
-      painter.PixelSegment({px, y0 + p}, {px, y0 - p - 1});
+      painter.Tick({x, -t}, {x, t}, {px, y0 + p}, {px, y0 - p - 1});
     }
     if (axes.xLabelsInAxisPass && (drawn || ink.border) && i % freq == 0 && (std::fabs(x) > kZero || !otherAxis)) {
       const Point2 anchor{x, ink.border ? box.ymin : -t};
@@ -185,7 +196,7 @@ void TQELWing::DrawYAxis(FigurePainter& painter, const AxisInk& ink) {
     const Real y = axes.gridOriginY + i * axes.gridSpacingY;
     if (ticks && (std::fabs(y) > kZero || kind == 2)) {
       const int py = YToScreen(y);
-      painter.PixelSegment({x0 - p, py}, {x0 + p + 1, py});
+      painter.Tick({-t, y}, {t, y}, {x0 - p, py}, {x0 + p + 1, py});
     }
     if (axes.yLabelsInAxisPass && (drawn || ink.border) && i % freq == 0 && (std::fabs(y) > kZero || !otherAxis)) {
       const Point2 anchor{ink.border ? box.xmin : -t, y};
@@ -242,10 +253,11 @@ void TQELWing::DrawTickLabel(FigurePainter& painter, Real x, Point2 anchor, bool
   anchor.y += kLabelGap * dir * mapping.unitsPerPixelY;
   std::string text = XTickText(painter, x);
   if (!axes.opaqueLabels) background.reset();
+  const Point2 at = anchor;
   const PointI pixel{XToScreen(anchor.x), YToScreen(anchor.y)};
   PixelBox rect;
   if (!PlaceLabel(painter, text, anchor, 0, dir, rect)) return;
-  painter.Text(pixel, text, 0, dir, background);
+  PutScaleLabel(painter, at, pixel, text, 0, dir, background);
 }
 
 void TQELWing::DrawYTickLabel(FigurePainter& painter, Real y, Point2 anchor, bool border,
@@ -255,10 +267,11 @@ void TQELWing::DrawYTickLabel(FigurePainter& painter, Real y, Point2 anchor, boo
   anchor.x += kLabelGap * dir * mapping.unitsPerPixelX;
   std::string text = YTickText(painter, y);
   if (!axes.opaqueLabels) background.reset();
+  const Point2 at = anchor;
   const PointI pixel{XToScreen(anchor.x), YToScreen(anchor.y)};
   PixelBox rect;
   if (!PlaceLabel(painter, text, anchor, dir, 0, rect)) return;
-  painter.Text(pixel, text, dir, 0, background);
+  PutScaleLabel(painter, at, pixel, text, dir, 0, background);
 }
 
 namespace {
@@ -292,10 +305,13 @@ void TQELWing::DrawScaleLabels(FigurePainter& painter) {
   if (!axes.yLabelsInAxisPass) DrawYScaleLabels(painter, ink);
   if (axes.originLetter && !ink.border) {
     std::string text = "O";
-    Point2 at{-axes.tickHalfX, -axes.tickHalfY};
-    const PointI pixel{XToScreen(at.x), YToScreen(at.y)};
+    const Point2 origin{-axes.tickHalfX, -axes.tickHalfY};
+    const PointI pixel{XToScreen(origin.x), YToScreen(origin.y)};
+    Point2 at = origin;
     PixelBox rect;
-    if (PlaceLabel(painter, text, at, -1, -1, rect)) painter.Text(pixel, text, -1, -1, ink.labelBackground);
+    if (PlaceLabel(painter, text, at, -1, -1, rect)) {
+      PutScaleLabel(painter, origin, pixel, text, -1, -1, ink.labelBackground);
+    }
   }
   painter.Restore();
   if (axes.opaqueLabels) DrawAxisNames(painter);

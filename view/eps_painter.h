@@ -35,6 +35,11 @@ class EpsPainter : public ExportFilePainter {
 
  protected:
   bool DoSegment(const kernel::Point2& p, const kernel::Point2& q, bool clip) override;
+  // A tick at its world place.
+  void DoTick(const kernel::Point2& p, const kernel::Point2& q, platform::PointI /*a*/,
+              platform::PointI /*b*/) override {
+    DoSegment(p, q, false);
+  }
   void DoPolyline(std::span<const kernel::Point2> points) override;
   void DoFlaggedPolyline(std::span<const kernel::Point2> points, std::span<const std::uint8_t> flags,
                          int mode) override;

@@ -46,6 +46,8 @@ bool FigurePainter::Segment(const Point2& p, const Point2& q, bool clip) { retur
 
 void FigurePainter::PixelSegment(PointI a, PointI b) { DoPixelSegment(a, b); }
 
+void FigurePainter::Tick(const Point2& p, const Point2& q, PointI a, PointI b) { DoTick(p, q, a, b); }
+
 void FigurePainter::PixelPolyline(std::span<const PointI> points) {
   if (points.size() >= 2) DoPixelPolyline(points);
 }

@@ -141,6 +141,9 @@ class FigurePainter {
   // it is in view (then nothing is drawn).
   bool Segment(const kernel::Point2& p, const kernel::Point2& q, bool clip);
   void PixelSegment(platform::PointI a, platform::PointI b);
+  // A tick mark of the axes: the segment pq of the world, stroked on the screen as the pixel
+  // segment ab of the same place (a fixed length in whole pixels).
+  void Tick(const kernel::Point2& p, const kernel::Point2& q, platform::PointI a, platform::PointI b);
   // Open polylines of at least two points.
   void Polyline(std::span<const kernel::Point2> points);
   // An open polyline through pixels (at least two), for a caller that asked JoinsSegmentsExactly.
@@ -235,6 +238,11 @@ class FigurePainter {
   virtual bool DoSegment(const kernel::Point2& p, const kernel::Point2& q, bool clip) = 0;
   // Default: the world segment between the two pixels, not clipped.
   virtual void DoPixelSegment(platform::PointI a, platform::PointI b);
+  // Default: the pixel segment; the writers of world coordinates take the world segment.
+  virtual void DoTick(const kernel::Point2& /*p*/, const kernel::Point2& /*q*/, platform::PointI a,
+                      platform::PointI b) {
+    DoPixelSegment(a, b);
+  }
   // Default: one clipped segment after another.
   virtual void DoPolyline(std::span<const kernel::Point2> points);
   // Default: one pixel segment after another.

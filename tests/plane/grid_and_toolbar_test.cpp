@@ -7,6 +7,8 @@
 #include "engine/windows/tool_dlg.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
 
@@ -63,6 +65,39 @@ TEST_F(GridAndToolbar, TheCoordinatesDialogMovesAPointAndTakesTheLastMoveBack) {
   EXPECT_TRUE(script.Unexpected().empty());
   EXPECT_EQ(script.Messages(), (std::vector<std::string>{"no more room", "could not find"}));
   EXPECT_TRUE(w.IsModified());
+}
+
+// The coordinates are read off the axes: a figure shown without them gets them while the dialog
+// runs, and is shown without them again once it is closed.
+TEST_F(GridAndToolbar, TheCoordinatesDialogRunsOverTheAxes) {
+  PlaneWindow w(0);
+  w.FreePoint(1, 1);
+  w.FreePoint(-2, 1);
+  if (w.axes.axesShown) w.ToggleAxes();
+  // The pixels of the axis colour on the row of the x axis.
+  const auto axisPixels = [&w] {
+    w.UpdateNow();
+    platform::Bitmap shown(w.ClientWidth(), w.ClientHeight());
+    EXPECT_TRUE(shown.CopyFrom(*w.GetDC(), {0, 0, shown.width(), shown.height()}));
+    platform::PointI origin;
+    w.WorldToPixel({0, 0}, origin);
+    const platform::Color axis = platform::Color::FromColorRef(w.Color(w.preWin.roles[3]));
+    int n = 0;
+    for (int x = 0; x < shown.width(); ++x) n += shown.GetPixel(x, origin.y) == axis;
+    return n;
+  };
+  ASSERT_EQ(axisPixels(), 0);
+  int during = 0;
+  platform::ScriptedResponder script;
+  script.OnDialog("GRIDEDIT", [&](platform::Dialog& d) {
+    during = axisPixels();
+    d.PressButton(2);
+  });
+  w.DispatchCommand(plane::kCmdGridCoordinates);
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_GT(during, w.ClientWidth() / 2);
+  EXPECT_EQ(w.axes.axesShown, 0);
+  EXPECT_EQ(axisPixels(), 0);
 }
 
 TEST_F(GridAndToolbar, TheToolbarShowsAndSetsTheMode) {

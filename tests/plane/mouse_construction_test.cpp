@@ -100,6 +100,25 @@ TEST_F(MouseConstruction, TheRightButtonMakesFreePointsPointsOnLinesAndIntersect
   EXPECT_EQ(w.tables().last_point, before + 2);
 }
 
+// Between two segments that start at one point the right button names that point as their
+// meeting and makes nothing: no intersection and no free point beside it.
+TEST_F(MouseConstruction, TheRightButtonBetweenLinesMeetingAtAPointOnlyNamesIt) {
+  FixedView w;
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(3, 1);
+  const int c = w.FreePoint(3, -1);
+  ASSERT_EQ(w.Step(111, {b, a, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(111, {a, c, -1, 0, 0, 0}), 0);
+  const std::size_t steps = w.history().steps.size();
+  platform::ScriptedResponder script;
+  script.AnswerMessage(platform::IDOK);
+  const platform::PointI at = w.Pixel(0, 0);
+  w.Click(platform::MouseButton::Right, {at.x + 6, at.y});
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"lines meet at A"}));
+  EXPECT_EQ(w.history().steps.size(), steps);
+  EXPECT_EQ(w.tables().last_point, c);
+}
+
 TEST_F(MouseConstruction, TheRightButtonOnAPointEditsOrDeletesIt) {
   FixedView w;
   w.RightClick(1, 1);

@@ -406,6 +406,27 @@ TEST_F(PlaneFileTest, TextsOfFilesBeforeVersion62TakeTheWindowsTextColourAndFont
   }
 }
 
+// A file whose measurement colour is its background colour opens with that colour moved off the
+// background, so that the measurements made next can be read.
+TEST_F(PlaneFileTest, AMeasurementColourOfTheBackgroundIsMovedOffItOnReading) {
+  const std::string path = (folder_ / "unseen.kv2").string();
+  {
+    PlaneWindow w(0);
+    w.FreePoint(0, 0);
+    w.preWin.roles[engine::TGeomWin::kTextColorRole] = w.preWin.roles[0];
+    SaveAs(w, path);
+    w.Destroy();
+  }
+  PlaneWindow reader(0);
+  ASSERT_TRUE(Open(reader, path));
+  const auto& roles = reader.preWin.roles;
+  EXPECT_NE(roles[engine::TGeomWin::kTextColorRole], roles[0]);
+  reader.AddTextItem("AB = ", 0, true);
+  ASSERT_EQ(reader.textItems.measurements.size(), 1u);
+  EXPECT_NE(reader.textItems.measurements[0].color, reader.Color(roles[0]));
+  reader.Destroy();
+}
+
 TEST_F(PlaneFileTest, MeasurementsAreEvaluatedAgainOnReadingAndOldFilesCountAsChanged) {
   const std::string path = (folder_ / "measured.kv2").string();
   {

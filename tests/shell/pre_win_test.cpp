@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/dc.h"
 #include "platform/scripted_responder.h"
+#include "platform/window_state.h"
 
 using namespace shell;
 using platform::ScriptedResponder;
@@ -161,6 +162,14 @@ TEST(PreWin, AClientAreaDraggedTooLowSpringsBackToForty) {
   EXPECT_LT(window.ClientHeight(), 100);
   EXPECT_EQ(window.ClientWidth(), 200);
   EXPECT_EQ(window.preWin.bufferValid, (std::array<LevelState, 3>{kLevelKept, kLevelStale, kLevelKept}));
+}
+
+// While the user drags an edge the window manager sizes the window and takes no size the window
+// sets: it is told the least client height, so the edge stops there.
+TEST(PreWin, TheWindowManagerIsToldTheLeastClientHeight) {
+  TPreWin window(nullptr, "w");
+  ShowSized(window, 200, 100);
+  EXPECT_EQ(platform::MinimumClientHeightShown(window), kMinimumClientHeight);
 }
 
 TEST(PreWin, DefaultBitmapNames) {

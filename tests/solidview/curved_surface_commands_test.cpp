@@ -174,6 +174,9 @@ TEST_F(CurvedSurfaceCommands, AFailingStepLeavesThePointsAndTheSerialCounterAsTh
   for (const auto& [command, dialog, texts, message] :
        std::vector<std::tuple<int, std::string, std::map<int, std::string>, std::string>>{
            {631, "CONE", {{211, "0"}}, "positive value?"},
+           {632, "CYLI", {{212, "0"}}, "positive value?"},
+           {635, "FRUS", {{213, "-1"}}, "positive value?"},
+           {636, "FRUST", {{214, "-0.5"}}, "positive value?"},
            {631, "CONE", {{212, "x+"}}, "cannot understand"},
            {622, "CONEY", {{213, "Q7"}}, "could not find"},
        }) {
@@ -188,6 +191,33 @@ TEST_F(CurvedSurfaceCommands, AFailingStepLeavesThePointsAndTheSerialCounterAsTh
   std::string name;
   w->tables().GetPointName(points + 1, name);
   EXPECT_EQ(name, "E");
+}
+
+// A unit given a negative height hangs below its base point; a frustum whose second radius is 0
+// comes to a point. Both are built as typed.
+TEST_F(CurvedSurfaceCommands, NegativeHeightsAndAFrustumEndingInAPointAreBuilt) {
+  const struct {
+    int command;
+    const char* dialog;
+    std::map<int, std::string> texts;
+    int elements;
+    double rise;  // from the unit's base point to its other end; 0 for a solid on given points
+  } cases[] = {
+      {632, "CYLI", {{212, "-2"}}, 3, -2},  {631, "CONE", {{212, "-1.5"}}, 2, -1.5},
+      {635, "FRUS", {{212, "-3"}}, 3, -3},  {635, "FRUS", {{213, "0"}}, 3, 3},
+      {636, "FRUST", {{214, "0"}}, 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    CurvedWindowPtr w = TwoPointWindow();
+    EXPECT_TRUE(Run(*w, c.command, c.dialog, c.texts).empty());
+    ASSERT_EQ(w->history().steps.size(), 1u);
+    EXPECT_EQ(w->solid().last_surface, c.elements - 1);
+    if (c.rise != 0) {
+      const auto& xyz = w->tables().xyz;
+      EXPECT_NEAR(static_cast<double>(xyz[3].z - xyz[2].z), c.rise, 1e-15);
+    }
+  }
 }
 
 TEST_F(CurvedSurfaceCommands, TheSphereInAConeIsProposedOnTheFirstCone) {

@@ -93,7 +93,7 @@ const TypedField kTypedFields[] = {
     {"array of spheres radius", true, Modal(kTypedSphereArrayCmd, "SPHLATT", 212)},
     {"regular polygon edge", true, Modal(kTypedRegularPolygonCmd, "REGPOLY", 212)},
     {"unit cylinder radius", true, Modal(solidview::kCmdUnitCylinder, "CYLI", 211)},
-    {"unit cylinder height", true, Modal(solidview::kCmdUnitCylinder, "CYLI", 212)},
+    {"unit cylinder height", false, Modal(solidview::kCmdUnitCylinder, "CYLI", 212)},  // below its base too
     {"prism edge", true, Staying(Unit::kPrism, 212)},
     {"prism height", true, Staying(Unit::kPrism, 213)},
     {"pyramid edge", true, Staying(Unit::kPyramid, 212)},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,51 @@ TEST(Axes, EpsAndPiCTeXCarryTheSectionCommentsInOrder) {
   EXPECT_EQ(at, (std::vector<long>{-1, -1, -1, -1, at[4], at[5], -1, -1}));
   EXPECT_GE(at[4], 0);
   EXPECT_GT(at[5], at[4]);
+  w.Destroy();
+}
+
+// The screen strokes a tick on the pixel its place falls on; the text exports write the ticks
+// and their scale labels at their places in the world, which in a window of this size lie
+// between pixels.
+TEST(Axes, ExportsWriteTicksAndScaleLabelsAtTheirWorldPlaces) {
+  GridWindow w(433, 301);
+  Reset(w);
+  w.axes.scaleNumbers = 3;  // x and y scales
+  // The PiCTeX rules of the ticks and the places of the labels, as TeX reads them.
+  StringOutput tex;
+  {
+    PiCTeXPainter painter(w.mapping, tex, PiCTeXPicture{});
+    w.DrawAxes(painter);
+    w.DrawScaleLabels(painter);
+  }
+  const std::string& t = tex.text();
+  const std::size_t xTicks = t.find("% x-ticks begin");
+  const std::size_t yTicks = t.find("% y-ticks begin");
+  ASSERT_NE(xTicks, std::string::npos);
+  ASSERT_NE(yTicks, std::string::npos);
+  EXPECT_NE(t.find("\\putrule from -4.00000 -0.11586 to -4.00000 0.11586", xTicks), std::string::npos) << t;
+  EXPECT_NE(t.find("\\putrule from -0.11574 -3.00000 to 0.11574 -3.00000", yTicks), std::string::npos) << t;
+  EXPECT_NE(t.find("-4$} [t] at -4.00000 "), std::string::npos) << t;
+  EXPECT_NE(t.find("-3$} [r] at -0.20833 -3.00000"), std::string::npos) << t;
+
+  // The EPS strokes of the ticks at x = -4 and y = -3, on the page.
+  StringOutput eps;
+  std::string xTick;
+  std::string yTick;
+  {
+    EpsPainter painter(eps, w.mapping, VectorExportSettings{});
+    w.DrawAxes(painter);
+    const auto xy = [&painter](Point2 p) {
+      const Point2 page = painter.PagePoint(p);
+      char text[64];
+      std::snprintf(text, sizeof text, "%.3f %.3f moveto", static_cast<double>(page.x), static_cast<double>(page.y));
+      return std::string(text);
+    };
+    xTick = xy({-4, -w.axes.tickHalfY});
+    yTick = xy({-w.axes.tickHalfX, -3});
+  }
+  EXPECT_NE(eps.text().find(xTick), std::string::npos) << xTick << "\n" << eps.text();
+  EXPECT_NE(eps.text().find(yTick), std::string::npos) << yTick << "\n" << eps.text();
   w.Destroy();
 }
 
