@@ -348,6 +348,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
 int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKept kept) {
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();
+  executors_->KeepWindowSettings(*history.pending());
   history.current = history.pending();
   building = 1;
   const int result = RedoStep(out);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/step_operations.h"
+#include "kernel/construction_record.h"
 #include "kernel/real.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ class StepExecutors {
 
   // Evaluates a typed number of a step; 0 (or below) on success, else a message number.
   virtual int EvaluateText(std::string& text, kernel::Real& value);
+
+  // What a new step keeps of the window's settings as its own, written into it by its kind just
+  // before it first runs, whichever command, macro or attachment made it: the pen or colour its
+  // copies take, say. A step read from a file or run again keeps what it holds. Nothing here.
+  virtual void KeepWindowSettings(kernel::ConstructionRecord& /*step*/) {}
 
   // The engine these operations work on; set by StepEngine::SetExecutors.
   StepEngine* engine() const { return engine_; }

@@ -111,9 +111,6 @@ class TGeom11Win : public engine::TGeom10Win {
   // the name it was opened with, unsaved.
   void NewFigure() override;
 
-  // The line attributes new sides and circles take (colour, thickness, style as records hold them).
-  kernel::LinePen currentLinePen{0, 1, 0};
-
   // --- Unit and random figures (unit_commands.cpp) -----------------------------------------------
   // Units > Random > Triangle, Circle and the other random figures: one step of the kind, run at
   // once; a refusal is shown as its message. With `snap` (the triangle and the circle) the new

@@ -104,9 +104,11 @@ class TGeomCWin : public TGeomBWin {
   // Selects the points a transformation moves (the typed objects, or the images of the last
   // transformation) and copies every point into the backup table.
   void SelectTransformed(const std::string& objects, bool previousImages);
-  // The pen of image lines and circles: null when they copy their source's (attribute copy on),
-  // else the current line attributes.
+  // The pen of the current step's image lines and circles, as the step keeps it: null when they
+  // copy their sources' pens.
   const kernel::LinePen* ImagePen();
+  // A new transformation keeps the pen its images take (Transf > Attribute copy).
+  void KeepWindowSettings(kernel::ConstructionRecord& step) override;
 
   // --- Paint passes (plane_paint.cpp) ----------------------------------------------------------
   // The full picture: the figure, then the markers and labels of every point.

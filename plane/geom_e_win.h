@@ -167,8 +167,9 @@ class TGeomEWin : public TGeomDWin {
   // tokens and the settings blocks), written back as it came.
   PlaneFigureFile fileData;
   // The settings the file keeps for the other layers (plane/geom_file_settings.cpp): the sliders
-  // (in the token records), the open slider panels and toolbar, the background bitmap's name and
-  // the macro's points and steps into the file; the sliders back before the figure runs.
+  // (in the token records), the open slider panels and toolbar, the background bitmap's name,
+  // the macro's points and steps, Transf > Attribute copy and the pen into the file; the sliders,
+  // the option and the pen back before the figure runs.
   void CollectLayerSettings(PlaneFigureFile& file);
   void TakeLayerSettings(const PlaneFigureFile& file);
   // After a file was read and its figure run: the macro's points; the texts of files before

@@ -36,6 +36,7 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
                      file.tokens[static_cast<std::size_t>(k)]);
   }
   StorePanelFlags(file.flags, kPanelFlags);
+  StoreConstructionSettings({transform.attributeCopy != 0, lineAttributes}, file.sharedBlock);
 
   // A bitmap loaded from a file keeps its name; any other is saved beside the figure, and the file
   // names it without the folder (the figure may travel; its reader looks beside the figure).
@@ -59,6 +60,10 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   for (std::size_t k = 0; k < file.tokens.size() && k < values.size(); ++k) {
     ReadSliderRecord(file.tokens[k], values[k], sliders.stopValue[k]);
   }
+  // Files that keep no pen leave the window's as it is.
+  const ConstructionSettings construction = ReadConstructionSettings(file.sharedBlock);
+  transform.attributeCopy = construction.attributeCopy ? 1 : 0;
+  if (construction.pen) lineAttributes = *construction.pen;
 }
 
 void TGeomEWin::AfterFileLoaded(const PlaneFigureFile& file) {

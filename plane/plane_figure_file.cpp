@@ -5,6 +5,7 @@
 
 #include "engine/equation_text.h"
 #include "engine/history_piece.h"
+#include "kernel/colour_table.h"
 #include "shell/counted_text.h"
 #include "shell/data_win.h"
 #include "shell/message_numbers.h"
@@ -140,6 +141,39 @@ bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, PlaneFigureFile& file)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::size_t kAttributeCopyOffByte = 0;
+constexpr std::size_t kPenFollowsByte = 1;
+constexpr std::size_t kPenBytes = 2;
+
+}  // namespace
+
+void StoreConstructionSettings(const ConstructionSettings& settings, std::array<std::uint8_t, kSharedBlockBytes>& block) {
+  block[kAttributeCopyOffByte] = settings.attributeCopy ? 0 : 1;
+  block[kPenFollowsByte] = settings.pen ? 1 : 0;
+  const engine::LineAttributes pen = settings.pen.value_or(engine::LineAttributes{0, 0, 0});
+  const std::array<std::uint16_t, 3> words{pen.colour, pen.thickness, pen.style};
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    block[kPenBytes + 2 * k] = static_cast<std::uint8_t>(words[k] & 0xFF);
+    block[kPenBytes + 2 * k + 1] = static_cast<std::uint8_t>(words[k] >> 8);
+  }
+}
+
+ConstructionSettings ReadConstructionSettings(const std::array<std::uint8_t, kSharedBlockBytes>& block) {
+  ConstructionSettings settings;
+  settings.attributeCopy = block[kAttributeCopyOffByte] == 0;
+  if (block[kPenFollowsByte] != 1) return settings;
+  const auto word = [&block](std::size_t k) {
+    return static_cast<std::uint16_t>(block[kPenBytes + 2 * k] | block[kPenBytes + 2 * k + 1] << 8);
+  };
+  const engine::LineAttributes pen{word(0), word(1), word(2)};
+  if (pen.colour < kernel::kColorCount && pen.thickness <= engine::kMaxLineThickness && pen.style < engine::kLineStyles) {
+    settings.pen = pen;
+  }
+  return settings;
+}
 
 void RepairSharedSettings(std::array<std::uint16_t, kHeaderWords>& header, std::array<kernel::Real, kFileReals>& reals) {
   if (header[kHeaderFillMix] < kFillMixOpaque) header[kHeaderFillMix] = kFillMixOpaque;

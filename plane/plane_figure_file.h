@@ -19,11 +19,13 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/expr_compiler.h"
 #include "engine/figure_tables.h"
+#include "engine/windows/line_attributes.h"
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
@@ -182,6 +184,17 @@ void WriteSliderRecord(const engine::AnimationParameter& slider, kernel::Real st
 // A record that holds no slider (all zero, as files that kept no sliders wrote it) or whose numbers
 // are no numbers leaves the slider as it is and gives false.
 bool ReadSliderRecord(const TokenRecord& record, engine::AnimationParameter& slider, kernel::Real& stop);
+
+// What the construction layer keeps in the 42-byte block: byte 0 is 1 when Transf > Attribute copy
+// is off (files that keep no option hold 0 there, on); byte 1 is 1 when bytes 2 to 7 hold the pen
+// new lines and circles take (colour, thickness, style as u16). The other bytes stay as read.
+struct ConstructionSettings {
+  bool attributeCopy = true;
+  std::optional<engine::LineAttributes> pen;
+};
+void StoreConstructionSettings(const ConstructionSettings& settings, std::array<std::uint8_t, kSharedBlockBytes>& block);
+// A pen no window can take (a colour past the table, a thickness or style out of range) is no pen.
+ConstructionSettings ReadConstructionSettings(const std::array<std::uint8_t, kSharedBlockBytes>& block);
 
 // The first 20 of the points as a stored list, and back: the existing points of a list up to its
 // first negative entry, never read beyond its field.

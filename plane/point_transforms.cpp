@@ -7,6 +7,7 @@
 
 #include "engine/selected_point_maps.h"
 #include "plane/geom_c_win.h"
+#include "plane/transform_images.h"
 
 namespace plane {
 
@@ -23,10 +24,14 @@ void TGeomCWin::SelectTransformed(const std::string& objects, bool previousImage
   SavePoints();
 }
 
-const kernel::LinePen* TGeomCWin::ImagePen() {
-  if (transform.attributeCopy) return nullptr;
-  imagePen_ = {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style};
-  return &imagePen_;
+const kernel::LinePen* TGeomCWin::ImagePen() { return KeptImagePen(*stepEngine.current(), imagePen_); }
+
+void TGeomCWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
+  TGeomBWin::KeepWindowSettings(step);
+  if (MakesImageLines(step.kind)) {
+    KeepImagePen(step, transform.attributeCopy != 0,
+                 {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style});
+  }
 }
 
 void TGeomCWin::RotateDilatePoint(int centre, kernel::Real factor, kernel::Real angle) {

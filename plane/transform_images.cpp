@@ -335,6 +335,35 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
   }
 }
 
+bool MakesImageLines(int kind) {
+  switch (kind) {
+    case 90:   // a magnified copy
+    case 145:  // translation
+    case 146:  // rotation with dilation
+    case 147:  // reflection
+    case 148:  // inversion
+    case 150:  // glide reflection
+    case 155:  // an attached copy
+      return true;
+    default:
+      return false;
+  }
+}
+
+void KeepImagePen(kernel::ConstructionRecord& step, bool attributeCopy, const kernel::LinePen& current) {
+  const std::array<std::uint16_t, 3> kept =
+      attributeCopy ? std::array<std::uint16_t, 3>{kernel::kNoOperand, kernel::kNoOperand, kernel::kNoOperand}
+                    : std::array<std::uint16_t, 3>{current.colour, current.width, current.style};
+  std::copy(kept.begin(), kept.end(), step.operands.begin() + kImagePenOperand);
+}
+
+const kernel::LinePen* KeptImagePen(const kernel::ConstructionRecord& step, kernel::LinePen& pen) {
+  const std::uint16_t* kept = step.operands.data() + kImagePenOperand;
+  if (kept[0] == kernel::kNoOperand) return nullptr;
+  pen = {kept[0], kept[1], kept[2]};
+  return &pen;
+}
+
 void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
   kernel::ConstructionRecord& step = *e.current();
   std::array<std::int16_t, 3> now{e.tables.last_point, e.tables.last_line, e.tables.last_circle};

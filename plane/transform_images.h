@@ -91,6 +91,19 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept);
 void KeepNextCircleSlot(const engine::FigureTables& t, CurveSlots& kept);
 
+// The pen the image lines and circles of a transformation take, kept by its step as it is made:
+// with Transf > Attribute copy off the window's current pen, in operands 36 to 38 (colour,
+// thickness, style, as they are); with the option on none (operand 36 empty), and the images keep
+// their sources' pens, as they do in steps made before steps kept their pen.
+inline constexpr std::size_t kImagePenOperand = 36;
+// Whether steps of the kind make image lines and circles: the transformations and copies of the
+// plane and the ball.
+bool MakesImageLines(int kind);
+// Writes into a new step of such a kind the pen its images take.
+void KeepImagePen(kernel::ConstructionRecord& step, bool attributeCopy, const kernel::LinePen& current);
+// The pen the step keeps, copied into pen; null when its images keep their sources' pens.
+const kernel::LinePen* KeptImagePen(const kernel::ConstructionRecord& step, kernel::LinePen& pen);
+
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
 // first execution, restored (the tables grown or cut) on every later one. With images, the point,
 // line and circle slots it is cut back from hold again what they held before the images took them.

@@ -37,9 +37,7 @@ constexpr int kStringSides = 236;
 
 kernel::ConstructionRecord& TGeom11Win::BeginUnitStep(int kind) {
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
-  step.operands[3] = static_cast<std::uint16_t>(currentLinePen.colour - 1);
-  step.operands[4] = static_cast<std::uint16_t>(currentLinePen.width - 1);
-  step.operands[5] = static_cast<std::uint16_t>(currentLinePen.style - 1);
+  SetStepAttributes(3);
   return step;
 }
 

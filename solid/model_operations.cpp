@@ -134,6 +134,19 @@ std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables
   return copy;
 }
 
+bool CopiesFaces(int kind) {
+  switch (kind) {
+    case kMagnifiedCopyKind:
+    case 440: case 441:  // projections onto a plane
+    case 443: case 444: case 445: case 446:  // translations, dilation, rotation
+    case 447: case 452:  // reflections in a plane
+    case 455:  // the attached copy
+      return true;
+    default:
+      return false;
+  }
+}
+
 void CopySelection(engine::StepEngine& engine, ModelTables& model, const CopyOptions& options) {
   engine::FigureTables& t = engine.tables;
   engine::SolidTables& solid = engine.solid;

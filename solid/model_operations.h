@@ -39,6 +39,9 @@ std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables
 // A step that copies faces keeps in this operand the colour its copies take, as Transf >
 // Attribute copy had it when the step was made: none while each copy keeps its source's colour.
 inline constexpr std::size_t kCopyColourOperand = 36;
+// Whether steps of the kind copy faces: the magnified copy, the transformations, the projections
+// and reflections in a plane, the attached copy.
+bool CopiesFaces(int kind);
 
 // How CopySelection makes its points and faces.
 struct CopyOptions {

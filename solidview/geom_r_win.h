@@ -207,6 +207,10 @@ class TGeomRWin : public TGeomQWin {
   // circumcentre of a triangle, from the centre of four points to the midpoint of the first two or
   // to the first. A kept rotation switches "Convexity assumed" off.
   int RotateStep(const std::string& vertices, const std::string& angle, const std::string& axis, int choice);
+  // A new step that copies faces keeps the colour its copies take (solid::kCopyColourOperand):
+  // with Transf > Attribute copy off the colour new faces take now, else none (they keep their
+  // sources' colours).
+  void KeepWindowSettings(kernel::ConstructionRecord& step) override;
   // Linear > Parallelepiped: its dialog, made on first use, kept and shown.
   TPipedDlg* ShowPipedDialog();
   TPipedDlg* pipedDialog() const { return pipedDialog_.get(); }
@@ -475,8 +479,6 @@ class TGeomRWin : public TGeomQWin {
   // A transformation step begun with the serial counter and the Save labels option, and run: the
   // lists and the picture follow when it is kept; the message when it fails.
   kernel::ConstructionRecord& BeginTransformStep(int kind);
-  // A step that copies faces keeps the colour the copies take (solid::kCopyColourOperand).
-  void KeepCopyColour(kernel::ConstructionRecord& step) const;
   int RunTransformStep();
   std::unique_ptr<TPipedDlg> pipedDialog_;
   TCoordDlg* coordinateSliders_ = nullptr;

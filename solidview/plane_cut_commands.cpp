@@ -152,7 +152,6 @@ int TGeomRWin::CutByPlane(const StepPlane& plane, bool byLines, const std::strin
 
 int TGeomRWin::MapByPlane(const StepPlane& plane, int kind, const std::string& vertices, int fromVertex) {
   kernel::ConstructionRecord& step = BeginPlaneStep(kind, plane, vertices);
-  KeepCopyColour(step);
   if (fromVertex >= 0) step.operands[kFromVertexOperand] = Op(fromVertex);
   // A reflection numbers the copies of its curves from the second serial operand.
   step.operands[kSecondSerialOperand] = solid().object_counter;

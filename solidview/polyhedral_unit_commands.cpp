@@ -14,7 +14,6 @@
 #include "kernel/vector3.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
-#include "solid/model_operations.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/polyhedral_unit_rules.h"
 
@@ -288,9 +287,6 @@ void TGeomRWin::LastRepeat() {
   step.sequence = -1;
   step.flag = 1;
   step.operands[kSerialOperand] = serialBefore;
-  // The copies take their colour as Attribute copy has it now.
-  step.operands[solid::kCopyColourOperand] = kernel::kNoOperand;
-  KeepCopyColour(step);
   const int code = RunNewStep();
   if (code > 0) {
     Msg(code);

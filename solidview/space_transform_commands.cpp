@@ -65,14 +65,14 @@ kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
   step.sequence = -1;
   step.operands[kSerialOperand] = solid().object_counter;
   if (history().save_labels == 0) step.operands[kSaveLabelsOperand] = 1;
-  KeepCopyColour(step);
   return step;
 }
 
-void TGeomRWin::KeepCopyColour(kernel::ConstructionRecord& step) const {
-  // Transf > Attribute copy off: the copies take the colour new faces take now, whatever the
-  // option and that colour are when the step is run again.
-  if (transform.attributeCopy == 0) step.operands[solid::kCopyColourOperand] = FaceColour();
+void TGeomRWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
+  TGeomQWin::KeepWindowSettings(step);
+  if (!solid::CopiesFaces(step.kind)) return;
+  // Whatever the option and that colour are when the step is run again.
+  step.operands[solid::kCopyColourOperand] = transform.attributeCopy == 0 ? FaceColour() : kernel::kNoOperand;
 }
 
 int TGeomRWin::RunTransformStep() {

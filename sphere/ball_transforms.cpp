@@ -42,10 +42,9 @@ std::string PointName(const engine::FigureTables& t, int i) {
 int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, bool reverses) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
-  // Image lines and circles keep their source's pen under Transf > Attribute copy, else take the
-  // current one.
-  const kernel::LinePen current{lineAttributes.colour, lineAttributes.thickness, lineAttributes.style};
-  const kernel::LinePen* pen = transform.attributeCopy ? nullptr : &current;
+  // Image lines and circles take the pen the step keeps, or their sources' pens.
+  kernel::LinePen kept;
+  const kernel::LinePen* pen = plane::KeptImagePen(*e.current(), kept);
   const int lines = t.last_line;
   const int circles = t.last_circle;
   const int pointsBefore = t.last_point;
@@ -59,6 +58,14 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, bool reverses) {
   plane::AddImageCircles(e, transformImages, circles, reverses, pen);
   plane::RecordStepCounts(e, &transformImages);
   return 0;
+}
+
+void TGeomSWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
+  solidview::TGeomQWin::KeepWindowSettings(step);
+  if (plane::MakesImageLines(step.kind)) {
+    plane::KeepImagePen(step, transform.attributeCopy != 0,
+                        {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style});
+  }
 }
 
 int TGeomSWin::DoTransform146(std::string* out) {

@@ -154,6 +154,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   // factor; Transf > Mirror (kind 147): the reflection in the great circle through two points.
   int DoTransform146(std::string* out) override;
   int DoTransform147(std::string* out) override;
+  // A new transformation keeps the pen its images take (Transf > Attribute copy).
+  void KeepWindowSettings(kernel::ConstructionRecord& step) override;
 
   // --- Random figures, regular polygons and rings of circles (ball_random_figures.cpp,
   // ball_regular_polygons.cpp, ball_circle_rings.cpp) -------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -139,6 +140,54 @@ TEST_F(SpaceTransforms, AttributeCopyDecidesTheColourOfTheCopiesWhenTheyAreMade)
   EXPECT_EQ(opened->transform.attributeCopy, 0);
   EXPECT_FALSE(opened->menu().IsChecked(kAttributeCopyCmd));
   opened->fileMsg.modified = 0;
+}
+
+// Every step that copies faces takes their colour as Transf > Attribute copy says when it is made,
+// Units > Attach copy as a transformation: off, the copies take the colour new faces take, and
+// keep it when that colour changes and the figure runs again or is opened again.
+TEST_F(SpaceTransforms, EveryCopyStepTakesTheColourOfItsCopiesWhenItIsMade) {
+  constexpr int kAttributeCopyCmd = 827;
+  static constexpr std::uint16_t kRed = 4;
+  struct Copy {
+    const char* name;
+    std::function<int(solidview::TGeom3Win&)> make;
+  };
+  const std::vector<Copy> copies{
+      {"attach copy",
+       [](solidview::TGeom3Win& window) {
+         std::string vertices = "ABCDA'B'C'D'";
+         std::string from = "ABC";
+         std::string onto = "A'B'C'";
+         return window.DoAttachCopy(vertices, from, onto, 0);
+       }},
+      {"translate", [](solidview::TGeom3Win& window) { return window.TranslateStep3("-1.5", "AD", "ABCDA'B'C'D'"); }},
+  };
+  for (const Copy& c : copies) {
+    SCOPED_TRACE(c.name);
+    cube_window::Ptr cube = cube_window::OpenUnitCube(std::string(c.name) + ".kv3", 1);
+    ASSERT_TRUE(cube);
+    const int first = cube->solid().last_face + 1;
+    cube->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = kRed;
+    ASSERT_TRUE(cube->DispatchCommand(kAttributeCopyCmd));
+    ASSERT_EQ(c.make(*cube), 0);
+    cube->preWin.roles[solid::TGeomPSWin::kNextFaceColourRole] = 5;
+    const auto expectRed = [first](solidview::TGeom3Win& window, const char* when) {
+      const engine::SolidTables& s = window.solid();
+      ASSERT_GT(s.last_face, first) << when;
+      for (int f = first; f <= s.last_face; ++f) EXPECT_EQ(s.faces[static_cast<std::size_t>(f)].colour, kRed) << when << f;
+    };
+    expectRed(*cube, "made");
+    cube->ReplayConstruction(true);
+    expectRed(*cube, "replayed");
+    const std::string path = (folder_ / "copied.kv3").string();
+    space_file_window::SaveAs(*cube, path);
+    cube_window::Ptr opened = cube_window::OpenUnitCube("opened.kv3", 2);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(space_file_window::Open(*opened, path), 0);
+    expectRed(*opened, "opened");
+    opened->fileMsg.modified = 0;
+    cube->fileMsg.modified = 0;
+  }
 }
 
 TEST_F(SpaceTransforms, TranslateTakesATypedVectorOrTwoPoints) {

@@ -17,6 +17,7 @@
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "shell/child_windows.h"
+#include "solidview/space_file_window.h"
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
 #include "ball_window.h"
@@ -356,6 +357,37 @@ TEST_F(BallMeasures, RotationsDilationsAndMirrorsMoveThePointsOnTheBall) {
   const Point3 image = PointAt(*w, first);
   EXPECT_NEAR(static_cast<double>(image.x), static_cast<double>(source.x), 1e-15);
   EXPECT_NEAR(static_cast<double>(image.z), static_cast<double>(-source.z), 1e-15);
+}
+
+// A rotation made with Transf > Attribute copy off keeps the pen its image lines took, whatever
+// the pen is when it runs again or the figure is opened again.
+TEST_F(BallMeasures, RotatedImagesKeepThePenTheirStepWasMadeWith) {
+  MeasuredBallPtr w = OpenMeasuredBall();
+  const int north = FreeBallPoint(*w, {0, 0, 1});
+  const int a = FreeBallPoint(*w, {1, 0, 0});
+  const int b = FreeBallPoint(*w, {0, 1, 0});
+  w->history().BeginStep(111, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
+  ASSERT_EQ(w->RunNewStep(), 0);
+  const kernel::LinePen source = w->tables().lines[0].pen;
+  w->transform.attributeCopy = 0;
+  w->lineAttributes = {4, 3, 0};
+  ASSERT_EQ(TransformOnBall(*w, 146, north, -1, "30", "1", NameOf(*w, a) + NameOf(*w, b)), 0);
+  w->lineAttributes = {9, 1, 0};
+  const auto expectPens = [&source](const sphere::TGeomSWin& window, const char* when) {
+    const engine::FigureTables& t = window.tables();
+    ASSERT_EQ(t.last_line, 1) << when;
+    EXPECT_EQ(t.lines[0].pen.colour, source.colour) << when;
+    EXPECT_EQ(t.lines[1].pen.colour, 4) << when;
+    EXPECT_EQ(t.lines[1].pen.width, 3) << when;
+  };
+  expectPens(*w, "made");
+  w->ReplayConstruction(true);
+  expectPens(*w, "replayed");
+  const std::string path = (folder_ / "rotated.kvs").string();
+  space_file_window::SaveAs(*w, path);
+  MeasuredBallPtr opened = OpenMeasuredBall();
+  ASSERT_EQ(space_file_window::Open(*opened, path), 0);
+  expectPens(*opened, "opened");
 }
 
 TEST_F(BallMeasures, AMirrorInEqualOrAntipodalPointsMovesNothing) {
