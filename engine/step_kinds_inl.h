@@ -14,6 +14,8 @@ inline bool IsObjectOperand(OperandKind kind) {
     case OperandKind::kHorocycle:
     case OperandKind::kFace:
     case OperandKind::kSurface:
+    case OperandKind::kPointOrAxis:
+    case OperandKind::kSurfaceNumber:
       return true;
     default:
       return false;
@@ -29,6 +31,19 @@ inline int HingedPolygonReferences(const kernel::ConstructionRecord& record) {
   return n >= 3 && n <= 24 ? n : 0;
 }
 
+// The points that give the plane of a step that acts with a plane in space (slots 0 on): the kinds
+// 441, 450, 451 and 452 give it by a point and a line (3), or with the flag byte by a point and two
+// lines (5); the others by an equation (none), or with the flag byte by three points.
+inline int CuttingPlanePoints(const kernel::ConstructionRecord& record) {
+  const int kind = record.kind;
+  const bool normal_form = kind == 441 || (kind >= 450 && kind <= 452);
+  if (normal_form) return record.flag != 0 ? 5 : 3;
+  return record.flag != 0 ? 3 : 0;
+}
+
+// The vertex slots of a kVertexRun step: from list_from while not none, before slot 36.
+inline constexpr int kVertexRunEnd = 36;
+
 template <class Visit>
 void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit) {
   const auto& op = record.operands;
@@ -36,9 +51,12 @@ void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKi
   for (int s = 0; s < info.slot_count; ++s) {
     const OperandSlot& slot = info.slots[s];
     if (IsObjectOperand(slot.kind) && op[slot.slot] != kernel::kNoOperand) {
-      const OperandKind kind = slot.kind == OperandKind::kPointOrNone ? OperandKind::kPoint
-                               : slot.kind == OperandKind::kLineOrNone  ? OperandKind::kLine
-                                                                        : slot.kind;
+      // A coordinate axis names no point.
+      if (slot.kind == OperandKind::kPointOrAxis && static_cast<std::int16_t>(op[slot.slot]) < 0) continue;
+      const OperandKind kind = slot.kind == OperandKind::kPointOrNone || slot.kind == OperandKind::kPointOrAxis
+                                   ? OperandKind::kPoint
+                               : slot.kind == OperandKind::kLineOrNone ? OperandKind::kLine
+                                                                       : slot.kind;
       visit(kind, op[slot.slot]);
     }
   }
@@ -82,6 +100,14 @@ void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKi
       }
       break;
     }
+    case OperandForm::kCuttingPlane:
+      for (int i = 0; i < CuttingPlanePoints(record); ++i) {
+        if (op[i] != kernel::kNoOperand) visit(OperandKind::kPoint, op[i]);
+      }
+      break;
+    case OperandForm::kVertexRun:
+      for (int i = info.list_from; i < kVertexRunEnd && op[i] != kernel::kNoOperand; ++i) visit(OperandKind::kPoint, op[i]);
+      break;
     case OperandForm::kFixed:
     case OperandForm::kCircleRing:
       break;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/curve_tables.h"
+#include "engine/step_kinds.h"
 #include "kernel/label_parsing.h"
 #include "resources/resource_library.h"
 
@@ -23,10 +25,20 @@ constexpr std::size_t kStepTextChars = kernel::kConstructionTextFieldChars;
 constexpr std::size_t kLabelRoom = 255;
 constexpr int kStringAxis = 763;
 
-// A step that meets an axis names it in a text ("x axis", "y axis"): the same axis in the target.
+constexpr int kStringPlane = 749;
+
+// A step that meets an axis names it in a text ("x axis", "z axis"), a foot on a coordinate plane
+// names the plane ("xy plane"): the same axis or plane in the target.
 bool IsAxisName(const std::string& text) {
-  const std::string axis = resources::LoadString(kStringAxis);
-  return text == "x " + axis || text == "y " + axis;
+  const std::string axis = " " + resources::LoadString(kStringAxis);
+  const std::string plane = " " + resources::LoadString(kStringPlane);
+  for (const char* name : {"x", "y", "z"}) {
+    if (text == name + axis) return true;
+  }
+  for (const char* name : {"yz", "xz", "xy"}) {
+    if (text == name + plane) return true;
+  }
+  return false;
 }
 
 int Value(const Operands& ops, int i) { return static_cast<std::int16_t>(ops[static_cast<std::size_t>(i)]); }
@@ -99,6 +111,12 @@ class OperandRemap {
   void MacroCircle(int i) { Found(i, MapMacroCircle(r_, Value(ops_, i)), true); }
   void MacroHypercycle(int i) { Found(i, MapMacroHypercycle(r_, Value(ops_, i)), true); }
   void MacroHorocycle(int i) { Found(i, MapMacroHorocycle(r_, Value(ops_, i)), true); }
+  // Operand i, a face, re-found among the target's faces by the images of its vertices.
+  void Face(int i) { Found(i, MapMacroFace(r_, Value(ops_, i)), true); }
+  // Operand i, a curved element's object number, when it is positive: the target's number.
+  void SurfaceNumber(int i) {
+    if (Value(ops_, i) > 0) Found(i, MapMacroSurfaceNumber(r_, Value(ops_, i)), true);
+  }
   // Operand i through the surface map when it is positive.
   void Surface(int i, bool mustExist = false) {
     const int s = Value(ops_, i);
@@ -129,8 +147,69 @@ int CircleAbout(const MacroRemap& r, int c, int macroCircle) {
   return engine::FindCircle(r.target, c, MapMacroPoint(r, circle.points[0]), -1.0L);
 }
 
+// The steps in space whose kind lays out its operands in the step-kind table: each operand
+// translated as its slot says.
+const engine::StepKindInfo* SpaceLayout(const kernel::ConstructionRecord& step, const MacroRemap& r) {
+  constexpr int kFirstSpaceKind = 300;
+  // The copy of an attached piece names a piece the target does not hold: it keeps its operands.
+  constexpr int kAttachedPieceKind = 457;
+  const int kind = step.kind;
+  if (r.dimension < 3 || kind < kFirstSpaceKind || kind == kAttachedPieceKind) return nullptr;
+  const engine::StepKindInfo& info = engine::StepKindEntry(kind, engine::StepLayouts::kSpace);
+  if (info.dispatch == engine::StepDispatch::kNone || info.Has(engine::kOpaque)) return nullptr;
+  return &info;
+}
+
+void RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindInfo& info, Operands& ops,
+                  OperandRemap& m) {
+  using engine::OperandKind;
+  for (int s = 0; s < info.slot_count; ++s) {
+    const int i = info.slots[static_cast<std::size_t>(s)].slot;
+    const bool set = ops[static_cast<std::size_t>(i)] != kernel::kNoOperand;
+    switch (info.slots[static_cast<std::size_t>(s)].kind) {
+      case OperandKind::kPoint: m.Point(i); break;
+      case OperandKind::kPointOrNone: if (set) m.Point(i); break;
+      case OperandKind::kPointOrAxis: if (Value(ops, i) >= 0) m.Point(i); break;
+      case OperandKind::kFace: if (set) m.Face(i); break;
+      case OperandKind::kSurfaceNumber: m.SurfaceNumber(i); break;
+      // The face or curved element a step found is found again when it runs.
+      default: break;
+    }
+  }
+  const auto run = [&](int from) {
+    for (int i = from; i < engine::kVertexRunEnd && ops[static_cast<std::size_t>(i)] != kernel::kNoOperand; ++i) {
+      m.Point(i);
+    }
+  };
+  switch (info.form) {
+    case engine::OperandForm::kCuttingPlane:
+      // A plane typed as an equation keeps its place: a projection or section by it has nothing
+      // of the macro's figure to follow.
+      if ((step.kind == 440 || step.kind == 448) && step.flag == 0) m.failed = true;
+      m.Points(engine::CuttingPlanePoints(step));
+      break;
+    case engine::OperandForm::kVertexRun: run(info.list_from); break;
+    case engine::OperandForm::kToggledRecord:
+      // A curved element by its object number in 9, a face by its vertices from 1.
+      if (step.flag != 0) {
+        m.SurfaceNumber(9);
+      } else {
+        run(1);
+      }
+      break;
+    case engine::OperandForm::kHingedPolygon:
+      m.Points(engine::HingedPolygonReferences(step), engine::kHingedPolygonFirstReference);
+      break;
+    default: break;
+  }
+}
+
 void RemapOperands(kernel::ConstructionRecord& step, Operands& ops, OperandRemap& m, const MacroRemap& r) {
   const int kind = step.kind;
+  if (const engine::StepKindInfo* info = SpaceLayout(step, r)) {
+    RemapLaidOut(step, *info, ops, m);
+    return;
+  }
   switch (kind) {
     case 81: case 101: case 201:
       m.Points(2);
@@ -418,6 +497,24 @@ int MapMacroHorocycle(const MacroRemap& r, int h) {
   return -1;
 }
 
+int MapMacroFace(const MacroRemap& r, int f) {
+  if (r.macroSolid == nullptr || r.targetSolid == nullptr || f < 0 || f > r.macroSolid->last_face) return -1;
+  const kernel::FaceRecord& face = r.macroSolid->faces[static_cast<std::size_t>(f)];
+  const int n = std::clamp<int>(face.count, 0, kernel::kFaceVertexCapacity);
+  std::vector<std::uint16_t> images;
+  for (int k = 0; k < n; ++k) {
+    const int p = MapMacroPoint(r, face.vertices[static_cast<std::size_t>(k)]);
+    if (p < 0) return -1;
+    images.push_back(static_cast<std::uint16_t>(p));
+  }
+  return engine::FindFaceByVertices(*r.targetSolid, images, n);
+}
+
+int MapMacroSurfaceNumber(const MacroRemap& r, int n) {
+  if (n < 0 || n >= static_cast<int>(r.surfaceMap.size())) return -1;
+  return r.surfaceMap[static_cast<std::size_t>(n)];
+}
+
 int TranslateStepText(std::string& text, const MacroRemap& r) {
   if (text.empty()) return 0;
   std::string work = text;
@@ -469,16 +566,21 @@ int TranslateStepText(std::string& text, const MacroRemap& r) {
 
 int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
   int error = 0;
-  const auto translate = [&r](std::string& text) { return IsAxisName(text) ? 0 : TranslateStepText(text, r); };
-  if (step.kind != 208) error = translate(step.text[0]);
-  for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k]);
+  // The texts a step writes itself from what it finds are written again when it runs.
+  const engine::StepKindInfo* laidOut = SpaceLayout(step, r);
+  const int own = laidOut != nullptr ? laidOut->own_texts : 0;
+  const auto translate = [&r, own](std::string& text, std::size_t k) {
+    return IsAxisName(text) || (own >> k & 1) != 0 ? 0 : TranslateStepText(text, r);
+  };
+  if (step.kind != 208) error = translate(step.text[0], 0);
+  for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k], k);
   const std::array<int, 3> offsets{r.pointOffset, r.firstOffset, r.secondOffset};
   for (std::size_t k = 0; k < step.extra_words.size(); ++k) {
     // A counter the step never set stays unset.
     if (step.extra_words[k] == kernel::kNoOperand) continue;
     step.extra_words[k] = static_cast<std::uint16_t>(static_cast<std::int16_t>(step.extra_words[k]) + offsets[k]);
   }
-  if (step.kind < 81 || step.kind > 450) return error;
+  if ((step.kind < 81 || step.kind > 450) && laidOut == nullptr) return error;
   Operands ops = step.operands;
   OperandRemap remap(r, ops);
   RemapOperands(step, ops, remap, r);

@@ -10,6 +10,7 @@
 
 #include "engine/expr_text_passes.h"
 #include "engine/figure_tables.h"
+#include "engine/solid_tables.h"
 #include "kernel/construction_record.h"
 
 namespace plane {
@@ -33,6 +34,9 @@ struct MacroRemap {
   // The target's attribute-copy flag and its current colour of the fill role (kind 380).
   bool attributeCopy = true;
   std::uint16_t fillColour = 0;
+  // The faces and curved elements of the two figures in space.
+  const engine::SolidTables* macroSolid = nullptr;
+  const engine::SolidTables* targetSolid = nullptr;
 };
 
 // The target point standing for macro point p; -1 when p is none or has no image.
@@ -47,6 +51,13 @@ int MapMacroCircle(const MacroRemap& r, int c);
 int MapMacroHypercycle(const MacroRemap& r, int h);
 // The target horocycle whose three defining points are the images of the macro horocycle's.
 int MapMacroHorocycle(const MacroRemap& r, int h);
+
+// The target face whose vertices are the images of the vertices of macro face f, in any order;
+// -1 when there is none.
+int MapMacroFace(const MacroRemap& r, int f);
+// The target's object number of the curved element the macro numbered n; -1 when the application
+// has not made it.
+int MapMacroSurfaceNumber(const MacroRemap& r, int n);
 
 // Rewrites the labels of one step text for the target: 0, 1 when a label has no image (or the
 // text does not read as an expression), 17 when the result would not fit the 40 characters of a
