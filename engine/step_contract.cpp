@@ -58,6 +58,18 @@ kernel::Point2 DiskFromStored(const GeometryModel& model, kernel::Point2 p) {
   return p;
 }
 
+void CarryParameter(kernel::ConstructionRecord& step, kernel::Real parameter) {
+  step.parameters[0] = parameter;
+  step.flag = kCarriesParameter;
+}
+
+kernel::Real& PlacedParameter(StepEngine& engine) {
+  const kernel::ConstructionRecord& step = *engine.current();
+  kernel::Real& slot = engine.tables.attrs[static_cast<std::size_t>(std::min(engine.tables.last_point + 1, kLastPointLimit))].value;
+  if (engine.building != 0 && step.flag == kCarriesParameter) slot = step.parameters[0];
+  return slot;
+}
+
 std::uint8_t TypedModelFlag(const GeometryModel& model) {
   return model.Hyperbolic && model.HalfPlane ? kTypedInHalfPlane : 0;
 }

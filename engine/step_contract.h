@@ -53,6 +53,16 @@ kernel::Point2 StoredFromDisk(const GeometryModel& model, kernel::Point2 p);
 // A stored point of a hyperbolic window in the disk model.
 kernel::Point2 DiskFromStored(const GeometryModel& model, kernel::Point2 p);
 
+// A point placed on a segment, circle, hypercycle or horocycle (kinds 201, 202, 207, 209) stands at
+// the parameter its point's attributes keep, where a drag changes it. A step with this flag byte
+// brings the parameter its point is made at in its parameter 0, whichever path made it (a click,
+// a macro); a step without it (from an older file) finds it in the attributes the file keeps.
+inline constexpr std::uint8_t kCarriesParameter = 1;
+void CarryParameter(kernel::ConstructionRecord& step, kernel::Real parameter);
+// The parameter of the point the current step places, in the attributes of the next point: a new
+// step that carries its parameter puts it there first.
+kernel::Real& PlacedParameter(StepEngine& engine);
+
 // A point at typed coordinates (kind 122) keeps in its flag byte the model its numbers were typed
 // in: 1 the upper half-plane; 0 the disk, or the Euclidean plane.
 inline constexpr std::uint8_t kTypedInHalfPlane = 1;

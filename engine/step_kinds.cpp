@@ -152,6 +152,8 @@ constexpr Described kDescribed[] = {
     {131, "0P 1P 2P 4a 5a 6a", {1, 0, 1}, kExact},
     {132, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
     {134, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
+    // The polar triangle of a triangle on the ball.
+    {170, "0P 1P 2P 4a 5a 6a", {3, 3}, kExact},
     // Lines, angles, perpendiculars, parallels and tangents.
     {111, "0P 1P 3a 4a 5a", {0, 1}, kExact},
     {112, "0N 1L", {}, kExact},
@@ -180,9 +182,11 @@ constexpr Described kDescribed[] = {
      OperandForm::kCircleRing},
     // Point deletion, polygons on a side, tangent and Soddy circles, arrays of circles.
     {141, "", {}, 0, OperandForm::kPointRun},
-    {149, "0N 1P 2P 3* 4a 5a 6a 39*", {}, kVariableCount | kExact},
+    // The polygon on a side keeps the line of the side when there was one (it then draws no side).
+    {149, "0N 1P 2P 3l 4a 5a 6a 39*", {}, kVariableCount | kExact},
     {133, "0P 1P 2P 3N 4a 5a 6a 7* 8* 9* 10* 11* 12* 13*", {}, kVariableCount | kExact},
-    {127, "0P 1P 2P 3N 4a 5a 6a 7* 8* 9* 10* 11* 12* 13*", {}, kVariableCount | kExact},
+    // The Soddy circles of two circles and a line name no third centre.
+    {127, "0P 1P 2p 3N 4a 5a 6a 7* 8* 9* 10* 11* 12* 13*", {}, kVariableCount | kExact},
     {167, "0N 1N 2N 3N 4a 5a 6a", {}, kUsesRandom | kUsesView | kUsesCounter | kEvaluatesTexts | kVariableCount | kExact},
     {168, "0N 2N 3N 4a 5a 6a", {}, kUsesRandom | kUsesView | kUsesCounter | kEvaluatesTexts | kVariableCount | kExact},
     // Hyperbolic curves met by lines, circles and each other; 2 the point they already share.

@@ -135,6 +135,10 @@ int CheckStepOperands(const kernel::ConstructionRecord& record, StepLayouts layo
 // form. Only the operands the table knows are visited.
 template <class Visit>
 void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit);
+// The object slots of a step, each handed to visit(declared kind, slot), lists walked by their
+// form: the one reading of a kind's layout for whatever must follow its objects.
+template <class Visit>
+void ForEachObjectSlot(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit);
 
 }  // namespace engine
 

@@ -44,74 +44,78 @@ inline int CuttingPlanePoints(const kernel::ConstructionRecord& record) {
 // The vertex slots of a kVertexRun step: from list_from while not none, before slot 36.
 inline constexpr int kVertexRunEnd = 36;
 
+// The object slots of a step as its kind lays them out, each handed to visit(kind, slot) with the
+// kind the slot is declared as (a slot that may be none is handed over as such, whatever it
+// holds); lists are walked by their form as far as the record's counts reach.
 template <class Visit>
-void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit) {
+void ForEachObjectSlot(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit) {
   const auto& op = record.operands;
   constexpr int n_ops = kernel::kConstructionOperands;
   for (int s = 0; s < info.slot_count; ++s) {
     const OperandSlot& slot = info.slots[s];
-    if (IsObjectOperand(slot.kind) && op[slot.slot] != kernel::kNoOperand) {
-      // A coordinate axis names no point.
-      if (slot.kind == OperandKind::kPointOrAxis && static_cast<std::int16_t>(op[slot.slot]) < 0) continue;
-      const OperandKind kind = slot.kind == OperandKind::kPointOrNone || slot.kind == OperandKind::kPointOrAxis
-                                   ? OperandKind::kPoint
-                               : slot.kind == OperandKind::kLineOrNone ? OperandKind::kLine
-                                                                       : slot.kind;
-      visit(kind, op[slot.slot]);
-    }
+    if (IsObjectOperand(slot.kind)) visit(slot.kind, static_cast<int>(slot.slot));
   }
   switch (info.form) {
     case OperandForm::kPointRun:
-      for (int i = 0; i < n_ops && op[i] != kernel::kNoOperand; ++i) visit(OperandKind::kPoint, op[i]);
+      for (int i = 0; i < n_ops && op[i] != kernel::kNoOperand; ++i) visit(OperandKind::kPoint, i);
       break;
     case OperandForm::kVectorPairs: {
       const int n = op[0];
       if (n >= 0 && 2 * n + 1 < n_ops) {
-        for (int i = 1; i <= 2 * n + 1; ++i) {
-          if (op[i] != kernel::kNoOperand) visit(OperandKind::kPoint, op[i]);
-        }
+        for (int i = 1; i <= 2 * n + 1; ++i) visit(OperandKind::kPoint, i);
       }
       break;
     }
     case OperandForm::kDeletionTriples:
       for (int i = 0; i + 2 < n_ops && static_cast<std::int16_t>(op[i]) >= 0; i += 3) {
-        visit(OperandKind::kPoint, op[i]);
-        if (op[i + 1] != kernel::kNoOperand) visit(OperandKind::kPoint, op[i + 1]);
-        if (op[i + 2] != kernel::kNoOperand) visit(info.list_kind, op[i + 2]);
+        visit(OperandKind::kPoint, i);
+        visit(OperandKind::kPointOrNone, i + 1);
+        visit(info.list_kind, i + 2);
       }
       break;
     case OperandForm::kCountedObjects: {
       const int n = op[0];
       if (n >= 0 && 4 + n <= n_ops) {
         const OperandKind kind = record.flag ? OperandKind::kLine : OperandKind::kCircle;
-        for (int i = 4; i < 4 + n; ++i) {
-          if (op[i] != kernel::kNoOperand) visit(kind, op[i]);
-        }
+        for (int i = 4; i < 4 + n; ++i) visit(kind, i);
       }
       break;
     }
     case OperandForm::kToggledRecord:
-      if (op[0] != kernel::kNoOperand) visit(record.flag ? OperandKind::kSurface : OperandKind::kFace, op[0]);
+      visit(record.flag ? OperandKind::kSurface : OperandKind::kFace, 0);
       break;
     case OperandForm::kHingedPolygon: {
       const int n = HingedPolygonReferences(record);
-      for (int i = kHingedPolygonFirstReference; i < kHingedPolygonFirstReference + n; ++i) {
-        if (op[i] != kernel::kNoOperand) visit(OperandKind::kPoint, op[i]);
-      }
+      for (int i = kHingedPolygonFirstReference; i < kHingedPolygonFirstReference + n; ++i) visit(OperandKind::kPoint, i);
       break;
     }
     case OperandForm::kCuttingPlane:
-      for (int i = 0; i < CuttingPlanePoints(record); ++i) {
-        if (op[i] != kernel::kNoOperand) visit(OperandKind::kPoint, op[i]);
-      }
+      for (int i = 0; i < CuttingPlanePoints(record); ++i) visit(OperandKind::kPoint, i);
       break;
     case OperandForm::kVertexRun:
-      for (int i = info.list_from; i < kVertexRunEnd && op[i] != kernel::kNoOperand; ++i) visit(OperandKind::kPoint, op[i]);
+      for (int i = info.list_from; i < kVertexRunEnd && op[i] != kernel::kNoOperand; ++i) visit(OperandKind::kPoint, i);
       break;
     case OperandForm::kFixed:
     case OperandForm::kCircleRing:
       break;
   }
+}
+
+template <class Visit>
+void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKindInfo& info, Visit&& visit) {
+  ForEachObjectSlot(record, info, [&](OperandKind kind, int slot) {
+    const std::uint16_t index = record.operands[static_cast<std::size_t>(slot)];
+    if (index == kernel::kNoOperand) return;
+    // A coordinate axis names no point.
+    if (kind == OperandKind::kPointOrAxis) {
+      if (static_cast<std::int16_t>(index) >= 0) visit(OperandKind::kPoint, index);
+      return;
+    }
+    visit(kind == OperandKind::kPointOrNone  ? OperandKind::kPoint
+          : kind == OperandKind::kLineOrNone ? OperandKind::kLine
+                                             : kind,
+          index);
+  });
 }
 
 }  // namespace engine

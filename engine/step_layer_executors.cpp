@@ -7,6 +7,7 @@
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
+#include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
@@ -464,7 +465,7 @@ int StepEngine::DoPointOnSegment(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const Real t = tables.attrs[tables.last_point + 1].value;
+  const Real t = PlacedParameter(*this);
   const int code = executors().PlacePointOnSegment(a, b, line, t, 0xFFFF);
   if (code == kMsgNoMoreRoom) return code;
   tables.attrs[tables.last_point].words = {static_cast<std::int16_t>(line), -1, static_cast<std::int16_t>(a),
@@ -483,7 +484,7 @@ int StepEngine::DoPointOnCircle(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const Real t = tables.attrs[tables.last_point + 1].value;
+  const Real t = PlacedParameter(*this);
   const Real angle = (kernel::Pi / 180) * tables.circles[c].arc_angle * t;
   const int code = executors().PlacePointOnCircle(a, b, c, angle, 0xFFFF);
   if (code == kMsgNoMoreRoom) return code;
@@ -548,7 +549,7 @@ int StepEngine::DoPointOnHypercycle(std::string* out) {
     return kMsgCouldNotFind;
   }
   const int i = tables.last_point + 1;
-  AddPoint(PointOnHypercycleAt(model, tables, h, tables.attrs[i].value), 0xFFFF, -1);
+  AddPoint(PointOnHypercycleAt(model, tables, h, PlacedParameter(*this)), 0xFFFF, -1);
   tables.attrs[i].words = {static_cast<std::int16_t>(h + 10000), -1, -1, -1};
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 701, ' ', 3});
   return 0;
@@ -563,7 +564,7 @@ int StepEngine::DoPointOnHorocycle(std::string* out) {
   }
   const int i = tables.last_point + 1;
   // A horocycle is a circle of the model in either model: its point turned about its centre.
-  AddPoint(kernel::PointOnHorocycle(tables.horocycles[h], tables.attrs[i].value), 0xFFFF, -1);
+  AddPoint(kernel::PointOnHorocycle(tables.horocycles[h], PlacedParameter(*this)), 0xFFFF, -1);
   tables.attrs[i].words = {static_cast<std::int16_t>(h + 20000), -1, -1, -1};
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 702, ' ', 2});
   return 0;

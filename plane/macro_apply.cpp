@@ -151,8 +151,11 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
       }
       target.SetSurfaceCounter(targetNumber + made);
     }
-    // Kept whatever it makes where the target's points stand now, as a replay keeps it.
-    target.RunBlockStep();
+    // A step that cannot run where the target's points stand is refused as the command would be,
+    // and the application with it.
+    const std::size_t stepsBefore = th.steps.size();
+    const int result = target.RunBlockStep(engine::StepEngine::NewStepKept::kWhenMade);
+    if (th.steps.size() == stepsBefore) return result > 0 ? result : engine::kMsgCannotUnderstand;
     MapMadeElements(elementsBefore, target, targetElementsBefore);
     remap.surfaceMap = surfaceMap;
     if (IsTransformKind(macroStep.kind)) {
@@ -217,6 +220,7 @@ int TMacWin::ApplyMacro() {
   remap.secondOffset = secondOffset;
   remap.attributeCopy = target.transform.attributeCopy != 0;
   remap.fillColour = target.preWin.roles[kFillColorRole];
+  remap.layouts = dimension() == 3 && !model().Spherical ? engine::StepLayouts::kSpace : engine::StepLayouts::kPlane;
   remap.macroSolid = &solid();
   remap.targetSolid = &target.solid();
   const int error = ReplayMacroSteps(target, stretch, remap);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/curve_tables.h"
+#include "engine/step_contract.h"
 #include "engine/step_kinds.h"
 #include "kernel/label_parsing.h"
 #include "resources/resource_library.h"
@@ -16,14 +17,16 @@ namespace {
 using Operands = std::array<std::uint16_t, kernel::kConstructionOperands>;
 
 constexpr int kFirstAxisCode = -9;  // line codes below this are the axes
-constexpr int kLineColorObjects = 36;
-// The points that define the conic of a line-conic step, by its form (operand 7): foci and a
-// point, focus and directrix with an eccentricity, hyperbola's foci and a point, focus and
-// directrix, foci with an eccentricity, five points, an equation.
-constexpr std::array<int, 7> kConicFormPoints{3, 3, 3, 3, 2, 5, 0};
 constexpr std::size_t kStepTextChars = kernel::kConstructionTextFieldChars;
 constexpr std::size_t kLabelRoom = 255;
 constexpr int kStringAxis = 763;
+// The Soddy circles' operands: the circles they touch from 7, the arrangement in 13.
+constexpr int kSoddyFirstCircle = 7;
+constexpr int kSoddyArrangement = 13;
+constexpr int kSoddyCirclesAndLine = 13;
+// A transparency's curved element by its number, its face by the vertices from 1.
+constexpr int kToggledNumber = 9;
+constexpr int kToggledFirstVertex = 1;
 
 constexpr int kStringPlane = 749;
 
@@ -51,7 +54,8 @@ bool IsLabelContinuation(char c) {
   return IsLabelStart(c) || (c >= '0' && c <= '9') || c == '\'' || c == '"' || c == '_';
 }
 
-// The operand rules of one step, over a copy of its operands.
+// The hand-written rules of the kinds whose operands the step-kind table does not lay out, over a
+// copy of their operands.
 class OperandRemap {
  public:
   OperandRemap(const MacroRemap& r, Operands& ops) : r_(r), ops_(ops) {}
@@ -86,37 +90,6 @@ class OperandRemap {
       Set(ops_, i, p);
     }
   }
-  // Operand i when not negative; a point without image fails.
-  void PointIfMapped(int i) {
-    if (Value(ops_, i) >= 0) Point(i);
-  }
-  // Operand i when not negative, without check.
-  void PointIfSet(int i) {
-    if (Value(ops_, i) >= 0) Set(ops_, i, MapMacroPoint(r_, Value(ops_, i)));
-  }
-  void Line(int i, int a, int b, bool checked = true) { Found(i, engine::FindLineThrough(r_.target, Value(ops_, a), Value(ops_, b)), checked); }
-  // The line of operand i named by its points a and b; an axis names none and stays the axis.
-  void LineOrAxis(int i, int a, int b, bool checked = true) {
-    if (Value(ops_, i) <= kFirstAxisCode - 1) {
-      PointIfSet(a);
-      PointIfSet(b);
-      return;
-    }
-    Point(a);
-    Point(b);
-    Line(i, a, b, checked);
-  }
-  void Circle(int i, int c, int p) { Found(i, engine::FindCircle(r_.target, Value(ops_, c), Value(ops_, p), -1.0L), true); }
-  void MacroLine(int i) { Found(i, MapMacroLine(r_, Value(ops_, i)), true); }
-  void MacroCircle(int i) { Found(i, MapMacroCircle(r_, Value(ops_, i)), true); }
-  void MacroHypercycle(int i) { Found(i, MapMacroHypercycle(r_, Value(ops_, i)), true); }
-  void MacroHorocycle(int i) { Found(i, MapMacroHorocycle(r_, Value(ops_, i)), true); }
-  // Operand i, a face, re-found among the target's faces by the images of its vertices.
-  void Face(int i) { Found(i, MapMacroFace(r_, Value(ops_, i)), true); }
-  // Operand i, a curved element's object number, when it is positive: the target's number.
-  void SurfaceNumber(int i) {
-    if (Value(ops_, i) > 0) Found(i, MapMacroSurfaceNumber(r_, Value(ops_, i)), true);
-  }
   // Operand i through the surface map when it is positive.
   void Surface(int i, bool mustExist = false) {
     const int s = Value(ops_, i);
@@ -124,287 +97,30 @@ class OperandRemap {
       if (mustExist) failed = true;
       return;
     }
-    const int mapped = s < static_cast<int>(r_.surfaceMap.size()) ? r_.surfaceMap[static_cast<std::size_t>(s)] : -1;
+    const int mapped = MapMacroSurface(r_, s);
     if (mustExist && mapped < 0) failed = true;
     Set(ops_, i, mapped);
   }
 
  private:
-  void Found(int i, int index, bool checked) {
-    if (index < 0 && checked && index > kFirstAxisCode) failed = true;
-    Set(ops_, i, index);
-  }
   const MacroRemap& r_;
   Operands& ops_;
 };
 
-// The target circle of macro circle `macroCircle` about target centre c: through the image of the
-// macro circle's first listed point.
-int CircleAbout(const MacroRemap& r, int c, int macroCircle) {
-  if (macroCircle < 0 || macroCircle > r.macro.last_circle) return -1;
-  const kernel::CircleRecord& circle = r.macro.circles[static_cast<std::size_t>(macroCircle)];
-  if (circle.count < 1) return -1;
-  return engine::FindCircle(r.target, c, MapMacroPoint(r, circle.points[0]), -1.0L);
-}
-
-// The steps in space whose kind lays out its operands in the step-kind table: each operand
-// translated as its slot says.
-const engine::StepKindInfo* SpaceLayout(const kernel::ConstructionRecord& step, const MacroRemap& r) {
-  constexpr int kFirstSpaceKind = 300;
-  // The copy of an attached piece names a piece the target does not hold: it keeps its operands.
-  constexpr int kAttachedPieceKind = 457;
-  const int kind = step.kind;
-  if (r.dimension < 3 || kind < kFirstSpaceKind || kind == kAttachedPieceKind) return nullptr;
-  const engine::StepKindInfo& info = engine::StepKindEntry(kind, engine::StepLayouts::kSpace);
-  if (info.dispatch == engine::StepDispatch::kNone || info.Has(engine::kOpaque)) return nullptr;
-  return &info;
-}
-
-void RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindInfo& info, Operands& ops,
-                  OperandRemap& m) {
-  using engine::OperandKind;
-  for (int s = 0; s < info.slot_count; ++s) {
-    const int i = info.slots[static_cast<std::size_t>(s)].slot;
-    const bool set = ops[static_cast<std::size_t>(i)] != kernel::kNoOperand;
-    switch (info.slots[static_cast<std::size_t>(s)].kind) {
-      case OperandKind::kPoint: m.Point(i); break;
-      case OperandKind::kPointOrNone: if (set) m.Point(i); break;
-      case OperandKind::kPointOrAxis: if (Value(ops, i) >= 0) m.Point(i); break;
-      case OperandKind::kFace: if (set) m.Face(i); break;
-      case OperandKind::kSurfaceNumber: m.SurfaceNumber(i); break;
-      // The face or curved element a step found is found again when it runs.
-      default: break;
-    }
-  }
-  const auto run = [&](int from) {
-    for (int i = from; i < engine::kVertexRunEnd && ops[static_cast<std::size_t>(i)] != kernel::kNoOperand; ++i) {
-      m.Point(i);
-    }
-  };
-  switch (info.form) {
-    case engine::OperandForm::kCuttingPlane:
-      // A plane typed as an equation keeps its place: a projection or section by it has nothing
-      // of the macro's figure to follow.
-      if ((step.kind == 440 || step.kind == 448) && step.flag == 0) m.failed = true;
-      m.Points(engine::CuttingPlanePoints(step));
-      break;
-    case engine::OperandForm::kVertexRun: run(info.list_from); break;
-    case engine::OperandForm::kToggledRecord:
-      // A curved element by its object number in 9, a face by its vertices from 1.
-      if (step.flag != 0) {
-        m.SurfaceNumber(9);
-      } else {
-        run(1);
-      }
-      break;
-    case engine::OperandForm::kHingedPolygon:
-      m.Points(engine::HingedPolygonReferences(step), engine::kHingedPolygonFirstReference);
-      break;
-    default: break;
-  }
-}
-
-void RemapOperands(kernel::ConstructionRecord& step, Operands& ops, OperandRemap& m, const MacroRemap& r) {
-  const int kind = step.kind;
-  if (const engine::StepKindInfo* info = SpaceLayout(step, r)) {
-    RemapLaidOut(step, *info, ops, m);
-    return;
-  }
-  switch (kind) {
-    case 81: case 101: case 201:
-      m.Points(2);
-      m.Line(2, 0, 1);
-      return;
-    case 82: case 102: case 202:
-      m.Points(2);
-      m.Circle(2, 0, 1);
-      return;
-    case 91: case 94: case 111: case 114: case 116: case 117: case 123: case 129: case 145: case 147: case 148:
-    case 150: case 352: case 357: case 360: case 361: case 365: case 445:
+// The kinds without a layout in the step-kind table (objects of space), by their own rules.
+void RemapUnlaidKind(const kernel::ConstructionRecord& step, Operands& ops, OperandRemap& m, const MacroRemap& r) {
+  switch (step.kind) {
+    case 352: case 357: case 365:
       m.Points(2);
       return;
-    case 92: case 146:
-      m.Point(0);
-      return;
-    case 93: case 107: case 113: case 124: case 125: case 126: case 128: case 131: case 133: case 136: case 358:
-    case 359: case 370: case 402: case 442: case 443: case 447:
+    case 358: case 359: case 370:
       m.Points(3);
       return;
-    case 99:
-      m.Points(3);
-      m.Line(3, 1, 2);
-      m.Line(4, 2, 0);
-      m.Line(5, 0, 1);
-      return;
-    case 100: {
-      // The line (an axis names no point), then the points that define the conic in its form: a
-      // conic given by its equation names none.
-      const int form = Value(ops, 7);
-      if (form < 0 || form >= static_cast<int>(kConicFormPoints.size())) {
-        m.failed = true;
-        return;
-      }
-      m.LineOrAxis(8, 0, 1, false);
-      m.Points(kConicFormPoints[static_cast<std::size_t>(form)], 2);
-      return;
-    }
-    case 103:
-      m.LineOrAxis(4, 0, 1);
-      m.LineOrAxis(5, 2, 3);
-      m.PointIfSet(6);
-      return;
-    case 104:
-      m.LineOrAxis(4, 0, 1);
-      m.Points(2, 2);
-      m.Circle(5, 2, 3);
-      m.PointIfSet(6);
-      return;
-    case 105:
+    case 363: case 366:
       m.Points(4);
-      m.Circle(4, 0, 1);
-      m.Circle(5, 2, 3);
-      m.PointIfSet(6);
-      return;
-    case 106: case 155: case 363: case 366: case 403:
-      m.Points(4);
-      return;
-    case 112: {
-      const int macroLine = Value(ops, 1);
-      m.MacroLine(1);
-      const int line = Value(ops, 1);
-      if (line >= 0 && macroLine >= 0 && macroLine <= r.macro.last_line) {
-        const kernel::IndexList& list = r.macro.lines[static_cast<std::size_t>(macroLine)].points;
-        const kernel::IndexList& found = r.target.lines[static_cast<std::size_t>(line)].points;
-        if (list.count > 0) {
-          const int first = kernel::IndexListFind(found, static_cast<std::uint16_t>(MapMacroPoint(r, list.entries[0])));
-          const int last = kernel::IndexListFind(
-              found, static_cast<std::uint16_t>(MapMacroPoint(r, list.entries[static_cast<std::size_t>(list.count - 1)])));
-          if (first >= 0 && last >= 0 && last < first) Set(ops, 0, -Value(ops, 0));
-        }
-      }
-      return;
-    }
-    case 138:
-      // The horocycle keeps the line it touches in operand 2.
-      m.Points(2);
-      m.Line(2, 0, 1);
-      m.Point(3);
-      return;
-    case 115:
-      // The direction comes from a line through two points, or from an axis or a typed vector,
-      // which name no point.
-      m.Point(0);
-      if (Value(ops, 4) / 10 == 0) {
-        m.Points(2, 1);
-        m.Line(3, 1, 2);
-      }
-      return;
-    case 135:
-      m.Points(3);
-      m.Circle(3, 0, 1);
-      return;
-    case 127: {
-      const std::array<int, 3> circles{Value(ops, 7), Value(ops, 8), Value(ops, 9)};
-      m.Points(3);
-      for (int k = 0; k < 3; ++k) {
-        const int found = CircleAbout(r, Value(ops, k), circles[static_cast<std::size_t>(k)]);
-        if (found < 0) m.failed = true;
-        Set(ops, 7 + k, found);
-      }
-      return;
-    }
-    case 130:
-      m.MacroLine(0);
-      m.Point(1);
-      return;
-    case 132: case 134:
-      m.Points(3);
-      m.Line(3, 0, 1);
-      m.Line(4, 1, 2);
-      m.Line(5, 2, 0);
-      return;
-    case 137:
-      m.Points(6);
-      return;
-    case 139:
-      if (r.dimension == 2) {
-        m.MacroLine(0);
-        m.MacroLine(1);
-      } else {
-        m.Points(4);
-      }
-      return;
-    case 141:
-      m.List(39, 0, true);
-      return;
-    case 142: case 143:
-      for (int i = 0; i + 2 < kernel::kConstructionOperands && Value(ops, i) >= 0; i += 3) {
-        m.Points(2, i);
-        if (kind == 142) {
-          m.Line(i + 2, i, i + 1);
-        } else {
-          m.Circle(i + 2, i, i + 1);
-        }
-      }
-      return;
-    case 149:
-      m.Points(2, 1);
-      m.Line(3, 1, 2);
-      return;
-    case 160: {
-      const int count = Value(ops, 0);
-      if (count < 0 || count > kLineColorObjects) {
-        m.failed = true;
-        return;
-      }
-      for (int i = 4; i < count + 4; ++i) {
-        if (step.flag != 0) {
-          m.MacroLine(i);
-        } else {
-          m.MacroCircle(i);
-        }
-      }
-      return;
-    }
-    case 171: m.MacroLine(0); m.MacroHypercycle(1); m.PointIfMapped(2); return;
-    case 172: m.MacroCircle(0); m.MacroHypercycle(1); m.PointIfMapped(2); return;
-    case 173: m.MacroHypercycle(0); m.MacroHypercycle(1); m.PointIfMapped(2); return;
-    case 174: m.MacroHorocycle(0); m.MacroHorocycle(1); m.PointIfMapped(2); return;
-    case 175: m.MacroLine(0); m.MacroHorocycle(1); m.PointIfMapped(2); return;
-    case 176: m.MacroCircle(0); m.MacroHorocycle(1); m.PointIfMapped(2); return;
-    case 177: m.MacroHypercycle(0); m.MacroHorocycle(1); m.PointIfMapped(2); return;
-    case 203: case 404:
-      m.PointsUnchecked(3, 1);
-      return;
-    case 208: {
-      const int last = 2 * Value(ops, 0) + 1;
-      if (last < 1 || last >= kernel::kConstructionOperands) {
-        m.failed = true;
-        return;
-      }
-      m.PointsUnchecked(last, 1);
-      std::string text;
-      for (int j = 1; j <= last; ++j) {
-        r.target.AppendPointName(text, Value(ops, j));
-        if (j == last - 1) {
-          text += ';';
-        } else if (j % 2 == 0 && j < last) {
-          text += ',';
-        }
-      }
-      if (text.size() > kStepTextChars) {
-        m.failed = true;
-        return;
-      }
-      step.text[0] = text;
-      return;
-    }
-    case 210:
-      m.PointsUnchecked(std::clamp(Value(ops, 1) + 1, 0, kernel::kConstructionOperands - 2), 2);
       return;
     case 310: m.PointsUnchecked(3); return;
     case 311: m.PointsUnchecked(4); return;
-    case 351: m.Points(2, 1); return;
     case 353: case 373: m.Points(5); return;
     case 374: case 375: case 376: case 378:
       m.Points(4);
@@ -421,37 +137,139 @@ void RemapOperands(kernel::ConstructionRecord& step, Operands& ops, OperandRemap
       if (step.flag != 0) m.List(39, 0, false);
       if (!r.attributeCopy) ops[38] = r.fillColour;
       return;
-    case 381: m.List(37, 2, false); return;
-    case 382: case 385: m.Surface(0); return;
-    case 384:
-      if (step.flag != 0) {
-        m.Surface(9);
-      } else {
-        m.List(37, 1, false);
-      }
-      return;
-    case 387: m.List(38, 1, true); return;
-    case 401: case 446: {
-      const int count = Value(ops, 0);
-      m.Point(1);
-      m.Point(2);
-      if (count > 1) m.Point(3);
-      if (count >= 3) m.Point(4);
-      return;
-    }
-    case 440: case 448:
-      if (step.flag != 0) {
-        m.Points(3);
-      } else {
-        m.failed = true;
-      }
-      return;
-    case 441: case 450:
-      m.Points(step.flag != 0 ? 5 : 3);
-      return;
     default: return;
   }
 }
+
+// An object of the macro through the map of its kind; -1 when it has no image. An axis stays itself.
+int MapMacroObject(const MacroRemap& r, engine::OperandKind kind, int index) {
+  using engine::OperandKind;
+  switch (kind) {
+    case OperandKind::kPoint:
+    case OperandKind::kPointOrNone: return MapMacroPoint(r, index);
+    case OperandKind::kLine:
+    case OperandKind::kLineOrNone: return MapMacroLine(r, index);
+    case OperandKind::kCircle: return MapMacroCircle(r, index);
+    case OperandKind::kHypercycle: return MapMacroHypercycle(r, index);
+    case OperandKind::kHorocycle: return MapMacroHorocycle(r, index);
+    case OperandKind::kFace: return MapMacroFace(r, index);
+    // A coordinate axis stays itself.
+    case OperandKind::kPointOrAxis: return index < 0 ? index : MapMacroPoint(r, index);
+    // A curved element named by its number: 0 names none.
+    case OperandKind::kSurfaceNumber: return index <= 0 ? index : MapMacroSurface(r, index);
+    // A curved element by its index is one the step found, and finds again when it runs.
+    default: return index;
+  }
+}
+
+bool MayBeNone(engine::OperandKind kind) {
+  using engine::OperandKind;
+  return kind == OperandKind::kPointOrNone || kind == OperandKind::kLineOrNone || kind == OperandKind::kFace ||
+         kind == OperandKind::kSurface || kind == OperandKind::kSurfaceNumber;
+}
+
+// An image that is no object of the target but stands for itself: an axis.
+bool StandsForItself(engine::OperandKind kind, int image) {
+  using engine::OperandKind;
+  if (kind == OperandKind::kLine || kind == OperandKind::kLineOrNone) return image < kFirstAxisCode;
+  return kind == OperandKind::kPointOrAxis && image < kFirstAxisCode;
+}
+
+// Every object slot the kind lays out, each through the map of its kind: false when one has no
+// image (a slot that may be none stays none).
+bool RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindInfo& info, Operands& ops,
+                  const MacroRemap& r) {
+  bool mapped = true;
+  engine::ForEachObjectSlot(step, info, [&](engine::OperandKind kind, int slot) {
+    if (step.operands[static_cast<std::size_t>(slot)] == kernel::kNoOperand && MayBeNone(kind)) return;
+    const int image = MapMacroObject(r, kind, Value(step.operands, slot));
+    if (image < 0 && !StandsForItself(kind, image)) mapped = false;
+    Set(ops, slot, image);
+  });
+  return mapped;
+}
+
+// What a kind's layout cannot say, after its laid-out slots are translated: false when it fails.
+bool RemapBeyondLayout(kernel::ConstructionRecord& step, Operands& ops, const MacroRemap& r) {
+  switch (step.kind) {
+    case 112: {
+      // The extension toggled is the one at the same end of the line as found in the target.
+      const int macroLine = Value(step.operands, 1);
+      const int line = Value(ops, 1);
+      if (line >= 0 && macroLine >= 0 && macroLine <= r.macro.last_line) {
+        const kernel::IndexList& list = r.macro.lines[static_cast<std::size_t>(macroLine)].points;
+        const kernel::IndexList& found = r.target.lines[static_cast<std::size_t>(line)].points;
+        if (list.count > 0) {
+          const int first = kernel::IndexListFind(found, static_cast<std::uint16_t>(MapMacroPoint(r, list.entries[0])));
+          const int last = kernel::IndexListFind(
+              found, static_cast<std::uint16_t>(MapMacroPoint(r, list.entries[static_cast<std::size_t>(list.count - 1)])));
+          if (first >= 0 && last >= 0 && last < first) Set(ops, 0, -Value(ops, 0));
+        }
+      }
+      return true;
+    }
+    case 127: {
+      // Two circles and a line (operand 13) name the line where three circles name a third circle.
+      const bool line = Value(step.operands, kSoddyArrangement) == kSoddyCirclesAndLine;
+      for (int i = kSoddyFirstCircle; i < kSoddyFirstCircle + 3; ++i) {
+        if (step.operands[static_cast<std::size_t>(i)] == kernel::kNoOperand) continue;
+        const int macroObject = Value(step.operands, i);
+        const int image = line && i == kSoddyFirstCircle + 2 ? MapMacroLine(r, macroObject) : MapMacroCircle(r, macroObject);
+        if (image < 0 && image >= kFirstAxisCode) return false;
+        Set(ops, i, image);
+      }
+      return true;
+    }
+    case 201: case 202: case 207: case 209: {
+      // The point stands where its point stands in the macro window, dragged there or clicked.
+      const int made = r.macro.last_point + 1;
+      if (made < 0 || made >= engine::kPointCapacity) return false;
+      engine::CarryParameter(step, r.macro.attrs[static_cast<std::size_t>(made)].value);
+      return true;
+    }
+    case 384:
+      // A transparency names its curved element by its number, its face by its vertices.
+      if (step.flag != 0) {
+        const int number = Value(step.operands, kToggledNumber);
+        const int image = number > 0 ? MapMacroSurface(r, number) : number;
+        if (image < 0 && number > 0) return false;
+        Set(ops, kToggledNumber, image);
+        return true;
+      }
+      for (int i = kToggledFirstVertex; i < engine::kVertexRunEnd && step.operands[static_cast<std::size_t>(i)] != kernel::kNoOperand; ++i) {
+        const int image = MapMacroPoint(r, Value(step.operands, i));
+        if (image < 0) return false;
+        Set(ops, i, image);
+      }
+      return true;
+    case 440: case 448:
+      // A projection or section by a plane typed as an equation has nothing of the macro's figure
+      // to follow.
+      return step.flag != 0;
+    case 208: {
+      // The text names the images: AB,CD;E for the vectors AB and CD from E.
+      const int last = 2 * Value(ops, 0) + 1;
+      std::string text;
+      for (int j = 1; j <= last; ++j) {
+        r.target.AppendPointName(text, Value(ops, j));
+        if (j == last - 1) {
+          text += ';';
+        } else if (j % 2 == 0 && j < last) {
+          text += ',';
+        }
+      }
+      if (text.size() > kStepTextChars) return false;
+      step.text[0] = text;
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+// The kinds whose texts name what the step makes, written by the step when it runs: the common
+// perpendicular names the lines through the feet it adds.
+bool WritesItsTexts(int kind) { return kind == 139; }
 
 }  // namespace
 
@@ -471,7 +289,26 @@ int MapMacroLine(const MacroRemap& r, int l) {
 
 int MapMacroCircle(const MacroRemap& r, int c) {
   if (c < 0 || c > r.macro.last_circle) return -1;
-  return CircleAbout(r, MapMacroPoint(r, r.macro.circles[static_cast<std::size_t>(c)].centre), c);
+  const kernel::CircleRecord& circle = r.macro.circles[static_cast<std::size_t>(c)];
+  if (circle.count < 1) return -1;
+  return engine::FindCircle(r.target, MapMacroPoint(r, circle.centre), MapMacroPoint(r, circle.points[0]), -1.0L);
+}
+
+int MapMacroFace(const MacroRemap& r, int f) {
+  if (r.macroSolid == nullptr || r.targetSolid == nullptr || f < 0 || f > r.macroSolid->last_face) return -1;
+  const kernel::FaceRecord& face = r.macroSolid->faces[static_cast<std::size_t>(f)];
+  const int n = std::clamp<int>(face.count, 0, kernel::kFaceVertexCapacity);
+  std::vector<std::uint16_t> images;
+  for (int k = 0; k < n; ++k) {
+    const int p = MapMacroPoint(r, face.vertices[static_cast<std::size_t>(k)]);
+    if (p < 0) return -1;
+    images.push_back(static_cast<std::uint16_t>(p));
+  }
+  return engine::FindFaceByVertices(*r.targetSolid, images, n);
+}
+
+int MapMacroSurface(const MacroRemap& r, int s) {
+  return s >= 0 && s < static_cast<int>(r.surfaceMap.size()) ? r.surfaceMap[static_cast<std::size_t>(s)] : -1;
 }
 
 int MapMacroHypercycle(const MacroRemap& r, int h) {
@@ -495,24 +332,6 @@ int MapMacroHorocycle(const MacroRemap& r, int h) {
     }
   }
   return -1;
-}
-
-int MapMacroFace(const MacroRemap& r, int f) {
-  if (r.macroSolid == nullptr || r.targetSolid == nullptr || f < 0 || f > r.macroSolid->last_face) return -1;
-  const kernel::FaceRecord& face = r.macroSolid->faces[static_cast<std::size_t>(f)];
-  const int n = std::clamp<int>(face.count, 0, kernel::kFaceVertexCapacity);
-  std::vector<std::uint16_t> images;
-  for (int k = 0; k < n; ++k) {
-    const int p = MapMacroPoint(r, face.vertices[static_cast<std::size_t>(k)]);
-    if (p < 0) return -1;
-    images.push_back(static_cast<std::uint16_t>(p));
-  }
-  return engine::FindFaceByVertices(*r.targetSolid, images, n);
-}
-
-int MapMacroSurfaceNumber(const MacroRemap& r, int n) {
-  if (n < 0 || n >= static_cast<int>(r.surfaceMap.size())) return -1;
-  return r.surfaceMap[static_cast<std::size_t>(n)];
 }
 
 int TranslateStepText(std::string& text, const MacroRemap& r) {
@@ -566,26 +385,38 @@ int TranslateStepText(std::string& text, const MacroRemap& r) {
 
 int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
   int error = 0;
+  const engine::StepKindInfo& info = engine::StepKindEntry(static_cast<std::int16_t>(step.kind), r.layouts);
   // The texts a step writes itself from what it finds are written again when it runs.
-  const engine::StepKindInfo* laidOut = SpaceLayout(step, r);
-  const int own = laidOut != nullptr ? laidOut->own_texts : 0;
-  const auto translate = [&r, own](std::string& text, std::size_t k) {
-    return IsAxisName(text) || (own >> k & 1) != 0 ? 0 : TranslateStepText(text, r);
+  const auto translate = [&r, &info](std::string& text, std::size_t k) {
+    return IsAxisName(text) || (info.own_texts >> k & 1) != 0 ? 0 : TranslateStepText(text, r);
   };
-  if (step.kind != 208) error = translate(step.text[0], 0);
-  for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k], k);
+  if (WritesItsTexts(step.kind)) {
+    for (std::string& text : step.text) text.clear();
+  } else {
+    // A sum of vectors names its points in its first text, rebuilt below from its operands.
+    if (step.kind != 208) error = translate(step.text[0], 0);
+    for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k], k);
+  }
   const std::array<int, 3> offsets{r.pointOffset, r.firstOffset, r.secondOffset};
   for (std::size_t k = 0; k < step.extra_words.size(); ++k) {
     // A counter the step never set stays unset.
     if (step.extra_words[k] == kernel::kNoOperand) continue;
     step.extra_words[k] = static_cast<std::uint16_t>(static_cast<std::int16_t>(step.extra_words[k]) + offsets[k]);
   }
-  if ((step.kind < 81 || step.kind > 450) && laidOut == nullptr) return error;
+  if (info.dispatch == engine::StepDispatch::kNone) return error;
   Operands ops = step.operands;
-  OperandRemap remap(r, ops);
-  RemapOperands(step, ops, remap, r);
+  bool mapped = true;
+  if (info.Has(engine::kOpaque)) {
+    OperandRemap remap(r, ops);
+    RemapUnlaidKind(step, ops, remap, r);
+    mapped = !remap.failed;
+  } else {
+    // A record that does not fit its kind's layout has nothing to walk.
+    mapped = engine::CheckStepOperands(step, r.layouts) == 0 && RemapLaidOut(step, info, ops, r);
+  }
+  mapped = mapped && RemapBeyondLayout(step, ops, r);
   step.operands = ops;
-  if (error == 0 && remap.failed) error = engine::kMsgCannotUnderstand;
+  if (error == 0 && !mapped) error = engine::kMsgCannotUnderstand;
   return error;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/expr_text_passes.h"
 #include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
+#include "engine/step_kinds.h"
 #include "kernel/construction_record.h"
 
 namespace plane {
@@ -34,6 +35,9 @@ struct MacroRemap {
   // The target's attribute-copy flag and its current colour of the fill role (kind 380).
   bool attributeCopy = true;
   std::uint16_t fillColour = 0;
+  // Whose operand layouts the steps follow: those of space in a window of space, else the plane's
+  // (the ball's too).
+  engine::StepLayouts layouts = engine::StepLayouts::kPlane;
   // The faces and curved elements of the two figures in space.
   const engine::SolidTables* macroSolid = nullptr;
   const engine::SolidTables* targetSolid = nullptr;
@@ -55,17 +59,19 @@ int MapMacroHorocycle(const MacroRemap& r, int h);
 // The target face whose vertices are the images of the vertices of macro face f, in any order;
 // -1 when there is none.
 int MapMacroFace(const MacroRemap& r, int f);
-// The target's object number of the curved element the macro numbered n; -1 when the application
+// The target's object number of the curved element the macro numbered s; -1 when the application
 // has not made it.
-int MapMacroSurfaceNumber(const MacroRemap& r, int n);
+int MapMacroSurface(const MacroRemap& r, int s);
 
 // Rewrites the labels of one step text for the target: 0, 1 when a label has no image (or the
 // text does not read as an expression), 17 when the result would not fit the 40 characters of a
 // step text (the text then stays as it was).
 int TranslateStepText(std::string& text, const MacroRemap& r);
 
-// Translates a copied macro step in place: its texts, its object counters and its operands by
-// the rules of its kind. 0, or the message of the first failure (1 when an object has no image).
+// Translates a copied macro step in place: its texts, its object counters, and its operands as
+// its kind lays them out (each slot through the map of its object kind, the lists walked by
+// their form), then what the layout cannot say (texts that name what the step makes, the
+// parameter of a point placed on an object). 0, or the message of the first failure (1 when an object has no image).
 int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r);
 
 }  // namespace plane

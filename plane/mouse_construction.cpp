@@ -8,6 +8,7 @@
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
+#include "engine/step_contract.h"
 #include "kernel/points_on_curves.h"
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
@@ -205,23 +206,23 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
   } else if (hypercycles.Any() && horocycles.Any()) {
     result = NewHypercycleHorocycleIntersection(horocycles.first, hypercycles.first);
   } else {
-    const int next = t.last_point + 1;
+    // The step brings the parameter of the place clicked.
     if (lines.Any()) {
       const kernel::SegmentRecord& line = t.lines[lines.first];
-      t.attrs[next].value = lines.parameter;
-      history().BeginStep(kPointOnSegmentKind, Op(line.points.entries[0]),
-                          Op(line.points.entries[line.points.count - 1]), Op(lines.first));
+      engine::CarryParameter(history().BeginStep(kPointOnSegmentKind, Op(line.points.entries[0]),
+                                                 Op(line.points.entries[line.points.count - 1]), Op(lines.first)),
+                             lines.parameter);
     } else if (circles.Any()) {
       const kernel::CircleRecord& circle = t.circles[circles.first];
-      t.attrs[next].value = circles.parameter;
-      history().BeginStep(kPointOnCircleKind, Op(circle.centre), Op(circle.points[0]), Op(circles.first));
+      engine::CarryParameter(
+          history().BeginStep(kPointOnCircleKind, Op(circle.centre), Op(circle.points[0]), Op(circles.first)),
+          circles.parameter);
     } else if (hypercycles.Any()) {
-      // The step places its point from the parameter: the one of the place clicked.
-      t.attrs[next].value = engine::HypercycleParameterAt(model(), t, hypercycles.first, hypercycles.snapped);
-      history().BeginStep(kPointOnHypercycleKind, Op(hypercycles.first));
+      engine::CarryParameter(history().BeginStep(kPointOnHypercycleKind, Op(hypercycles.first)),
+                             engine::HypercycleParameterAt(model(), t, hypercycles.first, hypercycles.snapped));
     } else if (horocycles.Any()) {
-      t.attrs[next].value = kernel::HorocycleParameter(t.horocycles[horocycles.first], horocycles.snapped);
-      history().BeginStep(kPointOnHorocycleKind, Op(horocycles.first));
+      engine::CarryParameter(history().BeginStep(kPointOnHorocycleKind, Op(horocycles.first)),
+                             kernel::HorocycleParameter(t.horocycles[horocycles.first], horocycles.snapped));
     }
     if (history().pending() != nullptr) {
       // A step that fails has given back its placeholder point; a free point is made instead.

@@ -148,17 +148,17 @@ int TGeomSWin::PlaceClickedPoint(const Point3& q, bool* shown) {
   if (lines.first >= 0 && circles.first >= 0) return NewLineCircleIntersection(lines.first, circles.first);
   if (lines.first < 0 && circles.first < 0) return -1;
   if (t.last_point >= engine::kLastPointLimit) return engine::kMsgNoMoreRoom;
-  // The step places its point from the parameter waiting at the next point's attributes.
-  Real& parameter = t.attrs[static_cast<std::size_t>(t.last_point + 1)].value;
+  // The step brings the parameter of the place clicked.
   if (lines.first >= 0) {
     const kernel::IndexList& list = t.lines[static_cast<std::size_t>(lines.first)].points;
-    parameter = lines.fraction;
-    history().BeginStep(kPointOnSegmentKind, Op(list.entries[0]), Op(list.entries[static_cast<std::size_t>(list.count - 1)]),
-                        Op(lines.first));
+    engine::CarryParameter(history().BeginStep(kPointOnSegmentKind, Op(list.entries[0]),
+                                               Op(list.entries[static_cast<std::size_t>(list.count - 1)]), Op(lines.first)),
+                           lines.fraction);
   } else {
     const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(circles.first)];
-    parameter = ArcFraction(circles.fraction * 360, circle.arc_angle);
-    history().BeginStep(kPointOnCircleKind, Op(circle.centre), Op(circle.points[0]), Op(circles.first));
+    engine::CarryParameter(
+        history().BeginStep(kPointOnCircleKind, Op(circle.centre), Op(circle.points[0]), Op(circles.first)),
+        ArcFraction(circles.fraction * 360, circle.arc_angle));
   }
   return RunNewStep();
 }

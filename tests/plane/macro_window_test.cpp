@@ -327,7 +327,8 @@ TEST_F(MacroWindowTest, AStepThatCannotBeTranslatedLeavesTheTargetAsItWas) {
   target->fileMsg.modified = 0;
   const FigureImage before(*target);
   ScriptedResponder script;
-  script.FillAndPress("ONEINPUT", {{211, "B_1C_1D_1"}}, platform::IDOK).AnswerMessage(platform::IDOK);
+  // B_1, C_1 and E_1 make a triangle (B_1, C_1 and D_1 lie on a line).
+  script.FillAndPress("ONEINPUT", {{211, "B_1C_1E_1"}}, platform::IDOK).AnswerMessage(platform::IDOK);
   EXPECT_EQ(macro->ApplyCommand(false, false), engine::kMsgOutOfBounds);
   // The circumcentre made before the refusal leaves its entry blank, as a window that never
   // applied the macro has it.
