@@ -3,6 +3,7 @@
 // same points (within rounding), faces, curved elements and colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -365,6 +366,41 @@ TEST_F(MacroKinds, EachKindAppliedInSpaceMakesWhatTheCommandMakesOnTheTargetPoin
       EXPECT_NE(description, "impossible step");
     }
   }
+}
+
+// Where a step of the macro cannot run on the target's points, the application is refused with
+// the message the command gives there, and the target is left as it was.
+TEST_F(MacroKinds, AStepThatCannotRunInTheTargetRefusesTheApplicationAndChangesNothing) {
+  const KindCase& soddy = *std::find_if(Cases().begin(), Cases().end(),
+                                        [](const KindCase& c) { return std::string(c.name) == "Soddy spheres"; });
+  // The fourth sphere no longer touches the others.
+  std::vector<Point3> apart = soddy.given;
+  apart[7] = apart[3] + Point3{0, 0, 0.5L};
+  cube_window::Ptr direct = Target(apart);
+  EXPECT_EQ(soddy.command(*direct, LastPoints(*direct, apart.size())), engine::kMsgInconsistentData);
+
+  cube_window::Ptr target = Target(apart);
+  MacroWindow macro(target->OpenMacroWindow());
+  ASSERT_TRUE(macro);
+  auto& m = static_cast<TGeom3Win&>(*macro);
+  for (const Point3& p : soddy.given) ASSERT_EQ(TypedPoint(m, p), 0);
+  const int first = static_cast<int>(m.history().steps.size());
+  ASSERT_EQ(soddy.command(m, LastPoints(m, soddy.given.size())), 0);
+  Define(*macro, first, static_cast<int>(m.history().steps.size()) - 1, static_cast<int>(soddy.given.size()));
+
+  const std::size_t steps = target->history().steps.size();
+  const int points = target->tables().last_point;
+  const int elements = target->solid().last_surface;
+  const std::uint16_t counter = target->solid().object_counter;
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {}, platform::IDOK).AnswerMessage(platform::IDOK);
+  EXPECT_EQ(macro->ApplyCommand(false, false), engine::kMsgInconsistentData);
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"inconsistent data"}));
+  EXPECT_EQ(target->history().steps.size(), steps);
+  EXPECT_EQ(target->tables().last_point, points);
+  EXPECT_EQ(target->solid().last_surface, elements);
+  EXPECT_EQ(target->solid().object_counter, counter);
+  EXPECT_TRUE(macro->applyMarks.empty());
 }
 
 }  // namespace macro_kinds_test
