@@ -117,6 +117,38 @@ class MacroKindsTest : public IsolatedFolders {
     }
   }
 
+  void CheckCase(const Case& c, PlaneWindow& target, plane::TGeomEWin& macro) {
+    // The target's given points for this case, after its own figure.
+    std::vector<int> given;
+    for (const Point2& p : c.given) given.push_back(FreePointIn(target, p.x, p.y));
+    const std::size_t from = target.history().steps.size();
+
+    macro.ClearFigure();
+    clickedParameters.clear();
+    for (const Point2 p : {Point2{0.7L, 0.2L}, Point2{0.6L, 0.7L}, Point2{-0.7L, 0.6L}}) FreePointIn(macro, p.x, p.y);
+    std::vector<int> mg;
+    for (const Point2& p : c.given) mg.push_back(FreePointIn(macro, 0.92L * p.x + 0.03L, 0.9L * p.y + 0.05L));
+    const auto first = static_cast<std::int16_t>(macro.history().steps.size());
+    ASSERT_EQ(c.build(macro, mg), 0) << "in the macro window";
+    const auto last = static_cast<std::int16_t>(macro.history().steps.size() - 1);
+    macro.macroInputs.assign(mg.begin(), mg.end());
+    macro.macroInputs.push_back(-1);
+    macro.macroCaption = "macro";
+    macro.SetMacroStepRange({first, last});
+
+    std::string names;
+    for (const int p : given) names += Name(target, p);
+    ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, names}}, platform::IDOK);
+    ASSERT_EQ(macro.ApplyCommand(false, false), 0);
+    EXPECT_TRUE(script.Unexpected().empty());
+    const Result applied(target, from);
+    ASSERT_EQ(macro.UndoMacro(), 0);
+
+    ASSERT_EQ(c.build(target, given), 0) << "the command itself";
+    ExpectSame(applied, Result(target, from));
+  }
+
   // Each case built in the macro window (three points before the given ones that are not given),
   // applied to the target's given points and taken back, then the same commands run directly in
   // the target and taken back: the two must agree.
@@ -128,38 +160,12 @@ class MacroKindsTest : public IsolatedFolders {
     for (const Case& c : cases) {
       if ((c.models & model) == 0) continue;
       SCOPED_TRACE(std::string(c.what) + (model == kPlane ? " (plane)" : model == kDisk ? " (disk)" : " (half-plane)"));
-      // The target's given points for this case, after its own figure.
       const std::size_t base = target->history().steps.size();
       const std::uint32_t baseId = target->history().LastStepId();
-      std::vector<int> given;
-      for (const Point2& p : c.given) given.push_back(FreePointIn(*target, p.x, p.y));
-      const std::size_t from = target->history().steps.size();
-
-      macro->ClearFigure();
-      clickedParameters.clear();
-      for (const Point2 p : {Point2{0.7L, 0.2L}, Point2{0.6L, 0.7L}, Point2{-0.7L, 0.6L}}) FreePointIn(*macro, p.x, p.y);
-      std::vector<int> mg;
-      for (const Point2& p : c.given) mg.push_back(FreePointIn(*macro, 0.92L * p.x + 0.03L, 0.9L * p.y + 0.05L));
-      const auto first = static_cast<std::int16_t>(macro->history().steps.size());
-      ASSERT_EQ(c.build(*macro, mg), 0) << "in the macro window";
-      const auto last = static_cast<std::int16_t>(macro->history().steps.size() - 1);
-      macro->macroInputs.assign(mg.begin(), mg.end());
-      macro->macroInputs.push_back(-1);
-      macro->macroCaption = "macro";
-      macro->SetMacroStepRange({first, last});
-
-      std::string names;
-      for (const int p : given) names += Name(*target, p);
-      ScriptedResponder script;
-      script.FillAndPress("ONEINPUT", {{211, names}}, platform::IDOK);
-      ASSERT_EQ(macro->ApplyCommand(false, false), 0);
-      EXPECT_TRUE(script.Unexpected().empty());
-      const Result applied(*target, from);
-      ASSERT_EQ(macro->UndoMacro(), 0);
-
-      ASSERT_EQ(c.build(*target, given), 0) << "the command itself";
-      ExpectSame(applied, Result(*target, from));
+      CheckCase(c, *target, *macro);
+      // The target goes back to its own figure for the next case.
       target->DropStepsAfter(baseId);
+      macro->applyMarks.clear();
       ASSERT_EQ(target->history().steps.size(), base);
     }
     macro->fileMsg.modified = 0;
@@ -171,13 +177,14 @@ class MacroKindsTest : public IsolatedFolders {
 // segment or circle (in the Euclidean plane, where the place is plain to compute), or else the step
 // with its parameter waiting in the next point's attributes, as a figure from an older file has
 // it; in the target the step the click makes, with the parameter the macro window's point has.
-
 int PlaceOn(plane::TGeomEWin& w, int kind, std::vector<int> ops, Real u) {
   engine::FigureTables& t = w.tables();
   if (!w.macroWindow) {
+    if (clickedParameters.empty()) return 1;
     kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
     for (std::size_t i = 0; i < ops.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(ops[i]);
-    if (clickedParameters.empty()) return 1;
+    // Where a click leaves it, and in the step.
+    t.attrs[t.last_point + 1].value = clickedParameters.front();
     engine::CarryParameter(step, clickedParameters.front());
     clickedParameters.pop_front();
     return w.RunNewStep();
@@ -287,6 +294,9 @@ TEST_F(MacroKindsTest, EachKindComesOutAsTheCommandRunDirectly) {
          if (const int e = SegmentStep(w, g[0], g[1])) return e;
          std::string line = Name(w, g[0]) + Name(w, g[1]);
          std::string point = Name(w, g[2]);
+         // A hypercycle through D first, so that the curves met have other indices.
+         std::string other = Name(w, g[3]);
+         if (const int e = w.DoEquidistantCurve(line, other)) return e;
          if (const int e = w.DoEquidistantCurve(line, point)) return e;
          if (const int e = StepIn(w, 116, {g[3], g[4], -1, 0, 0, 0})) return e;
          line = Name(w, g[4]) + Name(w, g[3]);

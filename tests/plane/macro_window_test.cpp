@@ -677,3 +677,37 @@ TEST_F(MacroHyperbolicTest, AMacroWithAHorocycleFindsTheImageHorocycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// An arc whose points stand at one distance from its centre in the macro window but not in the
+// target: the application is refused with the message the command gives there, and the target
+// keeps nothing of it.
+TEST_F(MacroHyperbolicTest, AStepThatCannotRunInTheTargetRefusesTheApplication) {
+  PlaneWindow target(1);
+  for (const Point2 p : {Point2{0, 0}, Point2{0.3L, 0}, Point2{0, 0.5L}}) target.FreePoint(p.x, p.y);
+  EXPECT_EQ(target.Step(93, {0, 1, 2, 0, 0, 0}), engine::kMsgInconsistentData);
+  // The free entries as a replay leaves them, as the refused application replays.
+  target.ReplayConstruction(true);
+  target.fileMsg.modified = 0;
+  const FigureImage before(target);
+
+  plane_test::LinkedWindow macro(target.OpenMacroWindow());
+  ASSERT_NE(macro, nullptr);
+  for (const Point2 p : {Point2{0, 0}, Point2{0.3L, 0}, Point2{0, 0.3L}}) FreePointIn(*macro, p.x, p.y);
+  ASSERT_EQ(StepIn(*macro, kSegment, {0, 1}), 0);
+  ASSERT_EQ(StepIn(*macro, 93, {0, 1, 2, 0, 0, 0}), 0);
+  macro->macroInputs = {0, 1, 2};
+  macro->macroCaption = "macro(A,B,C)";
+  macro->SetMacroStepRange({3, 4});
+  ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, "ABC"}}, platform::IDOK).AnswerMessage(platform::IDOK);
+  EXPECT_EQ(macro->ApplyCommand(false, false), engine::kMsgInconsistentData);
+  EXPECT_EQ(script.shown().back().text, "inconsistent data");
+  EXPECT_TRUE(FigureImage(target) == before);
+  EXPECT_EQ(target.fileMsg.modified, 0);
+  EXPECT_TRUE(macro->applyMarks.empty());
+  macro->fileMsg.modified = 0;
+}
+
+}  // namespace
