@@ -339,11 +339,10 @@ class MacroKinds : public cube_window::WindowTest {
     ASSERT_TRUE(macro.DispatchCommand(1121));
     ASSERT_TRUE(script.Messages().empty());
   }
-};
 
-TEST_F(MacroKinds, EachKindAppliedInSpaceMakesWhatTheCommandMakesOnTheTargetPoints) {
-  for (const KindCase& c : Cases()) {
-    SCOPED_TRACE(c.name);
+  // The case run directly in one target and built in a macro window applied to another: the two
+  // targets must agree. A case that fails ends here, and the next one runs.
+  static void CheckKind(const KindCase& c) {
     const std::size_t n = c.given.size();
     cube_window::Ptr direct = Target(c.given);
     ASSERT_EQ(c.command(*direct, LastPoints(*direct, n)), 0);
@@ -365,6 +364,13 @@ TEST_F(MacroKinds, EachKindAppliedInSpaceMakesWhatTheCommandMakesOnTheTargetPoin
     for (const std::string& description : target->stepEngine.StepDescriptions()) {
       EXPECT_NE(description, "impossible step");
     }
+  }
+};
+
+TEST_F(MacroKinds, EachKindAppliedInSpaceMakesWhatTheCommandMakesOnTheTargetPoints) {
+  for (const KindCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    CheckKind(c);
   }
 }
 
