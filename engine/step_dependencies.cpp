@@ -122,7 +122,8 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
     while (next_forced < forced_.size() && forced_[next_forced] < i) ++next_forced;
     if (next_forced < forced_.size() && forced_[next_forced] == i) downstream = true;
     if (!downstream && info.dispatch != StepDispatch::kNone) {
-      const bool texts_only = (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque)) == 0;
+      const bool texts_only =
+          (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
       if (info.AlwaysReplayed()) downstream = !texts_only || StepTextsNameFigure(step);
     }
     if (!downstream) {

@@ -26,7 +26,8 @@ enum OwnOperationIndex : std::uint16_t {
 
 // Reads an operand signature such as "0P 1P 2L 3a 4a 5a 8*": slot number, then its kind: P point,
 // p point or none, L line, l line or none, C circle, Y hypercycle, H horocycle, B label, N number, a attribute
-// word, * anything.
+// word, * anything; in space F a face and S a curved element by index, R a curved element by its
+// object number, X a point or a coordinate axis.
 void SetSlots(StepKindInfo& info, std::string_view signature) {
   info.slot_count = 0;
   std::size_t i = 0;
@@ -50,6 +51,10 @@ void SetSlots(StepKindInfo& info, std::string_view signature) {
       case 'B': kind = OperandKind::kLabel; break;
       case 'N': kind = OperandKind::kNumber; break;
       case 'a': kind = OperandKind::kAttribute; break;
+      case 'F': kind = OperandKind::kFace; break;
+      case 'S': kind = OperandKind::kSurface; break;
+      case 'R': kind = OperandKind::kSurfaceNumber; break;
+      case 'X': kind = OperandKind::kPointOrAxis; break;
       default: kind = OperandKind::kAny; break;
     }
     info.slots[info.slot_count++] = {static_cast<std::uint8_t>(slot), kind};
@@ -63,7 +68,14 @@ struct Described {
   std::uint16_t flags;
   OperandForm form = OperandForm::kFixed;
   OperandKind list_kind = OperandKind::kUnused;
+  std::uint8_t list_from = 0;
+  std::uint8_t own_texts = 0;
 };
+
+// Texts a step writes itself (bit k for text k + 1).
+constexpr std::uint8_t kOwnText1 = 1;
+constexpr std::uint8_t kOwnText2 = 2;
+constexpr std::uint8_t kOwnText3 = 4;
 
 constexpr std::uint16_t kExact = kExactLayout;
 constexpr std::uint16_t kUnit = kUsesCounter | kEvaluatesTexts | kExactLayout | kRebuildsAboutItsPoints;
@@ -209,14 +221,56 @@ constexpr Described kDescribed[] = {
     // The polygon hinged on the edge of a triangle, copying a reference polygon's shape; the copy
     // attached by the similarity of two triangles, of the points its text lists.
     {456, "0P 1P 2P 3N", {}, kEvaluatesTexts | kVariableCount, OperandForm::kHingedPolygon},
-    {455, "0P 1P 2P 3P 4P 5P", {}, kTransform | kVariableCount},
+    // Operand 6 the face the copy is glued to, or none.
+    {455, "0P 1P 2P 3P 4P 5P 6F", {}, kTransform | kVariableCount},
     // The points of an attached figure: three entries of the piece the window keeps (not points
     // of the figure), the three points they are carried onto, the piece's last entry, the tag,
     // the number of points made, the piece.
     {457, "0N 1N 2N 3P 4P 5P 6N 7* 8N 9N", {}, kVariableCount | kExact},
     // The transparency of a face or curved element toggled: it runs again exactly when the step
-    // that made its face or element does, or it would toggle twice.
-    {384, "", {}, 0, OperandForm::kToggledRecord},
+    // that made its face or element does, or it would toggle twice. Text 1 names what it found.
+    {384, "", {}, 0, OperandForm::kToggledRecord, OperandKind::kUnused, 0, kOwnText1},
+    // The parallelepiped on a corner and three vectors of two points each, operand 7 its colour.
+    {312, "0P 1P 2P 3P 4P 5P 6P 7*", {}, kUsesCounter | kEvaluatesTexts},
+    // A cylinder, frustum or cone (operand 0) on the axis of points 1 and 2, free when 1 is none;
+    // a disk about point 0 with axis point 1, free when 0 is none; operand 3 (2) the points kept.
+    {351, "0N 1p 2p 3N", {}, kEvaluatesTexts},
+    {360, "0p 1p 2N", {}, kEvaluatesTexts},
+    // The sphere where a sphere (points 0, 1, numbered in 6) meets a disk (points 2 to 4, kind 5,
+    // numbered in 7); the point on the circle numbered in 0 with its centre 1, axis point 2 and
+    // its own point 3 (none for a circle of latitude); the Soddy spheres of four spheres (centres 0
+    // to 3, points 4 to 7), 8 the points made, 37 the sphere drawn before, 38 the first new number.
+    {388, "0P 1P 2P 3P 4p 5N 6R 7R", {}, kRunsAtEveryReplay},
+    {404, "0R 1P 2P 3p", {}, kEvaluatesTexts | kRunsAtEveryReplay},
+    {427, "0P 1P 2P 3P 4P 5P 6P 7P 8N 37* 38*", {}, kVariableCount | kRunsAtEveryReplay},
+    // The colour of a face: 0 the face found, 1 the colour, its vertices from 2 (text 1 their
+    // names, text 2 the colour written out). The fill and pen colours of a curved element: 0 the
+    // element found, 1 the colour, 2 its object number.
+    {381, "0F 1*", {}, kEvaluatesTexts | kRunsAtEveryReplay, OperandForm::kVertexRun, OperandKind::kUnused, 2, kOwnText2},
+    {382, "0S 1* 2R", {}, kRunsAtEveryReplay},
+    {385, "0S 1* 2R", {}, kRunsAtEveryReplay},
+    // A face cut into pieces, its vertices from 1 (38 their count); the texts name the face and the
+    // points made.
+    {387, "0F 38N", {}, kRunsAtEveryReplay, OperandForm::kVertexRun, OperandKind::kUnused, 1, kOwnText1 | kOwnText2},
+    // The plane normal on A, B, C; the translation away from the plane of A, B, C; the dilation about
+    // point 0; the translation along points 0 and 1 (none for a vector typed in text 3); the
+    // rotation of mode 0 about its axis of points (or a coordinate axis in 1), text 3 the axis
+    // as the step names it.
+    {442, "0P 1P 2P 3N", {}, kEvaluatesTexts},
+    {443, "0P 1P 2P", {}, kTransform | kVariableCount},
+    {444, "0P", {}, kTransform | kVariableCount},
+    {445, "0p 1p 2N", {}, kTransform | kVariableCount},
+    {446, "0N 1X 2p 3p 4p", {}, kTransform | kVariableCount, OperandForm::kFixed, OperandKind::kUnused, 0, kOwnText3},
+    // Projection (5 the vertex projected from, or none), reflection, section and removal with a
+    // plane; the removal keeps the point on the side removed in 3, or 5 after a plane of lines.
+    {440, "5p", {}, kTransform | kVariableCount, OperandForm::kCuttingPlane},
+    {441, "5p", {}, kTransform | kVariableCount, OperandForm::kCuttingPlane},
+    {447, "", {}, kTransform | kVariableCount, OperandForm::kCuttingPlane},
+    {452, "", {}, kTransform | kVariableCount, OperandForm::kCuttingPlane},
+    {448, "3p", {}, kTransform | kVariableCount, OperandForm::kCuttingPlane},
+    {450, "", {}, kTransform | kVariableCount, OperandForm::kCuttingPlane},
+    {449, "3p", {}, kTransform, OperandForm::kCuttingPlane},
+    {451, "5p", {}, kTransform, OperandForm::kCuttingPlane},
 };
 
 // The kinds whose steps in space keep other operands than in the plane, or act on other objects:
@@ -227,8 +281,7 @@ constexpr Described kDescribedInSpace[] = {
     {144, "", {}, kExact | kReadsAllFaces},
 };
 
-// Kinds with an operation whose layout this table does not hold, but whose effect reaches points
-// they did not make.
+// Kinds whose effect reaches points they did not make.
 constexpr int kOpaqueMovers[] = {90, 149, 157, 387, 440, 441, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 455};
 
 // Kinds with an operation whose layout this table does not hold, that rebuild their shape about
@@ -242,6 +295,8 @@ void Describe(StepKindInfo& e, const Described& d) {
   e.flags = d.flags;
   e.form = d.form;
   e.list_kind = d.list_kind;
+  e.list_from = d.list_from;
+  e.own_texts = d.own_texts;
 }
 
 struct Table {
@@ -335,10 +390,12 @@ bool InRange(OperandKind kind, std::uint16_t v) {
     case OperandKind::kLabel: return v == kNoOperand || v <= kLastPointLimit;
     case OperandKind::kUnused: return v == kNoOperand;
     case OperandKind::kAttribute: return v == kNoOperand || v < 1000;
+    case OperandKind::kPointOrAxis: return v <= kLastPointLimit || static_cast<std::int16_t>(v) <= -10;
     case OperandKind::kNumber:
     case OperandKind::kAny:
     case OperandKind::kFace:
-    case OperandKind::kSurface: return true;
+    case OperandKind::kSurface:
+    case OperandKind::kSurfaceNumber: return true;
   }
   return false;
 }
@@ -358,7 +415,8 @@ bool TouchingCountsFit(const kernel::ConstructionRecord& record) {
 }  // namespace
 
 bool StepKindInfo::AlwaysReplayed() const {
-  return (flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kEvaluatesTexts | kOpaque)) != 0;
+  return (flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kEvaluatesTexts | kOpaque |
+                   kRunsAtEveryReplay)) != 0;
 }
 
 const StepKindInfo& StepKindEntry(int kind, StepLayouts layouts) {
@@ -405,6 +463,16 @@ int CheckStepOperands(const kernel::ConstructionRecord& record, StepLayouts layo
       }
       break;
     }
+    case OperandForm::kCuttingPlane:
+      for (int i = 0; i < CuttingPlanePoints(record); ++i) {
+        if (!InRange(OperandKind::kPoint, op[i])) return kMsgCannotUnderstand;
+      }
+      break;
+    case OperandForm::kVertexRun:
+      for (int i = info.list_from; i < kVertexRunEnd && op[i] != kNoOperand; ++i) {
+        if (!InRange(OperandKind::kPoint, op[i])) return kMsgCannotUnderstand;
+      }
+      break;
     case OperandForm::kPointRun: {
       for (int i = 0; i < n_ops && op[i] != kNoOperand; ++i) {
         if (!InRange(OperandKind::kPoint, op[i])) return kMsgCannotUnderstand;

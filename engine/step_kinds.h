@@ -39,8 +39,10 @@ enum class OperandKind : std::uint8_t {
   kNumber,      // a count, mode or option of the kind
   kAttribute,   // one word of a colour/thickness/style triple, stored one less than its value
   kAny,         // written by the executor, or a marker (long text, degenerate code)
-  kFace,        // a face of a figure in space
-  kSurface,     // a curve or curved surface of a figure in space
+  kFace,        // a face of a figure in space, by its index
+  kSurface,     // a curve or curved surface of a figure in space, by its index
+  kPointOrAxis, // a point index, or a coordinate axis in space (-10 x, -20 y, -30 z)
+  kSurfaceNumber,  // a curve or curved surface in space by its object number (0 or none: none)
 };
 
 // How the operands are laid out beyond the fixed slots.
@@ -53,6 +55,8 @@ enum class OperandForm : std::uint8_t {
   kCircleRing,     // slot 0 n, 1 mode, 2 points, 3 circles, 4..6 attributes
   kToggledRecord,  // slot 0 the face (flag clear) or curved element (flag set) the step changes
   kHingedPolygon,  // slot 3 n (3 to 24), plus 1000 when n reference points follow from slot 11
+  kCuttingPlane,   // slots 0 to 4 the plane in space by the kind and the flag byte (CuttingPlanePoints)
+  kVertexRun,      // the vertices of a face from slot list_from while not none (before slot 36)
 };
 
 // Why a step must be replayed even when none of its operands moved.
@@ -70,6 +74,8 @@ enum StepKindFlag : std::uint16_t {
   kReadsAllLines = 1 << 10,   // acts on every line: runs again when any line was made again
   kRebuildsAboutItsPoints = 1 << 11,  // rebuilds its shape about its own points as they stand
   kReadsAllFaces = 1 << 12,   // acts on every face: runs again when any face was made again
+  kRunsAtEveryReplay = 1 << 13,  // finds what it acts on otherwise than through its operands (a curved
+                                 // element by its object number, a face by its vertices)
 };
 
 // What a step makes when it runs (or reserves when it fails).
@@ -99,6 +105,8 @@ struct StepKindInfo {
   std::uint16_t flags = kOpaque;
   OperandKind list_kind = OperandKind::kUnused;  // the objects of a deletion or attribute list
   std::string_view name;  // the name of its operation
+  std::uint8_t list_from = 0;   // kVertexRun: the first vertex slot
+  std::uint8_t own_texts = 0;   // bit k: text k+1 is written by the step from what it finds, never typed
 
   bool Has(StepKindFlag flag) const { return (flags & flag) != 0; }
   // True when the step must run in every replay, moved operands or not.

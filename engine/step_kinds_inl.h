@@ -14,6 +14,8 @@ inline bool IsObjectOperand(OperandKind kind) {
     case OperandKind::kHorocycle:
     case OperandKind::kFace:
     case OperandKind::kSurface:
+    case OperandKind::kPointOrAxis:
+    case OperandKind::kSurfaceNumber:
       return true;
     default:
       return false;
@@ -28,6 +30,19 @@ inline int HingedPolygonReferences(const kernel::ConstructionRecord& record) {
   const int n = code - 1000;
   return n >= 3 && n <= 24 ? n : 0;
 }
+
+// The points that give the plane of a step that acts with a plane in space (slots 0 on): the kinds
+// 441, 450, 451 and 452 give it by a point and a line (3), or with the flag byte by a point and two
+// lines (5); the others by an equation (none), or with the flag byte by three points.
+inline int CuttingPlanePoints(const kernel::ConstructionRecord& record) {
+  const int kind = record.kind;
+  const bool normal_form = kind == 441 || (kind >= 450 && kind <= 452);
+  if (normal_form) return record.flag != 0 ? 5 : 3;
+  return record.flag != 0 ? 3 : 0;
+}
+
+// The vertex slots of a kVertexRun step: from list_from while not none, before slot 36.
+inline constexpr int kVertexRunEnd = 36;
 
 // The object slots of a step as its kind lays them out, each handed to visit(kind, slot) with the
 // kind the slot is declared as (a slot that may be none is handed over as such, whatever it
@@ -74,6 +89,12 @@ void ForEachObjectSlot(const kernel::ConstructionRecord& record, const StepKindI
       for (int i = kHingedPolygonFirstReference; i < kHingedPolygonFirstReference + n; ++i) visit(OperandKind::kPoint, i);
       break;
     }
+    case OperandForm::kCuttingPlane:
+      for (int i = 0; i < CuttingPlanePoints(record); ++i) visit(OperandKind::kPoint, i);
+      break;
+    case OperandForm::kVertexRun:
+      for (int i = info.list_from; i < kVertexRunEnd && op[i] != kernel::kNoOperand; ++i) visit(OperandKind::kPoint, i);
+      break;
     case OperandForm::kFixed:
     case OperandForm::kCircleRing:
       break;
@@ -85,6 +106,11 @@ void ForEachObjectOperand(const kernel::ConstructionRecord& record, const StepKi
   ForEachObjectSlot(record, info, [&](OperandKind kind, int slot) {
     const std::uint16_t index = record.operands[static_cast<std::size_t>(slot)];
     if (index == kernel::kNoOperand) return;
+    // A coordinate axis names no point.
+    if (kind == OperandKind::kPointOrAxis) {
+      if (static_cast<std::int16_t>(index) >= 0) visit(OperandKind::kPoint, index);
+      return;
+    }
     visit(kind == OperandKind::kPointOrNone  ? OperandKind::kPoint
           : kind == OperandKind::kLineOrNone ? OperandKind::kLine
                                              : kind,

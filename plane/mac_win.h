@@ -174,6 +174,9 @@ class TMacWin : public TGeom11Win {
   int GivenCount() const;
   // The step-by-step copy of the macro into the target; 0 or the first failure.
   int ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionRecord>& stretch, MacroRemap& remap);
+  // The surface map entries of the curved elements a step made here after elementsBefore and in the
+  // target after targetElementsBefore.
+  void MapMadeElements(int elementsBefore, TMacWin& target, int targetElementsBefore);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
 };

@@ -28,6 +28,15 @@ constexpr int kFillColorRole = 11;
 constexpr int kFillVertexLimit = 100;
 constexpr std::uint16_t kFillLast = 5;
 
+// The operands a step in space numbers the curved elements it makes from: the cuts by a plane
+// number their sections, projections and reflections their copies from 37; every other step from 38
+// (a section keeps its label option in 38).
+std::vector<std::size_t> SerialOperands(int kind) {
+  if (kind == 448 || kind == 450) return {37};
+  if (kind >= 440 && kind <= 452) return {37, 38};
+  return {38};
+}
+
 }  // namespace
 
 int TMacWin::GivenCount() const {
@@ -120,37 +129,47 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     const int e = RemapStep(pending, remap);
 
     // The macro window advances by this step, so the next one finds what it made.
-    const int surfacesBefore = SurfaceCounter();
+    const int numberBefore = SurfaceCounter();
+    const int elementsBefore = solid().last_surface;
     mh.RehearseStep(macroStep);
     ReplayConstruction(true);
-    const int made = SurfaceCounter() - surfacesBefore;
+    const int made = SurfaceCounter() - numberBefore;
     if (e != 0) {
       th.EndStep(true);
       return e;
     }
+    const int targetNumber = target.SurfaceCounter();
+    const int targetElementsBefore = target.solid().last_surface;
     if (made > 0) {
-      const bool operand37 = macroStep.kind == 448 || macroStep.kind == 450;
-      const std::size_t slot = operand37 ? 37 : 38;
-      int counter = target.SurfaceCounter();
-      if (!operand37) ++counter;
-      pending.operands[slot] = static_cast<std::uint16_t>(counter);
-      int j = static_cast<std::int16_t>(macroStep.operands[slot]) + (operand37 ? 1 : 0);
-      for (int k = 0; k < made; ++k, ++j, ++counter) {
-        if (j >= 0) {
-          if (static_cast<int>(surfaceMap.size()) <= j) surfaceMap.resize(static_cast<std::size_t>(j) + 1, -1);
-          surfaceMap[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(counter);
-        }
+      // The step numbers its curved elements from the target's counter as it numbered them from the
+      // macro window's.
+      for (const std::size_t slot : SerialOperands(macroStep.kind)) {
+        const int number = static_cast<std::int16_t>(macroStep.operands[slot]);
+        if (number >= 0) pending.operands[slot] = static_cast<std::uint16_t>(number - numberBefore + targetNumber);
       }
-      target.SetSurfaceCounter(counter);
-      remap.surfaceMap = surfaceMap;
+      target.SetSurfaceCounter(targetNumber + made);
     }
     // A step that cannot run where the target's points stand is refused as the command would be,
     // and the application with it.
     const std::size_t stepsBefore = th.steps.size();
     const int result = target.RunBlockStep(engine::StepEngine::NewStepKept::kWhenMade);
     if (th.steps.size() == stepsBefore) return result > 0 ? result : engine::kMsgCannotUnderstand;
+    MapMadeElements(elementsBefore, target, targetElementsBefore);
+    remap.surfaceMap = surfaceMap;
   }
   return 0;
+}
+
+void TMacWin::MapMadeElements(int elementsBefore, TMacWin& target, int targetElementsBefore) {
+  // Each curved element the step made here stands for the one it made in the target, in order.
+  const engine::SolidTables& from = solid();
+  const engine::SolidTables& to = target.solid();
+  for (int i = elementsBefore + 1, j = targetElementsBefore + 1; i <= from.last_surface && j <= to.last_surface; ++i, ++j) {
+    const int number = from.surfaces[static_cast<std::size_t>(i)].code / 100;
+    if (number < 0) continue;
+    if (static_cast<int>(surfaceMap.size()) <= number) surfaceMap.resize(static_cast<std::size_t>(number) + 1, -1);
+    surfaceMap[static_cast<std::size_t>(number)] = static_cast<std::int16_t>(to.surfaces[static_cast<std::size_t>(j)].code / 100);
+  }
 }
 
 int TMacWin::ApplyMacro() {
@@ -190,6 +209,8 @@ int TMacWin::ApplyMacro() {
   remap.attributeCopy = target.transform.attributeCopy != 0;
   remap.fillColour = target.preWin.roles[kFillColorRole];
   remap.layouts = dimension() == 3 && !model().Spherical ? engine::StepLayouts::kSpace : engine::StepLayouts::kPlane;
+  remap.macroSolid = &solid();
+  remap.targetSolid = &target.solid();
   const int error = ReplayMacroSteps(target, stretch, remap);
 
   // The macro window gets its whole history back.

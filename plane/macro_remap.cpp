@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/curve_tables.h"
 #include "engine/step_contract.h"
@@ -23,11 +24,24 @@ constexpr int kStringAxis = 763;
 constexpr int kSoddyFirstCircle = 7;
 constexpr int kSoddyArrangement = 13;
 constexpr int kSoddyCirclesAndLine = 13;
+// A transparency's curved element by its number, its face by the vertices from 1.
+constexpr int kToggledNumber = 9;
+constexpr int kToggledFirstVertex = 1;
 
-// A step that meets an axis names it in a text ("x axis", "y axis"): the same axis in the target.
+constexpr int kStringPlane = 749;
+
+// A step that meets an axis names it in a text ("x axis", "z axis"), a foot on a coordinate plane
+// names the plane ("xy plane"): the same axis or plane in the target.
 bool IsAxisName(const std::string& text) {
-  const std::string axis = resources::LoadString(kStringAxis);
-  return text == "x " + axis || text == "y " + axis;
+  const std::string axis = " " + resources::LoadString(kStringAxis);
+  const std::string plane = " " + resources::LoadString(kStringPlane);
+  for (const char* name : {"x", "y", "z"}) {
+    if (text == name + axis) return true;
+  }
+  for (const char* name : {"yz", "xz", "xy"}) {
+    if (text == name + plane) return true;
+  }
+  return false;
 }
 
 int Value(const Operands& ops, int i) { return static_cast<std::int16_t>(ops[static_cast<std::size_t>(i)]); }
@@ -96,19 +110,17 @@ class OperandRemap {
 // The kinds without a layout in the step-kind table (objects of space), by their own rules.
 void RemapUnlaidKind(const kernel::ConstructionRecord& step, Operands& ops, OperandRemap& m, const MacroRemap& r) {
   switch (step.kind) {
-    case 352: case 357: case 360: case 365: case 445:
+    case 352: case 357: case 365:
       m.Points(2);
       return;
-    case 358: case 359: case 370: case 442: case 443: case 447:
+    case 358: case 359: case 370:
       m.Points(3);
       return;
     case 363: case 366:
       m.Points(4);
       return;
-    case 404: m.PointsUnchecked(3, 1); return;
     case 310: m.PointsUnchecked(3); return;
     case 311: m.PointsUnchecked(4); return;
-    case 351: m.Points(2, 1); return;
     case 353: case 373: m.Points(5); return;
     case 374: case 375: case 376: case 378:
       m.Points(4);
@@ -124,27 +136,6 @@ void RemapUnlaidKind(const kernel::ConstructionRecord& step, Operands& ops, Oper
     case 380:
       if (step.flag != 0) m.List(39, 0, false);
       if (!r.attributeCopy) ops[38] = r.fillColour;
-      return;
-    case 381: m.List(37, 2, false); return;
-    case 382: case 385: m.Surface(0); return;
-    case 387: m.List(38, 1, true); return;
-    case 446: {
-      const int count = Value(ops, 0);
-      m.Point(1);
-      m.Point(2);
-      if (count > 1) m.Point(3);
-      if (count >= 3) m.Point(4);
-      return;
-    }
-    case 440: case 448:
-      if (step.flag != 0) {
-        m.Points(3);
-      } else {
-        m.failed = true;
-      }
-      return;
-    case 441: case 450:
-      m.Points(step.flag != 0 ? 5 : 3);
       return;
     default: return;
   }
@@ -162,17 +153,26 @@ int MapMacroObject(const MacroRemap& r, engine::OperandKind kind, int index) {
     case OperandKind::kHypercycle: return MapMacroHypercycle(r, index);
     case OperandKind::kHorocycle: return MapMacroHorocycle(r, index);
     case OperandKind::kFace: return MapMacroFace(r, index);
-    case OperandKind::kSurface: return MapMacroSurface(r, index);
+    // A coordinate axis stays itself.
+    case OperandKind::kPointOrAxis: return index < 0 ? index : MapMacroPoint(r, index);
+    // A curved element named by its number: 0 names none.
+    case OperandKind::kSurfaceNumber: return index <= 0 ? index : MapMacroSurface(r, index);
+    // A curved element by its index is one the step found, and finds again when it runs.
     default: return index;
   }
 }
 
 bool MayBeNone(engine::OperandKind kind) {
-  return kind == engine::OperandKind::kPointOrNone || kind == engine::OperandKind::kLineOrNone;
+  using engine::OperandKind;
+  return kind == OperandKind::kPointOrNone || kind == OperandKind::kLineOrNone || kind == OperandKind::kFace ||
+         kind == OperandKind::kSurface || kind == OperandKind::kSurfaceNumber;
 }
 
-bool IsLineKind(engine::OperandKind kind) {
-  return kind == engine::OperandKind::kLine || kind == engine::OperandKind::kLineOrNone;
+// An image that is no object of the target but stands for itself: an axis.
+bool StandsForItself(engine::OperandKind kind, int image) {
+  using engine::OperandKind;
+  if (kind == OperandKind::kLine || kind == OperandKind::kLineOrNone) return image < kFirstAxisCode;
+  return kind == OperandKind::kPointOrAxis && image < kFirstAxisCode;
 }
 
 // Every object slot the kind lays out, each through the map of its kind: false when one has no
@@ -183,7 +183,7 @@ bool RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKind
   engine::ForEachObjectSlot(step, info, [&](engine::OperandKind kind, int slot) {
     if (step.operands[static_cast<std::size_t>(slot)] == kernel::kNoOperand && MayBeNone(kind)) return;
     const int image = MapMacroObject(r, kind, Value(step.operands, slot));
-    if (image < 0 && !(IsLineKind(kind) && image < kFirstAxisCode)) mapped = false;
+    if (image < 0 && !StandsForItself(kind, image)) mapped = false;
     Set(ops, slot, image);
   });
   return mapped;
@@ -227,6 +227,25 @@ bool RemapBeyondLayout(kernel::ConstructionRecord& step, Operands& ops, const Ma
       engine::CarryParameter(step, r.macro.attrs[static_cast<std::size_t>(made)].value);
       return true;
     }
+    case 384:
+      // A transparency names its curved element by its number, its face by its vertices.
+      if (step.flag != 0) {
+        const int number = Value(step.operands, kToggledNumber);
+        const int image = number > 0 ? MapMacroSurface(r, number) : number;
+        if (image < 0 && number > 0) return false;
+        Set(ops, kToggledNumber, image);
+        return true;
+      }
+      for (int i = kToggledFirstVertex; i < engine::kVertexRunEnd && step.operands[static_cast<std::size_t>(i)] != kernel::kNoOperand; ++i) {
+        const int image = MapMacroPoint(r, Value(step.operands, i));
+        if (image < 0) return false;
+        Set(ops, i, image);
+      }
+      return true;
+    case 440: case 448:
+      // A projection or section by a plane typed as an equation has nothing of the macro's figure
+      // to follow.
+      return step.flag != 0;
     case 208: {
       // The text names the images: AB,CD;E for the vectors AB and CD from E.
       const int last = 2 * Value(ops, 0) + 1;
@@ -276,7 +295,16 @@ int MapMacroCircle(const MacroRemap& r, int c) {
 }
 
 int MapMacroFace(const MacroRemap& r, int f) {
-  return f >= 0 && f < static_cast<int>(r.faceMap.size()) ? r.faceMap[static_cast<std::size_t>(f)] : -1;
+  if (r.macroSolid == nullptr || r.targetSolid == nullptr || f < 0 || f > r.macroSolid->last_face) return -1;
+  const kernel::FaceRecord& face = r.macroSolid->faces[static_cast<std::size_t>(f)];
+  const int n = std::clamp<int>(face.count, 0, kernel::kFaceVertexCapacity);
+  std::vector<std::uint16_t> images;
+  for (int k = 0; k < n; ++k) {
+    const int p = MapMacroPoint(r, face.vertices[static_cast<std::size_t>(k)]);
+    if (p < 0) return -1;
+    images.push_back(static_cast<std::uint16_t>(p));
+  }
+  return engine::FindFaceByVertices(*r.targetSolid, images, n);
 }
 
 int MapMacroSurface(const MacroRemap& r, int s) {
@@ -357,13 +385,17 @@ int TranslateStepText(std::string& text, const MacroRemap& r) {
 
 int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
   int error = 0;
-  const auto translate = [&r](std::string& text) { return IsAxisName(text) ? 0 : TranslateStepText(text, r); };
+  const engine::StepKindInfo& info = engine::StepKindEntry(static_cast<std::int16_t>(step.kind), r.layouts);
+  // The texts a step writes itself from what it finds are written again when it runs.
+  const auto translate = [&r, &info](std::string& text, std::size_t k) {
+    return IsAxisName(text) || (info.own_texts >> k & 1) != 0 ? 0 : TranslateStepText(text, r);
+  };
   if (WritesItsTexts(step.kind)) {
     for (std::string& text : step.text) text.clear();
   } else {
     // A sum of vectors names its points in its first text, rebuilt below from its operands.
-    if (step.kind != 208) error = translate(step.text[0]);
-    for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k]);
+    if (step.kind != 208) error = translate(step.text[0], 0);
+    for (std::size_t k = 1; k < step.text.size() && error == 0; ++k) error = translate(step.text[k], k);
   }
   const std::array<int, 3> offsets{r.pointOffset, r.firstOffset, r.secondOffset};
   for (std::size_t k = 0; k < step.extra_words.size(); ++k) {
@@ -371,7 +403,6 @@ int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
     if (step.extra_words[k] == kernel::kNoOperand) continue;
     step.extra_words[k] = static_cast<std::uint16_t>(static_cast<std::int16_t>(step.extra_words[k]) + offsets[k]);
   }
-  const engine::StepKindInfo& info = engine::StepKindEntry(static_cast<std::int16_t>(step.kind), r.layouts);
   if (info.dispatch == engine::StepDispatch::kNone) return error;
   Operands ops = step.operands;
   bool mapped = true;

@@ -10,6 +10,7 @@
 
 #include "engine/expr_text_passes.h"
 #include "engine/figure_tables.h"
+#include "engine/solid_tables.h"
 #include "engine/step_kinds.h"
 #include "kernel/construction_record.h"
 
@@ -34,11 +35,12 @@ struct MacroRemap {
   // The target's attribute-copy flag and its current colour of the fill role (kind 380).
   bool attributeCopy = true;
   std::uint16_t fillColour = 0;
-  // For each macro face, the target's (-1 for none): the faces of a figure in space.
-  std::span<const std::int16_t> faceMap{};
   // Whose operand layouts the steps follow: those of space in a window of space, else the plane's
   // (the ball's too).
   engine::StepLayouts layouts = engine::StepLayouts::kPlane;
+  // The faces and curved elements of the two figures in space.
+  const engine::SolidTables* macroSolid = nullptr;
+  const engine::SolidTables* targetSolid = nullptr;
 };
 
 // The target point standing for macro point p; -1 when p is none or has no image.
@@ -54,9 +56,11 @@ int MapMacroHypercycle(const MacroRemap& r, int h);
 // The target horocycle whose three defining points are the images of the macro horocycle's.
 int MapMacroHorocycle(const MacroRemap& r, int h);
 
-// The target face or surface standing for macro face f or surface s, through the maps given; -1
-// when there is none.
+// The target face whose vertices are the images of the vertices of macro face f, in any order;
+// -1 when there is none.
 int MapMacroFace(const MacroRemap& r, int f);
+// The target's object number of the curved element the macro numbered s; -1 when the application
+// has not made it.
 int MapMacroSurface(const MacroRemap& r, int s);
 
 // Rewrites the labels of one step text for the target: 0, 1 when a label has no image (or the

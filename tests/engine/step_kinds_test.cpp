@@ -203,6 +203,18 @@ TEST(StepKinds, RecordsThatDoNotFitTheirKindAreRefused) {
       // An attached copy's two triangles.
       {455, {0, 1, 2, 3, 4, 5, 7}, 0},
       {455, {0, 1, 2, 3, 4, 9000}, 1},
+      // A rotation about a coordinate axis or about the line of two points.
+      {446, {1, -30}, 0},
+      {446, {1, 0, 9000}, 1},
+      // A plane through a point perpendicular to a line, a projection from a vertex.
+      {441, {0, 1, 2, -1, -1, 3}, 0},
+      {441, {0, 9000, 2}, 1},
+      {440, {-1, -1, -1, -1, -1, 9000}, 1},
+      // A face named by its vertices, a point on a circle of latitude by its centre and axis point.
+      {387, {-1, 0, 1, 2, 3}, 0},
+      {387, {-1, 0, 1, 9000}, 1},
+      {404, {3, 0, 1, -1}, 0},
+      {404, {3, 0, -1}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::CheckStepOperands(Record(c.kind, c.ops)), c.result) << "kind " << c.kind;
