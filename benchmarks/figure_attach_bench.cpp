@@ -3,7 +3,10 @@
 // new points, the piece, the point step, one step per face, their first runs, the replay of the
 // target's whole history and the view following it; and, apart, Import Undo of it. The floor
 // writes the same points and faces straight into the target's tables and lets the view follow
-// once. Counters give the target's points, faces and steps afterwards.
+// once. Counters give the target's points, faces and steps afterwards. The attachment is timed
+// again onto targets whose Edit > Linear elements was opened (and left open, or closed): its list
+// follows the figure once, when the whole figure is in, so the goal is at most 1.2 times the
+// attachment onto a target whose list was never opened.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "bench_application.h"
 #include "platform/application.h"
 #include "shell/child_windows.h"
+#include "solidview/face_dlg.h"
 #include "solidview/geom3_win.h"
 
 namespace {
@@ -44,37 +48,49 @@ struct Windows {
   solidview::TGeomRWin* source = nullptr;
 };
 
+// Which target: one whose face list was never opened, one whose list is open, one whose list was
+// opened and closed.
+enum class FaceList { kNeverOpened, kOpen, kClosed };
+
 // The target window, holding the three points A(0,0,1), B(1,0,1) and C(0,1,1) only (a face more
 // and the source's 1500 would not fit), and its source window holding the figure, written into its
 // tables.
-Windows& Pair() {
-  static Windows pair = [] {
+Windows MakePair() {
+  Windows w;
+  w.target = new solidview::TGeom3Win(nullptr, "target.kv3");
+  w.target->qelWin.writeSettings = 0;
+  w.target->Create();
+  w.target->SetClientSize(kWidth, kHeight);
+  platform::Application::ProcessPendingEvents();
+  w.target->DeliverSize(w.target->ClientWidth(), w.target->ClientHeight());
+  w.target->ImportPointsText("0 0 1\r\n1 0 1\r\n0 1 1\r\n");
+  w.source = static_cast<solidview::TGeomRWin*>(w.target->OpenSourceWindow());
+  w.source->fileMsg.fileName = "helix.kv3";
+  engine::FigureTables& t = w.source->tables();
+  for (int i = 0; i < kPoints; ++i) {
+    t.xyz[static_cast<std::size_t>(i)] = Vertex(i);
+    t.exists[static_cast<std::size_t>(i)] = 1;
+    t.label_map[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    t.names[static_cast<std::size_t>(i)].label = static_cast<std::uint16_t>(i);
+  }
+  t.last_point = kPoints - 1;
+  engine::SolidTables& s = w.source->solid();
+  for (int f = 0; f < kFaces; ++f) kernel::InitFaceListFrom(s.faces[static_cast<std::size_t>(f)], 3, Triangle(f));
+  s.last_face = kFaces - 1;
+  return w;
+}
+
+Windows& Pair(FaceList list = FaceList::kNeverOpened) {
+  static std::array<Windows, 3> pairs = [] {
     bench::EnsureApplication();
     shell::ChildWindows().fill(0);
-    Windows w;
-    w.target = new solidview::TGeom3Win(nullptr, "target.kv3");
-    w.target->qelWin.writeSettings = 0;
-    w.target->Create();
-    w.target->SetClientSize(kWidth, kHeight);
+    std::array<Windows, 3> made{MakePair(), MakePair(), MakePair()};
+    made[static_cast<std::size_t>(FaceList::kOpen)].target->CmLinearElements();
+    made[static_cast<std::size_t>(FaceList::kClosed)].target->CmLinearElements()->PressButton(2);
     platform::Application::ProcessPendingEvents();
-    w.target->DeliverSize(w.target->ClientWidth(), w.target->ClientHeight());
-    w.target->ImportPointsText("0 0 1\r\n1 0 1\r\n0 1 1\r\n");
-    w.source = static_cast<solidview::TGeomRWin*>(w.target->OpenSourceWindow());
-    w.source->fileMsg.fileName = "helix.kv3";
-    engine::FigureTables& t = w.source->tables();
-    for (int i = 0; i < kPoints; ++i) {
-      t.xyz[static_cast<std::size_t>(i)] = Vertex(i);
-      t.exists[static_cast<std::size_t>(i)] = 1;
-      t.label_map[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
-      t.names[static_cast<std::size_t>(i)].label = static_cast<std::uint16_t>(i);
-    }
-    t.last_point = kPoints - 1;
-    engine::SolidTables& s = w.source->solid();
-    for (int f = 0; f < kFaces; ++f) kernel::InitFaceListFrom(s.faces[static_cast<std::size_t>(f)], 3, Triangle(f));
-    s.last_face = kFaces - 1;
-    return w;
+    return made;
   }();
-  return pair;
+  return pairs[static_cast<std::size_t>(list)];
 }
 
 void Counters(benchmark::State& state, solidview::TGeom3Win& w, int result) {
@@ -84,8 +100,7 @@ void Counters(benchmark::State& state, solidview::TGeom3Win& w, int result) {
   state.counters["result"] = result;
 }
 
-void BM_AttachFigureWithStepsAndReplay(benchmark::State& state) {
-  Windows& w = Pair();
+void TimeAttachments(benchmark::State& state, Windows& w) {
   int result = 0;
   for (auto _ : state) {
     platform::ScriptedResponder script;
@@ -97,7 +112,17 @@ void BM_AttachFigureWithStepsAndReplay(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_AttachFigureWithStepsAndReplay(benchmark::State& state) { TimeAttachments(state, Pair()); }
 BENCHMARK(BM_AttachFigureWithStepsAndReplay)->Unit(benchmark::kMillisecond);
+
+void BM_AttachWithFaceListOpen(benchmark::State& state) { TimeAttachments(state, Pair(FaceList::kOpen)); }
+BENCHMARK(BM_AttachWithFaceListOpen)->Unit(benchmark::kMillisecond);
+
+void BM_AttachWithFaceListOpenedAndClosed(benchmark::State& state) {
+  TimeAttachments(state, Pair(FaceList::kClosed));
+}
+BENCHMARK(BM_AttachWithFaceListOpenedAndClosed)->Unit(benchmark::kMillisecond);
 
 // Import Undo of the same attachment: its 1501 steps and its piece taken back, the figure built once.
 void BM_UndoTheAttachment(benchmark::State& state) {

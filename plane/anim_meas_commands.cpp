@@ -122,6 +122,7 @@ void TGeom11Win::MeasurementsChanged() {
   Invalidate(false);
   SetModified();
   SetupMenuChecks(false);
+  FigureChanged();
 }
 
 void TGeom11Win::DefineMacro() {

@@ -124,6 +124,8 @@ int TGeomDWin::AttachImport(bool mouse) {
     list.names[static_cast<std::size_t>(i)] =
         engine::AttachedPointName(st.names[static_cast<std::size_t>(i)], labels[static_cast<std::size_t>(i)], attributeCopy);
   }
+  // The target's lists follow once, when the whole figure is in.
+  const ListsHold hold(*target);
   target->PushImportMark();
   const int listIndex = static_cast<int>(lists->size());
   lists->push_back(std::move(list));

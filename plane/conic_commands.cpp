@@ -47,8 +47,6 @@ void TGeomEWin::RefreshDialogLists() {
 
 void TGeomEWin::SetupMenuChecks(bool redraw) {
   TGeomDWin::SetupMenuChecks(redraw);
-  // Steps, Undo and Redo change the fills and the circles the fill dialog lists.
-  FillListChanged();
   CheckObjectSettingMenus();
   for (TToolDlg* dialog : std::initializer_list<TToolDlg*>{conic2Dialog.get(), conic3Dialog.get(), conic5Dialog.get(),
                                                            conicEquationDialog.get(), lineEquationDialog.get(),

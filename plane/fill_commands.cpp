@@ -17,8 +17,17 @@ void TGeomEWin::ShowFillDialog() {
 }
 
 void TGeomEWin::FillListChanged() {
+  if (ListsWait()) {
+    FigureChanged();
+    return;
+  }
   // The lists stay as they are while a point is dragged.
   if (fillDialog_ && !dragging) fillDialog_->FollowFigure();
+}
+
+void TGeomEWin::FollowFigure() {
+  TGeomDWin::FollowFigure();
+  FillListChanged();
 }
 
 bool TGeomEWin::FillCommand(int id) {

@@ -79,13 +79,11 @@ void TFillDlg::FollowFigure() {
   if (!IsCreated()) return;
   const int chose = chosen;
   const int selected = ListCount(kFillList) == 0 ? -1 : ListSelection(kFillList);
-  FillCurveList();
-  if (chose >= 0 && chose < ListCount(kFillCurves)) {
+  if (FillCurveList() && chose >= 0 && chose < ListCount(kFillCurves)) {
     chosen = chose;
     ListSelect(kFillCurves, chosen);
   }
-  ListFills();
-  if (selected >= 0 && selected < ListCount(kFillList)) ListSelect(kFillList, selected);
+  if (ListFills() && selected >= 0 && selected < ListCount(kFillList)) ListSelect(kFillList, selected);
 }
 
 bool TFillDlg::OnCommand(int id) {
@@ -112,15 +110,15 @@ void TFillDlg::NextPattern() {
   SetItemText(kFillPatternName, Word(kStringFirstPattern + pattern));
 }
 
-void TFillDlg::FillCurveList() {
+bool TFillDlg::FillCurveList() {
   const engine::FigureTables& t = window_->tables();
   const engine::StepEngine& e = window_->stepEngine;
-  ListClear(kFillCurves);
+  std::vector<std::string> rows;
   std::string text;
   for (int c = 0; c <= t.last_circle; ++c) {
     e.CircleText(c, text, false, false, false);
     if (!t.circles[c].exists) text += " [" + Word(kStringNotUsed) + "]";
-    ListAdd(kFillCurves, text);
+    rows.push_back(text);
   }
   const ConicInventories& lists = ConicsOf(*window_);
   for (const auto* list : {&lists.twoFoci, &lists.threePoint}) {
@@ -128,21 +126,23 @@ void TFillDlg::FillCurveList() {
       const ConicDefinitionFields f = ReadDefinition(node);
       text.clear();
       e.ConicDefinitionText(text, f.points[0], f.points[1], f.points[2], f.text, f.code, f.colour);
-      ListAdd(kFillCurves, text);
+      rows.push_back(text);
     }
   }
   for (const kernel::ConicRecord& conic : lists.fivePoint) {
     text = Word(kStringConic) + "(";
     for (const std::uint16_t p : conic.point_slots) t.AppendPointName(text, p);
-    ListAdd(kFillCurves, text + ")");
+    rows.push_back(text + ")");
   }
   for (const kernel::EquationRecord& equation : lists.equations) {
     text = Word(kStringConic) + " ";
     kernel::FormatConicEquation(text, equation.coefficient_texts);
-    ListAdd(kFillCurves, text);
+    rows.push_back(text);
   }
+  if (!curveRows_.Show(*this, std::move(rows))) return false;
   chosen = ListCount(kFillCurves) == 0 ? -1 : 0;
   ListSelect(kFillCurves, chosen);
+  return true;
 }
 
 std::string TFillDlg::FillText(const kernel::FillRecord& record) const {
@@ -180,9 +180,11 @@ std::string TFillDlg::FillText(const kernel::FillRecord& record) const {
   return text;
 }
 
-void TFillDlg::ListFills() {
-  ListClear(kFillList);
-  for (const kernel::FillRecord& record : window_->fills) ListAdd(kFillList, FillText(record));
+bool TFillDlg::ListFills() {
+  std::vector<std::string> rows;
+  rows.reserve(window_->fills.size());
+  for (const kernel::FillRecord& record : window_->fills) rows.push_back(FillText(record));
+  return fillRows_.Show(*this, std::move(rows));
 }
 
 void TFillDlg::FillFillList() {

@@ -11,6 +11,7 @@
 
 #include "kernel/fill_trace_records.h"
 #include "shell/dlg.h"
+#include "shell/list_rows.h"
 
 namespace plane {
 
@@ -53,10 +54,14 @@ class TFillDlg : public shell::TDlg {
   void NextPattern();
   // Both lists rebuilt from the figure.
   void Refresh();
-  // Both lists rebuilt after the figure changed under the open dialog (a step, Undo, Redo, a
-  // transformation's image fills): the selected fill keeps its place in the list and the chosen
-  // circle or curve its entry while there are that many; the typed vertices stay.
+  // Both lists follow the figure changed under the open dialog (a step, Undo, Redo, a
+  // transformation's image fills), each filled again only when its rows changed: the selected fill
+  // keeps its place in the list and the chosen circle or curve its entry while there are that
+  // many; the typed vertices stay.
   void FollowFigure();
+  // How many times each list was filled.
+  int curveListFills() const { return curveRows_.fills(); }
+  int fillListFills() const { return fillRows_.fills(); }
   // The line of list 293 that shows a fill.
   std::string FillText(const kernel::FillRecord& record) const;
 
@@ -66,15 +71,18 @@ class TFillDlg : public shell::TDlg {
   void OnNotify(int id, platform::ControlNotification what) override;
 
  private:
-  void FillCurveList();
+  // Each list shows its rows as the figure has them: true when it was filled again.
+  bool FillCurveList();
   void FillFillList();
-  void ListFills();
+  bool ListFills();
   // The chosen circle or curve copied into the record; 0 or a message.
   int TakeCurve(kernel::FillRecord& record) const;
   void FillsChanged();
   void OpenColorWindow();
 
   TMacWin* window_;
+  shell::ListRows curveRows_{kFillCurves};
+  shell::ListRows fillRows_{kFillList};
 };
 
 }  // namespace plane

@@ -184,7 +184,8 @@ class TGeom11Win : public engine::TGeom10Win {
   virtual void ShowMeasurements();
   // The characters the label font shows for pi, square, root and phi.
   virtual MeasurementSymbols Symbols() const { return {}; }
-  // The measurement texts changed: the picture is drawn anew and the figure counts as modified.
+  // The measurement texts changed: the picture is drawn anew, the figure counts as modified and
+  // the lists that show them follow.
   void MeasurementsChanged();
   // Anim > Graph window: opens (or shows again) the window that plots one measurement against
   // another, so it needs two; 0, or the message shown (141 for fewer measurements, 4 when no
@@ -201,6 +202,8 @@ class TGeom11Win : public engine::TGeom10Win {
   // The graph follows the figure: its cursor, its range when its horizontal measurement is a
   // slider, and its picture.
   void DrawGraphs() override;
+  // The graph window's measurements follow the figure's.
+  void FollowFigure() override;
   // The graph window's caption follows the figure's file name.
   void RetitleGraphWindow();
   // The graphs, cursor mode and free texts of the graph window in the figure file's graph block,

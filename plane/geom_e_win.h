@@ -184,8 +184,9 @@ class TGeomEWin : public TGeomDWin {
   // Edit > Highlights > Fill regions: the fill dialog, made on first use, its lists rebuilt.
   void ShowFillDialog();
   TFillDlg* fillDialog() { return fillDialog_.get(); }
-  // The open fill dialog's lists follow the figure.
+  // The open fill dialog's lists follow the figure (during a block, at its notice).
   void FillListChanged() override;
+  void FollowFigure() override;
   BounceSettings bounce;
   // Other > Bounce: asks for the start and aim points and the number of impacts, or switches the
   // path off.

@@ -295,6 +295,7 @@ int TGeomEWin::ReadData() {
   ViewStack(0);
   if (hyperbolic) modelSwitch = StoredHalfPlaneView(fileData.reals);
   SetupMenuChecks(true);
+  FigureChanged();
   AfterFileLoaded(fileData);
   fileMsg.version = kPlaneFileVersion;
   return 0;

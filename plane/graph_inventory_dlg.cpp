@@ -160,10 +160,11 @@ void TGrTraceDlg::OnNotify(int id, platform::ControlNotification what) {
   if (id == kGraphList && what == platform::ControlNotification::SelectionChanged) UpdateHideButton();
 }
 
-void TGrTraceDlg::FillGraphList() {
-  if (!IsCreated()) return;
-  ListClear(kGraphMeasurementList);
-  for (const view::TextItem& item : owner_->measurements) ListAdd(kGraphMeasurementList, item.text);
+bool TGrTraceDlg::FillGraphList() {
+  if (!IsCreated()) return false;
+  std::vector<std::string> rows;
+  for (const view::TextItem& item : owner_->measurements) rows.push_back(item.text);
+  return measurementRows_.Show(*this, std::move(rows));
 }
 
 void TGrTraceDlg::ShowCurrentGraph() {

@@ -11,6 +11,7 @@
 #include "kernel/fill_trace_records.h"
 #include "engine/windows/trace_dlg.h"
 #include "shell/dlg.h"
+#include "shell/list_rows.h"
 
 namespace plane {
 
@@ -52,8 +53,10 @@ class TGrTraceDlg : public engine::TTraceDlg {
  public:
   explicit TGrTraceDlg(TGraphWin* owner);
 
-  // The measurement list from the window's measurements, in order.
-  void FillGraphList();
+  // The measurement list from the window's measurements, in order: true when it was filled again
+  // (they changed).
+  bool FillGraphList();
+  int measurementListFills() const { return measurementRows_.fills(); }
   // The current measurement's text in its line.
   void ShowCurrentGraph();
   // One line per graph item: its hidden mark, "(horizontal,vertical) " and its description.
@@ -83,6 +86,7 @@ class TGrTraceDlg : public engine::TTraceDlg {
 
  private:
   TGraphWin* owner_;
+  shell::ListRows measurementRows_{kGraphMeasurementList};
 };
 
 }  // namespace plane

@@ -84,6 +84,30 @@ void TGraphWin::SelectMeasurement(int i) {
   wing.pictureValid = 0;
 }
 
+void TGraphWin::FollowMeasurements() {
+  const std::string current = CurrentMeasurementName();
+  const view::TextList& now = plane_.textItems.measurements;
+  const auto same = [](const view::TextItem& a, const view::TextItem& b) { return a.text == b.text; };
+  if (std::equal(measurements.begin(), measurements.end(), now.begin(), now.end(), same)) return;
+  measurements = now;
+  const auto kept = std::find_if(measurements.begin(), measurements.end(),
+                                 [&current](const view::TextItem& item) { return GraphName(item.text) == current; });
+  if (kept != measurements.end()) {
+    currentMeasurement = static_cast<int>(kept - measurements.begin());
+  } else if (!measurements.empty()) {
+    SelectMeasurement(std::clamp(currentMeasurement, 0, static_cast<int>(measurements.size()) - 1));
+    SelectGraphOfMeasurement(false);
+    EvaluateTracePoint();
+  }
+  if (inventory_) {
+    inventory_->FillGraphList();
+    inventory_->ShowCurrentGraph();
+    inventory_->UpdateHideButton();
+  }
+  wing.pictureValid = 0;
+  if (fileMsg.hidden == 0) RepaintNow();
+}
+
 int TGraphWin::SelectGraphOfMeasurement(bool next) { return graphs().Select(CurrentMeasurementName(), next); }
 
 int TGraphWin::FindPointByName(std::string_view text) const { return plane_.FindPointByName(text); }

@@ -62,6 +62,9 @@ class TGraphWin : public engine::TGeom10Win {
   std::string CurrentMeasurementName() const;
   // Makes measurement i the horizontal one (the current graph becomes none).
   void SelectMeasurement(int i);
+  // The measurements are the plane window's again, after it changed them: the horizontal one
+  // stays while the plane keeps it (else the one at its place is), and the inventory lists them.
+  void FollowMeasurements();
   // Selects the first visible graph of the current measurement, or (next) the one after the
   // current graph.
   int SelectGraphOfMeasurement(bool next);

@@ -92,6 +92,11 @@ void TGeom11Win::DrawGraphs() {
   if (GraphWindowShown()) graphWindow_->FigureChanged();
 }
 
+void TGeom11Win::FollowFigure() {
+  TGeom10Win::FollowFigure();
+  if (graphWindow_ != nullptr && !graphWindow_->IsDestroyed()) graphWindow_->FollowMeasurements();
+}
+
 void TGeom11Win::CollectGraphBlock(engine::PlotSettingsPiece& plot) {
   if (GraphWindowShown()) graphWindow_->SaveGraphState();
   plot.traces = graphState.items.records;

@@ -213,6 +213,7 @@ void TMacWin::AfterTargetChange(TMacWin& target) {
   target.Invalidate(false);
   target.RefreshConstructionDialogs();
   target.SetupMenuChecks(false);
+  target.FigureChanged();
   SetupMenuChecks(false);
 }
 

@@ -175,6 +175,8 @@ void TMacWin::MapMadeElements(int elementsBefore, TMacWin& target, int targetEle
 int TMacWin::ApplyMacro() {
   if (linkedParent == nullptr) return engine::kMsgInconsistentData;
   TMacWin& target = *linkedParent;
+  // The target's lists follow once, when the application is in or taken back.
+  const ListsHold hold(target);
   // A refused application leaves the target as if it had never run.
   engine::TGeomWin::StepBlock block = target.BeginStepBlock();
   MarkApply(true);

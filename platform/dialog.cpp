@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -930,6 +931,34 @@ int Dialog::ListAdd(int id, std::string_view text) {
     return at;
   }
   return -1;
+}
+
+void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
+  if (impl_->As<QListWidget>(id) != nullptr) {
+    ListClear(id);
+    for (const std::string& row : rows) ListAdd(id, row);
+    return;
+  }
+  if (auto* combo = impl_->As<QComboBox>(id)) {
+    QSignalBlocker blocker(combo);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows) items.push_back(ToQString(row));
+    const auto before = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; };
+    // As ListAdd sorts: letter case aside, each after the equal ones before it.
+    if (std::find(impl_->sortedCombos.begin(), impl_->sortedCombos.end(), id) != impl_->sortedCombos.end() &&
+        !std::is_sorted(items.begin(), items.end(), before)) {
+      std::stable_sort(items.begin(), items.end(), before);
+    }
+    // The rows go into a model of their own before the box takes it, so that the box and its
+    // views follow once rather than at every row (the box deletes the model it had made).
+    auto* model = new QStandardItemModel(combo);
+    QList<QStandardItem*> made;
+    made.reserve(items.size());
+    for (const QString& item : items) made.push_back(new QStandardItem(item));
+    model->invisibleRootItem()->appendRows(made);
+    combo->setModel(model);
+  }
 }
 
 void Dialog::ListInsert(int id, int index, std::string_view text) {

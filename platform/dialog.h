@@ -149,6 +149,9 @@ class Dialog {
   // List boxes and combo boxes (index 0 first; -1 for none).
   void ListClear(int id);
   int ListAdd(int id, std::string_view text);  // returns the index (sorted lists sort)
+  // The list holds these rows in place of its own, put in at once (a sorted list sorts them as
+  // ListAdd would one by one).
+  void ListSetRows(int id, const std::vector<std::string>& rows);
   void ListInsert(int id, int index, std::string_view text);
   void ListDelete(int id, int index);
   int ListCount(int id) const;

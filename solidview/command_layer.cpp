@@ -230,6 +230,11 @@ void TGeomRWin::LastView() {
 }
 
 void TGeomRWin::RefreshDialogLists() {
+  FollowElementLists();
+  TGeomQWin::RefreshDialogLists();
+}
+
+void TGeomRWin::FollowElementLists() {
   const engine::SolidTables& s = solid();
   sphereCount = 0;
   circleCount = 0;
@@ -239,10 +244,11 @@ void TGeomRWin::RefreshDialogLists() {
     if (r.kind == kSphereKind) ++sphereCount;
     if (std::find(std::begin(kCircleKinds), std::end(kCircleKinds), r.kind) != std::end(kCircleKinds)) ++circleCount;
   }
+  if (ListsWait()) return;
   RefreshCurvDialog();
-  if (segIntDialog_) segIntDialog_->FillList();
-  if (surfIntDialog_) surfIntDialog_->FillList();
-  TGeomQWin::RefreshDialogLists();
+  RefreshFaceDialog();
+  if (segIntDialog_) segIntDialog_->FollowElements();
+  if (surfIntDialog_) surfIntDialog_->FollowElements();
 }
 
 void TGeomRWin::HideToolDialogs() {

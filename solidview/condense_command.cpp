@@ -46,9 +46,9 @@ bool TGeomRWin::Condense() {
   AddFaceSteps(kept.faces, kept.indexMap, kept.labels, name, true);
   AddSurfaceSteps(kept.elements, kept.indexMap, name, true);
 
-  RefreshFaceDialog();
   ReplayConstruction(true);
   Update(true);
+  FigureChanged();
   // The condensed history is the window's to save.
   SetModified();
   Invalidate(false);

@@ -83,17 +83,16 @@ int TGeomRWin::HighlightedFace() const {
 }
 
 void TGeomRWin::RefreshFaceDialog() {
-  if (faceDialog_ && faceDialog_->IsCreated()) faceDialog_->Refill();
-}
-
-void TGeomRWin::SetupMenuChecks(bool redraw) {
-  TGeomQWin::SetupMenuChecks(redraw);
-  if (faceDialog_ && faceDialog_->IsCreated() && faceDialog_->Stale()) faceDialog_->Refill();
-  if (curvDialog_ && curvDialog_->IsCreated() && curvDialog_->Stale()) curvDialog_->FillList();
+  if (faceDialog_ && faceDialog_->IsCreated() && !ListsWait()) faceDialog_->Follow();
 }
 
 void TGeomRWin::RefreshCurvDialog() {
-  if (curvDialog_ && curvDialog_->IsCreated()) curvDialog_->FillList();
+  if (curvDialog_ && curvDialog_->IsCreated() && !ListsWait() && curvDialog_->Stale()) curvDialog_->FillList();
+}
+
+void TGeomRWin::FollowFigure() {
+  TGeomQWin::FollowFigure();
+  FollowElementLists();
 }
 
 void TGeomRWin::HideElementEditors() {

@@ -64,32 +64,37 @@ std::string TFaceDlg::EntryOf(int i) const {
   return FaceEntryText(i, s.last_face, !hideNumbers_, names);
 }
 
-int TFaceDlg::FillList(int locate) {
-  ListSetHorizontalExtent(kFaceDlgList, kListExtent);
-  ListClear(kFaceDlgList);
-  entries_.clear();
-  int lastEntry = -1;
-  int found = -1;
+std::vector<std::string> TFaceDlg::Entries(int locate, int* found) const {
+  std::vector<std::string> entries;
   for (int i = 0; i <= window_->solid().last_face; ++i) {
     std::string entry = EntryOf(i);
-    if (!entry.empty()) {
-      lastEntry = ListAdd(kFaceDlgList, entry);
-      entries_.push_back(std::move(entry));
-    }
-    if (i == locate) found = lastEntry + 1;
+    if (!entry.empty()) entries.push_back(std::move(entry));
+    // Numbered, the list stands in face order: the entry after face `locate` is the next one.
+    if (i == locate && found != nullptr) *found = static_cast<int>(entries.size());
   }
+  return entries;
+}
+
+void TFaceDlg::ShowEntries(std::vector<std::string> entries) {
+  ListSetHorizontalExtent(kFaceDlgList, kListExtent);
+  // All at once: a model of a thousand faces is listed in one go.
+  ListSetRows(kFaceDlgList, entries);
+  entries_ = std::move(entries);
+  ++fills_;
+}
+
+int TFaceDlg::FillList(int locate) {
+  int found = -1;
+  ShowEntries(Entries(locate, &found));
   return found;
 }
 
-bool TFaceDlg::Stale() const {
-  std::size_t k = 0;
-  for (int i = 0; i <= window_->solid().last_face; ++i) {
-    const std::string entry = EntryOf(i);
-    if (entry.empty()) continue;
-    if (k == entries_.size() || entries_[k] != entry) return true;
-    ++k;
-  }
-  return k != entries_.size();
+bool TFaceDlg::Follow() {
+  std::vector<std::string> entries = Entries(-1, nullptr);
+  if (entries == entries_ && ListCount(kFaceDlgList) == static_cast<int>(entries_.size())) return false;
+  ShowEntries(std::move(entries));
+  ShowEntry(0);
+  return true;
 }
 
 int TFaceDlg::FindTypedFace() const {

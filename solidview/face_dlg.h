@@ -48,8 +48,11 @@ class TFaceDlg : public shell::TDlg {
   int FillList(int locate = -1);
   // The list made again after the model changed, its first entry chosen.
   void Refill();
-  // Whether the list no longer shows the model's faces as they stand.
-  bool Stale() const;
+  // The list made again, as Refill does, only when it no longer shows the model's faces as they
+  // stand: true when it was.
+  bool Follow();
+  // How many times the list was filled.
+  int fills() const { return fills_; }
   // Entry `position` chosen as the user would choose it.
   void SelectEntry(int position);
   // The list entry of face i; empty for a face the model does not show.
@@ -80,6 +83,10 @@ class TFaceDlg : public shell::TDlg {
   void OnCancel() override { CmClose(); }
 
  private:
+  // The entries of the faces the model shows, in face order; with `found`, the position of the
+  // entry after face `locate`.
+  std::vector<std::string> Entries(int locate, int* found) const;
+  void ShowEntries(std::vector<std::string> entries);
   // What follows the user's change of the list's choice: the face, its colour, the colour window.
   void SelectionChanged();
   // Entry `position` chosen (0 when it is past the end), the face read again.
@@ -99,6 +106,7 @@ class TFaceDlg : public shell::TDlg {
   int selectedFace_ = -1;
   bool hideNumbers_ = false;
   bool colourWindowUsed_ = false;
+  int fills_ = 0;
 };
 
 }  // namespace solidview

@@ -87,9 +87,9 @@ int TGeomQWin::ImportPointsText(std::string_view text) {
       return code;
     }
   }
-  RefreshFaceDialog();
   wing.pictureValid = 0;
   Update(false);
+  FigureChanged();
   return 0;
 }
 

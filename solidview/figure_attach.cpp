@@ -113,6 +113,8 @@ int TGeomQWin::AttachImport(bool mouse) {
   if (name.empty()) name = resources::LoadString(kStringNoname);
   name = name.substr(0, kernel::kConstructionTextFieldChars);
 
+  // The target's lists follow once, when the whole figure is in.
+  const ListsHold hold(*target);
   target->PushImportMark();
   std::vector<engine::ImportedPointList3>& pieces = target->modelTables.point_lists;
   const int p = PieceCount(pieces) + 1;
@@ -132,7 +134,6 @@ int TGeomQWin::AttachImport(bool mouse) {
   target->PushImportMark();
 
   target->ReplayConstruction(true);
-  target->RefreshFaceDialog();
   AfterTargetChange(*target);
   return 0;
 }
@@ -150,7 +151,6 @@ int TGeomQWin::UndoAttach() {
   });
   if (result != 0) return result;
   if (pieces.size() == 1) pieces.clear();
-  target->RefreshFaceDialog();
   AfterTargetChange(*target);
   return 0;
 }

@@ -65,12 +65,14 @@ class TGeomRWin : public TGeomQWin {
   void UpdateClientArea() override;
   // View > Last window: the view before the last zoom, with every point projected again.
   void LastView() override;
-  // The lists of the dialogs that choose curved elements, after the model changed; the counts of
-  // visible spheres and of circles, disks and circles of the sphere on the way.
+  // The lists of the dialogs that choose curved elements, after the model changed (each filled
+  // again only when its entries changed); the counts of visible spheres and of circles, disks and
+  // circles of the sphere on the way.
   void RefreshDialogLists() override;
-  // The menu checks after a step, an Undo or a Redo (and after a change of options): the element
-  // editors' lists follow the model whenever it changed what they show.
-  void SetupMenuChecks(bool redraw) override;
+  // The figure changed: those lists and the element editors' follow it.
+  void FollowFigure() override;
+  // The counts, the element editors' lists and the intersection dialogs' lists follow the model.
+  void FollowElementLists();
   int sphereCount = 0;
   int circleCount = 0;
   // The tool dialogs hidden (the figure goes on without them).
@@ -363,9 +365,10 @@ class TGeomRWin : public TGeomQWin {
   TCurvDlg* CmCurvedElements();
   TFaceDlg* faceDialog() const { return faceDialog_.get(); }
   TCurvDlg* curvDialog() const { return curvDialog_.get(); }
-  // The face list again after the model changed, its first entry chosen.
+  // The face list again after the model changed, its first entry chosen, when its entries
+  // changed.
   void RefreshFaceDialog() override;
-  // The curved-elements list again after the model changed.
+  // The curved-elements list again after the model changed, when its entries changed.
   void RefreshCurvDialog();
   // Colour roles 4 (face), 5 (fill) and 6 (pen): the open dialog's colour given to its chosen
   // face or curved element as a step; nothing while the dialog is closed or has chosen none.

@@ -71,6 +71,7 @@ int TGeomQWin::ImportCoordinatePoints(std::string_view text) {
   } else if (history().steps.size() != steps) {
     wing.pictureValid = 0;
     Update(true);
+    FigureChanged();
   }
   return code;
 }

@@ -270,6 +270,7 @@ int TGeomRWin::ReadData() {
   UpdateContrastColor();
   AvoidBackgroundColor(kContrastRole);
   RefreshDialogLists();
+  FigureChanged();
   AfterFileLoaded(fileData);
   SetupMenuChecks(true);
   return 0;

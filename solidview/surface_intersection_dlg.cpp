@@ -61,15 +61,22 @@ void TInterDlg::SetupWindow() {
   FillList();
 }
 
-void TInterDlg::FillList() {
+void TInterDlg::FollowElements() {
   if (!IsCreated()) return;
   ListSetHorizontalExtent(kInterList, kListExtent);
-  ListClear(kInterList);
   const engine::SolidTables& s = window_->solid();
+  std::vector<std::string> rows;
   for (int i = 0; i <= s.last_surface; ++i) {
     const int kind = s.surfaces[static_cast<std::size_t>(i)].kind;
-    ListAdd(kInterList, Eligible(kind) ? window_->DescribeSurface(i) : resources::LoadString(kStringNotApplicable, 255));
+    rows.push_back(Eligible(kind) ? window_->DescribeSurface(i) : resources::LoadString(kStringNotApplicable, 255));
   }
+  rows_.Show(*this, std::move(rows));
+}
+
+void TInterDlg::FillList() {
+  FollowElements();
+  if (!IsCreated()) return;
+  for (const int row : ListSelections(kInterList)) ListSetSelected(kInterList, row, false);
 }
 
 bool TInterDlg::OnCommand(int id) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/dlg.h"
+#include "shell/list_rows.h"
 
 namespace solidview {
 
@@ -25,8 +26,13 @@ inline constexpr int kInterUndo = 98;
 
 class TInterDlg : public shell::TDlg {
  public:
-  // Refills the list from the window's curved elements; no row stays selected.
+  // The list shows the window's curved elements: filled again (no row selected then) when they
+  // changed; otherwise the chosen rows stay.
+  void FollowElements();
+  // The list shows them with no row chosen.
   void FillList();
+  // How many times the list was filled.
+  int listFills() const { return rows_.fills(); }
   // Takes back the newest step this dialog made, if any.
   void Undo();
   const std::vector<int>& undoKinds() const { return undoKinds_; }
@@ -49,6 +55,7 @@ class TInterDlg : public shell::TDlg {
   static constexpr int kKinds = 11;
   std::array<bool, kKinds> eligible_{};
   std::vector<int> undoKinds_;  // the newest last
+  shell::ListRows rows_{kInterList};
 };
 
 class TSegIntDlg : public TInterDlg {

@@ -24,8 +24,17 @@ void TGeomSWin::ShowFillDialog() {
 }
 
 void TGeomSWin::FillListChanged() {
+  if (ListsWait()) {
+    FigureChanged();
+    return;
+  }
   // The lists stay as they are while a point is dragged.
   if (fillDialog_ && !dragging) fillDialog_->FollowFigure();
+}
+
+void TGeomSWin::FollowFigure() {
+  TGeomQWin::FollowFigure();
+  FillListChanged();
 }
 
 bool TGeomSWin::FillFaceSphere(view::FigurePainter& painter, const kernel::FillRecord& face) {

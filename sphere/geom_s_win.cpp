@@ -270,8 +270,6 @@ void TGeomSWin::SetupMenuChecks(bool redraw) {
   CheckMenu(kCmdCounterclockwiseAngles, angleOptions.anglesCounterclockwise);
   CheckMenu(kCmdCollectData, engine::DataCollecting(*this));
   TGeomQWin::SetupMenuChecks(redraw);
-  // Steps, Undo and Redo change the fills and the circles the fill dialog lists.
-  FillListChanged();
 }
 
 bool TGeomSWin::EnableByWindowState(platform::CommandState& state) {

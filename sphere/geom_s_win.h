@@ -286,8 +286,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   // Edit > Highlights > Fill regions: the fill dialog, made on first use, its lists rebuilt.
   void ShowFillDialog();
   plane::TFillDlg* fillDialog() { return fillDialog_.get(); }
-  // The open fill dialog's lists follow the figure.
+  // The open fill dialog's lists follow the figure (during a block, at its notice).
   void FillListChanged() override;
+  void FollowFigure() override;
 
   // The ball filled with its colour and outlined by its horizon. Over the background the rim is
   // where the ball's colour meets the background's, as on the screen; on a blank page, where a

@@ -206,6 +206,7 @@ int TGeomSWin::ReadData() {
   UpdateContrastColor();
   AvoidBackgroundColor(kContrastRole);
   RefreshDialogLists();
+  FigureChanged();
   AfterFileLoaded(fileData);
   SetupMenuChecks(true);
   return 0;

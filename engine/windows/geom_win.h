@@ -152,6 +152,27 @@ class TGeomWin : public TFuncWin {
   // The fill list changed beside the steps (the fills a command added for its step): an open
   // list of the fills follows.
   virtual void FillListChanged() {}
+  // The one notice a command gives when it changed the figure: a step committed (AfterNewStep),
+  // Undo, Redo, a block of steps taken back (AfterUndoRedo), a block brought in or a figure file
+  // read (the command's own end). Every open list of the window then follows the figure
+  // (FollowFigure), each filled again only when its rows changed. The steps of a block give none
+  // (ListsWait): the command gives one when the whole block is in.
+  void FigureChanged();
+  // While a step of a block runs, or while a command that brings in a block holds them, the
+  // lists wait: the notices given meanwhile come as one when the last hold ends.
+  bool ListsWait() const { return listsHeld_ > 0; }
+  class ListsHold {
+   public:
+    explicit ListsHold(TGeomWin& window) : window_(window) { ++window_.listsHeld_; }
+    ~ListsHold();
+    ListsHold(const ListsHold&) = delete;
+    ListsHold& operator=(const ListsHold&) = delete;
+
+   private:
+    TGeomWin& window_;
+  };
+  // The open lists of the layers follow the figure. Nothing here.
+  virtual void FollowFigure() {}
   // Takes the fills the step of identity `owner` added out of the list; those after them are
   // numbered on from the one before.
   std::vector<kernel::FillRecord> TakeFillsOf(std::uint32_t owner);
@@ -386,6 +407,8 @@ class TGeomWin : public TFuncWin {
   bool inUndoRedo_ = false;
   // The texts the last step's commit left as they were because they would have grown too long.
   int textsTooLong_ = 0;
+  int listsHeld_ = 0;
+  bool noticeWaits_ = false;
 };
 
 }  // namespace engine

@@ -54,9 +54,12 @@ int TGeomWin::RunBlockStep(StepEngine::NewStepKept kept) {
   if (history().pending() == nullptr) return 0;
   PrepareStepEngine();
   const std::size_t steps = history().steps.size();
+  // The block's command gives the notice once the block is in.
+  ++listsHeld_;
   const int result = stepEngine.ExecuteNewStep(nullptr, &hooks_, kept);
   const bool committed = history().steps.size() != steps;
   GiveNewStepFills(committed);
+  --listsHeld_;
   if (committed) SetModified();
   return result;
 }
@@ -105,6 +108,20 @@ void TGeomWin::AfterNewStep() {
   wing.pictureValid = 0;
   Invalidate(false);
   DrawGraphs();
+  FigureChanged();
+}
+
+void TGeomWin::FigureChanged() {
+  if (ListsWait()) {
+    noticeWaits_ = true;
+    return;
+  }
+  noticeWaits_ = false;
+  FollowFigure();
+}
+
+TGeomWin::ListsHold::~ListsHold() {
+  if (--window_.listsHeld_ == 0 && window_.noticeWaits_) window_.FigureChanged();
 }
 
 void TGeomWin::ClearHistory() {
@@ -349,8 +366,8 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
   window_.wing.pictureValid = 0;
   window_.Invalidate(false);
   window_.RefreshDialogLists();
-  window_.RefreshFaceDialog();
   window_.DrawGraphs();
+  window_.FigureChanged();
 }
 
 void TGeomWin::Hooks::UpdateMenuChecks() { window_.SetupMenuChecks(true); }

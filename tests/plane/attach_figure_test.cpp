@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plane/conic_inventories.h"
+#include "plane/fill_dlg.h"
 #include "plane/mac_win.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
@@ -173,6 +174,33 @@ TEST_F(AttachImportTest, ImportUndoTakesBackTheAttachmentWhateverTheUserDidInThe
     }
     EXPECT_TRUE(script.Unexpected().empty());
   }
+}
+
+// The target's open fill dialog follows the attachment and Import Undo, each list filled once
+// per command: the circle and the conic the attachment brought among the curves, its fill among
+// the fills.
+TEST_F(AttachImportTest, TheOpenFillDialogFollowsTheAttachmentOncePerCommand) {
+  source->fills.push_back(plane_test::TriangleFill(0, 2, 3));
+  source->conics.threePoint.push_back(plane_test::ThreePointConic(0, 2, 3));
+  target->ShowFillDialog();
+  plane::TFillDlg& d = *target->fillDialog();
+  ASSERT_EQ(d.ListCount(plane::kFillCurves), 0);
+  ASSERT_EQ(d.ListCount(plane::kFillList), 0);
+  const int curveFills = d.curveListFills();
+  const int fillFills = d.fillListFills();
+  ScriptedResponder script;
+  script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+  ASSERT_EQ(source->AttachImport(false), 0);
+  EXPECT_EQ(d.ListCount(plane::kFillCurves), 2);
+  EXPECT_EQ(d.ListCount(plane::kFillList), 1);
+  EXPECT_EQ(d.curveListFills(), curveFills + 1);
+  EXPECT_EQ(d.fillListFills(), fillFills + 1);
+  ASSERT_EQ(source->UndoAttach(), 0);
+  EXPECT_EQ(d.ListCount(plane::kFillCurves), 0);
+  EXPECT_EQ(d.ListCount(plane::kFillList), 0);
+  EXPECT_EQ(d.curveListFills(), curveFills + 2);
+  EXPECT_EQ(d.fillListFills(), fillFills + 2);
+  EXPECT_TRUE(script.Unexpected().empty());
 }
 
 // Import Undo refused at the target's history password leaves the attachment, with its marks, to a

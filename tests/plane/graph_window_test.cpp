@@ -17,6 +17,7 @@
 #include "plane/graph_inventory_dlg.h"
 #include "plane/graph_items.h"
 #include "plane/graph_win.h"
+#include "plane/meas_dlg.h"
 #include "plane_window.h"
 #include "shell/msg_dlg.h"
 #include "platform/application.h"
@@ -205,6 +206,54 @@ TEST_F(GraphWindowTest, MeasHidesTheGraphDialogsAndLeavesTheGraphWindow) {
   EXPECT_FALSE(inventoryShownMeanwhile);
   EXPECT_TRUE(w.GraphWindowShown());
   EXPECT_TRUE(g.IsVisible());
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// The graph window's measurements follow those the plane window's Meas adds and deletes while
+// the graph window stays open: the inventory lists them, and the horizontal measurement stays the
+// one it was while the plane keeps it.
+TEST_F(GraphWindowTest, TheInventoryFollowsTheMeasurementsMeasAddsAndDeletes) {
+  PlaneWindow w(0);
+  Figure(w);
+  TGraphWin& g = Open(w);
+  g.ShowInventory();
+  TGrTraceDlg& d = *g.inventory();
+  d.ListSelect(plane::kGraphMeasurementList, 1);
+  d.PressButton(plane::kGraphHori);
+  ASSERT_EQ(g.CurrentMeasurementName(), "[sqrt](#)");
+  const auto rows = [&d] {
+    std::vector<std::string> texts;
+    for (int i = 0; i < d.ListCount(plane::kGraphMeasurementList); ++i) {
+      texts.push_back(d.ListText(plane::kGraphMeasurementList, i));
+    }
+    return texts;
+  };
+  ScriptedResponder script;
+  script.OnDialog("MEAS", [&](platform::Dialog& m) {
+    m.SetItemText(plane::kMeasEdit, "2*#");
+    m.PressButton(plane::kMeasAdd);
+    m.PressButton(platform::IDCANCEL);
+  });
+  ASSERT_TRUE(w.DispatchCommand(760));
+  EXPECT_TRUE(g.IsVisible());
+  EXPECT_EQ(rows(), (std::vector<std::string>{"#", "[sqrt](#)", "2*#"}));
+  EXPECT_EQ(g.measurements.size(), 3u);
+  const int fills = d.measurementListFills();
+  // Deleting the first moves the horizontal one up a place; it stays the horizontal one.
+  script.OnDialog("MEAS", [&](platform::Dialog& m) {
+    m.ListSetSelected(plane::kMeasList, 0, true);
+    m.PressButton(plane::kMeasDelete);
+    m.PressButton(platform::IDCANCEL);
+  });
+  ASSERT_TRUE(w.DispatchCommand(760));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"[sqrt](#)", "2*#"}));
+  EXPECT_EQ(g.currentMeasurement, 0);
+  EXPECT_EQ(g.CurrentMeasurementName(), "[sqrt](#)");
+  EXPECT_EQ(d.GetItemText(plane::kGraphCurrentMeasurement), "[sqrt](#)");
+  EXPECT_EQ(d.measurementListFills(), fills + 1);
+  // A step leaves the measurements as they are: the list is not filled again.
+  ASSERT_EQ(w.Step(122, {}, {"0", "0"}), 0);
+  EXPECT_EQ(d.measurementListFills(), fills + 1);
   EXPECT_TRUE(script.Unexpected().empty());
 }
 

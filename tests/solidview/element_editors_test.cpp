@@ -480,6 +480,33 @@ TEST_F(ElementEditors, EveryElementListFollowsEachStepUndoAndRedo) {
   }
 }
 
+// The face list is filled once by a command that changed the faces it shows, and not at all by
+// one that left them as they were.
+TEST_F(ElementEditors, TheFaceListIsFilledOncePerCommandThatChangesItsFaces) {
+  constexpr int kDeleteAllFaces = 1160, kUndo = 98, kRedo = 94;
+  cube_window::Ptr w = Cube();
+  TFaceDlg* faces = Faces(*w);
+  ASSERT_NE(faces, nullptr);
+  struct Command {
+    const char* what;
+    std::function<void()> run;
+    int fills;
+  } commands[] = {
+      {"a sphere", [&] { Sphere(*w, "A", "1"); }, 0},
+      {"delete all faces", [&] { w->DispatchCommand(kDeleteAllFaces); }, 1},
+      {"undo", [&] { w->DispatchCommand(kUndo); }, 1},
+      {"redo", [&] { w->DispatchCommand(kRedo); }, 1},
+      {"undo", [&] { w->DispatchCommand(kUndo); }, 1},
+      {"undo of the sphere", [&] { w->DispatchCommand(kUndo); }, 0},
+  };
+  for (const Command& c : commands) {
+    const int before = faces->fills();
+    c.run();
+    EXPECT_EQ(faces->fills() - before, c.fills) << c.what;
+  }
+  EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), 6);
+}
+
 // The element the curves dialog has chosen is marked while the dialog is open, and only then:
 // however the dialog was put away, later steps and display changes that refill its list mark
 // nothing, and opened again it marks its choice once more.

@@ -10,7 +10,9 @@
 #include "cube_window.h"
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
+#include "solidview/face_dlg.h"
 #include "solidview/geom3_win.h"
+#include "solidview/surface_intersection_dlg.h"
 
 namespace figure_attach_test {
 
@@ -270,6 +272,35 @@ TEST_F(FigureAttach, AnAttachThatCannotBeMadeChangesNothing) {
   target->AdjustTables(engine::kLastPointLimit - src->tables().last_point - 7);
   EXPECT_EQ(source->AttachImport(false), engine::kMsgNoMoreRoom);
   EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// The target's lists of faces and of curved elements to intersect follow the attachment and
+// Import Undo, each filled once per command, when the whole figure is in (or out) and not for
+// every step it brings; the face list whether it is open or was opened and closed.
+TEST_F(FigureAttach, TheTargetsListsFollowTheAttachmentOncePerCommand) {
+  solidview::TFaceDlg* faces = target->CmLinearElements();
+  solidview::TSurfIntDlg* meets = target->ShowSurfaceIntersectionDialog();
+  ASSERT_NE(faces, nullptr);
+  ASSERT_NE(meets, nullptr);
+  const int faceRows = faces->ListCount(solidview::kFaceDlgList);
+  ASSERT_EQ(meets->ListCount(solidview::kInterList), 0);
+  for (const bool closed : {false, true}) {
+    if (closed) faces->PressButton(2);
+    const int faceFills = faces->fills();
+    const int meetFills = meets->listFills();
+    ScriptedResponder script;
+    Attach("A'B'D'", script);
+    ASSERT_EQ(Added(), 1 + 4 + 1);
+    EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), faceRows + 4) << closed;
+    EXPECT_EQ(meets->ListCount(solidview::kInterList), 1) << closed;
+    EXPECT_EQ(faces->fills(), faceFills + 1) << closed;
+    EXPECT_EQ(meets->listFills(), meetFills + 1) << closed;
+    ASSERT_EQ(source->UndoAttach(), 0);
+    EXPECT_EQ(faces->ListCount(solidview::kFaceDlgList), faceRows) << closed;
+    EXPECT_EQ(meets->ListCount(solidview::kInterList), 0) << closed;
+    EXPECT_EQ(faces->fills(), faceFills + 2) << closed;
+    EXPECT_EQ(meets->listFills(), meetFills + 2) << closed;
+  }
 }
 
 }  // namespace figure_attach_test
