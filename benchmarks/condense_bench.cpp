@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 
 #include "bench_application.h"
 #include "platform/application.h"
@@ -68,7 +69,9 @@ void LoadFigure(solidview::TGeom3Win& w) {
   }
   s.last_surface = kSpheres - 1;
   s.object_counter = kSpheres;
-  for (int k = 0; k < kSteps; ++k) w.history().steps.emplace_back().kind = kAllFacesColourKind;
+  std::deque<kernel::ConstructionRecord> steps(kSteps);
+  for (kernel::ConstructionRecord& step : steps) step.kind = kAllFacesColourKind;
+  w.history().ReplaceSteps(std::move(steps));
   w.ClearModified();
 }
 

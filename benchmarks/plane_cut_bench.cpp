@@ -81,7 +81,7 @@ struct CutFigure {
   }
   // The figure back to the solid alone.
   void Uncut() {
-    engine.history.steps.pop_back();
+    engine.history.EraseStep(engine.history.steps.size() - 1);
     engine.ReplayConstruction(true);
   }
 

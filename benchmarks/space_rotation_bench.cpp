@@ -105,7 +105,7 @@ struct StackFigure {
   }
   // The figure back to the stack alone.
   void Unrotate() {
-    engine.history.steps.pop_back();
+    engine.history.EraseStep(engine.history.steps.size() - 1);
     engine.ReplayConstruction(true);
   }
 
