@@ -234,8 +234,7 @@ int StepEngine::ReplayConstruction(
   history.replaying = replaying_flag ? 1 : 0;
   ends.resize(history.steps.size());
   int count = 0;
-  for (std::size_t i = 0; i < history.steps.size(); ++i) {
-    kernel::ConstructionRecord& step = history.StepAt(i);
+  for (kernel::ConstructionRecord& step : history.StepsToRun()) {
     history.current = &step;
     if (describe) {
       std::string text = words(kImpossibleStepWord);
@@ -258,8 +257,9 @@ int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   history.replaying = replaying_flag ? 1 : 0;
   ends.resize(history.steps.size());
   const int count = std::min(last + 1, static_cast<int>(history.steps.size()));
-  for (int i = 0; i < count; ++i) {
-    history.current = &history.StepAt(static_cast<std::size_t>(i));
+  auto step = history.StepsToRun().begin();
+  for (int i = 0; i < count; ++i, ++step) {
+    history.current = &*step;
     RedoStep(nullptr);
     ends[static_cast<std::size_t>(i)] = CurrentEnds();
   }

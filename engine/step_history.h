@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <span>
 #include <utility>
@@ -138,6 +139,8 @@ class StepHistory {
   // record, and commands that move the whole figure rewrite typed coordinates. The list stays as
   // it is.
   ConstructionRecord& StepAt(std::size_t at) { return steps_[at]; }
+  // Every step in order, to run again and edit in place (a whole replay walks them so).
+  std::ranges::subrange<std::deque<ConstructionRecord>::iterator> StepsToRun() { return {steps_.begin(), steps_.end()}; }
   ConstructionRecord& LastStep() { return steps_.back(); }
   // The steps Undo keeps for Redo, to edit what they keep (the places and labels of their points,
   // typed coordinates) as the figure they belong to is moved or relabelled; the list stays as it is.
