@@ -22,7 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -951,13 +951,8 @@ void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
       std::stable_sort(items.begin(), items.end(), before);
     }
     // The rows go into a model of their own before the box takes it, so that the box and its
-    // views follow once rather than at every row (the box deletes the model it had made).
-    auto* model = new QStandardItemModel(combo);
-    QList<QStandardItem*> made;
-    made.reserve(items.size());
-    for (const QString& item : items) made.push_back(new QStandardItem(item));
-    model->invisibleRootItem()->appendRows(made);
-    combo->setModel(model);
+    // views follow once rather than at every row (the box deletes the model it had).
+    combo->setModel(new QStringListModel(items, combo));
   }
 }
 

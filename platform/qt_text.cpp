@@ -7,11 +7,11 @@
 namespace platform {
 
 QString ToQString(std::string_view programText) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(programText.size()));
+  QString text(static_cast<qsizetype>(programText.size()), Qt::Uninitialized);
+  QChar* out = text.data();
   for (const char byte : programText) {
     const char32_t c = kernel::ProgramTextToUnicode(static_cast<std::uint8_t>(byte));
-    text += QChar(static_cast<char16_t>(c));  // every character of program text lies in the BMP
+    *out++ = QChar(static_cast<char16_t>(c));  // every character of program text lies in the BMP
   }
   return text;
 }
