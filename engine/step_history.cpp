@@ -71,15 +71,9 @@ void StepHistory::EraseStep(std::size_t at) {
 
 std::deque<ConstructionRecord> StepHistory::SetAsideSteps(std::size_t first) {
   std::deque<ConstructionRecord> whole = std::move(steps_);
-  steps_.clear();
-  for (std::size_t k = 0; k < first && k < whole.size(); ++k) steps_.push_back(whole[k]);
+  steps_.assign(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(first, whole.size())));
   current = nullptr;
   return whole;
-}
-
-void StepHistory::PutBackSteps(std::deque<ConstructionRecord> whole) {
-  steps_ = std::move(whole);
-  current = nullptr;
 }
 
 void StepHistory::ClearHistory() {

@@ -147,11 +147,10 @@ class StepHistory {
   std::span<UndoneStep> UndoneSteps() { return redo_; }
   // A stretch of the history run again step by step on its own (a macro applied from its window):
   // SetAsideSteps keeps the first `first` steps and hands back the whole list, RehearseStep links
-  // one more step as it stands (no identity, no hooks, the redo list untouched), and PutBackSteps
+  // one more step as it stands (no identity, no hooks, the redo list untouched), and ReplaceSteps
   // gives the whole list back as it was.
   std::deque<ConstructionRecord> SetAsideSteps(std::size_t first);
   void RehearseStep(const ConstructionRecord& step) { steps_.push_back(step); }
-  void PutBackSteps(std::deque<ConstructionRecord> whole);
   // Puts back a redo list kept before a block of steps that was refused (the block is gone again).
   void RestoreRedo(std::vector<UndoneStep> kept) { redo_ = std::move(kept); }
   // The kind of the last step; -1 when the history is empty or holds only its first step.

@@ -216,7 +216,7 @@ int TMacWin::ApplyMacro() {
   const int error = ReplayMacroSteps(target, stretch, remap);
 
   // The macro window gets its whole history back.
-  mh.PutBackSteps(std::move(all));
+  mh.ReplaceSteps(std::move(all));
 
   if (error == 0) {
     CopyMacroFills(target);
