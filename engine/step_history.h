@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <span>
 #include <utility>
@@ -23,6 +22,15 @@
 namespace engine {
 
 using kernel::ConstructionRecord;
+
+// The steps of a history as a plain pair of iterators, walked by a range-for; a view type of the
+// standard library would ask more of the list's iterators than every compiler we build with grants.
+struct StepRun {
+  std::deque<ConstructionRecord>::iterator first;
+  std::deque<ConstructionRecord>::iterator last;
+  std::deque<ConstructionRecord>::iterator begin() const { return first; }
+  std::deque<ConstructionRecord>::iterator end() const { return last; }
+};
 
 // A fill taken out of the window's list: the place it stood at, and the fills that followed it
 // there up to the next one taken, by their serials. Put back in order, each comes back before the
@@ -140,7 +148,7 @@ class StepHistory {
   // it is.
   ConstructionRecord& StepAt(std::size_t at) { return steps_[at]; }
   // Every step in order, to run again and edit in place (a whole replay walks them so).
-  std::ranges::subrange<std::deque<ConstructionRecord>::iterator> StepsToRun() { return {steps_.begin(), steps_.end()}; }
+  StepRun StepsToRun() { return {steps_.begin(), steps_.end()}; }
   ConstructionRecord& LastStep() { return steps_.back(); }
   // The steps Undo keeps for Redo, to edit what they keep (the places and labels of their points,
   // typed coordinates) as the figure they belong to is moved or relabelled; the list stays as it is.
