@@ -4,6 +4,7 @@
 
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/side_tests.h"
@@ -37,9 +38,7 @@ bool NearRim(const Point2& c, const Point2& q, Real tolerance, Point2& p) {
 
 // The fraction of the arc w (degrees) at the angle from Q to P about C.
 Real ArcFraction(const Point2& c, const Point2& q, const Point2& p, Real w) {
-  Real a = kernel::SignedAngle2(q, c, p) * kDegreesPerRadian;
-  if (a > 0 && w < 0) a -= 360;
-  if (a < 0 && w > 0) a += 360;
+  const Real a = kernel::AngleAlongArc(kernel::SignedAngle2(q, c, p) * kDegreesPerRadian, w, 360);
   return std::fabs(w) < kLengthFloor ? kNoArcFraction : a / w;
 }
 

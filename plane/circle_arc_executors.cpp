@@ -101,8 +101,8 @@ int TGeomC1Win::DoArcCenter(std::string* out) {
   Real radians = 0;
   if (e.model.Hyperbolic) {
     radians = engine::AngleAt(e.model, pa, pc, pb);
-    degrees = radians * kDegreesPerRadian;
     if (counterClockwise && radians < 0) radians += kFullTurn;
+    degrees = radians * kDegreesPerRadian;
   } else {
     degrees = kernel::SignedAngle2(pa, pc, pb) * kDegreesPerRadian;
     if (counterClockwise && degrees < 0) degrees += 360;

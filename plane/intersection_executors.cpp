@@ -15,6 +15,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/conic_construction.h"
 #include "kernel/conic_equation_records.h"
 #include "kernel/construction_record.h"
@@ -202,9 +203,7 @@ bool TGeomC2Win::PointOnCircleArc(int circle, const Point2& p) const {
     const Point2 v = p - centre;
     a = std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v));
   }
-  a *= 180 / std::numbers::pi_v<Real>;
-  if (r.arc_angle > 0 && a < 0) a += 360;
-  if (r.arc_angle <= 0 && a > 0) a -= 360;
+  a = kernel::AngleAlongArc(a * (180 / std::numbers::pi_v<Real>), r.arc_angle, 360);
   return std::fabs(a) < std::fabs(r.arc_angle);
 }
 

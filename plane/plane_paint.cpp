@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/hyperbolic_primitives.h"
+#include "engine/drawn_arc.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c_win.h"
 
@@ -180,32 +180,20 @@ void TGeomCWin::DrawCircleRecord(view::FigurePainter& painter, int i) {
                     true);
     return;
   }
-  Point2 centre = t.xy[circle.centre];
-  if (model().Hyperbolic && !engine::CircleModelCentre(model(), t.xy[circle.centre], first, centre)) return;
-  constexpr Real kTwoPi = 2 * std::numbers::pi_v<Real>;
-  Real sweep = circle.full_circle ? kTwoPi : circle.arc_angle * 0.017453292519943295L;
-  if (sweep < 0) sweep = std::fmod(sweep, kTwoPi) + kTwoPi;
+  engine::DrawnArc arc;
+  if (!engine::ArcAsDrawn(model(), circle, t.xy[circle.centre], first, arc)) return;
   painter.SetBrush({});
-  const Real radius = kernel::Dist2(first, centre);
+  const Real radius = kernel::Dist2(first, arc.centre);
   // A rim that nowhere crosses the view draws nothing: it is not handed to the painter at all.
   const view::ViewMapping& m = painter.mapping();
-  if (RimMissesBox(centre, radius, m.box, 4 * m.unitsPerPixelX * std::max(1, static_cast<int>(circle.pen.width)))) {
+  if (RimMissesBox(arc.centre, radius, m.box, 4 * m.unitsPerPixelX * std::max(1, static_cast<int>(circle.pen.width)))) {
     return;
   }
-  if (sweep >= kTwoPi) {
-    painter.Circle(centre, radius);
+  if (std::fabs(arc.sweep) >= kernel::TwoPi) {
+    painter.Circle(arc.centre, radius);
     return;
   }
-  if (model().Hyperbolic) {
-    // The arc ends where the first point turned about the circle's own centre by the sweep lands;
-    // the drawn sweep is the angle of that end about the drawn centre.
-    const Point2 end = engine::RotatePoint(model(), t.xy[circle.centre], first, sweep);
-    const Point2 u = first - centre;
-    const Point2 v = end - centre;
-    sweep = std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v));
-    if (sweep < 0) sweep += kTwoPi;
-  }
-  painter.Arc(centre, first, sweep);
+  painter.Arc(arc.centre, first, arc.sweep);
 }
 
 }  // namespace plane

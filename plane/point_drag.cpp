@@ -12,6 +12,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
 #include "engine/step_dependencies.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/points_on_curves.h"
 #include "kernel/polygon_side2.h"
@@ -47,8 +48,7 @@ bool HyperbolicMotion(const engine::GeometryModel& model, const Point2& a, const
 
 // The fraction of the arc of `arcDegrees` at the signed angle `degrees` from its start.
 Real ArcFraction(Real degrees, Real arcDegrees) {
-  if (degrees > 0 && arcDegrees < 0) degrees -= 360;
-  if (degrees < 0 && arcDegrees > 0) degrees += 360;
+  degrees = kernel::AngleAlongArc(degrees, arcDegrees, 360);
   return std::fabs(arcDegrees) < kPerimeterFloor ? 0 : degrees / arcDegrees;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/hyperbolic_primitives.h"
+#include "engine/drawn_arc.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/conic_classification.h"
 #include "kernel/conic_fill_polygons.h"
@@ -69,24 +69,11 @@ void TGeom10Win::DrawGeometryModel(view::FigurePainter& painter, const kernel::F
   if (i < 0 || i > t.last_circle || !t.circles[i].exists) return;
   const kernel::CircleRecord& circle = t.circles[i];
   if (circle.count < 1 || !t.PointExists(circle.centre) || !t.PointExists(circle.points[0])) return;
-  const Point2& c = t.xy[circle.centre];
+  // The sector of the arc as it is drawn, so that the fill and the outline sit on the same part.
   const Point2& p = t.xy[circle.points[0]];
-  Point2 x = c;
-  Real sweep = circle.arc_angle;
-  if (model().Hyperbolic) {
-    if (!CircleModelCentre(model(), c, p, x)) return;
-    if (circle.full_circle) {
-      sweep = 360;
-    } else {
-      const Real radians = static_cast<std::size_t>(i) < t.circle_arc_radians.size() ? t.circle_arc_radians[i] : 0;
-      const Point2 q = RotatePoint(model(), c, p, radians);
-      sweep = kernel::SignedAngle2(p, x, q) * kDegreesPerRadian;
-      if (sweep < 0) sweep += 360;
-    }
-  } else if (circle.full_circle) {
-    sweep = 360;
-  }
-  FillEllipseShape(painter, x, p, sweep, record.style, record.word214);
+  DrawnArc arc;
+  if (!ArcAsDrawn(model(), circle, t.xy[circle.centre], p, arc)) return;
+  FillEllipseShape(painter, arc.centre, p, arc.sweep * kDegreesPerRadian, record.style, record.word214);
 }
 
 // The listed points from the first: false when one of the first n is not a point of the figure.
