@@ -224,8 +224,8 @@ TEST_F(StepPens, AMacroMakesItsTransformationsWithTheTargetsPen) {
   target.fileMsg.modified = 0;
 }
 
-// The 2-D file keeps the option and the pen beside the construction layer's other bytes; a file
-// that keeps none (all zero there) opens with the option on and leaves the pen; a pen no window
+// The 2-D file keeps the options and the pen beside the construction layer's other bytes; a file
+// that keeps none (all zero there) opens with both options on and leaves the pen; a pen no window
 // can take is none.
 TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   std::array<std::uint8_t, plane::kSharedBlockBytes> block{};
@@ -233,11 +233,14 @@ TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   plane::ConstructionSettings settings = plane::ReadConstructionSettings(block);
   EXPECT_TRUE(settings.attributeCopy);
   EXPECT_FALSE(settings.pen);
+  EXPECT_TRUE(settings.saveLabels);
 
-  plane::StoreConstructionSettings({false, kRed}, block);
+  plane::StoreConstructionSettings({false, kRed, false}, block);
   EXPECT_EQ(block[20], 7);
+  EXPECT_EQ(block[8], 1);
   settings = plane::ReadConstructionSettings(block);
   EXPECT_FALSE(settings.attributeCopy);
+  EXPECT_FALSE(settings.saveLabels);
   ASSERT_TRUE(settings.pen);
   EXPECT_EQ(Text(Pen(*settings.pen)), Text(Pen(kRed)));
 
