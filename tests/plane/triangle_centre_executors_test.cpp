@@ -850,8 +850,8 @@ bool OnCurve(const kernel::HypCurveRecord& r, bool hypercycle, const Point2& p) 
 // curves of a side through a point Q (up to the table's last place), a horocycle, a point on the
 // last curve and one on the horocycle, the segment between them and the circle about Q through the
 // first. The steps are written as that build wrote them; the figure is opened from its file,
-// dragged, undone and redone, saved and opened again. A step the program makes now keeps a place
-// in each table, and its figure opens as saved too.
+// dragged, undone and redone, shown in the half-plane, saved and opened again. A step the program
+// makes now keeps a place in each table, and its figure opens as saved too.
 TEST_F(TriangleCentres, AnExcircleSavedWithoutCurvePlacesKeepsTheObjectsLaterStepsName) {
   constexpr int kCmdUndo = 98;
   constexpr int kCmdRedo = 94;
@@ -955,6 +955,9 @@ TEST_F(TriangleCentres, AnExcircleSavedWithoutCurvePlacesKeepsTheObjectsLaterSte
     ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
     ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
     check("undone and redone");
+    r.ToggleHalfPlane();
+    check("shown in the half-plane");
+    r.ToggleHalfPlane();
     ASSERT_TRUE(plane_test::SaveFigureTo(r, resaved));
     r.fileMsg.modified = 0;
     PlaneWindow again(1);
