@@ -5,6 +5,7 @@
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/arc_sweep.h"
+#include "kernel/circle_drawn.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/side_tests.h"
@@ -99,6 +100,27 @@ bool HyperbolicCircleHit(const GeometryModel& model, const Point2& c, const Poin
   return arcAngle >= 0 && arcAngle <= 1;
 }
 
+namespace {
+
+// A horocycle or hypercycle kept as the circle through its first three listed points, which has
+// no centre: hit where the click lies near that Euclidean circle and inside the model.
+bool CycleThroughPointsHit(const FigureTables& tables, const GeometryModel& model, const kernel::CircleRecord& c,
+                           Real tolerance, Point2& p) {
+  if (c.count < 3) return false;
+  for (int k = 0; k < 3; ++k) {
+    if (c.points[k] >= kPointCapacity) return false;
+  }
+  Point2 o{};
+  if (!kernel::Circumcenter2(tables.xy[c.points[0]], tables.xy[c.points[1]], tables.xy[c.points[2]], o)) return false;
+  Point2 q = p;
+  if (!NearRim(o, tables.xy[c.points[0]], tolerance, q)) return false;
+  if (!(model.HalfPlane ? q.y > 0 : kernel::Dot2(q, q) < 1)) return false;
+  p = q;
+  return true;
+}
+
+}  // namespace
+
 int SegmentSide(const FigureTables& tables, const GeometryModel& model, int line, const Point2& p) {
   if (!LineExists(tables, line)) return 0;
   const kernel::SegmentRecord& r = tables.lines[line];
@@ -171,8 +193,14 @@ ObjectsAtClick FindCirclesAt(const FigureTables& tables, const GeometryModel& mo
     Real fraction = c.arc_angle;
     const Point2& centre = tables.xy[c.centre];
     const Point2& on = tables.xy[c.points[0]];
-    const bool hit = model.Hyperbolic ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
-                                      : CircleHit(centre, on, fraction, tolerance, p);
+    bool hit = false;
+    if (model.Hyperbolic && c.drawn == kernel::kCircleThroughListedPoints) {
+      hit = CycleThroughPointsHit(tables, model, c, tolerance, p);
+      fraction = 0;
+    } else {
+      hit = model.Hyperbolic ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
+                             : CircleHit(centre, on, fraction, tolerance, p);
+    }
     if (!hit) continue;
     found.parameter = fraction;
     found.snapped = p;

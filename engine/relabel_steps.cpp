@@ -1,5 +1,6 @@
 #include "engine/relabel_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int kRelabelKind = 120;
 constexpr int kSwapKind = 123;
+// Where a step keeps the texts it renamed: three words a text.
+constexpr std::size_t kFirstKeptWord = 3;
+constexpr std::size_t kKeptWords = 3 * kKeptRenamedTexts;
+// Operand 39 is a transformation's; no relabel or swap uses it, and it stays free.
+static_assert(kFirstKeptWord + kKeptWords < kernel::kConstructionOperands);
 
 // The one label of a typed text; -1 when there is none.
 int ParseOneLabel(std::string text) {
@@ -67,32 +73,61 @@ int BeginRelabelOrSwap(StepEngine& engine, std::string t1, std::string t2) {
   return 0;
 }
 
-bool RenameLabelsOfStep(const ConstructionRecord& step, const FigureTables& tables, std::span<std::string> texts,
-                        bool backward, int& too_long) {
-  too_long = 0;
+std::vector<LabelRename> StepLabelRenames::Pairs() const {
+  if (swap) return {{first, second}, {second, first}};
+  return {{first, second}};
+}
+
+std::optional<StepLabelRenames> LabelRenamesOfStep(const ConstructionRecord& step, const FigureTables& tables) {
   if (step.kind == kRelabelKind) {
     const int old_label = step.operands[0];
     const int point = step.operands[1];
     const int new_label = step.operands[2];
     if (old_label >= kPointCapacity || new_label >= kPointCapacity || point >= kPointCapacity ||
         tables.names[point].label != new_label) {
-      return false;
+      return std::nullopt;
     }
-    const std::string before = Name(old_label);
-    const std::string after = Name(new_label);
-    too_long = backward ? RelabelTextItems(texts, after, before) : RelabelTextItems(texts, before, after);
-    return true;
+    return StepLabelRenames{Name(old_label), Name(new_label), false};
   }
   if (step.kind == kSwapKind) {
     // The two points carry each other's labels once it has run: exchanging them is the same
     // either way.
     const int i = step.operands[0];
     const int j = step.operands[1];
-    if (i >= kPointCapacity || j >= kPointCapacity || i == j) return false;
-    too_long = SwapLabelsInTextItems(texts, Name(tables.names[i].label), Name(tables.names[j].label));
-    return true;
+    if (i >= kPointCapacity || j >= kPointCapacity || i == j) return std::nullopt;
+    return StepLabelRenames{Name(tables.names[i].label), Name(tables.names[j].label), true};
   }
-  return false;
+  return std::nullopt;
+}
+
+std::uint16_t RenamedTextCheck(std::string_view text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619U;
+  }
+  return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFFU));
+}
+
+void KeepRenamedTexts(ConstructionRecord& step, std::span<const RenamedText> texts) {
+  for (std::size_t k = kFirstKeptWord; k < kFirstKeptWord + kKeptWords; ++k) step.operands[k] = kernel::kNoOperand;
+  std::size_t k = kFirstKeptWord;
+  for (const RenamedText& text : texts.first(std::min(texts.size(), kKeptRenamedTexts))) {
+    step.operands[k++] = text.place;
+    step.operands[k++] = text.check;
+    step.operands[k++] = text.mask;
+  }
+  step.flag = kKeepsRenamedTexts;
+}
+
+std::vector<RenamedText> KeptRenamedTexts(const ConstructionRecord& step) {
+  std::vector<RenamedText> texts;
+  if (step.flag != kKeepsRenamedTexts) return texts;
+  for (std::size_t k = kFirstKeptWord; k + 2 < kFirstKeptWord + kKeptWords; k += 3) {
+    if (step.operands[k] == kernel::kNoOperand) break;
+    texts.push_back({step.operands[k], step.operands[k + 1], step.operands[k + 2]});
+  }
+  return texts;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/relabel_texts.h"
 
-#include <array>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -35,16 +35,18 @@ bool WholeLabelAt(std::string_view text, std::size_t pos, std::string_view label
 }
 
 // Puts to[k] in place of each whole label from[k], in one pass from left to right over the text as
-// it stands, so that no replacement is read again. False, the text unchanged, when the result would
-// be too long.
-template <std::size_t N>
-bool ReplaceWholeLabels(std::string& text, const std::array<std::pair<std::string_view, std::string_view>, N>& renames) {
+// it stands, so that no replacement is read again; the places of the result where it put one go
+// to written when given. False, the text unchanged, when the result would be too long.
+bool ReplaceWholeLabels(std::string& text, std::span<const LabelRename> renames,
+                        std::vector<std::size_t>* written = nullptr) {
   std::string result;
   result.reserve(text.size());
+  std::vector<std::size_t> places;
   for (std::size_t pos = 0; pos < text.size();) {
     bool replaced = false;
     for (const auto& [from, to] : renames) {
       if (!WholeLabelAt(text, pos, from)) continue;
+      places.push_back(result.size());
       result += to;
       pos += from.size();
       replaced = true;
@@ -54,29 +56,67 @@ bool ReplaceWholeLabels(std::string& text, const std::array<std::pair<std::strin
   }
   if (result.size() > kTextItemMaxLength) return false;
   text = std::move(result);
+  if (written != nullptr) *written = std::move(places);
   return true;
+}
+
+// The places of the whole labels a rename puts in (its new labels), left to right, each passed
+// over whole as the rename passes over what it replaces; with the rename that put each.
+std::vector<std::pair<std::size_t, const LabelRename*>> NewLabelPlaces(std::string_view text,
+                                                                       std::span<const LabelRename> renames) {
+  std::vector<std::pair<std::size_t, const LabelRename*>> places;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const LabelRename* found = nullptr;
+    for (const LabelRename& rename : renames) {
+      if (WholeLabelAt(text, pos, rename.second)) {
+        found = &rename;
+        break;
+      }
+    }
+    if (found == nullptr) {
+      ++pos;
+      continue;
+    }
+    places.emplace_back(pos, found);
+    pos += found->second.size();
+  }
+  return places;
 }
 
 }  // namespace
 
-bool RelabelText(std::string& text, std::string_view old_label, std::string_view new_label) {
-  return ReplaceWholeLabels<1>(text, {{{old_label, new_label}}});
+bool RenameLabelsMarking(std::string& text, std::span<const LabelRename> renames, std::optional<std::uint16_t>& mask) {
+  std::vector<std::size_t> written;
+  if (!ReplaceWholeLabels(text, renames, &written)) return false;
+  mask = 0;
+  std::size_t next = 0;
+  const auto places = NewLabelPlaces(text, renames);
+  for (std::size_t n = 0; n < places.size() && next < written.size(); ++n) {
+    if (places[n].first != written[next]) continue;
+    if (n >= kMarkedLabels) break;
+    *mask |= static_cast<std::uint16_t>(1U << n);
+    ++next;
+  }
+  if (next < written.size()) mask.reset();
+  return true;
 }
 
-int RelabelTextItems(std::span<std::string> texts, std::string_view old_label, std::string_view new_label) {
-  int too_long = 0;
-  for (std::string& text : texts) {
-    if (!RelabelText(text, old_label, new_label)) ++too_long;
+bool UndoMarkedRenames(std::string& text, std::span<const LabelRename> renames, std::uint16_t mask) {
+  const auto places = NewLabelPlaces(text, renames);
+  if (places.size() < kMarkedLabels && (mask >> places.size()) != 0) return false;
+  std::string result;
+  std::size_t from = 0;
+  for (std::size_t n = 0; n < places.size() && n < kMarkedLabels; ++n) {
+    if ((mask & (1U << n)) == 0) continue;
+    const auto& [pos, rename] = places[n];
+    result.append(text, from, pos - from);
+    result += rename->first;
+    from = pos + rename->second.size();
   }
-  return too_long;
-}
-
-int SwapLabelsInTextItems(std::span<std::string> texts, std::string_view first, std::string_view second) {
-  int too_long = 0;
-  for (std::string& text : texts) {
-    if (!ReplaceWholeLabels<2>(text, {{{first, second}, {second, first}}})) ++too_long;
-  }
-  return too_long;
+  result.append(text, from);
+  if (result.size() > kTextItemMaxLength) return false;
+  text = std::move(result);
+  return true;
 }
 
 }  // namespace engine

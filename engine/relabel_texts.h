@@ -3,29 +3,37 @@
 // the point.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
 // Longest text a text item holds.
 inline constexpr std::size_t kTextItemMaxLength = 60;
 
-// Replaces each whole occurrence of the label old_label in text by new_label, in one pass from left
-// to right: not one inside a bracketed keyword (a "]" follows before any "["), one that is only the
-// start of a longer label (a prime or a subscript follows), nor a capital inside a word (a small
-// letter before or behind it, as the E of "Euler"). False, the text unchanged, when the result
-// would be longer than kTextItemMaxLength.
-bool RelabelText(std::string& text, std::string_view old_label, std::string_view new_label);
+// A label and the label that takes its place.
+using LabelRename = std::pair<std::string_view, std::string_view>;
 
-// RelabelText on every text; returns the number of texts left unchanged because the new label
-// would make them too long, so the caller can report them.
-int RelabelTextItems(std::span<std::string> texts, std::string_view old_label, std::string_view new_label);
+// The whole labels of a text a rename may have written are counted left to right (as the rename
+// reads a text, each passed over whole); a mask tells which of the first kMarkedLabels it wrote.
+inline constexpr std::size_t kMarkedLabels = 16;
 
-// Exchanges the whole labels first and second in every text (as RelabelText finds them), in one
-// pass, so that nothing a user typed is taken for either; the number of texts left as they were
-// because they would have become too long.
-int SwapLabelsInTextItems(std::span<std::string> texts, std::string_view first, std::string_view second);
+// Renames each whole label `first` of a rename in the text into its `second`, in one pass from left
+// to right, so that no replacement is read again and nothing a user typed is taken for a label: not
+// one inside a bracketed keyword (a "]" follows before any "["), one that is only the start of a
+// longer label (a prime or a subscript follows), nor a capital inside a word (a small letter before
+// or behind it, as the E of "Euler"). Gives in mask the new labels it wrote among the text's, or
+// none when they cannot be told so (past the first kMarkedLabels). False, the text unchanged, when
+// the result would be longer than kTextItemMaxLength.
+bool RenameLabelsMarking(std::string& text, std::span<const LabelRename> renames, std::optional<std::uint16_t>& mask);
+
+// Gives back, in a text as the renames left it, the labels they replaced, at the new labels the
+// mask names. False, the text unchanged, when the text has fewer such labels than the mask names
+// (it is not the text the renames left) or the result would be too long.
+bool UndoMarkedRenames(std::string& text, std::span<const LabelRename> renames, std::uint16_t mask);
 
 }  // namespace engine

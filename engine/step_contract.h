@@ -63,6 +63,12 @@ void CarryParameter(kernel::ConstructionRecord& step, kernel::Real parameter);
 // step that carries its parameter puts it there first.
 kernel::Real& PlacedParameter(StepEngine& engine);
 
+// An excircle (kind 134) made in a hyperbolic window, where its curve may be a circle, a hypercycle
+// or a horocycle, keeps a place in each of the three tables whichever it is, and says so by this
+// flag byte. One without it (of an earlier build) keeps the places of its four points and its
+// circle only, so that the steps after it name the objects they named when it was saved.
+inline constexpr std::uint8_t kKeepsCurvePlaces = 1;
+
 // A point at typed coordinates (kind 122) keeps in its flag byte the model its numbers were typed
 // in: 1 the upper half-plane; 0 the disk, or the Euclidean plane.
 inline constexpr std::uint8_t kTypedInHalfPlane = 1;

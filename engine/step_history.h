@@ -81,7 +81,7 @@ class HistoryHooks {
   virtual bool CheckEditLock() { return true; }
   // A relabel or swap owns the texts it renamed, given to it as its side effect when it was
   // committed. One that owns none, read from a figure file, takes as its own here, before its
-  // Undo, the texts that name its labels: the window registers them as the step's side effect
+  // Undo, the texts its record names: the window registers them as the step's side effect
   // (AddSideEffect), whose undo renames them back and whose redo renames them again.
   virtual void OwnStepTexts(const ConstructionRecord& /*step*/) {}
   // The fill records: taking those a step added (they carry its identity) out of the list, each
@@ -94,9 +94,9 @@ class HistoryHooks {
   virtual void AfterUndoRedo(bool /*update*/) {}
   virtual void UpdateMenuChecks() {}
   // A new step was linked at the end of the history, by whatever command made it (not a step Redo
-  // brings back): what the step changes beside the figure is changed here, and registered as its
-  // side effect.
-  virtual void StepAppended(const ConstructionRecord& /*step*/) {}
+  // brings back): what the step changes beside the figure is changed here, registered as its side
+  // effect, and noted in the step where its file is to keep it.
+  virtual void StepAppended(ConstructionRecord& /*step*/) {}
 };
 
 class StepHistory {

@@ -174,8 +174,9 @@ constexpr Described kDescribed[] = {
     {138, "0P 1P 2L 3P", {0, 0, 0, 0, 1}, kExact},
     {139, "0L 1L 3a 4a 5a", {2, 1}, kExact},
     // Labels, deletions and attributes.
-    {120, "0B 1P 2B", {}, kExact | kLabelsOnly},
-    {123, "0P 1P", {}, kExact | kLabelsOnly},
+    // A relabel and a swap keep from slot 3 on the texts they renamed (KeepRenamedTexts).
+    {120, "0B 1P 2B", {}, kLabelsOnly},
+    {123, "0P 1P", {}, kLabelsOnly},
     {142, "", {}, 0, OperandForm::kDeletionTriples, OperandKind::kLine},
     {143, "", {}, 0, OperandForm::kDeletionTriples, OperandKind::kCircle},
     {144, "", {}, kExact | kReadsAllLines},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/hyperbolic_primitives.h"
+#include "kernel/circle_drawn.h"
 #include "kernel/vector2.h"
 
 namespace engine {
@@ -54,7 +55,9 @@ ViewUpdate UpdateView(const FigureTables& tables, const GeometryModel& model, co
     const kernel::CircleRecord& circle = tables.circles[i];
     if (!circle.exists || circle.centre >= kPointCapacity) continue;
     if (model.Hyperbolic) {
-      if (circle.points[0] >= kPointCapacity) continue;
+      // A curve without a centre (kept through its listed points) reaches the model's rim; its
+      // points already widen the view.
+      if (circle.points[0] >= kPointCapacity || circle.drawn == kernel::kCircleThroughListedPoints) continue;
       const Point2& on_circle = tables.xy[circle.points[0]];
       Point2 centre;
       CircleModelCentre(model, tables.xy[circle.centre], on_circle, centre);

@@ -36,7 +36,8 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
                      file.tokens[static_cast<std::size_t>(k)]);
   }
   StorePanelFlags(file.flags, kPanelFlags);
-  StoreConstructionSettings({transform.attributeCopy != 0, lineAttributes}, file.sharedBlock);
+  StoreConstructionSettings({transform.attributeCopy != 0, lineAttributes, history().save_labels != 0},
+                            file.sharedBlock);
 
   // A bitmap loaded from a file keeps its name; any other is saved beside the figure, and the file
   // names it without the folder (the figure may travel; its reader looks beside the figure).
@@ -63,6 +64,7 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   // Files that keep no pen leave the window's as it is.
   const ConstructionSettings construction = ReadConstructionSettings(file.sharedBlock);
   transform.attributeCopy = construction.attributeCopy ? 1 : 0;
+  history().save_labels = construction.saveLabels ? 1 : 0;
   if (construction.pen) lineAttributes = *construction.pen;
 }
 

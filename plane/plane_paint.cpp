@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "engine/drawn_arc.h"
+#include "engine/hyperbolic_primitives.h"
+#include "kernel/circle_drawn.h"
+#include "kernel/model_cycle_arc.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c_win.h"
 
@@ -32,6 +35,24 @@ bool RimMissesBox(const Point2& c, Real r, const kernel::Box2& box, Real margin)
 
 Point2 Bounded(const Point2& p) {
   return {std::clamp(p.x, -kFarCoordinate, kFarCoordinate), std::clamp(p.y, -kFarCoordinate, kFarCoordinate)};
+}
+
+// A curve of the hyperbolic window kept as the circle through three listed points (a horocycle or
+// a hypercycle): its part inside the model.
+void DrawCycleThroughPoints(view::FigurePainter& painter, const engine::FigureTables& t,
+                            const kernel::CircleRecord& circle, bool halfPlane) {
+  if (circle.count < 3) return;
+  for (int k = 0; k < 3; ++k) {
+    if (circle.points[k] >= engine::kPointCapacity) return;
+  }
+  const kernel::ModelCycleArc arc =
+      kernel::CycleInModel(t.xy[circle.points[0]], t.xy[circle.points[1]], t.xy[circle.points[2]], halfPlane);
+  switch (arc.shape) {
+    case kernel::ModelCycleArc::Shape::kNone: return;
+    case kernel::ModelCycleArc::Shape::kCircle: painter.Circle(arc.centre, arc.radius); return;
+    case kernel::ModelCycleArc::Shape::kArc: painter.Arc(arc.centre, arc.start, arc.sweep); return;
+    case kernel::ModelCycleArc::Shape::kSegment: painter.Segment(arc.start, arc.end, true); return;
+  }
 }
 
 bool Flagged(const std::vector<std::uint8_t>& flags, int i) {
@@ -171,6 +192,11 @@ void TGeomCWin::DrawCircleRecord(view::FigurePainter& painter, int i) {
   if (circle.count < 1 || circle.centre >= engine::kPointCapacity || circle.points[0] >= engine::kPointCapacity) return;
   painter.SetPen(PenOfRecord(circle.pen));
   const Point2& first = t.xy[circle.points[0]];
+  if (circle.drawn == kernel::kCircleThroughListedPoints && model().Hyperbolic) {
+    painter.SetBrush({});
+    DrawCycleThroughPoints(painter, t, circle, model().HalfPlane);
+    return;
+  }
   if (!circle.drawn) {
     // Drawn as the whole line through its first two points.
     if (circle.count < 2 || circle.points[1] >= engine::kPointCapacity) return;

@@ -11,6 +11,7 @@
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "engine/step_kinds.h"
+#include "kernel/circle_drawn.h"
 #include "kernel/hyperbolic_excircle.h"
 #include "kernel/incircles.h"
 #include "kernel/line_circle_records.h"
@@ -164,13 +165,26 @@ int BeginTouchingCircle(engine::StepEngine& e, const engine::StepCreates& create
 }
 
 // Adds the centre, then the touch points listed on their side lines, then the circle through them.
+// Without a centre (a horocycle or a hypercycle of an excircle step that keeps no place in their
+// tables) the centre's place is kept by a point that does not exist, and the circle is the curve
+// through the three touch points.
 void AddTouchingCircle(engine::StepEngine& e, const kernel::ConstructionRecord& step,
                        const std::array<Point2, 4>& centreAndTouch, const std::array<int, 3>& lines,
-                       int tag) {
-  const int centre = AddTaggedPoint(e, centreAndTouch[0], tag);
+                       int tag, bool withCentre = true) {
+  int centre = -1;
+  if (withCentre) {
+    centre = AddTaggedPoint(e, centreAndTouch[0], tag);
+  } else {
+    e.AdjustTables(1, 0, 0);
+    centre = e.tables.last_point;
+  }
   const std::array<int, 3> touch =
       AddPointsOnLines(e, {centreAndTouch[1], centreAndTouch[2], centreAndTouch[3]}, lines, tag);
-  AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
+  const int circle = AddFullCircle(e, centre, {touch[0], touch[1], touch[2]}, PenFromOperands(step, 6));
+  if (!withCentre && circle >= 0) {
+    e.tables.circles[circle].drawn = kernel::kCircleThroughListedPoints;
+    e.tables.circle_radius[circle] = 0;
+  }
 }
 
 // An excircle of the hyperbolic plane without a centre: the places of the centre and of the circle
@@ -253,9 +267,13 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
   // In the hyperbolic window the curve may be a circle, a hypercycle or a horocycle, and a drag may
-  // turn one into another: the step keeps a place in each of the three tables whatever it is.
+  // turn one into another: a new step keeps a place in each of the three tables whatever it is. A
+  // step saved without those places keeps its circle's alone, and draws a horocycle or hypercycle
+  // there.
+  if (e.building != 0 && e.model.Hyperbolic) step.flag = engine::kKeepsCurvePlaces;
+  const bool curvePlaces = e.model.Hyperbolic && step.flag == engine::kKeepsCurvePlaces;
   const engine::StepCreates creates =
-      e.model.Hyperbolic ? engine::StepKindEntry(step.kind).creates : engine::StepCreates{4, 0, 1};
+      curvePlaces ? engine::StepKindEntry(step.kind).creates : engine::StepCreates{4, 0, 1};
   std::array<int, 3> lines{};
   std::array<int, 3> v{};
   int tag = -1;
@@ -268,7 +286,7 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   if (e.model.Hyperbolic) {
     if (const int code = HyperbolicExcircleOf(e.model, TrianglePoints(e.tables, v), excircle, kind); code != 0)
       return engine::FailStep(e, creates, code);
-    if (kind == kernel::HyperbolicExcircle::kHypercycle &&
+    if (kind == kernel::HyperbolicExcircle::kHypercycle && curvePlaces &&
         !HypercycleThrough(e.model, {excircle[1], excircle[2], excircle[3]}, hypercycle)) {
       return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
     }
@@ -287,17 +305,18 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   extendPast(lines[0], v[1]);
   extendPast(lines[2], v[2]);
 
-  if (kind != kernel::HyperbolicExcircle::kCircle) {
+  if (kind != kernel::HyperbolicExcircle::kCircle && curvePlaces) {
     AddExcircleCurve(e, step, kind, hypercycle, excircle, lines, v, tag);
     DescribeTouchingCircle(e, out, kWordExcenter, false);
     return 0;
   }
   if (!e.model.Hyperbolic) kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
-  AddTouchingCircle(e, step, excircle, lines, tag);
-  if (e.model.Hyperbolic) e.AdjustTables(0, 0, 0, creates.hypercycles, creates.horocycles);
+  const bool withCentre = kind == kernel::HyperbolicExcircle::kCircle;
+  AddTouchingCircle(e, step, excircle, lines, tag, withCentre);
+  if (curvePlaces) e.AdjustTables(0, 0, 0, creates.hypercycles, creates.horocycles);
   // A triangle without an excentre (its vertices in a line) keeps its circle undrawn.
   if (excircle[0].x == kernel::kMissingExcentreCoordinate) e.tables.circles[e.tables.last_circle].drawn = 0;
-  DescribeTouchingCircle(e, out, kWordExcenter);
+  DescribeTouchingCircle(e, out, kWordExcenter, withCentre);
   return 0;
 }
 

@@ -84,16 +84,17 @@ class TGeomWin : public TFuncWin {
   void AfterNewStep();
   // Runs a new step that renames labels (a relabel or a swap): `begin` begins it; its result above
   // 0 is a message, with no step begun. The step runs as every new step does (RunNewStep), and its
-  // commit renames the labels in the figure's texts (GiveStepItsTexts). begin's result, the step's
+  // commit renames the labels in the figure's texts (GiveNewStepItsTexts). begin's result, the step's
   // message when it was refused, or 142 when some text would have grown too long (left as it was).
   int RunLabelTextStep(const std::function<int()>& begin);
-  // What a step renames in the figure's texts beside the figure, by its kind (RenameLabelsOfStep),
+  // What a step renames in the figure's texts beside the figure, by its kind (LabelRenamesOfStep),
   // given to it as its side effect: its Undo gives back each text it changed, as long as the text
   // reads as the step left it, and its Redo renames it again. A new step renames them at its
-  // commit; one read from a figure file, whose file keeps no texts, takes those that name its
-  // labels as whole labels when it is first undone (readFromFile), and its Undo renames them back.
-  // False when the step renames no texts (another kind, or refused).
-  bool GiveStepItsTexts(const ConstructionRecord& step, bool readFromFile);
+  // commit and notes them in its record (KeepRenamedTexts); one read from a figure file takes the
+  // texts its record names when it is first undone, and none when it names none (a step of an
+  // earlier build). False when the step renames no texts (another kind, or refused).
+  bool GiveNewStepItsTexts(ConstructionRecord& step);
+  bool GiveReadStepItsTexts(const ConstructionRecord& step);
   void ClearHistory();
   // Empties the redo list, with the places Undo kept in it.
   void ClearRedo() { history().ClearRedo(); }
@@ -397,7 +398,7 @@ class TGeomWin : public TFuncWin {
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;
     void UpdateMenuChecks() override;
-    void StepAppended(const ConstructionRecord& step) override;
+    void StepAppended(ConstructionRecord& step) override;
 
    private:
     TGeomWin& window_;

@@ -346,7 +346,7 @@ void TGeomWin::RecomputeAndRepaint() {
 
 bool TGeomWin::Hooks::CheckEditLock() { return window_.CheckPassword(shell::kGuardHistory); }
 
-void TGeomWin::Hooks::OwnStepTexts(const ConstructionRecord& step) { window_.GiveStepItsTexts(step, true); }
+void TGeomWin::Hooks::OwnStepTexts(const ConstructionRecord& step) { window_.GiveReadStepItsTexts(step); }
 
 TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
   if (owner == 0) return {};
@@ -372,8 +372,8 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
 
 void TGeomWin::Hooks::UpdateMenuChecks() { window_.SetupMenuChecks(true); }
 
-void TGeomWin::Hooks::StepAppended(const ConstructionRecord& step) {
-  window_.GiveStepItsTexts(step, false);
+void TGeomWin::Hooks::StepAppended(ConstructionRecord& step) {
+  window_.GiveNewStepItsTexts(step);
   window_.StepAppended(step);
 }
 

@@ -1,10 +1,13 @@
 // The steps that rename labels in the figure's texts (a relabel, a swap): the texts they renamed
 // belong to them, so that Undo gives back each text as it was and Redo as the step left it. The
 // texts are renamed and given to the step when it is committed, whichever path made it (a command,
-// a macro, a game), and a step read from a figure file takes those naming its labels when it is
-// first undone.
+// a macro, a game), and the step notes them in its record; a step read from a figure file takes
+// the texts its record names when it is first undone.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/relabel_steps.h"
@@ -35,35 +38,68 @@ void ChangeTexts(TGeomWin& window, const std::vector<TextChange>& changes, bool 
   window.TextPictureChanged();
 }
 
-}  // namespace
-
-bool TGeomWin::GiveStepItsTexts(const ConstructionRecord& step, bool readFromFile) {
+// The figure's texts as they read now.
+std::vector<std::string> FigureTexts(TGeomWin& window) {
   std::vector<std::string> now;
-  ChangeFigureTexts([&](std::span<std::string> texts) {
+  window.ChangeFigureTexts([&](std::span<std::string> texts) {
     now.assign(texts.begin(), texts.end());
     return 0;
   });
-  std::vector<std::string> renamed = now;
-  int tooLong = 0;
-  if (!RenameLabelsOfStep(step, tables(), renamed, readFromFile, tooLong)) return false;
+  return now;
+}
+
+// The step owns what it renamed, even when that is nothing: a text made later is not its.
+void GiveStepTextChanges(TGeomWin& window, const std::vector<TextChange>& changes) {
+  window.history().AddSideEffect({[&window, changes] { ChangeTexts(window, changes, true); },
+                                  [&window, changes] { ChangeTexts(window, changes, false); }});
+}
+
+}  // namespace
+
+bool TGeomWin::GiveNewStepItsTexts(ConstructionRecord& step) {
+  const std::optional<StepLabelRenames> renames = LabelRenamesOfStep(step, tables());
+  if (!renames) return false;
+  const std::vector<LabelRename> pairs = renames->Pairs();
+  const std::vector<std::string> now = FigureTexts(*this);
   std::vector<TextChange> changes;
+  std::vector<RenamedText> kept;
+  int tooLong = 0;
   for (std::size_t k = 0; k < now.size(); ++k) {
-    if (now[k] == renamed[k]) continue;
-    if (readFromFile) {
-      changes.push_back({k, renamed[k], now[k]});
-    } else {
-      changes.push_back({k, now[k], renamed[k]});
+    std::string after = now[k];
+    std::optional<std::uint16_t> mask;
+    if (!RenameLabelsMarking(after, pairs, mask)) {
+      ++tooLong;
+      continue;
     }
+    if (after == now[k]) continue;
+    if (mask && k < kernel::kNoOperand) {
+      kept.push_back({static_cast<std::uint16_t>(k), RenamedTextCheck(after), *mask});
+    }
+    changes.push_back({k, now[k], std::move(after)});
   }
-  // A new step renames them now, so that the measurements the view brings up to date after it
-  // already name the new labels; one read from a file renames them back with its Undo.
-  if (!readFromFile) {
-    ChangeTexts(*this, changes, false);
-    textsTooLong_ = tooLong;
+  KeepRenamedTexts(step, kept);
+  // Renamed now, so that the measurements the view brings up to date after the step already name
+  // the new labels.
+  ChangeTexts(*this, changes, false);
+  textsTooLong_ = tooLong;
+  GiveStepTextChanges(*this, changes);
+  return true;
+}
+
+bool TGeomWin::GiveReadStepItsTexts(const ConstructionRecord& step) {
+  const std::optional<StepLabelRenames> renames = LabelRenamesOfStep(step, tables());
+  if (!renames) return false;
+  const std::vector<LabelRename> pairs = renames->Pairs();
+  const std::vector<std::string> now = FigureTexts(*this);
+  std::vector<TextChange> changes;
+  for (const RenamedText& kept : KeptRenamedTexts(step)) {
+    // A text that no longer reads as the step left it is not the step's any more.
+    if (kept.place >= now.size() || RenamedTextCheck(now[kept.place]) != kept.check) continue;
+    std::string before = now[kept.place];
+    if (!UndoMarkedRenames(before, pairs, kept.mask)) continue;
+    changes.push_back({kept.place, std::move(before), now[kept.place]});
   }
-  // The step owns what it renamed, even when that is nothing: a text made later is not its.
-  history().AddSideEffect({[this, changes] { ChangeTexts(*this, changes, true); },
-                           [this, changes] { ChangeTexts(*this, changes, false); }});
+  GiveStepTextChanges(*this, changes);
   return true;
 }
 

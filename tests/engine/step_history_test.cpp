@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,10 +205,10 @@ int CommitRelabelPointTo(engine::StepEngine& e, int point, std::string typed) {
   return code;
 }
 
-// The texts follow a relabel forward from the texts before it, and backward from those after it.
-// A relabel that owns no texts, as one read from a figure file, is asked to take them before its
-// Undo, and only then.
-TEST_F(RelabelTest, ARelabelRenamesItsLabelInTheTextsEitherWay) {
+// A relabel renames its old label into its new one in the texts, once the tables stand as it
+// leaves them. A relabel that owns no texts, as one read from a figure file, is asked to take them
+// before its Undo, and only then.
+TEST_F(RelabelTest, ARelabelRenamesItsOldLabelIntoItsNewOne) {
   const int a = FreePoint(0, 0);
   FreePoint(1, 0);
   ASSERT_EQ(CommitRelabelOrSwap(engine, "A", "Q"), 0);
@@ -215,13 +216,15 @@ TEST_F(RelabelTest, ARelabelRenamesItsLabelInTheTextsEitherWay) {
   EXPECT_EQ(engine.tables.label_map[0], -1);
   EXPECT_EQ(engine.tables.FindPointByName("Q"), a);
   const kernel::ConstructionRecord& step = engine.history.steps.back();
+  const std::optional<engine::StepLabelRenames> renames = engine::LabelRenamesOfStep(step, engine.tables);
+  ASSERT_TRUE(renames);
+  EXPECT_FALSE(renames->swap);
   std::vector<std::string> texts{"[SEG](AB)", "A", "Quarter of QB"};
-  int tooLong = -1;
-  ASSERT_TRUE(engine::RenameLabelsOfStep(step, engine.tables, texts, false, tooLong));
+  for (std::string& text : texts) {
+    std::optional<std::uint16_t> mask;
+    ASSERT_TRUE(engine::RenameLabelsMarking(text, renames->Pairs(), mask));
+  }
   EXPECT_EQ(texts, (std::vector<std::string>{"[SEG](QB)", "Q", "Quarter of QB"}));
-  ASSERT_TRUE(engine::RenameLabelsOfStep(step, engine.tables, texts, true, tooLong));
-  EXPECT_EQ(texts, (std::vector<std::string>{"[SEG](AB)", "A", "Quarter of AB"}));
-  EXPECT_EQ(tooLong, 0);
 
   RecordingHooks hooks(&engine);
   ASSERT_EQ(engine.history.UndoRedo(0, true, hooks), 1);
@@ -230,12 +233,10 @@ TEST_F(RelabelTest, ARelabelRenamesItsLabelInTheTextsEitherWay) {
   ASSERT_EQ(engine.history.UndoRedo(-1, true, hooks), 1);
   EXPECT_EQ(hooks.claims.size(), 1u);
   EXPECT_EQ(engine.tables.names[a].label, 16);
-  // Refused by its executor (the tables do not stand as it leaves them): no text is renamed.
+  // Refused by its executor (the tables do not stand as it leaves them): it renames nothing.
   kernel::ConstructionRecord refused = engine.history.steps.back();
   refused.operands[2] = 17;
-  texts = {"Q"};
-  EXPECT_FALSE(engine::RenameLabelsOfStep(refused, engine.tables, texts, false, tooLong));
-  EXPECT_EQ(texts[0], "Q");
+  EXPECT_FALSE(engine::LabelRenamesOfStep(refused, engine.tables));
 }
 
 TEST_F(RelabelTest, SwapKeepsEveryIndexAndExchangesTheLabelsInOnePass) {
@@ -246,9 +247,15 @@ TEST_F(RelabelTest, SwapKeepsEveryIndexAndExchangesTheLabelsInOnePass) {
   EXPECT_EQ(engine.tables.names[b].label, 0);
   EXPECT_EQ(engine.tables.label_map[0], b);
   EXPECT_EQ(engine.history.steps.back().kind, 123);
+  const std::optional<engine::StepLabelRenames> renames =
+      engine::LabelRenamesOfStep(engine.history.steps.back(), engine.tables);
+  ASSERT_TRUE(renames);
+  EXPECT_TRUE(renames->swap);
   std::vector<std::string> texts{"[SEG](AB)", "B", "A;;;B```", "Bob"};
-  int tooLong = -1;
-  ASSERT_TRUE(engine::RenameLabelsOfStep(engine.history.steps.back(), engine.tables, texts, true, tooLong));
+  for (std::string& text : texts) {
+    std::optional<std::uint16_t> mask;
+    ASSERT_TRUE(engine::RenameLabelsMarking(text, renames->Pairs(), mask));
+  }
   EXPECT_EQ(texts, (std::vector<std::string>{"[SEG](BA)", "A", "B;;;A```", "Bob"}));
   engine.ReplayConstruction(true);
   EXPECT_EQ(engine.tables.names[a].label, 1);

@@ -140,6 +140,65 @@ TEST_F(LabelStepTexts, TheStepRenamesItsTextsAndUndoGivesThemBackWhicheverPathMa
   }
 }
 
+// A relabel or swap read back from its file undoes exactly what it renamed: a text written after it
+// and the letters a user typed that read as the new label stay as they are. A step of an earlier
+// build, whose file says nothing of its texts, leaves every text as it is at its Undo.
+TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
+  struct Case {
+    const char* what;
+    std::string first;
+    std::string second;
+    std::vector<std::string> before;  // texts written before the step
+    std::vector<std::string> later;   // texts written after it
+    bool olderForm;
+    std::vector<std::string> renamed;  // every text once the step has run
+    std::vector<std::string> undone;   // every text after Undo
+  };
+  const std::vector<Case> cases{
+      {"a swap, a text written after it", "A", "B", {}, {"AB is a side"}, false, {"AB is a side"}, {"AB is a side"}},
+      {"a relabel beside typed letters", "A", "E", {"BEAD and AE"}, {"AE"}, false, {"BEED and EE", "AE"},
+       {"BEAD and AE", "AE"}},
+      {"a swap among other texts", "C", "D", {"CD", "x", "D;C"}, {}, false, {"DC", "x", "C;D"}, {"CD", "x", "D;C"}},
+      {"a relabel of an earlier build", "A", "E", {"BEAD and AE"}, {}, true, {"BEED and EE"}, {"BEED and EE"}},
+  };
+  const auto readAll = [](const PlaneWindow& w) {
+    std::vector<std::string> texts;
+    for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
+    return texts;
+  };
+  const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/reopened-labels.kv2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      PlaneWindow w(0);
+      FourPoints(w);
+      for (const std::string& text : c.before) w.textItems.plain.push_back(plane_test::FigureText(text, 0.5L, 0.5L));
+      SwapOrRelabel(w, c.first, c.second);
+      for (const std::string& text : c.later) w.textItems.plain.push_back(plane_test::FigureText(text, 0.5L, 0.5L));
+      ASSERT_EQ(readAll(w), c.renamed);
+      if (c.olderForm) {
+        // As an earlier build wrote the step: nothing beside its labels.
+        kernel::ConstructionRecord& step = w.history().LastStep();
+        step.flag = 0;
+        for (std::size_t k = 3; k < step.operands.size(); ++k) step.operands[k] = kernel::kNoOperand;
+      }
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+      w.fileMsg.modified = 0;
+      w.Destroy();
+    }
+    PlaneWindow r(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, file), 0);
+    ASSERT_EQ(readAll(r), c.renamed);
+    ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
+    EXPECT_EQ(r.tables().FindPointByName(c.first), c.first[0] - 'A');  // A, B, C, D are points 0 to 3
+    EXPECT_EQ(readAll(r), c.undone);
+    ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
+    EXPECT_EQ(readAll(r), c.renamed);
+    r.fileMsg.modified = 0;
+    r.Destroy();
+  }
+}
+
 // A text the new label would make too long is left as it was, and the command says so; the
 // others follow the label.
 TEST_F(LabelStepTexts, ATextTooLongForTheNewLabelStaysAndTheCommandSaysSo) {

@@ -15,6 +15,8 @@
 #include "plane/conic_inventories.h"
 #include "plane/geom2_win.h"
 #include "platform/application.h"
+#include "platform/modal_loop.h"
+#include "platform/scripted_responder.h"
 #include "view/text_item.h"
 
 namespace plane_test {
@@ -128,6 +130,32 @@ inline void HypercycleAndHorocycle(PlaneWindow& w) {
   lineText = "ED";
   pointText = "E";
   ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+}
+
+// Presses on point p in vertex-drag mode, moves half way and lets go at `to`, as the mouse does.
+inline void DragPoint(PlaneWindow& w, int p, const kernel::Point2& to) {
+  w.DispatchCommand(plane::kModeDragVertices);
+  platform::PointI from;
+  platform::PointI end;
+  w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], from);
+  w.WorldToPixel(to, end);
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    platform::MouseEvent e;
+    e.leftDown = true;
+    e.x = (from.x + end.x) / 2;
+    e.y = (from.y + end.y) / 2;
+    loop.FeedMouseMove(e);
+    e.x = end.x;
+    e.y = end.y;
+    e.leftDown = false;
+    loop.FeedMouseUp(e);
+  });
+  platform::MouseEvent down;
+  down.x = from.x;
+  down.y = from.y;
+  down.leftDown = true;
+  w.DeliverMouseDown(down);
 }
 
 }  // namespace plane_test

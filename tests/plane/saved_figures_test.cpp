@@ -431,4 +431,35 @@ TEST_F(SavedFigures, AParallelToAnAxisOrAVectorOpensAsSaved) {
   r.Destroy();
 }
 
+// Transf > Save labels is the figure's: a figure saved with it off opens with it off, in a window
+// where it was on; a figure that keeps it on, as every file that keeps no choice does, opens with
+// it on in a window where it was off.
+TEST_F(SavedFigures, TheSaveLabelsChoiceOpensAsItWasSaved) {
+  constexpr int kCmdSaveLabels = 1158;
+  const std::string path = (folder_ / "save-labels.kv2").string();
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "saved on" : "saved off");
+    {
+      PlaneWindow w(0);
+      w.FreePoint(1, 1);
+      if (!saved) {
+        ASSERT_TRUE(w.DispatchCommand(kCmdSaveLabels));
+      }
+      ASSERT_EQ(w.history().save_labels != 0, saved);
+      std::filesystem::remove(path);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      w.fileMsg.modified = 0;
+      w.Destroy();
+    }
+    PlaneWindow r(0);
+    if (saved) {
+      ASSERT_TRUE(r.DispatchCommand(kCmdSaveLabels));
+    }
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+    EXPECT_EQ(r.history().save_labels != 0, saved);
+    EXPECT_EQ(r.menu().IsChecked(kCmdSaveLabels), saved);
+    r.Destroy();
+  }
+}
+
 }  // namespace saved_figures

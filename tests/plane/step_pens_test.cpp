@@ -71,32 +71,6 @@ void Triangle(plane::TGeomEWin& w) {
   Side(w, c, a);
 }
 
-// Presses on point p in vertex-drag mode and lets go at `to`.
-void DragPoint(PlaneWindow& w, int p, const Point2& to) {
-  w.DispatchCommand(plane::kModeDragVertices);
-  platform::PointI from;
-  platform::PointI end;
-  w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], from);
-  w.WorldToPixel(to, end);
-  ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = (from.x + end.x) / 2;
-    e.y = (from.y + end.y) / 2;
-    loop.FeedMouseMove(e);
-    e.x = end.x;
-    e.y = end.y;
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = from.x;
-  down.y = from.y;
-  down.leftDown = true;
-  w.DeliverMouseDown(down);
-}
-
 // Translate 0.3 AB of A-C with Attribute copy off in red, then the pen turned blue: the images stay
 // red however the step runs again, and a file keeps the option and the pen.
 TEST_F(StepPens, TransformedImagesKeepThePenTheirStepWasMadeWith) {
@@ -109,7 +83,7 @@ TEST_F(StepPens, TransformedImagesKeepThePenTheirStepWasMadeWith) {
       {"replayed", [](PlaneWindow& w) { w.ReplayConstruction(true); }},
       {"dragged",
        [](PlaneWindow& w) {
-         DragPoint(w, 0, {0.5L, 0.5L});
+         plane_test::DragPoint(w, 0, {0.5L, 0.5L});
          ASSERT_GT(w.tables().xy[0].x, 0.1L);
        }},
       {"undone and redone",
@@ -224,8 +198,8 @@ TEST_F(StepPens, AMacroMakesItsTransformationsWithTheTargetsPen) {
   target.fileMsg.modified = 0;
 }
 
-// The 2-D file keeps the option and the pen beside the construction layer's other bytes; a file
-// that keeps none (all zero there) opens with the option on and leaves the pen; a pen no window
+// The 2-D file keeps the options and the pen beside the construction layer's other bytes; a file
+// that keeps none (all zero there) opens with both options on and leaves the pen; a pen no window
 // can take is none.
 TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   std::array<std::uint8_t, plane::kSharedBlockBytes> block{};
@@ -233,11 +207,14 @@ TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   plane::ConstructionSettings settings = plane::ReadConstructionSettings(block);
   EXPECT_TRUE(settings.attributeCopy);
   EXPECT_FALSE(settings.pen);
+  EXPECT_TRUE(settings.saveLabels);
 
-  plane::StoreConstructionSettings({false, kRed}, block);
+  plane::StoreConstructionSettings({false, kRed, false}, block);
   EXPECT_EQ(block[20], 7);
+  EXPECT_EQ(block[8], 1);
   settings = plane::ReadConstructionSettings(block);
   EXPECT_FALSE(settings.attributeCopy);
+  EXPECT_FALSE(settings.saveLabels);
   ASSERT_TRUE(settings.pen);
   EXPECT_EQ(Text(Pen(*settings.pen)), Text(Pen(kRed)));
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/mouse_hits.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/circle_drawn.h"
 #include "kernel/hyperbolic_excircle.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
@@ -827,6 +829,145 @@ TEST_F(TriangleCentres, TheHyperbolicExcircleCurveSurvivesAFileUndoAndRedo) {
     check(false);
     ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
     check(true);
+    r.Destroy();
+  }
+}
+
+// Whether point p lies on the Euclidean carrier of the hypercycle or horocycle record.
+bool OnCurve(const kernel::HypCurveRecord& r, bool hypercycle, const Point2& p) {
+  if (hypercycle && r.shape != 0) {
+    const Point2 along = r.points[1] - r.points[0];
+    return std::abs(kernel::Cross2(along, p - r.points[0])) < 1e-12L * kernel::Dot2(along, along);
+  }
+  const Point2& centre = hypercycle ? r.points[2] : r.points[1];
+  const Real radius = kernel::Dist2(centre, r.points[0]);
+  return std::abs(kernel::Dist2(centre, p) - radius) < 1e-12L * radius;
+}
+
+// An excircle step saved by an earlier build keeps the places of its four points and its circle
+// only, whatever its curve is (a horocycle or hypercycle is drawn through its touch points in the
+// circle's place), so every later step finds the objects it named when it was saved: equidistant
+// curves of a side through a point Q (up to the table's last place), a horocycle, a point on the
+// last curve and one on the horocycle, the segment between them and the circle about Q through the
+// first. The steps are written as that build wrote them; the figure is opened from its file,
+// dragged, undone and redone, shown in the half-plane, saved and opened again. A step the program
+// makes now keeps a place in each table, and its figure opens as saved too.
+TEST_F(TriangleCentres, AnExcircleSavedWithoutCurvePlacesKeepsTheObjectsLaterStepsName) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  struct Case {
+    const char* name;
+    std::array<Point2, 3> triangle;
+    ExcircleKind curve;
+    int curves;           // equidistant curves after the excircle
+    bool keepsCurvePlaces;  // the excircle step as the program makes it now
+  };
+  const std::array<Point2, 3> circle{{{0.1, 0.05}, {0.3, -0.1}, {0.25, 0.2}}};
+  const std::array<Point2, 3> hypercycle{{{0.3L, -0.2L}, {0.85L, 0.1L}, {-0.1L, 0.7L}}};
+  const std::vector<Case> cases{
+      {"circle", circle, ExcircleKind::kCircle, 1, false},
+      {"hypercycle", hypercycle, ExcircleKind::kHypercycle, 1, false},
+      {"horocycle", HorocycleExcircleTriangle(), ExcircleKind::kHorocycle, 1, false},
+      {"hypercycle, a full table of curves", hypercycle, ExcircleKind::kHypercycle, engine::kLastHypCurveLimit + 1,
+       false},
+      {"hypercycle, as made now", hypercycle, ExcircleKind::kHypercycle, 1, true},
+  };
+  const std::string path = (folder_ / "older-excircle.kvh").string();
+  const std::string resaved = (folder_ / "older-excircle-again.kvh").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The places the file's steps name.
+    const int base = c.keepsCurvePlaces ? 1 : 0;
+    const int lastCurve = base + c.curves - 1;
+    const int horocycle = base;
+    {
+      PlaneWindow w(1);
+      const Triangle t = MakeTriangle(w, c.triangle);
+      const int q = w.FreePoint(0.0L, -0.3L);
+      std::deque<kernel::ConstructionRecord> steps = w.history().steps;
+      const auto add = [&](int kind, std::vector<int> ops, std::uint8_t flag = 0, Real parameter = 0) {
+        kernel::ConstructionRecord step;
+        kernel::InitConstruction(step, static_cast<kernel::StepKind>(kind), -1, -1, -1, -1, -1, -1, parameter, 0, 0,
+                                 0, 0, 0);
+        for (std::size_t i = 0; i < ops.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(ops[i]);
+        step.flag = flag;
+        steps.push_back(step);
+      };
+      add(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0},
+          c.keepsCurvePlaces ? engine::kKeepsCurvePlaces : 0);
+      for (int k = 0; k < c.curves; ++k) add(130, {t.sides[1], q});
+      add(138, {t.v[0], t.v[1], t.sides[0], t.v[0]});
+      add(207, {lastCurve}, engine::kCarriesParameter, 0.3L);
+      add(209, {horocycle}, engine::kCarriesParameter, 0.25L);
+      add(111, {q + 5, q + 6, -1, 0, 0, 0});
+      add(91, {q, q + 5, -1, 0, 0, 0});
+      w.history().ReplaceSteps(std::move(steps));
+      w.history().IdentifySteps();
+      w.ReplayConstruction(true);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      w.fileMsg.modified = 0;
+      w.Destroy();
+    }
+    PlaneWindow r(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, path), 0);
+    const engine::FigureTables& tb = r.tables();
+    // Points A, B, C, Q, the excircle's four, one on the curve and one on the horocycle.
+    const int q = 3;
+    const int onCurve = q + 5;
+    const int onHorocycle = q + 6;
+    const auto check = [&](const char* when) {
+      SCOPED_TRACE(when);
+      ASSERT_EQ(tb.last_point, onHorocycle);
+      ASSERT_EQ(tb.last_hypercycle, lastCurve);
+      ASSERT_EQ(tb.last_horocycle, horocycle);
+      ASSERT_EQ(tb.last_circle, 1);
+      const bool withCentre = c.curve == ExcircleKind::kCircle;
+      EXPECT_EQ(tb.PointExists(q + 1), withCentre);
+      for (int i = 2; i <= 6; ++i) EXPECT_TRUE(tb.PointExists(q + i)) << i;
+      // The excircle's curve, in the circle's place or in its own table.
+      if (c.keepsCurvePlaces) {
+        EXPECT_FALSE(tb.circles[0].exists);
+        EXPECT_TRUE(tb.hypercycle_points[0].exists);
+        for (int i = 2; i <= 4; ++i) EXPECT_TRUE(OnCurve(tb.hypercycles[0], true, tb.xy[q + i])) << i;
+      } else {
+        EXPECT_TRUE(tb.circles[0].exists);
+        EXPECT_EQ(tb.circles[0].drawn, withCentre ? 1 : kernel::kCircleThroughListedPoints);
+      }
+      for (int h = base; h <= lastCurve; ++h) {
+        EXPECT_TRUE(tb.hypercycle_points[h].exists) << h;
+        EXPECT_EQ(tb.hypercycles[h].owner, 1) << h;
+      }
+      EXPECT_TRUE(tb.horocycle_points[horocycle].exists);
+      EXPECT_TRUE(OnCurve(tb.hypercycles[lastCurve], true, tb.xy[onCurve]));
+      EXPECT_TRUE(OnCurve(tb.horocycles[horocycle], false, tb.xy[onHorocycle]));
+      const kernel::SegmentRecord& segment = tb.lines[tb.last_line];
+      EXPECT_TRUE(segment.exists);
+      EXPECT_EQ(segment.points.entries[0], onCurve);
+      EXPECT_EQ(segment.points.entries[segment.points.count - 1], onHorocycle);
+      EXPECT_TRUE(tb.circles[1].exists);
+      EXPECT_EQ(tb.circles[1].centre, q);
+      EXPECT_EQ(tb.circles[1].points[0], onCurve);
+    };
+    check("opened");
+    plane_test::DragPoint(r, q, {0.02L, -0.32L});
+    ASSERT_GT(kernel::Dist2(tb.xy[q], {0.0L, -0.3L}), 0.005L);
+    check("dragged");
+    ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
+    ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
+    check("undone and redone");
+    r.ToggleHalfPlane();
+    check("shown in the half-plane");
+    r.ToggleHalfPlane();
+    ASSERT_TRUE(plane_test::SaveFigureTo(r, resaved));
+    r.fileMsg.modified = 0;
+    PlaneWindow again(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, resaved), 0);
+    EXPECT_EQ(again.history().steps.size(), r.history().steps.size());
+    EXPECT_EQ(again.tables().last_hypercycle, lastCurve);
+    EXPECT_TRUE(OnCurve(again.tables().hypercycles[lastCurve], true, again.tables().xy[onCurve]));
+    EXPECT_TRUE(OnCurve(again.tables().horocycles[horocycle], false, again.tables().xy[onHorocycle]));
+    again.fileMsg.modified = 0;
+    again.Destroy();
     r.Destroy();
   }
 }
