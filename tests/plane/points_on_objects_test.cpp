@@ -12,6 +12,7 @@
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace points_on_objects {
 
@@ -183,6 +184,32 @@ TEST_F(PointsOnObjects, PointsPlacedOnAUnitAtARatioOrAngleBelongToTheUnit) {
   ASSERT_EQ(w.Step(111, {a, b}), 0);
   ASSERT_EQ(w.Step(101, {a, b, w.tables().last_line}, {"0.5"}), 0);
   EXPECT_EQ(w.tables().attrs[w.tables().last_point].tag, -1);
+}
+
+// Figures saved before placed points were listed, one of each placing step (plane, disk,
+// half-plane; saved_figures_test.cpp opens them as stored): opened, every placed point stands in
+// the list of its object once, as the step that placed it entered it when it ran again.
+TEST_F(PointsOnObjects, AFigureSavedBeforeThePointsWereListedOpensWithThemListed) {
+  for (const char* name : {"plane-points-on-objects.kv2", "disk-points-on-objects.kvh", "halfplane-points-on-objects.kvh"}) {
+    SCOPED_TRACE(name);
+    PlaneWindow w(std::string(name).ends_with(".kvh") ? 1 : 0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() + "/tests/plane/data/saved/" + name), 0);
+    int placed = 0;
+    for (std::size_t i = 0; i < w.history().steps.size(); ++i) {
+      const kernel::ConstructionRecord& step = w.history().steps[i];
+      const int p = w.stepEngine.ends[i].points;
+      const int object = step.operands[2];
+      switch (step.kind) {
+        case 81: case 101: case 201: EXPECT_EQ(TimesListed(w.tables(), Object::kOnLine, object, p), 1); break;
+        case 82: case 102: case 202: EXPECT_EQ(TimesListed(w.tables(), Object::kOnCircle, object, p), 1); break;
+        case 207: EXPECT_EQ(TimesListed(w.tables(), Object::kOnHypercycle, step.operands[0], p), 1); break;
+        case 209: EXPECT_EQ(TimesListed(w.tables(), Object::kOnHorocycle, step.operands[0], p), 1); break;
+        default: continue;
+      }
+      ++placed;
+    }
+    EXPECT_EQ(placed, w.model().Hyperbolic ? 8 : 6);
+  }
 }
 
 }  // namespace points_on_objects
