@@ -16,6 +16,10 @@ namespace engine {
 
 // The most points a curve lists.
 inline constexpr int kCurvePointLimit = 50;
+// What placing a point on an object answers when the object cannot list it: 9 on a line, 14 on a
+// circle, hypercycle or horocycle.
+inline constexpr int kMsgLineRefusesPoint = kMsgNothingToDo;
+inline constexpr int kMsgCurveRefusesPoint = kMsgPositiveValue;
 inline constexpr int kMsgDuplicateLabel = 122;
 
 // The first existing line listing both p and q; -1 when none, or at once when p or q lies outside

@@ -1,5 +1,6 @@
 #include "engine/step_executors.h"
 
+#include "engine/curve_tables.h"
 #include "engine/expr_compiler.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_engine.h"
@@ -42,16 +43,18 @@ kernel::Point2 StepExecutors::PlacePointOnCircle(const kernel::Point2& centre, c
   return centre + v;
 }
 
-int StepExecutors::PlacePointOnSegment(int a, int b, int /*line*/, kernel::Real t, std::uint16_t tag) {
+int StepExecutors::PlacePointOnSegment(int a, int b, int line, kernel::Real t, std::uint16_t tag) {
   FigureTables& tables = engine_->tables;
   const kernel::Point2 p = PlacePointOnSegment(tables.xy[a], tables.xy[b], t);
-  return engine_->AddPoint(p, tag, -1) < 0 ? kMsgNoMoreRoom : 0;
+  if (engine_->AddPoint(p, tag, -1) < 0) return kMsgNoMoreRoom;
+  return AddPointToLine(tables, engine_->model, engine_->dimension, tables.last_point, line) ? 0 : kMsgLineRefusesPoint;
 }
 
-int StepExecutors::PlacePointOnCircle(int centre, int b, int /*circle*/, kernel::Real radians, std::uint16_t tag) {
+int StepExecutors::PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag) {
   FigureTables& tables = engine_->tables;
   const kernel::Point2 p = PlacePointOnCircle(tables.xy[centre], tables.xy[b], radians);
-  return engine_->AddPoint(p, tag, -1) < 0 ? kMsgNoMoreRoom : 0;
+  if (engine_->AddPoint(p, tag, -1) < 0) return kMsgNoMoreRoom;
+  return AddPointToCircle(tables, tables.last_point, circle) ? 0 : kMsgCurveRefusesPoint;
 }
 
 int StepExecutors::EvaluateText(std::string& text, kernel::Real& value) {

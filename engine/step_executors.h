@@ -54,12 +54,13 @@ class StepExecutors {
   virtual kernel::Point2 PlacePointOnSegment(const kernel::Point2& a, const kernel::Point2& b, kernel::Real t);
   virtual kernel::Point2 PlacePointOnCircle(const kernel::Point2& centre, const kernel::Point2& on_circle,
                                             kernel::Real radians);
-  // The new point of a division point or a point on a segment (kinds 101 and 201): at the ratio t
-  // from point a to point b, added as the newest point. The new point of a point on a circle
-  // (kinds 102 and 202): point b turned about the centre by the angle. The plane windows place it
-  // with the hooks above, give it `tag` and list it on no line or circle; the spherical window
-  // places it on the ball and lists it on `line` or `circle`. 0; 4 when the point table is full
-  // (nothing added); 9 when the line or circle lists no more points (the point stays).
+  // The new point of a division point or a point on a segment (kinds 101, 201 and the random 81):
+  // at the ratio t from point a to point b, added as the newest point and entered into the point
+  // list of `line`. The new point of a point on a circle (kinds 102, 202 and 82): point b turned
+  // about the centre by the angle, entered into the list of `circle`. The plane windows place it
+  // with the hooks above and give it `tag`; the spherical window places it on the ball. 0; 4 when
+  // the point table is full (nothing added, nothing listed); 9 (on a line) or 14 (on a circle)
+  // when the object does not exist or lists no more points (the point stays, unlisted).
   virtual int PlacePointOnSegment(int a, int b, int line, kernel::Real t, std::uint16_t tag);
   virtual int PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag);
 

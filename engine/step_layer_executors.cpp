@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
 #include "engine/step_contract.h"
@@ -250,7 +251,8 @@ int StepEngine::DoDivisionPoint(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const int code = executors().PlacePointOnSegment(a, b, Op(step, 2), t, 0);
+  const auto tag = static_cast<std::uint16_t>(tables.CommonPointTag(a, b));
+  const int code = executors().PlacePointOnSegment(a, b, Op(step, 2), t, tag);
   if (code == kMsgNoMoreRoom) return code;
   Expand(*this, out, {9, ' ', 5, 202, ' ', 5, 189, ' ', 10, 11, ' ', 5, 179, ' ', 1});
   return code;
@@ -269,7 +271,8 @@ int StepEngine::DoPointOnCircleAtAngle(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const int code = executors().PlacePointOnCircle(a, b, Op(step, 2), angle * kDegree, 0);
+  const auto tag = static_cast<std::uint16_t>(tables.CommonPointTag(a, b));
+  const int code = executors().PlacePointOnCircle(a, b, Op(step, 2), angle * kDegree, tag);
   if (code == kMsgNoMoreRoom) return code;
   Expand(*this, out, {9, ' ', 5, 202, ' ', 5, 201, ' ', 10, 11, ' ', 5, 179, ' ', 1, ' ', 5, 199});
   return code;
@@ -548,11 +551,12 @@ int StepEngine::DoPointOnHypercycle(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const int i = tables.last_point + 1;
-  AddPoint(PointOnHypercycleAt(model, tables, h, PlacedParameter(*this)), 0xFFFF, -1);
+  if (AddPoint(PointOnHypercycleAt(model, tables, h, PlacedParameter(*this)), 0xFFFF, -1) < 0) return kMsgNoMoreRoom;
+  const int i = tables.last_point;
   tables.attrs[i].words = {static_cast<std::int16_t>(h + 10000), -1, -1, -1};
+  const int code = AddPointToHypercycle(tables, i, h) ? 0 : kMsgCurveRefusesPoint;
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 701, ' ', 3});
-  return 0;
+  return code;
 }
 
 int StepEngine::DoPointOnHorocycle(std::string* out) {
@@ -562,12 +566,15 @@ int StepEngine::DoPointOnHorocycle(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const int i = tables.last_point + 1;
   // A horocycle is a circle of the model in either model: its point turned about its centre.
-  AddPoint(kernel::PointOnHorocycle(tables.horocycles[h], PlacedParameter(*this)), 0xFFFF, -1);
+  if (AddPoint(kernel::PointOnHorocycle(tables.horocycles[h], PlacedParameter(*this)), 0xFFFF, -1) < 0) {
+    return kMsgNoMoreRoom;
+  }
+  const int i = tables.last_point;
   tables.attrs[i].words = {static_cast<std::int16_t>(h + 20000), -1, -1, -1};
+  const int code = AddPointToHorocycle(tables, i, h) ? 0 : kMsgCurveRefusesPoint;
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 702, ' ', 2});
-  return 0;
+  return code;
 }
 
 }  // namespace engine

@@ -95,24 +95,7 @@ class TGeomC1Win : public TGeomCWin {
   // to 2, grown by the layers of operand 3 (hyperbolic_tessellation_executor.cpp).
   int DoHyperbolicTessellation(std::string* out) override;
 
-  // --- Points on objects (points_on_objects.cpp) -------------------------------------------------
-  // Each adds a point at the parameter t on the object, tagged as the points that define it, and
-  // lists it on the object: 0, else 4 when the point table is full (nothing added), 9 (segments) or
-  // 14 (the other objects) when the object cannot list it (the point is made all the same).
-  using engine::StepExecutors::PlacePointOnCircle;
-  using engine::StepExecutors::PlacePointOnSegment;
-  // The point A + t (B - A) on line `line`.
-  int PlacePointOnSegment(int a, int b, int line, kernel::Real t);
-  // The point at hyperbolic distance t d(A, B) from A towards B.
-  int PlacePointOnSegmentHyperbolic(int a, int b, int line, kernel::Real t);
-  // Q turned about the centre C by t radians.
-  int PlacePointOnCircle(int centre, int q, int circle, kernel::Real t);
-  // Q turned about the circle's centre by t radians in the hyperbolic plane.
-  int PlacePointOnCircleHyperbolic(int circle, int q, kernel::Real t);
-  // On hypercycle or horocycle h of the disk (kernel/points_on_curves.h).
-  int PlacePointOnHypercycle(int h, kernel::Real t);
-  int PlacePointOnHorocycle(int h, kernel::Real t);
-
+  // --- Random sliding points (random_sliding_points.cpp) ----------------------------------------
   // Kinds 81 and 82: a sliding point at a random parameter on a segment or circle.
   int DoRandomPointOnSegment(std::string* out) override;
   int DoRandomPointOnCircle(std::string* out) override;
@@ -124,9 +107,6 @@ class TGeomC1Win : public TGeomCWin {
   std::array<int, 6> tilingKey_{-1, -1, -1, -1, -1, -1};
   bool tilingBuilt_ = false;
   kernel::HyperbolicTiling tiling_;
-  // Adds point p with the tag and lists it through list(); the codes of the Place operations.
-  template <class ListFn>
-  int AddListedPoint(const kernel::Point2& p, std::uint16_t tag, int failure, ListFn list);
   // The n vertices waiting after the last point, or an empty span when they do not fit.
   std::span<kernel::Point2> NewVertices(int n);
   // The end of every random polygon: room for n points and n sides checked first (message 4 and

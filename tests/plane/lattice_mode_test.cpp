@@ -106,7 +106,8 @@ TEST_F(LatticeMode, TurningTheModeOnSnapsFreePointsAndWhatIsBuiltOnThemFollows) 
   LatticeWindow w;
   const int a = w.FreePoint(0.4L, 1.6L);
   const int b = w.FreePoint(2.7L, -0.2L);
-  ASSERT_EQ(w.Step(101, {a, b}, {"0.5"}), 0);  // the midpoint
+  ASSERT_EQ(w.Step(111, {a, b, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(101, {a, b, 0}, {"0.5"}), 0);  // the midpoint
   const int m = w.tables().last_point;
   w.DispatchCommand(plane::kCmdLatticeMode);
   const engine::FigureTables& t = w.tables();

@@ -159,7 +159,8 @@ TEST_F(MouseConstruction, TheRightButtonOnAPointEditsOrDeletesIt) {
   FixedView v;
   const int a = v.FreePoint(0, 0);
   const int b = v.FreePoint(2, 0);
-  ASSERT_EQ(v.Step(101, {a, b}, {"0.5"}), 0);
+  ASSERT_EQ(v.Step(111, {a, b, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(v.Step(101, {a, b, 0}, {"0.5"}), 0);
   platform::ScriptedResponder script;
   script.AnswerMessage(platform::IDOK);
   v.RightClick(1, 0);

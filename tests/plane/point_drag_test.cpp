@@ -563,7 +563,7 @@ TEST_F(PointDrag, MarkingsOnMovingObjectsFollowTheDrag) {
     const int pe = w.FreePoint(3.5L, 1);
     ASSERT_EQ(w.Step(111, {pc, pd, -1, 0, 0, 0}), 0);
     const int cd = w.tables().last_line;
-    ASSERT_EQ(w.Step(101, {pc, pd}, {"0.5"}), 0);
+    ASSERT_EQ(w.Step(101, {pc, pd, cd}, {"0.5"}), 0);
     const int m = w.tables().last_point;
     ASSERT_EQ(w.Step(111, {m, pe, -1, 0, 0, 0}), 0);
     const int me = w.tables().last_line;

@@ -130,14 +130,17 @@ constexpr kernel::Real kRounding = 1e-12L;
 // parallelogram, triangles from their data in the plane and the disk, an inversion, a copy, an
 // array of circles and a line meeting a circle made in the half-plane, a line-circle step on a
 // line through two points of a circumcircle, which holds a place for a point it could not make, a
-// figure of twenty steps with measurements and a slider).
+// figure of twenty steps with measurements and a slider, points placed on segments, circles and
+// curves by each placing step, saved before the steps listed them on their objects).
 const char* const kSavedFixtures[] = {"plane-point-in-triangle.kv2", "disk-point-in-triangle.kvh",
                                       "halfplane-point-in-triangle.kvh", "plane-polygon-parallelogram.first-save.kv2",
                                       "plane-triangle-HL.first-save.kv2", "disk-triangle-SSS.first-save.kvh",
                                       "halfplane-invert.first-save.kvh", "plane20-base-figure.first-save.kv2",
                                       "halfplane-duplicate.kvh", "halfplane-array-of-circles-rectangular.kvh",
                                       "halfplane-intersection-line-circle.kvh",
-                                      "halfplane-line-circle-on-circumcircle.first-save.kvh"};
+                                      "halfplane-line-circle-on-circumcircle.first-save.kvh",
+                                      "plane-points-on-objects.kv2", "disk-points-on-objects.kvh",
+                                      "halfplane-points-on-objects.kvh"};
 
 std::uint8_t HyperbolicFile(const std::string& name) { return name.ends_with(".kvh") ? 1 : 0; }
 

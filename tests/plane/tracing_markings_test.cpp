@@ -145,7 +145,8 @@ SlidingFigure HangingTriangle(PlaneWindow& w, int objectKind, int pointKind, Rea
   const int corner = w.FreePoint(2 * scale, 3 * scale);
   for (const auto& [p, q] : {std::pair{f.d, f.e}, std::pair{f.e, corner}, std::pair{corner, f.d}})
     EXPECT_EQ(w.Step(111, {p, q, kNone, 0, 0, 0}), 0);
-  EXPECT_EQ(w.Step(101, {f.d, f.e}, {"1/2"}), 0);
+  const int de = w.tables().last_line - 2;
+  EXPECT_EQ(w.Step(101, {f.d, f.e, de}, {"1/2"}), 0);
   f.m = w.tables().last_point;
   return f;
 }
@@ -206,7 +207,7 @@ TEST_F(TracingMarkings, APointWithoutAParameterIsRefusedAsControl) {
   PlaneWindow w(0);
   const SlidingFigure f = HangingTriangle(w, 111, 201, 1);
   // Point > on Segment: a point at the typed ratio 1/4 of AB, placed from its text at every replay.
-  ASSERT_EQ(w.Step(101, {f.a, f.b}, {"1/4"}), 0);
+  ASSERT_EQ(w.Step(101, {f.a, f.b, 0}, {"1/4"}), 0);
   const int ratio = w.tables().last_point;
   // A trace such a point controls (as a file may hold one) draws nothing and changes nothing.
   const std::vector<Point2> before = Points(w);

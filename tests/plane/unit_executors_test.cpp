@@ -141,7 +141,7 @@ TEST_F(UnitSteps, PointsOnObjectsAtTheirParameter) {
   EXPECT_EQ(h.Step(82, {a, b, 0}), engine::kMsgCouldNotFind);
 
   // The hyperbolic midpoint, listed on its segment.
-  ASSERT_EQ(h.PlacePointOnSegmentHyperbolic(a, b, 0, 0.5L), 0);
+  ASSERT_EQ(h.PlacePointOnSegment(a, b, 0, 0.5L, 0xFFFF), 0);
   const Point2 m = h.tables().xy[h.tables().last_point];
   EXPECT_REAL_NEAR(engine::HyperbolicDistance(h.model(), h.tables().xy[a], m),
                    engine::HyperbolicDistance(h.model(), m, h.tables().xy[b]), 1e-12L);

@@ -1,27 +1,20 @@
-// Points that slide on a segment, circle, hypercycle or horocycle, placed from their parameter,
-// and the random sliding points of the Point menu.
+// The random sliding points of the Point menu: a point at a random place of a segment or circle,
+// placed and listed on it as every point on an object is (engine/step_executors.h).
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
-#include "kernel/points_on_curves.h"
 #include "kernel/random.h"
-#include "kernel/vector2.h"
 #include "plane/geom_c1_win.h"
 
 namespace plane {
 
 namespace {
 
-using kernel::Point2;
 using kernel::Real;
 
-// The codes of a point that its object cannot list.
-constexpr int kMsgSegmentFull = 9;
-constexpr int kMsgCurveFull = 14;
 constexpr std::uint16_t kNoTag = 0xFFFF;
 
 constexpr std::int16_t kWordMovable = 211;
@@ -34,61 +27,6 @@ constexpr std::int16_t kWordCircle = 201;
 constexpr int kSegmentSteps = 10000;
 
 }  // namespace
-
-template <class ListFn>
-int TGeomC1Win::AddListedPoint(const Point2& p, std::uint16_t tag, int failure, ListFn list) {
-  if (stepEngine.AddPoint(p, tag, -1) < 0) return engine::kMsgNoMoreRoom;
-  return list(tables().last_point) ? 0 : failure;
-}
-
-int TGeomC1Win::PlacePointOnSegment(int a, int b, int line, Real t) {
-  const engine::FigureTables& tb = tables();
-  const Point2 p = tb.xy[a] + t * (tb.xy[b] - tb.xy[a]);
-  return AddListedPoint(p, static_cast<std::uint16_t>(tb.CommonPointTag(a, b)), kMsgSegmentFull,
-                        [&](int i) { return AddPointToLine(i, line); });
-}
-
-int TGeomC1Win::PlacePointOnSegmentHyperbolic(int a, int b, int line, Real t) {
-  const engine::FigureTables& tb = tables();
-  const Point2 p = engine::DilatePoint(model(), tb.xy[a], tb.xy[b], t);
-  return AddListedPoint(p, static_cast<std::uint16_t>(tb.CommonPointTag(a, b)), kMsgSegmentFull,
-                        [&](int i) { return AddPointToLine(i, line); });
-}
-
-int TGeomC1Win::PlacePointOnCircle(int centre, int q, int circle, Real t) {
-  const engine::FigureTables& tb = tables();
-  Point2 v = tb.xy[q] - tb.xy[centre];
-  kernel::Rotate2(v, t);
-  return AddListedPoint(tb.xy[centre] + v, static_cast<std::uint16_t>(tb.CommonPointTag(centre, q)), kMsgCurveFull,
-                        [&](int i) { return AddPointToCircle(i, circle); });
-}
-
-int TGeomC1Win::PlacePointOnCircleHyperbolic(int circle, int q, Real t) {
-  const engine::FigureTables& tb = tables();
-  const int centre = tb.circles[circle].centre;
-  const Point2 p = engine::RotatePoint(model(), tb.xy[centre], tb.xy[q], t);
-  return AddListedPoint(p, static_cast<std::uint16_t>(tb.CommonPointTag(centre, q)), kMsgCurveFull,
-                        [&](int i) { return AddPointToCircle(i, circle); });
-}
-
-int TGeomC1Win::PlacePointOnHypercycle(int h, Real t) {
-  const engine::FigureTables& tb = tables();
-  const kernel::HypCurveRecord& curve = tb.hypercycles[h];
-  const int defining = curve.index1 < engine::kPointCapacity ? curve.index1 : 0;
-  const Point2 p = kernel::PointOnHypercycle(curve, engine::DiskFromStored(model(), tb.xy[defining]), t);
-  return AddListedPoint(engine::StoredFromDisk(model(), p), kNoTag, kMsgCurveFull,
-                        [&](int i) { return AddPointToHypercycle(i, h); });
-}
-
-int TGeomC1Win::PlacePointOnHorocycle(int h, Real t) {
-  const engine::FigureTables& tb = tables();
-  const kernel::HypCurveRecord& curve = tb.horocycles[h];
-  const int defining = curve.owner < engine::kPointCapacity ? curve.owner : -1;
-  const auto tag = static_cast<std::uint16_t>(defining >= 0 ? tb.attrs[defining].tag : -1);
-  const Point2 p = kernel::PointOnHorocycle(curve, t);
-  return AddListedPoint(engine::StoredFromDisk(model(), p), tag, kMsgCurveFull,
-                        [&](int i) { return AddPointToHorocycle(i, h); });
-}
 
 int TGeomC1Win::DoRandomPointOnSegment(std::string* out) {
   engine::StepEngine& e = stepEngine;
@@ -106,8 +44,7 @@ int TGeomC1Win::DoRandomPointOnSegment(std::string* out) {
   if (e.building) value = static_cast<Real>(kernel::Rand31() % kSegmentSteps) / kSegmentSteps;
   const Real parameter = value;
   e.randomize_allowed = 1;
-  const int result = model().Hyperbolic ? PlacePointOnSegmentHyperbolic(a, b, line, parameter)
-                                        : PlacePointOnSegment(a, b, line, parameter);
+  const int result = PlacePointOnSegment(a, b, line, parameter, kNoTag);
   if (result == engine::kMsgNoMoreRoom) return engine::FailStep(e, creates, result);
   if (result > 0) return result;
   engine::PointAttrRecord& attr = t.attrs[t.last_point];
@@ -139,8 +76,7 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   const Real parameter = value;
   e.randomize_allowed = 1;
   const Real angle = t.circles[circle].arc_angle * (kernel::Pi / 180) * parameter;
-  const int result = model().Hyperbolic ? PlacePointOnCircleHyperbolic(circle, q, angle)
-                                        : PlacePointOnCircle(centre, q, circle, angle);
+  const int result = PlacePointOnCircle(centre, q, circle, angle, kNoTag);
   if (result == engine::kMsgNoMoreRoom) return engine::FailStep(e, creates, result);
   if (result != 0) return result;
   engine::PointAttrRecord& attr = t.attrs[t.last_point];
