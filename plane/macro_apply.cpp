@@ -351,9 +351,15 @@ int TMacWin::UndoMacro() {
   MarkApply(false);
   const ApplyMark before = applyMarks.back();
   MarkApply(false);
-  // The application is taken back as a whole, each step with what it owned (the fills and conics
-  // it brought belong to its last step), and nothing of it is left to redo.
-  target.DropStepsAfter(before.lastId);
+  // The application is taken back step by step as Edit > Undo takes steps back, each with what it
+  // owned (the fills and conics it brought belong to its last step): Edit > Redo in the target
+  // makes it again.
+  {
+    const ListsHold hold(target);
+    while (!th.steps.empty() && th.steps.back().id > before.lastId) {
+      if (target.UndoRedo(0, false) == 0) break;
+    }
+  }
   AfterTargetChange(target);
   return 0;
 }

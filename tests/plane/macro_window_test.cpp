@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/figure_tables.h"
 #include "engine/windows/macro_def_dlg.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/vector2.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
 #include "shell/file_msg_win.h"
@@ -457,10 +459,10 @@ TEST_F(MacroWindowTest, AnAppliedTransformationCopiesTheFillsItMovesOnce) {
   target->fileMsg.modified = 0;
 }
 
-// Macro Undo takes the application back as a whole: Edit > Redo in the target finds nothing of it
-// (its steps would come back without its fill and conic), and a fill the user put at the head of
-// the list in between stays.
-TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersFills) {
+// Macro Undo takes the application back as Edit > Undo would, with the fill and conic it brought,
+// and leaves a fill the user put at the head of the list in between; Edit > Redo in the target then
+// makes the application again, its fill and conic with it.
+TEST_F(MacroWindowTest, MacroUndoLeavesTheApplicationToRedoWithItsFillsAndConics) {
   for (int i = 0; i < 3; ++i) target->FreePoint(i * 3, i * i);
   CircumcentreMacro();
   kernel::FillRecord fill = plane_test::TriangleFill(0, 1, 3);
@@ -475,18 +477,27 @@ TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersF
   ASSERT_EQ(Apply("ABC", script), 0);
   ASSERT_EQ(target->history().steps.size(), 4u);
   ASSERT_EQ(target->fills.size(), 1u);
+  const Point2 centre = target->tables().xy[3];
   target->fills.insert(target->fills.begin(), plane_test::TriangleFill(0, 1, 2));  // "before", at the head
   ASSERT_EQ(macro->UndoMacro(), 0);
   ASSERT_EQ(target->fills.size(), 1u);
   EXPECT_EQ(target->fills[0].vertices[2], 2);
   EXPECT_TRUE(target->conics.threePoint.empty());
+  EXPECT_EQ(target->tables().last_point, 2);
+  EXPECT_FALSE(macro->QueryCommand(plane::kCmdUndoMacro).enabled);
 
   constexpr int kCmdRedo = 94;
-  EXPECT_FALSE(target->QueryCommand(kCmdRedo).enabled);
+  ASSERT_TRUE(target->QueryCommand(kCmdRedo).enabled);
   target->DispatchCommand(kCmdRedo);
-  EXPECT_EQ(target->history().steps.size(), 3u);
-  EXPECT_EQ(target->tables().last_point, 2);
-  EXPECT_EQ(target->fills.size(), 1u);
+  EXPECT_EQ(target->history().steps.size(), 4u);
+  ASSERT_EQ(target->tables().last_point, 3);
+  EXPECT_EQ(target->tables().xy[3], centre);
+  ASSERT_EQ(target->fills.size(), 2u);
+  EXPECT_EQ(target->fills[0].vertices[2], 2);
+  EXPECT_EQ(target->fills[1].vertices[2], 3);
+  ASSERT_EQ(target->conics.threePoint.size(), 1u);
+  EXPECT_EQ(plane::ReadDefinition(target->conics.threePoint[0]).points, (std::array<int, 3>{0, 1, 3}));
+  EXPECT_FALSE(target->QueryCommand(kCmdRedo).enabled);
   EXPECT_TRUE(script.Unexpected().empty());
 }
 

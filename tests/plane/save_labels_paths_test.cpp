@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/windows/macro_def_dlg.h"
+#include "kernel/vector2.h"
 #include "plane/mac_win.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
