@@ -70,7 +70,6 @@ int TGeomDWin::DoAttachFigure(std::string& figure, std::string& chain, std::stri
                                                            static_cast<std::int16_t>(shape[1]), static_cast<std::int16_t>(p),
                                                            static_cast<std::int16_t>(q));
     if (FindLineThrough(p, q) >= 0) step.operands[4] = static_cast<std::uint16_t>(FindLineThrough(shape[0], shape[1]));
-    if (history().save_labels == 0) step.operands[39] = 1;
     step.text[0] = figure.substr(0, kernel::kConstructionTextFieldChars);
     const int code = RunNewStep();
     if (code > 0) {

@@ -415,6 +415,9 @@ class TGeom11Win : public engine::TGeom10Win {
   // A step committed by whatever path (a command, Last repeat, a macro, an attachment, the
   // guessing game): one that copies fills gets its undo mark and the copies of the fills it moved.
   void StepAppended(const kernel::ConstructionRecord& step) override;
+  // A new step of a transformation, of a regular polygon on a side or of an attached copy keeps the
+  // choice of Transf > Save labels as it is when the step is first run, whatever path made it.
+  void KeepWindowSettings(kernel::ConstructionRecord& step) override;
   bool OnCommand(int id) override;
   bool ObjectDialogCommand(int id);
 

@@ -81,6 +81,9 @@ class TMacWin : public TGeom11Win {
   // surface number, the target's.
   std::vector<std::int16_t> pointMap;
   std::vector<std::int16_t> surfaceMap;
+  // For each circle of this window an application's step made, the circle the step made in the
+  // target (-1 for none).
+  std::vector<std::int16_t> circleMap;
   // The source points of the last attachment and the text the attach dialog offers.
   std::array<std::int16_t, 3> importInputs{-1, -1, -1};
   std::string importInputText;
@@ -177,6 +180,9 @@ class TMacWin : public TGeom11Win {
   // The surface map entries of the curved elements a step made here after elementsBefore and in the
   // target after targetElementsBefore.
   void MapMadeElements(int elementsBefore, TMacWin& target, int targetElementsBefore);
+  // The circle map entries of the circles a step made here after circlesBefore and in the target
+  // after targetCirclesBefore, in order.
+  void MapMadeCircles(int circlesBefore, const TMacWin& target, int targetCirclesBefore);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
 };

@@ -131,6 +131,7 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     // The macro window advances by this step, so the next one finds what it made.
     const int numberBefore = SurfaceCounter();
     const int elementsBefore = solid().last_surface;
+    const int circlesBefore = tables().last_circle;
     mh.RehearseStep(macroStep);
     ReplayConstruction(true);
     const int made = SurfaceCounter() - numberBefore;
@@ -140,6 +141,7 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     }
     const int targetNumber = target.SurfaceCounter();
     const int targetElementsBefore = target.solid().last_surface;
+    const int targetCirclesBefore = target.tables().last_circle;
     if (made > 0) {
       // The step numbers its curved elements from the target's counter as it numbered them from the
       // macro window's.
@@ -156,8 +158,17 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     if (th.steps.size() == stepsBefore) return result > 0 ? result : engine::kMsgCannotUnderstand;
     MapMadeElements(elementsBefore, target, targetElementsBefore);
     remap.surfaceMap = surfaceMap;
+    MapMadeCircles(circlesBefore, target, targetCirclesBefore);
   }
   return 0;
+}
+
+void TMacWin::MapMadeCircles(int circlesBefore, const TMacWin& target, int targetCirclesBefore) {
+  const int last = std::min<int>(tables().last_circle, static_cast<int>(circleMap.size()) - 1);
+  for (int i = std::max(circlesBefore, -1) + 1, j = targetCirclesBefore + 1; i <= last && j <= target.tables().last_circle;
+       ++i, ++j) {
+    circleMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j);
+  }
 }
 
 void TMacWin::MapMadeElements(int elementsBefore, TMacWin& target, int targetElementsBefore) {
@@ -202,6 +213,7 @@ int TMacWin::ApplyMacro() {
     const int image = i + pointOffset;
     pointMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(image < engine::kPointCapacity ? image : -1);
   }
+  std::fill(circleMap.begin(), circleMap.end(), -1);
 
   MacroRemap remap{mt, tt, pointMap, surfaceMap, compiler.settings.user_functions};
   remap.dimension = dimension();
@@ -213,6 +225,7 @@ int TMacWin::ApplyMacro() {
   remap.layouts = dimension() == 3 && !model().Spherical ? engine::StepLayouts::kSpace : engine::StepLayouts::kPlane;
   remap.macroSolid = &solid();
   remap.targetSolid = &target.solid();
+  remap.circleMap = circleMap;
   const int error = ReplayMacroSteps(target, stretch, remap);
 
   // The macro window gets its whole history back.
@@ -261,8 +274,10 @@ void TMacWin::CopyMacroFills(TMacWin& target) {
         for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity && through < 0; ++k) {
           through = image(circle.points[static_cast<std::size_t>(k)]);
         }
-        // The circle is looked up among the target's circles, where the images are.
-        const int found = centre >= 0 && through >= 0 ? target.FindCircle(centre, through, -1.0L) : -1;
+        // A circle a step of the application made is the one that step made in the target; another
+        // is looked up among the target's circles, where the images are.
+        const int made = MadeCircle(circleMap, target.tables(), c);
+        const int found = made >= 0 ? made : centre >= 0 && through >= 0 ? target.FindCircle(centre, through, -1.0L) : -1;
         maps = found >= 0;
         copy.circle = static_cast<std::int16_t>(found);
       }
@@ -351,9 +366,15 @@ int TMacWin::UndoMacro() {
   MarkApply(false);
   const ApplyMark before = applyMarks.back();
   MarkApply(false);
-  // The application is taken back as a whole, each step with what it owned (the fills and conics
-  // it brought belong to its last step), and nothing of it is left to redo.
-  target.DropStepsAfter(before.lastId);
+  // The application is taken back step by step as Edit > Undo takes steps back, each with what it
+  // owned (the fills and conics it brought belong to its last step): Edit > Redo in the target
+  // makes it again.
+  {
+    const ListsHold hold(target);
+    while (!th.steps.empty() && th.steps.back().id > before.lastId) {
+      if (target.UndoRedo(0, false) == 0) break;
+    }
+  }
   AfterTargetChange(target);
   return 0;
 }

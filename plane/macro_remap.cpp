@@ -287,8 +287,17 @@ int MapMacroLine(const MacroRemap& r, int l) {
                                  MapMacroPoint(r, list.entries[static_cast<std::size_t>(list.count - 1)]));
 }
 
+int MadeCircle(std::span<const std::int16_t> circleMap, const engine::FigureTables& target, int c) {
+  if (c < 0 || c >= static_cast<int>(circleMap.size())) return -1;
+  const int made = circleMap[static_cast<std::size_t>(c)];
+  return made >= 0 && made <= target.last_circle && target.circles[static_cast<std::size_t>(made)].exists ? made : -1;
+}
+
 int MapMacroCircle(const MacroRemap& r, int c) {
   if (c < 0 || c > r.macro.last_circle) return -1;
+  // An arc and a full circle about the same centre from the same point are told apart by the step
+  // that made them.
+  if (const int made = MadeCircle(r.circleMap, r.target, c); made >= 0) return made;
   const kernel::CircleRecord& circle = r.macro.circles[static_cast<std::size_t>(c)];
   if (circle.count < 1) return -1;
   return engine::FindCircle(r.target, MapMacroPoint(r, circle.centre), MapMacroPoint(r, circle.points[0]), -1.0L);

@@ -41,6 +41,9 @@ struct MacroRemap {
   // The faces and curved elements of the two figures in space.
   const engine::SolidTables* macroSolid = nullptr;
   const engine::SolidTables* targetSolid = nullptr;
+  // For each macro circle a step of the application made, the target circle the same step made
+  // (-1 for none).
+  std::span<const std::int16_t> circleMap = {};
 };
 
 // The target point standing for macro point p; -1 when p is none or has no image.
@@ -48,9 +51,13 @@ int MapMacroPoint(const MacroRemap& r, int p);
 // The target line through the images of the first and last listed points of macro line l; the
 // axes stay themselves; -1 when there is none.
 int MapMacroLine(const MacroRemap& r, int l);
-// The target circle about the image of macro circle c's centre through the image of its first
-// listed point; -1 when there is none.
+// The target circle that the step of the application which made macro circle c made; for a circle
+// made before the application, the target circle about the image of its centre through the image
+// of its first listed point. -1 when there is none.
 int MapMacroCircle(const MacroRemap& r, int c);
+// The target circle that the step of the application which made macro circle c made, while it
+// exists; -1 otherwise.
+int MadeCircle(std::span<const std::int16_t> circleMap, const engine::FigureTables& target, int c);
 // The first target hypercycle on the re-found base line through the image of the curve's point.
 int MapMacroHypercycle(const MacroRemap& r, int h);
 // The target horocycle whose three defining points are the images of the macro horocycle's.

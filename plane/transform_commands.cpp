@@ -12,6 +12,7 @@
 #include "kernel/fill_trace_records.h"
 #include "kernel/vector2.h"
 #include "plane/geom11_win.h"
+#include "plane/save_labels_word.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
 
@@ -51,10 +52,6 @@ void UpperCase(std::string& text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
 }
-
-// Operand 39 of a transformation: -1 when images falling on existing points are those points
-// (labels kept), 1 otherwise.
-std::uint16_t SaveLabelsOperand(const engine::StepHistory& h) { return h.save_labels ? kernel::kNoOperand : 1; }
 
 // The points a transformation offers to move: every existing point, as "first-last".
 std::string DefaultObjects(const engine::FigureTables& t) {
@@ -127,7 +124,6 @@ int TGeom11Win::RotateDilate(std::string factorText, std::string angleText) {
   UpperCase(objects);
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kKindRotateDilate));
   step.operands[0] = found[0];
-  step.operands[39] = SaveLabelsOperand(history());
   step.text[0] = angleText;
   step.text[1] = factorText;
   step.text[2] = objects;
@@ -212,7 +208,6 @@ int TGeom11Win::RunTransformStep(int kind, std::array<std::uint16_t, 3> operands
   UpperCase(texts[1]);
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   for (std::size_t k = 0; k < operands.size(); ++k) step.operands[k] = operands[k];
-  step.operands[39] = SaveLabelsOperand(history());
   for (std::size_t k = 0; k < texts.size(); ++k) step.text[k] = texts[k];
   if (const int result = RunNewStep(); result > 0) return result;
   FinishTransform(activate);
@@ -366,6 +361,11 @@ bool TGeom11Win::CopiesFills(int kind) {
     case kKindMagnifiedCopy3D: return true;
     default: return false;
   }
+}
+
+void TGeom11Win::KeepWindowSettings(kernel::ConstructionRecord& step) {
+  TGeom10Win::KeepWindowSettings(step);
+  if (KeepsSaveLabelsChoice(step.kind)) KeepSaveLabelsChoice(step, history().save_labels != 0);
 }
 
 void TGeom11Win::StepAppended(const kernel::ConstructionRecord& step) {

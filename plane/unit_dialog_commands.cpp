@@ -227,11 +227,9 @@ int TGeom11Win::DoAttachRegular(std::string& sides, std::string& chain) {
     const int p = points[k - 1];
     const int q = points[k];
     if (p == q || !t.PointExists(p) || !t.PointExists(q)) continue;
-    kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kKindRegularOnSide),
-                                                           static_cast<std::int16_t>(n), static_cast<std::int16_t>(p),
-                                                           static_cast<std::int16_t>(q),
-                                                           static_cast<std::int16_t>(FindLineThrough(p, q)));
-    step.operands[39] = history().save_labels ? kernel::kNoOperand : 1;
+    history().BeginStep(static_cast<kernel::StepKind>(kKindRegularOnSide), static_cast<std::int16_t>(n),
+                        static_cast<std::int16_t>(p), static_cast<std::int16_t>(q),
+                        static_cast<std::int16_t>(FindLineThrough(p, q)));
     SetStepAttributes(4);
     code = RunNewStep();
     if (code > 0) break;

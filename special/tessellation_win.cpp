@@ -103,6 +103,9 @@ void TGeomTWin::BuildUnit(const ClassicUnit& unit) {
 
 int TGeomTWin::StartUnit(int kind, int flag) {
   ClearFigure();
+  // The window offers no Save labels: its translations always join the copies at the points they
+  // share.
+  history().save_labels = 1;
   unitKind = kind;
   const Real angle = kernel::ReducedInclination(inclination, kernel::UnitRotationPeriod(kind));
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));

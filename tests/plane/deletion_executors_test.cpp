@@ -91,12 +91,9 @@ TEST_F(DeletionSteps, RegularPolygonOnASideReusesPointsAtItsVertices) {
   EXPECT_EQ(h.tables().lines[1].points.entries[1], far1);
   EXPECT_EQ(h.tables().lines[2].points.entries[1], far2);
 
-  // With merging off every vertex is a new point.
-  kernel::ConstructionRecord& step = h.history().BeginStep(149);
-  const int ops[] = {6, p, q, 0, 0, 0, 0};
-  for (int i = 0; i < 7; ++i) step.operands[i] = static_cast<std::uint16_t>(ops[i]);
-  step.operands[39] = 0;
-  ASSERT_EQ(h.RunNewStep(), 0);
+  // With Transf > Save labels off every vertex is a new point.
+  h.history().save_labels = 0;
+  ASSERT_EQ(h.Step(149, {6, p, q, 0, 0, 0, 0}), 0);
   EXPECT_EQ(h.tables().last_point, 9);
 
   // When the side is lost in the history, the hexagon that reused two points still leaves room

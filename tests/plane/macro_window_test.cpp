@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/figure_tables.h"
 #include "engine/windows/macro_def_dlg.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/vector2.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
 #include "shell/file_msg_win.h"
@@ -457,10 +459,10 @@ TEST_F(MacroWindowTest, AnAppliedTransformationCopiesTheFillsItMovesOnce) {
   target->fileMsg.modified = 0;
 }
 
-// Macro Undo takes the application back as a whole: Edit > Redo in the target finds nothing of it
-// (its steps would come back without its fill and conic), and a fill the user put at the head of
-// the list in between stays.
-TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersFills) {
+// Macro Undo takes the application back as Edit > Undo would, with the fill and conic it brought,
+// and leaves a fill the user put at the head of the list in between; Edit > Redo in the target then
+// makes the application again, its fill and conic with it.
+TEST_F(MacroWindowTest, MacroUndoLeavesTheApplicationToRedoWithItsFillsAndConics) {
   for (int i = 0; i < 3; ++i) target->FreePoint(i * 3, i * i);
   CircumcentreMacro();
   kernel::FillRecord fill = plane_test::TriangleFill(0, 1, 3);
@@ -475,18 +477,27 @@ TEST_F(MacroWindowTest, AfterMacroUndoTheTargetHasNothingToRedoAndKeepsTheUsersF
   ASSERT_EQ(Apply("ABC", script), 0);
   ASSERT_EQ(target->history().steps.size(), 4u);
   ASSERT_EQ(target->fills.size(), 1u);
+  const Point2 centre = target->tables().xy[3];
   target->fills.insert(target->fills.begin(), plane_test::TriangleFill(0, 1, 2));  // "before", at the head
   ASSERT_EQ(macro->UndoMacro(), 0);
   ASSERT_EQ(target->fills.size(), 1u);
   EXPECT_EQ(target->fills[0].vertices[2], 2);
   EXPECT_TRUE(target->conics.threePoint.empty());
+  EXPECT_EQ(target->tables().last_point, 2);
+  EXPECT_FALSE(macro->QueryCommand(plane::kCmdUndoMacro).enabled);
 
   constexpr int kCmdRedo = 94;
-  EXPECT_FALSE(target->QueryCommand(kCmdRedo).enabled);
+  ASSERT_TRUE(target->QueryCommand(kCmdRedo).enabled);
   target->DispatchCommand(kCmdRedo);
-  EXPECT_EQ(target->history().steps.size(), 3u);
-  EXPECT_EQ(target->tables().last_point, 2);
-  EXPECT_EQ(target->fills.size(), 1u);
+  EXPECT_EQ(target->history().steps.size(), 4u);
+  ASSERT_EQ(target->tables().last_point, 3);
+  EXPECT_EQ(target->tables().xy[3], centre);
+  ASSERT_EQ(target->fills.size(), 2u);
+  EXPECT_EQ(target->fills[0].vertices[2], 2);
+  EXPECT_EQ(target->fills[1].vertices[2], 3);
+  ASSERT_EQ(target->conics.threePoint.size(), 1u);
+  EXPECT_EQ(plane::ReadDefinition(target->conics.threePoint[0]).points, (std::array<int, 3>{0, 1, 3}));
+  EXPECT_FALSE(target->QueryCommand(kCmdRedo).enabled);
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
@@ -651,6 +662,86 @@ TEST_F(MacroWindowTest, AStepOnAnAxisMeetsTheSameAxisInTheTarget) {
   EXPECT_EQ(static_cast<std::int16_t>(steps.back().operands[3]), kXAxisLine);
   ASSERT_EQ(macro->UndoMacro(), 0);
   EXPECT_EQ(target->history().steps.size(), 2u);
+}
+
+// A macro finds a circle again as the circle its own step made. With an arc and a full circle
+// about the same centre from the same point, a point clicked on the circle away from the arc lands
+// on the circle, where the commands run directly (the macro window's own) put it, also after a drag;
+// a fill of the circle fills the circle, not the arc.
+TEST_F(MacroWindowTest, APointOnACircleBesideAnArcFromTheSameStartLandsOnTheCircle) {
+  struct Window {
+    const char* name;
+    bool hyperbolic;
+    bool halfPlane;
+    std::array<Point2, 3> abc;
+    Point2 click;  // on the circle, away from the arc from B to C
+    Point2 dragB;
+    Point2 viewCentre;
+    kernel::Real halfView;
+  };
+  // In the half-plane the circle about (0,1) through (0.4,1) is the Euclidean circle about
+  // (0,1.08) of radius r = sqrt(1.08^2 - 1): C is its highest point, the click its lowest.
+  const kernel::Real r = std::sqrt(1.08L * 1.08L - 1);
+  const std::vector<Window> windows{
+      {"plane", false, false, {Point2{0, 0}, Point2{4, 0}, Point2{0, 4}}, {0, -4}, {5, 1}, {0, 0}, 6},
+      {"disk", true, false, {Point2{0, 0}, Point2{0.4L, 0}, Point2{0, 0.4L}}, {0, -0.4L}, {0.5L, 0.1L}, {0, 0}, 1},
+      {"half-plane", true, true, {Point2{0, 1}, Point2{0.4L, 1}, Point2{0, 1.08L + r}}, {0, 1.08L - r}, {0.5L, 1.1L},
+       {0, 1}, 1},
+  };
+  constexpr int kArc = 93;
+  constexpr int kCircle = 91;
+  constexpr int kCmdUpperHalfPlane = 909;
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    target = std::make_unique<PlaneWindow>(window.hyperbolic ? 1 : 0);
+    if (window.halfPlane) {
+      ASSERT_TRUE(target->DispatchCommand(kCmdUpperHalfPlane));
+    }
+    for (const Point2& p : window.abc) target->FreePoint(p.x, p.y);
+    macro.reset(target->OpenMacroWindow());
+    ASSERT_NE(macro, nullptr);
+    ASSERT_EQ(macro->model().HalfPlane, window.halfPlane);
+    for (plane::TGeomEWin* w : {static_cast<plane::TGeomEWin*>(target.get()), macro.get()}) {
+      w->SetView(window.viewCentre.x, window.viewCentre.y, window.halfView, window.halfView, false);
+      w->UpdateView();
+    }
+    for (const Point2& p : window.abc) FreePointIn(*macro, p.x, p.y);
+    ASSERT_EQ(StepIn(*macro, kArc, {0, 1, 2}), 0);
+    ASSERT_EQ(StepIn(*macro, kCircle, {0, 1}), 0);
+    ASSERT_EQ(macro->tables().last_circle, 1);
+    ASSERT_FALSE(macro->tables().circles[0].full_circle);
+    ASSERT_EQ(macro->PointOnObjectAtMouse(window.click), 0);
+    ASSERT_EQ(macro->tables().last_point, 3);
+    ASSERT_EQ(macro->history().steps.back().operands[2], 1);
+    kernel::FillRecord fill;
+    kernel::InitFillRecord(fill);
+    fill.mode = kernel::kFillInsideCircle;
+    fill.style = 4;
+    fill.circle = 1;
+    macro->fills.push_back(fill);
+    Define(3, 5, "A,B,C", "A,B,C");
+
+    ScriptedResponder script;
+    ASSERT_EQ(Apply("ABC", script), 0);
+    const engine::FigureTables& t = target->tables();
+    ASSERT_EQ(t.last_point, 3);
+    EXPECT_EQ(target->history().steps.back().operands[2], 1);
+    EXPECT_POINT2_NEAR(t.xy[3], macro->tables().xy[3], 1e-15L);
+    ASSERT_EQ(target->fills.size(), 1u);
+    EXPECT_EQ(target->fills[0].circle, 1);
+
+    // B dragged in the target; the macro window's figure made again with B where it went.
+    plane_test::DragVertexIn(*target, 1, window.dragB);
+    ASSERT_NE(t.xy[1], window.abc[1]);
+    macro->tables().xy[1] = t.xy[1];
+    macro->ReplayConstruction(true);
+    EXPECT_TRUE(t.PointExists(3));
+    if (t.PointExists(3)) {
+      EXPECT_POINT2_NEAR(t.xy[3], macro->tables().xy[3], 1e-15L);
+    }
+    EXPECT_TRUE(script.Unexpected().empty());
+    macro.reset();
+  }
 }
 
 TEST_F(MacroWindowTest, AMacroWindowWhoseTargetClosedFirstDoesNothing) {

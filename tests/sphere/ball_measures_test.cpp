@@ -302,13 +302,13 @@ TEST_F(BallMeasures, AnglesThatFixNoTriangleAreRefusedAndWriteNothing) {
 // --- Transformations ----------------------------------------------------------------------------
 
 // Runs a rotation-dilation (146) about point c, or a mirror (147) in the great circle through c
-// and d, of the named points, making new image points.
+// and d, of the named points, making new image points (Transf > Save labels off).
 int TransformOnBall(sphere::TGeomSWin& w, int kind, int c, int d, const std::string& degrees, const std::string& factor,
                     const std::string& objects) {
   kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.operands[0] = static_cast<std::uint16_t>(c);
   step.operands[1] = static_cast<std::uint16_t>(d);
-  step.operands[39] = 1;
+  w.history().save_labels = 0;
   if (kind == 146) {
     step.text[0] = degrees;
     step.text[1] = factor;

@@ -273,7 +273,7 @@ TEST_F(BallMouse, ImagesOfARotationKeepTheirLabelsWhenItsCentreIsDragged) {
   const int centre = w->Point(Near(0, 0));
   kernel::ConstructionRecord& step = w->history().BeginStep(146);
   step.operands[0] = static_cast<std::uint16_t>(centre);
-  step.operands[39] = 1;
+  w->history().save_labels = 0;
   step.text[0] = "40";
   step.text[1] = "1";
   step.text[2] = "A,B,C";

@@ -61,7 +61,7 @@ int PolygonOnSide(sphere::TGeomSWin& w, int n, int a, int b, bool reuse) {
   step.operands[0] = static_cast<std::uint16_t>(n);
   step.operands[1] = static_cast<std::uint16_t>(a);
   step.operands[2] = static_cast<std::uint16_t>(b);
-  step.operands[39] = reuse ? kernel::kNoOperand : 1;
+  w.history().save_labels = reuse ? 1 : 0;
   return w.RunNewStep();
 }
 
