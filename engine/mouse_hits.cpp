@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_intersection2.h"
@@ -172,7 +173,7 @@ ObjectsAtClick FindCirclesAt(const FigureTables& tables, const GeometryModel& mo
     Real fraction = c.arc_angle;
     const Point2& centre = tables.xy[c.centre];
     const Point2& on = tables.xy[c.points[0]];
-    const bool hit = model.Hyperbolic ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
+    const bool hit = IsHyperbolicCircle(tables, model, i) ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
                                       : CircleHit(centre, on, fraction, tolerance, p);
     if (!hit) continue;
     found.parameter = fraction;

@@ -7,7 +7,6 @@
 // points, so later points keep their indices.
 #include <array>
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -64,12 +63,7 @@ bool InRange(int i, int last) { return i >= 0 && i <= last; }
 // A Euclidean circle of the model as it lies in the disk: the circle through the images of three
 // of its points, or the straight line through two of them when the three fall in line.
 Carrier CircleInDisk(const engine::GeometryModel& model, const Point2& centre, const Point2& through) {
-  std::array<Point2, 3> on{through, through, through};
-  for (std::size_t k = 1; k < on.size(); ++k) {
-    Point2 v = through - centre;
-    kernel::Rotate2(v, static_cast<Real>(k) * 2 * std::numbers::pi_v<Real> / 3);
-    on[k] = centre + v;
-  }
+  std::array<Point2, 3> on = kernel::ThreePointsOnCircle2(centre, through);
   for (Point2& p : on) p = engine::DiskFromStored(model, p);
   Carrier carrier;
   Point2 disk;
@@ -138,8 +132,12 @@ CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryMode
       const int centre = t.circles[i].centre;
       const int on = t.circles[i].points[0];
       if (!t.PointExists(centre) || !t.PointExists(on)) return c;
-      c.carrier.b = disk(t.xy[on]);
-      engine::CircleModelCentre(engine::kPoincareDisk, disk(t.xy[centre]), c.carrier.b, c.carrier.a);
+      if (t.InDrawingPlane(i)) {
+        c.carrier = CircleInDisk(model, t.xy[centre], t.xy[on]);
+      } else {
+        c.carrier.b = disk(t.xy[on]);
+        engine::CircleModelCentre(engine::kPoincareDisk, disk(t.xy[centre]), c.carrier.b, c.carrier.a);
+      }
       c.defining = {centre, on};
       break;
     }

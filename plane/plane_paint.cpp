@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c_win.h"
@@ -180,8 +181,9 @@ void TGeomCWin::DrawCircleRecord(view::FigurePainter& painter, int i) {
                     true);
     return;
   }
-  Point2 centre = t.xy[circle.centre];
-  if (model().Hyperbolic && !engine::CircleModelCentre(model(), t.xy[circle.centre], first, centre)) return;
+  const bool hyperbolic = engine::IsHyperbolicCircle(t, model(), i);
+  Point2 centre;
+  if (!engine::DrawnCircleCentre(t, model(), i, centre)) return;
   constexpr Real kTwoPi = 2 * std::numbers::pi_v<Real>;
   Real sweep = circle.full_circle ? kTwoPi : circle.arc_angle * 0.017453292519943295L;
   if (sweep < 0) sweep = std::fmod(sweep, kTwoPi) + kTwoPi;
@@ -196,7 +198,7 @@ void TGeomCWin::DrawCircleRecord(view::FigurePainter& painter, int i) {
     painter.Circle(centre, radius);
     return;
   }
-  if (model().Hyperbolic) {
+  if (hyperbolic) {
     // The arc ends where the first point turned about the circle's own centre by the sweep lands;
     // the drawn sweep is the angle of that end about the drawn centre.
     const Point2 end = engine::RotatePoint(model(), t.xy[circle.centre], first, sweep);

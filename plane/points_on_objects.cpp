@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
@@ -139,7 +140,7 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   const Real parameter = value;
   e.randomize_allowed = 1;
   const Real angle = t.circles[circle].arc_angle * (kernel::Pi / 180) * parameter;
-  const int result = model().Hyperbolic ? PlacePointOnCircleHyperbolic(circle, q, angle)
+  const int result = engine::IsHyperbolicCircle(t, model(), circle) ? PlacePointOnCircleHyperbolic(circle, q, angle)
                                         : PlacePointOnCircle(centre, q, circle, angle);
   if (result == engine::kMsgNoMoreRoom) return engine::FailStep(e, creates, result);
   if (result != 0) return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/conic_classification.h"
@@ -73,7 +74,7 @@ void TGeom10Win::DrawGeometryModel(view::FigurePainter& painter, const kernel::F
   const Point2& p = t.xy[circle.points[0]];
   Point2 x = c;
   Real sweep = circle.arc_angle;
-  if (model().Hyperbolic) {
+  if (IsHyperbolicCircle(t, model(), i)) {
     if (!CircleModelCentre(model(), c, p, x)) return;
     if (circle.full_circle) {
       sweep = 360;
