@@ -8,7 +8,8 @@ bool IsHyperbolicCircle(const FigureTables& tables, const GeometryModel& model, 
   return model.Hyperbolic && !tables.InDrawingPlane(circle);
 }
 
-bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle, kernel::Point2& out) {
+bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle,
+                       kernel::Point2& out) {
   const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(circle)];
   out = tables.xy[record.centre];
   if (!IsHyperbolicCircle(tables, model, circle)) return true;

@@ -13,6 +13,7 @@ bool IsHyperbolicCircle(const FigureTables& tables, const GeometryModel& model, 
 
 // The Euclidean centre circle i is drawn about, through its first listed point. False (out = the
 // centre point) for a hyperbolic circle of no size.
-bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle, kernel::Point2& out);
+bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle,
+                       kernel::Point2& out);
 
 }  // namespace engine

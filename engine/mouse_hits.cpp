@@ -173,8 +173,9 @@ ObjectsAtClick FindCirclesAt(const FigureTables& tables, const GeometryModel& mo
     Real fraction = c.arc_angle;
     const Point2& centre = tables.xy[c.centre];
     const Point2& on = tables.xy[c.points[0]];
-    const bool hit = IsHyperbolicCircle(tables, model, i) ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
-                                      : CircleHit(centre, on, fraction, tolerance, p);
+    const bool hit = IsHyperbolicCircle(tables, model, i)
+                         ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
+                         : CircleHit(centre, on, fraction, tolerance, p);
     if (!hit) continue;
     found.parameter = fraction;
     found.snapped = p;

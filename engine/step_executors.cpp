@@ -47,11 +47,13 @@ int StepExecutors::PlacePointOnSegment(int a, int b, int /*line*/, kernel::Real 
   return engine_->AddPoint(p, tag, -1) < 0 ? kMsgNoMoreRoom : 0;
 }
 
-int StepExecutors::PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag) {
+int StepExecutors::PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians,
+                                      std::uint16_t tag) {
   FigureTables& tables = engine_->tables;
   // A circle of the plane of the drawing turns plainly about its centre point, in any window.
-  const kernel::Point2 p = tables.InDrawingPlane(circle) ? kernel::TurnedAbout2(tables.xy[centre], tables.xy[b], radians)
-                                                        : PlacePointOnCircle(tables.xy[centre], tables.xy[b], radians);
+  const kernel::Point2 p = tables.InDrawingPlane(circle)
+                               ? kernel::TurnedAbout2(tables.xy[centre], tables.xy[b], radians)
+                               : PlacePointOnCircle(tables.xy[centre], tables.xy[b], radians);
   return engine_->AddPoint(p, tag, -1) < 0 ? kMsgNoMoreRoom : 0;
 }
 

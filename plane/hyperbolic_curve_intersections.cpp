@@ -215,7 +215,9 @@ Meeting Meet(const Carrier& first, const Carrier& second, std::array<Point2, 2>&
   return Meeting::kTouch;
 }
 
-bool InsideDisk(const Point2& p) { return p.x * p.x + p.y * p.y < kDiskRim * kDiskRim; }
+bool InsideDisk(const Point2& p) {
+  return p.x * p.x + p.y * p.y < kDiskRim * kDiskRim;
+}
 
 // The common tag of every defining point, or -1.
 int CommonTag(const engine::FigureTables& t, const std::vector<int>& points) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
-#include "engine/drawn_circles.h"
 #include "engine/step_engine.h"
 #include "kernel/conic_construction.h"
 #include "kernel/conic_equation_records.h"

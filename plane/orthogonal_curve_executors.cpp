@@ -63,7 +63,8 @@ int TGeomC2Win::DoOrthogonalArc(std::string* out) {
   // its Euclidean centre in a hyperbolic window); its own centre point is the Euclidean centre it
   // is drawn about.
   Point2 pc;
-  if (!engine::DrawnCircleCentre(e.tables, e.model, k, pc)) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
+  if (!engine::DrawnCircleCentre(e.tables, e.model, k, pc))
+    return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   const Point2 pr = e.tables.xy[r];
   const Point2 pu = e.tables.xy[u];
   const Point2 pv = e.tables.xy[v];

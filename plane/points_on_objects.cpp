@@ -140,8 +140,9 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   const Real parameter = value;
   e.randomize_allowed = 1;
   const Real angle = t.circles[circle].arc_angle * (kernel::Pi / 180) * parameter;
-  const int result = engine::IsHyperbolicCircle(t, model(), circle) ? PlacePointOnCircleHyperbolic(circle, q, angle)
-                                        : PlacePointOnCircle(centre, q, circle, angle);
+  const int result = engine::IsHyperbolicCircle(t, model(), circle)
+                         ? PlacePointOnCircleHyperbolic(circle, q, angle)
+                         : PlacePointOnCircle(centre, q, circle, angle);
   if (result == engine::kMsgNoMoreRoom) return engine::FailStep(e, creates, result);
   if (result != 0) return result;
   engine::PointAttrRecord& attr = t.attrs[t.last_point];

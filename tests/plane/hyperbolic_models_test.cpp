@@ -255,7 +255,8 @@ std::vector<bool> LinesThatExist(PlaneWindow& w) {
 
 TEST_F(HyperbolicModels, ACrossingOfAHypercycleKeepsItsPlaceInBothModels) {
   for (const Point2 a : {Point2{0, 0}, Point2{0, 0.00166L}, Point2{-0.002L, 0}, Point2{0.002L, 0.004L}}) {
-    SCOPED_TRACE(testing::Message() << "A at (" << static_cast<double>(a.x) << ", " << static_cast<double>(a.y) << ")");
+    SCOPED_TRACE(testing::Message() << "A at (" << static_cast<double>(a.x) << ", "
+                                    << static_cast<double>(a.y) << ")");
     const Figure figure = ExcircleCrossing(a);
     PlaneWindow w(1);
     figure.build(w);

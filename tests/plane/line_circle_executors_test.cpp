@@ -230,7 +230,8 @@ TEST_P(HyperbolicLineSteps, AnArcAtRightAnglesToACircleIsMadeOnTheCircleAsDrawn)
   for (const int p : {c, d, static_cast<int>(arc.points[1])}) {
     EXPECT_REAL_NEAR(kernel::Dist2(x, t.xy[p]), h, 1e-12L) << p;
   }
-  for (const int end : {arc.points[0], arc.points[1]}) EXPECT_REAL_NEAR(kernel::Dist2(drawn, t.xy[end]), r, 1e-12L);
+  for (const int end : {arc.points[0], arc.points[1]})
+    EXPECT_REAL_NEAR(kernel::Dist2(drawn, t.xy[end]), r, 1e-12L);
   // At right angles where they meet: the radii to an end are perpendicular.
   EXPECT_REAL_NEAR(kernel::Dist2(x, drawn) * kernel::Dist2(x, drawn), r * r + h * h, 1e-11L);
   // The part of that circle inside the drawn circle is drawn: C and D lie on it, and a click there
