@@ -2,6 +2,7 @@
 // A circle record's arc as the window's model draws it: the screen, the printer, every export and
 // the fills all draw this one arc, the arc the hit test and the intersections read.
 
+#include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/real.h"
@@ -22,5 +23,9 @@ struct DrawnArc {
 // model has no circle there (p on c).
 bool ArcAsDrawn(const GeometryModel& model, const kernel::CircleRecord& record, const kernel::Point2& c,
                 const kernel::Point2& p, DrawnArc& out);
+
+// The arc of circle i of the figure as the window draws it: a circle of the plane of the drawing
+// turns about its centre point as it stands, in any window.
+bool CircleArcAsDrawn(const FigureTables& tables, const GeometryModel& model, int circle, DrawnArc& out);
 
 }  // namespace engine

@@ -75,6 +75,7 @@ FigureTables::FigureTables()
       circles(kLastCircleLimit + 1),
       circle_radius(kLastCircleLimit + 1, 0),
       circle_arc_radians(kLastCircleLimit + 1, 0),
+      circle_in_drawing_plane(kLastCircleLimit + 1, 0),
       hypercycle_points(kLastHypCurveLimit + 1),
       hypercycles(kLastHypCurveLimit + 1),
       horocycle_points(kLastHypCurveLimit + 1),
@@ -91,6 +92,11 @@ void FigureTables::ResetForReplay() {
   last_circle = -1;
   last_hypercycle = -1;
   last_horocycle = -1;
+}
+
+bool FigureTables::InDrawingPlane(int circle) const {
+  return circle >= 0 && static_cast<std::size_t>(circle) < circle_in_drawing_plane.size() &&
+         circle_in_drawing_plane[static_cast<std::size_t>(circle)] != 0;
 }
 
 bool FigureTables::PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }

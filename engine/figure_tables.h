@@ -140,6 +140,10 @@ class FigureTables {
   std::vector<kernel::CircleRecord> circles;  // 1001 entries
   std::vector<Real> circle_radius;            // the radius kept for each circle when it was made
   std::vector<Real> circle_arc_radians;       // hyperbolic arcs: the arc's angle
+  // Hyperbolic window: 1 where the circle is one of the plane of the drawing (an arc made at right
+  // angles to a circle as drawn), its centre point the Euclidean centre it is drawn about; 0 where
+  // the centre point is the circle's hyperbolic centre. Written for every circle a step makes.
+  std::vector<std::uint8_t> circle_in_drawing_plane;
   std::int16_t last_hypercycle = -1;
   std::vector<kernel::SegmentRecord> hypercycle_points;  // 26 point lists
   std::vector<kernel::HypCurveRecord> hypercycles;
@@ -164,6 +168,8 @@ class FigureTables {
   bool AnyLineLeft() const;
   // Whether a circle is left that has not been deleted.
   bool AnyCircleLeft() const;
+  // Whether circle i of a hyperbolic window is drawn about its centre point as it stands.
+  bool InDrawingPlane(int circle) const;
   bool AllPointsExist(int n, std::span<const std::uint16_t> list) const;
   // Lowest free label id; -1 when all 7878 are taken.
   int FindFreeLabel() const;

@@ -90,13 +90,12 @@ bool LinesCoincide(const GeometryModel& model, const Point2& A, const Point2& B,
   return onLine(c) && onLine(d);
 }
 
-GeometryResult LineCircleIntersect(const GeometryModel& model, const Point2& A, const Point2& B,
-                                   const Point2& C, const Point2& Q, std::array<Point2, 2>& out) {
-  const Point2 b = ToCentred(model, A, B);
-  const Point2 c = ToCentred(model, A, C);
-  const Point2 q = ToCentred(model, A, Q);
-  Point2 centre;
-  CircleModelCentre(kCentredDisk, c, q, centre);
+namespace {
+
+// The common points of the line AB and a circle given in the disk centred at A (its Euclidean
+// centre there, through q), ordered and moved back as LineCircleIntersect gives them.
+GeometryResult LineMeetsCentredCircle(const GeometryModel& model, const Point2& A, const Point2& b,
+                                      const Point2& centre, const Point2& q, std::array<Point2, 2>& out) {
   std::array<Point2, 2> points;
   const GeometryResult code =
       kernel::IntersectLineCircle2(kernel::Origin2, b, centre, kernel::Dist2(centre, q), points);
@@ -105,6 +104,27 @@ GeometryResult LineCircleIntersect(const GeometryModel& model, const Point2& A, 
   out[0] = FromCentred(model, A, points[0]);
   out[1] = FromCentred(model, A, points[1]);
   return code;
+}
+
+}  // namespace
+
+GeometryResult LineCircleIntersect(const GeometryModel& model, const Point2& A, const Point2& B,
+                                   const Point2& C, const Point2& Q, std::array<Point2, 2>& out) {
+  const Point2 q = ToCentred(model, A, Q);
+  Point2 centre;
+  CircleModelCentre(kCentredDisk, ToCentred(model, A, C), q, centre);
+  return LineMeetsCentredCircle(model, A, ToCentred(model, A, B), centre, q, out);
+}
+
+GeometryResult LineDrawnCircleIntersect(const GeometryModel& model, const Point2& A, const Point2& B,
+                                        const Point2& X, const Point2& Q, std::array<Point2, 2>& out) {
+  // The isometry that centres A takes the circle to the circle through the images of three of its
+  // points.
+  std::array<Point2, 3> on = kernel::ThreePointsOnCircle2(X, Q);
+  for (Point2& p : on) p = ToCentred(model, A, p);
+  Point2 centre;
+  if (!kernel::Circumcenter2(on[0], on[1], on[2], centre)) return kNoSolution;
+  return LineMeetsCentredCircle(model, A, ToCentred(model, A, B), centre, on[0], out);
 }
 
 GeometryResult PerpendicularThrough(const GeometryModel& model, const Point2& A, const Point2& B,

@@ -38,6 +38,10 @@ bool LinesCoincide(const GeometryModel& model, const kernel::Point2& A, const ke
 GeometryResult LineCircleIntersect(const GeometryModel& model, const kernel::Point2& A,
                                    const kernel::Point2& B, const kernel::Point2& C, const kernel::Point2& Q,
                                    std::array<kernel::Point2, 2>& out);
+// The same for a circle of the plane of the drawing: Euclidean centre X, through Q.
+GeometryResult LineDrawnCircleIntersect(const GeometryModel& model, const kernel::Point2& A,
+                                        const kernel::Point2& B, const kernel::Point2& X,
+                                        const kernel::Point2& Q, std::array<kernel::Point2, 2>& out);
 
 // kPerpendicularThroughPoint: out is a second point of the perpendicular to AB through P, on the
 // left of the direction from A to B. kFootOfPerpendicular: out is the foot of the perpendicular

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/arc_sweep.h"
@@ -198,8 +199,8 @@ ObjectsAtClick FindCirclesAt(const FigureTables& tables, const GeometryModel& mo
       hit = CycleThroughPointsHit(tables, model, c, tolerance, p);
       fraction = 0;
     } else {
-      hit = model.Hyperbolic ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
-                             : CircleHit(centre, on, fraction, tolerance, p);
+      hit = IsHyperbolicCircle(tables, model, i) ? HyperbolicCircleHit(model, centre, on, fraction, tolerance, p)
+                                                 : CircleHit(centre, on, fraction, tolerance, p);
     }
     if (!hit) continue;
     found.parameter = fraction;

@@ -215,6 +215,7 @@ class StepEngine {
   // as existing, coordinates left to the caller; the label, or -1 when there is no room.
   int ClaimNewPoint(std::uint16_t tag, std::int16_t label);
   int RunOperation(const kernel::ConstructionRecord& step, std::string* out);
+  int Dispatch(const kernel::ConstructionRecord& step, std::string* out);
   // Runs the current step again as RedoStep does, from the tables as they stand.
   int RunAgain(const kernel::ConstructionRecord& step, std::string* out);
   // After a step rebuilt about its own points was put back onto them: what the step derived from

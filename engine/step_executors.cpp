@@ -4,6 +4,7 @@
 #include "engine/expr_compiler.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_engine.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 
 namespace engine {
@@ -38,9 +39,7 @@ kernel::Point2 StepExecutors::PlacePointOnCircle(const kernel::Point2& centre, c
                                                  kernel::Real radians) {
   // The disk's rotation about a point is a hyperbolic one: the Euclidean plane turns plainly.
   if (engine_ != nullptr && engine_->model.Hyperbolic) return RotatePoint(engine_->model, centre, on_circle, radians);
-  kernel::Point2 v = on_circle - centre;
-  kernel::Rotate2(v, radians);
-  return centre + v;
+  return kernel::TurnedAbout2(centre, on_circle, radians);
 }
 
 int StepExecutors::PlacePointOnSegment(int a, int b, int line, kernel::Real t, std::uint16_t tag) {
@@ -52,7 +51,10 @@ int StepExecutors::PlacePointOnSegment(int a, int b, int line, kernel::Real t, s
 
 int StepExecutors::PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag) {
   FigureTables& tables = engine_->tables;
-  const kernel::Point2 p = PlacePointOnCircle(tables.xy[centre], tables.xy[b], radians);
+  // A circle of the plane of the drawing turns plainly about its centre point, in any window.
+  const kernel::Point2 p = tables.InDrawingPlane(circle)
+                               ? kernel::TurnedAbout2(tables.xy[centre], tables.xy[b], radians)
+                               : PlacePointOnCircle(tables.xy[centre], tables.xy[b], radians);
   if (engine_->AddPoint(p, tag, -1) < 0) return kMsgNoMoreRoom;
   return AddPointToCircle(tables, tables.last_point, circle) ? 0 : kMsgCurveRefusesPoint;
 }

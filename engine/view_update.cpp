@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/circle_drawn.h"
 #include "kernel/vector2.h"
@@ -60,7 +61,7 @@ ViewUpdate UpdateView(const FigureTables& tables, const GeometryModel& model, co
       if (circle.points[0] >= kPointCapacity || circle.drawn == kernel::kCircleThroughListedPoints) continue;
       const Point2& on_circle = tables.xy[circle.points[0]];
       Point2 centre;
-      CircleModelCentre(model, tables.xy[circle.centre], on_circle, centre);
+      DrawnCircleCentre(tables, model, i, centre);
       extend_round(centre, kernel::Dist2(centre, on_circle));
     } else {
       extend_round(tables.xy[circle.centre], CircleRadius(tables, i));

@@ -1,6 +1,7 @@
 #include "kernel/plane_primitives.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "kernel/vector2.h"
 
@@ -60,6 +61,17 @@ Real SignedAngle2(const Point2& a, const Point2& v, const Point2& b) {
   Real angle = std::fabs(c) > NullTolerance ? std::atan(s / c) : Pi / 2;
   if (angle < 0) angle += Pi;
   return Cross2(u, w) < 0 ? -angle : angle;
+}
+
+Point2 TurnedAbout2(const Point2& centre, const Point2& p, Real angle) {
+  Point2 v = p - centre;
+  Rotate2(v, angle);
+  return centre + v;
+}
+
+std::array<Point2, 3> ThreePointsOnCircle2(const Point2& centre, const Point2& p) {
+  const Real third = 2 * std::numbers::pi_v<Real> / 3;
+  return {p, TurnedAbout2(centre, p, third), TurnedAbout2(centre, p, 2 * third)};
 }
 
 bool Circumcenter2(const Point2& a, const Point2& b, const Point2& c, Point2& centre) {

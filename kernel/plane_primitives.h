@@ -3,6 +3,7 @@
 // circumcentres, the point-in-triangle test and polygon measures. Degenerate input gives false
 // (or a neutral value), never a failure.
 
+#include <array>
 #include <span>
 
 #include "kernel/real.h"
@@ -26,6 +27,13 @@ Real SignedAngle2(const Point2& a, const Point2& v, const Point2& b);
 
 // The centre of the circle through A, B and C; false with (0, 0) for collinear points.
 bool Circumcenter2(const Point2& a, const Point2& b, const Point2& c, Point2& centre);
+
+// P turned about the centre by the angle (counter-clockwise positive).
+Point2 TurnedAbout2(const Point2& centre, const Point2& p, Real angle);
+
+// Three points of the circle about the centre through P, a third of a turn apart from P on: what
+// a map that takes circles to circles needs to find the image of one.
+std::array<Point2, 3> ThreePointsOnCircle2(const Point2& centre, const Point2& p);
 
 // P lies inside the triangle ABC: a point on edge AB or BC counts as inside, a point on edge CA
 // as outside, so of the vertices only B is inside. A triangle of zero area contains nothing.

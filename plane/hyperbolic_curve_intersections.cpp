@@ -1,19 +1,23 @@
 // The points where a line or a circle of the hyperbolic plane meets a hypercycle or a horocycle,
 // and where two such curves meet (kinds 171 to 177). Every one of these objects is carried in the
-// model by a Euclidean circle or straight line, so each pair meets where its carriers do; a point
-// counts where it lies in the model and on the drawn part of a line or arc. A failed step leaves
-// a placeholder for each of its two points, so later points keep their indices.
+// disk by a Euclidean circle or straight line, so each pair meets where its carriers do; a point
+// counts where it lies inside the disk and on the drawn part of a line or arc. The pair is met in
+// the disk whichever model the window shows, so the two points keep their order, and the figure
+// its indices, when the model is switched. A failed step leaves a placeholder for each of its two
+// points, so later points keep their indices.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/geometry_model.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/kernel_result.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_intersections.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/step_operands.h"
@@ -31,7 +35,6 @@ constexpr std::int16_t kWordLine = 216;
 constexpr std::int16_t kWordCircle = 201;
 constexpr std::int16_t kWordHypercycle = 701;
 constexpr std::int16_t kWordHorocycle = 702;
-constexpr Real kHalfPlaneFloor = static_cast<Real>(1e-16);
 // Closer to the disk's rim a computed point is an ideal point (where a hypercycle meets its base
 // line), not a point of the plane.
 constexpr Real kDiskRim = 1 - static_cast<Real>(1e-13);
@@ -57,10 +60,48 @@ struct CurveOperand {
 
 bool InRange(int i, int last) { return i >= 0 && i <= last; }
 
+// A Euclidean circle of the model as it lies in the disk: the circle through the images of three
+// of its points, or the straight line through two of them when the three fall in line.
+Carrier CircleInDisk(const engine::GeometryModel& model, const Point2& centre, const Point2& through) {
+  std::array<Point2, 3> on = kernel::ThreePointsOnCircle2(centre, through);
+  for (Point2& p : on) p = engine::DiskFromStored(model, p);
+  Carrier carrier;
+  Point2 disk;
+  if (kernel::Circumcenter2(on[0], on[1], on[2], disk)) {
+    carrier.a = disk;
+    carrier.b = on[0];
+  } else {
+    carrier.straight = true;
+    carrier.a = on[0];
+    carrier.b = on[1];
+  }
+  return carrier;
+}
+
+// The carrier in the disk of a hypercycle whose ideal ends and one point are given in the disk: the
+// circle through the three, or the chord between the ends.
+Carrier HypercycleCarrier(const Point2& end0, const Point2& end1, const Point2& point) {
+  Carrier carrier;
+  Point2 centre;
+  if (kernel::Circumcenter2(end0, point, end1, centre)) {
+    carrier.a = centre;
+    carrier.b = point;
+  } else {
+    carrier.straight = true;
+    carrier.bounded = true;
+    carrier.a = end0;
+    carrier.b = end1;
+  }
+  return carrier;
+}
+
+// The object and its carrier in the disk. In the disk the carrier is the one its record keeps; in
+// the half-plane it is rebuilt in the disk from the object's points as the disk builds it.
 CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryModel& model, Curve curve, int i) {
   CurveOperand c;
   c.curve = curve;
   c.index = i;
+  auto disk = [&](const Point2& p) { return engine::DiskFromStored(model, p); };
   switch (curve) {
     case Curve::kLine: {
       if (!LineExists(t, i) || t.lines[i].points.count < 1) return c;
@@ -68,11 +109,22 @@ CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryMode
       const int first = list.entries[0];
       const int last = list.entries[list.count - 1];
       if (!t.PointExists(first) || !t.PointExists(last)) return c;
+      c.defining = {first, last};
+      if (model.HalfPlane) {
+        engine::GeodesicEnds ends{};
+        bool straight = false;
+        const Point2 a = disk(t.xy[first]);
+        const Point2 b = disk(t.xy[last]);
+        if (engine::DiskGeodesic(a, b, ends, straight) != engine::kGeometryOk) return c;
+        c.carrier.straight = straight;
+        c.carrier.a = straight ? a : ends[2];
+        c.carrier.b = straight ? b : a;
+        break;
+      }
       const kernel::HypCurveRecord& side = t.line_sides[i];
       c.carrier.straight = side.shape != 0;
       c.carrier.a = c.carrier.straight ? t.xy[first] : side.points[2];
       c.carrier.b = c.carrier.straight ? t.xy[last] : t.xy[first];
-      c.defining = {first, last};
       break;
     }
     case Curve::kCircle: {
@@ -80,8 +132,12 @@ CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryMode
       const int centre = t.circles[i].centre;
       const int on = t.circles[i].points[0];
       if (!t.PointExists(centre) || !t.PointExists(on)) return c;
-      engine::CircleModelCentre(model, t.xy[centre], t.xy[on], c.carrier.a);
-      c.carrier.b = t.xy[on];
+      if (t.InDrawingPlane(i)) {
+        c.carrier = CircleInDisk(model, t.xy[centre], t.xy[on]);
+      } else {
+        c.carrier.b = disk(t.xy[on]);
+        engine::CircleModelCentre(engine::kPoincareDisk, disk(t.xy[centre]), c.carrier.b, c.carrier.a);
+      }
       c.defining = {centre, on};
       break;
     }
@@ -95,10 +151,14 @@ CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryMode
       const bool withBase = base <= engine::kLastLineLimit;
       if (!t.PointExists(point) || (withBase && (!LineExists(t, base) || t.lines[base].points.count < 1)))
         return c;
-      c.carrier.straight = h.shape != 0;
-      c.carrier.bounded = c.carrier.straight;
-      c.carrier.a = c.carrier.straight ? h.points[0] : h.points[2];
-      c.carrier.b = c.carrier.straight ? h.points[1] : t.xy[point];
+      if (model.HalfPlane) {
+        c.carrier = HypercycleCarrier(disk(h.points[0]), disk(h.points[1]), disk(t.xy[point]));
+      } else {
+        c.carrier.straight = h.shape != 0;
+        c.carrier.bounded = c.carrier.straight;
+        c.carrier.a = c.carrier.straight ? h.points[0] : h.points[2];
+        c.carrier.b = c.carrier.straight ? h.points[1] : t.xy[point];
+      }
       c.defining = {point};
       if (withBase) {
         const kernel::IndexList& list = t.lines[base].points;
@@ -109,8 +169,12 @@ CurveOperand ReadCurve(const engine::FigureTables& t, const engine::GeometryMode
     case Curve::kHorocycle: {
       if (!InRange(i, t.last_horocycle) || !t.horocycle_points[i].exists) return c;
       const kernel::HypCurveRecord& h = t.horocycles[i];
-      c.carrier.a = h.points[1];
-      c.carrier.b = h.points[0];
+      if (model.HalfPlane) {
+        c.carrier = CircleInDisk(model, h.points[1], h.points[0]);
+      } else {
+        c.carrier.a = h.points[1];
+        c.carrier.b = h.points[0];
+      }
       c.defining = {h.owner, h.index1, h.index2};
       break;
     }
@@ -151,8 +215,7 @@ Meeting Meet(const Carrier& first, const Carrier& second, std::array<Point2, 2>&
   return Meeting::kTouch;
 }
 
-bool InModel(const engine::GeometryModel& model, const Point2& p) {
-  if (model.HalfPlane) return p.y >= kHalfPlaneFloor;
+bool InsideDisk(const Point2& p) {
   return p.x * p.x + p.y * p.y < kDiskRim * kDiskRim;
 }
 
@@ -198,9 +261,11 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
   if (!model().Hyperbolic || !objects[0].usable || !objects[1].usable) {
     return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   }
-  std::array<Point2, 2> found{};
-  const Meeting meeting = Meet(objects[0].carrier, objects[1].carrier, found);
+  std::array<Point2, 2> inDisk{};
+  const Meeting meeting = Meet(objects[0].carrier, objects[1].carrier, inDisk);
   if (meeting == Meeting::kNone) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
+  const std::array<Point2, 2> found{engine::StoredFromDisk(model(), inDisk[0]),
+                                    engine::StoredFromDisk(model(), inDisk[1])};
 
   // A point counts inside the model and on the drawn part of a line or an arc.
   auto onDrawnParts = [&](const Point2& p) {
@@ -220,7 +285,7 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
 
   std::array<bool, 2> usable{};
   for (int i = 0; i < 2; ++i) {
-    usable[i] = (i == 0 || meeting == Meeting::kCross) && InModel(model(), found[i]) && onDrawnParts(found[i]);
+    usable[i] = (i == 0 || meeting == Meeting::kCross) && InsideDisk(inDisk[i]) && onDrawnParts(found[i]);
   }
   // Carriers that meet only outside the model (or off the drawn parts) have no point in common.
   if (!usable[0] && !usable[1]) return engine::FailStep(e, two, engine::kMsgCouldNotFind);

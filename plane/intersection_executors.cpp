@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
@@ -196,7 +197,7 @@ bool TGeomC2Win::PointOnCircleArc(int circle, const Point2& p) const {
   const Point2& centre = t.xy[r.centre];
   const Point2& first = t.xy[r.points[0]];
   Real a = 0;
-  if (model().Hyperbolic) {
+  if (engine::IsHyperbolicCircle(t, model(), circle)) {
     a = engine::AngleAt(model(), first, centre, p);
   } else {
     const Point2 u = first - centre;
@@ -271,6 +272,9 @@ bool LineMeetsCircle(const TGeomC2Win& w, const StepLine& line, int centre, int 
   if (!w.model().Hyperbolic) {
     const Real radius = kernel::Dist2(t.xy[centre], t.xy[onCircle]);
     met = kernel::IntersectLineCircle2(line.a, line.b, t.xy[centre], radius, found) != kernel::kNoPoint;
+  } else if (t.InDrawingPlane(circle)) {
+    met = engine::LineDrawnCircleIntersect(w.model(), line.a, line.b, t.xy[centre], t.xy[onCircle], found) !=
+          engine::kNoSolution;
   } else {
     met = engine::LineCircleIntersect(w.model(), line.a, line.b, t.xy[centre], t.xy[onCircle], found) !=
           engine::kNoSolution;
@@ -435,11 +439,9 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
 
   std::array<Point2, 4> q{};
   for (int i = 0; i < 4; ++i) q[i] = t.xy[points[i]];
-  if (model().Hyperbolic) {
-    // Each circle as drawn: its Euclidean centre in the model, through the same point.
-    engine::CircleModelCentre(model(), t.xy[points[0]], t.xy[points[1]], q[0]);
-    engine::CircleModelCentre(model(), t.xy[points[2]], t.xy[points[3]], q[2]);
-  }
+  // Each circle as drawn: its Euclidean centre in the model, through the same point.
+  engine::DrawnCircleCentre(t, model(), c1, q[0]);
+  engine::DrawnCircleCentre(t, model(), c2, q[2]);
   std::array<Point2, 2> found{};
   const int code = kernel::IntersectCircles2(q[0], q[1], q[2], q[3], found);
   if (code == kernel::kCirclesApart) return engine::FailStep(e, two, engine::kMsgCouldNotFind);

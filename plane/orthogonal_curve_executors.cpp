@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/curve_tables.h"
+#include "engine/drawn_circles.h"
 #include "engine/orthogonal_arc.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
@@ -58,7 +59,12 @@ int TGeomC2Win::DoOrthogonalArc(std::string* out) {
     if (!e.tables.PointExists(p)) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   }
   if (const int code = engine::CheckRoom(e.tables, creates); code != 0) return engine::FailStep(e, creates, code);
-  const Point2 pc = e.tables.xy[c];
+  // The arc is made in the plane of the drawing, at right angles to the circle as it is drawn (about
+  // its Euclidean centre in a hyperbolic window); its own centre point is the Euclidean centre it
+  // is drawn about.
+  Point2 pc;
+  if (!engine::DrawnCircleCentre(e.tables, e.model, k, pc))
+    return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   const Point2 pr = e.tables.xy[r];
   const Point2 pu = e.tables.xy[u];
   const Point2 pv = e.tables.xy[v];

@@ -207,7 +207,7 @@ void TGeomCWin::DrawCircleRecord(view::FigurePainter& painter, int i) {
     return;
   }
   engine::DrawnArc arc;
-  if (!engine::ArcAsDrawn(model(), circle, t.xy[circle.centre], first, arc)) return;
+  if (!engine::CircleArcAsDrawn(t, model(), i, arc)) return;
   painter.SetBrush({});
   const Real radius = kernel::Dist2(first, arc.centre);
   // A rim that nowhere crosses the view draws nothing: it is not handed to the painter at all.

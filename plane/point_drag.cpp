@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
@@ -93,12 +94,15 @@ bool TGeomDWin::DragPointOnCircle(int i, int circle, const Point2& q, bool moved
   const int centre = t.attrs[i].words[2];
   const int reference = t.attrs[i].words[3];
   if (!t.PointExists(centre) || !t.PointExists(reference)) return false;
-  const Real angle = model().Hyperbolic ? engine::AngleAt(model(), t.xy[reference], t.xy[centre], q)
-                                        : kernel::SignedAngle2(t.xy[reference], t.xy[centre], q);
+  const Real angle = engine::IsHyperbolicCircle(t, model(), circle)
+                         ? engine::AngleAt(model(), t.xy[reference], t.xy[centre], q)
+                         : kernel::SignedAngle2(t.xy[reference], t.xy[centre], q);
   const Real u = ArcFraction(angle * kDegreesPerRadian, record.arc_angle);
   if (!(autoExtend || record.full_circle || (u >= 0 && u <= 1))) return false;
   t.attrs[i].value = u;
-  t.xy[i] = PlacePointOnCircle(t.xy[centre], t.xy[reference], (kernel::Pi / 180) * record.arc_angle * u);
+  const Real turn = (kernel::Pi / 180) * record.arc_angle * u;
+  t.xy[i] = t.InDrawingPlane(circle) ? kernel::TurnedAbout2(t.xy[centre], t.xy[reference], turn)
+                                     : PlacePointOnCircle(t.xy[centre], t.xy[reference], turn);
   return true;
 }
 

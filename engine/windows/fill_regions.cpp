@@ -72,7 +72,7 @@ void TGeom10Win::DrawGeometryModel(view::FigurePainter& painter, const kernel::F
   // The sector of the arc as it is drawn, so that the fill and the outline sit on the same part.
   const Point2& p = t.xy[circle.points[0]];
   DrawnArc arc;
-  if (!ArcAsDrawn(model(), circle, t.xy[circle.centre], p, arc)) return;
+  if (!CircleArcAsDrawn(t, model(), i, arc)) return;
   FillEllipseShape(painter, arc.centre, p, arc.sweep * kDegreesPerRadian, record.style, record.word214);
 }
 

@@ -213,6 +213,67 @@ TEST_F(HyperbolicModels, TheModelSwitchCarriesEveryPointAndKeepsEveryMeasure) {
   }
 }
 
+// A triangle's excircle that is a hypercycle, a point on AB, the equidistant curve of AB through
+// I, a point K on the excircle, and where the segment AI crosses the excircle (L), joined to B.
+// Where A stands
+// decides whether the disk carries AI on a straight line or on a circle, while the half-plane
+// always carries it on a circle.
+Figure ExcircleCrossing(Point2 a) {
+  return {"an excircle crossed by a segment",
+          [a](PlaneWindow& w) {
+            w.FreePoint(a.x, a.y);
+            w.FreePoint(0.2219L, 0.00166L);
+            w.FreePoint(0, 0.76L);
+            Segments(w, {{0, 1}, {1, 2}, {2, 0}});
+            ASSERT_EQ(w.Step(134, {0, 1, 2, 0, 1, 2, 0, 0, 0}), 0);
+            ASSERT_EQ(w.tables().last_hypercycle, 0);
+            w.FreePoint(0.377L, 0.078L);
+            w.FreePoint(0.682L, 0.688L);
+            w.tables().attrs[w.tables().last_point + 1].value = 0.55L;
+            ASSERT_EQ(w.Step(201, {0, 1, 0}), 0);
+            std::string lineText = "AB";
+            std::string pointText = "I";
+            ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
+            w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
+            ASSERT_EQ(w.Step(207, {0}), 0);
+            Segments(w, {{0, 8}});
+            ASSERT_EQ(w.NewCurveIntersection(171, w.tables().last_line, 0), 0);
+            ASSERT_EQ(w.tables().last_point, 12);
+            // One of the step's two places holds L; the crossing beyond I keeps the other.
+            const int l = w.tables().PointExists(11) ? 11 : 12;
+            ASSERT_TRUE(w.tables().PointExists(l));
+            Segments(w, {{l, 1}});
+          },
+          {"{0}{1}{8}", "{8}{10}", "{9}{10}"}};
+}
+
+std::vector<bool> LinesThatExist(PlaneWindow& w) {
+  std::vector<bool> lines;
+  for (int i = 0; i <= w.tables().last_line; ++i) lines.push_back(w.tables().lines[i].exists != 0);
+  return lines;
+}
+
+TEST_F(HyperbolicModels, ACrossingOfAHypercycleKeepsItsPlaceInBothModels) {
+  for (const Point2 a : {Point2{0, 0}, Point2{0, 0.00166L}, Point2{-0.002L, 0}, Point2{0.002L, 0.004L}}) {
+    SCOPED_TRACE(testing::Message() << "A at (" << static_cast<double>(a.x) << ", "
+                                    << static_cast<double>(a.y) << ")");
+    const Figure figure = ExcircleCrossing(a);
+    PlaneWindow w(1);
+    figure.build(w);
+    if (HasFatalFailure()) return;
+    const Shown disk = Show(w, figure);
+    const std::vector<bool> lines = LinesThatExist(w);
+    ASSERT_EQ(std::count(lines.begin(), lines.end(), true), static_cast<long>(lines.size()));
+    w.ToggleHalfPlane();
+    ExpectSameFigure(Show(w, figure), disk, "in the half-plane");
+    EXPECT_EQ(LinesThatExist(w), lines) << "in the half-plane";
+    w.ToggleHalfPlane();
+    ExpectSameFigure(Show(w, figure), disk, "back in the disk");
+    EXPECT_EQ(LinesThatExist(w), lines) << "back in the disk";
+    w.Destroy();
+  }
+}
+
 TEST_F(HyperbolicModels, ATypedPointGoesWhereTheCayleyMapTakesIt) {
   PlaneWindow w(1);
   ASSERT_TRUE(TypedPoint(w, "0.5", "0.2"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/curve_tables.h"
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
@@ -201,6 +202,52 @@ TEST_P(HyperbolicLineSteps, PerpendicularAndCommonPerpendicularMeetAtRightAngles
   const int f2 = w.tables().last_point;
   EXPECT_REAL_NEAR(std::fabs(engine::AngleAt(m, w.tables().xy[a], w.tables().xy[f1], w.tables().xy[f2])),
                    std::acos(-1.0L) / 2, 1e-9L);
+}
+
+// The arc through C and D at right angles to the circle about A through B, as that circle is
+// drawn: the arc is a circle of the drawing, drawn, hit and met about its own centre point.
+TEST_P(HyperbolicLineSteps, AnArcAtRightAnglesToACircleIsMadeOnTheCircleAsDrawn) {
+  PlaneWindow w(1);
+  UseModel(w);
+  const engine::FigureTables& t = w.tables();
+  const int a = Point(w, {0.3L, 0});
+  const int b = Point(w, {0.3L, 0.4L});
+  ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  const int circle = t.last_circle;
+  const int c = Point(w, {0.25L, 0.1L});
+  const int d = Point(w, {0.4L, -0.1L});
+  ASSERT_EQ(w.Step(118, {circle, c, d}), 0);
+  const kernel::CircleRecord& arc = t.circles[t.last_circle];
+  ASSERT_EQ(arc.centre, t.last_point - 2);
+  Point2 drawn;
+  ASSERT_TRUE(engine::CircleModelCentre(w.stepEngine.model, t.xy[a], t.xy[b], drawn));
+  const Real r = kernel::Dist2(drawn, t.xy[b]);
+  const Point2 x = t.xy[arc.centre];
+  Point2 drawnArc;
+  ASSERT_TRUE(engine::DrawnCircleCentre(t, w.stepEngine.model, t.last_circle, drawnArc));
+  EXPECT_POINT_NEAR(drawnArc, x, kTight);
+  const Real h = kernel::Dist2(x, t.xy[arc.points[0]]);
+  for (const int p : {c, d, static_cast<int>(arc.points[1])}) {
+    EXPECT_REAL_NEAR(kernel::Dist2(x, t.xy[p]), h, 1e-12L) << p;
+  }
+  for (const int end : {arc.points[0], arc.points[1]})
+    EXPECT_REAL_NEAR(kernel::Dist2(drawn, t.xy[end]), r, 1e-12L);
+  // At right angles where they meet: the radii to an end are perpendicular.
+  EXPECT_REAL_NEAR(kernel::Dist2(x, drawn) * kernel::Dist2(x, drawn), r * r + h * h, 1e-11L);
+  // The part of that circle inside the drawn circle is drawn: C and D lie on it, and a click there
+  // finds it.
+  for (const int p : {c, d}) {
+    EXPECT_TRUE(w.PointOnCircleArc(t.last_circle, t.xy[p])) << p;
+    const engine::ObjectsAtClick found = w.FindCirclesAt(t.xy[p]);
+    EXPECT_TRUE(found.first == t.last_circle || found.second == t.last_circle) << p;
+  }
+  EXPECT_LT(std::fabs(arc.arc_angle), 180);
+  // A point put on the arc halfway along it stays on it, inside the drawn circle.
+  const int made = t.last_circle;
+  w.tables().attrs[t.last_point + 1].value = 0.5L;
+  ASSERT_EQ(w.Step(202, {arc.centre, arc.points[0], made}), 0);
+  EXPECT_REAL_NEAR(kernel::Dist2(x, t.xy[t.last_point]), h, 1e-12L);
+  EXPECT_LT(kernel::Dist2(drawn, t.xy[t.last_point]), r);
 }
 
 TEST_P(HyperbolicLineSteps, LimitingParallelsHeadForTheLinesEnds) {

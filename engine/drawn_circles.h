@@ -1,0 +1,19 @@
+#pragma once
+// Where a circle of the figure is drawn: a circle of the hyperbolic plane about the model centre
+// of its hyperbolic centre, every other circle about its centre point as it stands.
+
+#include "engine/figure_tables.h"
+#include "engine/geometry_model.h"
+#include "kernel/vector2.h"
+
+namespace engine {
+
+// Whether circle i is a circle of the hyperbolic plane, its centre point its hyperbolic centre.
+bool IsHyperbolicCircle(const FigureTables& tables, const GeometryModel& model, int circle);
+
+// The Euclidean centre circle i is drawn about, through its first listed point. False (out = the
+// centre point) for a hyperbolic circle of no size.
+bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle,
+                       kernel::Point2& out);
+
+}  // namespace engine
