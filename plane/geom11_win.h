@@ -297,6 +297,8 @@ class TGeom11Win : public engine::TGeom10Win {
   TransformSettings transform;
   // The image of each point under the last transformation run.
   TransformImages transformImages;
+  // The points the transformation dialogs offer to move: every existing point, as "first-last".
+  virtual std::string OfferedTransformObjects() const;
   // Transf > Rotate and Dilate: the rotation-dilation dialog with the remembered angle and factor
   // 1.0, or with the angle 0.0 and the remembered factor.
   virtual void Rotate();
