@@ -117,11 +117,7 @@ void TGeom11Win::RefreshDialogLists() {
 
 void TGeom11Win::SetupMenuChecks(bool redraw) {
   TGeom10Win::SetupMenuChecks(redraw);
-  // Steps, Undo and Redo change the objects the dialogs list.
-  for (TStepDlg* dialog : stepDialogs_) {
-    dialog->RefreshLists();
-    dialog->RefreshButtons();
-  }
+  for (TStepDlg* dialog : stepDialogs_) dialog->RefreshButtons();
   CheckMenu(kCmdSaveLabels, history().save_labels != 0);
   CheckMenu(kCmdAttributeCopy, transform.attributeCopy != 0);
   CheckMenu(kCmdFillCopy, transform.fillCopy != 0);

@@ -365,8 +365,8 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
   window_.DropTrailOfVanishedPoints();
   window_.wing.pictureValid = 0;
   window_.Invalidate(false);
-  window_.RefreshDialogLists();
   window_.DrawGraphs();
+  // Every open list follows the figure, once.
   window_.FigureChanged();
 }
 
