@@ -3,7 +3,8 @@
 // runs, the replay of the target's history and the view following it. The attachment is timed onto
 // a target whose Edit > Highlights > Circle attributes is open and onto one where it was never
 // opened: the open list follows the figure once, when the whole block is in, so the goal is at most
-// 1.2 times the attachment onto the target whose list was never opened ("xNeverOpened").
+// 1.2 times the attachment onto the target whose list was never opened ("xNeverOpened"), as is
+// the attachment onto a target where it was opened and closed again.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "platform/application.h"
 #include "platform/scripted_responder.h"
 #include "plane/geom2_win.h"
+#include "plane/object_dialogs.h"
 #include "shell/child_windows.h"
 
 namespace {
@@ -76,13 +78,20 @@ Windows MakePair(bool listOpen) {
   return w;
 }
 
-Windows& Pair(bool listOpen) {
-  static std::array<Windows, 2> pairs = [] {
+// Which target: one whose Circle attributes was never opened, one where it is open, one where it
+// was opened and closed.
+enum class CircleList { kNeverOpened, kOpen, kClosed };
+
+Windows& Pair(CircleList list) {
+  static std::array<Windows, 3> pairs = [] {
     bench::EnsureApplication();
     shell::ChildWindows().fill(0);
-    return std::array<Windows, 2>{MakePair(false), MakePair(true)};
+    std::array<Windows, 3> made{MakePair(false), MakePair(true), MakePair(true)};
+    made[static_cast<std::size_t>(CircleList::kClosed)].target->circleAttributeDialog()->Hide();
+    platform::Application::ProcessPendingEvents();
+    return made;
   }();
-  return pairs[listOpen ? 1 : 0];
+  return pairs[static_cast<std::size_t>(list)];
 }
 
 int Attach(Windows& w) {
@@ -118,7 +127,7 @@ double TimeAttachments(benchmark::State& state, Windows& w, Body&& attach) {
 }
 
 void BM_AttachCirclesListNeverOpened(benchmark::State& state) {
-  Windows& w = Pair(false);
+  Windows& w = Pair(CircleList::kNeverOpened);
   const double seconds = TimeAttachments(state, w, [&w] { return Attach(w); });
   bench::FloorSeconds()["never opened"] = seconds;
   state.counters["ms"] = 1e3 * seconds;
@@ -126,10 +135,17 @@ void BM_AttachCirclesListNeverOpened(benchmark::State& state) {
 BENCHMARK(BM_AttachCirclesListNeverOpened)->Unit(benchmark::kMillisecond);
 
 void BM_AttachCirclesCircleAttributesOpen(benchmark::State& state) {
-  Windows& w = Pair(true);
+  Windows& w = Pair(CircleList::kOpen);
   state.counters["ms"] = 1e3 * TimeAttachments(state, w, [&w] { return Attach(w); });
   bench::CompareWith(state, "never opened", "xNeverOpened");
 }
 BENCHMARK(BM_AttachCirclesCircleAttributesOpen)->Unit(benchmark::kMillisecond);
+
+void BM_AttachCirclesCircleAttributesClosed(benchmark::State& state) {
+  Windows& w = Pair(CircleList::kClosed);
+  state.counters["ms"] = 1e3 * TimeAttachments(state, w, [&w] { return Attach(w); });
+  bench::CompareWith(state, "never opened", "xNeverOpened");
+}
+BENCHMARK(BM_AttachCirclesCircleAttributesClosed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -112,7 +112,10 @@ void TGeom11Win::ShowPenDialog(bool any, std::unique_ptr<Dialog>& dialog) {
 void TGeom11Win::RemoveStepDialog(TStepDlg* dialog) { std::erase(stepDialogs_, dialog); }
 
 void TGeom11Win::RefreshDialogLists() {
-  for (TStepDlg* dialog : stepDialogs_) dialog->RefreshLists();
+  // A hidden dialog fills its lists when it is shown again (ShowStepDialog).
+  for (TStepDlg* dialog : stepDialogs_) {
+    if (dialog->IsVisible()) dialog->RefreshLists();
+  }
 }
 
 void TGeom11Win::SetupMenuChecks(bool redraw) {

@@ -213,6 +213,7 @@ TEST_F(AttachImportTest, TheOpenStepDialogsFollowTheAttachmentOncePerCommand) {
     void RefreshLists() override { ++refills; }
     int refills = 0;
   } counting(target.get(), "CIRCATT");
+  counting.Show();
   ASSERT_EQ(target->Step(kCircle, {0, 1}), 0);
   ASSERT_TRUE(target->DispatchCommand(786));  // Edit > Highlights > Circle attributes
   plane::TCircAttrDlg* circles = target->circleAttributeDialog();
