@@ -231,7 +231,8 @@ int TGeomDWin::AttachImport(bool mouse) {
     }
   }
   target->EndCurveMarks();
-  target->RefreshConicDialog();
+  // The target's lists follow when the hold ends.
+  target->FigureChanged();
   target->Update(true);
   target->wing.pictureValid = 0;
   target->Invalidate(false);

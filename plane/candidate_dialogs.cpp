@@ -68,7 +68,7 @@ void TNonLinDlg::ShowCandidates() {
     const int id = k == 0 ? kCandidateList : kSecondCandidateList;
     ListSetHorizontalExtent(id, kListExtent);
     SetItemFont(id, font);
-    owner_->ElementText(*this, id, elementKind);
+    owner_->ShowElementRows(*this, rows_[static_cast<std::size_t>(k)], elementKind);
   }
   RefreshButtons();
 }

@@ -4,10 +4,12 @@
 // tangents from a point, and Soddy circles. Each hands the choice to a step creator of its window
 // and offers Undo while the history's last step is of the kind it makes.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "plane/step_dlg.h"
+#include "shell/list_rows.h"
 
 namespace plane {
 
@@ -51,6 +53,9 @@ class TNonLinDlg : public TStepDlg {
   int ActionButton() const;
 
   const int lists_;
+
+ private:
+  std::array<shell::ListRows, 2> rows_{shell::ListRows{kCandidateList}, shell::ListRows{kSecondCandidateList}};
 };
 
 // Edit > Delete > Circle.

@@ -38,6 +38,10 @@ bool TGeomEWin::ShowToolDialog(int command) {
 void TGeomEWin::RefreshDialogLists() {
   TGeomDWin::RefreshDialogLists();
   FillListChanged();
+  RefreshConicLists();
+}
+
+void TGeomEWin::RefreshConicLists() {
   if (conic2Dialog) conic2Dialog->FillList();
   if (conic3Dialog) conic3Dialog->FillList();
   if (conic5Dialog) conic5Dialog->FillList();

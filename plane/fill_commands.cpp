@@ -28,6 +28,7 @@ void TGeomEWin::FillListChanged() {
 void TGeomEWin::FollowFigure() {
   TGeomDWin::FollowFigure();
   FillListChanged();
+  RefreshConicLists();
 }
 
 bool TGeomEWin::FillCommand(int id) {

@@ -202,7 +202,7 @@ class TGeom11Win : public engine::TGeom10Win {
   // The graph follows the figure: its cursor, its range when its horizontal measurement is a
   // slider, and its picture.
   void DrawGraphs() override;
-  // The graph window's measurements follow the figure's.
+  // The graph window's measurements and the step dialogs' lists follow the figure.
   void FollowFigure() override;
   // The graph window's caption follows the figure's file name.
   void RetitleGraphWindow();
@@ -233,6 +233,8 @@ class TGeom11Win : public engine::TGeom10Win {
   void AddStepDialog(TStepDlg* dialog) { stepDialogs_.push_back(dialog); }
   void RemoveStepDialog(TStepDlg* dialog);
   void RefreshDialogLists() override;
+  // The dialogs' buttons follow the history at every menu check; their lists follow the figure
+  // once per command that changed it (FollowFigure).
   void SetupMenuChecks(bool redraw) override;
   // Edit > Labels > Dot mode (-1 no markers, 0 each point's own, 1 to 4 every point's) and Letters
   // (-1 none, 0 the shown ones, 1 all): the next mode; Dot mode passes over a mode that would mark
@@ -297,6 +299,8 @@ class TGeom11Win : public engine::TGeom10Win {
   TransformSettings transform;
   // The image of each point under the last transformation run.
   TransformImages transformImages;
+  // The points the transformation dialogs offer to move: every existing point, as "first-last".
+  virtual std::string OfferedTransformObjects() const;
   // Transf > Rotate and Dilate: the rotation-dilation dialog with the remembered angle and factor
   // 1.0, or with the angle 0.0 and the remembered factor.
   virtual void Rotate();

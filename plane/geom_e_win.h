@@ -206,6 +206,8 @@ class TGeomEWin : public TGeomDWin {
   // The conic dialogs fill their lists again; their buttons follow the history.
   void RefreshDialogLists() override;
   void SetupMenuChecks(bool redraw) override;
+  // The conic dialogs and the Poincaré dialog fill their lists again.
+  void RefreshConicLists();
   std::unique_ptr<TConic2Dlg> conic2Dialog;
   std::unique_ptr<TConic3Dlg> conic3Dialog;
   std::unique_ptr<TConic5Dlg> conic5Dialog;

@@ -95,6 +95,8 @@ void TGeom11Win::DrawGraphs() {
 void TGeom11Win::FollowFigure() {
   TGeom10Win::FollowFigure();
   if (graphWindow_ != nullptr && !graphWindow_->IsDestroyed()) graphWindow_->FollowMeasurements();
+  // The lists of this layer only: the layers above follow with their own.
+  TGeom11Win::RefreshDialogLists();
 }
 
 void TGeom11Win::CollectGraphBlock(engine::PlotSettingsPiece& plot) {

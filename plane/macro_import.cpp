@@ -81,6 +81,8 @@ int TMacWin::AskAttachInputs(bool mouse) {
 int TMacWin::UndoAttach() {
   if (linkedParent == nullptr) return engine::kMsgNothingToDo;
   TMacWin& target = *linkedParent;
+  // The target's lists follow once, when the attachment is gone.
+  const ListsHold hold(target);
   // The fills and conics the attachment brought belong to its steps and go with them.
   if (const int result = target.UndoImport(); result != 0) return result;
   AfterTargetChange(target);

@@ -112,16 +112,15 @@ void TGeom11Win::ShowPenDialog(bool any, std::unique_ptr<Dialog>& dialog) {
 void TGeom11Win::RemoveStepDialog(TStepDlg* dialog) { std::erase(stepDialogs_, dialog); }
 
 void TGeom11Win::RefreshDialogLists() {
-  for (TStepDlg* dialog : stepDialogs_) dialog->RefreshLists();
+  // A hidden dialog fills its lists when it is shown again (ShowStepDialog).
+  for (TStepDlg* dialog : stepDialogs_) {
+    if (dialog->IsVisible()) dialog->RefreshLists();
+  }
 }
 
 void TGeom11Win::SetupMenuChecks(bool redraw) {
   TGeom10Win::SetupMenuChecks(redraw);
-  // Steps, Undo and Redo change the objects the dialogs list.
-  for (TStepDlg* dialog : stepDialogs_) {
-    dialog->RefreshLists();
-    dialog->RefreshButtons();
-  }
+  for (TStepDlg* dialog : stepDialogs_) dialog->RefreshButtons();
   CheckMenu(kCmdSaveLabels, history().save_labels != 0);
   CheckMenu(kCmdAttributeCopy, transform.attributeCopy != 0);
   CheckMenu(kCmdFillCopy, transform.fillCopy != 0);

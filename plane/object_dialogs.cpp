@@ -134,7 +134,8 @@ void TCircAttrDlg::RefreshLists() {
   if (!IsCreated()) return;
   ListSetHorizontalExtent(kAttrCircles, kListExtent);
   SetItemFont(kAttrCircles, owner_->SlotFont(kLabelFontSlot));
-  owner_->ElementText(*this, kAttrCircles, 0);
+  // A list that shows the circles already keeps the user's choice.
+  if (!owner_->ShowElementRows(*this, circleRows_, 0)) return;
   // The newest circle is chosen, so that the pen set applies as it stands.
   const engine::FigureTables& t = owner_->tables();
   for (int c = std::min<int>(t.last_circle, ListCount(kAttrCircles) - 1); c >= 0; --c) {

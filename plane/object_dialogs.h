@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plane/step_dlg.h"
+#include "shell/list_rows.h"
 
 namespace plane {
 
@@ -48,6 +49,9 @@ class TCircAttrDlg : public TAttrDlg {
 
  protected:
   void SetupWindow() override;
+
+ private:
+  shell::ListRows circleRows_{kAttrCircles};
 };
 
 // Edit > Highlights > Line attributes: the lines between neighbours of a typed point list.

@@ -24,13 +24,13 @@ constexpr int kMsgTooManyLines = 117;
 constexpr std::int16_t kEnd = engine::kTemplateEnd;
 constexpr std::int16_t kWordTangentToCircle = 215;
 
-// 117 when the line table cannot take the lines, 116 when the point table cannot take the points
-// (the point table wins when both are full), else 0.
-int RoomForTangents(const engine::FigureTables& t, int points, int lines) {
-  int code = 0;
-  if (t.last_line + lines > engine::kLastLineLimit) code = kMsgTooManyLines;
-  if (t.last_point + points > engine::kLastPointLimit) code = kMsgOutOfLabels;
-  return code;
+// 116 when the point table cannot take the points, 117 when the line table cannot take the lines,
+// else 0.
+int NoRoomForPoints(const engine::FigureTables& t, int points) {
+  return t.last_point + points > engine::kLastPointLimit ? kMsgOutOfLabels : 0;
+}
+int NoRoomForLines(const engine::FigureTables& t, int lines) {
+  return t.last_line + lines > engine::kLastLineLimit ? kMsgTooManyLines : 0;
 }
 
 // The placeholders of what the step would have made, as far as the tables take them.
@@ -64,7 +64,10 @@ int TGeomC2Win::DoTangentToCircle(std::string* out) {
   if (!e.tables.AllPointsExist(3, step.operands) || !CircleExists(e.tables, k)) {
     return FailTangents(e, 2, 2, engine::kMsgCouldNotFind);
   }
-  if (const int code = RoomForTangents(e.tables, 2, 2); code != 0) return FailTangents(e, 2, 2, code);
+  // With both tables full the point table speaks.
+  int room = NoRoomForPoints(e.tables, 2);
+  if (room == 0) room = NoRoomForLines(e.tables, 2);
+  if (room != 0) return FailTangents(e, 2, 2, room);
   const engine::FigureTables& t = e.tables;
   std::array<Point2, 2> contact{};
   const int result = e.model.Hyperbolic
@@ -134,7 +137,10 @@ int TGeomC2Win::DoCommonTangents(std::string* out) {
       !CircleExists(t, k1) || !CircleExists(t, k2)) {
     return FailTangents(e, 4, 2, engine::kMsgCouldNotFind);
   }
-  if (const int code = RoomForTangents(t, 4, 2); code != 0) return FailTangents(e, 4, 2, code);
+  // With both tables full the line table speaks.
+  int room = NoRoomForLines(t, 2);
+  if (room == 0) room = NoRoomForPoints(t, 4);
+  if (room != 0) return FailTangents(e, 4, 2, room);
   const bool inner = step.flag != 0;
   std::array<Point2, 2> on1{};
   std::array<Point2, 2> on2{};

@@ -53,12 +53,6 @@ void UpperCase(std::string& text) {
   }
 }
 
-// The points a transformation offers to move: every existing point, as "first-last".
-std::string DefaultObjects(const engine::FigureTables& t) {
-  std::string text;
-  t.PointNameRange(text);
-  return text;
-}
 
 // The existing points the text names, at most n; their number.
 int ExistingPoints(const engine::FigureTables& t, std::string text, std::vector<std::uint16_t>& out, int n) {
@@ -105,6 +99,12 @@ bool TGeom11Win::TransformCommand(int id) {
   }
 }
 
+std::string TGeom11Win::OfferedTransformObjects() const {
+  std::string text;
+  tables().PointNameRange(text);
+  return text;
+}
+
 void TGeom11Win::Rotate() { RotateDilate("1.0", transform.angleText); }
 
 void TGeom11Win::Dilate() { RotateDilate(transform.factorText, "0.0"); }
@@ -115,7 +115,7 @@ int TGeom11Win::RotateDilate(std::string factorText, std::string angleText) {
   for (int i = t.last_point; i >= 0 && centre.empty(); --i) {
     if (t.PointExists(i)) t.GetPointName(i, centre);
   }
-  std::string objects = DefaultObjects(t);
+  std::string objects = OfferedTransformObjects();
   shell::TGenDlg dialog(this, "ROTDIL", kTransformTextLimit, &angleText, &centre, &factorText, &objects);
   if (dialog.Execute() != platform::IDOK) return -1;
   std::vector<std::uint16_t> found;
@@ -164,7 +164,7 @@ void TGeom11Win::Mirror() {
   if (!mirrorDialog_) {
     mirrorDialog_ = std::make_unique<engine::TDoUndoDlg>(this, "MIRRA", kReflectAction, kKindReflect,
                                                          engine::kDoUndoTextLimit,
-                                                         engine::DialogTexts{line, DefaultObjects(t), "", "", ""});
+                                                         engine::DialogTexts{line, OfferedTransformObjects(), "", "", ""});
   }
   mirrorDialog_->Show();
 }
@@ -177,7 +177,7 @@ int TGeom11Win::DoReflect(std::string& line, std::string& objects) {
 
 void TGeom11Win::Translate() {
   const engine::FigureTables& t = tables();
-  std::string objects = DefaultObjects(t);
+  std::string objects = OfferedTransformObjects();
   // With no point at all there is nothing to move.
   if (objects.empty()) return;
   std::string multiple = "1.0";
@@ -221,7 +221,7 @@ void TGeom11Win::GlideReflect() {
     Msg(engine::kMsgNothingToDo);
     return;
   }
-  std::string objects = DefaultObjects(t);
+  std::string objects = OfferedTransformObjects();
   std::string multiple = "1.0";
   if (!AskMultipleVectorObjects(this, model().Hyperbolic, "GLIDER", "HGLIDER", multiple, axis, objects)) return;
   if (const int code = GlideReflectStep(multiple, axis, objects); code > 0) Msg(code);
@@ -256,7 +256,7 @@ void TGeom11Win::Invert() {
     Msg(engine::kMsgNothingToDo);
     return;
   }
-  std::string objects = DefaultObjects(tables());
+  std::string objects = OfferedTransformObjects();
   shell::TGenDlg dialog(this, "INVBOX", kTransformTextLimit, &objects, &circle);
   if (dialog.Execute() != platform::IDOK) return;
   if (const int code = InvertStep(circle, objects); code > 0) Msg(code);

@@ -240,6 +240,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   const std::vector<int> sources = SelectedPoints(t);
   out.image_of.assign(engine::kPointCapacity, -1);
   out.images.clear();
+  out.last_point_before = t.last_point;
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
   BeginCurveSlots(e, out.curve_slots_before);
@@ -273,6 +274,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   const std::vector<int> sources = SelectedPoints(t);
   out.image_of.assign(engine::kPointCapacity, -1);
   out.images.clear();
+  out.last_point_before = t.last_point;
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
   BeginCurveSlots(e, out.curve_slots_before);
@@ -389,12 +391,15 @@ int FailTransform(engine::StepEngine& e, int code) {
 
 std::string ImageNames(const engine::FigureTables& t, const TransformImages& images, std::size_t limit) {
   std::string text;
-  for (std::size_t k = 0; k < images.images.size(); ++k) {
-    if (k == limit) {
+  std::vector<int> named;
+  for (const int image : images.images) {
+    if (image <= images.last_point_before || std::find(named.begin(), named.end(), image) != named.end()) continue;
+    if (named.size() == limit) {
       text += "...";
       break;
     }
-    t.AppendPointName(text, images.images[k]);
+    named.push_back(image);
+    t.AppendPointName(text, image);
   }
   return text;
 }

@@ -44,6 +44,8 @@ struct TransformImages {
   std::vector<int> image_of;
   // The images in the order of their sources.
   std::vector<int> images;
+  // The last point index before the images were made: the images past it are new points.
+  int last_point_before = -1;
   // How many points the step may add besides the images (an inversion's centres and the points
   // its image lines and circles need); set before the images are made.
   int extra_points = 0;
@@ -112,7 +114,8 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nul
 // made, so later steps keep their indices; a new step adds nothing. Returns code.
 int FailTransform(engine::StepEngine& e, int code);
 
-// The names of the images, at most limit of them, then "..." when some were left out.
+// The names of the new points among the images (an image that fell on a point already there is
+// not new), each once, at most limit of them, then "..." when some were left out.
 std::string ImageNames(const engine::FigureTables& t, const TransformImages& images, std::size_t limit);
 
 }  // namespace plane

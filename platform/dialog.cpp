@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/dialog_widget.h"
 #include "platform/modeless_dialogs.h"
@@ -934,9 +935,18 @@ int Dialog::ListAdd(int id, std::string_view text) {
 }
 
 void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
-  if (impl_->As<QListWidget>(id) != nullptr) {
-    ListClear(id);
-    for (const std::string& row : rows) ListAdd(id, row);
+  if (auto* list = impl_->As<QListWidget>(id)) {
+    QSignalBlocker blocker(list);
+    list->clear();
+    // Every row of a list that scrolls across takes the same size, measured once.
+    std::optional<QSize> hint;
+    if (const auto extent = impl_->extents.find(id); extent != impl_->extents.end())
+      hint = QSize(extent->second, list->fontMetrics().height() + 2);
+    for (const std::string& row : rows) {
+      auto* item = new QListWidgetItem(ToQString(row));
+      if (hint) item->setSizeHint(*hint);
+      list->addItem(item);  // a sorted list sorts it in
+    }
     return;
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {

@@ -141,13 +141,6 @@ bool TGeomQWin::ListsAnyCircle() const {
   return !ElementTexts(kPlaneCircleMode).empty() || !ListedCurvedElements(kCircleModes).empty();
 }
 
-int TGeomQWin::ElementText(platform::Dialog& dialog, int listId, int mode) {
-  dialog.ListClear(listId);
-  const std::vector<std::string> lines = CurvedElementLines(mode);
-  for (const std::string& line : lines) dialog.ListAdd(listId, line);
-  return static_cast<int>(lines.size());
-}
-
 bool TGeomQWin::FindSurfacesOfKind(int n, int kind, std::vector<int>& out) const {
   const engine::SolidTables& s = solid();
   for (int j = 0; j <= s.last_surface && n > 0; ++j) {

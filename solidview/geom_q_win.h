@@ -445,7 +445,7 @@ class TGeomQWin : public solid::TGeomPSWin {
   std::vector<int> ListedCurvedElements(int mode) const;
   // Whether a list of circles shows any entry (Point > on Circle has something to offer).
   bool ListsAnyCircle() const;
-  int ElementText(platform::Dialog& dialog, int listId, int mode) override;
+  std::vector<std::string> ElementRows(int mode) override { return CurvedElementLines(mode); }
   std::vector<int> sphereListMap;
   std::vector<int> circleListMap;
   // The circle of contact of the cone from the typed point to the sphere of the row (kind 310);

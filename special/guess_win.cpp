@@ -156,6 +156,13 @@ bool TGeomGWin::HasExample() const {
   return true;
 }
 
+std::string TGeomGWin::OfferedTransformObjects() const {
+  if (history().protected_step < 0 || !HasExample()) return TGeomEWin::OfferedTransformObjects();
+  std::string red;
+  for (int i = kFirstRed; i < kFirstRed + 3; ++i) tables().AppendPointName(red, i);
+  return red;
+}
+
 void TGeomGWin::ShowHint() {
   if (!HasExample()) {
     Msg(shell::kNothingToShow);

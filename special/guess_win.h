@@ -74,6 +74,8 @@ class TGeomGWin : public plane::TGeomEWin {
   // change): it names no file.
   void UpdateCaption(bool saving, std::string_view extraText = {}) override;
 
+  // The transformations offer to move the red triangle once the example stands.
+  std::string OfferedTransformObjects() const override;
   // The given points cannot be edited; the player's own points can.
   int EditCoordinates(int i) override;
   // Closing never asks to save: the example is the game's own.

@@ -60,7 +60,7 @@ void DrawTilingLayers(view::FigurePainter& painter, const PenroseDrawing& drawin
 }
 
 void FillAllTiles(view::FigurePainter& painter, const PenroseDrawing& drawing, int lastTile) {
-  if (drawing.display.hideTiles) return;
+  if (drawing.display.hideTiles || !drawing.tileFills) return;
   const PenroseTiling& tiling = drawing.tiling;
   const int last = LastDrawn(tiling, lastTile);
   const bool clip = !painter.ClipsToView();

@@ -1,9 +1,8 @@
 #pragma once
 // Drawing a Penrose tiling through the one drawing interface of the windows: the tile fills, the
 // two curves of every tile, the Ammann bars and the tile edges, in that order. The same routine
-// serves the screen, the off-screen pictures, the printer and every export; painters that do not
-// fill (PiCTeX) draw the fills as nothing by their own rules. Also the tile under a point and the
-// box a view is fitted to.
+// serves the screen, the off-screen pictures, the printer and every export; a TeX picture takes
+// no tile fills. Also the tile under a point and the box a view is fitted to.
 
 #include <array>
 #include <cstdint>
@@ -56,6 +55,8 @@ struct PenroseDrawing {
   std::span<const kernel::ColorRef> greys;
   // The arcs of the curves; the painter's own arcs when empty.
   PenroseArcDrawer arc;
+  // False for targets that show the tiles by their edges only (TeX pictures).
+  bool tileFills = true;
 };
 
 // The fill of a tile of colour index `color` in the colour mode.

@@ -84,8 +84,9 @@ class TPenrWin : public engine::TFillWin {
   std::int16_t TileAtPixel(platform::PointI pixel) const;
 
   // --- Drawing ---
-  // The four layers of tiles 0 .. lastTile of the tiling into the painter.
-  void DrawTiling(view::FigurePainter& painter, const PenroseTiling& source, int lastTile);
+  // The four layers of tiles 0 .. lastTile of the tiling into the painter; the tiles unfilled
+  // without tileFills.
+  void DrawTiling(view::FigurePainter& painter, const PenroseTiling& source, int lastTile, bool tileFills = true);
   // The screen picture: the tiling in the level-1 bitmap (redrawn only when stale), copied to
   // level 0 with the pictures over it.
   void PaintTiling(platform::DC& dc);

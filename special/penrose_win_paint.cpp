@@ -22,8 +22,9 @@ PenroseDrawing TPenrWin::Drawing(const PenroseTiling& source) {
           }};
 }
 
-void TPenrWin::DrawTiling(view::FigurePainter& painter, const PenroseTiling& source, int lastTile) {
+void TPenrWin::DrawTiling(view::FigurePainter& painter, const PenroseTiling& source, int lastTile, bool tileFills) {
   PenroseDrawing drawing = Drawing(source);
+  drawing.tileFills = tileFills;
   arcPainter_ = &painter;
   DrawTilingLayers(painter, drawing, lastTile);
   arcPainter_ = nullptr;
@@ -91,10 +92,11 @@ void TPenrWin::ExportFileChosen(view::ExportKind kind) {
 
 bool TPenrWin::ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) {
   const int lastTile = penrose.LastTile();
+  const bool tileFills = frame.kind != view::ExportKind::PiCTeX;
   // SVG and EPS pages are blank: the window's background goes under the tiling.
   if (frame.kind == view::ExportKind::SVG || frame.kind == view::ExportKind::EPS) view::ExportBackground(*this, painter);
   if (frame.frames <= 1 || frame.frame >= lastTile) {
-    DrawTiling(painter, penrose, lastTile);
+    DrawTiling(painter, penrose, lastTile, tileFills);
   } else {
     // Frame n shows the tiling as it was once tile n was placed: its records replayed on a copy, so
     // the bars are those of the tiles drawn and the window's own tiling stays as it is.
@@ -103,7 +105,7 @@ bool TPenrWin::ExportPicture(view::FigurePainter& painter, const view::ExportFra
     grown.lastPlacement = penrose.tileRecord[frame.frame];
     ResetTiling(grown, grown.rotation);
     RebuildTiling(grown);
-    DrawTiling(painter, grown, frame.frame);
+    DrawTiling(painter, grown, frame.frame, tileFills);
   }
   DrawTextItems(painter);
   return TFillWin::ExportPicture(painter, frame);

@@ -75,7 +75,7 @@ struct ExportSettings {
   std::int32_t animationMode = 0;
   // What the window answered for the parameter text of the last confirmed export dialog.
   std::int32_t animationControl = 0;
-  // The frame count the dialogs offer in mode 2.
+  // The frame count the dialogs offer in mode 2, and the most frames that animation has.
   std::int32_t defaultFrameCount = 1;
 };
 

@@ -107,6 +107,8 @@ void TSVGDlg::OnOk() {
       if (frames > 1 && control < 1) error = shell::kCouldNotFind;
     } else if (error == 0 && animationMode_ == 2) {
       control = owner_->UseDefaultAnimation();
+      // The window's own animation has no more frames than it offers.
+      frames = std::min(frames, owner_->exports.defaultFrameCount);
     }
   }
   if (error != 0) {

@@ -1,5 +1,6 @@
 #include "view/pictex_dlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -92,6 +93,8 @@ void TTeXDlg::OnOk() {
       if (control == 0) error = shell::kCouldNotFind;
     } else if (error == 0 && animationMode_ == 2) {
       control = owner_->UseDefaultAnimation();
+      // The window's own animation has no more frames than it offers.
+      frames = std::min(frames, owner_->exports.defaultFrameCount);
     }
   }
   kernel::Real width = *width_;

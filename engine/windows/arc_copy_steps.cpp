@@ -173,11 +173,8 @@ std::vector<std::string> TGeom10Win::ElementTexts(int mode) const {
   return lines;
 }
 
-int TGeom10Win::ElementText(platform::Dialog& dialog, int listId, int mode) {
-  dialog.ListClear(listId);
-  const std::vector<std::string> lines = ElementTexts(mode);
-  for (const std::string& line : lines) dialog.ListAdd(listId, line);
-  return static_cast<int>(lines.size());
+bool TGeom10Win::ShowElementRows(platform::Dialog& dialog, shell::ListRows& rows, int mode) {
+  return rows.Show(dialog, ElementRows(mode));
 }
 
 }  // namespace engine

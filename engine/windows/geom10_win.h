@@ -21,6 +21,7 @@
 #include "engine/windows/line_attributes.h"
 #include "engine/windows/geom09_win.h"
 #include "engine/windows/point_label_stamps.h"
+#include "shell/list_rows.h"
 #include "view/figure_painter.h"
 
 namespace platform {
@@ -398,7 +399,11 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // The circles (mode 0), the curves (1) or both (4), one text each, in the order the dialogs'
   // lists number them.
   std::vector<std::string> ElementTexts(int mode) const;
-  virtual int ElementText(platform::Dialog& dialog, int listId, int mode);
+  // The rows a dialog's list of elements of the mode shows (the layers with lists of their own
+  // replace them).
+  virtual std::vector<std::string> ElementRows(int mode) { return ElementTexts(mode); }
+  // Shows them in the list kept by `rows`, filled again only when they changed; true when it was.
+  bool ShowElementRows(platform::Dialog& dialog, shell::ListRows& rows, int mode);
   // The curve lists' entries (the layers that keep conic lists add them).
   virtual void AppendCurveTexts(std::vector<std::string>& /*lines*/) const {}
 

@@ -293,17 +293,19 @@ TGeomWin::PlacedFills TGeomWin::TakeFillsWhere(const std::function<bool(const ke
       serials.insert(record.serial);
     }
   }
+  // One pass: the fills that stay close up in order.
   PlacedFills taken;
-  std::size_t k = 0;
-  for (std::size_t place = 0; k < fills.size(); ++place) {
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < fills.size(); ++k) {
     if (takes(fills[k])) {
-      taken.push_back({place, std::move(fills[k]), {}});
-      fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(k));
-    } else {
-      if (!taken.empty()) taken.back().followers.push_back(fills[k].serial);
-      ++k;
+      taken.push_back({k, std::move(fills[k]), {}});
+      continue;
     }
+    if (!taken.empty()) taken.back().followers.push_back(fills[k].serial);
+    if (kept != k) fills[kept] = std::move(fills[k]);
+    ++kept;
   }
+  fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(kept), fills.end());
   if (!taken.empty()) NumberFillsOn(fills, taken.front().place);
   return taken;
 }
@@ -314,22 +316,34 @@ void TGeomWin::PutFillsBackInPlace(PlacedFills placed) {
   for (std::size_t k = 0; k < fills.size(); ++k) {
     if (fills[k].serial != 0) at.emplace(fills[k].serial, k);
   }
-  // The last first: each goes before the first of its followers left, else before the one put
-  // back after it. Those that stayed keep their order, so every place found lies before the last.
+  // The place of each among the fills that stayed, the last first: before the first of its
+  // followers left, else before the one put back after it. Those that stayed keep their order, so
+  // the places never decrease along the list.
+  std::vector<std::size_t> before(placed.size());
   std::size_t next = fills.size();
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+  for (std::size_t i = placed.size(); i-- > 0;) {
     std::size_t place = next;
-    for (const std::uint32_t follower : it->followers) {
+    for (const std::uint32_t follower : placed[i].followers) {
       if (const auto found = at.find(follower); found != at.end()) {
         place = std::min(found->second, next);
         break;
       }
     }
-    it->fill.next = nullptr;
-    fills.insert(fills.begin() + static_cast<std::ptrdiff_t>(place), std::move(it->fill));
-    next = place;
+    before[i] = next = place;
   }
-  NumberFillsOn(fills, next);
+  // Then all of them in one pass, each before the fill that stayed at its place.
+  std::vector<kernel::FillRecord> merged;
+  merged.reserve(fills.size() + placed.size());
+  std::size_t i = 0;
+  for (std::size_t k = 0; k <= fills.size(); ++k) {
+    for (; i < placed.size() && before[i] == k; ++i) {
+      placed[i].fill.next = nullptr;
+      merged.push_back(std::move(placed[i].fill));
+    }
+    if (k < fills.size()) merged.push_back(std::move(fills[k]));
+  }
+  fills = std::move(merged);
+  NumberFillsOn(fills, before.front());
 }
 
 void TGeomWin::TruncateItemList(int n) {
@@ -365,8 +379,8 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
   window_.DropTrailOfVanishedPoints();
   window_.wing.pictureValid = 0;
   window_.Invalidate(false);
-  window_.RefreshDialogLists();
   window_.DrawGraphs();
+  // Every open list follows the figure, once.
   window_.FigureChanged();
 }
 

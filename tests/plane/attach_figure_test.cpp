@@ -13,6 +13,8 @@
 #include "plane/conic_inventories.h"
 #include "plane/fill_dlg.h"
 #include "plane/mac_win.h"
+#include "plane/object_dialogs.h"
+#include "plane/step_dlg.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "shell/author_data.h"
@@ -200,6 +202,32 @@ TEST_F(AttachImportTest, TheOpenFillDialogFollowsTheAttachmentOncePerCommand) {
   EXPECT_EQ(d.ListCount(plane::kFillList), 0);
   EXPECT_EQ(d.curveListFills(), curveFills + 2);
   EXPECT_EQ(d.fillListFills(), fillFills + 2);
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// The step dialogs' lists follow the attachment once, when all of it is in, not once per step of
+// it; an open Circle attributes list then shows the circle it brought, and loses it at Import Undo.
+TEST_F(AttachImportTest, TheOpenStepDialogsFollowTheAttachmentOncePerCommand) {
+  struct CountingDlg : plane::TStepDlg {
+    using plane::TStepDlg::TStepDlg;
+    void RefreshLists() override { ++refills; }
+    int refills = 0;
+  } counting(target.get(), "CIRCATT");
+  counting.Show();
+  ASSERT_EQ(target->Step(kCircle, {0, 1}), 0);
+  ASSERT_TRUE(target->DispatchCommand(786));  // Edit > Highlights > Circle attributes
+  plane::TCircAttrDlg* circles = target->circleAttributeDialog();
+  ASSERT_NE(circles, nullptr);
+  ASSERT_EQ(circles->ListCount(plane::kAttrCircles), 1);
+  counting.refills = 0;
+  ScriptedResponder script;
+  script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+  ASSERT_EQ(source->AttachImport(false), 0);
+  EXPECT_EQ(counting.refills, 1);
+  EXPECT_EQ(circles->ListCount(plane::kAttrCircles), 2);
+  ASSERT_EQ(source->UndoAttach(), 0);
+  EXPECT_EQ(counting.refills, 2);
+  EXPECT_EQ(circles->ListCount(plane::kAttrCircles), 1);
   EXPECT_TRUE(script.Unexpected().empty());
 }
 

@@ -68,7 +68,7 @@ TEST_F(TangentSteps, TangentsFromAPointTouchTheCircleAndAreListedOnIt) {
   EXPECT_EQ(w.Step(135, {k.centre, k.point, p, 500, 0, 0, 0}), 2);
 }
 
-TEST_F(TangentSteps, AFullCircleListAndAFullPointTable) {
+TEST_F(TangentSteps, AFullCircleListAndFullTables) {
   PlaneWindow w(0);
   const Circle k = MakeCircle(w, {0, 0}, {1, 0});
   const int p = w.FreePoint(2, 0);
@@ -88,6 +88,13 @@ TEST_F(TangentSteps, AFullCircleListAndAFullPointTable) {
   EXPECT_EQ(w.Step(135, {k.centre, k.point, p, k.index, 0, 0, 0}), 116);
   EXPECT_EQ(w.tables().last_point, last);
   EXPECT_EQ(w.Step(137, {k.centre, k.point, k.index, k.centre, k.point, k.index, 0, 0, 0}), 116);
+  EXPECT_EQ(w.tables().last_point, last);
+
+  // The line table full as well: the tangents from a point name the points, the common tangents
+  // the lines.
+  w.tables().last_line = engine::kLastLineLimit - 1;
+  EXPECT_EQ(w.Step(135, {k.centre, k.point, p, k.index, 0, 0, 0}), 116);
+  EXPECT_EQ(w.Step(137, {k.centre, k.point, k.index, k.centre, k.point, k.index, 0, 0, 0}), 117);
   EXPECT_EQ(w.tables().last_point, last);
 }
 

@@ -281,6 +281,40 @@ TEST_F(GuessGame, TheGivenPointsCannotBeEdited) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(w->EditCoordinates(i), 18) << i;
 }
 
+// Every Transf dialog offers to move the red triangle alone, so the blue example stays where it
+// is; a figure without the example offers its points as a range.
+TEST_F(GuessGame, TheTransformationsOfferTheRedTriangle) {
+  auto w = Open();
+  struct Offer {
+    int command;
+    const char* dialog;
+    int objectsEdit;
+  };
+  const auto offered = [&w](const Offer& o) {
+    std::string objects;
+    platform::ScriptedResponder script;
+    script.OnDialog(o.dialog, [&](platform::Dialog& d) {
+      objects = d.GetItemText(o.objectsEdit);
+      d.PressButton(platform::IDCANCEL);
+    });
+    w->DispatchCommand(o.command);
+    EXPECT_TRUE(script.Unexpected().empty()) << o.dialog;
+    return objects;
+  };
+  const Offer offers[] = {{752, "ROTDIL", 214}, {754, "ROTDIL", 214}, {751, "VECBOX", 213},
+                          {756, "GLIDER", 213}, {802, "INVBOX", 211}};
+  for (const Offer& o : offers) EXPECT_EQ(offered(o), "ABC") << o.command;
+  w->DispatchCommand(753);
+  ASSERT_NE(w->mirrorDialog(), nullptr);
+  EXPECT_EQ(w->mirrorDialog()->GetItemText(212), "ABC");
+
+  // The player's own figure once the example is gone.
+  w->ClearFigure();
+  w->history().protected_step = -1;
+  for (const Point2& p : {Point2{0, 0}, Point2{1, 0}, Point2{0, 1}, Point2{1, 1}}) PointAt(*w, p);
+  EXPECT_EQ(offered(offers[0]), "A-D");
+}
+
 TEST_F(GuessGame, TypesNeedsOneKindAndCancelChangesNothing) {
   auto w = Open();
   {

@@ -34,6 +34,7 @@
 #include "view/eps_header.h"
 #include "view/export_formats.h"
 #include "view/export_settings_dlg.h"
+#include "view/pictex_dlg.h"
 #include "view/qel_wing.h"
 
 using kernel::Point2;
@@ -560,6 +561,83 @@ TEST_F(PenroseWindow, AnAnimatedSvgExportWritesOneFramePerTile) {
     EXPECT_EQ(polygons, n + 1) << name;
   }
   EXPECT_EQ(w->penrose.TileCount(), 12);
+  w->Destroy();
+}
+
+// An animation asked for more frames than the tiling has tiles writes one frame per tile, each
+// showing one tile more, in every format that animates the tiling.
+TEST_F(PenroseWindow, AnAnimationHasNoMoreFramesThanTiles) {
+  auto w = Open();
+  w->LoadPatch(kQueen);
+  while (w->penrose.TileCount() > 3) w->Undo();
+  ASSERT_EQ(w->penrose.TileCount(), 3);
+  struct Format {
+    int command;
+    const char* dialog;
+    int pagesCheck;
+    int framesEdit;
+    const char* extension;
+    const char* tileMark;  // what every tile's outline starts with
+  };
+  for (const Format& f : {Format{view::kCmdExportSVG, "SVG", view::kSettingsPagesCheck, view::kSettingsFramesEdit,
+                                 "svg", "<polygon"},
+                          Format{view::kCmdExportPiCTeX, "PICTEX", view::kTeXPagesCheck, view::kTeXFramesEdit, "tex",
+                                 nullptr}}) {
+    const std::string base = Path(std::string("grow_") + f.extension);
+    platform::ScriptedResponder script;
+    script.ChooseFile(base + "." + f.extension);
+    script.OnDialog(f.dialog, [&f](platform::Dialog& d) {
+      d.PressButton(f.pagesCheck);
+      d.SetItemText(f.framesEdit, "5");
+      d.PressButton(platform::IDOK);
+    });
+    script.AnswerMessage(platform::IDOK);
+    w->DispatchCommand(f.command);
+    EXPECT_TRUE(script.Unexpected().empty()) << f.extension;
+    std::vector<std::string> frames;
+    for (int n = 0; n < 3; ++n) {
+      std::ifstream in(view::FrameFileName(base, n, 3, f.extension), std::ios::binary);
+      EXPECT_TRUE(in) << f.extension << " frame " << n;
+      frames.push_back(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    for (int n = 3; n < 5; ++n)
+      EXPECT_FALSE(std::filesystem::exists(view::FrameFileName(base, n, 5, f.extension))) << f.extension << n;
+    EXPECT_NE(frames[0], frames[1]) << f.extension;
+    EXPECT_NE(frames[1], frames[2]) << f.extension;
+    if (f.tileMark) {
+      for (int n = 0; n < 3; ++n) {
+        int polygons = 0;
+        for (std::size_t at = frames[n].find(f.tileMark); at != std::string::npos;
+             at = frames[n].find(f.tileMark, at + 1))
+          ++polygons;
+        EXPECT_EQ(polygons, n + 1) << f.extension << " frame " << n;
+      }
+    }
+  }
+  EXPECT_EQ(w->penrose.TileCount(), 3);
+  w->Destroy();
+}
+
+// A TeX picture shows the tiles by their edges alone, in every colour mode: no shaded tile, white
+// tiles no darker than the others.
+TEST_F(PenroseWindow, ATeXPictureHasNoTileFills) {
+  auto w = Open();
+  w->LoadPatch(kQueen);
+  for (const int mode : {0, special::kCmdGreyTiles, special::kCmdWhiteTiles}) {
+    if (mode != 0) w->DispatchCommand(mode);
+    const std::string name = Path("tiles" + std::to_string(mode) + ".tex");
+    platform::ScriptedResponder script;
+    script.ChooseFile(name);
+    script.OnDialog("PICTEX", [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
+    script.AnswerMessage(platform::IDOK);
+    w->DispatchCommand(view::kCmdExportPiCTeX);
+    EXPECT_TRUE(script.Unexpected().empty()) << mode;
+    std::ifstream in(name, std::ios::binary);
+    const std::string tex((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* shading : {"\\setshadegrid", "\\hshade", "\\vshade"})
+      EXPECT_EQ(tex.find(shading), std::string::npos) << mode << " " << shading;
+    EXPECT_NE(tex.find("\\plot"), std::string::npos) << mode << ": the edges are drawn";
+  }
   w->Destroy();
 }
 

@@ -1,0 +1,151 @@
+// A plane figure of 960 circles attached from a source window onto two points of its target
+// (Edit > Import > Attach, the anchors typed): the point step, one step per circle, their first
+// runs, the replay of the target's history and the view following it. The attachment is timed onto
+// a target whose Edit > Highlights > Circle attributes is open and onto one where it was never
+// opened: the open list follows the figure once, when the whole block is in, so the goal is at most
+// 1.2 times the attachment onto the target whose list was never opened ("xNeverOpened"), as is
+// the attachment onto a target where it was opened and closed again.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "bench_application.h"
+#include "bench_plane.h"
+#include "floor_ratio.h"
+#include "platform/application.h"
+#include "platform/scripted_responder.h"
+#include "plane/geom2_win.h"
+#include "plane/object_dialogs.h"
+#include "shell/child_windows.h"
+
+namespace {
+
+constexpr int kCircles = 960;
+constexpr int kCmdCircleAttributes = 786;
+
+struct Windows {
+  plane::TGeom2Win* target = nullptr;
+  plane::TGeomEWin* source = nullptr;
+};
+
+// The target holds A(0,0), B(1,0) and the circle about A through B; its source window the points
+// A, B and a ring of small circles, written into its tables.
+Windows MakePair(bool listOpen) {
+  Windows w;
+  w.target = bench::MakeBenchPlane(800, 600).release();
+  engine::FigureTables& tt = w.target->tables();
+  for (const kernel::Point2& p : {kernel::Point2{0, 0}, kernel::Point2{1, 0}}) {
+    tt.xy[static_cast<std::size_t>(tt.last_point + 1)] = p;
+    w.target->history().BeginStep(121, static_cast<std::int16_t>(tt.FindFreeLabel()));
+    w.target->RunNewStep();
+  }
+  w.target->history().BeginStep(91, 0, 1, -1);
+  w.target->SetStepAttributes(3);
+  w.target->RunNewStep();
+  if (listOpen) w.target->DispatchCommand(kCmdCircleAttributes);
+
+  w.source = w.target->OpenSourceWindow();
+  w.source->fileMsg.fileName = "ring.kv2";
+  engine::FigureTables& t = w.source->tables();
+  const auto addPoint = [&t](const kernel::Point2& p) {
+    const int i = t.last_point + 1;
+    t.xy[static_cast<std::size_t>(i)] = p;
+    t.exists[static_cast<std::size_t>(i)] = 1;
+    t.label_map[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    t.names[static_cast<std::size_t>(i)].label = static_cast<std::uint16_t>(i);
+    t.last_point = i;
+    return i;
+  };
+  addPoint({0, 0});
+  addPoint({1, 0});
+  for (int c = 0; c < kCircles; ++c) {
+    const double a = 2 * 3.14159265358979 * c / kCircles;
+    const kernel::Point2 centre{5 * std::cos(a), 5 * std::sin(a)};
+    kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    circle.centre = static_cast<std::uint16_t>(addPoint(centre));
+    circle.points[0] = static_cast<std::uint16_t>(addPoint({centre.x + 0.01, centre.y}));
+    circle.count = 1;
+    circle.full_circle = 1;
+    circle.arc_angle = 360;
+    circle.exists = 1;
+    circle.drawn = 1;
+    t.last_circle = c;
+  }
+  platform::Application::ProcessPendingEvents();
+  return w;
+}
+
+// Which target: one whose Circle attributes was never opened, one where it is open, one where it
+// was opened and closed.
+enum class CircleList { kNeverOpened, kOpen, kClosed };
+
+Windows& Pair(CircleList list) {
+  static std::array<Windows, 3> pairs = [] {
+    bench::EnsureApplication();
+    shell::ChildWindows().fill(0);
+    std::array<Windows, 3> made{MakePair(false), MakePair(true), MakePair(true)};
+    made[static_cast<std::size_t>(CircleList::kClosed)].target->circleAttributeDialog()->Hide();
+    platform::Application::ProcessPendingEvents();
+    return made;
+  }();
+  return pairs[static_cast<std::size_t>(list)];
+}
+
+int Attach(Windows& w) {
+  platform::ScriptedResponder script;
+  script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+  return w.source->AttachImport(false);
+}
+
+void Counters(benchmark::State& state, plane::TGeom2Win& w, int result) {
+  state.counters["result"] = result;
+  state.counters["circles"] = w.tables().last_circle + 1;
+  state.counters["steps"] = static_cast<double>(w.history().steps.size());
+}
+
+// Each attachment is taken back (Import Undo) untimed, its attached-point list with it.
+template <class Body>
+double TimeAttachments(benchmark::State& state, Windows& w, Body&& attach) {
+  const double start = bench::ThreadSeconds();
+  double undoing = 0;
+  for (auto _ : state) {
+    const int result = attach();
+    state.PauseTiming();
+    Counters(state, *w.target, result);
+    const double before = bench::ThreadSeconds();
+    w.source->UndoAttach();
+    // Import Undo leaves the attached-point list in the file's table, which holds a few only.
+    w.target->fileData.pointLists.clear();
+    undoing += bench::ThreadSeconds() - before;
+    state.ResumeTiming();
+  }
+  const double seconds = bench::ThreadSeconds() - start - undoing;
+  return state.iterations() == 0 ? 0 : seconds / static_cast<double>(state.iterations());
+}
+
+void BM_AttachCirclesListNeverOpened(benchmark::State& state) {
+  Windows& w = Pair(CircleList::kNeverOpened);
+  const double seconds = TimeAttachments(state, w, [&w] { return Attach(w); });
+  bench::FloorSeconds()["never opened"] = seconds;
+  state.counters["ms"] = 1e3 * seconds;
+}
+BENCHMARK(BM_AttachCirclesListNeverOpened)->Unit(benchmark::kMillisecond);
+
+void BM_AttachCirclesCircleAttributesOpen(benchmark::State& state) {
+  Windows& w = Pair(CircleList::kOpen);
+  state.counters["ms"] = 1e3 * TimeAttachments(state, w, [&w] { return Attach(w); });
+  bench::CompareWith(state, "never opened", "xNeverOpened");
+}
+BENCHMARK(BM_AttachCirclesCircleAttributesOpen)->Unit(benchmark::kMillisecond);
+
+void BM_AttachCirclesCircleAttributesClosed(benchmark::State& state) {
+  Windows& w = Pair(CircleList::kClosed);
+  state.counters["ms"] = 1e3 * TimeAttachments(state, w, [&w] { return Attach(w); });
+  bench::CompareWith(state, "never opened", "xNeverOpened");
+}
+BENCHMARK(BM_AttachCirclesCircleAttributesClosed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
