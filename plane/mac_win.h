@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,9 @@ class TMacWin : public TGeom11Win {
   // The surface counter of a 3-D window (-1 and nothing here).
   virtual int SurfaceCounter() const { return -1; }
   virtual void SetSurfaceCounter(int /*counter*/) {}
+  // For each point, the copy the last step of the kind made of it or took where a point stood
+  // already (-1 for none); empty where the kind copies no points or the window keeps no such table.
+  virtual std::span<const std::int16_t> PointCopies(int /*kind*/) const { return {}; }
 
   void ClearFigure() override;
 
@@ -177,6 +181,10 @@ class TMacWin : public TGeom11Win {
   // The surface map entries of the curved elements a step made here after elementsBefore and in the
   // target after targetElementsBefore.
   void MapMadeElements(int elementsBefore, TMacWin& target, int targetElementsBefore);
+  // The point map entries of the points a step made here after pointsBefore: the points it made in
+  // the target after targetPointsBefore, in order, or where it copies points, the copy of the image
+  // of the same point, made or taken from a point standing there.
+  void MapMadePoints(int kind, int pointsBefore, TMacWin& target, int targetPointsBefore);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
 };
