@@ -3,6 +3,7 @@
 // lists, texts, counters, and the steps that cannot be translated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,37 @@ TEST_F(MacroRemapTest, TextsTakeTheTargetNamesAndCountersMoveByTheOffsets) {
   std::string text = "AF";
   EXPECT_EQ(plane::TranslateStepText(text, r), 1);
   EXPECT_EQ(text, "AF");
+}
+
+// In a list of points a range stands for every point it passes over: it stays a range where the
+// images are consecutive labels and is written out where they are not; in an expression "-" stays
+// a minus.
+TEST_F(MacroRemapTest, ARangeInAListOfPointsIsTranslatedPointByPoint) {
+  struct Case {
+    std::vector<std::int16_t> images;  // of A, B, C
+    std::string text;
+    bool pointList;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {{2, 3, 4}, "A-C", true, "C-E"},   {{2, 4, 3}, "A-C", true, "CED"}, {{4, 3, 2}, "A-C", true, "E-C"},
+      {{2, 4, 3}, "AB-C", true, "CE-D"}, {{2, 4, 3}, "A-C", false, "C-D"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " onto " + std::to_string(c.images[0]) + std::to_string(c.images[1]) + std::to_string(c.images[2]));
+    std::copy(c.images.begin(), c.images.end(), map.begin());
+    std::string text = c.text;
+    EXPECT_EQ(plane::TranslateStepText(text, Remap(), c.pointList), 0);
+    EXPECT_EQ(text, c.expected);
+  }
+  // The objects a translation moves are such a list.
+  map[0] = 2;
+  map[1] = 4;
+  map[2] = 3;
+  kernel::ConstructionRecord step = Make(145, {0, 1});
+  step.text[1] = "A-C";
+  ASSERT_EQ(plane::RemapStep(step, Remap()), 0);
+  EXPECT_EQ(step.text[1], "CED");
 }
 
 TEST_F(MacroRemapTest, ATextThatGrowsPastFortyCharactersIsRefusedAndKept) {
