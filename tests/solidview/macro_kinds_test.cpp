@@ -83,13 +83,6 @@ int Face(TGeom3Win& w, const Given& g, std::initializer_list<int> which) {
   return w.NewFaceStep(vertices, "", kSquareColour);
 }
 
-// The last n points of the window, in order.
-Given LastPointsOf(const TGeom3Win& w, int n) {
-  Given g;
-  for (int k = n; k >= 1; --k) g.push_back(w.tables().last_point + 1 - k);
-  return g;
-}
-
 struct KindCase {
   const char* name;
   std::vector<Point3> given;
@@ -100,6 +93,16 @@ struct KindCase {
 const Real kS = 1 / std::sqrt(Real{2});
 const std::vector<Point3> kTouchingSpheres{{kS, kS, kS},     {kS, -kS, -kS},     {-kS, kS, -kS},     {-kS, -kS, kS},
                                            {kS, kS, kS + 1}, {kS, -kS, -kS + 1}, {-kS, kS, -kS + 1}, {-kS, -kS, kS + 1}};
+
+// A unit cube beside the target's, ABCD below and EFGH above, made of six faces on its corners.
+const std::vector<Point3> kFacedCube{{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 0, 1}, {4, 0, 1}, {4, 1, 1}, {3, 1, 1}};
+int FacedCube(TGeom3Win& w, const Given& g) {
+  for (const std::initializer_list<int> face : {std::initializer_list<int>{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                                 {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}) {
+    if (const int code = Face(w, g, face)) return code;
+  }
+  return 0;
+}
 
 const std::vector<KindCase>& Cases() {
   static const std::vector<KindCase> cases{
@@ -247,31 +250,16 @@ const std::vector<KindCase>& Cases() {
          if (const int code = w.NewSphereStep(Name(w, g[0]), "0.5", "", true)) return code;
          return w.NewOpacityStep(true, w.solid().last_surface);
        }},
-      {"section through corners a step made, discarding a made corner's side",
-       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"section through three corners of a cube made of faces, discarding the side of a corner", kFacedCube,
        [](TGeom3Win& w, const Given& g) {
-         if (const int code = w.NewParallelepipedStep(Name(w, g[0]), {"1", "1", "1"},
-                                                      {Names(w, g, {0, 1}), Names(w, g, {0, 2}), Names(w, g, {0, 3})})) {
-           return code;
-         }
-         Given box = LastPointsOf(w, 7);
-         box.insert(box.begin(), g[0]);
-         std::string solid;
-         for (const int p : box) solid += Name(w, p);
-         return w.SliceByVertexPlane(solid, Names(w, box, {1, 3, 4}), Name(w, box[6]), true, 0);
+         if (const int code = FacedCube(w, g)) return code;
+         return w.SliceByVertexPlane(Names(w, g, {0, 1, 2, 3, 4, 5, 6, 7}), Names(w, g, {1, 3, 4}), Name(w, g[0]), true, 0);
        }},
-      {"section through a made corner perpendicular to a diagonal, discarding a made corner's side",
-       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"section through a corner of a cube made of faces perpendicular to an edge, discarding a side", kFacedCube,
        [](TGeom3Win& w, const Given& g) {
-         if (const int code = w.NewParallelepipedStep(Name(w, g[0]), {"1", "1", "1"},
-                                                      {Names(w, g, {0, 1}), Names(w, g, {0, 2}), Names(w, g, {0, 3})})) {
-           return code;
-         }
-         Given box = LastPointsOf(w, 7);
-         box.insert(box.begin(), g[0]);
-         std::string solid;
-         for (const int p : box) solid += Name(w, p);
-         return w.SliceByLinePlane(solid, Name(w, box[1]), Names(w, box, {0, 6}), "", Name(w, box[6]), true, 0, false);
+         if (const int code = FacedCube(w, g)) return code;
+         return w.SliceByLinePlane(Names(w, g, {0, 1, 2, 3, 4, 5, 6, 7}), Name(w, g[1]), Names(w, g, {0, 1}), "",
+                                   Name(w, g[0]), true, 0, false);
        }},
       {"z axis typed as the segment meeting a sphere", {{0, 0, 0.3L}, {0.6L, 0, 1.1L}},
        [](TGeom3Win& w, const Given& g) {
@@ -549,3 +537,4 @@ TEST_F(MacroKinds, AStepThatReusesATargetPointLeavesLaterStepsOnTheirPoints) {
 }
 
 }  // namespace macro_kinds_test
+
