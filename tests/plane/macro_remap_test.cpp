@@ -150,35 +150,33 @@ TEST_F(MacroRemapTest, TextsTakeTheTargetNamesAndCountersMoveByTheOffsets) {
   EXPECT_EQ(text, "AF");
 }
 
-// In a list of points a range stands for every point it passes over: it stays a range where the
-// images are consecutive labels and is written out where they are not; in an expression "-" stays
-// a minus.
+// In a list of points (the objects a translation moves) a range stands for every point it passes
+// over: it stays a range where the images are consecutive labels and is written out where they are
+// not; in an expression (a rotation's angle) "-" stays a minus.
 TEST_F(MacroRemapTest, ARangeInAListOfPointsIsTranslatedPointByPoint) {
+  constexpr int kTranslate = 145;
+  constexpr int kRotate = 146;
   struct Case {
     std::vector<std::int16_t> images;  // of A, B, C
-    std::string text;
-    bool pointList;
+    int kind;
+    std::size_t text;
+    std::string written;
     std::string expected;
   };
   const std::vector<Case> cases{
-      {{2, 3, 4}, "A-C", true, "C-E"},   {{2, 4, 3}, "A-C", true, "CED"}, {{4, 3, 2}, "A-C", true, "E-C"},
-      {{2, 4, 3}, "AB-C", true, "CE-D"}, {{2, 4, 3}, "A-C", false, "C-D"},
+      {{2, 3, 4}, kTranslate, 1, "A-C", "C-E"},  {{2, 4, 3}, kTranslate, 1, "A-C", "CED"},
+      {{4, 3, 2}, kTranslate, 1, "A-C", "E-C"},  {{2, 4, 3}, kTranslate, 1, "AB-C", "CE-D"},
+      {{2, 4, 3}, kRotate, 0, "[SEG](A-C)", "[SEG](C-D)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text + " onto " + std::to_string(c.images[0]) + std::to_string(c.images[1]) + std::to_string(c.images[2]));
+    SCOPED_TRACE(c.written + " onto " + std::to_string(c.images[0]) + std::to_string(c.images[1]) +
+                 std::to_string(c.images[2]));
     std::copy(c.images.begin(), c.images.end(), map.begin());
-    std::string text = c.text;
-    EXPECT_EQ(plane::TranslateStepText(text, Remap(), c.pointList), 0);
-    EXPECT_EQ(text, c.expected);
+    kernel::ConstructionRecord step = Make(c.kind, {0, 1});
+    step.text[c.text] = c.written;
+    ASSERT_EQ(plane::RemapStep(step, Remap()), 0);
+    EXPECT_EQ(step.text[c.text], c.expected);
   }
-  // The objects a translation moves are such a list.
-  map[0] = 2;
-  map[1] = 4;
-  map[2] = 3;
-  kernel::ConstructionRecord step = Make(145, {0, 1});
-  step.text[1] = "A-C";
-  ASSERT_EQ(plane::RemapStep(step, Remap()), 0);
-  EXPECT_EQ(step.text[1], "CED");
 }
 
 TEST_F(MacroRemapTest, ATextThatGrowsPastFortyCharactersIsRefusedAndKept) {
