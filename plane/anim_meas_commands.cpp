@@ -174,12 +174,11 @@ void TGeom11Win::DefineMacro() {
   // again in the figure as it stands before the macro's first step, which then holds them all.
   stepEngine.ReplayThrough(range.first - 1, true);
   std::vector<std::uint16_t> before = PlacedPoints(t, inputs, kMacroPoints);
+  ReplayConstruction(true);
   if (before.size() > in.size()) in = std::move(before);
   const int inCount = static_cast<int>(in.size());
   std::string inNames;
-  const bool named = inCount > 0 && t.PointListWithCommas(asList(in), inNames) == inCount;
-  ReplayConstruction(true);
-  if (!named) {
+  if (inCount == 0 || t.PointListWithCommas(asList(in), inNames) != inCount) {
     Msg(kMsgUndefinedMacro);
     return;
   }
