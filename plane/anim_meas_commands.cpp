@@ -43,6 +43,21 @@ constexpr int kLinkedSliders = 6;
 constexpr int kCalibSmall = 211;
 constexpr int kCalibMedium = 212;
 
+// A point the figure has made, whether or not a later step took it away: the given points of a
+// macro are points of the figure before its first step, which the macro's own steps may remove.
+bool HasPlace(const engine::FigureTables& t, int p) { return p >= 0 && p <= t.last_point; }
+
+// The first n points the text names that have a place in the figure.
+std::vector<std::uint16_t> PlacedPoints(const engine::FigureTables& t, std::string text, int n) {
+  std::vector<std::uint16_t> parsed(2 * static_cast<std::size_t>(n) + 2);
+  const int last = t.ParsePointList(text, parsed, 2 * n + 1);
+  std::vector<std::uint16_t> points;
+  for (int k = 0; k <= last && static_cast<int>(points.size()) < n; ++k) {
+    if (HasPlace(t, parsed[static_cast<std::size_t>(k)])) points.push_back(parsed[static_cast<std::size_t>(k)]);
+  }
+  return points;
+}
+
 // Anim > Calibrate scrollbars: the two numbers of the scroll bars, read as the user typed them.
 class TCalibDlg : public shell::TDlg {
  public:
@@ -133,11 +148,11 @@ void TGeom11Win::DefineMacro() {
   std::vector<std::string> lines = stepEngine.StepDescriptions();
   for (std::size_t i = 0; i < lines.size(); ++i) history += std::to_string(i) + ": " + lines[i] + "\r\n";
   const engine::FigureTables& t = tables();
-  // The names of the points the figure has.
+  // The names of the points the figure has made.
   const auto asList = [&t](const std::vector<std::uint16_t>& points) {
     std::vector<std::int16_t> list;
     for (const std::uint16_t p : points) {
-      if (t.PointExists(p)) list.push_back(static_cast<std::int16_t>(p));
+      if (HasPlace(t, p)) list.push_back(static_cast<std::int16_t>(p));
     }
     return list;
   };
@@ -153,12 +168,15 @@ void TGeom11Win::DefineMacro() {
 
   RemoveBlanksAndCommas(inputs);
   RemoveBlanksAndCommas(outputs);
-  std::vector<std::uint16_t> in(kMacroPoints + 1);
-  std::vector<std::uint16_t> out(kMacroPoints + 1);
-  const int inCount = t.ParseExistingPoints(inputs, in, kMacroPoints);
-  const int outCount = t.ParseExistingPoints(outputs, out, kMacroPoints);
-  in.resize(static_cast<std::size_t>(inCount));
-  out.resize(static_cast<std::size_t>(outCount));
+  std::vector<std::uint16_t> out = PlacedPoints(t, outputs, kMacroPoints);
+  std::vector<std::uint16_t> in = PlacedPoints(t, inputs, kMacroPoints);
+  // A step of the macro may take a given point away, and its name with it: the names are read
+  // again in the figure as it stands before the macro's first step, which then holds them all.
+  stepEngine.ReplayThrough(range.first - 1, true);
+  std::vector<std::uint16_t> before = PlacedPoints(t, inputs, kMacroPoints);
+  ReplayConstruction(true);
+  if (before.size() > in.size()) in = std::move(before);
+  const int inCount = static_cast<int>(in.size());
   std::string inNames;
   if (inCount == 0 || t.PointListWithCommas(asList(in), inNames) != inCount) {
     Msg(kMsgUndefinedMacro);

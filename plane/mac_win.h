@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +156,9 @@ class TMacWin : public TGeom11Win {
   // The surface counter of a 3-D window (-1 and nothing here).
   virtual int SurfaceCounter() const { return -1; }
   virtual void SetSurfaceCounter(int /*counter*/) {}
+  // For each point, the copy the last step of the kind made of it or took where a point stood
+  // already (-1 for none); empty where the kind copies no points or the window keeps no such table.
+  virtual std::span<const std::int16_t> PointCopies(int /*kind*/) const { return {}; }
 
   void ClearFigure() override;
 
@@ -183,6 +187,10 @@ class TMacWin : public TGeom11Win {
   // The circle map entries of the circles a step made here after circlesBefore and in the target
   // after targetCirclesBefore, in order.
   void MapMadeCircles(int circlesBefore, const TMacWin& target, int targetCirclesBefore);
+  // The point map entries of the points a step made here after pointsBefore: the points it made in
+  // the target after targetPointsBefore, in order, or where it copies points, the copy of the image
+  // of the same point, made or taken from a point standing there.
+  void MapMadePoints(int kind, int pointsBefore, TMacWin& target, int targetPointsBefore);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
 };

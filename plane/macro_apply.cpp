@@ -129,6 +129,7 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     const int e = RemapStep(pending, remap);
 
     // The macro window advances by this step, so the next one finds what it made.
+    const int pointsBefore = tables().last_point;
     const int numberBefore = SurfaceCounter();
     const int elementsBefore = solid().last_surface;
     const int circlesBefore = tables().last_circle;
@@ -154,8 +155,10 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     // A step that cannot run where the target's points stand is refused as the command would be,
     // and the application with it.
     const std::size_t stepsBefore = th.steps.size();
+    const int targetPointsBefore = target.tables().last_point;
     const int result = target.RunBlockStep(engine::StepEngine::NewStepKept::kWhenMade);
     if (th.steps.size() == stepsBefore) return result > 0 ? result : engine::kMsgCannotUnderstand;
+    MapMadePoints(macroStep.kind, pointsBefore, target, targetPointsBefore);
     MapMadeElements(elementsBefore, target, targetElementsBefore);
     remap.surfaceMap = surfaceMap;
     MapMadeCircles(circlesBefore, target, targetCirclesBefore);
@@ -168,6 +171,25 @@ void TMacWin::MapMadeCircles(int circlesBefore, const TMacWin& target, int targe
   for (int i = std::max(circlesBefore, -1) + 1, j = targetCirclesBefore + 1; i <= last && j <= target.tables().last_circle;
        ++i, ++j) {
     circleMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j);
+  }
+}
+
+void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int targetPointsBefore) {
+  // A step that takes a point standing in the target where it made one here makes fewer points
+  // there: the points after it are not found by one offset.
+  const int last = tables().last_point;
+  const int targetLast = target.tables().last_point;
+  for (int i = pointsBefore + 1, j = targetPointsBefore + 1; i <= last; ++i, ++j) {
+    pointMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j <= targetLast ? j : -1);
+  }
+  const std::span<const std::int16_t> here = PointCopies(kind);
+  const std::span<const std::int16_t> there = target.PointCopies(kind);
+  if (here.empty() || there.empty()) return;
+  for (int p = 0; p <= pointsBefore && p < static_cast<int>(here.size()); ++p) {
+    const int copy = here[static_cast<std::size_t>(p)];
+    const int source = pointMap[static_cast<std::size_t>(p)];
+    if (copy <= pointsBefore || source < 0 || source >= static_cast<int>(there.size())) continue;
+    pointMap[static_cast<std::size_t>(copy)] = there[static_cast<std::size_t>(source)];
   }
 }
 

@@ -54,6 +54,17 @@ bool IsLabelContinuation(char c) {
   return IsLabelStart(c) || (c >= '0' && c <= '9') || c == '\'' || c == '"' || c == '_';
 }
 
+// The centre point of a prism or antiprism of the library, or none.
+constexpr int kSolidCentre = 2;
+
+// A segment meeting a curved element that is a coordinate axis: its first operand holds the axis
+// code, its text the axis as typed.
+bool SegmentIsAnAxis(const kernel::ConstructionRecord& step) {
+  if (step.kind < 374 || step.kind > 378) return false;
+  const int code = static_cast<std::int16_t>(step.operands[0]);
+  return code == -10 || code == -20 || code == -30;
+}
+
 // The hand-written rules of the kinds whose operands the step-kind table does not lay out, over a
 // copy of their operands.
 class OperandRemap {
@@ -122,14 +133,27 @@ void RemapUnlaidKind(const kernel::ConstructionRecord& step, Operands& ops, Oper
     case 310: m.PointsUnchecked(3); return;
     case 311: m.PointsUnchecked(4); return;
     case 353: case 373: m.Points(5); return;
+    case 303: case 306:
+      // A prism or antiprism of the library stands about its centre point, when it names one.
+      if (ops[kSolidCentre] != kernel::kNoOperand) m.Point(kSolidCentre);
+      return;
     case 374: case 375: case 376: case 378:
-      m.Points(4);
+      // A coordinate axis met by a curved element stays itself; the element's points follow.
+      if (SegmentIsAnAxis(step)) {
+        m.Points(2, 2);
+      } else {
+        m.Points(4);
+      }
       m.Surface(9);
       m.Surface(8);
       m.Surface(7);
       return;
     case 377:
-      m.Points(5);
+      if (SegmentIsAnAxis(step)) {
+        m.Points(3, 2);
+      } else {
+        m.Points(5);
+      }
       m.Surface(9);
       return;
     case 379: m.Surface(0, true); return;
@@ -267,6 +291,68 @@ bool RemapBeyondLayout(kernel::ConstructionRecord& step, Operands& ops, const Ma
   }
 }
 
+// Where the run of label characters from `from` ends.
+std::size_t RunEnd(const std::string& work, std::size_t from) {
+  std::size_t end = from + 1;
+  while (end < work.size() && IsLabelContinuation(work[end])) ++end;
+  return end;
+}
+
+// The macro point a label names, or -1.
+int MacroPointOfLabel(const MacroRemap& r, int label) {
+  return label >= 0 && label < static_cast<int>(r.macro.label_map.size()) ? r.macro.label_map[static_cast<std::size_t>(label)]
+                                                                           : -1;
+}
+
+// A range of a point list, from the label written last to the label `to`: each point it passes
+// over is translated on its own. The range stays a range only where the images of its points are
+// consecutive labels of the target, so the target's range names exactly the images; otherwise
+// the images between its ends are written out. 0, or 1 for a point without image.
+int AppendRangeInside(std::string& rebuilt, int from, int fromImage, int to, const MacroRemap& r) {
+  const int direction = to >= from ? 1 : -1;
+  std::vector<int> chain{fromImage};
+  for (int label = from + direction; label != to; label += direction) {
+    // A label that names no point of the macro window selects nothing there.
+    const int macroPoint = MacroPointOfLabel(r, label);
+    if (!r.macro.PointExists(macroPoint)) continue;
+    const int image = MapMacroPoint(r, macroPoint);
+    if (image < 0) return engine::kMsgCannotUnderstand;
+    chain.push_back(image);
+  }
+  const int toImage = MapMacroPoint(r, MacroPointOfLabel(r, to));
+  if (toImage < 0) return engine::kMsgCannotUnderstand;
+  chain.push_back(toImage);
+  int step = 0;
+  bool consecutive = true;
+  for (std::size_t k = 0; k + 1 < chain.size() && consecutive; ++k) {
+    const int d = r.target.names[static_cast<std::size_t>(chain[k + 1])].label -
+                  r.target.names[static_cast<std::size_t>(chain[k])].label;
+    consecutive = (d == 1 || d == -1) && (step == 0 || d == step);
+    step = d;
+  }
+  if (consecutive) {
+    rebuilt += '-';
+    return 0;
+  }
+  for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
+    if (r.target.AppendPointName(rebuilt, chain[k]) == 0) return engine::kMsgCannotUnderstand;
+  }
+  return 0;
+}
+
+// The texts that list the points a step acts on, which may name a range ("A-H"): the objects of
+// a transformation, the vertices of a solid cut or mapped by a plane, the points of a centroid.
+bool ListsPoints(int kind, std::size_t text) {
+  switch (text) {
+    case 0: return kind == 155 || kind == 455;
+    case 1:
+      return kind == 90 || kind == 108 || kind == 145 || kind == 147 || kind == 148 || kind == 150 || kind == 390 ||
+             (kind >= 443 && kind <= 446);
+    case 2: return kind == 146 || kind == 440 || kind == 441 || (kind >= 447 && kind <= 452);
+    default: return false;
+  }
+}
+
 // The kinds whose texts name what the step makes, written by the step when it runs: the common
 // perpendicular names the lines through the feet it adds.
 bool WritesItsTexts(int kind) { return kind == 139; }
@@ -343,7 +429,7 @@ int MapMacroHorocycle(const MacroRemap& r, int h) {
   return -1;
 }
 
-int TranslateStepText(std::string& text, const MacroRemap& r) {
+int TranslateStepText(std::string& text, const MacroRemap& r, bool pointList) {
   if (text.empty()) return 0;
   std::string work = text;
   std::erase(work, ' ');
@@ -361,6 +447,9 @@ int TranslateStepText(std::string& text, const MacroRemap& r) {
 
   std::string rebuilt;
   std::array<std::uint16_t, kLabelRoom> labels{};
+  // The last label written and its image, while a range may follow it.
+  int lastLabel = -1;
+  int lastImage = -1;
   for (std::size_t i = 0; i < work.size();) {
     // Names of functions and measuring terms stand in brackets and are no labels.
     if (work[i] == '[') {
@@ -368,22 +457,31 @@ int TranslateStepText(std::string& text, const MacroRemap& r) {
       if (close == std::string::npos) return engine::kMsgCannotUnderstand;
       rebuilt += work.substr(i, close + 1 - i);
       i = close + 1;
+      lastLabel = -1;
+      continue;
+    }
+    if (pointList && work[i] == '-' && lastLabel >= 0 && i + 1 < work.size() && IsLabelStart(work[i + 1])) {
+      std::string next = work.substr(i + 1, RunEnd(work, i + 1) - (i + 1));
+      if (kernel::LabelToIndex(next, labels) < 0) return engine::kMsgCannotUnderstand;
+      if (const int e = AppendRangeInside(rebuilt, lastLabel, lastImage, labels[0], r)) return e;
+      ++i;
       continue;
     }
     if (!IsLabelStart(work[i])) {
       rebuilt += work[i++];
+      lastLabel = -1;
       continue;
     }
-    std::size_t end = i + 1;
-    while (end < work.size() && IsLabelContinuation(work[end])) ++end;
+    const std::size_t end = RunEnd(work, i);
     std::string run = work.substr(i, end - i);
     const int last = kernel::LabelToIndex(run, labels);
     if (last < 0) return engine::kMsgCannotUnderstand;
     for (int k = 0; k <= last; ++k) {
       const int label = labels[static_cast<std::size_t>(k)];
-      const int macroPoint = label < static_cast<int>(r.macro.label_map.size()) ? r.macro.label_map[static_cast<std::size_t>(label)] : -1;
-      const int p = MapMacroPoint(r, macroPoint);
+      const int p = MapMacroPoint(r, MacroPointOfLabel(r, label));
       if (p < 0 || r.target.AppendPointName(rebuilt, p) == 0) return engine::kMsgCannotUnderstand;
+      lastLabel = label;
+      lastImage = p;
     }
     i = end;
   }
@@ -396,8 +494,9 @@ int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
   int error = 0;
   const engine::StepKindInfo& info = engine::StepKindEntry(static_cast<std::int16_t>(step.kind), r.layouts);
   // The texts a step writes itself from what it finds are written again when it runs.
-  const auto translate = [&r, &info](std::string& text, std::size_t k) {
-    return IsAxisName(text) || (info.own_texts >> k & 1) != 0 ? 0 : TranslateStepText(text, r);
+  const auto translate = [&r, &info, &step](std::string& text, std::size_t k) {
+    const bool axis = IsAxisName(text) || (k == 0 && SegmentIsAnAxis(step));
+    return axis || (info.own_texts >> k & 1) != 0 ? 0 : TranslateStepText(text, r, ListsPoints(step.kind, k));
   };
   if (WritesItsTexts(step.kind)) {
     for (std::string& text : step.text) text.clear();

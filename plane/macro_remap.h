@@ -72,8 +72,9 @@ int MapMacroSurface(const MacroRemap& r, int s);
 
 // Rewrites the labels of one step text for the target: 0, 1 when a label has no image (or the
 // text does not read as an expression), 17 when the result would not fit the 40 characters of a
-// step text (the text then stays as it was).
-int TranslateStepText(std::string& text, const MacroRemap& r);
+// step text (the text then stays as it was). In a list of points a range ("A-D") stands for every
+// point it passes over, and each of them is translated.
+int TranslateStepText(std::string& text, const MacroRemap& r, bool pointList = false);
 
 // Translates a copied macro step in place: its texts, its object counters, and its operands as
 // its kind lays them out (each slot through the map of its object kind, the lists walked by

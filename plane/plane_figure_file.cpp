@@ -208,7 +208,8 @@ std::vector<std::uint16_t> PointsOfMacroList(const MacroList& list, const engine
   for (std::size_t k = 0; k + 1 < kMacroListWords; ++k) {
     const std::int16_t p = in.I16();
     if (p < 0) break;
-    if (tables.PointExists(p)) points.push_back(static_cast<std::uint16_t>(p));
+    // A given point the macro's own steps remove later is still a point of the figure.
+    if (p <= tables.last_point) points.push_back(static_cast<std::uint16_t>(p));
   }
   return points;
 }

@@ -198,8 +198,9 @@ void StoreConstructionSettings(const ConstructionSettings& settings, std::array<
 // A pen no window can take (a colour past the table, a thickness or style out of range) is no pen.
 ConstructionSettings ReadConstructionSettings(const std::array<std::uint8_t, kSharedBlockBytes>& block);
 
-// The first 20 of the points as a stored list, and back: the existing points of a list up to its
-// first negative entry, never read beyond its field.
+// The first 20 of the points as a stored list, and back: the points of a list the figure has made
+// (a later step may have taken one away) up to its first negative entry, never read beyond its
+// field.
 MacroList MacroListOf(const std::vector<std::uint16_t>& points);
 std::vector<std::uint16_t> PointsOfMacroList(const MacroList& list, const engine::FigureTables& tables);
 

@@ -53,7 +53,6 @@ void UpperCase(std::string& text) {
   }
 }
 
-
 // The existing points the text names, at most n; their number.
 int ExistingPoints(const engine::FigureTables& t, std::string text, std::vector<std::uint16_t>& out, int n) {
   out.assign(static_cast<std::size_t>(n) + 1, 0);

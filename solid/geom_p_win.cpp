@@ -73,6 +73,13 @@ void TGeomPWin::FacePlane(int face) { solid::FacePlane(tables(), solid(), modelT
 
 void TGeomPWin::FacePlanesOf(int vertex) { solid::FacePlanesOf(tables(), solid(), modelTables, vertex); }
 
+std::span<const std::int16_t> TGeomPWin::PointCopies(int kind) const {
+  const bool copies = kind == 390 || kind == 440 || kind == 441 || (kind >= 443 && kind <= 447) || kind == 452 ||
+                      kind == 455;
+  if (!copies) return {};
+  return modelTables.image_index;
+}
+
 void TGeomPWin::CopySelection(int kind, bool merge, std::uint16_t pointKind, int hideFace) {
   solid::CopySelection(stepEngine, modelTables,
                        {kind, merge, pointKind, hideFace, transform.attributeCopy != 0, faceColour});

@@ -48,6 +48,9 @@ class TGeomPWin : public plane::TMacWin {
   // --- The model tables -------------------------------------------------------------------
   // Face planes and screen boxes, images, edges, cutting plane, rotation rows, attached lists.
   ModelTables modelTables;
+  // The transformations, the projections and reflections by a plane and the attached copy keep
+  // the copy of each point they made or took.
+  std::span<const std::int16_t> PointCopies(int kind) const override;
 
   // The frame of the observer and the view centre. False, the frame kept, when the observer
   // stands straight above or below the centre.

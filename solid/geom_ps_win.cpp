@@ -4,11 +4,13 @@
 #include "solid/attached_piece_step.h"
 #include "solid/box_tetrahedron_steps.h"
 #include "solid/cone_steps.h"
+#include "solid/counted_solid_operands.h"
 #include "solid/face_attribute_steps.h"
 #include "solid/face_list_steps.h"
 #include "solid/foot_executors.h"
 #include "solid/library_polyhedron.h"
 #include "solid/line_intersection_steps.h"
+#include "solid/new_point_look.h"
 #include "solid/parallelepiped_step.h"
 #include "solid/polar_tessellation_step.h"
 #include "solid/prism_pyramid_from_plane.h"
@@ -37,10 +39,14 @@ int TGeomPSWin::DoBox(std::string* out) { return solid::DoBox(stepEngine, modelT
 int TGeomPSWin::DoTetrahedron(std::string* out) {
   return solid::DoTetrahedron(stepEngine, modelTables, Placement(), out);
 }
-int TGeomPSWin::DoPrism(std::string* out) { return solid::DoPrism(stepEngine, modelTables, Placement(), out); }
+int TGeomPSWin::DoPrism(std::string* out) {
+  const auto run = [&] { return solid::DoPrism(stepEngine, modelTables, Placement(), out); };
+  return InLibraryForm() ? MakeWithLook(stepEngine, kBarePoints, run) : run();
+}
 int TGeomPSWin::DoPyramid(std::string* out) { return solid::DoPyramid(stepEngine, modelTables, Placement(), out); }
 int TGeomPSWin::DoArchimedeanPrism(std::string* out) {
-  return solid::DoAntiprism(stepEngine, modelTables, Placement(), out);
+  const auto run = [&] { return solid::DoAntiprism(stepEngine, modelTables, Placement(), out); };
+  return InLibraryForm() ? MakeWithLook(stepEngine, kBarePoints, run) : run();
 }
 int TGeomPSWin::DoPrismAntiprism(std::string* out) {
   const RandomSolidSetting setting{boxMax.x - boxMin.x, sliders.animating != 0};
@@ -53,7 +59,8 @@ int TGeomPSWin::DoVertexType(std::string* out) {
   return solid::DoVertexType(stepEngine, modelTables, Placement(), out);
 }
 int TGeomPSWin::DoPolarTessellation(std::string* out) {
-  return solid::DoPolarTessellation(stepEngine, modelTables, Placement(), out);
+  return MakeWithLook(stepEngine, kBarePoints,
+                      [&] { return solid::DoPolarTessellation(stepEngine, modelTables, Placement(), out); });
 }
 int TGeomPSWin::DoParallelepiped(std::string* out) {
   return solid::DoParallelepiped(stepEngine, modelTables, out);
@@ -85,12 +92,25 @@ int TGeomPSWin::DoPerpendicular(std::string* out) { return CommonPerpendicular3D
 int TGeomPSWin::DoDeletePoint(std::string* out) { return DeletePoints3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoDeleteAllLines(std::string* out) { return DeleteAllFaces(stepEngine, modelTables, out); }
 int TGeomPSWin::DoVectorSum(std::string* out) { return VectorSum3D(stepEngine, modelTables, out); }
-int TGeomPSWin::DoFootToLine(std::string* out) { return FootToLine(stepEngine, modelTables, out); }
-int TGeomPSWin::DoFootToPlane(std::string* out) { return FootToPlane(stepEngine, modelTables, out); }
+int TGeomPSWin::DoFootToLine(std::string* out) {
+  return MakeWithLook(stepEngine, kMarkedPoint, [&] { return FootToLine(stepEngine, modelTables, out); });
+}
+int TGeomPSWin::DoFootToPlane(std::string* out) {
+  return MakeWithLook(stepEngine, kMarkedPoint, [&] { return FootToPlane(stepEngine, modelTables, out); });
+}
 int TGeomPSWin::DoPointRelative(std::string* out) { return PointRelative(stepEngine, modelTables, out); }
 int TGeomPSWin::DoPointOnCircle3D(std::string* out) { return PointOnCircle3D(stepEngine, modelTables, out); }
 int TGeomPSWin::DoPointXYZ(std::string* out) {
-  return PointXYZ(stepEngine, modelTables, model().Spherical, out);
+  return MakeWithLook(stepEngine, kTypedPoint,
+                      [&] { return PointXYZ(stepEngine, modelTables, model().Spherical, out); });
+}
+
+bool TGeomPSWin::InLibraryForm() const {
+  // The library's n-prism and n-antiprism share their kinds with the prism and antiprism units,
+  // which keep their labels.
+  constexpr int kFormOperand = 1;
+  const kernel::ConstructionRecord* step = stepEngine.history.current;
+  return step != nullptr && SignedOperand(*step, kFormOperand) > 0;
 }
 
 PlaceSolid TGeomPSWin::Placement() const {
@@ -129,7 +149,7 @@ int TGeomPSWin::DoInsphere(std::string* out) {
   return solid::DoInsphere(stepEngine, modelTables, out);
 }
 int TGeomPSWin::DoLatLongPoint(std::string* out) {
-  return solid::DoLatLongPoint(stepEngine, modelTables, out);
+  return MakeWithLook(stepEngine, kMarkedPoint, [&] { return solid::DoLatLongPoint(stepEngine, modelTables, out); });
 }
 
 int TGeomPSWin::DoCylinderConeFrustum(std::string* out) {
@@ -181,7 +201,8 @@ std::string TGeomPSWin::DescribeSurface(int i, std::size_t maxLen) {
 int TGeomPSWin::DoLibraryPolyhedron(int code, std::string* out) {
   NewSolidView view{{}, {}, {}, observer};
   view.viewCentre = MeasureModelBox(view.boxMin, view.boxMax).centre;
-  return LibraryPolyhedronStep(stepEngine, modelTables, code, view, out);
+  return MakeWithLook(stepEngine, kBarePoints,
+                      [&] { return LibraryPolyhedronStep(stepEngine, modelTables, code, view, out); });
 }
 
 }  // namespace solid

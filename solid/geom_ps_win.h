@@ -143,6 +143,8 @@ class TGeomPSWin : public TGeomPWin {
 
  private:
   PlaceSolid Placement() const;
+  // Whether the step running is a prism or antiprism of the library (bare points), not the unit.
+  bool InLibraryForm() const;
 };
 
 }  // namespace solid

@@ -132,14 +132,8 @@ int TGeomPSWin::DoAltitude3D(int mode, std::string& lineOrPlane, std::string& po
   step.operands[static_cast<std::size_t>(needed + 1)] = Op(code);
   step.text[2] = code < 0 ? upper.substr(0, kTextChars) : AxisOrPlaneName(code, toLine);
   const int result = RunNewStep();
-  if (result <= 0) {
-    // A kept foot: its segment joins the open list of the linear elements, its label shows and
-    // its dot takes the marker colour.
-    RefreshFaceDialog();
-    engine::PointNameRecord& name = tables().names[static_cast<std::size_t>(t.last_point)];
-    name.shown = 1;
-    name.marker = 1;
-  }
+  // A kept foot: its segment joins the open list of the linear elements.
+  if (result <= 0) RefreshFaceDialog();
   return std::max(result, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "kernel/text_utils.h"
 #include "solid/model_projection.h"
+#include "solid/new_point_look.h"
 
 namespace solid {
 
@@ -94,13 +95,7 @@ int SolidStep::AddAnchor(const Point3& placed, std::uint16_t tag, int label) {
 }
 
 void SolidStep::PlainNewPoints() {
-  if (!building()) return;
-  engine::FigureTables& t = engine_.tables;
-  for (int i = first_point(); i <= t.last_point; ++i) {
-    engine::PointNameRecord& name = t.names[static_cast<std::size_t>(i)];
-    name.shown = 0;
-    name.marker = 0;
-  }
+  if (building()) GivePointsLook(engine_.tables, first_point(), kBarePoints);
 }
 
 int SolidStep::AddFace(std::span<const std::uint16_t> vertices, std::uint16_t colour) {

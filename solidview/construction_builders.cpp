@@ -115,7 +115,6 @@ int TGeomRWin::DoPointAtLatLong(engine::DialogTexts& texts) {
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kSigned, {texts[3], texts[4]})) {
     return code;
   }
-  const int before = t.last_point;
   kernel::ConstructionRecord& step = history().BeginStep(kLatLongPointKind);
   step.operands[0] = Op(FindPointByName(texts[0]));
   step.operands[1] = Op(FindPointByName(texts[2]));
@@ -126,11 +125,6 @@ int TGeomRWin::DoPointAtLatLong(engine::DialogTexts& texts) {
   }
   const int code = RunNewStep();
   if (code > 0) return code;
-  if (t.last_point > before) {
-    engine::PointNameRecord& name = t.names[static_cast<std::size_t>(t.last_point)];
-    name.shown = 1;
-    name.marker = 1;
-  }
   wing.pictureValid = 0;
   Invalidate(false);
   return code;
@@ -210,7 +204,6 @@ int TGeomRWin::DoPolarPolyhedron(std::string& levels, std::string& sectors, std:
     return engine::kMsgOutOfBounds;
   }
   if (const int code = engine::CheckTypedValues(stepEngine, engine::TypedQuantity::kLength, {radius})) return code;
-  const int first = t.last_point + 1;
   kernel::ConstructionRecord& step = history().BeginStep(kPolarKind);
   step.operands[0] = 1;
   step.operands[1] = Op(static_cast<int>(m));
@@ -226,8 +219,6 @@ int TGeomRWin::DoPolarPolyhedron(std::string& levels, std::string& sectors, std:
   }
   const int code = RunNewStep();
   if (code > 0) return code;
-  // The many points of a faceted sphere go without labels or markers.
-  PlainPointsFrom(first);
   wing.pictureValid = 0;
   Invalidate(false);
   RefreshFaceDialog();

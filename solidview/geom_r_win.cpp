@@ -63,22 +63,9 @@ int TGeomRWin::CheckModelRoom(int points, int faces) {
   return engine::kMsgNoMoreRoom;
 }
 
-void TGeomRWin::PlainPointsFrom(int first) {
-  engine::FigureTables& t = tables();
-  for (int i = std::max(first, 0); i <= t.last_point; ++i) {
-    t.names[static_cast<std::size_t>(i)].shown = 0;
-    t.names[static_cast<std::size_t>(i)].marker = 0;
-  }
-}
-
 int TGeomRWin::RunLibraryStep() {
-  const int first = tables().last_point + 1;
   const int code = RunNewStep();
-  if (code > 0) {
-    Msg(code);
-    return code;
-  }
-  PlainPointsFrom(first);
+  if (code > 0) Msg(code);
   return code;
 }
 

@@ -446,11 +446,8 @@ class TGeomRWin : public TGeomQWin {
   // 0, or the message (shown) that refuses the edge length typed for a library solid; shortMessage
   // for an edge of 0 or below.
   int CheckLibraryEdge(const std::string& edge, int shortMessage);
-  // Runs the library step made ready, showing its message when it fails; the points of a solid it
-  // builds go without labels and markers of their own.
+  // Runs the library step made ready, showing its message when it fails.
   int RunLibraryStep();
-  // The points from `first` to the last go without labels and markers of their own.
-  void PlainPointsFrom(int first);
 
   std::unique_ptr<solid::TPolyLibDlg> polyLibDialog_;
   std::unique_ptr<TVolSurfDlg> volumeDialog_;

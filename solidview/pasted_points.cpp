@@ -18,8 +18,6 @@ namespace {
 constexpr int kPointXYZKind = 422;
 constexpr int kMsgNullAxis = 6;
 constexpr int kMsgOutOfLabels = 116;
-// Marks the name record of a point made from typed coordinates.
-constexpr std::uint8_t kTypedPointMarker = 1;
 
 }  // namespace
 
@@ -48,7 +46,6 @@ int TGeomQWin::MakePastedPoints(std::string_view text) {
   for (std::size_t k = 0; k + 3 <= numbers.size(); k += 3) points.push_back({numbers[k], numbers[k + 1], numbers[k + 2]});
   if (const int code = PastedCoordinatesCheck(points); code != 0) return code;
 
-  engine::FigureTables& t = tables();
   for (const std::array<std::string, 3>& texts : points) {
     kernel::ConstructionRecord& step = history().BeginStep(kPointXYZKind);
     // Computed from its texts at every replay, as Point > Coordinates makes a "defined position".
@@ -57,7 +54,6 @@ int TGeomQWin::MakePastedPoints(std::string_view text) {
     // Every text was read above, so no step should fail here; one that does is dropped with what
     // it reserved, and the caller takes the whole paste back.
     if (const int result = RunBlockStep(engine::StepEngine::NewStepKept::kWhenMade); result > 0) return result;
-    t.names[static_cast<std::size_t>(t.last_point)].marker = kTypedPointMarker;
   }
   return 0;
 }

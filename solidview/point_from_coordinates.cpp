@@ -43,7 +43,6 @@ int TGeomQWin::DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) 
     const int p = FindPointByName(texts[3]);
     tag = p >= 0 && p <= t.last_point ? t.attrs[static_cast<std::size_t>(p)].tag : 0;
   }
-  const int before = t.last_point;
   kernel::ConstructionRecord& step = history().BeginStep(kPointXYZKind);
   step.operands[0] = static_cast<std::uint16_t>(tag);
   const std::array<std::string, 3> coordinates{texts[0], texts[1], texts[2]};
@@ -53,7 +52,6 @@ int TGeomQWin::DoPointFromCoordinates3D(engine::DialogTexts& texts, int choice) 
   }
   const int code = RunNewStep();
   if (code > 0) return code;
-  if (t.last_point > before) t.names[static_cast<std::size_t>(t.last_point)].marker = 1;
   Update(true);
   return code;
 }

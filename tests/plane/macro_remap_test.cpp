@@ -3,6 +3,7 @@
 // lists, texts, counters, and the steps that cannot be translated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,35 @@ TEST_F(MacroRemapTest, TextsTakeTheTargetNamesAndCountersMoveByTheOffsets) {
   std::string text = "AF";
   EXPECT_EQ(plane::TranslateStepText(text, r), 1);
   EXPECT_EQ(text, "AF");
+}
+
+// In a list of points (the objects a translation moves) a range stands for every point it passes
+// over: it stays a range where the images are consecutive labels and is written out where they are
+// not; in an expression (a rotation's angle) "-" stays a minus.
+TEST_F(MacroRemapTest, ARangeInAListOfPointsIsTranslatedPointByPoint) {
+  constexpr int kTranslate = 145;
+  constexpr int kRotate = 146;
+  struct Case {
+    std::vector<std::int16_t> images;  // of A, B, C
+    int kind;
+    std::size_t text;
+    std::string written;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {{2, 3, 4}, kTranslate, 1, "A-C", "C-E"},  {{2, 4, 3}, kTranslate, 1, "A-C", "CED"},
+      {{4, 3, 2}, kTranslate, 1, "A-C", "E-C"},  {{2, 4, 3}, kTranslate, 1, "AB-C", "CE-D"},
+      {{2, 4, 3}, kRotate, 0, "[SEG](A-C)", "[SEG](C-D)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written + " onto " + std::to_string(c.images[0]) + std::to_string(c.images[1]) +
+                 std::to_string(c.images[2]));
+    std::copy(c.images.begin(), c.images.end(), map.begin());
+    kernel::ConstructionRecord step = Make(c.kind, {0, 1});
+    step.text[c.text] = c.written;
+    ASSERT_EQ(plane::RemapStep(step, Remap()), 0);
+    EXPECT_EQ(step.text[c.text], c.expected);
+  }
 }
 
 TEST_F(MacroRemapTest, ATextThatGrowsPastFortyCharactersIsRefusedAndKept) {

@@ -17,6 +17,7 @@
 #include "kernel/vector3.h"
 #include "platform/scripted_responder.h"
 #include "solidview/command_table.h"
+#include "solidview/surface_intersection_dlg.h"
 
 namespace macro_kinds_test {
 
@@ -26,6 +27,7 @@ using solidview::TGeom3Win;
 using Given = std::vector<int>;
 
 constexpr int kSquareColour = 7;
+constexpr int kApplyText = 211;
 
 struct DeleteLinked {
   void operator()(plane::TMacWin* w) const {
@@ -91,6 +93,16 @@ struct KindCase {
 const Real kS = 1 / std::sqrt(Real{2});
 const std::vector<Point3> kTouchingSpheres{{kS, kS, kS},     {kS, -kS, -kS},     {-kS, kS, -kS},     {-kS, -kS, kS},
                                            {kS, kS, kS + 1}, {kS, -kS, -kS + 1}, {-kS, kS, -kS + 1}, {-kS, -kS, kS + 1}};
+
+// A unit cube beside the target's, ABCD below and EFGH above, made of six faces on its corners.
+const std::vector<Point3> kFacedCube{{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}, {3, 0, 1}, {4, 0, 1}, {4, 1, 1}, {3, 1, 1}};
+int FacedCube(TGeom3Win& w, const Given& g) {
+  for (const std::initializer_list<int> face : {std::initializer_list<int>{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                                 {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}) {
+    if (const int code = Face(w, g, face)) return code;
+  }
+  return 0;
+}
 
 const std::vector<KindCase>& Cases() {
   static const std::vector<KindCase> cases{
@@ -238,6 +250,48 @@ const std::vector<KindCase>& Cases() {
          if (const int code = w.NewSphereStep(Name(w, g[0]), "0.5", "", true)) return code;
          return w.NewOpacityStep(true, w.solid().last_surface);
        }},
+      {"section through three corners of a cube made of faces, discarding the side of a corner", kFacedCube,
+       [](TGeom3Win& w, const Given& g) {
+         if (const int code = FacedCube(w, g)) return code;
+         return w.SliceByVertexPlane(Names(w, g, {0, 1, 2, 3, 4, 5, 6, 7}), Names(w, g, {1, 3, 4}), Name(w, g[0]), true, 0);
+       }},
+      {"section through a corner of a cube made of faces perpendicular to an edge, discarding a side", kFacedCube,
+       [](TGeom3Win& w, const Given& g) {
+         if (const int code = FacedCube(w, g)) return code;
+         return w.SliceByLinePlane(Names(w, g, {0, 1, 2, 3, 4, 5, 6, 7}), Name(w, g[1]), Names(w, g, {0, 1}), "",
+                                   Name(w, g[0]), true, 0, false);
+       }},
+      {"z axis typed as the segment meeting a sphere", {{0, 0, 0.3L}, {0.6L, 0, 1.1L}},
+       [](TGeom3Win& w, const Given& g) {
+         if (const int code = Sphere(w, g[0], g[1])) return code;
+         solidview::TSegIntDlg* d = w.ShowSegmentIntersectionDialog();
+         d->SetItemText(solidview::kInterSegment, "ZZ");
+         d->ListSelect(solidview::kInterList, w.solid().last_surface);
+         platform::ScriptedResponder script;
+         script.AnswerMessage(platform::IDOK);
+         return d->Mark();
+       }},
+      {"library n-prism about a point", {{2, 3, 1}},
+       [](TGeom3Win& w, const Given& g) { return w.BuildLibraryPolyhedronEx(303, "1", 5, 2, g[0]); }},
+      {"library n-antiprism about a point", {{2, 3, 1}},
+       [](TGeom3Win& w, const Given& g) { return w.BuildLibraryPolyhedronEx(306, "1", 5, 2, g[0]); }},
+      {"library solid about a point", {{2, 3, 1}},
+       [](TGeom3Win& w, const Given& g) { return w.BuildLibraryPolyhedron(316, "1", 2, false, g[0]); }},
+      {"faceted sphere", {{2, 3, 1}},
+       [](TGeom3Win& w, const Given&) {
+         std::string levels = "3", sectors = "4", radius = "1";
+         return w.DoPolarPolyhedron(levels, sectors, radius, 1);
+       }},
+      {"point by coordinates", {{2, 3, 1}},
+       [](TGeom3Win& w, const Given&) {
+         engine::DialogTexts texts{"1", "2", "4", "", ""};
+         return w.DoPointFromCoordinates3D(texts, 2);
+       }},
+      {"point at a latitude and longitude", {{0, 0, 0}, {0, 0, 2}, {2, 0, 0}},
+       [](TGeom3Win& w, const Given& g) {
+         engine::DialogTexts texts{Name(w, g[0]), Name(w, g[1]), Name(w, g[2]), "30", "60"};
+         return w.DoPointAtLatLong(texts);
+       }},
       {"face colour", {{0, 0, 1}, {2, 0, 1}, {1, 2, 1}},
        [](TGeom3Win& w, const Given& g) {
          if (const int code = Face(w, g, {0, 1, 2})) return code;
@@ -266,6 +320,13 @@ std::string FirstDifference(const TGeom3Win& a, const TGeom3Win& b) {
     if (s.exists[i] != t.exists[i]) return "existence of point " + std::to_string(i);
     if (s.exists[i] && kernel::Dist3(p, q) > 1e-12L) {
       d << "point " << i << " at " << p.x << "," << p.y << "," << p.z << " not " << q.x << "," << q.y << "," << q.z;
+      return d.str();
+    }
+    // A point shows its label and marker as the step that made it shows them, however it was made.
+    const engine::PointNameRecord &m = s.names[static_cast<std::size_t>(i)], &n = t.names[static_cast<std::size_t>(i)];
+    if (s.exists[i] && (m.shown != n.shown || m.marker != n.marker)) {
+      d << "point " << i << " label shown " << int{m.shown} << " marker " << m.marker << " not " << int{n.shown}
+        << " marker " << n.marker;
       return d.str();
     }
   }
@@ -342,10 +403,15 @@ class MacroKinds : public cube_window::WindowTest {
 
   // The case run directly in one target and built in a macro window applied to another: the two
   // targets must agree. A case that fails ends here, and the next one runs.
-  static void CheckKind(const KindCase& c) {
+  static void CheckKind(const KindCase& c) { CheckApplied(c, c.command, {}); }
+
+  // The macro of the case applied to the target's given points in the order listed (all in
+  // order when none is listed) must make what the direct command makes on them.
+  static void CheckApplied(const KindCase& c, const std::function<int(TGeom3Win&, const Given&)>& direct_command,
+                           const std::vector<int>& order) {
     const std::size_t n = c.given.size();
     cube_window::Ptr direct = Target(c.given);
-    ASSERT_EQ(c.command(*direct, LastPoints(*direct, n)), 0);
+    ASSERT_EQ(direct_command(*direct, LastPoints(*direct, n)), 0);
 
     cube_window::Ptr target = Target(c.given);
     MacroWindow macro(target->OpenMacroWindow());
@@ -356,8 +422,13 @@ class MacroKinds : public cube_window::WindowTest {
     ASSERT_EQ(c.command(m, LastPoints(m, n)), 0);
     Define(*macro, first, static_cast<int>(m.history().steps.size()) - 1, static_cast<int>(n));
 
+    std::map<int, std::string> onto;
+    if (!order.empty()) {
+      const Given points = LastPoints(*target, n);
+      for (const int k : order) onto[kApplyText] += Name(*target, points[static_cast<std::size_t>(k)]);
+    }
     platform::ScriptedResponder script;
-    script.FillAndPress("ONEINPUT", {}, platform::IDOK).AnswerMessage(platform::IDOK);
+    script.FillAndPress("ONEINPUT", onto, platform::IDOK).AnswerMessage(platform::IDOK);
     EXPECT_EQ(macro->ApplyCommand(false, false), 0);
     EXPECT_TRUE(script.Messages().empty()) << (script.Messages().empty() ? "" : script.Messages().front());
     EXPECT_EQ(FirstDifference(*target, *direct), "");
@@ -409,4 +480,61 @@ TEST_F(MacroKinds, AStepThatCannotRunInTheTargetRefusesTheApplicationAndChangesN
   EXPECT_TRUE(macro->applyMarks.empty());
 }
 
+// A range in a step's text ("A-C") stands for every point it passes over: applied onto points
+// whose images are not consecutive labels, each of them is moved, as typed directly.
+TEST_F(MacroKinds, ARangeInAStepTextStandsForEachPointItPassesOver) {
+  struct RangeCase {
+    KindCase macro;
+    std::vector<int> order;
+    std::function<int(TGeom3Win&, const Given&)> direct;
+  };
+  const auto range = [](TGeom3Win& w, const Given& g, int from, int to) { return Name(w, g[from]) + "-" + Name(w, g[to]); };
+  const std::vector<RangeCase> cases{
+      {{"dilation of a range", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+        [range](TGeom3Win& w, const Given& g) { return w.DilateStep(range(w, g, 0, 2), Name(w, g[0]), "0.5"); }},
+       {0, 2, 1},
+       [](TGeom3Win& w, const Given& g) { return w.DilateStep(Names(w, g, {0, 1, 2}), Name(w, g[0]), "0.5"); }},
+      {{"reflection of a range in a plane", {{1, 0, 0.5L}, {0, 1, 0.3L}, {-1, 0, 0.2L}, {0, -1, 0.4L}, {0, 0, 2}, {1, 0, 2}, {0, 1, 2}},
+        [range](TGeom3Win& w, const Given& g) {
+          return w.MapByVertexPlane(range(w, g, 0, 3), Names(w, g, {4, 5, 6}), 447, -1);
+        }},
+       {2, 1, 3, 0, 4, 5, 6},
+       [](TGeom3Win& w, const Given& g) { return w.MapByVertexPlane(Names(w, g, {0, 1, 2, 3}), Names(w, g, {4, 5, 6}), 447, -1); }},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.macro.name);
+    CheckApplied(c.macro, c.direct, c.order);
+  }
+}
+
+// A step whose point lands in the target on a point already there takes that point instead of
+// making one, where the macro window made a new one: the steps after it still name the points
+// they name in the macro window.
+TEST_F(MacroKinds, AStepThatReusesATargetPointLeavesLaterStepsOnTheirPoints) {
+  // The target has the unit cube, a point at (5, 5, 5) and a sphere on the cube's corners A and G.
+  const std::vector<KindCase> cases{
+      {"an attached copy's fourth corner on a corner of the cube",
+       {{3, 3, 0}, {4, 3, 0}, {3, 4, 0}, {3.5L, 3.5L, 2}, {0.5L, 0.5L, -1}, {1.5L, 0.5L, -1}, {0.5L, 1.5L, -1}},
+       [](TGeom3Win& w, const Given& g) {
+         std::string vertices = Names(w, g, {0, 1, 2, 3});
+         std::string match = Names(w, g, {0, 1, 2});
+         std::string onto = Names(w, g, {4, 5, 6});
+         if (const int code = w.DoAttachCopy(vertices, match, onto, 0)) return code;
+         // The copy of the fourth corner stands at (1, 1, 1), made there or found there.
+         return w.NewSphereStep(Name(w, w.tables().FindPoint3DNear({1, 1, 1}, 1e-9L)), "", Name(w, g[4]), false);
+       }},
+      {"a dilation's image on a corner of the cube", {{0, 0, -1}, {0, 0, -0.5L}},
+       [](TGeom3Win& w, const Given& g) {
+         if (const int code = w.DilateStep(Name(w, g[1]), Name(w, g[0]), "2")) return code;
+         // The image stands at the origin, made there or found there.
+         return w.NewSphereStep(Name(w, w.tables().FindPoint3DNear({0, 0, 0}, 1e-9L)), "", Name(w, g[1]), false);
+       }},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckKind(c);
+  }
+}
+
 }  // namespace macro_kinds_test
+
