@@ -21,6 +21,8 @@ constexpr kernel::Real kSmallestAnchorDistance = static_cast<kernel::Real>(1e-13
 constexpr kernel::Real kPointTolerance = static_cast<kernel::Real>(1e-6L);
 constexpr int kWordCopy = 197;
 constexpr int kNamesShown = 12;
+constexpr int kAttachedPointsKind = 157;
+constexpr std::size_t kListOperand = 7;
 
 }  // namespace
 
@@ -75,6 +77,14 @@ int TGeomC2Win::FindPointAt(int n, std::span<std::uint16_t> index, std::span<std
     }
   }
   return next - t.last_point;
+}
+
+void TGeomC2Win::ForgetImportedStep(const kernel::ConstructionRecord& step) {
+  // The attachment's list is the last one and no other step names it: the next attachment takes
+  // its place.
+  std::vector<AttachedPointList>* lists = attachedLists();
+  if (lists == nullptr || lists->empty() || step.kind != kAttachedPointsKind) return;
+  if (step.operands[kListOperand] == lists->size() - 1) lists->pop_back();
 }
 
 int TGeomC2Win::DoKind157(std::string* out) {

@@ -374,6 +374,9 @@ class TGeom11Win : public engine::TGeom10Win {
   // or taken back since; 0 when done, or when the history's password was not given (the block
   // stays, with its marks).
   int UndoImport(const std::function<void(const kernel::ConstructionRecord&)>& taken = {});
+  // A step of a block Import Undo takes back for good: what the window kept for it alone goes with
+  // it (nothing here: the layer that keeps such things).
+  virtual void ForgetImportedStep(const kernel::ConstructionRecord& /*step*/) {}
   // The number of records in curve list k (0 to 3), from the lists' counts; dropping n of them
   // from its head is for the layer that owns the lists.
   int CurveListCount(int k) const {

@@ -193,6 +193,8 @@ class TGeomC2Win : public TGeomC1Win {
   // --- Figures attached from a source window (attached_points.cpp) ----------------------------
   // The window's attached-point lists (none below the window class that keeps them).
   virtual std::vector<AttachedPointList>* attachedLists() { return nullptr; }
+  // An attachment taken back by Import Undo takes its list of source points with it.
+  void ForgetImportedStep(const kernel::ConstructionRecord& step) override;
   // The images of the last similarity map, by source index.
   std::vector<kernel::Point2> imagePoints;
   // Maps points 0 to n by the direct similarity carrying a[0] onto b[0] and a[1] onto b[1] into

@@ -171,7 +171,10 @@ int TGeom11Win::UndoImport(const std::function<void(const kernel::ConstructionRe
   marks.pop_back();
   // The block is taken back as a whole, each step with what it owned, and nothing of it is left to
   // redo; the figure is then built once.
-  DropStepsAfter(begin, taken);
+  DropStepsAfter(begin, [this, &taken](const kernel::ConstructionRecord& step) {
+    ForgetImportedStep(step);
+    if (taken) taken(step);
+  });
   return 0;
 }
 

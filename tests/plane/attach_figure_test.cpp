@@ -115,6 +115,32 @@ TEST_F(AttachImportTest, TheSourceFigureIsCarriedOntoTwoPointsAndFollowsThemAndU
   EXPECT_EQ(source->UndoAttach(), engine::kMsgNothingToDo);
 }
 
+// Import Undo takes the list of source points the attachment made with it, so attaching and taking
+// back never runs out of room, and an attachment that stays keeps its own list.
+TEST_F(AttachImportTest, ImportUndoTakesTheAttachmentsSourcePointsWithIt) {
+  const auto attach = [this] {
+    ScriptedResponder script;
+    script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+    ASSERT_TRUE(source->DispatchCommand(plane::kCmdAttach));
+    EXPECT_TRUE(script.Unexpected().empty());
+  };
+  for (int round = 0; round < 2 * plane::kAttachedListCount; ++round) {
+    attach();
+    ASSERT_EQ(target->fileData.pointLists.size(), 1u) << "round " << round;
+    ASSERT_EQ(source->UndoAttach(), 0);
+    ASSERT_TRUE(target->fileData.pointLists.empty()) << "round " << round;
+  }
+  attach();
+  attach();
+  ASSERT_EQ(target->fileData.pointLists.size(), 2u);
+  ASSERT_EQ(source->UndoAttach(), 0);
+  ASSERT_EQ(target->fileData.pointLists.size(), 1u);
+  // The first attachment still follows its points.
+  target->tables().xy[1] = {0, 1};
+  target->ReplayConstruction(true);
+  EXPECT_POINT2_NEAR(target->tables().xy[3], (Point2{-1.5L, 1.5L}), 1e-15L);
+}
+
 // Import Undo takes back exactly the attachment, with the fill and the conic it brought, whatever
 // the user did in the target since, and leaves nothing of it to redo. The source carries the fill
 // and a conic of its A, C, D (the target's A, C, D after the attachment onto AB).
