@@ -239,6 +239,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   engine::FigureTables& t = e.tables;
   const std::vector<int> sources = SelectedPoints(t);
   out.image_of.assign(engine::kPointCapacity, -1);
+  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
+  out.sources_last = t.last_point;
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
@@ -272,6 +274,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   engine::FigureTables& t = e.tables;
   const std::vector<int> sources = SelectedPoints(t);
   out.image_of.assign(engine::kPointCapacity, -1);
+  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
+  out.sources_last = t.last_point;
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
@@ -311,27 +315,6 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
       engine::FillLineFrame(t.xyz[listed[0]], t.xyz[listed[1]], t.sphere_frames.lines[t.last_line]);
     }
     through.Add(t.last_line);
-  }
-}
-
-void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, bool reverses,
-                     const kernel::LinePen* pen) {
-  engine::FigureTables& t = e.tables;
-  for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
-    if (!t.circles[c].exists) continue;
-    const kernel::CircleRecord source = t.circles[c];
-    const int centre = images.image_of[source.centre];
-    const int first = source.count >= 1 ? images.image_of[source.points[0]] : -1;
-    if (centre < 0 || first < 0) continue;
-    const kernel::Real angle = source.full_circle ? source.arc_angle : (reverses ? -source.arc_angle : source.arc_angle);
-    KeepNextCircleSlot(t, images.curve_slots_before);
-    const int made = AddCircleRecord(e, centre, first, angle, -1, pen != nullptr ? *pen : source.pen);
-    for (int k = 1; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
-      const int image = images.image_of[source.points[k]];
-      if (image >= 0) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(image));
-    }
-    t.circle_radius[made] = engine::Distance(e.model, t.xy[centre], t.xy[first]);
-    t.circle_arc_radians[made] = angle * kRadiansPerDegree;
   }
 }
 
