@@ -208,6 +208,28 @@ int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
   return g.NewPoint(e, m);
 }
 
+int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const Point2& middle, int last,
+                        const std::vector<int>& others, const kernel::LinePen& pen) {
+  engine::FigureTables& t = e.tables;
+  const PlaneArcGeometry g{e.model, t};
+  if (t.last_circle >= engine::kLastCircleLimit) return -1;
+  Point2 m;
+  if (!kernel::Circumcenter2(g.At(first), middle, g.At(last), m)) return -1;
+  if (e.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, g.At(first)), m)) return -1;
+  const int centre = g.NewPoint(e, m);
+  if (centre < 0) return -1;
+  const Point2& c = g.At(centre);
+  const Real sweep =
+      kernel::ArcSweepThrough(g.TurnBetween(c, g.At(first), g.At(last)), g.TurnBetween(c, g.At(first), middle));
+  KeepNextCircleSlot(t, images.curve_slots_before);
+  const int made = AddCircleRecord(e, centre, first, sweep * kDegreesPerRadian, last, pen);
+  for (const int p : others) {
+    if (p != first && p != last) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(p));
+  }
+  g.Finish(made, centre, first, sweep);
+  return made;
+}
+
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
                      bool keepsCentres, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;

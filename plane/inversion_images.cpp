@@ -67,13 +67,38 @@ Real ArcAvoiding(const Point2& centre, const Point2& first, const Point2& last, 
   return (containsO ? span - kFullTurn : span) * kDegreesPerRadian;
 }
 
+// In a hyperbolic window a line is an arc of a circle of the model's coordinates, which inversion
+// takes to another circle: for a segment whose ends have images, the arc of the circle of the window
+// through the images of its ends and of its middle, when that circle lies inside the hyperbolic
+// plane. A line or ray has no image: the images of its ends at infinity are no points of the figure.
+void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const PlaneMap& map,
+                              const kernel::LinePen* pen) {
+  engine::FigureTables& t = e.tables;
+  for (int l = 0; l <= lastLineBefore && t.last_circle < engine::kLastCircleLimit; ++l) {
+    const kernel::SegmentRecord& source = t.lines[static_cast<std::size_t>(l)];
+    const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
+    if (!source.exists || count < 2 || source.extends_first != 0 || source.extends_second != 0) continue;
+    const int a = source.points.entries[0];
+    const int b = source.points.entries[static_cast<std::size_t>(count - 1)];
+    if (images.image_of[a] < 0 || images.image_of[b] < 0) continue;
+    std::vector<int> others;
+    for (int k = 1; k + 1 < count; ++k) {
+      const int image = images.image_of[source.points.entries[static_cast<std::size_t>(k)]];
+      if (image >= 0) others.push_back(image);
+    }
+    const Point2 middle = map(engine::DilatePoint(e.model, t.xy[a], t.xy[b], static_cast<Real>(0.5)));
+    AddArcThroughImages(e, images, images.image_of[a], middle, images.image_of[b], others, PenOf(source, pen));
+  }
+}
+
 }  // namespace
 
 void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastLineBefore,
-                 const kernel::LinePen* pen) {
-  // A hyperbolic line is an arc of a circle of the model's coordinates, whose image is no line and
-  // in general no circle of the window: its points' images are made, no image line.
-  if (e.model.Hyperbolic) return;
+                 const PlaneMap& map, const kernel::LinePen* pen) {
+  if (e.model.Hyperbolic) {
+    InvertHyperbolicSegments(e, images, lastLineBefore, map, pen);
+    return;
+  }
   engine::FigureTables& t = e.tables;
   const Point2 po = t.xy[o];
   for (int l = 0; l <= lastLineBefore && t.last_line < engine::kLastLineLimit; ++l) {

@@ -227,6 +227,15 @@ int ImageLabel(const engine::FigureTables& t, int source) {
   return -1;
 }
 
+int CirclesAboutSelected(const engine::FigureTables& t, int also) {
+  int n = 0;
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (circle.exists && (circle.centre == also || t.selected[circle.centre])) ++n;
+  }
+  return n;
+}
+
 std::vector<int> SelectedPoints(const engine::FigureTables& t) {
   std::vector<int> out;
   for (int i = 0; i <= t.last_point; ++i) {

@@ -63,6 +63,10 @@ struct TransformImages {
 // The selected existing points, by index.
 std::vector<int> SelectedPoints(const engine::FigureTables& t);
 
+// How many existing circles are about a selected point (or about point `also`): those that may get
+// image circles.
+int CirclesAboutSelected(const engine::FigureTables& t, int also = -1);
+
 // The label the image of a point labelled source takes: the source's label with one prime more
 // when that label is free, else with the next subscript when free; -1 for the next free label.
 int ImageLabel(const engine::FigureTables& t, int source);
@@ -110,6 +114,12 @@ bool HasImageOnCircle(engine::StepEngine& e, const TransformImages& images, int 
 // lists no point with an image or a table is full.
 int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
                    const kernel::LinePen& pen);
+// The arc of the window from image point first through the position middle to image point last,
+// listing the others too, about a new centre point (the hyperbolic centre in a hyperbolic window):
+// the image of a segment under a map that turns lines into circles. Its index, or -1 when the
+// three lie on a line, the circle leaves the hyperbolic plane or a table is full.
+int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const kernel::Point2& middle,
+                        int last, const std::vector<int>& others, const kernel::LinePen& pen);
 // A new point at the centre, for the window, of the image of circle c: the Euclidean centre of the
 // circle through the images of three of its points, in a hyperbolic window the hyperbolic centre of
 // that circle. -1 when the images lie on a line, the circle leaves the hyperbolic plane, or the
@@ -150,13 +160,15 @@ namespace plane {
 
 // Inversion in the circle of centre point o and the given power (the squared radius), whose map is
 // `map`: the image of every line made before the step (a line through O gives a line for each side
-// of O that has images, any other a circle through O, an arc of it for a segment) and of every
+// of O that has images, any other a circle through O, an arc of it for a segment; in a hyperbolic
+// window a segment gives the arc of a circle of the window through the images of its points, a
+// line or ray nothing, since its image has ends that are no points of the figure) and of every
 // circle made before the step whose centre (or O) is selected and which lists a point with an
 // image; a circle through O gives a line (an arc through O the two rays out from the images of its
 // ends), any other a circle whose centre is added as a point. The images take the source's pen, or
 // the given one.
 void InvertLines(engine::StepEngine& e, int o, kernel::Real power, TransformImages& images, int lastLineBefore,
-                 const kernel::LinePen* pen = nullptr);
+                 const PlaneMap& map, const kernel::LinePen* pen = nullptr);
 void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
                    const kernel::LinePen* pen = nullptr);
 

@@ -69,7 +69,7 @@ int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool mer
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   // An image arc may need a point at its start, and an image circle its own centre.
-  images.extra_points = 2 * (circles + 1);
+  images.extra_points = CirclesAboutSelected(e.tables) * (keepsCentres ? 1 : 2);
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
@@ -346,12 +346,12 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const int circles = e.tables.last_circle;
   TransformImages& images = transformImages;
   // At most two points for each image line and four for each image circle besides the images.
-  images.extra_points = 2 * (lines + 1) + 4 * (circles + 1);
+  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o);
   const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   const kernel::LinePen* pen = ImagePen();
-  InvertLines(e, o, power, images, lines, pen);
+  InvertLines(e, o, power, images, lines, StepMapOf(*this), pen);
   InvertCircles(e, o, images, circles, StepMapOf(*this), pen);
   RecordStepCounts(e, &images);
   if (out != nullptr) {

@@ -255,16 +255,17 @@ bool OnAnImage(PlaneWindow& w, int linesBefore, int circlesBefore, const Point2&
 }
 
 // Whether the window's geometry has an image of the source under the transformation: a hyperbolic
-// dilation keeps no lines or circles; the Euclidean similarity of an attached copy and an inversion
-// keep circles but not hyperbolic lines (the copy's lines are the lines through the images); the
-// inverse of a circle through O is no line of a hyperbolic window.
+// dilation keeps no lines or circles; the Euclidean similarity of an attached copy keeps circles but
+// not hyperbolic lines (the copy's lines are the lines through the images); an inversion takes a
+// hyperbolic segment to an arc of a circle, a whole hyperbolic line to an arc whose ends are no
+// points, and a circle through O to no line of the window.
 bool HasImage(const engine::GeometryModel& m, Transformation t, Source s) {
   if (!m.Hyperbolic) return true;
   if (t == Transformation::kDilate) return false;
-  const bool line = s == Source::kSegment || s == Source::kSegmentBackwards || s == Source::kLine;
-  if (t == Transformation::kAttach) return !line;
+  const bool segment = s == Source::kSegment || s == Source::kSegmentBackwards;
+  if (t == Transformation::kAttach) return !segment && s != Source::kLine;
   if (t != Transformation::kInvert) return true;
-  return !line && s != Source::kCircleThroughO && s != Source::kArcThroughO;
+  return s != Source::kLine && s != Source::kCircleThroughO && s != Source::kArcThroughO;
 }
 
 TEST_F(TransformationImages, EveryImagePointLiesOnTheImageAsDrawnAndAsHit) {
