@@ -50,10 +50,13 @@ struct PlaneArcGeometry {
     return std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v));
   }
   Real Apart(const Point2& p, const Point2& q) const { return kernel::Dist2(p, q); }
-  // Whether p lies on the circle about centre through first.
-  bool OnCircle(const Point2& centre, const Point2& first, const Point2& p) const {
-    const Real r = engine::Distance(model, centre, first);
-    return std::fabs(engine::Distance(model, centre, p) - r) < kSamePlaceFraction * std::max<Real>(1, r);
+  // A measure of how far p lies from centre that is the same for every point of a circle about it
+  // (the squared distance in the plane, the distance in a hyperbolic window).
+  Real Reach(const Point2& centre, const Point2& p) const {
+    if (model.Hyperbolic) return engine::Distance(model, centre, p);
+    const Real dx = p.x - centre.x;
+    const Real dy = p.y - centre.y;
+    return dx * dx + dy * dy;
   }
   int NewPoint(engine::StepEngine& e, const Point2& p) const {
     return e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
@@ -81,9 +84,7 @@ struct BallArcGeometry {
     return std::atan2(kernel::Dot3(pole, kernel::Cross3(u, v)), kernel::Dot3(u, v));
   }
   Real Apart(const Point3& p, const Point3& q) const { return kernel::Dist3(p, q); }
-  bool OnCircle(const Point3& pole, const Point3& first, const Point3& p) const {
-    return std::fabs(kernel::Dot3(pole, p) - kernel::Dot3(pole, first)) < kSamePlaceFraction;
-  }
+  Real Reach(const Point3& pole, const Point3& p) const { return kernel::Dot3(pole, p); }
   int NewPoint(engine::StepEngine& e, const Point3& p) const {
     return e.AddPoint3D(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
   }
@@ -101,9 +102,9 @@ struct BallArcGeometry {
 // list order; when none has, the images of the moved points that lie on it (on the arc of an arc),
 // in index order.
 template <class Geometry>
-std::vector<int> ImagesOnCircle(const Geometry& g, const kernel::CircleRecord& source, const TransformImages& images,
-                                int lastPoint) {
-  std::vector<int> found;
+const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRecord& source, TransformImages& images) {
+  std::vector<int>& found = images.on_circle;
+  found.clear();
   for (int k = 0; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
     const int image = images.image_of[source.points[static_cast<std::size_t>(k)]];
     if (image >= 0 && std::find(found.begin(), found.end(), image) == found.end()) found.push_back(image);
@@ -111,11 +112,13 @@ std::vector<int> ImagesOnCircle(const Geometry& g, const kernel::CircleRecord& s
   if (!found.empty() || source.count < 1) return found;
   const auto& centre = g.At(source.centre);
   const auto& start = g.At(source.points[0]);
+  const Real reach = g.Reach(centre, start);
+  const Real near = kSamePlaceFraction * std::max<Real>(1, std::fabs(reach));
   const Real sweep = source.arc_angle * kRadiansPerDegree;
   const Real way = sweep < 0 ? -1 : 1;
-  for (int i = 0; i <= lastPoint && i < static_cast<int>(images.image_of.size()); ++i) {
+  for (const int i : images.sources) {
     const int image = images.image_of[static_cast<std::size_t>(i)];
-    if (image < 0 || i == source.centre || !g.OnCircle(centre, start, g.At(i))) continue;
+    if (image < 0 || i == source.centre || std::fabs(g.Reach(centre, g.At(i)) - reach) >= near) continue;
     if (source.full_circle == 0) {
       Real along = way * g.TurnBetween(centre, start, g.At(i));
       if (along < 0) along += kFullTurn;
@@ -126,48 +129,60 @@ std::vector<int> ImagesOnCircle(const Geometry& g, const kernel::CircleRecord& s
   return found;
 }
 
+// orientation, when given, is the way the step's map turns arcs (1 or -1, 0 while unknown): a map
+// that carries the window's circles onto circles about the images of their centres turns every arc
+// by its own angle the same way, so once one arc has shown the way, an arc whose first point has an
+// image takes its angle with that sign and needs no samples.
 template <class Geometry, class Map>
 int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& images, int c, int centre,
-                     const Map& map, const kernel::LinePen& pen) {
+                     const Map& map, const kernel::LinePen& pen, Real* orientation) {
   engine::FigureTables& t = e.tables;
   const kernel::CircleRecord source = t.circles[static_cast<std::size_t>(c)];
-  const std::vector<int> listed = ImagesOnCircle(g, source, images, images.sources_last);
+  const std::vector<int>& listed = ImagesOnCircle(g, source, images);
   if (listed.empty() || t.last_circle >= engine::kLastCircleLimit) return -1;
-  using Position = typename Geometry::Position;
-  const Position& from = g.At(source.centre);
-  const Position start = g.At(source.points[0]);
   const bool full = source.full_circle != 0;
-  // A whole circle is sampled a third and two thirds of a turn on, which tells which way its image
-  // runs; an arc at its middle and its end.
-  constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
   const Real sweep = source.arc_angle * kRadiansPerDegree;
-  const Position middle = g.Turned(from, start, full ? kThirdTurn : sweep / 2);
-  const Position end = g.Turned(from, start, full ? 2 * kThirdTurn : sweep);
-  const Position& to = g.At(centre);
-  Position startImage = map(start);
-  Position middleImage = map(middle);
-  Position endImage = map(end);
-  const auto sweepFrom = [&](const Position& s, const Position& m, const Position& f) {
-    return kernel::ArcSweepThrough(g.TurnBetween(to, s, f), g.TurnBetween(to, s, m));
-  };
-  Real imageSweep = sweepFrom(startImage, middleImage, endImage);
   int first = images.image_of[source.points[0]];
-  if (full) {
-    // Any image on a whole circle starts it; the sign keeps the way it runs.
-    if (first < 0) first = listed.front();
-    imageSweep = imageSweep < 0 ? -std::fabs(sweep) : std::fabs(sweep);
-  } else if (first < 0) {
-    // The arc's first point has no image: a listed image at its end starts the arc run the other
-    // way, else a new point at the image of its start.
-    const Real near = kSamePlaceFraction * std::max<Real>(1, g.Apart(to, endImage));
-    for (const int image : listed) {
-      if (g.Apart(g.At(image), endImage) < near) first = image;
+  Real imageSweep = 0;
+  if (orientation != nullptr && *orientation != 0 && first >= 0) {
+    imageSweep = *orientation * sweep;
+  } else {
+    using Position = typename Geometry::Position;
+    const Position& from = g.At(source.centre);
+    const Position start = g.At(source.points[0]);
+    // A whole circle is sampled a third and two thirds of a turn on, which tells which way its
+    // image runs; an arc at its middle and its end.
+    constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
+    const Position middle = g.Turned(from, start, full ? kThirdTurn : sweep / 2);
+    const Position end = g.Turned(from, start, full ? 2 * kThirdTurn : sweep);
+    const Position& to = g.At(centre);
+    const Position startImage = map(start);
+    const Position middleImage = map(middle);
+    const Position endImage = map(end);
+    const auto sweepFrom = [&](const Position& s, const Position& m, const Position& f) {
+      return kernel::ArcSweepThrough(g.TurnBetween(to, s, f), g.TurnBetween(to, s, m));
+    };
+    imageSweep = sweepFrom(startImage, middleImage, endImage);
+    if (orientation != nullptr && first >= 0 && imageSweep != 0 && sweep != 0) {
+      *orientation = (imageSweep < 0) == (sweep < 0) ? 1 : -1;
     }
-    if (first >= 0) {
-      imageSweep = sweepFrom(endImage, middleImage, startImage);
-    } else {
-      first = g.NewPoint(e, startImage);
-      if (first < 0) return -1;
+    if (full) {
+      // Any image on a whole circle starts it; the sign keeps the way it runs.
+      if (first < 0) first = listed.front();
+      imageSweep = imageSweep < 0 ? -std::fabs(sweep) : std::fabs(sweep);
+    } else if (first < 0) {
+      // The arc's first point has no image: a listed image at its end starts the arc run the
+      // other way, else a new point at the image of its start.
+      const Real near = kSamePlaceFraction * std::max<Real>(1, g.Apart(to, endImage));
+      for (const int image : listed) {
+        if (g.Apart(g.At(image), endImage) < near) first = image;
+      }
+      if (first >= 0) {
+        imageSweep = sweepFrom(endImage, middleImage, startImage);
+      } else {
+        first = g.NewPoint(e, startImage);
+        if (first < 0) return -1;
+      }
     }
   }
   KeepNextCircleSlot(t, images.curve_slots_before);
@@ -182,14 +197,14 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
 
 }  // namespace
 
-bool HasImageOnCircle(engine::StepEngine& e, const TransformImages& images, int c) {
+bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c) {
   const kernel::CircleRecord& source = e.tables.circles[static_cast<std::size_t>(c)];
-  return !ImagesOnCircle(PlaneArcGeometry{e.model, e.tables}, source, images, images.sources_last).empty();
+  return !ImagesOnCircle(PlaneArcGeometry{e.model, e.tables}, source, images).empty();
 }
 
 int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
                    const kernel::LinePen& pen) {
-  return AddImageCircleIn(PlaneArcGeometry{e.model, e.tables}, e, images, c, centre, map, pen);
+  return AddImageCircleIn(PlaneArcGeometry{e.model, e.tables}, e, images, c, centre, map, pen, nullptr);
 }
 
 int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
@@ -233,13 +248,17 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
                      bool keepsCentres, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
+  const PlaneArcGeometry g{e.model, t};
+  Real orientation = 0;
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1 || images.image_of[source.centre] < 0) continue;
-    if (!HasImageOnCircle(e, images, c)) continue;
+    // A centre of its own is made only for an image circle that will have a point on it.
+    if (!keepsCentres && !HasImageOnCircle(e, images, c)) continue;
     const int centre = keepsCentres ? images.image_of[source.centre] : AddImageCircleCentre(e, c, map);
     if (centre < 0) continue;
-    AddImageCircle(e, images, c, centre, map, pen != nullptr ? *pen : source.pen);
+    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
+                     keepsCentres ? &orientation : nullptr);
   }
 }
 
@@ -247,12 +266,13 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
                      const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   const BallArcGeometry g{t};
+  Real orientation = 0;
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1) continue;
     const int centre = images.image_of[source.centre];
     if (centre < 0) continue;
-    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen);
+    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen, &orientation);
   }
 }
 

@@ -246,10 +246,10 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out) {
   engine::FigureTables& t = e.tables;
-  const std::vector<int> sources = SelectedPoints(t);
+  out.sources = SelectedPoints(t);
+  const std::vector<int>& sources = out.sources;
   out.image_of.assign(engine::kPointCapacity, -1);
   out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
-  out.sources_last = t.last_point;
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
@@ -281,10 +281,10 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out) {
   engine::FigureTables& t = e.tables;
-  const std::vector<int> sources = SelectedPoints(t);
+  out.sources = SelectedPoints(t);
+  const std::vector<int>& sources = out.sources;
   out.image_of.assign(engine::kPointCapacity, -1);
   out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
-  out.sources_last = t.last_point;
   out.images.clear();
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);

@@ -45,8 +45,10 @@ struct TransformImages {
   std::vector<int> image_of;
   // The images in the order of their sources.
   std::vector<int> images;
-  // The last point index before the images were made: the points that may have images.
-  int sources_last = -1;
+  // The moved points, by index: the sources of the images.
+  std::vector<int> sources;
+  // Room for the images on one image circle while it is made.
+  std::vector<int> on_circle;
   // The image circle of each circle index, -1 for none: a circle's fill goes to it.
   std::vector<int> circle_image_of;
   // How many points the step may add besides the images (an inversion's centres and the points
@@ -106,7 +108,7 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
                      const kernel::LinePen* pen = nullptr);
 // Whether the image of circle c would have a point on it: an image of a listed point, or of a moved
 // point lying on the circle (on the arc).
-bool HasImageOnCircle(engine::StepEngine& e, const TransformImages& images, int c);
+bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c);
 // The image of circle c about point `centre`: through the images of its listed points and, for an
 // arc, from the image of its start to the image of its end the way the image of its middle lies.
 // The image arc starts at the image of the first listed point, else at a listed image at the end
