@@ -227,11 +227,15 @@ int ImageLabel(const engine::FigureTables& t, int source) {
   return -1;
 }
 
-int CirclesAboutSelected(const engine::FigureTables& t, int also) {
+int CirclesAboutSelected(const engine::FigureTables& t, int also, bool onlyArcsStartingUnselected) {
   int n = 0;
   for (int c = 0; c <= t.last_circle; ++c) {
     const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (circle.exists && (circle.centre == also || t.selected[circle.centre])) ++n;
+    if (!circle.exists || (circle.centre != also && !t.selected[circle.centre])) continue;
+    if (onlyArcsStartingUnselected && (circle.full_circle != 0 || circle.count < 1 || t.selected[circle.points[0]])) {
+      continue;
+    }
+    ++n;
   }
   return n;
 }

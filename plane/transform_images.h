@@ -66,8 +66,9 @@ struct TransformImages {
 std::vector<int> SelectedPoints(const engine::FigureTables& t);
 
 // How many existing circles are about a selected point (or about point `also`): those that may get
-// image circles.
-int CirclesAboutSelected(const engine::FigureTables& t, int also = -1);
+// image circles; with onlyArcsStartingUnselected, only the arcs among them whose first point is not
+// selected (an image arc about the image of its centre may need a new point at its start).
+int CirclesAboutSelected(const engine::FigureTables& t, int also = -1, bool onlyArcsStartingUnselected = false);
 
 // The label the image of a point labelled source takes: the source's label with one prime more
 // when that label is free, else with the next subscript when free; -1 for the next free label.

@@ -69,7 +69,7 @@ int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool mer
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   // An image arc may need a point at its start, and an image circle its own centre.
-  images.extra_points = CirclesAboutSelected(e.tables) * (keepsCentres ? 1 : 2);
+  images.extra_points = keepsCentres ? CirclesAboutSelected(e.tables, -1, true) : 2 * CirclesAboutSelected(e.tables);
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);

@@ -50,7 +50,7 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::Bal
   const int circles = t.last_circle;
   const int pointsBefore = t.last_point;
   // An image arc may need a point at its start.
-  transformImages.extra_points = plane::CirclesAboutSelected(t);
+  transformImages.extra_points = plane::CirclesAboutSelected(t, -1, true);
   const bool added = plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages);
   transformImages.extra_points = 0;
   if (!added) return plane::FailTransform(e, engine::kMsgNoMoreRoom);
