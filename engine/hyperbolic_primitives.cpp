@@ -158,6 +158,22 @@ bool CircleModelCentre(const GeometryModel& model, const Point2& C, const Point2
   return true;
 }
 
+bool CircleHyperbolicCentre(const GeometryModel& model, const Point2& M, Real r, Point2& out) {
+  out = M;
+  // The geodesic through M that is straight in the model crosses the circle at right angles; the
+  // hyperbolic centre is the hyperbolic midpoint of the two points where it does.
+  Point2 direction{0, 1};
+  if (model.HalfPlane) {
+    if (!(r > 0) || M.y - r <= 0) return false;
+  } else {
+    const Real fromCentre = kernel::Dist2(M, {0, 0});
+    if (!(r > 0) || fromCentre + r >= 1) return false;
+    if (fromCentre > kernel::SnapTolerance) direction = M * (1 / fromCentre);
+  }
+  out = DilatePoint(model, M - r * direction, M + r * direction, static_cast<Real>(0.5));
+  return true;
+}
+
 Point2 DilatePoint(const GeometryModel& model, const Point2& C, const Point2& P, Real k) {
   Point2 p = P;
   TranslateToOrigin(model, C, p, false);

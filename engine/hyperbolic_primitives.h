@@ -62,6 +62,9 @@ GeometryResult Geodesic(const GeometryModel& model, const kernel::Point2& P, con
 // radius is the Euclidean distance from out to Q. False, with out = C, when Q coincides with C.
 bool CircleModelCentre(const GeometryModel& model, const kernel::Point2& C, const kernel::Point2& Q,
                        kernel::Point2& out);
+// The other way: the hyperbolic centre of the circle drawn about the Euclidean centre M with the
+// Euclidean radius r. False, with out = M, when the circle does not lie wholly inside the model.
+bool CircleHyperbolicCentre(const GeometryModel& model, const kernel::Point2& M, kernel::Real r, kernel::Point2& out);
 
 // P moved along the geodesic from C so that its distance from C is multiplied by k (k = 0.5 gives
 // the hyperbolic midpoint).

@@ -335,7 +335,7 @@ class TGeom11Win : public engine::TGeom10Win {
   // (FindFillOwners).
   static bool CopiesFills(int kind);
   // The copy TransformFills makes of a fill for the images `image` of the transformation just run;
-  // none when not all its points (its circle's centre and a point on it) were moved.
+  // none when not all its points were moved (a circle's fill: when its circle got no image circle).
   std::optional<kernel::FillRecord> ImageFill(const kernel::FillRecord& source, const std::vector<int>& image) const;
   // After a figure was read: its steps get their identities, and each fill that is the copy a
   // transformation of the history makes of another fill belongs to the first such transformation,

@@ -4,6 +4,7 @@
 // transformations, conics and the paint passes of the plane figure.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <span>
 #include <string_view>
@@ -101,8 +102,16 @@ class TGeomCWin : public TGeomBWin {
   void TranslateSelected(const kernel::Point2& v, int last);
   // The hyperbolic translation carrying point a to point b.
   void TranslateSelectedHyperbolic(int a, int b);
+  // A map of the window's plane applied in place to a range of points.
+  using PointMover = std::function<void(engine::PointRange)>;
+  // Moves the selected backup entries 0 to last (at most the last point) with the mover. Every
+  // per-point transformation goes through here: the step's map is the movers applied since the
+  // points were selected, in order.
+  void MoveSelected(PointMover mover, int last);
+  // Where the movers applied since the points were selected send position p.
+  kernel::Point2 StepImage(kernel::Point2 p) const;
   // Selects the points a transformation moves (the typed objects, or the images of the last
-  // transformation) and copies every point into the backup table.
+  // transformation), copies every point into the backup table and starts the step's map afresh.
   void SelectTransformed(const std::string& objects, bool previousImages);
   // The pen of the current step's image lines and circles, as the step keeps it: null when they
   // copy their sources' pens.
@@ -149,6 +158,7 @@ class TGeomCWin : public TGeomBWin {
 
  private:
   kernel::LinePen imagePen_{};
+  std::vector<PointMover> stepMovers_;
 };
 
 // The painter's pen of a line or circle record's attributes.

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "engine/hyperbolic_primitives.h"
 #include "kernel/inversion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
@@ -65,10 +67,38 @@ Real ArcAvoiding(const Point2& centre, const Point2& first, const Point2& last, 
   return (containsO ? span - kFullTurn : span) * kDegreesPerRadian;
 }
 
+// In a hyperbolic window a line is an arc of a circle of the model's coordinates, which inversion
+// takes to another circle: for a segment whose ends have images, the arc of the circle of the window
+// through the images of its ends and of its middle, when that circle lies inside the hyperbolic
+// plane. A line or ray has no image: the images of its ends at infinity are no points of the figure.
+void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const PlaneMap& map,
+                              const kernel::LinePen* pen) {
+  engine::FigureTables& t = e.tables;
+  for (int l = 0; l <= lastLineBefore && t.last_circle < engine::kLastCircleLimit; ++l) {
+    const kernel::SegmentRecord& source = t.lines[static_cast<std::size_t>(l)];
+    const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
+    if (!source.exists || count < 2 || source.extends_first != 0 || source.extends_second != 0) continue;
+    const int a = source.points.entries[0];
+    const int b = source.points.entries[static_cast<std::size_t>(count - 1)];
+    if (images.image_of[a] < 0 || images.image_of[b] < 0) continue;
+    std::vector<int> others;
+    for (int k = 1; k + 1 < count; ++k) {
+      const int image = images.image_of[source.points.entries[static_cast<std::size_t>(k)]];
+      if (image >= 0) others.push_back(image);
+    }
+    const Point2 middle = map(engine::DilatePoint(e.model, t.xy[a], t.xy[b], static_cast<Real>(0.5)));
+    AddArcThroughImages(e, images, images.image_of[a], middle, images.image_of[b], others, PenOf(source, pen));
+  }
+}
+
 }  // namespace
 
 void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastLineBefore,
-                 const kernel::LinePen* pen) {
+                 const PlaneMap& map, const kernel::LinePen* pen) {
+  if (e.model.Hyperbolic) {
+    InvertHyperbolicSegments(e, images, lastLineBefore, map, pen);
+    return;
+  }
   engine::FigureTables& t = e.tables;
   const Point2 po = t.xy[o];
   for (int l = 0; l <= lastLineBefore && t.last_line < engine::kLastLineLimit; ++l) {
@@ -144,59 +174,132 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
   }
 }
 
-void InvertCircles(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastCircleBefore,
+namespace {
+
+// A listed point of an arc, by how far along the arc (radians from its start, the way it runs) its
+// source lies.
+struct AlongArc {
+  Real position = 0;
+  int image = -1;
+};
+
+// The image of the part of an arc through O from position `from` to position `to` (radians along
+// the arc): from the image of its end at `from` (the listed image there, else a new point) through
+// the images of its listed points; a ray on past them when the part reaches O at `to`, else a
+// segment to the image of its end at `to`. A ray with a single image gets a second point, the
+// image of a point of the part between that image and O. False when a table is full.
+bool AddArcPartImage(engine::StepEngine& e, TransformImages& images, std::vector<AlongArc> part, Real from, Real to,
+                     bool toO, const std::function<Point2(Real)>& imageAt, const kernel::LinePen& pen) {
+  constexpr Real kSamePosition = static_cast<Real>(1e-9);
+  if (part.empty()) return true;
+  const Real way = to > from ? 1 : -1;
+  std::sort(part.begin(), part.end(),
+            [&](const AlongArc& a, const AlongArc& b) { return way * a.position < way * b.position; });
+  std::vector<int> points;
+  const auto addAt = [&](Real position) {
+    const int p = NewPoint(e, imageAt(position));
+    if (p >= 0) points.push_back(p);
+    return p >= 0;
+  };
+  if (std::fabs(part.front().position - from) >= kSamePosition && !addAt(from)) return false;
+  for (const AlongArc& p : part) points.push_back(p.image);
+  if (!toO && std::fabs(part.back().position - to) >= kSamePosition && !addAt(to)) return false;
+  if (points.size() == 1 && !addAt((part.back().position + to) / 2)) return false;
+  return NewLine(e, images.curve_slots_before, points, false, toO, pen);
+}
+
+// The image of circle c through O, which inversion turns into a line: the whole line through the
+// images for a whole circle; for an arc the images of its parts on each side of O, each a ray out
+// from the image of the arc's end on that side (a segment between the images of its ends when O
+// lies on the circle but not on the arc).
+bool InvertCircleThroughO(engine::StepEngine& e, TransformImages& images, int c, int o, const PlaneMap& map,
+                          const kernel::LinePen& pen) {
+  engine::FigureTables& t = e.tables;
+  const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+  const Point2 centre = t.xy[source.centre];
+  const Point2 start = t.xy[source.points[0]];
+  const Real sweep = source.arc_angle * kRadiansPerDegree;
+  const Real way = sweep < 0 ? -1 : 1;
+  // How far along the arc a point of the circle lies, in [0, a full turn).
+  const auto along = [&](const Point2& p) {
+    Real a = way * kernel::SignedAngle2(start, centre, p);
+    if (a < 0) a += kFullTurn;
+    return a >= kFullTurn ? 0 : a;
+  };
+  const auto imageAt = [&](Real position) {
+    Point2 d = start - centre;
+    kernel::Rotate2(d, way * position);
+    return map(centre + d);
+  };
+  std::vector<AlongArc> listed;
+  for (int k = 0; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
+    const int p = source.points[static_cast<std::size_t>(k)];
+    const int image = images.image_of[p];
+    if (image < 0) continue;
+    const bool known = std::any_of(listed.begin(), listed.end(), [&](const AlongArc& a) { return a.image == image; });
+    if (!known) listed.push_back({k == 0 ? 0 : along(t.xy[p]), image});
+  }
+  if (listed.empty()) return true;
+  if (source.full_circle != 0) {
+    std::vector<int> points;
+    for (const AlongArc& p : listed) points.push_back(p.image);
+    if (points.size() == 1) {
+      // The image of the point of the circle opposite O (a quarter turn on when that is the image
+      // already) gives the line its second point.
+      const Real opposite = along(2 * centre - t.xy[o]);
+      const Real second = std::fabs(opposite - listed.front().position) < static_cast<Real>(1e-9)
+                              ? opposite + kFullTurn / 4
+                              : opposite;
+      const int extra = NewPoint(e, imageAt(second));
+      if (extra < 0) return false;
+      points.push_back(extra);
+    }
+    return NewLine(e, images.curve_slots_before, points, true, true, pen);
+  }
+  const Real length = std::fabs(sweep);
+  Real atO = along(t.xy[o]);
+  if (atO > kFullTurn - static_cast<Real>(1e-9)) atO = 0;
+  // An arc that starts at O is one ray; one that does not pass O a segment.
+  if (atO == 0) return AddArcPartImage(e, images, listed, length, 0, true, imageAt, pen);
+  if (atO >= length) return AddArcPartImage(e, images, listed, 0, length, false, imageAt, pen);
+  std::vector<AlongArc> before;
+  std::vector<AlongArc> after;
+  for (const AlongArc& p : listed) (p.position < atO ? before : after).push_back(p);
+  return AddArcPartImage(e, images, before, 0, atO, true, imageAt, pen) &&
+         AddArcPartImage(e, images, after, length, atO, true, imageAt, pen);
+}
+
+}  // namespace
+
+void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
                    const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   const Point2 po = t.xy[o];
   for (int c = 0; c <= lastCircleBefore; ++c) {
-    if (!t.circles[c].exists || t.circles[c].count < 1) continue;
-    const kernel::CircleRecord source = t.circles[c];
-    const bool centreTaken = source.centre == o || t.selected[source.centre];
-    const bool throughListed = kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) > 0;
-    // O is never inverted, so a circle listing O first is taken by its other points.
-    if (!centreTaken || (images.image_of[source.points[0]] < 0 && !throughListed)) continue;
-    const Point2 cc = t.xy[source.centre];
-    const Real radius = kernel::Dist2(cc, t.xy[source.points[0]]);
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    if (!source.exists || source.count < 1) continue;
+    if (source.centre != o && !t.selected[source.centre]) continue;
+    if (!HasImageOnCircle(e, images, c)) continue;
+    // The circle as the model's coordinates hold it.
+    Point2 cc = t.xy[source.centre];
+    const Point2& first = t.xy[source.points[0]];
+    if (e.model.Hyperbolic && !engine::CircleModelCentre(e.model, t.xy[source.centre], first, cc)) continue;
+    const Real radius = kernel::Dist2(cc, first);
     const Point2 fromO = cc - po;
     const Real offset = kernel::Dot2(fromO, fromO) - radius * radius;
-    std::vector<int> listed;
-    for (int k = 0; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
-      const int image = images.image_of[source.points[k]];
-      if (image >= 0 && std::find(listed.begin(), listed.end(), image) == listed.end()) listed.push_back(image);
-    }
-    if (listed.empty()) continue;
-    const bool throughO = throughListed || std::fabs(offset) < kThroughCentreTolerance;
+    const bool throughO = kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) > 0 ||
+                          std::fabs(offset) < kThroughCentreTolerance;
+    const kernel::LinePen& imagePen = PenOf(source, pen);
     if (throughO) {
-      if (t.last_line >= engine::kLastLineLimit) continue;
-      if (listed.size() == 1) {
-        // The image line is perpendicular to O and the centre; the far end of the diameter from O
-        // (or a quarter turn from O when that is the image already) gives its second point.
-        const Point2 opposite = Inverted(po, power, 2 * cc - po);
-        Point2 quarter = po - cc;
-        kernel::Rotate2(quarter, kFullTurn / 4);
-        const bool same = kernel::Dist2(opposite, t.xy[listed[0]]) < kCoincidenceTolerance;
-        const int extra = NewPoint(e, same ? Inverted(po, power, cc + quarter) : opposite);
-        if (extra < 0) return;
-        listed.push_back(extra);
-      }
-      const bool full = source.full_circle != 0;
-      if (!NewLine(e, images.curve_slots_before, listed, full, full, PenOf(source, pen))) return;
+      // A straight line of the model's coordinates is no line of a hyperbolic window in general.
+      if (e.model.Hyperbolic || t.last_line >= engine::kLastLineLimit) continue;
+      if (!InvertCircleThroughO(e, images, c, o, map, imagePen)) return;
       continue;
     }
     if (t.last_circle >= engine::kLastCircleLimit) return;
-    int centre = o;
-    if (source.centre != o) {
-      centre = NewPoint(e, po + (power / offset) * fromO);
-      if (centre < 0) return;
-    }
-    // Inversion turns the plane over: an arc runs the other way from the image of its start.
-    const Real angle = source.full_circle ? source.arc_angle : -source.arc_angle;
-    KeepNextCircleSlot(t, images.curve_slots_before);
-    const int made = AddCircleRecord(e, centre, listed[0], angle, -1, PenOf(source, pen));
-    for (std::size_t k = 1; k < listed.size(); ++k) {
-      kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(listed[k]));
-    }
-    t.circle_radius[made] = kernel::Dist2(t.xy[centre], t.xy[listed[0]]);
+    const int centre = source.centre == o && !e.model.Hyperbolic ? o : AddImageCircleCentre(e, c, map);
+    if (centre < 0) continue;
+    AddImageCircle(e, images, c, centre, map, imagePen);
   }
 }
 

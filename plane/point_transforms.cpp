@@ -1,6 +1,8 @@
 // The per-point transformations of the plane windows: they move the selected entries of the
 // backup table, from which the transformation steps then make their image points.
 #include <algorithm>
+#include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,17 @@ engine::PointRange SelectedBackup(std::vector<kernel::Point2>& backup, const eng
 void TGeomCWin::SelectTransformed(const std::string& objects, bool previousImages) {
   tables().SelectPoints(previousImages ? std::string_view{} : std::string_view{objects});
   SavePoints();
+  stepMovers_.clear();
+}
+
+void TGeomCWin::MoveSelected(PointMover mover, int last) {
+  mover(SelectedBackup(backupPoints, tables(), std::min<int>(last, tables().last_point)));
+  stepMovers_.push_back(std::move(mover));
+}
+
+kernel::Point2 TGeomCWin::StepImage(kernel::Point2 p) const {
+  for (const PointMover& mover : stepMovers_) mover({std::span<kernel::Point2>(&p, 1), {}, 0, 0});
+  return p;
 }
 
 const kernel::LinePen* TGeomCWin::ImagePen() { return KeptImagePen(*stepEngine.current(), imagePen_); }
@@ -37,25 +50,27 @@ void TGeomCWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
 void TGeomCWin::RotateDilatePoint(int centre, kernel::Real factor, kernel::Real angle) {
   const engine::FigureTables& t = tables();
   if (!t.PointExists(centre)) return;
-  engine::RotateDilateSelected(stepEngine.model, t.xy[centre], factor, angle, SelectedBackup(backupPoints, t, t.last_point));
+  MoveSelected([model = stepEngine.model, c = t.xy[centre], factor, angle](engine::PointRange r) {
+    engine::RotateDilateSelected(model, c, factor, angle, r);
+  }, t.last_point);
 }
 
 void TGeomCWin::ReflectPoint(int a, int b) {
   const engine::FigureTables& t = tables();
   if (!t.PointExists(a) || !t.PointExists(b)) return;
-  engine::ReflectInLine(t.xy[a], t.xy[b], SelectedBackup(backupPoints, t, t.last_point));
+  MoveSelected([pa = t.xy[a], pb = t.xy[b]](engine::PointRange r) { engine::ReflectInLine(pa, pb, r); }, t.last_point);
 }
 
 void TGeomCWin::InvertPoint(int a, int b) {
   const engine::FigureTables& t = tables();
   if (!t.PointExists(a) || !t.PointExists(b)) return;
-  engine::HalfPlaneReflect(t.xy[a], t.xy[b], SelectedBackup(backupPoints, t, t.last_point));
+  MoveSelected([pa = t.xy[a], pb = t.xy[b]](engine::PointRange r) { engine::HalfPlaneReflect(pa, pb, r); }, t.last_point);
 }
 
 void TGeomCWin::DiskReflectPoint(int a, int b) {
   const engine::FigureTables& t = tables();
   if (!t.PointExists(a) || !t.PointExists(b)) return;
-  engine::DiskReflect(t.xy[a], t.xy[b], SelectedBackup(backupPoints, t, t.last_point));
+  MoveSelected([pa = t.xy[a], pb = t.xy[b]](engine::PointRange r) { engine::DiskReflect(pa, pb, r); }, t.last_point);
 }
 
 void TGeomCWin::ReflectInModelLine(int a, int b) {
@@ -69,13 +84,15 @@ void TGeomCWin::ReflectInModelLine(int a, int b) {
 }
 
 void TGeomCWin::TranslateSelected(const kernel::Point2& v, int last) {
-  engine::TranslateSelected(v, SelectedBackup(backupPoints, tables(), std::min<int>(last, tables().last_point)));
+  MoveSelected([v](engine::PointRange r) { engine::TranslateSelected(v, r); }, last);
 }
 
 void TGeomCWin::TranslateSelectedHyperbolic(int a, int b) {
   const engine::FigureTables& t = tables();
   if (!t.PointExists(a) || !t.PointExists(b)) return;
-  engine::HyperbolicTranslate(stepEngine.model, t.xy[a], t.xy[b], SelectedBackup(backupPoints, t, t.last_point));
+  MoveSelected([model = stepEngine.model, pa = t.xy[a], pb = t.xy[b]](engine::PointRange r) {
+    engine::HyperbolicTranslate(model, pa, pb, r);
+  }, t.last_point);
 }
 
 }  // namespace plane

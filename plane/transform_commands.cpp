@@ -322,19 +322,12 @@ std::optional<kernel::FillRecord> TGeom11Win::ImageFill(const kernel::FillRecord
     }
     maps = maps && n > 0;
   } else if (copy.mode == kFillCircleMode) {
+    // A circle's fill goes to the circle the step made its image, wherever its centre went.
+    const std::vector<int>& circleImage = transformImages.circle_image_of;
     const int c = copy.circle;
-    maps = false;
-    if (c >= 0 && c <= t.last_circle && t.circles[static_cast<std::size_t>(c)].exists) {
-      const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-      for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity && !maps; ++k) {
-        const int p = circle.points[static_cast<std::size_t>(k)];
-        if (!mapped(circle.centre) || !mapped(p)) continue;
-        const int made = FindCircle(image[circle.centre], image[static_cast<std::size_t>(p)], -1.0L);
-        if (made < 0) break;
-        copy.circle = static_cast<std::int16_t>(made);
-        maps = true;
-      }
-    }
+    maps = c >= 0 && c <= t.last_circle && static_cast<std::size_t>(c) < circleImage.size() &&
+           circleImage[static_cast<std::size_t>(c)] >= 0;
+    if (maps) copy.circle = static_cast<std::int16_t>(circleImage[static_cast<std::size_t>(c)]);
   } else if (const int n = FixedVertexCount(copy.mode); n > 0) {
     for (int k = 0; k < n && maps; ++k) {
       const int p = copy.vertices[static_cast<std::size_t>(k)];

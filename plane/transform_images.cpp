@@ -227,6 +227,19 @@ int ImageLabel(const engine::FigureTables& t, int source) {
   return -1;
 }
 
+int CirclesAboutSelected(const engine::FigureTables& t, int also, bool onlyArcsStartingUnselected) {
+  int n = 0;
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists || (circle.centre != also && !t.selected[circle.centre])) continue;
+    if (onlyArcsStartingUnselected && (circle.full_circle != 0 || circle.count < 1 || t.selected[circle.points[0]])) {
+      continue;
+    }
+    ++n;
+  }
+  return n;
+}
+
 std::vector<int> SelectedPoints(const engine::FigureTables& t) {
   std::vector<int> out;
   for (int i = 0; i <= t.last_point; ++i) {
@@ -237,8 +250,10 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out) {
   engine::FigureTables& t = e.tables;
-  const std::vector<int> sources = SelectedPoints(t);
+  out.sources = SelectedPoints(t);
+  const std::vector<int>& sources = out.sources;
   out.image_of.assign(engine::kPointCapacity, -1);
+  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
   out.images.clear();
   out.last_point_before = t.last_point;
   out.slots_before =
@@ -271,8 +286,10 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out) {
   engine::FigureTables& t = e.tables;
-  const std::vector<int> sources = SelectedPoints(t);
+  out.sources = SelectedPoints(t);
+  const std::vector<int>& sources = out.sources;
   out.image_of.assign(engine::kPointCapacity, -1);
+  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
   out.images.clear();
   out.last_point_before = t.last_point;
   out.slots_before =
@@ -313,27 +330,6 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
       engine::FillLineFrame(t.xyz[listed[0]], t.xyz[listed[1]], t.sphere_frames.lines[t.last_line]);
     }
     through.Add(t.last_line);
-  }
-}
-
-void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, bool reverses,
-                     const kernel::LinePen* pen) {
-  engine::FigureTables& t = e.tables;
-  for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
-    if (!t.circles[c].exists) continue;
-    const kernel::CircleRecord source = t.circles[c];
-    const int centre = images.image_of[source.centre];
-    const int first = source.count >= 1 ? images.image_of[source.points[0]] : -1;
-    if (centre < 0 || first < 0) continue;
-    const kernel::Real angle = source.full_circle ? source.arc_angle : (reverses ? -source.arc_angle : source.arc_angle);
-    KeepNextCircleSlot(t, images.curve_slots_before);
-    const int made = AddCircleRecord(e, centre, first, angle, -1, pen != nullptr ? *pen : source.pen);
-    for (int k = 1; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
-      const int image = images.image_of[source.points[k]];
-      if (image >= 0) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(image));
-    }
-    t.circle_radius[made] = engine::Distance(e.model, t.xy[centre], t.xy[first]);
-    t.circle_arc_radians[made] = angle * kRadiansPerDegree;
   }
 }
 

@@ -3,6 +3,7 @@
 // selected points (named after their sources), the lines and circles among them, and the rule that
 // brings the tables back to where the step ended when it was first made.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,12 @@ struct TransformImages {
   std::vector<int> images;
   // The last point index before the images were made: the images past it are new points.
   int last_point_before = -1;
+  // The moved points, by index: the sources of the images.
+  std::vector<int> sources;
+  // Room for the images on one image circle while it is made.
+  std::vector<int> on_circle;
+  // The image circle of each circle index, -1 for none: a circle's fill goes to it.
+  std::vector<int> circle_image_of;
   // How many points the step may add besides the images (an inversion's centres and the points
   // its image lines and circles need); set before the images are made.
   int extra_points = 0;
@@ -59,6 +66,11 @@ struct TransformImages {
 
 // The selected existing points, by index.
 std::vector<int> SelectedPoints(const engine::FigureTables& t);
+
+// How many existing circles are about a selected point (or about point `also`): those that may get
+// image circles; with onlyArcsStartingUnselected, only the arcs among them whose first point is not
+// selected (an image arc about the image of its centre may need a new point at its start).
+int CirclesAboutSelected(const engine::FigureTables& t, int also = -1, bool onlyArcsStartingUnselected = false);
 
 // The label the image of a point labelled source takes: the source's label with one prime more
 // when that label is free, else with the next subscript when free; -1 for the next free label.
@@ -80,14 +92,44 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point2>& mo
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out);
 
-// Adds the image of every line (circle) made before the step that lists at least two (a centre
-// and one) selected points with images, unless a line already holds two of the images. The images
-// take the source's pen, or the given one. reverses: the map turns the plane over, so arcs run the
-// other way.
+// Where the transformation of a step sends any position of the window (of the plane, of either
+// hyperbolic model, or of the ball).
+using PlaneMap = std::function<kernel::Point2(const kernel::Point2&)>;
+using BallMap = std::function<kernel::Point3(const kernel::Point3&)>;
+
+// Adds the image of every line made before the step that lists at least two selected points with
+// images, unless a line already holds two of the images. The images take the source's pen, or the
+// given one.
 void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore,
                    const kernel::LinePen* pen = nullptr);
-void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, bool reverses,
+// Adds the image of every circle made before the step whose centre has an image and which lists a
+// point with an image (or, listing none, on which a moved point lies). keepsCentres: the map carries circles of the window onto circles
+// about the images of their centres; otherwise each image circle gets its own centre as a new point.
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
+                     bool keepsCentres, const kernel::LinePen* pen = nullptr);
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const BallMap& map,
                      const kernel::LinePen* pen = nullptr);
+// Whether the image of circle c would have a point on it: an image of a listed point, or of a moved
+// point lying on the circle (on the arc).
+bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c);
+// The image of circle c about point `centre`: through the images of its listed points and, for an
+// arc, from the image of its start to the image of its end the way the image of its middle lies.
+// The image arc starts at the image of the first listed point, else at a listed image at the end
+// (and runs back), else at a new point at the image of the start. Its index, or -1 when the circle
+// lists no point with an image or a table is full.
+int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
+                   const kernel::LinePen& pen);
+// The arc of the window from image point first through the position middle to image point last,
+// listing the others too, about a new centre point (the hyperbolic centre in a hyperbolic window):
+// the image of a segment under a map that turns lines into circles. Its index, or -1 when the
+// three lie on a line, the circle leaves the hyperbolic plane or a table is full.
+int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const kernel::Point2& middle,
+                        int last, const std::vector<int>& others, const kernel::LinePen& pen);
+// A new point at the centre, for the window, of the image of circle c: the Euclidean centre of the
+// circle through the images of three of its points, in a hyperbolic window the hyperbolic centre of
+// that circle. -1 when the images lie on a line, the circle leaves the hyperbolic plane, or the
+// point table is full.
+int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map);
 // Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
 // lies past the step's recorded end.
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept);
@@ -122,15 +164,18 @@ std::string ImageNames(const engine::FigureTables& t, const TransformImages& ima
 
 namespace plane {
 
-// Inversion in the circle of centre point o and the given power (the squared radius): the image of
-// every line made before the step (a line through O gives a line for each side of O that has
-// images, any other a circle through O, an arc of it for a segment) and of every circle made
-// before the step whose centre (or O) and first point are selected; a circle through O gives a
-// line (taken by any of its selected points), any other a circle whose centre is added as a point.
-// The images take the source's pen, or the given one.
+// Inversion in the circle of centre point o and the given power (the squared radius), whose map is
+// `map`: the image of every line made before the step (a line through O gives a line for each side
+// of O that has images, any other a circle through O, an arc of it for a segment; in a hyperbolic
+// window a segment gives the arc of a circle of the window through the images of its points, a
+// line or ray nothing, since its image has ends that are no points of the figure) and of every
+// circle made before the step whose centre (or O) is selected and which lists a point with an
+// image; a circle through O gives a line (an arc through O the two rays out from the images of its
+// ends), any other a circle whose centre is added as a point. The images take the source's pen, or
+// the given one.
 void InvertLines(engine::StepEngine& e, int o, kernel::Real power, TransformImages& images, int lastLineBefore,
-                 const kernel::LinePen* pen = nullptr);
-void InvertCircles(engine::StepEngine& e, int o, kernel::Real power, TransformImages& images,
-                   int lastCircleBefore, const kernel::LinePen* pen = nullptr);
+                 const PlaneMap& map, const kernel::LinePen* pen = nullptr);
+void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
+                   const kernel::LinePen* pen = nullptr);
 
 }  // namespace plane

@@ -6,12 +6,15 @@
 // lets transform_images.h make the image objects; inversion maps lines and circles itself, since
 // it turns lines into circles.
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/inversion.h"
@@ -59,21 +62,48 @@ std::string Head(engine::StepEngine& e, const TransformImages& images, std::int1
 // The images of the moved points and of the lines and circles through them (with merge, an image
 // falling on an existing point is that point); the step's table ends recorded or restored. 0, or
 // the message of a full point table.
-int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, bool reverses,
-               const kernel::LinePen* pen, TransformImages& images) {
+// The circles are found from the images of their points under map; keepsCentres: the map carries
+// the window's circles onto circles about the images of their centres.
+int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const PlaneMap& map,
+               bool keepsCentres, const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
-  if (!AddImagePoints(e, moved, merge, tag, images)) return FailTransform(e, engine::kMsgNoMoreRoom);
+  // An image arc may need a point at its start, and an image circle its own centre.
+  images.extra_points = keepsCentres ? CirclesAboutSelected(e.tables, -1, true) : 2 * CirclesAboutSelected(e.tables);
+  const bool added = AddImagePoints(e, moved, merge, tag, images);
+  images.extra_points = 0;
+  if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   AddImageLines(e, images, lines, pen);
-  AddImageCircles(e, images, circles, reverses, pen);
+  AddImageCircles(e, images, circles, map, keepsCentres, pen);
   RecordStepCounts(e, &images);
   return 0;
 }
 
-// The same, merging as operand 39 of the step asks.
-int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, int tag, bool reverses,
-               const kernel::LinePen* pen, TransformImages& images) {
-  return MakeImages(e, moved, Op(*e.current(), 39) < 0, tag, reverses, pen, images);
+// The same for the selected points moved in the backup table, merging as operand 39 of the step
+// asks.
+int MakeImages(TGeomC2Win& w, const PlaneMap& map, bool keepsCentres, TransformImages& images) {
+  engine::StepEngine& e = w.stepEngine;
+  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, map, keepsCentres, w.ImagePen(), images);
+}
+
+// Where the movers the step applied send any position.
+PlaneMap StepMapOf(const TGeomCWin& w) {
+  return [&w](const Point2& p) { return w.StepImage(p); };
+}
+
+// The direct similarity of the plane that carries p0 to q0 and p1 to q1 (a translation when p0 and
+// p1 coincide).
+PlaneMap SimilarityThrough(const Point2& p0, const Point2& q0, const Point2& p1, const Point2& q1) {
+  const Point2 from = p1 - p0;
+  const Point2 to = q1 - q0;
+  const Real d = kernel::Dot2(from, from);
+  if (d < kSmallestLength) return [=](const Point2& z) { return z + (q0 - p0); };
+  // (q1 - q0) / (p1 - p0) as a complex number.
+  const Point2 ratio{kernel::Dot2(to, from) / d, kernel::Cross2(from, to) / d};
+  return [=](const Point2& z) {
+    const Point2 v = z - p0;
+    return q0 + Point2{ratio.x * v.x - ratio.y * v.y, ratio.x * v.y + ratio.y * v.x};
+  };
 }
 
 std::string PointName(const engine::FigureTables& t, int i) {
@@ -108,7 +138,7 @@ int TGeomC2Win::DoTranslate(std::string* out) {
     if (!vectorMode) v = e.tables.xy[b] - e.tables.xy[a];
     TranslateSelected(k * v, e.tables.last_point);
   }
-  if (const int code = MakeImages(e, backupPoints, -1, false, ImagePen(), transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordTranslate, previous, kNamesShown, step.text[1]);
   if (e.model.Hyperbolic) {
@@ -134,7 +164,7 @@ int TGeomC2Win::DoTransform146(std::string* out) {
   }
   SelectTransformed(step.text[2], previous);
   RotateDilatePoint(centre, factor, degrees * kRadiansPerDegree);
-  if (const int code = MakeImages(e, backupPoints, -1, false, ImagePen(), transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, kNamesShown, step.text[2]) + "; " +
          PointName(e.tables, centre) + ", " + step.text[0] + ", " + step.text[1];
@@ -150,7 +180,7 @@ int TGeomC2Win::DoTransform147(std::string* out) {
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return FailTransform(e, engine::kMsgCouldNotFind);
   SelectTransformed(step.text[1], previous);
   ReflectInModelLine(a, b);
-  if (const int code = MakeImages(e, backupPoints, -1, true, ImagePen(), transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
          " " + PointName(e.tables, a) + PointName(e.tables, b);
@@ -178,7 +208,7 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
     TranslateSelected(k * d, e.tables.last_point);
     ReflectPoint(a, b);
   }
-  if (const int code = MakeImages(e, backupPoints, -1, true, ImagePen(), transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordGlideReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
          " = ";
@@ -205,11 +235,15 @@ int TGeomC2Win::DoKind155(std::string* out) {
   const Real ab = kernel::Dist2(pa, pb);
   if (ab < kSmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
   SelectTransformed(step.text[0], false);
-  // Carry A onto C, then turn and scale about C so that B lands on D.
+  // Carry A onto C, then turn and scale about C so that B lands on D: the Euclidean similarity of
+  // the model's coordinates in every window. A hyperbolic circle's image is then a circle of the
+  // window about a centre of its own.
   const Point2 shift = pc - pa;
   TranslateSelected(shift, e.tables.last_point);
-  RotateDilatePoint(c, kernel::Dist2(pc, pd) / ab, kernel::SignedAngle2(pb + shift, pc, pd));
-  if (const int code = MakeImages(e, backupPoints, -1, false, ImagePen(), transformImages); code != 0) return code;
+  MoveSelected([pc, ratio = kernel::Dist2(pc, pd) / ab, turn = kernel::SignedAngle2(pb + shift, pc, pd)](
+                   engine::PointRange r) { engine::RotateDilateSelected(engine::kEuclideanPlane, pc, ratio, turn, r); },
+               e.tables.last_point);
+  if (const int code = MakeImages(*this, StepMapOf(*this), !e.model.Hyperbolic, transformImages); code != 0) return code;
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kNamesShownAttach) + " = " + e.words(kWordAttach) + " " + e.words(kWordCopy) +
          "(" + step.text[0] + ") " + e.words(kWordWith) + " " + PointName(e.tables, a) + PointName(e.tables, b) +
@@ -248,7 +282,16 @@ int TGeomC1Win::DoKind90(std::string* out) {
     ++next;
   }
   ++e.figure_counter;
-  if (const int code = MakeImages(e, moved, false, e.figure_counter, false, ImagePen(), transformImages); code != 0) {
+  // The copy is a similarity: the one that carries the first two sources onto their places.
+  const auto placeOf = [&](std::size_t k) {
+    const int i = sources[std::min(k, sources.size() - 1)];
+    return std::pair{e.tables.xy[i], moved[i]};
+  };
+  const PlaneMap map = sources.empty() ? PlaneMap([](const Point2& z) { return z; })
+                                       : SimilarityThrough(placeOf(0).first, placeOf(0).second, placeOf(1).first,
+                                                           placeOf(1).second);
+  if (const int code = MakeImages(e, moved, false, e.figure_counter, map, true, ImagePen(), transformImages);
+      code != 0) {
     return code;
   }
   if (out == nullptr) return 0;
@@ -292,23 +335,24 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const int q = Op(step, 1);
   if (!e.tables.PointExists(o) || !e.tables.PointExists(q)) return FailTransform(e, engine::kMsgCouldNotFind);
   step.text[2] = step.text[1];
-  e.tables.SelectPoints(step.text[1]);
+  SelectTransformed(step.text[1], false);
   e.tables.selected[o] = 0;
-  std::vector<Point2> moved(e.tables.xy.begin(), e.tables.xy.end());
   const Point2 po = e.tables.xy[o];
   const Real power = kernel::Dot2(e.tables.xy[q] - po, e.tables.xy[q] - po);
-  for (const int i : SelectedPoints(e.tables)) kernel::InvertInCircle2(po, power, moved[i]);
+  MoveSelected([po, power](engine::PointRange r) {
+    engine::ForEachTreated(r, [&](Point2& p) { kernel::InvertInCircle2(po, power, p); });
+  }, e.tables.last_point);
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   TransformImages& images = transformImages;
-  // At most two points for each image line and circle besides the images.
-  images.extra_points = 2 * (lines + 1) + 2 * (circles + 1);
-  const bool added = AddImagePoints(e, moved, Op(step, 39) < 0, -1, images);
+  // At most two points for each image line and four for each image circle besides the images.
+  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o);
+  const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   const kernel::LinePen* pen = ImagePen();
-  InvertLines(e, o, power, images, lines, pen);
-  InvertCircles(e, o, power, images, circles, pen);
+  InvertLines(e, o, power, images, lines, StepMapOf(*this), pen);
+  InvertCircles(e, o, images, circles, StepMapOf(*this), pen);
   RecordStepCounts(e, &images);
   if (out != nullptr) {
     *out = ImageNames(e.tables, images, kNamesShown) + " = " + e.words(kWordInvert) + " " + step.text[2] + " " +

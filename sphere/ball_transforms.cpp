@@ -2,6 +2,7 @@
 // multiplied (kind 146) and reflection in the great circle through two points (kind 147). They
 // move the chosen points' coordinates on the ball, and the image points, lines and circles are
 // made as in the plane.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ std::string PointName(const engine::FigureTables& t, int i) {
 
 }  // namespace
 
-int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, bool reverses) {
+int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::BallMap& map) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
   // Image lines and circles take the pen the step keeps, or their sources' pens.
@@ -48,14 +49,16 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, bool reverses) {
   const int lines = t.last_line;
   const int circles = t.last_circle;
   const int pointsBefore = t.last_point;
-  if (!plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages)) {
-    return plane::FailTransform(e, engine::kMsgNoMoreRoom);
-  }
+  // An image arc may need a point at its start.
+  transformImages.extra_points = plane::CirclesAboutSelected(t, -1, true);
+  const bool added = plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages);
+  transformImages.extra_points = 0;
+  if (!added) return plane::FailTransform(e, engine::kMsgNoMoreRoom);
+  plane::AddImageLines(e, transformImages, lines, pen);
+  plane::AddImageCircles(e, transformImages, circles, map, pen);
   for (int i = pointsBefore + 1; i <= t.last_point; ++i) {
     t.projected[static_cast<std::size_t>(i)] = PointToScreen(t.xyz[static_cast<std::size_t>(i)]);
   }
-  plane::AddImageLines(e, transformImages, lines, pen);
-  plane::AddImageCircles(e, transformImages, circles, reverses, pen);
   plane::RecordStepCounts(e, &transformImages);
   return 0;
 }
@@ -81,9 +84,14 @@ int TGeomSWin::DoTransform146(std::string* out) {
   }
   e.tables.SelectPoints(previous ? std::string_view{} : std::string_view{step.text[2]});
   std::vector<Point3> moved(e.tables.xyz.begin(), e.tables.xyz.end());
-  engine::RotateDilateOnBall(e.tables.xyz[static_cast<std::size_t>(centre)], factor, degrees * plane::kRadiansPerDegree,
-                             {moved, e.tables.selected, 0, e.tables.last_point});
-  if (const int code = MakeBallImages(moved, false); code != 0) return code;
+  const Point3 c = e.tables.xyz[static_cast<std::size_t>(centre)];
+  const Real radians = degrees * plane::kRadiansPerDegree;
+  engine::RotateDilateOnBall(c, factor, radians, {moved, e.tables.selected, 0, e.tables.last_point});
+  const plane::BallMap map = [&](Point3 p) {
+    engine::RotateDilateOnBall(c, factor, radians, {std::span<Point3>(&p, 1), {}, 0, 0});
+    return p;
+  };
+  if (const int code = MakeBallImages(moved, map); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, step.text[2]) + "; " + PointName(e.tables, centre) +
          ", " + step.text[0] + ", " + step.text[1];
@@ -99,9 +107,14 @@ int TGeomSWin::DoTransform147(std::string* out) {
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return plane::FailTransform(e, engine::kMsgCouldNotFind);
   e.tables.SelectPoints(previous ? std::string_view{} : std::string_view{step.text[1]});
   std::vector<Point3> moved(e.tables.xyz.begin(), e.tables.xyz.end());
-  engine::ReflectInGreatCircle(e.tables.xyz[static_cast<std::size_t>(a)], e.tables.xyz[static_cast<std::size_t>(b)],
-                               {moved, e.tables.selected, 0, e.tables.last_point});
-  if (const int code = MakeBallImages(moved, true); code != 0) return code;
+  const Point3 pa = e.tables.xyz[static_cast<std::size_t>(a)];
+  const Point3 pb = e.tables.xyz[static_cast<std::size_t>(b)];
+  engine::ReflectInGreatCircle(pa, pb, {moved, e.tables.selected, 0, e.tables.last_point});
+  const plane::BallMap map = [&](Point3 p) {
+    engine::ReflectInGreatCircle(pa, pb, {std::span<Point3>(&p, 1), {}, 0, 0});
+    return p;
+  };
+  if (const int code = MakeBallImages(moved, map); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordReflect, previous, step.text[1]) + "; " + e.words(kWordAxis) + " " +
          PointName(e.tables, a) + PointName(e.tables, b);

@@ -372,8 +372,9 @@ class TGeomSWin : public solidview::TGeomQWin {
   void AfterFileLoaded(const SphereFigureFile& file);
 
   // The images of a transformation's moved coordinates: points (merged with existing ones as the
-  // step asks), the lines and circles through them; the step's table ends kept. 0 or 4.
-  int MakeBallImages(const std::vector<kernel::Point3>& moved, bool reverses);
+  // step asks), the lines and circles through them, whose images map gives; the step's table ends
+  // kept. 0 or 4.
+  int MakeBallImages(const std::vector<kernel::Point3>& moved, const plane::BallMap& map);
 
   // The drag loop of vertex drags and rotations: `move` sees every mouse message's ball point and
   // whether the mouse left the press pixel, and answers whether points moved; then the steps

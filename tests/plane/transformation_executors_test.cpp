@@ -8,6 +8,7 @@
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_engine.h"
+#include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
@@ -213,6 +214,80 @@ TEST_F(TransformSteps, InversionTurnsACircleThroughOIntoALine) {
   EXPECT_TRUE(line.extends_first && line.extends_second);
 }
 
+// The image of an arc not through O is the arc from the image of its start to the image of its
+// end through the image of its middle: not the source's angle about the image's centre.
+TEST_F(TransformSteps, AnInvertedArcRunsThroughTheImagesOfItsStartMiddleAndEnd) {
+  PlaneWindow w(0);
+  const int o = w.FreePoint(0, 0);
+  const int q = w.FreePoint(0, 2);
+  const int c = w.FreePoint(3, 0);
+  const int d = w.FreePoint(4, 0);
+  ASSERT_EQ(w.Step(94, {c, d, kUnusedOperand, 0, 0, 0}, {"-90"}), 0);  // clockwise to E(3, -1)
+  ASSERT_EQ(w.Step(148, {o, q}, {"", "CDE"}), 0);
+  const kernel::CircleRecord& arc = w.tables().circles[w.tables().last_circle];
+  EXPECT_POINT_NEAR(w.tables().xy[arc.centre], (Point2{1.5L, 0}), kTight);
+  EXPECT_POINT_NEAR(w.tables().xy[arc.points[0]], (Point2{1, 0}), kTight);  // D'
+  EXPECT_REAL_NEAR(arc.arc_angle, std::atan2(0.4L, 0.3L) * 180 / std::acos(-1.0L), 1e-9L);
+  const auto inverted = [](Point2 p) { return (4 / kernel::Dot2(p, p)) * p; };
+  const int made = w.tables().last_circle;
+  EXPECT_TRUE(w.PointOnCircleArc(made, inverted({3 + std::sqrt(0.5L), -std::sqrt(0.5L)})));
+  EXPECT_FALSE(w.PointOnCircleArc(made, inverted({2, 0})));
+  EXPECT_FALSE(w.PointOnCircleArc(made, inverted({3, 1})));
+}
+
+// An arc through O becomes the two rays of the image line out from the images of its ends: the
+// part of the line between them is the image of the rest of the circle.
+TEST_F(TransformSteps, AnInvertedArcThroughOIsTwoRaysOutFromTheImagesOfItsEnds) {
+  PlaneWindow w(0);
+  const int o = w.FreePoint(0, 0);
+  const int q = w.FreePoint(0, 2);
+  const int c = w.FreePoint(1, 0);
+  const int d = w.FreePoint(1, 1);
+  ASSERT_EQ(w.Step(94, {c, d, kUnusedOperand, 0, 0, 0}, {"180"}), 0);  // through O to E(1, -1)
+  const int lines = w.tables().last_line;
+  ASSERT_EQ(w.Step(148, {o, q}, {"", "CDE"}), 0);
+  ASSERT_EQ(w.tables().last_line, lines + 2);
+  const Point2 ends[] = {{2, 2}, {2, -2}};  // D', E'
+  for (int k = 0; k < 2; ++k) {
+    const kernel::SegmentRecord& ray = w.tables().lines[lines + 1 + k];
+    EXPECT_POINT_NEAR(w.tables().xy[ray.points.entries[0]], ends[k], kTight);
+    EXPECT_TRUE(ray.extends_first && !ray.extends_second);
+    EXPECT_TRUE(w.OnDrawnLinePart(lines + 1 + k, {2, k == 0 ? 5.0L : -5.0L}));
+    EXPECT_FALSE(w.OnDrawnLinePart(lines + 1 + k, {2, k == 0 ? -5.0L : 5.0L}));
+    EXPECT_FALSE(w.OnDrawnLinePart(lines + 1 + k, {2, 0}));
+  }
+}
+
+// A circle whose centre is moved is copied with the images of the moved points on it, whichever of
+// them is listed first, and its fill goes with it; so does the fill of an inverted circle.
+TEST_F(TransformSteps, ACircleWithItsCentreMovedIsCopiedWithItsFill) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(2, 0);
+  const int b = w.FreePoint(0, 2);
+  const int c = w.FreePoint(-2, 0);
+  ASSERT_EQ(w.Step(131, {a, b, c, -1, 0, 0, 0}), 0);  // the circumcircle, centre D, listing A
+  const int e = w.FreePoint(3, 3);
+  kernel::FillRecord fill;
+  kernel::InitFillRecord(fill);
+  fill.mode = kernel::kFillInsideCircle;
+  fill.circle = 0;
+  w.fills.push_back(fill);
+  ASSERT_EQ(w.Step(146, {e}, {"90", "1", "BD"}), 0);
+  ASSERT_EQ(w.tables().last_circle, 1);
+  const kernel::CircleRecord& rotated = w.tables().circles[1];
+  EXPECT_POINT_NEAR(w.tables().xy[rotated.centre], (Point2{6, 0}), kTight);
+  EXPECT_POINT_NEAR(w.tables().xy[rotated.points[0]], (Point2{4, 0}), kTight);  // B'
+  ASSERT_EQ(w.fills.size(), 2u);
+  EXPECT_EQ(w.fills[1].circle, 1);
+
+  const int o = w.FreePoint(0, -5);
+  const int q = w.FreePoint(0, -2);
+  ASSERT_EQ(w.Step(148, {o, q}, {"", "AD"}), 0);
+  ASSERT_EQ(w.tables().last_circle, 2);
+  ASSERT_EQ(w.fills.size(), 3u);
+  EXPECT_EQ(w.fills[2].circle, 2);
+}
+
 TEST_F(TransformSteps, MagnifiedCopyStaysWhereItWasDrawn) {
   PlaneWindow w(0);
   const int a = w.FreePoint(0, 0);
@@ -289,6 +364,29 @@ TEST_P(HyperbolicTransformSteps, TranslationAndGlideAreIsometries) {
   ASSERT_EQ(w.tables().last_point, c + 2);
   EXPECT_REAL_NEAR(engine::HyperbolicDistance(m, w.tables().xy[b], w.tables().xy[c + 2]), ac, 1e-10L);
   EXPECT_GT(engine::HyperbolicDistance(m, w.tables().xy[c + 1], w.tables().xy[c + 2]), 1e-3L);
+}
+
+// An attached copy is the Euclidean similarity of the model's coordinates carrying AB onto CD in
+// every window.
+TEST_P(HyperbolicTransformSteps, AnAttachedCopyIsTheEuclideanSimilarity) {
+  PlaneWindow w(1);
+  if (GetParam().HalfPlane) w.ToggleHalfPlane();
+  const engine::GeometryModel& m = w.stepEngine.model;
+  std::vector<Point2> at;
+  for (const Point2 disk : {Point2{-0.3L, 0.1L}, Point2{0.1L, 0.2L}, Point2{0.2L, -0.3L}, Point2{0.3L, 0.1L},
+                            Point2{0, 0}}) {
+    at.push_back(engine_test::InModel(m, disk));
+    w.FreePoint(at.back().x, at.back().y);
+  }
+  ASSERT_EQ(w.Step(155, {0, 1, 2, 3, 0}, {"E"}), 0);
+  // (E - A) (D - C) / (B - A) as complex numbers, from C.
+  const Point2 u = at[4] - at[0];
+  const Point2 v = at[3] - at[2];
+  const Point2 ab = at[1] - at[0];
+  const Point2 uv{u.x * v.x - u.y * v.y, u.x * v.y + u.y * v.x};
+  const Real n = kernel::Dot2(ab, ab);
+  const Point2 expected = at[2] + Point2{(uv.x * ab.x + uv.y * ab.y) / n, (uv.y * ab.x - uv.x * ab.y) / n};
+  EXPECT_POINT_NEAR(w.tables().xy[5], expected, kTight);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HyperbolicTransformSteps,

@@ -1,0 +1,279 @@
+// The image circles and arcs of a transformation, in the plane, in both hyperbolic models and on
+// the ball. An image is found from the images of points of its source: the arc from the image of
+// its start to the image of its end, by the way the image of its middle takes, so that every
+// transformation (one that turns the plane over, an inversion, a similarity of the model's
+// coordinates in a hyperbolic window) gives the arc its points are on.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/hyperbolic_primitives.h"
+#include "engine/sphere_frames.h"
+#include "kernel/arc_through.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/plane_primitives.h"
+#include "kernel/vector2.h"
+#include "kernel/vector3.h"
+#include "plane/step_operands.h"
+#include "plane/transform_images.h"
+
+namespace plane {
+
+namespace {
+
+using kernel::Point2;
+using kernel::Point3;
+using kernel::Real;
+
+// Two images this close (relative to the circle's size) are at one place.
+constexpr Real kSamePlaceFraction = static_cast<Real>(1e-9);
+
+// Turning about a centre and measuring turns about it, in the window's plane geometry.
+struct PlaneArcGeometry {
+  using Position = Point2;
+  const engine::GeometryModel& model;
+  engine::FigureTables& t;
+
+  const Point2& At(int i) const { return t.xy[static_cast<std::size_t>(i)]; }
+  Point2 Turned(const Point2& centre, const Point2& p, Real radians) const {
+    if (model.Hyperbolic) return engine::RotatePoint(model, centre, p, radians);
+    Point2 d = p - centre;
+    kernel::Rotate2(d, radians);
+    return centre + d;
+  }
+  // The signed turn about centre from p to q, in (-pi, pi].
+  Real TurnBetween(const Point2& centre, const Point2& p, const Point2& q) const {
+    if (model.Hyperbolic) return engine::AngleAt(model, p, centre, q);
+    const Point2 u = p - centre;
+    const Point2 v = q - centre;
+    return std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v));
+  }
+  Real Apart(const Point2& p, const Point2& q) const { return kernel::Dist2(p, q); }
+  // A measure of how far p lies from centre that is the same for every point of a circle about it
+  // (the squared distance in the plane, the distance in a hyperbolic window).
+  Real Reach(const Point2& centre, const Point2& p) const {
+    if (model.Hyperbolic) return engine::Distance(model, centre, p);
+    const Real dx = p.x - centre.x;
+    const Real dy = p.y - centre.y;
+    return dx * dx + dy * dy;
+  }
+  int NewPoint(engine::StepEngine& e, const Point2& p) const {
+    return e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
+  }
+  void Finish(int circle, int centre, int first, Real radians) const {
+    t.circle_radius[static_cast<std::size_t>(circle)] = engine::Distance(model, At(centre), At(first));
+    t.circle_arc_radians[static_cast<std::size_t>(circle)] = radians;
+  }
+};
+
+// The same on the ball: positions are unit vectors, a circle turns about its pole.
+struct BallArcGeometry {
+  using Position = Point3;
+  engine::FigureTables& t;
+
+  const Point3& At(int i) const { return t.xyz[static_cast<std::size_t>(i)]; }
+  Point3 Turned(const Point3& pole, const Point3& p, Real radians) const {
+    const Point3 along = kernel::Dot3(pole, p) * pole;
+    const Point3 u = p - along;
+    return along + std::cos(radians) * u + std::sin(radians) * kernel::Cross3(pole, u);
+  }
+  Real TurnBetween(const Point3& pole, const Point3& p, const Point3& q) const {
+    const Point3 u = p - kernel::Dot3(pole, p) * pole;
+    const Point3 v = q - kernel::Dot3(pole, q) * pole;
+    return std::atan2(kernel::Dot3(pole, kernel::Cross3(u, v)), kernel::Dot3(u, v));
+  }
+  Real Apart(const Point3& p, const Point3& q) const { return kernel::Dist3(p, q); }
+  Real Reach(const Point3& pole, const Point3& p) const { return kernel::Dot3(pole, p); }
+  int NewPoint(engine::StepEngine& e, const Point3& p) const {
+    return e.AddPoint3D(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
+  }
+  void Finish(int circle, int centre, int first, Real radians) const {
+    t.circle_radius[static_cast<std::size_t>(circle)] = kernel::Dist3(At(centre), At(first));
+    t.circle_arc_radians[static_cast<std::size_t>(circle)] = radians;
+    // The hit test reads the circle's frame.
+    if (t.sphere_frames.allocated()) {
+      engine::FillCircleFrame(At(centre), At(first), t.sphere_frames.circles[static_cast<std::size_t>(circle)]);
+    }
+  }
+};
+
+// The images on the image of a circle: the distinct images of its listed points that have one, in
+// list order; when none has, the images of the moved points that lie on it (on the arc of an arc),
+// in index order.
+template <class Geometry>
+const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRecord& source, TransformImages& images) {
+  std::vector<int>& found = images.on_circle;
+  found.clear();
+  for (int k = 0; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
+    const int image = images.image_of[source.points[static_cast<std::size_t>(k)]];
+    if (image >= 0 && std::find(found.begin(), found.end(), image) == found.end()) found.push_back(image);
+  }
+  if (!found.empty() || source.count < 1) return found;
+  const auto& centre = g.At(source.centre);
+  const auto& start = g.At(source.points[0]);
+  const Real reach = g.Reach(centre, start);
+  const Real near = kSamePlaceFraction * std::max<Real>(1, std::fabs(reach));
+  const Real sweep = source.arc_angle * kRadiansPerDegree;
+  const Real way = sweep < 0 ? -1 : 1;
+  for (const int i : images.sources) {
+    const int image = images.image_of[static_cast<std::size_t>(i)];
+    if (image < 0 || i == source.centre || std::fabs(g.Reach(centre, g.At(i)) - reach) >= near) continue;
+    if (source.full_circle == 0) {
+      Real along = way * g.TurnBetween(centre, start, g.At(i));
+      if (along < 0) along += kFullTurn;
+      if (along > std::fabs(sweep) * (1 + kSamePlaceFraction)) continue;
+    }
+    if (std::find(found.begin(), found.end(), image) == found.end()) found.push_back(image);
+  }
+  return found;
+}
+
+// orientation, when given, is the way the step's map turns arcs (1 or -1, 0 while unknown): a map
+// that carries the window's circles onto circles about the images of their centres turns every arc
+// by its own angle the same way, so once one arc has shown the way, an arc whose first point has an
+// image takes its angle with that sign and needs no samples.
+template <class Geometry, class Map>
+int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& images, int c, int centre,
+                     const Map& map, const kernel::LinePen& pen, Real* orientation) {
+  engine::FigureTables& t = e.tables;
+  const kernel::CircleRecord source = t.circles[static_cast<std::size_t>(c)];
+  const std::vector<int>& listed = ImagesOnCircle(g, source, images);
+  if (listed.empty() || t.last_circle >= engine::kLastCircleLimit) return -1;
+  const bool full = source.full_circle != 0;
+  const Real sweep = source.arc_angle * kRadiansPerDegree;
+  int first = images.image_of[source.points[0]];
+  Real imageSweep = 0;
+  if (orientation != nullptr && *orientation != 0 && first >= 0) {
+    imageSweep = *orientation * sweep;
+  } else {
+    using Position = typename Geometry::Position;
+    const Position& from = g.At(source.centre);
+    const Position start = g.At(source.points[0]);
+    // A whole circle is sampled a third and two thirds of a turn on, which tells which way its
+    // image runs; an arc at its middle and its end.
+    constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
+    const Position middle = g.Turned(from, start, full ? kThirdTurn : sweep / 2);
+    const Position end = g.Turned(from, start, full ? 2 * kThirdTurn : sweep);
+    const Position& to = g.At(centre);
+    const Position startImage = map(start);
+    const Position middleImage = map(middle);
+    const Position endImage = map(end);
+    const auto sweepFrom = [&](const Position& s, const Position& m, const Position& f) {
+      return kernel::ArcSweepThrough(g.TurnBetween(to, s, f), g.TurnBetween(to, s, m));
+    };
+    imageSweep = sweepFrom(startImage, middleImage, endImage);
+    if (orientation != nullptr && first >= 0 && imageSweep != 0 && sweep != 0) {
+      *orientation = (imageSweep < 0) == (sweep < 0) ? 1 : -1;
+    }
+    if (full) {
+      // Any image on a whole circle starts it; the sign keeps the way it runs.
+      if (first < 0) first = listed.front();
+      imageSweep = imageSweep < 0 ? -std::fabs(sweep) : std::fabs(sweep);
+    } else if (first < 0) {
+      // The arc's first point has no image: a listed image at its end starts the arc run the
+      // other way, else a new point at the image of its start.
+      const Real near = kSamePlaceFraction * std::max<Real>(1, g.Apart(to, endImage));
+      for (const int image : listed) {
+        if (g.Apart(g.At(image), endImage) < near) first = image;
+      }
+      if (first >= 0) {
+        imageSweep = sweepFrom(endImage, middleImage, startImage);
+      } else {
+        first = g.NewPoint(e, startImage);
+        if (first < 0) return -1;
+      }
+    }
+  }
+  KeepNextCircleSlot(t, images.curve_slots_before);
+  const int made = AddCircleRecord(e, centre, first, imageSweep * kDegreesPerRadian, -1, pen);
+  for (const int image : listed) {
+    if (image != first) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(image));
+  }
+  g.Finish(made, centre, first, imageSweep);
+  images.circle_image_of[static_cast<std::size_t>(c)] = made;
+  return made;
+}
+
+}  // namespace
+
+bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c) {
+  const kernel::CircleRecord& source = e.tables.circles[static_cast<std::size_t>(c)];
+  return !ImagesOnCircle(PlaneArcGeometry{e.model, e.tables}, source, images).empty();
+}
+
+int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
+                   const kernel::LinePen& pen) {
+  return AddImageCircleIn(PlaneArcGeometry{e.model, e.tables}, e, images, c, centre, map, pen, nullptr);
+}
+
+int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
+  const engine::FigureTables& t = e.tables;
+  const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+  const PlaneArcGeometry g{e.model, e.tables};
+  const Point2& centre = t.xy[source.centre];
+  const Point2& start = t.xy[source.points[0]];
+  constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
+  Point2 m;
+  if (!kernel::Circumcenter2(map(start), map(g.Turned(centre, start, kThirdTurn)),
+                             map(g.Turned(centre, start, 2 * kThirdTurn)), m)) {
+    return -1;
+  }
+  if (e.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m)) return -1;
+  return g.NewPoint(e, m);
+}
+
+int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const Point2& middle, int last,
+                        const std::vector<int>& others, const kernel::LinePen& pen) {
+  engine::FigureTables& t = e.tables;
+  const PlaneArcGeometry g{e.model, t};
+  if (t.last_circle >= engine::kLastCircleLimit) return -1;
+  Point2 m;
+  if (!kernel::Circumcenter2(g.At(first), middle, g.At(last), m)) return -1;
+  if (e.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, g.At(first)), m)) return -1;
+  const int centre = g.NewPoint(e, m);
+  if (centre < 0) return -1;
+  const Point2& c = g.At(centre);
+  const Real sweep =
+      kernel::ArcSweepThrough(g.TurnBetween(c, g.At(first), g.At(last)), g.TurnBetween(c, g.At(first), middle));
+  KeepNextCircleSlot(t, images.curve_slots_before);
+  const int made = AddCircleRecord(e, centre, first, sweep * kDegreesPerRadian, last, pen);
+  for (const int p : others) {
+    if (p != first && p != last) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(p));
+  }
+  g.Finish(made, centre, first, sweep);
+  return made;
+}
+
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
+                     bool keepsCentres, const kernel::LinePen* pen) {
+  engine::FigureTables& t = e.tables;
+  const PlaneArcGeometry g{e.model, t};
+  Real orientation = 0;
+  for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    if (!source.exists || source.count < 1 || images.image_of[source.centre] < 0) continue;
+    // A centre of its own is made only for an image circle that will have a point on it.
+    if (!keepsCentres && !HasImageOnCircle(e, images, c)) continue;
+    const int centre = keepsCentres ? images.image_of[source.centre] : AddImageCircleCentre(e, c, map);
+    if (centre < 0) continue;
+    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
+                     keepsCentres ? &orientation : nullptr);
+  }
+}
+
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const BallMap& map,
+                     const kernel::LinePen* pen) {
+  engine::FigureTables& t = e.tables;
+  const BallArcGeometry g{t};
+  Real orientation = 0;
+  for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    if (!source.exists || source.count < 1) continue;
+    const int centre = images.image_of[source.centre];
+    if (centre < 0) continue;
+    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen, &orientation);
+  }
+}
+
+}  // namespace plane
