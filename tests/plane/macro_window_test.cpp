@@ -731,7 +731,7 @@ TEST_F(MacroWindowTest, APointOnACircleBesideAnArcFromTheSameStartLandsOnTheCirc
     EXPECT_EQ(target->fills[0].circle, 1);
 
     // B dragged in the target; the macro window's figure made again with B where it went.
-    plane_test::DragVertexIn(*target, 1, window.dragB);
+    plane_test::DragPoint(*target, 1, window.dragB);
     ASSERT_NE(t.xy[1], window.abc[1]);
     macro->tables().xy[1] = t.xy[1];
     macro->ReplayConstruction(true);

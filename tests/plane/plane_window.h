@@ -63,32 +63,6 @@ inline view::TextItem FigureText(std::string text, kernel::Real x, kernel::Real 
   return item;
 }
 
-// Drags point p with the mouse, by Drag vertices, to the place `to` of the view the window shows.
-inline void DragVertexIn(plane::TGeomEWin& w, int p, kernel::Point2 to) {
-  platform::PointI from;
-  platform::PointI at;
-  w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], from);
-  w.WorldToPixel(to, at);
-  w.DispatchCommand(plane::kModeDragVertices);
-  platform::ScriptedResponder script;
-  script.OnLoop([&at](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = at.x;
-    e.y = at.y;
-    loop.FeedMouseMove(e);
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = from.x;
-  down.y = from.y;
-  down.leftDown = true;
-  w.DeliverMouseDown(down);
-}
-
-// A macro or source window opened from a test's window, which has no parent frame to free it:
-// closed and freed when the holder goes.
 // Writes the figure to `path` as File > Save does for a named figure, without the settings file.
 inline bool SaveFigureTo(plane::TGeomEWin& w, const std::string& path) {
   w.qelWin.writeSettings = 0;
@@ -104,6 +78,8 @@ inline int ReadFigureFrom(plane::TGeomEWin& w, const std::string& path) {
   return w.LoadFile();
 }
 
+// A macro or source window opened from a test's window, which has no parent frame to free it:
+// closed and freed when the holder goes.
 struct CloseAndFree {
   void operator()(plane::TGeomEWin* window) const {
     window->Destroy();
@@ -157,7 +133,7 @@ inline void HypercycleAndHorocycle(PlaneWindow& w) {
 }
 
 // Presses on point p in vertex-drag mode, moves half way and lets go at `to`, as the mouse does.
-inline void DragPoint(PlaneWindow& w, int p, const kernel::Point2& to) {
+inline void DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to) {
   w.DispatchCommand(plane::kModeDragVertices);
   platform::PointI from;
   platform::PointI end;
