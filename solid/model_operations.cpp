@@ -134,6 +134,18 @@ std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables
   return copy;
 }
 
+bool KeepsSaveLabelsChoice(int kind) {
+  switch (kind) {
+    case 440: case 441:  // projections onto a plane
+    case 447: case 452:  // reflections in a plane
+    case 448: case 450:  // sections by a plane
+    case 449: case 451:  // cuts by a plane
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CopiesFaces(int kind) {
   switch (kind) {
     case kMagnifiedCopyKind:

@@ -23,7 +23,6 @@ constexpr int kListedPointsRoom = 40;
 constexpr std::size_t kFromVertexOperand = 5;
 constexpr std::size_t kFirstSerialOperand = 37;
 constexpr std::size_t kSecondSerialOperand = 38;
-constexpr std::size_t kSaveLabelsOperand = 39;
 
 std::uint16_t Op(int value) {
   return static_cast<std::uint16_t>(value);
@@ -99,7 +98,6 @@ kernel::ConstructionRecord& TGeomRWin::BeginPlaneStep(int kind, const StepPlane&
   }
   step.text[2] = vertices.substr(0, kernel::kConstructionTextFieldChars);
   step.operands[kFirstSerialOperand] = solid().object_counter;
-  if (history().save_labels == 0) step.operands[kSaveLabelsOperand] = 1;
   return step;
 }
 

@@ -70,6 +70,10 @@ kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
 
 void TGeomRWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
   TGeomQWin::KeepWindowSettings(step);
+  // Whatever the option is when the step is run again, and whichever command, macro or repeat made it.
+  if (solid::KeepsSaveLabelsChoice(step.kind)) {
+    step.operands[solid::kSaveLabelsOperand] = history().save_labels != 0 ? kernel::kNoOperand : 1;
+  }
   if (!solid::CopiesFaces(step.kind)) return;
   // Whatever the option and that colour are when the step is run again.
   step.operands[solid::kCopyColourOperand] = transform.attributeCopy == 0 ? FaceColour() : kernel::kNoOperand;
