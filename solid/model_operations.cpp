@@ -137,6 +137,7 @@ std::optional<kernel::SurfaceRecord> GetCurve(const engine::FigureTables& tables
 bool KeepsSaveLabelsChoice(int kind) {
   switch (kind) {
     case 440: case 441:  // projections onto a plane
+    case 443: case 444: case 445: case 446:  // translations, dilation, rotation
     case 447: case 452:  // reflections in a plane
     case 448: case 450:  // sections by a plane
     case 449: case 451:  // cuts by a plane

@@ -43,12 +43,12 @@ inline constexpr std::size_t kCopyColourOperand = 36;
 // and reflections in a plane, the attached copy.
 bool CopiesFaces(int kind);
 
-// A step that copies or cuts points by a plane keeps in this operand the choice of Transf > Save
+// A step that moves, copies or cuts points keeps in this operand the choice of Transf > Save
 // labels as it was when the step was made: none when an image falling on an existing point is that
 // point, 1 when every image is a new point.
 inline constexpr std::size_t kSaveLabelsOperand = 39;
-// Whether steps of the kind keep that choice: the projections and reflections in a plane, and the
-// sections and cuts by one.
+// Whether steps of the kind keep that choice: the translations, dilation and rotation, the
+// projections and reflections in a plane, and the sections and cuts by one.
 bool KeepsSaveLabelsChoice(int kind);
 
 // How CopySelection makes its points and faces.

@@ -25,7 +25,6 @@ constexpr int kDilateKind = 444;
 constexpr int kTranslateKind = 445;
 constexpr int kRotateKind = 446;
 constexpr std::size_t kSerialOperand = 38;
-constexpr std::size_t kSaveLabelsOperand = 39;
 constexpr int kTextChars = static_cast<int>(kernel::kConstructionTextFieldChars);
 // The most axis points a rotation reads, and the codes of the coordinate axes.
 constexpr int kAxisPointsRoom = 5;
@@ -64,7 +63,6 @@ kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.sequence = -1;
   step.operands[kSerialOperand] = solid().object_counter;
-  if (history().save_labels == 0) step.operands[kSaveLabelsOperand] = 1;
   return step;
 }
 

@@ -510,15 +510,25 @@ TEST_F(MacroKinds, ARangeInAStepTextStandsForEachPointItPassesOver) {
 // A reflection or cut keeps the choice of Transf > Save labels the window has when the step is
 // made, whichever path made it: applied by a macro built with the other choice, an image falling
 // on a point of the target is that point, as the command typed there makes it.
-TEST_F(MacroKinds, AReflectionTakesTheTargetsSaveLabelsChoiceWhenTheMacroMakesIt) {
-  const KindCase reflection{
-      "a reflection whose image falls on a given point",
-      {{5, -3, 1}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}, {5, -3, -1}},
-      [](TGeom3Win& w, const Given& g) {
-        w.history().save_labels = w.macroWindow != 0 ? 0 : 1;
-        return w.MapByVertexPlane(Name(w, g[0]), Names(w, g, {1, 2, 3}), 447, -1);
-      }};
-  CheckKind(reflection);
+TEST_F(MacroKinds, AReflectionOrDilationTakesTheTargetsSaveLabelsChoiceWhenTheMacroMakesIt) {
+  const std::vector<KindCase> cases{
+      {"a reflection whose image falls on a given point",
+       {{5, -3, 1}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}, {5, -3, -1}},
+       [](TGeom3Win& w, const Given& g) {
+         w.history().save_labels = w.macroWindow != 0 ? 0 : 1;
+         return w.MapByVertexPlane(Name(w, g[0]), Names(w, g, {1, 2, 3}), 447, -1);
+       }},
+      {"a dilation whose image falls on a given point",
+       {{5, -3, 1}, {5, -3, 0}, {5, -3, 2}},
+       [](TGeom3Win& w, const Given& g) {
+         w.history().save_labels = w.macroWindow != 0 ? 0 : 1;
+         return w.DilateStep(Name(w, g[0]), Name(w, g[1]), "2");
+       }},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckKind(c);
+  }
 }
 
 // A step whose point lands in the target on a point already there takes that point instead of
