@@ -9,12 +9,12 @@
 
 namespace engine {
 
-namespace {
-
-bool ArcAbout(bool hyperbolic, const GeometryModel& model, const kernel::CircleRecord& record,
-              const kernel::Point2& c, const kernel::Point2& p, DrawnArc& out) {
+bool CircleArcAsDrawn(const FigureTables& tables, const GeometryModel& model, int circle, DrawnArc& out) {
+  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(circle)];
+  const kernel::Point2& c = tables.xy[record.centre];
+  const kernel::Point2& p = tables.xy[record.points[0]];
   out = {c, p, kernel::ArcSweep(record)};
-  if (!hyperbolic) return true;
+  if (!IsHyperbolicCircle(tables, model, circle)) return true;
   if (!CircleModelCentre(model, c, p, out.centre)) return false;
   if (record.full_circle) return true;
   // A hyperbolic turn about c runs along the model's circle the same way round, a whole turn for
@@ -24,19 +24,6 @@ bool ArcAbout(bool hyperbolic, const GeometryModel& model, const kernel::CircleR
   const kernel::Point2 v = end - out.centre;
   out.sweep = kernel::AngleAlongArc(std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v)), out.sweep, kernel::TwoPi);
   return true;
-}
-
-}  // namespace
-
-bool ArcAsDrawn(const GeometryModel& model, const kernel::CircleRecord& record, const kernel::Point2& c,
-                const kernel::Point2& p, DrawnArc& out) {
-  return ArcAbout(model.Hyperbolic, model, record, c, p, out);
-}
-
-bool CircleArcAsDrawn(const FigureTables& tables, const GeometryModel& model, int circle, DrawnArc& out) {
-  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(circle)];
-  return ArcAbout(IsHyperbolicCircle(tables, model, circle), model, record, tables.xy[record.centre],
-                  tables.xy[record.points[0]], out);
 }
 
 }  // namespace engine

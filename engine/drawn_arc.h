@@ -17,15 +17,11 @@ struct DrawnArc {
   kernel::Real sweep = 0;
 };
 
-// The arc of `record`, whose centre point lies at c and first listed point at p. In a hyperbolic
-// window the circle is drawn about its Euclidean centre in the model, and the record's turn about
-// c becomes the turn about that centre to the same end point, the same way round. False when the
-// model has no circle there (p on c).
-bool ArcAsDrawn(const GeometryModel& model, const kernel::CircleRecord& record, const kernel::Point2& c,
-                const kernel::Point2& p, DrawnArc& out);
-
-// The arc of circle i of the figure as the window draws it: a circle of the plane of the drawing
-// turns about its centre point as it stands, in any window.
+// The arc of circle i of the figure as the window draws it. A circle of the hyperbolic plane is
+// drawn about its Euclidean centre in the model, and the record's turn about its centre point
+// becomes the turn about that centre to the same end point, the same way round; a circle of the
+// plane of the drawing turns about its centre point as it stands, in any window. False when the
+// model has no circle there (the first point on the centre).
 bool CircleArcAsDrawn(const FigureTables& tables, const GeometryModel& model, int circle, DrawnArc& out);
 
 }  // namespace engine
