@@ -74,7 +74,6 @@ FigureTables::FigureTables()
       line_sides(kLastLineLimit + 1),
       circles(kLastCircleLimit + 1),
       circle_radius(kLastCircleLimit + 1, 0),
-      circle_arc_radians(kLastCircleLimit + 1, 0),
       circle_in_drawing_plane(kLastCircleLimit + 1, 0),
       hypercycle_points(kLastHypCurveLimit + 1),
       hypercycles(kLastHypCurveLimit + 1),

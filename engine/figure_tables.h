@@ -139,7 +139,6 @@ class FigureTables {
   std::int16_t last_circle = -1;
   std::vector<kernel::CircleRecord> circles;  // 1001 entries
   std::vector<Real> circle_radius;            // the radius kept for each circle when it was made
-  std::vector<Real> circle_arc_radians;       // hyperbolic arcs: the arc's angle
   // Hyperbolic window: 1 where the circle is one of the plane of the drawing (an arc made at right
   // angles to a circle as drawn), its centre point the Euclidean centre it is drawn about; 0 where
   // the centre point is the circle's hyperbolic centre. Written for every circle a step makes.

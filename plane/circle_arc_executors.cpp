@@ -1,6 +1,6 @@
 // Circles and arcs from a centre and data (kinds 92 to 95) and the sum of a list of vectors
 // (kind 208). Each circle made here keeps its radius, in the window's geometry, in the radius
-// table; a hyperbolic arc also keeps its angle in radians.
+// table.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -108,7 +108,6 @@ int TGeomC1Win::DoArcCenter(std::string* out) {
     if (counterClockwise && degrees < 0) degrees += 360;
   }
   const int circle = AddCircleRecord(e, c, a, degrees, b, PenFromOperands(step, 3));
-  if (e.model.Hyperbolic) e.tables.circle_arc_radians[circle] = radians;
   e.tables.circle_radius[circle] = radius;
   Describe(e, out, {11, 12, ' ', '=', ' ', 5, kWordArc, ';', ' ', 5, kWordCenter, ' ', 10, ' ', 30, 3});
   return 0;
@@ -144,7 +143,6 @@ int TGeomC1Win::DoArcCenter2(std::string* out) {
     return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);
   }
   const int circle = AddCircleRecord(e, c, a, degrees, e.tables.last_point, PenFromOperands(step, 3));
-  if (e.model.Hyperbolic) e.tables.circle_arc_radians[circle] = g;
   e.tables.circle_radius[circle] = engine::Distance(e.model, pc, pa);
   Describe(e, out, {11, 9, ' ', '=', ' ', 5, kWordArc, '(', 1, ')', ';', ' ', 5, kWordCenter, ' ', 10, ' ', 30, 3});
   return 0;
@@ -163,7 +161,6 @@ int TGeomC1Win::DoKind95(std::string* out) {
   const int circle = AddCircleRecord(e, c, a, degrees, -1, PenFromOperands(step, 3));
   // The radius is kept as for every other circle, so later look-ups by radius find this one too.
   e.tables.circle_radius[circle] = engine::Distance(e.model, e.tables.xy[c], e.tables.xy[a]);
-  if (e.model.Hyperbolic) e.tables.circle_arc_radians[circle] = degrees * kRadiansPerDegree;
   const std::int16_t word = degrees >= kFullCircleFrom ? kWordCircle : kWordArc;
   if (third >= 0) {
     Describe(e, out, {10, 11, 12, ' ', '=', ' ', 5, word, ' ', 30, 3});

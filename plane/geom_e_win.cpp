@@ -33,7 +33,6 @@ TGeomEWin::TGeomEWin(platform::FrameWindow* parent, std::string_view title, std:
     : TGeomDWin(parent, title), hyperbolic(hyperbolicPlane), halfPlane(hyperbolicPlane ? halfPlaneModel : 0) {
   SetGeometry(hyperbolic ? (halfPlane ? engine::kUpperHalfPlane : engine::kPoincareDisk) : engine::kEuclideanPlane, 2);
   std::fill(tables().circle_radius.begin(), tables().circle_radius.end(), 0);
-  std::fill(tables().circle_arc_radians.begin(), tables().circle_arc_radians.end(), kTwoPi);
   qelWin.settingsFileName = hyperbolic ? view::kHyperbolicSettingsFile : view::kPlaneSettingsFile;
   qelWin.fileKind = hyperbolic ? view::kHyperbolicFileKind : view::kPlaneFileKind;
   fileMsg.mainHelp = hyperbolic ? "KVHHELP" : "KV2HELP";

@@ -61,9 +61,8 @@ struct PlaneArcGeometry {
   int NewPoint(engine::StepEngine& e, const Point2& p) const {
     return e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
   }
-  void Finish(int circle, int centre, int first, Real radians) const {
+  void Finish(int circle, int centre, int first) const {
     t.circle_radius[static_cast<std::size_t>(circle)] = engine::Distance(model, At(centre), At(first));
-    t.circle_arc_radians[static_cast<std::size_t>(circle)] = radians;
   }
 };
 
@@ -88,9 +87,8 @@ struct BallArcGeometry {
   int NewPoint(engine::StepEngine& e, const Point3& p) const {
     return e.AddPoint3D(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
   }
-  void Finish(int circle, int centre, int first, Real radians) const {
+  void Finish(int circle, int centre, int first) const {
     t.circle_radius[static_cast<std::size_t>(circle)] = kernel::Dist3(At(centre), At(first));
-    t.circle_arc_radians[static_cast<std::size_t>(circle)] = radians;
     // The hit test reads the circle's frame.
     if (t.sphere_frames.allocated()) {
       engine::FillCircleFrame(At(centre), At(first), t.sphere_frames.circles[static_cast<std::size_t>(circle)]);
@@ -190,7 +188,7 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
   for (const int image : listed) {
     if (image != first) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(image));
   }
-  g.Finish(made, centre, first, imageSweep);
+  g.Finish(made, centre, first);
   images.circle_image_of[static_cast<std::size_t>(c)] = made;
   return made;
 }
@@ -241,7 +239,7 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
   for (const int p : others) {
     if (p != first && p != last) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(p));
   }
-  g.Finish(made, centre, first, sweep);
+  g.Finish(made, centre, first);
   return made;
 }
 

@@ -189,7 +189,6 @@ void GiveBackCurveSlots(engine::FigureTables& t, const CurveSlots& kept, int wri
     const KeptCircleSlot& slot = kept.circles[static_cast<std::size_t>(i - kept.circleFirst)];
     GiveBack(t.circles, i, slot.circle);
     GiveBack(t.circle_radius, i, slot.radius);
-    GiveBack(t.circle_arc_radians, i, slot.arcRadians);
     GiveBack(t.sphere_frames.circles, i, slot.frame);
   }
 }
@@ -210,7 +209,7 @@ void KeepNextCircleSlot(const engine::FigureTables& t, CurveSlots& kept) {
   if (slot < kept.circleFirst) return;
   while (kept.circleFirst + static_cast<int>(kept.circles.size()) <= slot) {
     const int i = kept.circleFirst + static_cast<int>(kept.circles.size());
-    kept.circles.push_back({EntryOf(t.circles, i), EntryOf(t.circle_radius, i), EntryOf(t.circle_arc_radians, i),
+    kept.circles.push_back({EntryOf(t.circles, i), EntryOf(t.circle_radius, i),
                             EntryOf(t.sphere_frames.circles, i)});
   }
 }

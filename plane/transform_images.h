@@ -24,7 +24,6 @@ struct KeptLineSlot {
 struct KeptCircleSlot {
   kernel::CircleRecord circle;
   kernel::Real radius = 0;
-  kernel::Real arcRadians = 0;
   engine::SphereSideRecord frame;
 };
 

@@ -74,7 +74,6 @@ std::vector<TableImage> Images(const engine::FigureTables& t) {
     for (int i = 0; i <= t.last_circle; ++i) {
       kernel::WriteCircleRecord(out, t.circles[i]);
       RawReal(out, t.circle_radius[i]);
-      RawReal(out, t.circle_arc_radians[i]);
     }
   });
   return images;

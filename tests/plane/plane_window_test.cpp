@@ -72,8 +72,6 @@ TEST_F(PlaneWindowTest, EachGeometryHasItsOwnResources) {
   EXPECT_EQ(euclidean.LoadHelpText("KV2HELP", help), 0);
   EXPECT_EQ(hyperbolic.LoadHelpText("KVHHELP", help), 0);
   EXPECT_TRUE(euclidean.model().Hyperbolic == false && hyperbolic.model().Hyperbolic);
-  // Every circle's arc starts as the full turn.
-  EXPECT_REAL_NEAR(hyperbolic.tables().circle_arc_radians[1000], 2 * std::numbers::pi_v<Real>, 0);
 }
 
 TEST_F(PlaneWindowTest, TheHyperbolicMenuLosesTwoFontsAndHasTheModelSwitch) {

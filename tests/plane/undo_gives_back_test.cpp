@@ -695,9 +695,9 @@ std::string CurveEntriesText(const engine::FigureTables& t, int firstLine, int f
     const kernel::CircleRecord& c = t.circles[i];
     text += "circle " + std::to_string(i) + ": about " + std::to_string(c.centre) + " through";
     for (int k = 0; k < c.count; ++k) text += " " + std::to_string(c.points[k]);
-    std::snprintf(buffer, sizeof buffer, " arc %La %d exists %d drawn %d pen %d %d %d radius %La radians %La\n",
+    std::snprintf(buffer, sizeof buffer, " arc %La %d exists %d drawn %d pen %d %d %d radius %La\n",
                   c.arc_angle, c.full_circle, c.exists, c.drawn, c.pen.colour, c.pen.width, c.pen.style,
-                  t.circle_radius[i], t.circle_arc_radians[i]);
+                  t.circle_radius[i]);
     text += buffer;
   }
   return text;
