@@ -121,6 +121,13 @@ int FindSurfaceOfStep(const SolidTables& solid, const kernel::ConstructionRecord
   return FindSurfaceByPoints(solid, kind, std::span(points).first(n), param1);
 }
 
+int CrossingOnSide(std::span<const EdgeCrossing> crossings, int a, int b) {
+  for (const EdgeCrossing& c : crossings) {
+    if ((c.from == a && c.to == b) || (c.from == b && c.to == a)) return c.point;
+  }
+  return -1;
+}
+
 int FindFaceByVertices(const SolidTables& solid, std::span<const std::uint16_t> list, int n) {
   if (n < 0 || n == 1) return -1;
   const std::size_t wanted = n == 0 ? 3 : static_cast<std::size_t>(n);

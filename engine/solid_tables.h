@@ -34,6 +34,17 @@ struct SolidTables {
   std::span<const kernel::SurfaceRecord> Surfaces() const;
 };
 
+// Where a cutting plane crossed a side of a face: the side's two ends, and the point standing at
+// the crossing, made there or found standing there already.
+struct EdgeCrossing {
+  std::int16_t from = -1;
+  std::int16_t to = -1;
+  std::int16_t point = -1;
+};
+
+// The point at the crossing of the side a-b (either way round); -1 when the list has none.
+int CrossingOnSide(std::span<const EdgeCrossing> crossings, int a, int b);
+
 // The first active sphere whose centre (its first defining point) is `centre` and whose defining
 // points hold p; -1 when there is none, or when either index lies outside 0..lastPoint or they
 // are equal.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/solid_tables.h"
 #include "kernel/conic_equation_records.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
@@ -181,6 +182,14 @@ void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int tar
   const int targetLast = target.tables().last_point;
   for (int i = pointsBefore + 1, j = targetPointsBefore + 1; i <= last; ++i, ++j) {
     pointMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j <= targetLast ? j : -1);
+  }
+  // A crossing that stood on a point of its own here may fall on a point of the target's.
+  const std::span<const engine::EdgeCrossing> crossingsThere = target.EdgeCrossings(kind);
+  for (const engine::EdgeCrossing& c : EdgeCrossings(kind)) {
+    if (c.point <= pointsBefore || c.from < 0 || c.to < 0) continue;
+    const int there = engine::CrossingOnSide(crossingsThere, pointMap[static_cast<std::size_t>(c.from)],
+                                             pointMap[static_cast<std::size_t>(c.to)]);
+    if (there >= 0) pointMap[static_cast<std::size_t>(c.point)] = static_cast<std::int16_t>(there);
   }
   const std::span<const std::int16_t> here = PointCopies(kind);
   const std::span<const std::int16_t> there = target.PointCopies(kind);

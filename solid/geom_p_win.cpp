@@ -80,6 +80,12 @@ std::span<const std::int16_t> TGeomPWin::PointCopies(int kind) const {
   return modelTables.image_index;
 }
 
+std::span<const engine::EdgeCrossing> TGeomPWin::EdgeCrossings(int kind) const {
+  // The sections by a plane; the cuts that discard a side make no points.
+  if (kind != 448 && kind != 450) return {};
+  return modelTables.crossings;
+}
+
 void TGeomPWin::CopySelection(int kind, bool merge, std::uint16_t pointKind, int hideFace) {
   solid::CopySelection(stepEngine, modelTables,
                        {kind, merge, pointKind, hideFace, transform.attributeCopy != 0, faceColour});

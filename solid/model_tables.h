@@ -52,8 +52,10 @@ struct ModelTables {
   // the face table holds (1501 x 24), so the last index is 32-bit.
   std::vector<EdgeRecord> edges;
   std::int32_t last_edge = -1;
-  // The plane of the current section.
+  // The plane of the current section, and where the last section crossed the sides of the faces
+  // it cut.
   kernel::PlaneRecord cutting_plane;
+  std::vector<engine::EdgeCrossing> crossings;
   // The rows of the matrix of the axis rotation.
   std::array<Point3, 3> rotation_rows{};
   // The point lists of attached figures (at most 26).
