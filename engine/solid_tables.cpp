@@ -121,9 +121,9 @@ int FindSurfaceOfStep(const SolidTables& solid, const kernel::ConstructionRecord
   return FindSurfaceByPoints(solid, kind, std::span(points).first(n), param1);
 }
 
-int CrossingOnSide(std::span<const EdgeCrossing> crossings, int a, int b) {
-  for (const EdgeCrossing& c : crossings) {
-    if ((c.from == a && c.to == b) || (c.from == b && c.to == a)) return c.point;
+int PointOnSide(std::span<const SidePoint> placed, int a, int b) {
+  for (const SidePoint& p : placed) {
+    if ((p.from == a && p.to == b) || (p.from == b && p.to == a)) return p.point;
   }
   return -1;
 }

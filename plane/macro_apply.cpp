@@ -183,13 +183,14 @@ void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int tar
   for (int i = pointsBefore + 1, j = targetPointsBefore + 1; i <= last; ++i, ++j) {
     pointMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j <= targetLast ? j : -1);
   }
-  // A crossing that stood on a point of its own here may fall on a point of the target's.
-  const std::span<const engine::EdgeCrossing> crossingsThere = target.EdgeCrossings(kind);
-  for (const engine::EdgeCrossing& c : EdgeCrossings(kind)) {
-    if (c.point <= pointsBefore || c.from < 0 || c.to < 0) continue;
-    const int there = engine::CrossingOnSide(crossingsThere, pointMap[static_cast<std::size_t>(c.from)],
-                                             pointMap[static_cast<std::size_t>(c.to)]);
-    if (there >= 0) pointMap[static_cast<std::size_t>(c.point)] = static_cast<std::int16_t>(there);
+  // A point placed on a side of a face, made here, may be a point the target had there already:
+  // it stands for what the step placed on the image of the same side.
+  const auto image = [this](int p) { return p < 0 ? -1 : pointMap[static_cast<std::size_t>(p)]; };
+  const std::span<const engine::SidePoint> placedThere = target.SidePoints(kind);
+  for (const engine::SidePoint& placed : SidePoints(kind)) {
+    if (placed.point <= pointsBefore || placed.from < 0) continue;
+    const int there = engine::PointOnSide(placedThere, image(placed.from), image(placed.to));
+    if (there >= 0) pointMap[static_cast<std::size_t>(placed.point)] = static_cast<std::int16_t>(there);
   }
   const std::span<const std::int16_t> here = PointCopies(kind);
   const std::span<const std::int16_t> there = target.PointCopies(kind);

@@ -52,10 +52,10 @@ struct ModelTables {
   // the face table holds (1501 x 24), so the last index is 32-bit.
   std::vector<EdgeRecord> edges;
   std::int32_t last_edge = -1;
-  // The plane of the current section, and where the last section crossed the sides of the faces
-  // it cut.
+  // The plane of the current section.
   kernel::PlaneRecord cutting_plane;
-  std::vector<engine::EdgeCrossing> crossings;
+  // The points the last section or subdivision placed on the sides of faces (or inside a face).
+  std::vector<engine::SidePoint> side_points;
   // The rows of the matrix of the axis rotation.
   std::array<Point3, 3> rotation_rows{};
   // The point lists of attached figures (at most 26).

@@ -89,7 +89,7 @@ class PlaneSection {
   // Splits every face of the selected solid (visible, all vertices selected) that the plane
   // crosses: the part on or above the plane stays in place, the part on or below is appended;
   // crossing points take the points reserved for their edges, or with reuse an existing point
-  // there, and are listed in model.crossings with the ends of their edges. With testOnly nothing
+  // there, and are listed in model.side_points with the ends of their edges. With testOnly nothing
   // is written, and the faces that would be split are counted. A part that would pass 24 vertices
   // leaves its face uncut. A pass that fills the face table stops there (Run checks the room
   // first).

@@ -507,11 +507,26 @@ TEST_F(MacroKinds, ARangeInAStepTextStandsForEachPointItPassesOver) {
   }
 }
 
-// A reflection or cut keeps the choice of Transf > Save labels the window has when the step is
-// made, whichever path made it: applied by a macro built with the other choice, an image falling
-// on a point of the target is that point, as the command typed there makes it.
-TEST_F(MacroKinds, AReflectionOrDilationTakesTheTargetsSaveLabelsChoiceWhenTheMacroMakesIt) {
+// A reflection, dilation or subdivision keeps the choice of Transf > Save labels the window has
+// when the step is made, whichever path made it: applied by a macro built with the other choice, an
+// image or midpoint falling on a point of the target is that point, as the command typed there
+// makes it.
+TEST_F(MacroKinds, AnImageOrMidpointTakesTheTargetsSaveLabelsChoiceWhenTheMacroMakesIt) {
   const std::vector<KindCase> cases{
+      {"a subdivision whose midpoint falls on a given point, then a sphere about that midpoint",
+       {{3, 0, 1}, {5, 0, 1}, {5, 2, 1}, {3, 2, 1}, {4, 0, 1}},
+       [](TGeom3Win& w, const Given& g) {
+         w.history().save_labels = w.macroWindow != 0 ? 0 : 1;
+         if (const int code = Face(w, g, {0, 1, 2, 3})) return code;
+         if (const int code = w.NewSubdivideFaceStep(w.solid().last_face, false)) return code;
+         // The polygon of the midpoints comes before the four corner triangles; its first corner
+         // halves the first side.
+         const int middle = w.solid().faces[static_cast<std::size_t>(w.solid().last_face - 4)].vertices[0];
+         if (w.history().save_labels != 0) {
+           EXPECT_EQ(middle, g[4]) << "Save labels on takes the point standing there";
+         }
+         return w.NewSphereStep(Name(w, middle), "", Name(w, g[2]), false);
+       }},
       {"a reflection whose image falls on a given point",
        {{5, -3, 1}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}, {5, -3, -1}},
        [](TGeom3Win& w, const Given& g) {
