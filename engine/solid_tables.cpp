@@ -121,6 +121,13 @@ int FindSurfaceOfStep(const SolidTables& solid, const kernel::ConstructionRecord
   return FindSurfaceByPoints(solid, kind, std::span(points).first(n), param1);
 }
 
+int PointOnSide(std::span<const SidePoint> placed, int a, int b) {
+  for (const SidePoint& p : placed) {
+    if ((p.from == a && p.to == b) || (p.from == b && p.to == a)) return p.point;
+  }
+  return -1;
+}
+
 int FindFaceByVertices(const SolidTables& solid, std::span<const std::uint16_t> list, int n) {
   if (n < 0 || n == 1) return -1;
   const std::size_t wanted = n == 0 ? 3 : static_cast<std::size_t>(n);

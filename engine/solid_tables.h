@@ -34,6 +34,19 @@ struct SolidTables {
   std::span<const kernel::SurfaceRecord> Surfaces() const;
 };
 
+// A point a step placed on the side from-to of a face (where a cutting plane crossed it, its
+// middle), or with to -1 inside the face whose first corner is from (its centre): made there, or
+// found standing there already.
+struct SidePoint {
+  std::int16_t from = -1;
+  std::int16_t to = -1;
+  std::int16_t point = -1;
+};
+
+// The point the list places on the side a-b (either way round), or with b -1 inside the face of
+// first corner a; -1 when the list has none.
+int PointOnSide(std::span<const SidePoint> placed, int a, int b);
+
 // The first active sphere whose centre (its first defining point) is `centre` and whose defining
 // points hold p; -1 when there is none, or when either index lies outside 0..lastPoint or they
 // are equal.

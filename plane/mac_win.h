@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/solid_tables.h"
 #include "plane/geom11_win.h"
 
 namespace plane {
@@ -159,6 +160,9 @@ class TMacWin : public TGeom11Win {
   // For each point, the copy the last step of the kind made of it or took where a point stood
   // already (-1 for none); empty where the kind copies no points or the window keeps no such table.
   virtual std::span<const std::int16_t> PointCopies(int /*kind*/) const { return {}; }
+  // The points the last step of the kind placed on sides of faces (or inside a face), made or
+  // taken where a point stood already; empty where the kind places none.
+  virtual std::span<const engine::SidePoint> SidePoints(int /*kind*/) const { return {}; }
 
   void ClearFigure() override;
 
@@ -188,8 +192,9 @@ class TMacWin : public TGeom11Win {
   // after targetCirclesBefore, in order.
   void MapMadeCircles(int circlesBefore, const TMacWin& target, int targetCirclesBefore);
   // The point map entries of the points a step made here after pointsBefore: the points it made in
-  // the target after targetPointsBefore, in order, or where it copies points, the copy of the image
-  // of the same point, made or taken from a point standing there.
+  // the target after targetPointsBefore, in order; where it places points on sides of faces, the
+  // point it made or took on the image of the same side; where it copies points, the copy of the
+  // image of the same point, made or taken from a point standing there.
   void MapMadePoints(int kind, int pointsBefore, TMacWin& target, int targetPointsBefore);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/solid_tables.h"
 #include "kernel/conic_equation_records.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
@@ -181,6 +182,15 @@ void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int tar
   const int targetLast = target.tables().last_point;
   for (int i = pointsBefore + 1, j = targetPointsBefore + 1; i <= last; ++i, ++j) {
     pointMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j <= targetLast ? j : -1);
+  }
+  // A point placed on a side of a face, made here, may be a point the target had there already:
+  // it stands for what the step placed on the image of the same side.
+  const auto image = [this](int p) { return p < 0 ? -1 : pointMap[static_cast<std::size_t>(p)]; };
+  const std::span<const engine::SidePoint> placedThere = target.SidePoints(kind);
+  for (const engine::SidePoint& placed : SidePoints(kind)) {
+    if (placed.point <= pointsBefore || placed.from < 0) continue;
+    const int there = engine::PointOnSide(placedThere, image(placed.from), image(placed.to));
+    if (there >= 0) pointMap[static_cast<std::size_t>(placed.point)] = static_cast<std::int16_t>(there);
   }
   const std::span<const std::int16_t> here = PointCopies(kind);
   const std::span<const std::int16_t> there = target.PointCopies(kind);

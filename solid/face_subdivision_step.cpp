@@ -49,16 +49,21 @@ int NamedFace(const engine::StepEngine& engine, kernel::ConstructionRecord& step
 }
 
 // Places the step's new points: an existing point standing there already is reused when the step
-// asks for it. The names of the points placed, in order.
+// asks for it. The names of the points placed, in order; each is listed in model.side_points with
+// the side it halves (or the face's first corner alone).
 class PointPlacer {
  public:
-  PointPlacer(SolidStep& step, const ModelTables& model, std::uint16_t tag, bool reuse)
-      : step_(step), model_(model), tag_(tag), reuse_(reuse) {}
+  PointPlacer(SolidStep& step, ModelTables& model, std::uint16_t tag, bool reuse)
+      : step_(step), model_(model), tag_(tag), reuse_(reuse) {
+    model_.side_points.clear();
+  }
 
-  std::uint16_t Place(const Point3& p) {
+  std::uint16_t Place(const Point3& p, int from, int to) {
     int i = reuse_ ? step_.tables().FindPoint3DNear(p, model_.point_tolerance) : -1;
     if (i < 0) i = step_.AddPoint(p, tag_);
     step_.tables().AppendPointName(names, i);
+    model_.side_points.push_back(
+        {static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), static_cast<std::int16_t>(i)});
     return static_cast<std::uint16_t>(i);
   }
 
@@ -66,7 +71,7 @@ class PointPlacer {
 
  private:
   SolidStep& step_;
-  const ModelTables& model_;
+  ModelTables& model_;
   std::uint16_t tag_;
   bool reuse_;
 };
@@ -97,11 +102,13 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
   const kernel::FaceRecord old = hidden;
   const auto corner = [&](int k) { return old.vertices[static_cast<std::size_t>(k % n)]; };
   const auto at = [&](int k) { return t.xyz[corner(k)]; };
+  // Points are taken where they stand while Transf > Save labels was on when the step was made (no
+  // operand); a step of an older figure holds 0 for that and places every point anew, as it did.
   PointPlacer placer(step, model, static_cast<std::uint16_t>(t.attrs[corner(0)].tag),
                      SignedOperand(record, kReuseOperand) < 0);
   if (aboutCentre) {
     // The fan keeps the look of the face it replaces.
-    const std::uint16_t c = placer.Place(kernel::Centroid(old, t.xyz));
+    const std::uint16_t c = placer.Place(kernel::Centroid(old, t.xyz), corner(0), -1);
     for (int k = 0; k < n; ++k) {
       const std::array<std::uint16_t, 3> triangle{c, corner(k), corner(k + 1)};
       kernel::FaceRecord& piece = s.faces[static_cast<std::size_t>(step.AddFace(triangle, old.colour))];
@@ -114,7 +121,8 @@ int DoSubdivideFace(engine::StepEngine& engine, ModelTables& model, std::string*
     const int middle = ++s.last_face;
     kernel::FaceRecord inner = old;
     for (int k = 0; k < n; ++k)
-      inner.vertices[static_cast<std::size_t>(k)] = placer.Place(kernel::Midpoint3(at(k), at(k + 1)));
+      inner.vertices[static_cast<std::size_t>(k)] =
+          placer.Place(kernel::Midpoint3(at(k), at(k + 1)), corner(k), corner(k + 1));
     inner.vertices[static_cast<std::size_t>(n)] = inner.vertices[0];
     inner.visible = 1;
     s.faces[static_cast<std::size_t>(middle)] = inner;

@@ -80,6 +80,13 @@ std::span<const std::int16_t> TGeomPWin::PointCopies(int kind) const {
   return modelTables.image_index;
 }
 
+std::span<const engine::SidePoint> TGeomPWin::SidePoints(int kind) const {
+  // The sections by a plane and the subdivision of a face; the cuts that discard a side make no
+  // points.
+  if (kind != 448 && kind != 450 && kind != 387) return {};
+  return modelTables.side_points;
+}
+
 void TGeomPWin::CopySelection(int kind, bool merge, std::uint16_t pointKind, int hideFace) {
   solid::CopySelection(stepEngine, modelTables,
                        {kind, merge, pointKind, hideFace, transform.attributeCopy != 0, faceColour});

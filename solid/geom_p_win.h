@@ -51,6 +51,7 @@ class TGeomPWin : public plane::TMacWin {
   // The transformations, the projections and reflections by a plane and the attached copy keep
   // the copy of each point they made or took.
   std::span<const std::int16_t> PointCopies(int kind) const override;
+  std::span<const engine::SidePoint> SidePoints(int kind) const override;
 
   // The frame of the observer and the view centre. False, the frame kept, when the observer
   // stands straight above or below the centre.

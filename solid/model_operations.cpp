@@ -141,6 +141,7 @@ bool KeepsSaveLabelsChoice(int kind) {
     case 447: case 452:  // reflections in a plane
     case 448: case 450:  // sections by a plane
     case 449: case 451:  // cuts by a plane
+    case 387:  // a face cut into pieces
       return true;
     default:
       return false;

@@ -48,7 +48,8 @@ bool CopiesFaces(int kind);
 // point, 1 when every image is a new point.
 inline constexpr std::size_t kSaveLabelsOperand = 39;
 // Whether steps of the kind keep that choice: the translations, dilation and rotation, the
-// projections and reflections in a plane, and the sections and cuts by one.
+// projections and reflections in a plane, the sections and cuts by one, and the subdivision of a
+// face.
 bool KeepsSaveLabelsChoice(int kind);
 
 // How CopySelection makes its points and faces.

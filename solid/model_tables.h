@@ -54,6 +54,8 @@ struct ModelTables {
   std::int32_t last_edge = -1;
   // The plane of the current section.
   kernel::PlaneRecord cutting_plane;
+  // The points the last section or subdivision placed on the sides of faces (or inside a face).
+  std::vector<engine::SidePoint> side_points;
   // The rows of the matrix of the axis rotation.
   std::array<Point3, 3> rotation_rows{};
   // The point lists of attached figures (at most 26).

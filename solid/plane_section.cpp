@@ -321,6 +321,7 @@ FaceCut PlaneSection::CutFaces(bool testOnly, bool reuse) {
   engine::FigureTables& t = engine_.tables;
   engine::SolidTables& solid = engine_.solid;
   ClassifyPoints(t, model_);
+  if (!testOnly) model_.side_points.clear();
   FaceCut result;
   const int lastFace = solid.last_face;
   for (int f = 0; f <= lastFace; ++f) {
@@ -366,6 +367,8 @@ FaceCut PlaneSection::CutFaces(bool testOnly, bool reuse) {
       } else {
         continue;  // an edge of no reserved point: left uncut
       }
+      model_.side_points.push_back(
+          {static_cast<std::int16_t>(v), static_cast<std::int16_t>(w), static_cast<std::int16_t>(c)});
       above.Add(c);
       below.Add(c);
     }

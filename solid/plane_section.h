@@ -89,9 +89,10 @@ class PlaneSection {
   // Splits every face of the selected solid (visible, all vertices selected) that the plane
   // crosses: the part on or above the plane stays in place, the part on or below is appended;
   // crossing points take the points reserved for their edges, or with reuse an existing point
-  // there. With testOnly nothing is written, and the faces that would be split are counted. A
-  // part that would pass 24 vertices leaves its face uncut. A pass that fills the face table stops
-  // there (Run checks the room first).
+  // there, and are listed in model.side_points with the ends of their edges. With testOnly nothing
+  // is written, and the faces that would be split are counted. A part that would pass 24 vertices
+  // leaves its face uncut. A pass that fills the face table stops there (Run checks the room
+  // first).
   FaceCut CutFaces(bool testOnly, bool reuse);
   // Chains of points on the plane joined by edges, from the lowest index, into faces (area null)
   // or into the sum of their areas. A chain of more than 23 links is dropped. True when a polygon

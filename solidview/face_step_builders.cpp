@@ -21,7 +21,6 @@ constexpr int kAllFacesTransparentKind = 386;
 constexpr int kSubdivideKind = 387;
 constexpr int kSphereModeOperand = 2;
 constexpr int kSubdivideCountOperand = 38;
-constexpr int kSaveLabelsOffOperand = 39;
 constexpr int kOpacityCountOperand = 39;
 constexpr int kOpacitySurfaceOperand = 9;
 constexpr std::uint16_t kNone = 0xFFFF;
@@ -88,7 +87,6 @@ int TGeomRWin::NewSubdivideFaceStep(int face, bool central) {
     AppendPointName(names, f.vertices[static_cast<std::size_t>(k)]);
   }
   step.operands[kSubdivideCountOperand] = Op(f.count);
-  step.operands[kSaveLabelsOffOperand] = Op(history().save_labels != 0 ? 0 : 1);
   step.flag = central ? 1 : 0;
   step.text[0] = names.substr(0, kernel::kConstructionTextFieldChars);
   return RunEditorStep();

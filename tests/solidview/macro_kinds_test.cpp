@@ -507,11 +507,26 @@ TEST_F(MacroKinds, ARangeInAStepTextStandsForEachPointItPassesOver) {
   }
 }
 
-// A reflection or cut keeps the choice of Transf > Save labels the window has when the step is
-// made, whichever path made it: applied by a macro built with the other choice, an image falling
-// on a point of the target is that point, as the command typed there makes it.
-TEST_F(MacroKinds, AReflectionOrDilationTakesTheTargetsSaveLabelsChoiceWhenTheMacroMakesIt) {
+// A reflection, dilation or subdivision keeps the choice of Transf > Save labels the window has
+// when the step is made, whichever path made it: applied by a macro built with the other choice, an
+// image or midpoint falling on a point of the target is that point, as the command typed there
+// makes it.
+TEST_F(MacroKinds, AnImageOrMidpointTakesTheTargetsSaveLabelsChoiceWhenTheMacroMakesIt) {
   const std::vector<KindCase> cases{
+      {"a subdivision whose midpoint falls on a given point, then a sphere about that midpoint",
+       {{3, 0, 1}, {5, 0, 1}, {5, 2, 1}, {3, 2, 1}, {4, 0, 1}},
+       [](TGeom3Win& w, const Given& g) {
+         w.history().save_labels = w.macroWindow != 0 ? 0 : 1;
+         if (const int code = Face(w, g, {0, 1, 2, 3})) return code;
+         if (const int code = w.NewSubdivideFaceStep(w.solid().last_face, false)) return code;
+         // The polygon of the midpoints comes before the four corner triangles; its first corner
+         // halves the first side.
+         const int middle = w.solid().faces[static_cast<std::size_t>(w.solid().last_face - 4)].vertices[0];
+         if (w.history().save_labels != 0) {
+           EXPECT_EQ(middle, g[4]) << "Save labels on takes the point standing there";
+         }
+         return w.NewSphereStep(Name(w, middle), "", Name(w, g[2]), false);
+       }},
       {"a reflection whose image falls on a given point",
        {{5, -3, 1}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}, {5, -3, -1}},
        [](TGeom3Win& w, const Given& g) {
@@ -531,12 +546,50 @@ TEST_F(MacroKinds, AReflectionOrDilationTakesTheTargetsSaveLabelsChoiceWhenTheMa
   }
 }
 
+// The name of the point standing at p, made there or found there.
+std::string At(const TGeom3Win& w, const Point3& p) { return Name(w, w.tables().FindPoint3DNear(p, 1e-9L)); }
+
+// A box from the first given point along the directions to the next three, 1 by the width by 2,
+// as a list of its eight corners.
+std::string Box(TGeom3Win& w, const Given& g, const std::string& width, int& code) {
+  code = w.NewParallelepipedStep(Name(w, g[0]), {"1", width, "2"},
+                                 {Names(w, g, {0, 1}), Names(w, g, {0, 2}), Names(w, g, {0, 3})});
+  std::string corners = Name(w, g[0]);
+  for (int i = w.tables().last_point - 6; i <= w.tables().last_point; ++i) corners += Name(w, i);
+  return corners;
+}
+
 // A step whose point lands in the target on a point already there takes that point instead of
 // making one, where the macro window made a new one: the steps after it still name the points
 // they name in the macro window.
 TEST_F(MacroKinds, AStepThatReusesATargetPointLeavesLaterStepsOnTheirPoints) {
   // The target has the unit cube, a point at (5, 5, 5) and a sphere on the cube's corners A and G.
   const std::vector<KindCase> cases{
+      {"a cut whose point on an edge falls on a corner of the cube, then a dilation onto a point it made",
+       {{0.5L, 0, 0}, {1.5L, 0, 0}, {0.5L, 1, 0}, {0.5L, 0, 1}, {1, -1, 3}, {1, 3, -1}, {1, 3, 3}, {1, 4, 0},
+        {1, 3, 0}},
+       [](TGeom3Win& w, const Given& g) {
+         int code = 0;
+         const std::string box = Box(w, g, "2", code);
+         if (code != 0) return code;
+         // The plane x = 1 meets the box's edges at (1, 0, 0), the target's B, and three points more.
+         if (const int cut = w.SliceByVertexPlane(box, Names(w, g, {4, 5, 6}), Name(w, g[1]), true, 0)) return cut;
+         if (const int dilated = w.DilateStep(Name(w, g[8]), Name(w, g[7]), "2")) return dilated;
+         return w.NewSphereStep(At(w, {1, 0, 0}), "", At(w, {1, 2, 0}), false);
+       }},
+      {"a section perpendicular to a line whose points fall on two corners of the cube",
+       {{0.5L, 0, 0}, {1.5L, 0, 0}, {0.5L, 1, 0}, {0.5L, 0, 1}, {1, 5, 5}, {0, 5, 5}, {2, 5, 5}},
+       [](TGeom3Win& w, const Given& g) {
+         int code = 0;
+         const std::string box = Box(w, g, "1", code);
+         if (code != 0) return code;
+         // The plane x = 1 meets the box at the target's B and C, (1, 1, 2) and (1, 0, 2).
+         if (const int cut = w.SliceByLinePlane(box, Name(w, g[4]), Names(w, g, {5, 6}), "", "", false, 0, false)) {
+           return cut;
+         }
+         if (const int sphere = w.NewSphereStep(At(w, {1, 1, 0}), "", At(w, {1, 0, 2}), false)) return sphere;
+         return w.NewSphereStep(At(w, {1, 0, 0}), "", At(w, {1, 1, 2}), false);
+       }},
       {"an attached copy's fourth corner on a corner of the cube",
        {{3, 3, 0}, {4, 3, 0}, {3, 4, 0}, {3.5L, 3.5L, 2}, {0.5L, 0.5L, -1}, {1.5L, 0.5L, -1}, {0.5L, 1.5L, -1}},
        [](TGeom3Win& w, const Given& g) {
