@@ -228,7 +228,10 @@ int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
   }
   if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
     return -1;
-  return g.NewPoint(e, m);
+  const int made = g.NewPoint(e, m);
+  // The centre goes with the images: a repeat on the previous images moves the image circle too.
+  if (made >= 0) e.tables.saved_selected[static_cast<std::size_t>(made)] = 1;
+  return made;
 }
 
 int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const Point2& middle, int last,

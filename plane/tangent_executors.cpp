@@ -8,7 +8,6 @@
 
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
-#include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/tangents.h"
@@ -66,8 +65,7 @@ int TangentPoints(const engine::StepEngine& e, int k, int c, int q, int p, std::
 
 // A circle of a hyperbolic window as the common tangents take it: a centre and a point on it, the
 // centre hyperbolic unless drawn is set (a circle of the plane of the drawing that leaves the
-// hyperbolic plane, about its Euclidean centre). Any other circle of the drawing is a circle of the
-// hyperbolic plane too, about its hyperbolic centre.
+// hyperbolic plane, about its Euclidean centre).
 struct TangentCircle {
   Point2 centre;
   Point2 on;
@@ -76,14 +74,11 @@ struct TangentCircle {
 
 TangentCircle TangentCircleOf(const engine::StepEngine& e, int k, int c, int q) {
   const engine::FigureTables& t = e.tables;
-  if (e.model.Hyperbolic && t.InDrawingPlane(k)) {
-    Point2 centre;
-    if (!engine::CircleHyperbolicCentre(e.model, t.xy[c], kernel::Dist2(t.xy[c], t.xy[q]), centre)) {
-      return {t.xy[c], t.xy[q], true};
-    }
-    return {centre, t.xy[q]};
-  }
-  return {t.xy[c], t.xy[q]};
+  if (!t.InDrawingPlane(k)) return {t.xy[c], t.xy[q]};
+  Point2 centre;
+  kernel::Real radius = 0;
+  if (!engine::CircleOfWindow(t, e.model, k, centre, radius)) return {t.xy[c], t.xy[q], true};
+  return {centre, t.xy[q]};
 }
 
 // The common tangents of two circles of a hyperbolic window (see engine::CommonTangents); two

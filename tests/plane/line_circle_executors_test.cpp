@@ -306,6 +306,35 @@ TEST_P(HyperbolicLineSteps, TangentsToAnArcAtRightAnglesToACircleTouchItAsDrawn)
   }
 }
 
+// Two arcs at right angles to a circle whose circles lie inside the hyperbolic plane are circles of
+// it: their common tangents touch both as they are drawn.
+TEST_P(HyperbolicLineSteps, CommonTangentsOfTwoArcsInsideThePlaneTouchBoth) {
+  PlaneWindow w(1);
+  UseModel(w);
+  const engine::GeometryModel& m = w.stepEngine.model;
+  const engine::FigureTables& t = w.tables();
+  ASSERT_EQ(w.Step(91, {Point(w, {0, 0}), Point(w, {0.7L, 0}), kNone, 0, 0, 0}), 0);
+  const int reference = t.last_circle;
+  std::vector<int> arcs;
+  for (const Real side : {1.0L, -1.0L}) {
+    ASSERT_EQ(w.Step(118, {reference, Point(w, {side * 0.65L, 0.05L}), Point(w, {side * 0.65L, -0.05L})}), 0);
+    arcs.push_back(t.last_circle);
+  }
+  const kernel::CircleRecord& k1 = t.circles[arcs[0]];
+  const kernel::CircleRecord& k2 = t.circles[arcs[1]];
+  ASSERT_EQ(w.Step(137, {k1.centre, k1.points[0], arcs[0], k2.centre, k2.points[0], arcs[1], 0, 0, 0}), 0);
+  const Point2 x1 = t.xy[k1.centre];
+  const Point2 x2 = t.xy[k2.centre];
+  const int last = t.last_point;
+  for (const int first : {last - 3, last - 1}) {
+    const int second = first + 1;
+    EXPECT_REAL_NEAR(kernel::Dist2(x1, t.xy[first]), kernel::Dist2(x1, t.xy[k1.points[0]]), 1e-9L);
+    EXPECT_REAL_NEAR(kernel::Dist2(x2, t.xy[second]), kernel::Dist2(x2, t.xy[k2.points[0]]), 1e-9L);
+    EXPECT_TRUE(TouchesAt(m, t.xy[second], t.xy[first], x1)) << first;
+    EXPECT_TRUE(TouchesAt(m, t.xy[first], t.xy[second], x2)) << second;
+  }
+}
+
 TEST_P(HyperbolicLineSteps, LimitingParallelsHeadForTheLinesEnds) {
   PlaneWindow w(1);
   UseModel(w);

@@ -343,4 +343,30 @@ TEST_F(TransformationImages, EveryImagePointLiesOnTheImageAsDrawnAndAsHit) {
   }
 }
 
+// Last repeat moves the image of an arc at right angles to a circle again, about the centre the
+// image was given.
+TEST_F(TransformationImages, LastRepeatMovesTheImageOfAnArcAtRightAnglesToACircle) {
+  constexpr int kCmdLastRepeat = 352;
+  for (const engine::GeometryModel model : {engine::kPoincareDisk, engine::kUpperHalfPlane}) {
+    SCOPED_TRACE(model.HalfPlane ? "half-plane" : "disk");
+    PlaneWindow w(1);
+    if (model.HalfPlane) w.ToggleHalfPlane();
+    Figure figure(w);
+    figure.MakeDefiningPoints();
+    const Built built = figure.Make(Source::kOrthogonalArc);
+    ASSERT_EQ(figure.Run(Transformation::kRotate, built.objects), 0);
+    std::vector<int> images;
+    for (const int p : built.on) images.push_back(w.transformImages.image_of[p]);
+    const int lines = w.tables().last_line;
+    const int circles = w.tables().last_circle;
+    ASSERT_TRUE(w.DispatchCommand(kCmdLastRepeat));
+    for (const int p : images) {
+      ASSERT_GE(p, 0);
+      const int again = w.transformImages.image_of[p];
+      ASSERT_GE(again, 0);
+      EXPECT_TRUE(OnAnImage(w, lines, circles, w.tables().xy[again])) << "image of " << figure.Names({p});
+    }
+  }
+}
+
 }  // namespace transformation_images
