@@ -143,8 +143,9 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
                         int last, const std::vector<int>& others, const kernel::LinePen& pen);
 // A new point at the centre, for the window, of the image of circle c: the Euclidean centre of the
 // circle through the images of three of its points, in a hyperbolic window the hyperbolic centre of
-// that circle unless c is a circle of the plane of the drawing. -1 when the images lie on a line,
-// the circle leaves the hyperbolic plane, or the point table is full.
+// that circle unless c is a circle of the plane of the drawing. The point is one of the previous
+// images a repeat moves. -1 when the images lie on a line, the circle leaves the hyperbolic plane,
+// or the point table is full.
 int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map);
 // Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
 // lies past the step's recorded end.
