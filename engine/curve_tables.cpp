@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/sphere_primitives.h"
 #include "kernel/vector2.h"
@@ -74,8 +75,11 @@ int FindEqualCircle(const FigureTables& t, const GeometryModel& model, const Poi
   for (int i = 0; i <= t.last_circle; ++i) {
     const kernel::CircleRecord& circle = t.circles[i];
     if (!circle.exists || circle.centre >= kPointCapacity) continue;
-    if (Distance(model, t.xy[circle.centre], centre) < kEqualCircleTolerance &&
-        std::fabs(t.circle_radius[i] - radius) < kEqualCircleTolerance) {
+    Point2 at;
+    Real r = 0;
+    if (!CircleOfWindow(t, model, i, at, r)) continue;
+    if (Distance(model, at, centre) < kEqualCircleTolerance &&
+        std::fabs(r - radius) < kEqualCircleTolerance) {
       return i;
     }
   }

@@ -16,4 +16,10 @@ bool IsHyperbolicCircle(const FigureTables& tables, const GeometryModel& model, 
 bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle,
                        kernel::Point2& out);
 
+// Circle i as a circle of the window's geometry: its centre and its radius as the window measures
+// them (hyperbolic in a hyperbolic window). A circle of the plane of the drawing is one of the
+// hyperbolic plane when it lies wholly inside the model; false for one that leaves it.
+bool CircleOfWindow(const FigureTables& tables, const GeometryModel& model, int circle,
+                    kernel::Point2& centre, kernel::Real& radius);
+
 }  // namespace engine

@@ -92,6 +92,17 @@ bool LinesCoincide(const GeometryModel& model, const Point2& A, const Point2& B,
 
 namespace {
 
+// The circle of the drawing about X through Q as it lies in the disk centred at P: the isometry
+// that centres P takes it to the circle through the images of three of its points. Its Euclidean
+// centre there, and q the image of Q; false when the images fall in line.
+bool DrawnCircleCentredAt(const GeometryModel& model, const Point2& P, const Point2& X, const Point2& Q,
+                          Point2& centre, Point2& q) {
+  std::array<Point2, 3> on = kernel::ThreePointsOnCircle2(X, Q);
+  for (Point2& p : on) p = ToCentred(model, P, p);
+  q = on[0];
+  return kernel::Circumcenter2(on[0], on[1], on[2], centre);
+}
+
 // The common points of the line AB and a circle given in the disk centred at A (its Euclidean
 // centre there, through q), ordered and moved back as LineCircleIntersect gives them.
 GeometryResult LineMeetsCentredCircle(const GeometryModel& model, const Point2& A, const Point2& b,
@@ -118,13 +129,10 @@ GeometryResult LineCircleIntersect(const GeometryModel& model, const Point2& A, 
 
 GeometryResult LineDrawnCircleIntersect(const GeometryModel& model, const Point2& A, const Point2& B,
                                         const Point2& X, const Point2& Q, std::array<Point2, 2>& out) {
-  // The isometry that centres A takes the circle to the circle through the images of three of its
-  // points.
-  std::array<Point2, 3> on = kernel::ThreePointsOnCircle2(X, Q);
-  for (Point2& p : on) p = ToCentred(model, A, p);
   Point2 centre;
-  if (!kernel::Circumcenter2(on[0], on[1], on[2], centre)) return kNoSolution;
-  return LineMeetsCentredCircle(model, A, ToCentred(model, A, B), centre, on[0], out);
+  Point2 q;
+  if (!DrawnCircleCentredAt(model, A, X, Q, centre, q)) return kNoSolution;
+  return LineMeetsCentredCircle(model, A, ToCentred(model, A, B), centre, q, out);
 }
 
 GeometryResult PerpendicularThrough(const GeometryModel& model, const Point2& A, const Point2& B,
@@ -267,12 +275,12 @@ Point2 Centroid(const GeometryModel& model, const Point2& A, const Point2& B, co
   return DilatePoint(model, A, midBC, kTwoThirds);
 }
 
-GeometryResult TangentPointsFromPoint(const GeometryModel& model, const Point2& C, const Point2& Q,
-                                      const Point2& P, std::array<Point2, 2>& out) {
-  const Point2 c = ToCentred(model, P, C);
-  const Point2 q = ToCentred(model, P, Q);
-  Point2 centre;
-  if (!CircleModelCentre(kCentredDisk, c, q, centre)) return kDegenerateInput;
+namespace {
+
+// The touching points of the tangents from P to a circle given in the disk centred at P (its
+// Euclidean centre there, through q), moved back.
+GeometryResult TangentsFromCentreOfDisk(const GeometryModel& model, const Point2& P, const Point2& centre,
+                                        const Point2& q, std::array<Point2, 2>& out) {
   // From the centre of the disk the tangent geodesics are diameters: Euclidean tangents.
   const Real radius = kernel::Dist2(centre, q);
   const Real distance = ComplexModulus(centre);
@@ -288,24 +296,11 @@ GeometryResult TangentPointsFromPoint(const GeometryModel& model, const Point2& 
   return kGeometryOk;
 }
 
-GeometryResult CommonTangents(const GeometryModel& model, const Point2& C1, const Point2& Q1,
-                              const Point2& C2, const Point2& Q2, bool internal, std::array<Point2, 2>& outA,
-                              std::array<Point2, 2>& outB) {
-  // In the disk centred at C1 the first circle is the Euclidean circle of radius r1 about the centre.
-  const Real r1 = ComplexModulus(ToCentred(model, C1, Q1));
-  if (r1 < kernel::SnapTolerance) {
-    outA = {C1, C1};
-    return TangentPointsFromPoint(model, C2, Q2, C1, outB);
-  }
-  const Point2 c2 = ToCentred(model, C1, C2);
-  const Point2 q2 = ToCentred(model, C1, Q2);
-  Point2 centre2;
-  CircleModelCentre(kCentredDisk, c2, q2, centre2);
-  const Real r2 = kernel::Dist2(centre2, q2);
-  if (r2 < kernel::SnapTolerance) {
-    outB = {C2, C2};
-    return TangentPointsFromPoint(model, C1, Q1, C2, outA);
-  }
+// The common tangents of the circle of hyperbolic centre C1 (radius r1 in the disk centred at C1)
+// and a circle given in that disk (its Euclidean centre centre2, radius r2), both of some size.
+GeometryResult CommonTangentsCentredAt(const GeometryModel& model, const Point2& C1, Real r1,
+                                       const Point2& centre2, Real r2, bool internal,
+                                       std::array<Point2, 2>& outA, std::array<Point2, 2>& outB) {
   // A geodesic tangent to the first circle is a circle orthogonal to the unit circle, of radius h,
   // whose centre lies at m = r1 + h from the origin. It also touches the second circle from outside
   // (external tangents: both circles on one side) or holds it inside (internal tangents).
@@ -328,6 +323,74 @@ GeometryResult CommonTangents(const GeometryModel& model, const Point2& C1, cons
     outB[i] = FromCentred(model, C1, centre2 + towardsCentre);
   }
   return kGeometryOk;
+}
+
+}  // namespace
+
+GeometryResult TangentPointsFromPoint(const GeometryModel& model, const Point2& C, const Point2& Q,
+                                      const Point2& P, std::array<Point2, 2>& out) {
+  const Point2 c = ToCentred(model, P, C);
+  const Point2 q = ToCentred(model, P, Q);
+  Point2 centre;
+  if (!CircleModelCentre(kCentredDisk, c, q, centre)) return kDegenerateInput;
+  return TangentsFromCentreOfDisk(model, P, centre, q, out);
+}
+
+GeometryResult DrawnCircleTangentPoints(const GeometryModel& model, const Point2& X, const Point2& Q,
+                                        const Point2& P, std::array<Point2, 2>& out) {
+  Point2 centre;
+  Point2 q;
+  if (!DrawnCircleCentredAt(model, P, X, Q, centre, q)) return kDegenerateInput;
+  return TangentsFromCentreOfDisk(model, P, centre, q, out);
+}
+
+GeometryResult DrawnCircleTangentAt(const GeometryModel& model, const Point2& X, const Point2& Q,
+                                    Point2& out) {
+  Point2 centre;
+  Point2 q;
+  if (!DrawnCircleCentredAt(model, Q, X, Q, centre, q)) return kDegenerateInput;
+  // In the disk centred at Q the circle passes through the centre; the tangent there is the
+  // diameter at right angles to the radius, on the left of it as PerpendicularThrough takes it.
+  Point2 along{centre.y, -centre.x};
+  kernel::ScaleTo2(along, kRayPointRadius);
+  out = FromCentred(model, Q, along);
+  return kGeometryOk;
+}
+
+GeometryResult CommonTangents(const GeometryModel& model, const Point2& C1, const Point2& Q1,
+                              const Point2& C2, const Point2& Q2, bool internal, std::array<Point2, 2>& outA,
+                              std::array<Point2, 2>& outB) {
+  // In the disk centred at C1 the first circle is the Euclidean circle of radius r1 about the centre.
+  const Real r1 = ComplexModulus(ToCentred(model, C1, Q1));
+  if (r1 < kernel::SnapTolerance) {
+    outA = {C1, C1};
+    return TangentPointsFromPoint(model, C2, Q2, C1, outB);
+  }
+  const Point2 c2 = ToCentred(model, C1, C2);
+  const Point2 q2 = ToCentred(model, C1, Q2);
+  Point2 centre2;
+  CircleModelCentre(kCentredDisk, c2, q2, centre2);
+  const Real r2 = kernel::Dist2(centre2, q2);
+  if (r2 < kernel::SnapTolerance) {
+    outB = {C2, C2};
+    return TangentPointsFromPoint(model, C1, Q1, C2, outA);
+  }
+  return CommonTangentsCentredAt(model, C1, r1, centre2, r2, internal, outA, outB);
+}
+
+GeometryResult CommonTangentsWithDrawnCircle(const GeometryModel& model, const Point2& C1, const Point2& Q1,
+                                             const Point2& X2, const Point2& Q2, bool internal,
+                                             std::array<Point2, 2>& outA, std::array<Point2, 2>& outB) {
+  const Real r1 = ComplexModulus(ToCentred(model, C1, Q1));
+  if (r1 < kernel::SnapTolerance) {
+    outA = {C1, C1};
+    return DrawnCircleTangentPoints(model, X2, Q2, C1, outB);
+  }
+  Point2 centre2;
+  Point2 q2;
+  if (!DrawnCircleCentredAt(model, C1, X2, Q2, centre2, q2)) return kNoSolution;
+  const Real r2 = kernel::Dist2(centre2, q2);
+  return CommonTangentsCentredAt(model, C1, r1, centre2, r2, internal, outA, outB);
 }
 
 void CompleteRegularPolygon(const GeometryModel& model, std::span<Point2> vertices, int n,

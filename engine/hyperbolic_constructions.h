@@ -85,6 +85,16 @@ GeometryResult TangentPointsFromPoint(const GeometryModel& model, const kernel::
                                       const kernel::Point2& Q, const kernel::Point2& P,
                                       std::array<kernel::Point2, 2>& out);
 
+// The same for a circle of the plane of the drawing, of Euclidean centre X through Q.
+GeometryResult DrawnCircleTangentPoints(const GeometryModel& model, const kernel::Point2& X,
+                                        const kernel::Point2& Q, const kernel::Point2& P,
+                                        std::array<kernel::Point2, 2>& out);
+// A second point of the tangent at Q to the circle of the plane of the drawing of Euclidean centre X
+// through Q, at disk radius kRayPointRadius from Q: kGeometryOk, or kDegenerateInput for a circle
+// of radius 0.
+GeometryResult DrawnCircleTangentAt(const GeometryModel& model, const kernel::Point2& X,
+                                    const kernel::Point2& Q, kernel::Point2& out);
+
 // The two external (internal false) or internal common tangents of the circles (C1 through Q1) and
 // (C2 through Q2). Tangent i touches the first circle at outA[i] and the second at outB[i]. A circle
 // of radius 0 counts as its centre, and the tangents from it to the other circle are given (the
@@ -92,6 +102,12 @@ GeometryResult TangentPointsFromPoint(const GeometryModel& model, const kernel::
 GeometryResult CommonTangents(const GeometryModel& model, const kernel::Point2& C1, const kernel::Point2& Q1,
                               const kernel::Point2& C2, const kernel::Point2& Q2, bool internal,
                               std::array<kernel::Point2, 2>& outA, std::array<kernel::Point2, 2>& outB);
+// The same when the second circle is one of the plane of the drawing, of Euclidean centre X2.
+GeometryResult CommonTangentsWithDrawnCircle(const GeometryModel& model, const kernel::Point2& C1,
+                                             const kernel::Point2& Q1, const kernel::Point2& X2,
+                                             const kernel::Point2& Q2, bool internal,
+                                             std::array<kernel::Point2, 2>& outA,
+                                             std::array<kernel::Point2, 2>& outB);
 
 // Given vertices[0] and vertices[1], places vertices[2..n-1] so that every side equals the first and
 // every interior angle is interiorAngle (radians), turning left. Stops at the end of the span.

@@ -67,8 +67,6 @@ constexpr OwnOperation kOwnOperations[] = {
 constexpr int kFirstStyleWord = 173;
 // The description a step has when it could not be made.
 constexpr int kImpossibleStepWord = 235;
-// The arc through two points at right angles to a circle, made in the plane of the drawing.
-constexpr int kOrthogonalArcKind = 118;
 
 }  // namespace
 
@@ -114,16 +112,23 @@ void StepEngine::RestoreEnds(const StepEnds& at) {
 
 int StepEngine::RunOperation(const kernel::ConstructionRecord& step, std::string* out) {
   const int circles_before = tables.last_circle;
+  const std::size_t marks_before = circles_in_drawing_plane_.size();
   const int result = Dispatch(step, out);
-  // Only the arc at right angles to a circle is made in the plane of the drawing; every other
-  // circle of a hyperbolic window is drawn about its hyperbolic centre.
-  const std::uint8_t in_drawing_plane = static_cast<int>(step.kind) == kOrthogonalArcKind ? 1 : 0;
+  // The circles the step made are the window's, but those its executor marked as circles of the
+  // plane of the drawing.
+  const auto marks = std::span(circles_in_drawing_plane_).subspan(marks_before);
   for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
     if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
-      tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] = in_drawing_plane;
+      tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
+          std::find(marks.begin(), marks.end(), c) != marks.end() ? 1 : 0;
     }
   }
+  circles_in_drawing_plane_.resize(marks_before);
   return result;
+}
+
+void StepEngine::MarkCircleInDrawingPlane(int c) {
+  circles_in_drawing_plane_.push_back(c);
 }
 
 int StepEngine::Dispatch(const kernel::ConstructionRecord& step, std::string* out) {

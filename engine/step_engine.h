@@ -175,6 +175,10 @@ class StepEngine {
   // become the origin, not whatever an undone step left in those slots (the figure file keeps
   // them). A replay keeps the places it read.
   void ClearHeldPlaces(int last_before);
+  // Says that circle c, made by the step that is running, is a circle of the plane of the drawing
+  // (drawn about its centre point as it stands in a hyperbolic window); every other circle a step
+  // makes is one of the window's geometry.
+  void MarkCircleInDrawingPlane(int c);
   // Adds a line from a to b with the pen; message 4 when the line table is full.
   int AddLine(int a, int b, const kernel::LinePen& pen);
   void PolygonPerimeter(int n, std::span<const Point2> vertices, std::span<Real> lengths) const;
@@ -238,6 +242,8 @@ class StepEngine {
   int rerun_depth_ = 0;
   int existed_from_ = 0;
   std::vector<std::uint8_t> existed_before_rerun_;
+  // The circles the running steps marked as circles of the plane of the drawing, innermost last.
+  std::vector<int> circles_in_drawing_plane_;
 };
 
 }  // namespace engine

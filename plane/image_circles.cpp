@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/sphere_frames.h"
 #include "kernel/arc_through.h"
@@ -65,6 +66,11 @@ struct PlaneArcGeometry {
     t.circle_radius[static_cast<std::size_t>(circle)] = engine::Distance(model, At(centre), At(first));
   }
 };
+
+// The geometry circle c is drawn in: the window's, or the plane of the drawing for a circle of it.
+PlaneArcGeometry GeometryOfCircle(engine::StepEngine& e, int c) {
+  return {engine::IsHyperbolicCircle(e.tables, e.model, c) ? e.model : engine::kEuclideanPlane, e.tables};
+}
 
 // The same on the ball: positions are unit vectors, a circle turns about its pole.
 struct BallArcGeometry {
@@ -189,6 +195,7 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
     if (image != first) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(image));
   }
   g.Finish(made, centre, first);
+  if (t.InDrawingPlane(c)) e.MarkCircleInDrawingPlane(made);
   images.circle_image_of[static_cast<std::size_t>(c)] = made;
   return made;
 }
@@ -197,18 +204,18 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
 
 bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c) {
   const kernel::CircleRecord& source = e.tables.circles[static_cast<std::size_t>(c)];
-  return !ImagesOnCircle(PlaneArcGeometry{e.model, e.tables}, source, images).empty();
+  return !ImagesOnCircle(GeometryOfCircle(e, c), source, images).empty();
 }
 
 int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
                    const kernel::LinePen& pen) {
-  return AddImageCircleIn(PlaneArcGeometry{e.model, e.tables}, e, images, c, centre, map, pen, nullptr);
+  return AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen, nullptr);
 }
 
 int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
   const engine::FigureTables& t = e.tables;
   const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
-  const PlaneArcGeometry g{e.model, e.tables};
+  const PlaneArcGeometry g = GeometryOfCircle(e, c);
   const Point2& centre = t.xy[source.centre];
   const Point2& start = t.xy[source.points[0]];
   constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
@@ -217,8 +224,12 @@ int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
                              map(g.Turned(centre, start, 2 * kThirdTurn)), m)) {
     return -1;
   }
-  if (e.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m)) return -1;
-  return g.NewPoint(e, m);
+  if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
+    return -1;
+  const int made = g.NewPoint(e, m);
+  // The centre goes with the images: a repeat on the previous images moves the image circle too.
+  if (made >= 0) e.tables.saved_selected[static_cast<std::size_t>(made)] = 1;
+  return made;
 }
 
 int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const Point2& middle, int last,
@@ -243,20 +254,22 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
   return made;
 }
 
-void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
-                     bool keepsCentres, const kernel::LinePen* pen) {
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore,
+                     const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
-  const PlaneArcGeometry g{e.model, t};
+  // The way the map turns the arcs about kept centres, whose angles it keeps.
   Real orientation = 0;
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1 || images.image_of[source.centre] < 0) continue;
+    const bool keepsCentre =
+        engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
     // A centre of its own is made only for an image circle that will have a point on it.
-    if (!keepsCentres && !HasImageOnCircle(e, images, c)) continue;
-    const int centre = keepsCentres ? images.image_of[source.centre] : AddImageCircleCentre(e, c, map);
+    if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
+    const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, c, map);
     if (centre < 0) continue;
-    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
-                     keepsCentres ? &orientation : nullptr);
+    AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
+                     keepsCentre ? &orientation : nullptr);
   }
 }
 

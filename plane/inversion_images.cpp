@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/inversion.h"
 #include "kernel/line_circle_records.h"
@@ -281,9 +282,9 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     if (source.centre != o && !t.selected[source.centre]) continue;
     if (!HasImageOnCircle(e, images, c)) continue;
     // The circle as the model's coordinates hold it.
-    Point2 cc = t.xy[source.centre];
+    Point2 cc;
+    if (!engine::DrawnCircleCentre(t, e.model, c, cc)) continue;
     const Point2& first = t.xy[source.points[0]];
-    if (e.model.Hyperbolic && !engine::CircleModelCentre(e.model, t.xy[source.centre], first, cc)) continue;
     const Real radius = kernel::Dist2(cc, first);
     const Point2 fromO = cc - po;
     const Real offset = kernel::Dot2(fromO, fromO) - radius * radius;

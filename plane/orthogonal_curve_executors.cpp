@@ -89,6 +89,7 @@ int TGeomC2Win::DoOrthogonalArc(std::string* out) {
   const int second = e.tables.last_point;
   const Real degrees = kernel::SignedAngle2(ends[0], ends[2], ends[1]) * kDegreesPerRadian;
   const int circle = AddCircleRecord(e, centre, first, degrees, second, {0, 1, 0});
+  e.MarkCircleInDrawingPlane(circle);
   e.tables.circle_radius[circle] = kernel::Dist2(ends[2], ends[0]);
   Describe(e, out, {5, kWordArc, ' ', 4, 2, ' ', 5, kWordThrough, ' ', 11, 12, ' ', 5, kWordCenter, ' ', 6,
                     static_cast<std::int16_t>(centre), ',', ' ', 5, kWordPerpTo, ' ', 5, kWordCircle, ' ', 6,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/curve_tables.h"
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
@@ -91,7 +92,10 @@ int GatherCircles(const engine::StepEngine& e, const kernel::ConstructionRecord&
     for (int i = 0; i < 3; ++i) {
       const int c = Operand(step, kFirstCircle + i);
       if (!CircleExists(t, c)) return engine::kMsgCouldNotFind;
-      out.radii[i] = t.circle_radius[c];
+      // A circle of the drawing counts about its centre in the window's geometry.
+      Point2 centre;
+      if (!engine::CircleOfWindow(t, e.model, c, centre, out.radii[i])) return engine::kMsgCouldNotFind;
+      if (t.InDrawingPlane(c)) out.centres[i] = centre;
     }
     out.touches = {TowardAt(e.model, out.centres[0], out.centres[1], out.radii[0]),
                    TowardAt(e.model, out.centres[0], out.centres[2], out.radii[0]),
@@ -141,7 +145,10 @@ int GatherCirclesAndLine(const engine::StepEngine& e, const kernel::Construction
     } else {
       const int c = Operand(step, kFirstCircle + i);
       if (!CircleExists(t, c)) return engine::kMsgCouldNotFind;
-      out.radii[i] = t.circle_radius[c];
+      // A circle of the drawing counts about its centre in the window's geometry.
+      Point2 centre;
+      if (!engine::CircleOfWindow(t, e.model, c, centre, out.radii[i])) return engine::kMsgCouldNotFind;
+      if (t.InDrawingPlane(c)) out.centres[i] = centre;
     }
   }
   out.centres[2] = feet[0];
@@ -206,7 +213,10 @@ bool SameCircle(const engine::StepEngine& e, const SoddyCircle& soddy, int circl
   const engine::FigureTables& t = e.tables;
   if (!CircleExists(t, circle) || t.circles[circle].count < 1) return false;
   const kernel::CircleRecord& record = t.circles[circle];
-  return engine::Distance(e.model, soddy.points[0], t.xy[record.centre]) < kSameCircle &&
+  Point2 centre;
+  Real radius = 0;
+  if (!engine::CircleOfWindow(t, e.model, circle, centre, radius)) return false;
+  return engine::Distance(e.model, soddy.points[0], centre) < kSameCircle &&
          engine::Distance(e.model, soddy.points[1], t.xy[record.points[0]]) < kSameCircle;
 }
 
@@ -298,7 +308,9 @@ int TGeomC2Win::DoKind127(std::string* out) {
     int s = SameCircle(e, soddy[1], circle) && !SameCircle(e, soddy[0], circle) ? 1 : 0;
     if (!SameCircle(e, soddy[s], circle) && CircleExists(e.tables, circle) && soddy[1].formed &&
         soddy[0].formed) {
-      const Point2 at = e.tables.xy[e.tables.circles[circle].centre];
+      Point2 at;
+      Real radius = 0;
+      engine::CircleOfWindow(e.tables, e.model, circle, at, radius);
       s = engine::Distance(e.model, soddy[1].points[0], at) <
                   engine::Distance(e.model, soddy[0].points[0], at)
               ? 1

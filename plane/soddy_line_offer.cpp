@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/step_objects.h"
@@ -60,9 +61,11 @@ SoddyLineOffer FindSoddyLineOffer(const engine::FigureTables& t, const engine::G
   std::vector<bool> usable(circles.size(), false);
   for (int c = 0; c <= t.last_circle; ++c) {
     if (!CircleExists(t, c) || !t.PointExists(t.circles[static_cast<std::size_t>(c)].centre)) continue;
-    const Real r = t.circle_radius[static_cast<std::size_t>(c)];
+    Point2 centre;
+    Real r = 0;
+    if (!engine::CircleOfWindow(t, model, c, centre, r)) continue;
     if (!(r > kernel::NullTolerance) || !std::isfinite(static_cast<double>(r))) continue;
-    circles[static_cast<std::size_t>(c)] = {t.xy[t.circles[static_cast<std::size_t>(c)].centre], r};
+    circles[static_cast<std::size_t>(c)] = {centre, r};
     usable[static_cast<std::size_t>(c)] = true;
   }
   const std::vector<NamedLine> lines = NamedLines(t, model);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
@@ -52,6 +53,53 @@ int AddContact(engine::StepEngine& e, const Point2& p, int tag, int k) {
   return point;
 }
 
+// The touching points of the tangents from p to circle k (about point c through point q), in the
+// window's geometry: about its Euclidean centre for a circle of the plane of the drawing.
+int TangentPoints(const engine::StepEngine& e, int k, int c, int q, int p, std::array<Point2, 2>& contact) {
+  const engine::FigureTables& t = e.tables;
+  if (!e.model.Hyperbolic) return kernel::TangentPointsFromPoint2(t.xy[c], t.xy[q], t.xy[p], contact);
+  if (t.InDrawingPlane(k))
+    return engine::DrawnCircleTangentPoints(e.model, t.xy[c], t.xy[q], t.xy[p], contact);
+  return engine::TangentPointsFromPoint(e.model, t.xy[c], t.xy[q], t.xy[p], contact);
+}
+
+// A circle of a hyperbolic window as the common tangents take it: a centre and a point on it, the
+// centre hyperbolic unless drawn is set (a circle of the plane of the drawing that leaves the
+// hyperbolic plane, about its Euclidean centre).
+struct TangentCircle {
+  Point2 centre;
+  Point2 on;
+  bool drawn = false;
+};
+
+TangentCircle TangentCircleOf(const engine::StepEngine& e, int k, int c, int q) {
+  const engine::FigureTables& t = e.tables;
+  if (!t.InDrawingPlane(k)) return {t.xy[c], t.xy[q]};
+  Point2 centre;
+  kernel::Real radius = 0;
+  if (!engine::CircleOfWindow(t, e.model, k, centre, radius)) return {t.xy[c], t.xy[q], true};
+  return {centre, t.xy[q]};
+}
+
+// The common tangents of two circles of a hyperbolic window (see engine::CommonTangents); two
+// circles of the drawing that both leave the hyperbolic plane have none it can find.
+int HyperbolicCommonTangents(const engine::GeometryModel& model, const TangentCircle& first,
+                             const TangentCircle& second, bool inner, std::array<Point2, 2>& on1,
+                             std::array<Point2, 2>& on2) {
+  if (!first.drawn && !second.drawn) {
+    return engine::CommonTangents(model, first.centre, first.on, second.centre, second.on, inner, on1, on2);
+  }
+  if (!first.drawn) {
+    return engine::CommonTangentsWithDrawnCircle(model, first.centre, first.on, second.centre, second.on,
+                                                 inner, on1, on2);
+  }
+  if (!second.drawn) {
+    return engine::CommonTangentsWithDrawnCircle(model, second.centre, second.on, first.centre, first.on,
+                                                 inner, on2, on1);
+  }
+  return engine::kNoSolution;
+}
+
 }  // namespace
 
 int TGeomC2Win::DoTangentToCircle(std::string* out) {
@@ -68,11 +116,8 @@ int TGeomC2Win::DoTangentToCircle(std::string* out) {
   int room = NoRoomForPoints(e.tables, 2);
   if (room == 0) room = NoRoomForLines(e.tables, 2);
   if (room != 0) return FailTangents(e, 2, 2, room);
-  const engine::FigureTables& t = e.tables;
   std::array<Point2, 2> contact{};
-  const int result = e.model.Hyperbolic
-                         ? engine::TangentPointsFromPoint(e.model, t.xy[c], t.xy[q], t.xy[p], contact)
-                         : kernel::TangentPointsFromPoint2(t.xy[c], t.xy[q], t.xy[p], contact);
+  const int result = TangentPoints(e, k, c, q, p, contact);
   if (result != 0) return FailTangents(e, 2, 2, engine::kMsgInconsistentData);
 
   const int tag = e.tables.CommonPointTag(c, q, p);
@@ -107,9 +152,14 @@ int TGeomC2Win::DoTangentToCircle2(std::string* out) {
   const Point2 centre = e.tables.xy[c];
   const Point2 touch = e.tables.xy[q];
   Point2 r{touch.x - (touch.y - centre.y), touch.y + (touch.x - centre.x)};
-  if (e.model.Hyperbolic && engine::PerpendicularThrough(e.model, centre, touch, touch, r,
-                                                         engine::kPerpendicularThroughPoint) != 0) {
-    return engine::FailStep(e, creates, engine::kMsgInconsistentData);
+  if (e.model.Hyperbolic) {
+    // The tangent at a point of the circle is the line there at right angles to its radius; for a
+    // circle of the drawing, to its Euclidean radius.
+    const int made = e.tables.InDrawingPlane(k)
+                         ? engine::DrawnCircleTangentAt(e.model, centre, touch, r)
+                         : engine::PerpendicularThrough(e.model, centre, touch, touch, r,
+                                                        engine::kPerpendicularThroughPoint);
+    if (made != 0) return engine::FailStep(e, creates, engine::kMsgInconsistentData);
   }
   const int point = AddTaggedPoint(e, r, e.tables.CommonPointTag(c, q));
   const int line = AddStepLine(e, q, point, PenFromOperands(step, 3));
@@ -145,7 +195,8 @@ int TGeomC2Win::DoCommonTangents(std::string* out) {
   std::array<Point2, 2> on1{};
   std::array<Point2, 2> on2{};
   int result = e.model.Hyperbolic
-                   ? engine::CommonTangents(e.model, t.xy[c1], t.xy[q1], t.xy[c2], t.xy[q2], inner, on1, on2)
+                   ? HyperbolicCommonTangents(e.model, TangentCircleOf(e, k1, c1, q1),
+                                              TangentCircleOf(e, k2, c2, q2), inner, on1, on2)
                    : kernel::CommonTangents2(t.xy[c1], t.xy[q1], t.xy[c2], t.xy[q2], inner, on1, on2);
   // The kernel's own message: 10 "nothing to show" for circles without such tangents (concentric,
   // nested, or overlapping for the inner ones), in both geometries.

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/sphere_frames.h"
@@ -235,6 +236,21 @@ int CirclesAboutSelected(const engine::FigureTables& t, int also, bool onlyArcsS
       continue;
     }
     ++n;
+  }
+  return n;
+}
+
+int ImageCirclePoints(const engine::StepEngine& e, KeptCentres kept) {
+  const engine::FigureTables& t = e.tables;
+  int n = 0;
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists || !t.selected[circle.centre]) continue;
+    if (!(engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles)) {
+      n += 2;
+    } else if (circle.full_circle == 0 && circle.count >= 1 && !t.selected[circle.points[0]]) {
+      ++n;
+    }
   }
   return n;
 }

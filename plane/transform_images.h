@@ -71,6 +71,21 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t);
 // selected (an image arc about the image of its centre may need a new point at its start).
 int CirclesAboutSelected(const engine::FigureTables& t, int also = -1, bool onlyArcsStartingUnselected = false);
 
+// Which circles a transformation carries onto circles about the images of their centres: those of
+// the window's geometry (in a hyperbolic window, circles about their hyperbolic centres), and the
+// circles of the plane of the drawing (about their Euclidean centres). A motion of a hyperbolic
+// window keeps the first, a similarity of the model's coordinates the second; in the plane window
+// every circle is of both kinds.
+struct KeptCentres {
+  bool ofWindowCircles = true;
+  bool ofDrawnCircles = true;
+};
+
+// How many points the image circles of the circles about selected points may add besides the
+// images: a start for an image arc about a kept centre whose first point is not moved, a centre
+// and a start for every other image circle.
+int ImageCirclePoints(const engine::StepEngine& e, KeptCentres kept);
+
 // The label the image of a point labelled source takes: the source's label with one prime more
 // when that label is free, else with the next subscript when free; -1 for the next free label.
 int ImageLabel(const engine::FigureTables& t, int source);
@@ -102,10 +117,11 @@ using BallMap = std::function<kernel::Point3(const kernel::Point3&)>;
 void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore,
                    const kernel::LinePen* pen = nullptr);
 // Adds the image of every circle made before the step whose centre has an image and which lists a
-// point with an image (or, listing none, on which a moved point lies). keepsCentres: the map carries circles of the window onto circles
-// about the images of their centres; otherwise each image circle gets its own centre as a new point.
-void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
-                     bool keepsCentres, const kernel::LinePen* pen = nullptr);
+// point with an image (or, listing none, on which a moved point lies). A circle whose centre the map
+// keeps (see KeptCentres) goes about the image of its centre; any other image circle gets its own
+// centre as a new point. The image of a circle of the plane of the drawing is one too.
+void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore,
+                     const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen = nullptr);
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const BallMap& map,
                      const kernel::LinePen* pen = nullptr);
 // Whether the image of circle c would have a point on it: an image of a listed point, or of a moved
@@ -126,8 +142,9 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
                         int last, const std::vector<int>& others, const kernel::LinePen& pen);
 // A new point at the centre, for the window, of the image of circle c: the Euclidean centre of the
 // circle through the images of three of its points, in a hyperbolic window the hyperbolic centre of
-// that circle. -1 when the images lie on a line, the circle leaves the hyperbolic plane, or the
-// point table is full.
+// that circle unless c is a circle of the plane of the drawing. The point is one of the previous
+// images a repeat moves. -1 when the images lie on a line, the circle leaves the hyperbolic plane,
+// or the point table is full.
 int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map);
 // Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
 // lies past the step's recorded end.

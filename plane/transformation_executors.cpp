@@ -62,28 +62,33 @@ std::string Head(engine::StepEngine& e, const TransformImages& images, std::int1
 // The images of the moved points and of the lines and circles through them (with merge, an image
 // falling on an existing point is that point); the step's table ends recorded or restored. 0, or
 // the message of a full point table.
-// The circles are found from the images of their points under map; keepsCentres: the map carries
-// the window's circles onto circles about the images of their centres.
-int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const PlaneMap& map,
-               bool keepsCentres, const kernel::LinePen* pen, TransformImages& images) {
+// The circles are found from the images of their points under map, about the images of the
+// centres it keeps.
+int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag,
+               const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
-  // An image arc may need a point at its start, and an image circle its own centre.
-  images.extra_points = keepsCentres ? CirclesAboutSelected(e.tables, -1, true) : 2 * CirclesAboutSelected(e.tables);
+  images.extra_points = ImageCirclePoints(e, kept);
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   AddImageLines(e, images, lines, pen);
-  AddImageCircles(e, images, circles, map, keepsCentres, pen);
+  AddImageCircles(e, images, circles, map, kept, pen);
   RecordStepCounts(e, &images);
   return 0;
 }
 
 // The same for the selected points moved in the backup table, merging as operand 39 of the step
 // asks.
-int MakeImages(TGeomC2Win& w, const PlaneMap& map, bool keepsCentres, TransformImages& images) {
+int MakeImages(TGeomC2Win& w, const PlaneMap& map, KeptCentres kept, TransformImages& images) {
   engine::StepEngine& e = w.stepEngine;
-  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, map, keepsCentres, w.ImagePen(), images);
+  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, map, kept, w.ImagePen(), images);
+}
+
+// A motion of the window's geometry keeps the centres of its circles; in a hyperbolic window it
+// moves the Euclidean centres of the circles of the drawing.
+KeptCentres KeptByMotion(const engine::GeometryModel& model) {
+  return {true, !model.Hyperbolic};
 }
 
 // Where the movers the step applied send any position.
@@ -138,7 +143,8 @@ int TGeomC2Win::DoTranslate(std::string* out) {
     if (!vectorMode) v = e.tables.xy[b] - e.tables.xy[a];
     TranslateSelected(k * v, e.tables.last_point);
   }
-  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+    return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordTranslate, previous, kNamesShown, step.text[1]);
   if (e.model.Hyperbolic) {
@@ -164,7 +170,8 @@ int TGeomC2Win::DoTransform146(std::string* out) {
   }
   SelectTransformed(step.text[2], previous);
   RotateDilatePoint(centre, factor, degrees * kRadiansPerDegree);
-  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+    return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, kNamesShown, step.text[2]) + "; " +
          PointName(e.tables, centre) + ", " + step.text[0] + ", " + step.text[1];
@@ -180,7 +187,8 @@ int TGeomC2Win::DoTransform147(std::string* out) {
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return FailTransform(e, engine::kMsgCouldNotFind);
   SelectTransformed(step.text[1], previous);
   ReflectInModelLine(a, b);
-  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+    return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
          " " + PointName(e.tables, a) + PointName(e.tables, b);
@@ -208,7 +216,8 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
     TranslateSelected(k * d, e.tables.last_point);
     ReflectPoint(a, b);
   }
-  if (const int code = MakeImages(*this, StepMapOf(*this), true, transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+    return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordGlideReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
          " = ";
@@ -237,13 +246,15 @@ int TGeomC2Win::DoKind155(std::string* out) {
   SelectTransformed(step.text[0], false);
   // Carry A onto C, then turn and scale about C so that B lands on D: the Euclidean similarity of
   // the model's coordinates in every window. A hyperbolic circle's image is then a circle of the
-  // window about a centre of its own.
+  // window about a centre of its own; a circle of the drawing goes about the image of its centre.
   const Point2 shift = pc - pa;
   TranslateSelected(shift, e.tables.last_point);
   MoveSelected([pc, ratio = kernel::Dist2(pc, pd) / ab, turn = kernel::SignedAngle2(pb + shift, pc, pd)](
                    engine::PointRange r) { engine::RotateDilateSelected(engine::kEuclideanPlane, pc, ratio, turn, r); },
                e.tables.last_point);
-  if (const int code = MakeImages(*this, StepMapOf(*this), !e.model.Hyperbolic, transformImages); code != 0) return code;
+  if (const int code = MakeImages(*this, StepMapOf(*this), {!e.model.Hyperbolic, true}, transformImages);
+      code != 0)
+    return code;
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kNamesShownAttach) + " = " + e.words(kWordAttach) + " " + e.words(kWordCopy) +
          "(" + step.text[0] + ") " + e.words(kWordWith) + " " + PointName(e.tables, a) + PointName(e.tables, b) +
@@ -290,7 +301,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const PlaneMap map = sources.empty() ? PlaneMap([](const Point2& z) { return z; })
                                        : SimilarityThrough(placeOf(0).first, placeOf(0).second, placeOf(1).first,
                                                            placeOf(1).second);
-  if (const int code = MakeImages(e, moved, false, e.figure_counter, map, true, ImagePen(), transformImages);
+  if (const int code = MakeImages(e, moved, false, e.figure_counter, map, {}, ImagePen(), transformImages);
       code != 0) {
     return code;
   }

@@ -250,6 +250,91 @@ TEST_P(HyperbolicLineSteps, AnArcAtRightAnglesToACircleIsMadeOnTheCircleAsDrawn)
   EXPECT_LT(kernel::Dist2(drawn, t.xy[t.last_point]), r);
 }
 
+// Whether the line of the window through a and t touches the circle drawn about x through t at t:
+// the line's circle (or straight line) has the circle's tangent there.
+bool TouchesAt(const engine::GeometryModel& m, const Point2& a, const Point2& t, const Point2& x) {
+  engine::GeodesicEnds ends;
+  bool straight = false;
+  if (engine::Geodesic(m, a, t, ends, straight) != engine::kGeometryOk) return false;
+  const Point2 radius = t - x;
+  const Real off = straight ? kernel::Dot2(a - t, radius) / kernel::Dist2(a, t)
+                            : kernel::Cross2(ends[2] - t, radius) / kernel::Dist2(ends[2], t);
+  return std::fabs(off) < 1e-9L * kernel::Dist2(t, x);
+}
+
+// The tangents to the arc at right angles to a circle touch the arc as it is drawn, about its own
+// centre point: from a point, at its end, and in common with a circle of the window.
+TEST_P(HyperbolicLineSteps, TangentsToAnArcAtRightAnglesToACircleTouchItAsDrawn) {
+  PlaneWindow w(1);
+  UseModel(w);
+  const engine::GeometryModel& m = w.stepEngine.model;
+  const engine::FigureTables& t = w.tables();
+  const int a = Point(w, {0.3L, 0});
+  ASSERT_EQ(w.Step(91, {a, Point(w, {0.3L, 0.4L}), kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(118, {t.last_circle, Point(w, {0.25L, 0.1L}), Point(w, {0.4L, -0.1L})}), 0);
+  const int arc = t.last_circle;
+  const int x = t.circles[arc].centre;
+  const int end = t.circles[arc].points[0];
+  const Real h = kernel::Dist2(t.xy[x], t.xy[end]);
+  const auto onArcCircle = [&](int p) { return std::fabs(kernel::Dist2(t.xy[x], t.xy[p]) - h) < 1e-9L; };
+
+  const int p = Point(w, {-0.3L, 0.5L});
+  ASSERT_EQ(w.Step(135, {x, end, p, arc, 0, 0, 0}), 0);
+  const int touched = t.last_point;
+  for (const int touch : {touched - 1, touched}) {
+    EXPECT_TRUE(onArcCircle(touch)) << touch;
+    EXPECT_TRUE(TouchesAt(m, t.xy[p], t.xy[touch], t.xy[x])) << touch;
+  }
+
+  ASSERT_EQ(w.Step(136, {x, end, arc, 0, 0, 0}), 0);
+  EXPECT_TRUE(TouchesAt(m, t.xy[t.last_point], t.xy[end], t.xy[x]));
+
+  const int e = Point(w, {-0.4L, -0.3L});
+  ASSERT_EQ(w.Step(91, {e, Point(w, {-0.4L, -0.15L}), kNone, 0, 0, 0}), 0);
+  const int other = t.last_circle;
+  Point2 otherCentre;
+  ASSERT_TRUE(engine::DrawnCircleCentre(t, m, other, otherCentre));
+  ASSERT_EQ(w.Step(137, {x, end, arc, e, t.circles[other].points[0], other, 0, 0, 0}), 0);
+  const int common = t.last_point;
+  for (const int first : {common - 3, common - 1}) {
+    const int second = first + 1;
+    EXPECT_TRUE(onArcCircle(first)) << first;
+    EXPECT_TRUE(TouchesAt(m, t.xy[second], t.xy[first], t.xy[x])) << first;
+    EXPECT_REAL_NEAR(kernel::Dist2(otherCentre, t.xy[second]),
+                     kernel::Dist2(otherCentre, t.xy[t.circles[other].points[0]]), 1e-9L);
+    EXPECT_TRUE(TouchesAt(m, t.xy[first], t.xy[second], otherCentre)) << second;
+  }
+}
+
+// Two arcs at right angles to a circle whose circles lie inside the hyperbolic plane are circles of
+// it: their common tangents touch both as they are drawn.
+TEST_P(HyperbolicLineSteps, CommonTangentsOfTwoArcsInsideThePlaneTouchBoth) {
+  PlaneWindow w(1);
+  UseModel(w);
+  const engine::GeometryModel& m = w.stepEngine.model;
+  const engine::FigureTables& t = w.tables();
+  ASSERT_EQ(w.Step(91, {Point(w, {0, 0}), Point(w, {0.7L, 0}), kNone, 0, 0, 0}), 0);
+  const int reference = t.last_circle;
+  std::vector<int> arcs;
+  for (const Real side : {1.0L, -1.0L}) {
+    ASSERT_EQ(w.Step(118, {reference, Point(w, {side * 0.65L, 0.05L}), Point(w, {side * 0.65L, -0.05L})}), 0);
+    arcs.push_back(t.last_circle);
+  }
+  const kernel::CircleRecord& k1 = t.circles[arcs[0]];
+  const kernel::CircleRecord& k2 = t.circles[arcs[1]];
+  ASSERT_EQ(w.Step(137, {k1.centre, k1.points[0], arcs[0], k2.centre, k2.points[0], arcs[1], 0, 0, 0}), 0);
+  const Point2 x1 = t.xy[k1.centre];
+  const Point2 x2 = t.xy[k2.centre];
+  const int last = t.last_point;
+  for (const int first : {last - 3, last - 1}) {
+    const int second = first + 1;
+    EXPECT_REAL_NEAR(kernel::Dist2(x1, t.xy[first]), kernel::Dist2(x1, t.xy[k1.points[0]]), 1e-9L);
+    EXPECT_REAL_NEAR(kernel::Dist2(x2, t.xy[second]), kernel::Dist2(x2, t.xy[k2.points[0]]), 1e-9L);
+    EXPECT_TRUE(TouchesAt(m, t.xy[second], t.xy[first], x1)) << first;
+    EXPECT_TRUE(TouchesAt(m, t.xy[first], t.xy[second], x2)) << second;
+  }
+}
+
 TEST_P(HyperbolicLineSteps, LimitingParallelsHeadForTheLinesEnds) {
   PlaneWindow w(1);
   UseModel(w);

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
 #include "support/hyperbolic_test_support.h"
@@ -41,16 +43,24 @@ enum class Source {
   kArcEndMovedStartNot,
   kCircleThroughO,
   kArcThroughO,
+  kOrthogonalArc,
 };
 
 enum class Transformation { kTranslate, kRotate, kDilate, kMirror, kGlideReflect, kInvert, kAttach };
 
 const char* NameOf(Source s) {
-  constexpr const char* kNames[] = {"segment",          "segment backwards", "line",
-                                    "circle",           "arc +100",          "arc -100",
-                                    "arc +250",         "circle, first point not moved",
-                                    "arc, end moved and start not",        "circle through O",
-                                    "arc through O"};
+  constexpr const char* kNames[] = {"segment",
+                                    "segment backwards",
+                                    "line",
+                                    "circle",
+                                    "arc +100",
+                                    "arc -100",
+                                    "arc +250",
+                                    "circle, first point not moved",
+                                    "arc, end moved and start not",
+                                    "circle through O",
+                                    "arc through O",
+                                    "arc at right angles to a circle"};
   return kNames[static_cast<int>(s)];
 }
 
@@ -174,6 +184,24 @@ class Figure {
         }
         break;
       }
+      case Source::kOrthogonalArc: {
+        // At right angles to the circle about c0 as it is drawn; the arc is drawn about its own
+        // centre point as it stands, in every window.
+        const int c = Point(c0);
+        EXPECT_EQ(w_.Step(91, {c, Point(c0 + r0), kNone, 0, 0, 0}), 0);
+        const int reference = w_.tables().last_circle;
+        const int u = Point(c0 + Point2{0.03L, 0.05L});
+        const int v = Point(c0 + Point2{0.02L, -0.06L});
+        EXPECT_EQ(w_.Step(118, {reference, u, v}), 0);
+        const kernel::CircleRecord& made = w_.tables().circles[w_.tables().last_circle];
+        const Point2 x = At(made.centre);
+        const Point2 start = At(made.points[0]);
+        const Real sweep = made.arc_angle * kDegree;
+        selected = {made.centre, made.points[0], made.points[1]};
+        for (const Real f : {0.2L, 0.5L, 0.85L}) Sample(b.on, kernel::TurnedAbout2(x, start, f * sweep));
+        for (const Real f : {-0.1L, 1.1L}) Sample(b.off, kernel::TurnedAbout2(x, start, f * sweep));
+        break;
+      }
     }
     selected.insert(selected.end(), b.on.begin(), b.on.end());
     selected.insert(selected.end(), b.off.begin(), b.off.end());
@@ -238,8 +266,8 @@ bool OnCircle(PlaneWindow& w, int c, const Point2& p) {
   const engine::FigureTables& t = w.tables();
   const kernel::CircleRecord& circle = t.circles[c];
   const Point2& first = t.xy[circle.points[0]];
-  Point2 centre = t.xy[circle.centre];
-  if (w.model().Hyperbolic) engine::CircleModelCentre(w.model(), t.xy[circle.centre], first, centre);
+  Point2 centre;
+  engine::DrawnCircleCentre(t, w.model(), c, centre);
   return std::fabs(kernel::Dist2(p, centre) - kernel::Dist2(first, centre)) < kOnTolerance &&
          w.PointOnCircleArc(c, p);
 }
@@ -279,7 +307,8 @@ TEST_F(TransformationImages, EveryImagePointLiesOnTheImageAsDrawnAndAsHit) {
                             Source::kCircleFirstPointNotMoved,
                             Source::kArcEndMovedStartNot,
                             Source::kCircleThroughO,
-                            Source::kArcThroughO};
+                            Source::kArcThroughO,
+                            Source::kOrthogonalArc};
   const Transformation transformations[] = {Transformation::kTranslate, Transformation::kRotate,
                                             Transformation::kDilate,    Transformation::kMirror,
                                             Transformation::kGlideReflect, Transformation::kInvert,
@@ -310,6 +339,32 @@ TEST_F(TransformationImages, EveryImagePointLiesOnTheImageAsDrawnAndAsHit) {
           EXPECT_FALSE(OnAnImage(w, lines, circles, w.tables().xy[image[p]])) << "image of " << figure.Names({p});
         }
       }
+    }
+  }
+}
+
+// Last repeat moves the image of an arc at right angles to a circle again, about the centre the
+// image was given.
+TEST_F(TransformationImages, LastRepeatMovesTheImageOfAnArcAtRightAnglesToACircle) {
+  constexpr int kCmdLastRepeat = 352;
+  for (const engine::GeometryModel model : {engine::kPoincareDisk, engine::kUpperHalfPlane}) {
+    SCOPED_TRACE(model.HalfPlane ? "half-plane" : "disk");
+    PlaneWindow w(1);
+    if (model.HalfPlane) w.ToggleHalfPlane();
+    Figure figure(w);
+    figure.MakeDefiningPoints();
+    const Built built = figure.Make(Source::kOrthogonalArc);
+    ASSERT_EQ(figure.Run(Transformation::kRotate, built.objects), 0);
+    std::vector<int> images;
+    for (const int p : built.on) images.push_back(w.transformImages.image_of[p]);
+    const int lines = w.tables().last_line;
+    const int circles = w.tables().last_circle;
+    ASSERT_TRUE(w.DispatchCommand(kCmdLastRepeat));
+    for (const int p : images) {
+      ASSERT_GE(p, 0);
+      const int again = w.transformImages.image_of[p];
+      ASSERT_GE(again, 0);
+      EXPECT_TRUE(OnAnImage(w, lines, circles, w.tables().xy[again])) << "image of " << figure.Names({p});
     }
   }
 }
