@@ -1,0 +1,81 @@
+#pragma once
+// A dialog's list box (platform-internal): a list view over rows kept as plain strings. Filling it
+// anew is one reset of its rows, and a row is measured and drawn only when it comes into sight;
+// a list that scrolls across a set width gives every row the same size, so it measures none.
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace platform {
+
+// The rows of a list box, in the order shown.
+class ListBoxRows : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  int Count() const { return static_cast<int>(rows_.size()); }
+  const QString& Text(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // Puts these rows in place of all the rows held: the views start afresh, nothing selected.
+  void Reset(QStringList rows);
+  void Insert(int row, const QString& text);
+  void Remove(int row);
+  // The size every row takes; an invalid size lets each row be measured by its text.
+  void SetRowSize(QSize size);
+  QSize RowSize() const { return rowSize_; }
+
+ private:
+  std::vector<QString> rows_;
+  QSize rowSize_;
+};
+
+class ListBox : public QListView {
+ public:
+  ListBox(QWidget* parent, bool sorted, bool multipleSelection);
+
+  int Count() const { return rows_->Count(); }
+  // Empty for a row that is not there.
+  QString Text(int row) const;
+  // A sorted list puts the text where it sorts (before rows equal to it); any other list at `row`
+  // (-1 or past the end: at the end). Returns the row it went to.
+  int Insert(int row, const QString& text);
+  void Delete(int row);
+  // These rows in place of all (a sorted list sorts them).
+  void SetRows(QStringList rows);
+  // The first row whose text is exactly this; -1 when none is.
+  int Find(const QString& text) const;
+
+  // The first selected row as the selection was made (-1 for none), and every selected row in order.
+  int Selection() const;
+  std::vector<int> Selections() const;
+  // Only `row` is selected and current (none when it is not a row).
+  void Select(int row);
+  void SetSelected(int row, bool selected);
+
+  // The width the list scrolls across (0: its own width); its rows are then never cut.
+  void SetHorizontalExtent(int pixels);
+  int HorizontalExtent() const { return extent_; }
+  // Whole rows in sight at once, laid out now rather than at the next turn of the event loop.
+  int VisibleRows();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Rows of a list that scrolls across its extent are all as wide as it and one line of the
+  // font high.
+  void SizeRows();
+
+  ListBoxRows* rows_;  // the view's own
+  bool sorted_;
+  int extent_ = 0;
+};
+
+}  // namespace platform
