@@ -908,13 +908,13 @@ void Dialog::ListClear(int id) {
 }
 
 int Dialog::ListAdd(int id, std::string_view text) {
-  const QString value = ToQString(text);
   if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    return list->Insert(-1, value);
+    return list->Insert(-1, std::string(text));
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
+    const QString value = ToQString(text);
     int at = combo->count();
     if (std::find(impl_->sortedCombos.begin(), impl_->sortedCombos.end(), id) != impl_->sortedCombos.end()) {
       // Sorted as the system sorts: letter case aside, after the equal ones. Searched from the end,
@@ -928,16 +928,16 @@ int Dialog::ListAdd(int id, std::string_view text) {
 }
 
 void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const std::string& row : rows) items.push_back(ToQString(row));
   if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->SetRows(std::move(items));
+    list->SetRows(rows);
     return;
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const std::string& row : rows) items.push_back(ToQString(row));
     const auto before = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; };
     // As ListAdd sorts: letter case aside, each after the equal ones before it.
     if (std::find(impl_->sortedCombos.begin(), impl_->sortedCombos.end(), id) != impl_->sortedCombos.end() &&
@@ -953,7 +953,7 @@ void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
 void Dialog::ListInsert(int id, int index, std::string_view text) {
   if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->Insert(index, ToQString(text));
+    list->Insert(index, std::string(text));
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -979,7 +979,7 @@ int Dialog::ListCount(int id) const {
 }
 
 std::string Dialog::ListText(int id, int index) const {
-  if (auto* list = impl_->As<ListBox>(id)) return FromQString(list->Text(index));
+  if (auto* list = impl_->As<ListBox>(id)) return list->Text(index);
   if (auto* combo = impl_->As<QComboBox>(id))
     return index >= 0 && index < combo->count() ? FromQString(combo->itemText(index)) : std::string();
   return {};
@@ -1020,8 +1020,8 @@ void Dialog::ListSetSelected(int id, int index, bool selected) {
 }
 
 int Dialog::ListFind(int id, std::string_view text) const {
+  if (auto* list = impl_->As<ListBox>(id)) return list->Find(text);
   const QString value = ToQString(text);
-  if (auto* list = impl_->As<ListBox>(id)) return list->Find(value);
   for (int i = 0; i < ListCount(id); ++i)
     if (ToQString(ListText(id, i)) == value) return i;
   return -1;

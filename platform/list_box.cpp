@@ -3,16 +3,37 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QRegion>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
+#include "kernel/text_encoding.h"
+#include "platform/qt_text.h"
+
 namespace platform {
+namespace {
+
+char32_t Shown(char byte) { return kernel::ProgramTextToUnicode(static_cast<std::uint8_t>(byte)); }
+
+// The order of the texts on the screen: character by character as the screen codes them.
+bool ShownBefore(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Shown(x) < Shown(y); });
+}
+
+// Whether two texts show the same (a few symbols have two codes).
+bool ShownAlike(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Shown(x) == Shown(y); });
+}
+
+}  // namespace
 
 int ListBoxRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 QVariant ListBoxRows::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= Count()) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return Text(index.row());
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQString(Text(index.row()));
   if (role == Qt::SizeHintRole && rowSize_.isValid()) return rowSize_;
   return {};
 }
@@ -22,15 +43,15 @@ Qt::ItemFlags ListBoxRows::flags(const QModelIndex& index) const {
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-void ListBoxRows::Reset(QStringList rows) {
+void ListBoxRows::Reset(std::vector<std::string> rows) {
   beginResetModel();
-  rows_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+  rows_ = std::move(rows);
   endResetModel();
 }
 
-void ListBoxRows::Insert(int row, const QString& text) {
+void ListBoxRows::Insert(int row, std::string text) {
   beginInsertRows(QModelIndex(), row, row);
-  rows_.insert(rows_.begin() + row, text);
+  rows_.insert(rows_.begin() + row, std::move(text));
   endInsertRows();
 }
 
@@ -54,22 +75,22 @@ ListBox::ListBox(QWidget* parent, bool sorted, bool multipleSelection)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-QString ListBox::Text(int row) const { return row >= 0 && row < Count() ? rows_->Text(row) : QString(); }
+std::string ListBox::Text(int row) const { return row >= 0 && row < Count() ? rows_->Text(row) : std::string(); }
 
-int ListBox::Insert(int row, const QString& text) {
+int ListBox::Insert(int row, std::string text) {
   if (sorted_) {
     int first = 0;
     int last = Count();
     while (first < last) {
       const int middle = first + (last - first) / 2;
-      if (rows_->Text(middle) < text) first = middle + 1;
+      if (ShownBefore(rows_->Text(middle), text)) first = middle + 1;
       else last = middle;
     }
     row = first;
   } else if (row < 0 || row > Count()) {
     row = Count();
   }
-  rows_->Insert(row, text);
+  rows_->Insert(row, std::move(text));
   return row;
 }
 
@@ -77,14 +98,15 @@ void ListBox::Delete(int row) {
   if (row >= 0 && row < Count()) rows_->Remove(row);
 }
 
-void ListBox::SetRows(QStringList rows) {
-  if (sorted_ && !std::is_sorted(rows.begin(), rows.end())) std::stable_sort(rows.begin(), rows.end());
+void ListBox::SetRows(std::vector<std::string> rows) {
+  if (sorted_ && !std::is_sorted(rows.begin(), rows.end(), ShownBefore))
+    std::stable_sort(rows.begin(), rows.end(), ShownBefore);
   rows_->Reset(std::move(rows));
 }
 
-int ListBox::Find(const QString& text) const {
+int ListBox::Find(std::string_view text) const {
   for (int row = 0; row < Count(); ++row)
-    if (rows_->Text(row) == text) return row;
+    if (ShownAlike(rows_->Text(row), text)) return row;
   return -1;
 }
 
@@ -115,7 +137,7 @@ void ListBox::SetSelected(int row, bool selected) {
 
 void ListBox::SetHorizontalExtent(int pixels) {
   extent_ = std::max(0, pixels);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (horizontalScrollBarPolicy() != Qt::ScrollBarAsNeeded) setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setTextElideMode(Qt::ElideNone);
   SizeRows();
 }
@@ -131,6 +153,8 @@ void ListBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) SizeRows();
   QListView::changeEvent(event);
 }
+
+QRegion ListBox::visualRegionForSelection(const QItemSelection&) const { return viewport()->rect(); }
 
 void ListBox::SizeRows() {
   const bool even = extent_ > 0;

@@ -1,13 +1,14 @@
 #pragma once
-// A dialog's list box (platform-internal): a list view over rows kept as plain strings. Filling it
-// anew is one reset of its rows, and a row is measured and drawn only when it comes into sight;
-// a list that scrolls across a set width gives every row the same size, so it measures none.
+// A dialog's list box (platform-internal): a list view over rows kept as the program's own texts.
+// Filling it anew is one reset of its rows; a row is turned into screen text, measured and drawn
+// only when it comes into sight, and a list that scrolls across a set width gives every row the
+// same size, so it measures none.
 
 #include <QAbstractListModel>
 #include <QListView>
 #include <QSize>
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,17 +23,17 @@ class ListBoxRows : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   int Count() const { return static_cast<int>(rows_.size()); }
-  const QString& Text(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  const std::string& Text(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // Puts these rows in place of all the rows held: the views start afresh, nothing selected.
-  void Reset(QStringList rows);
-  void Insert(int row, const QString& text);
+  void Reset(std::vector<std::string> rows);
+  void Insert(int row, std::string text);
   void Remove(int row);
   // The size every row takes; an invalid size lets each row be measured by its text.
   void SetRowSize(QSize size);
   QSize RowSize() const { return rowSize_; }
 
  private:
-  std::vector<QString> rows_;
+  std::vector<std::string> rows_;
   QSize rowSize_;
 };
 
@@ -42,15 +43,15 @@ class ListBox : public QListView {
 
   int Count() const { return rows_->Count(); }
   // Empty for a row that is not there.
-  QString Text(int row) const;
+  std::string Text(int row) const;
   // A sorted list puts the text where it sorts (before rows equal to it); any other list at `row`
   // (-1 or past the end: at the end). Returns the row it went to.
-  int Insert(int row, const QString& text);
+  int Insert(int row, std::string text);
   void Delete(int row);
   // These rows in place of all (a sorted list sorts them).
-  void SetRows(QStringList rows);
-  // The first row whose text is exactly this; -1 when none is.
-  int Find(const QString& text) const;
+  void SetRows(std::vector<std::string> rows);
+  // The first row that shows exactly this text; -1 when none does.
+  int Find(std::string_view text) const;
 
   // The first selected row as the selection was made (-1 for none), and every selected row in order.
   int Selection() const;
@@ -67,6 +68,9 @@ class ListBox : public QListView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // A change of selection repaints what is in sight rather than laying out every row to find the
+  // rows it touched.
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
  private:
   // Rows of a list that scrolls across its extent are all as wide as it and one line of the
