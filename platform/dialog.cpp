@@ -615,7 +615,9 @@ void Dialog::SetItemText(int id, std::string_view text) {
 }
 
 void Dialog::EnableItem(int id, bool enabled) {
-  if (QWidget* w = impl_->Control(id)) w->setEnabled(enabled);
+  // Asked at every step of a long command: a control already so is left alone.
+  QWidget* w = impl_->Control(id);
+  if (w && w->testAttribute(Qt::WA_ForceDisabled) == enabled) w->setEnabled(enabled);
 }
 
 bool Dialog::IsItemEnabled(int id) const {
@@ -910,7 +912,7 @@ void Dialog::ListClear(int id) {
 int Dialog::ListAdd(int id, std::string_view text) {
   if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    return list->Insert(-1, std::string(text));
+    return list->Insert(-1, text);
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -953,7 +955,7 @@ void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
 void Dialog::ListInsert(int id, int index, std::string_view text) {
   if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->Insert(index, std::string(text));
+    list->Insert(index, text);
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);

@@ -43,21 +43,42 @@ Qt::ItemFlags ListBoxRows::flags(const QModelIndex& index) const {
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-void ListBoxRows::Reset(std::vector<std::string> rows) {
+std::string_view ListBoxRows::Text(int row) const {
+  const std::size_t start = Start(row);
+  return std::string_view(text_).substr(start, ends_[static_cast<std::size_t>(row)] - start);
+}
+
+void ListBoxRows::Reset(const std::vector<std::string>& rows) {
   beginResetModel();
-  rows_ = std::move(rows);
+  std::size_t length = 0;
+  for (const std::string& row : rows) length += row.size();
+  text_.clear();
+  text_.reserve(length);
+  ends_.clear();
+  ends_.reserve(rows.size());
+  for (const std::string& row : rows) {
+    text_ += row;
+    ends_.push_back(text_.size());
+  }
   endResetModel();
 }
 
-void ListBoxRows::Insert(int row, std::string text) {
+void ListBoxRows::Insert(int row, std::string_view text) {
   beginInsertRows(QModelIndex(), row, row);
-  rows_.insert(rows_.begin() + row, std::move(text));
+  const std::size_t start = Start(row);
+  text_.insert(start, text);
+  ends_.insert(ends_.begin() + row, start);
+  for (auto end = ends_.begin() + row; end != ends_.end(); ++end) *end += text.size();
   endInsertRows();
 }
 
 void ListBoxRows::Remove(int row) {
   beginRemoveRows(QModelIndex(), row, row);
-  rows_.erase(rows_.begin() + row);
+  const std::size_t start = Start(row);
+  const std::size_t length = ends_[static_cast<std::size_t>(row)] - start;
+  text_.erase(start, length);
+  ends_.erase(ends_.begin() + row);
+  for (auto end = ends_.begin() + row; end != ends_.end(); ++end) *end -= length;
   endRemoveRows();
 }
 
@@ -75,9 +96,11 @@ ListBox::ListBox(QWidget* parent, bool sorted, bool multipleSelection)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-std::string ListBox::Text(int row) const { return row >= 0 && row < Count() ? rows_->Text(row) : std::string(); }
+std::string ListBox::Text(int row) const {
+  return row >= 0 && row < Count() ? std::string(rows_->Text(row)) : std::string();
+}
 
-int ListBox::Insert(int row, std::string text) {
+int ListBox::Insert(int row, std::string_view text) {
   if (sorted_) {
     int first = 0;
     int last = Count();
@@ -90,7 +113,7 @@ int ListBox::Insert(int row, std::string text) {
   } else if (row < 0 || row > Count()) {
     row = Count();
   }
-  rows_->Insert(row, std::move(text));
+  rows_->Insert(row, text);
   return row;
 }
 
@@ -98,10 +121,14 @@ void ListBox::Delete(int row) {
   if (row >= 0 && row < Count()) rows_->Remove(row);
 }
 
-void ListBox::SetRows(std::vector<std::string> rows) {
-  if (sorted_ && !std::is_sorted(rows.begin(), rows.end(), ShownBefore))
-    std::stable_sort(rows.begin(), rows.end(), ShownBefore);
-  rows_->Reset(std::move(rows));
+void ListBox::SetRows(const std::vector<std::string>& rows) {
+  if (sorted_ && !std::is_sorted(rows.begin(), rows.end(), ShownBefore)) {
+    std::vector<std::string> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), ShownBefore);
+    rows_->Reset(sorted);
+    return;
+  }
+  rows_->Reset(rows);
 }
 
 int ListBox::Find(std::string_view text) const {
@@ -136,8 +163,11 @@ void ListBox::SetSelected(int row, bool selected) {
 }
 
 void ListBox::SetHorizontalExtent(int pixels) {
-  extent_ = std::max(0, pixels);
-  if (horizontalScrollBarPolicy() != Qt::ScrollBarAsNeeded) setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const int extent = std::max(0, pixels);
+  if (extentGiven_ && extent == extent_) return;
+  extentGiven_ = true;
+  extent_ = extent;
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setTextElideMode(Qt::ElideNone);
   SizeRows();
 }

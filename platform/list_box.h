@@ -13,7 +13,8 @@
 
 namespace platform {
 
-// The rows of a list box, in the order shown.
+// The rows of a list box, in the order shown, kept back to back in one text: filled anew, the
+// rows take no memory of their own.
 class ListBoxRows : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -22,18 +23,21 @@ class ListBoxRows : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  int Count() const { return static_cast<int>(rows_.size()); }
-  const std::string& Text(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  int Count() const { return static_cast<int>(ends_.size()); }
+  std::string_view Text(int row) const;
   // Puts these rows in place of all the rows held: the views start afresh, nothing selected.
-  void Reset(std::vector<std::string> rows);
-  void Insert(int row, std::string text);
+  void Reset(const std::vector<std::string>& rows);
+  void Insert(int row, std::string_view text);
   void Remove(int row);
   // The size every row takes; an invalid size lets each row be measured by its text.
   void SetRowSize(QSize size);
   QSize RowSize() const { return rowSize_; }
 
  private:
-  std::vector<std::string> rows_;
+  std::size_t Start(int row) const { return row == 0 ? 0 : ends_[static_cast<std::size_t>(row - 1)]; }
+
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each row's text ends in text_
   QSize rowSize_;
 };
 
@@ -46,10 +50,10 @@ class ListBox : public QListView {
   std::string Text(int row) const;
   // A sorted list puts the text where it sorts (before rows equal to it); any other list at `row`
   // (-1 or past the end: at the end). Returns the row it went to.
-  int Insert(int row, std::string text);
+  int Insert(int row, std::string_view text);
   void Delete(int row);
   // These rows in place of all (a sorted list sorts them).
-  void SetRows(std::vector<std::string> rows);
+  void SetRows(const std::vector<std::string>& rows);
   // The first row that shows exactly this text; -1 when none does.
   int Find(std::string_view text) const;
 
@@ -80,6 +84,7 @@ class ListBox : public QListView {
   ListBoxRows* rows_;  // the view's own
   bool sorted_;
   int extent_ = 0;
+  bool extentGiven_ = false;
 };
 
 }  // namespace platform
