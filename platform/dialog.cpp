@@ -946,9 +946,14 @@ void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
         !std::is_sorted(items.begin(), items.end(), before)) {
       std::stable_sort(items.begin(), items.end(), before);
     }
-    // The rows go into a model of their own before the box takes it, so that the box and its
-    // views follow once rather than at every row (the box deletes the model it had).
-    combo->setModel(new QStringListModel(items, combo));
+    // The rows go into a model of their own, so that the box and its views follow once rather
+    // than at every row: the box's first list takes one (the box deletes the model it had), and
+    // every list after it goes into that model in one reset.
+    if (auto* model = qobject_cast<QStringListModel*>(combo->model())) {
+      model->setStringList(items);
+    } else {
+      combo->setModel(new QStringListModel(items, combo));
+    }
   }
 }
 
