@@ -6,7 +6,6 @@
 #include <QRegion>
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 #include "kernel/text_encoding.h"
 #include "platform/qt_text.h"

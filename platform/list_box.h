@@ -1,8 +1,9 @@
 #pragma once
 // A dialog's list box (platform-internal): a list view over rows kept as the program's own texts.
-// Filling it anew is one reset of its rows; a row is turned into screen text, measured and drawn
-// only when it comes into sight, and a list that scrolls across a set width gives every row the
-// same size, so it measures none.
+// Filling it anew is one reset of its rows, and a row is turned into screen text and drawn only
+// when it comes into sight. A list that scrolls across a set width gives every row the same size,
+// so it measures none; any other list measures its rows when it is next laid out, so that the
+// widest sets how far it scrolls across.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -31,7 +32,6 @@ class ListBoxRows : public QAbstractListModel {
   void Remove(int row);
   // The size every row takes; an invalid size lets each row be measured by its text.
   void SetRowSize(QSize size);
-  QSize RowSize() const { return rowSize_; }
 
  private:
   std::size_t Start(int row) const { return row == 0 ? 0 : ends_[static_cast<std::size_t>(row - 1)]; }
