@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -36,6 +35,7 @@
 #include "platform/modeless_dialogs.h"
 #include "platform/frame_window_impl.h"
 #include "platform/keyboard_return.h"
+#include "platform/list_box.h"
 #include "platform/modal_responder.h"
 #include "platform/qt_keys.h"
 #include "platform/qt_font.h"
@@ -116,7 +116,6 @@ struct DialogImpl {
   std::vector<QWidget*> templateOrder;  // every control, in the template's order
   std::map<int, resources::ControlKind> kinds;
   std::map<int, int> textLimits;
-  std::map<int, int> extents;  // list boxes' horizontal extents
   std::vector<int> sortedCombos;
   std::vector<int> commandButtons;
   std::vector<QPointer<QObject>> watchers;  // gone before the controls are, so they never outlive the dialog
@@ -330,13 +329,12 @@ void Dialog::Build() {
         break;
       }
       case resources::ControlKind::ListBox: {
-        auto* list = new QListWidget(native);
-        list->setSelectionMode(control.multiSelect ? QAbstractItemView::MultiSelection
-                                                   : QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(control.sorted);
-        QObject::connect(list, &QListWidget::itemSelectionChanged, native,
-                         [this, id] { impl_->Notify(id, ControlNotification::SelectionChanged); });
-        QObject::connect(list, &QListWidget::itemDoubleClicked, native,
+        auto* list = new ListBox(native, control.sorted, control.multiSelect);
+        // The user's changes only: the program's own are made with the list's signals blocked.
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, native, [this, id, list] {
+          if (!list->signalsBlocked()) impl_->Notify(id, ControlNotification::SelectionChanged);
+        });
+        QObject::connect(list, &QAbstractItemView::doubleClicked, native,
                          [this, id] { impl_->Notify(id, ControlNotification::DoubleClicked); });
         widget = list;
         break;
@@ -429,7 +427,6 @@ void Dialog::Finish() {
   impl_->templateOrder.clear();
   impl_->kinds.clear();
   impl_->sortedCombos.clear();
-  impl_->extents.clear();
   impl_->focused = -1;
   impl_->finishing = false;
   impl_->showsWithOwner = false;
@@ -618,7 +615,9 @@ void Dialog::SetItemText(int id, std::string_view text) {
 }
 
 void Dialog::EnableItem(int id, bool enabled) {
-  if (QWidget* w = impl_->Control(id)) w->setEnabled(enabled);
+  // Asked at every step of a long command: a control already so is left alone.
+  QWidget* w = impl_->Control(id);
+  if (w && w->testAttribute(Qt::WA_ForceDisabled) == enabled) w->setEnabled(enabled);
 }
 
 bool Dialog::IsItemEnabled(int id) const {
@@ -900,9 +899,9 @@ void Dialog::InsertText(int id, std::string_view text) {
 }
 
 void Dialog::ListClear(int id) {
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->clear();
+    list->SetRows({});
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -911,17 +910,13 @@ void Dialog::ListClear(int id) {
 }
 
 int Dialog::ListAdd(int id, std::string_view text) {
-  const QString value = ToQString(text);
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    auto* item = new QListWidgetItem(value);
-    if (const auto extent = impl_->extents.find(id); extent != impl_->extents.end())
-      item->setSizeHint(QSize(extent->second, list->fontMetrics().height() + 2));
-    list->addItem(item);  // a sorted list sorts it in
-    return list->row(item);
+    return list->Insert(-1, text);
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
+    const QString value = ToQString(text);
     int at = combo->count();
     if (std::find(impl_->sortedCombos.begin(), impl_->sortedCombos.end(), id) != impl_->sortedCombos.end()) {
       // Sorted as the system sorts: letter case aside, after the equal ones. Searched from the end,
@@ -935,18 +930,9 @@ int Dialog::ListAdd(int id, std::string_view text) {
 }
 
 void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->clear();
-    // Every row of a list that scrolls across takes the same size, measured once.
-    std::optional<QSize> hint;
-    if (const auto extent = impl_->extents.find(id); extent != impl_->extents.end())
-      hint = QSize(extent->second, list->fontMetrics().height() + 2);
-    for (const std::string& row : rows) {
-      auto* item = new QListWidgetItem(ToQString(row));
-      if (hint) item->setSizeHint(*hint);
-      list->addItem(item);  // a sorted list sorts it in
-    }
+    list->SetRows(rows);
     return;
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
@@ -960,16 +946,21 @@ void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
         !std::is_sorted(items.begin(), items.end(), before)) {
       std::stable_sort(items.begin(), items.end(), before);
     }
-    // The rows go into a model of their own before the box takes it, so that the box and its
-    // views follow once rather than at every row (the box deletes the model it had).
-    combo->setModel(new QStringListModel(items, combo));
+    // The rows go into a model of their own, so that the box and its views follow once rather
+    // than at every row: the box's first list takes one (the box deletes the model it had), and
+    // every list after it goes into that model in one reset.
+    if (auto* model = qobject_cast<QStringListModel*>(combo->model())) {
+      model->setStringList(items);
+    } else {
+      combo->setModel(new QStringListModel(items, combo));
+    }
   }
 }
 
 void Dialog::ListInsert(int id, int index, std::string_view text) {
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->insertItem(index < 0 ? list->count() : index, ToQString(text));
+    list->Insert(index, text);
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -978,9 +969,9 @@ void Dialog::ListInsert(int id, int index, std::string_view text) {
 }
 
 void Dialog::ListDelete(int id, int index) {
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    delete list->takeItem(index);
+    list->Delete(index);
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -989,26 +980,20 @@ void Dialog::ListDelete(int id, int index) {
 }
 
 int Dialog::ListCount(int id) const {
-  if (auto* list = impl_->As<QListWidget>(id)) return list->count();
+  if (auto* list = impl_->As<ListBox>(id)) return list->Count();
   if (auto* combo = impl_->As<QComboBox>(id)) return combo->count();
   return 0;
 }
 
 std::string Dialog::ListText(int id, int index) const {
-  if (auto* list = impl_->As<QListWidget>(id)) {
-    const QListWidgetItem* item = list->item(index);
-    return item ? FromQString(item->text()) : std::string();
-  }
+  if (auto* list = impl_->As<ListBox>(id)) return list->Text(index);
   if (auto* combo = impl_->As<QComboBox>(id))
     return index >= 0 && index < combo->count() ? FromQString(combo->itemText(index)) : std::string();
   return {};
 }
 
 int Dialog::ListSelection(int id) const {
-  if (auto* list = impl_->As<QListWidget>(id)) {
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-  }
+  if (auto* list = impl_->As<ListBox>(id)) return list->Selection();
   if (auto* combo = impl_->As<QComboBox>(id)) return combo->currentIndex();
   return -1;
 }
@@ -1019,13 +1004,9 @@ void Dialog::ListChoose(int id, int index) {
 }
 
 void Dialog::ListSelect(int id, int index) {
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->clearSelection();
-    if (index >= 0 && index < list->count()) {
-      list->item(index)->setSelected(true);
-      list->setCurrentRow(index, QItemSelectionModel::NoUpdate);
-    }
+    list->Select(index);
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -1034,22 +1015,19 @@ void Dialog::ListSelect(int id, int index) {
 }
 
 std::vector<int> Dialog::ListSelections(int id) const {
-  std::vector<int> rows;
-  if (auto* list = impl_->As<QListWidget>(id)) {
-    for (int row = 0; row < list->count(); ++row)
-      if (list->item(row)->isSelected()) rows.push_back(row);
-  }
-  return rows;
+  if (auto* list = impl_->As<ListBox>(id)) return list->Selections();
+  return {};
 }
 
 void Dialog::ListSetSelected(int id, int index, bool selected) {
-  if (auto* list = impl_->As<QListWidget>(id)) {
+  if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    if (QListWidgetItem* item = list->item(index)) item->setSelected(selected);
+    list->SetSelected(index, selected);
   }
 }
 
 int Dialog::ListFind(int id, std::string_view text) const {
+  if (auto* list = impl_->As<ListBox>(id)) return list->Find(text);
   const QString value = ToQString(text);
   for (int i = 0; i < ListCount(id); ++i)
     if (ToQString(ListText(id, i)) == value) return i;
@@ -1057,27 +1035,17 @@ int Dialog::ListFind(int id, std::string_view text) const {
 }
 
 void Dialog::ListSetHorizontalExtent(int id, int pixels) {
-  auto* list = impl_->As<QListWidget>(id);
-  if (!list) return;
-  impl_->extents[id] = std::max(0, pixels);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list->setTextElideMode(Qt::ElideNone);
-  const QSize hint = pixels > 0 ? QSize(pixels, list->fontMetrics().height() + 2) : QSize();
-  for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(hint);
+  if (auto* list = impl_->As<ListBox>(id)) list->SetHorizontalExtent(pixels);
 }
 
 int Dialog::ListHorizontalExtent(int id) const {
-  const auto it = impl_->extents.find(id);
-  return it == impl_->extents.end() ? 0 : it->second;
+  auto* list = impl_->As<ListBox>(id);
+  return list ? list->HorizontalExtent() : 0;
 }
 
 int Dialog::ListVisibleRows(int id) const {
-  auto* list = impl_->As<QListWidget>(id);
-  if (!list || list->count() == 0) return 0;
-  // Laid out now, with its scroll bars, rather than at the next turn of the event loop.
-  static_cast<QAbstractItemView*>(list)->doItemsLayout();
-  const int row = list->sizeHintForRow(0);
-  return row > 0 ? list->viewport()->height() / row : 0;
+  auto* list = impl_->As<ListBox>(id);
+  return list ? list->VisibleRows() : 0;
 }
 
 void Dialog::ScrollBy(int id, ScrollKind kind, int position) {

@@ -3,6 +3,7 @@
 // buttons that follow the owner window's enablers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,26 @@ TEST_F(DialogNotifications, ListsScrollAcrossTheirExtent) {
   dialog.ListAdd(301, "short");
   EXPECT_EQ(dialog.ListHorizontalExtent(301), 600);
   EXPECT_EQ(dialog.ListCount(301), 2);
+}
+
+TEST_F(DialogNotifications, RowsOfAListThatScrollsAcrossAreAsHighAsItsFont) {
+  WatchingDialog dialog(nullptr, "NOTIFYTEST");
+  dialog.Create();
+  dialog.ListSetHorizontalExtent(301, 600);
+  std::vector<std::string> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back("row " + std::to_string(i));
+  dialog.ListSetRows(301, rows);
+  FontSpec font;
+  font.height = -10;
+  dialog.SetItemFont(301, font);
+  const int small = dialog.ListVisibleRows(301);
+  // A larger font given to the list once it holds its rows, as a window's label font changes
+  // while the list stays the same.
+  font.height = -30;
+  dialog.SetItemFont(301, font);
+  const int large = dialog.ListVisibleRows(301);
+  EXPECT_GT(large, 0);
+  EXPECT_LE(large * 2, small);
 }
 
 TEST_F(DialogNotifications, CommandButtonsFollowTheOwnersEnablersWhenTheFigureChanges) {
