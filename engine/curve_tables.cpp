@@ -40,6 +40,23 @@ bool AppendToCurve(std::vector<kernel::SegmentRecord>& curves, int last, int p, 
   return true;
 }
 
+// Where a point at p goes in the n points a plane line lists: before the first of them that lies
+// further along the line than p, seen from its first listed point towards its last; n when none
+// does. A whole replay lists every point placed on a segment again, so this runs for each of them
+// at every replay: the extended products are written out here, not called for.
+int PlaceAlongPlaneLine(const std::vector<Point2>& xy, const kernel::IndexList& list, int n, const Point2& p) {
+  const Point2& first = xy[list.entries[0]];
+  const Point2& last = xy[list.entries[n - 1]];
+  const Real dx = last.x - first.x;
+  const Real dy = last.y - first.y;
+  const Real key = dx * p.x + dy * p.y;
+  for (int k = 0; k < n; ++k) {
+    const Point2& q = xy[list.entries[k]];
+    if (dx * q.x + dy * q.y > key) return k;
+  }
+  return n;
+}
+
 }  // namespace
 
 int FindLineThrough(const FigureTables& t, int p, int q) {
@@ -121,14 +138,7 @@ bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, 
       }
     }
   } else {
-    const Point2 d = t.xy[list.entries[n - 1]] - t.xy[list.entries[0]];
-    const Real key = kernel::Dot2(d, t.xy[p]);
-    for (int k = 0; k < n; ++k) {
-      if (kernel::Dot2(d, t.xy[list.entries[k]]) > key) {
-        position = k;
-        break;
-      }
-    }
+    position = PlaceAlongPlaneLine(t.xy, list, n, t.xy[p]);
   }
   return kernel::IndexListInsert(list, static_cast<std::uint16_t>(p), position) >= 0;
 }

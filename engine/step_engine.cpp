@@ -70,6 +70,18 @@ constexpr int kImpossibleStepWord = 235;
 // The arc through two points at right angles to a circle, made in the plane of the drawing.
 constexpr int kOrthogonalArcKind = 118;
 
+// Only the arc at right angles to a circle is made in the plane of the drawing; every other
+// circle of a hyperbolic window is drawn about its hyperbolic centre. Run for the circles a step
+// made, after those it found.
+void NoteCirclesInDrawingPlane(FigureTables& tables, const kernel::ConstructionRecord& step, int circles_before) {
+  const std::uint8_t in_drawing_plane = static_cast<int>(step.kind) == kOrthogonalArcKind ? 1 : 0;
+  for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
+    if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
+      tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] = in_drawing_plane;
+    }
+  }
+}
+
 }  // namespace
 
 std::string StringTableWord(int id) {
@@ -115,14 +127,7 @@ void StepEngine::RestoreEnds(const StepEnds& at) {
 int StepEngine::RunOperation(const kernel::ConstructionRecord& step, std::string* out) {
   const int circles_before = tables.last_circle;
   const int result = Dispatch(step, out);
-  // Only the arc at right angles to a circle is made in the plane of the drawing; every other
-  // circle of a hyperbolic window is drawn about its hyperbolic centre.
-  const std::uint8_t in_drawing_plane = static_cast<int>(step.kind) == kOrthogonalArcKind ? 1 : 0;
-  for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
-    if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
-      tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] = in_drawing_plane;
-    }
-  }
+  if (tables.last_circle > circles_before) NoteCirclesInDrawingPlane(tables, step, circles_before);
   return result;
 }
 
