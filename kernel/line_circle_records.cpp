@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace kernel {
 
@@ -57,10 +56,8 @@ std::uint16_t IndexListLast(const IndexList& list) {
 int IndexListInsert(IndexList& list, std::uint16_t value, int position) {
   const int n = Listed(list.count, kLinePointCapacity);
   if (n >= kLinePointCapacity || position < 0 || position > n) return -1;
-  // Each entry from position on trades places with the one carried up: lists are short and a new
-  // point lands near their end, where a call to move memory would cost more than the few moves.
-  std::uint16_t carried = value;
-  for (int i = position; i <= n; ++i) std::swap(carried, list.entries[i]);
+  for (int i = n; i > position; --i) list.entries[i] = list.entries[i - 1];
+  list.entries[position] = value;
   list.count = static_cast<std::int16_t>(n + 1);
   return position;
 }
