@@ -41,6 +41,32 @@ bool AppendToCurve(std::vector<kernel::SegmentRecord>& curves, int last, int p, 
   return true;
 }
 
+// Lists p among the n points of a plane line: before the first of them that lies further along the
+// line than p, seen from its first listed point towards its last; after them all when none does.
+// A whole replay lists every point placed on a segment again, so this runs for each of them at
+// every replay, and the list is walked once from end to end with no branch on the comparisons, the
+// entries chosen by masks: where the first further point lies is as good as random, and a wrong
+// guess, found out only at the end of a chain of extended products, costs more than the whole
+// walk. From that point on, each entry moves up one place and the one carried takes its place.
+void ListAlongPlaneLine(const std::vector<Point2>& xy, kernel::IndexList& list, int n, int p) {
+  const Point2& first = xy[list.entries[0]];
+  const Point2& last = xy[list.entries[n - 1]];
+  const Real dx = last.x - first.x;
+  const Real dy = last.y - first.y;
+  const Real key = dx * xy[p].x + dy * xy[p].y;
+  unsigned carried = static_cast<std::uint16_t>(p);
+  unsigned further = 0;  // all bits set from the first point further along than p on
+  for (int k = 0; k < n; ++k) {
+    const unsigned entry = list.entries[k];
+    const Point2& q = xy[entry];
+    further |= 0u - static_cast<unsigned>(dx * q.x + dy * q.y > key);
+    list.entries[k] = static_cast<std::uint16_t>((carried & further) | (entry & ~further));
+    carried = (entry & further) | (carried & ~further);
+  }
+  list.entries[n] = static_cast<std::uint16_t>(carried);
+  list.count = static_cast<std::int16_t>(n + 1);
+}
+
 }  // namespace
 
 int FindLineThrough(const FigureTables& t, int p, int q) {
@@ -125,14 +151,8 @@ bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, 
       }
     }
   } else {
-    const Point2 d = t.xy[list.entries[n - 1]] - t.xy[list.entries[0]];
-    const Real key = kernel::Dot2(d, t.xy[p]);
-    for (int k = 0; k < n; ++k) {
-      if (kernel::Dot2(d, t.xy[list.entries[k]]) > key) {
-        position = k;
-        break;
-      }
-    }
+    ListAlongPlaneLine(t.xy, list, n, p);
+    return true;
   }
   return kernel::IndexListInsert(list, static_cast<std::uint16_t>(p), position) >= 0;
 }

@@ -116,11 +116,13 @@ int StepEngine::RunOperation(const kernel::ConstructionRecord& step, std::string
   const int result = Dispatch(step, out);
   // The circles the step made are the window's, but those its executor marked as circles of the
   // plane of the drawing.
-  const auto marks = std::span(circles_in_drawing_plane_).subspan(marks_before);
-  for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
-    if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
-      tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
-          std::find(marks.begin(), marks.end(), c) != marks.end() ? 1 : 0;
+  if (tables.last_circle > circles_before) {
+    const auto marks = std::span(circles_in_drawing_plane_).subspan(marks_before);
+    for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
+      if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
+        tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
+            std::find(marks.begin(), marks.end(), c) != marks.end() ? 1 : 0;
+      }
     }
   }
   circles_in_drawing_plane_.resize(marks_before);
