@@ -98,8 +98,6 @@ bool FigureTables::InDrawingPlane(int circle) const {
          circle_in_drawing_plane[static_cast<std::size_t>(circle)] != 0;
 }
 
-bool FigureTables::PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }
-
 bool FigureTables::AnyLineLeft() const {
   const auto end = lines.begin() + (last_line + 1);
   return std::any_of(lines.begin(), end, [](const kernel::SegmentRecord& line) { return line.exists != 0; });

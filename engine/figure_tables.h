@@ -162,7 +162,7 @@ class FigureTables {
   void ResetForReplay();
 
   // --- points and labels ------------------------------------------------------------------
-  bool PointExists(int i) const;
+  bool PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }
   // Whether a line is left that has not been deleted.
   bool AnyLineLeft() const;
   // Whether a circle is left that has not been deleted.

@@ -41,10 +41,6 @@ void DilateCentred(Point2& p, Real k) {
 
 }  // namespace
 
-Real Distance(const GeometryModel& model, const Point2& P, const Point2& Q) {
-  return model.Hyperbolic ? HyperbolicDistance(model, P, Q) : kernel::Dist2(P, Q);
-}
-
 Real HyperbolicDistance(const GeometryModel& model, const Point2& P, const Point2& Q) {
   const Real n = ComplexModulus(P - Q);
   const Point2 w = model.HalfPlane ? P - ComplexConj(Q) : kComplexOne - ComplexTimes(ComplexConj(P), Q);

@@ -13,19 +13,22 @@
 
 #include "engine/geometry_model.h"
 #include "kernel/real.h"
+#include "kernel/vector2.h"
 
 namespace engine {
 
 // Disk radius of a point at hyperbolic distance 0.577 from the centre, used for second points of rays.
 inline constexpr kernel::Real kRayPointRadius = static_cast<kernel::Real>(0.577);
 
-// The measuring distance of the window: hyperbolic when the model is hyperbolic, else Euclidean.
-kernel::Real Distance(const GeometryModel& model, const kernel::Point2& P, const kernel::Point2& Q);
-
 // Hyperbolic distance in the window's model. A vanishing denominator (a point beyond the boundary
 // paired with its mirror image) gives the far value HugeReal; points at the boundary are pulled in
 // to a ratio of 1 - 1e-13, so the result is always finite.
 kernel::Real HyperbolicDistance(const GeometryModel& model, const kernel::Point2& P, const kernel::Point2& Q);
+
+// The measuring distance of the window: hyperbolic when the model is hyperbolic, else Euclidean.
+inline kernel::Real Distance(const GeometryModel& model, const kernel::Point2& P, const kernel::Point2& Q) {
+  return model.Hyperbolic ? HyperbolicDistance(model, P, Q) : kernel::Dist2(P, Q);
+}
 
 // The Cayley maps, in place: the disk centre goes to i and i back to the centre. A vanishing
 // denominator is replaced (the point without an image goes to the origin); no failure is reported.

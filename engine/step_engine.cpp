@@ -110,57 +110,66 @@ void StepEngine::RestoreEnds(const StepEnds& at) {
   solid.object_counter = at.objects;
 }
 
-int StepEngine::RunOperation(const kernel::ConstructionRecord& step, std::string* out) {
+int StepEngine::RunOperation(const kernel::ConstructionRecord& step, const StepKindInfo& info,
+                             std::string* out) {
   const int circles_before = tables.last_circle;
   const std::size_t marks_before = circles_in_drawing_plane_.size();
-  const int result = Dispatch(step, out);
+  int result = 0;
+  switch (info.dispatch) {
+    case StepDispatch::kNone:
+      break;
+    case StepDispatch::kWindow:
+      result = (executors_->*kWindowOperations[info.operation])(out);
+      break;
+    case StepDispatch::kOwn:
+      result = (this->*kOwnOperations[info.operation])(out);
+      break;
+    case StepDispatch::kLibrary:
+      result = executors_->DoLibraryPolyhedron(
+          LibrarySolidCode(static_cast<std::int16_t>(step.kind), step.flag), out);
+      break;
+  }
   // The circles the step made are the window's, but those its executor marked as circles of the
   // plane of the drawing.
-  if (tables.last_circle > circles_before) {
-    const auto marks = std::span(circles_in_drawing_plane_).subspan(marks_before);
-    for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
-      if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
-        tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
-            std::find(marks.begin(), marks.end(), c) != marks.end() ? 1 : 0;
-      }
+  if (circles_in_drawing_plane_.size() != marks_before) {
+    NoteMarkedCircles(circles_before, marks_before);
+  } else if (tables.last_circle > circles_before) {
+    std::vector<std::uint8_t>& in_plane = tables.circle_in_drawing_plane;
+    const int last = std::min<int>(tables.last_circle, static_cast<int>(in_plane.size()) - 1);
+    for (int c = std::max(circles_before + 1, 0); c <= last; ++c) in_plane[static_cast<std::size_t>(c)] = 0;
+  }
+  return result;
+}
+
+void StepEngine::NoteMarkedCircles(int circles_before, std::size_t marks_before) {
+  const auto marks = std::span(circles_in_drawing_plane_).subspan(marks_before);
+  for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
+    if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
+      tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
+          std::find(marks.begin(), marks.end(), c) != marks.end() ? 1 : 0;
     }
   }
   circles_in_drawing_plane_.resize(marks_before);
-  return result;
 }
 
 void StepEngine::MarkCircleInDrawingPlane(int c) {
   circles_in_drawing_plane_.push_back(c);
 }
 
-int StepEngine::Dispatch(const kernel::ConstructionRecord& step, std::string* out) {
-  const int kind = static_cast<std::int16_t>(step.kind);
-  const StepKindInfo& info = StepKindEntry(kind);
-  switch (info.dispatch) {
-    case StepDispatch::kNone:
-      return 0;
-    case StepDispatch::kWindow:
-      return (executors_->*kWindowOperations[info.operation])(out);
-    case StepDispatch::kOwn:
-      return (this->*kOwnOperations[info.operation])(out);
-    case StepDispatch::kLibrary:
-      return executors_->DoLibraryPolyhedron(LibrarySolidCode(kind, step.flag), out);
-  }
-  return 0;
-}
-
 int StepEngine::RedoStep(std::string* out) {
   if (history.current == nullptr) return 0;
   const kernel::ConstructionRecord& step = *history.current;
-  if (building != 0) return RunOperation(step, out);
+  const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind));
+  if (building != 0) return RunOperation(step, info, out);
   const int surfaces = solid.last_surface;
-  const int result = RunAgain(step, out);
+  const int result = info.Has(kRebuildsAboutItsPoints) ? RunKeepingOwnPlaces(step, info, out)
+                                                       : RunOperation(step, info, out);
   CountSerialsMade(surfaces);
   return result;
 }
 
-int StepEngine::RunAgain(const kernel::ConstructionRecord& step, std::string* out) {
-  if (!StepKindEntry(static_cast<std::int16_t>(step.kind)).Has(kRebuildsAboutItsPoints)) return RunOperation(step, out);
+int StepEngine::RunKeepingOwnPlaces(const kernel::ConstructionRecord& step, const StepKindInfo& info,
+                                    std::string* out) {
   // A step that rebuilds its shape about its own points as they stand (a unit keeps its first
   // vertex and the direction to its second) would move them by their last bits at each replay;
   // where the shape lands where the points stood, to rounding, they stay as they were, and what
@@ -169,7 +178,7 @@ int StepEngine::RunAgain(const kernel::ConstructionRecord& step, std::string* ou
   const StepEnds before = CurrentEnds();
   const int first = tables.last_point + 1;
   const int room = std::min(kKeptPlacePoints, kPointCapacity - first);
-  const auto run = [&] { return RunOperation(step, out); };
+  const auto run = [&] { return RunOperation(step, info, out); };
   const auto kept = [&] { DeriveFromKeptPoints(before); };
   return dimension > 2 ? RunKeepingPlaces(tables.xyz, first, room, tables.last_point, run, kept)
                        : RunKeepingPlaces(tables.xy, first, room, tables.last_point, run, kept);

@@ -27,6 +27,7 @@
 namespace engine {
 
 class ExpressionCompiler;
+struct StepKindInfo;
 
 // A template item list: codes and their arguments, ended by the first item of 0 or less in code
 // position (stored templates end with 0xFFFF).
@@ -218,10 +219,14 @@ class StepEngine {
   // Takes the next point entry with its label (the one asked for, or the next free) and marks it
   // as existing, coordinates left to the caller; the label, or -1 when there is no room.
   int ClaimNewPoint(std::uint16_t tag, std::int16_t label);
-  int RunOperation(const kernel::ConstructionRecord& step, std::string* out);
-  int Dispatch(const kernel::ConstructionRecord& step, std::string* out);
-  // Runs the current step again as RedoStep does, from the tables as they stand.
-  int RunAgain(const kernel::ConstructionRecord& step, std::string* out);
+  // Runs the step's operation, `info` its kind's entry.
+  int RunOperation(const kernel::ConstructionRecord& step, const StepKindInfo& info, std::string* out);
+  // After a step that marked circles as ones of the plane of the drawing: the circles it made,
+  // marked or not, noted as such; the marks of the step are dropped.
+  void NoteMarkedCircles(int circles_before, std::size_t marks_before);
+  // Runs again a step that rebuilds its shape about its own points, from the tables as they
+  // stand; the points it made that land within rounding of where they stood stay there.
+  int RunKeepingOwnPlaces(const kernel::ConstructionRecord& step, const StepKindInfo& info, std::string* out);
   // After a step rebuilt about its own points was put back onto them: what the step derived from
   // the points it made (the frames of its lines, circles and curved elements) derived again from
   // where they stand, as when the step was made.

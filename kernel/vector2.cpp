@@ -49,12 +49,6 @@ Real Dot2(const Point2& a, const Point2& b) { return a.x * b.x + a.y * b.y; }
 
 Real Cross2(const Point2& a, const Point2& b) { return a.x * b.y - a.y * b.x; }
 
-Real Dist2(const Point2& p, const Point2& q) {
-  const Real dx = q.x - p.x;
-  const Real dy = q.y - p.y;
-  return LengthOfSquared(dx * dx + dy * dy);
-}
-
 Point2 Midpoint2(const Point2& p, const Point2& q) {
   const Real half = static_cast<Real>(0.5);
   return {(p.x + q.x) * half, (p.y + q.y) * half};

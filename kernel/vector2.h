@@ -2,6 +2,7 @@
 // Plane vectors in 80-bit reals: the small operations every plane construction is built from.
 // The tolerances here decide, for the whole program, when a length or a denominator is zero.
 
+#include <cmath>
 #include <span>
 
 #include "kernel/real.h"
@@ -34,7 +35,12 @@ Real Dot2(const Point2& a, const Point2& b);
 // a.x b.y - a.y b.x: positive when b lies counter-clockwise of a.
 Real Cross2(const Point2& a, const Point2& b);
 // Euclidean distance; exactly 0 when the squared distance is below SquaredLengthFloor.
-Real Dist2(const Point2& p, const Point2& q);
+inline Real Dist2(const Point2& p, const Point2& q) {
+  const Real dx = q.x - p.x;
+  const Real dy = q.y - p.y;
+  const Real squared = dx * dx + dy * dy;
+  return squared >= SquaredLengthFloor ? std::sqrt(squared) : 0;
+}
 Point2 Midpoint2(const Point2& p, const Point2& q);
 // |dx| + |dy|: the cheap closeness measure for picking and comparing points.
 Real TaxiDist2(const Point2& p, const Point2& q);
