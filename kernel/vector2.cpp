@@ -6,8 +6,6 @@ namespace kernel {
 
 namespace {
 
-Real LengthOfSquared(Real squared) { return squared >= SquaredLengthFloor ? std::sqrt(squared) : 0; }
-
 // The program's rounding of a real to an integer: saturates at +-2147483647 and rounds an exact
 // half towards zero. A NaN gives 0.
 int RoundToInt(Real x) {

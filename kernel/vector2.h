@@ -34,12 +34,13 @@ void Rotate2(Point2& v, Real angle);
 Real Dot2(const Point2& a, const Point2& b);
 // a.x b.y - a.y b.x: positive when b lies counter-clockwise of a.
 Real Cross2(const Point2& a, const Point2& b);
+// The length of a vector of this squared length; exactly 0 below SquaredLengthFloor.
+inline Real LengthOfSquared(Real squared) { return squared >= SquaredLengthFloor ? std::sqrt(squared) : 0; }
 // Euclidean distance; exactly 0 when the squared distance is below SquaredLengthFloor.
 inline Real Dist2(const Point2& p, const Point2& q) {
   const Real dx = q.x - p.x;
   const Real dy = q.y - p.y;
-  const Real squared = dx * dx + dy * dy;
-  return squared >= SquaredLengthFloor ? std::sqrt(squared) : 0;
+  return LengthOfSquared(dx * dx + dy * dy);
 }
 Point2 Midpoint2(const Point2& p, const Point2& q);
 // |dx| + |dy|: the cheap closeness measure for picking and comparing points.

@@ -78,6 +78,18 @@ Point2 TowardAt(const engine::GeometryModel& model, const Point2& c, const Point
   return d > 0 ? c + (r / d) * (toward - c) : c;
 }
 
+// Circle c of a step as a circle of the window's geometry: its radius, and for a circle of the
+// drawing its centre as that geometry has it (any other circle keeps the centre the step names).
+// 0 or a message number.
+int TakeStepCircle(const engine::StepEngine& e, int c, Point2& centre, Real& radius) {
+  const engine::FigureTables& t = e.tables;
+  if (!CircleExists(t, c)) return engine::kMsgCouldNotFind;
+  Point2 at;
+  if (!engine::CircleOfWindow(t, e.model, c, at, radius)) return engine::kMsgCouldNotFind;
+  if (t.InDrawingPlane(c)) centre = at;
+  return 0;
+}
+
 // The three circles of the step: 0 or a message number.
 int GatherCircles(const engine::StepEngine& e, const kernel::ConstructionRecord& step, TouchingCircles& out) {
   const engine::FigureTables& t = e.tables;
@@ -90,12 +102,9 @@ int GatherCircles(const engine::StepEngine& e, const kernel::ConstructionRecord&
     for (int i = 0; i < 3; ++i) out.radii[i] = engine::Distance(e.model, out.centres[i], incircle[1 + i]);
   } else {
     for (int i = 0; i < 3; ++i) {
-      const int c = Operand(step, kFirstCircle + i);
-      if (!CircleExists(t, c)) return engine::kMsgCouldNotFind;
-      // A circle of the drawing counts about its centre in the window's geometry.
-      Point2 centre;
-      if (!engine::CircleOfWindow(t, e.model, c, centre, out.radii[i])) return engine::kMsgCouldNotFind;
-      if (t.InDrawingPlane(c)) out.centres[i] = centre;
+      if (const int code = TakeStepCircle(e, Operand(step, kFirstCircle + i), out.centres[i], out.radii[i])) {
+        return code;
+      }
     }
     out.touches = {TowardAt(e.model, out.centres[0], out.centres[1], out.radii[0]),
                    TowardAt(e.model, out.centres[0], out.centres[2], out.radii[0]),
@@ -143,12 +152,9 @@ int GatherCirclesAndLine(const engine::StepEngine& e, const kernel::Construction
     if (step.flag == 0) {
       out.radii[i] = engine::Distance(e.model, out.centres[i], feet[i]);
     } else {
-      const int c = Operand(step, kFirstCircle + i);
-      if (!CircleExists(t, c)) return engine::kMsgCouldNotFind;
-      // A circle of the drawing counts about its centre in the window's geometry.
-      Point2 centre;
-      if (!engine::CircleOfWindow(t, e.model, c, centre, out.radii[i])) return engine::kMsgCouldNotFind;
-      if (t.InDrawingPlane(c)) out.centres[i] = centre;
+      if (const int code = TakeStepCircle(e, Operand(step, kFirstCircle + i), out.centres[i], out.radii[i])) {
+        return code;
+      }
     }
   }
   out.centres[2] = feet[0];
