@@ -113,7 +113,8 @@ const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRe
     const int image = images.image_of[source.points[static_cast<std::size_t>(k)]];
     if (image >= 0 && std::find(found.begin(), found.end(), image) == found.end()) found.push_back(image);
   }
-  if (!found.empty() || source.count < 1) return found;
+  // A step of this build copies a circle through the images of its chosen listed points only.
+  if (!found.empty() || source.count < 1 || images.by_chosen_points) return found;
   const auto& centre = g.At(source.centre);
   const auto& start = g.At(source.points[0]);
   const Real reach = g.Reach(centre, start);
@@ -183,6 +184,24 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
       }
       if (first >= 0) {
         imageSweep = sweepFrom(endImage, middleImage, startImage);
+      } else if (images.by_chosen_points) {
+        // Neither end was chosen: the image is the part of the arc from the first chosen point
+        // along it on, with no image of a point nobody chose.
+        const Real way = sweep < 0 ? -1 : 1;
+        Real along = kFullTurn;
+        for (int k = 1; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
+          const int p = source.points[static_cast<std::size_t>(k)];
+          if (images.image_of[p] < 0) continue;
+          Real a = way * g.TurnBetween(from, start, g.At(p));
+          if (a < 0) a += kFullTurn;
+          if (a < along) {
+            along = a;
+            first = images.image_of[p];
+          }
+        }
+        if (first < 0) return -1;
+        const Real rest = std::fabs(sweep) - along;
+        imageSweep = sweepFrom(g.At(first), map(g.Turned(from, start, way * (along + rest / 2))), endImage);
       } else {
         first = g.NewPoint(e, startImage);
         if (first < 0) return -1;

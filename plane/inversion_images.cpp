@@ -1,8 +1,10 @@
 // The lines and circles that an inversion makes of the figure's lines and circles.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/drawn_circles.h"
@@ -92,6 +94,34 @@ void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, in
   }
 }
 
+// The points of a segment or ray through O that does not list O, on each side of O in the line's
+// order (those before O first), keeping those with images; both empty when O is not on it.
+void SidesOfCentre(const engine::FigureTables& t, const kernel::SegmentRecord& line, int o,
+                   const TransformImages& images, std::array<std::vector<int>, 2>& sides) {
+  const int count = std::clamp<int>(line.points.count, 0, kernel::kLinePointCapacity);
+  if (count < 2) return;
+  const Point2& po = t.xy[o];
+  const Point2& first = t.xy[line.points.entries[0]];
+  const Point2 along = t.xy[line.points.entries[count - 1]] - first;
+  const Real length = kernel::Dot2(along, along);
+  if (length == 0) return;
+  // O off the line, or outside the segment or ray.
+  const Real at = kernel::Dot2(po - first, along) / length;
+  if (std::fabs(kernel::Cross2(along, po - first)) > kThroughCentreTolerance * std::max<Real>(1, length) ||
+      (line.extends_second == 0 && at <= 0) || (line.extends_first == 0 && at >= 1)) {
+    return;
+  }
+  std::vector<std::pair<Real, int>> placed;
+  for (int k = 0; k < count; ++k) {
+    const int p = line.points.entries[k];
+    if (images.image_of[p] >= 0) placed.push_back({kernel::Dot2(t.xy[p] - first, along) / length - at, p});
+  }
+  std::sort(placed.begin(), placed.end());
+  for (const auto& [where, p] : placed) {
+    if (where != 0) sides[where < 0 ? 0 : 1].push_back(p);
+  }
+}
+
 }  // namespace
 
 void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastLineBefore,
@@ -107,13 +137,19 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
     const kernel::SegmentRecord source = t.lines[l];
     const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
     const int at = kernel::IndexListFind(source.points, static_cast<std::uint16_t>(o));
+    std::array<std::vector<int>, 2> sides;
     if (at >= 0) {
+      for (int k = 0; k < count; ++k) {
+        const int p = source.points.entries[k];
+        if (k != at && images.image_of[p] >= 0) sides[k < at ? 0 : 1].push_back(p);
+      }
+    } else if (images.by_chosen_points && !(source.extends_first != 0 && source.extends_second != 0)) {
+      SidesOfCentre(t, source, o, images, sides);
+    }
+    if (at >= 0 || !sides[0].empty() || !sides[1].empty()) {
       // Each side of O is its own ray; inversion keeps the ray and reverses the order on it.
       for (const bool beforeO : {true, false}) {
-        std::vector<int> sources;
-        for (int k = beforeO ? 0 : at + 1; k < (beforeO ? at : count); ++k) {
-          if (images.image_of[source.points.entries[k]] >= 0) sources.push_back(source.points.entries[k]);
-        }
+        const std::vector<int>& sources = sides[beforeO ? 0 : 1];
         if (sources.empty()) continue;
         std::vector<int> listed;
         for (auto it = sources.rbegin(); it != sources.rend(); ++it) listed.push_back(images.image_of[*it]);
@@ -279,7 +315,9 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1) continue;
-    if (source.centre != o && !t.selected[source.centre]) continue;
+    // A step of this build copies the circles about chosen points only, never the circle about O
+    // (its own circle among them); an earlier one also those about O.
+    if (!t.selected[source.centre] && (images.by_chosen_points || source.centre != o)) continue;
     if (!HasImageOnCircle(e, images, c)) continue;
     // The circle as the model's coordinates hold it.
     Point2 cc;

@@ -9,6 +9,7 @@
 
 #include "engine/selected_point_maps.h"
 #include "plane/geom_c_win.h"
+#include "plane/step_map.h"
 #include "plane/transform_images.h"
 
 namespace plane {
@@ -45,6 +46,7 @@ void TGeomCWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
     KeepImagePen(step, transform.attributeCopy != 0,
                  {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style});
   }
+  if (MarksImageRule(step.kind)) MarkImageRule(step);
 }
 
 void TGeomCWin::RotateDilatePoint(int centre, kernel::Real factor, kernel::Real angle) {

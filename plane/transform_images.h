@@ -61,6 +61,9 @@ struct TransformImages {
   engine::PointEntries slots_before;
   // The same for the slots its image lines and circles take past its ends.
   CurveSlots curve_slots_before;
+  // The rule of a step made by this build (see step_map.h): a circle's image goes through the
+  // images of its chosen listed points only; never an image of a point nobody chose.
+  bool by_chosen_points = false;
 };
 
 // The selected existing points, by index.
@@ -75,10 +78,13 @@ int CirclesAboutSelected(const engine::FigureTables& t, int also = -1, bool only
 // the window's geometry (in a hyperbolic window, circles about their hyperbolic centres), and the
 // circles of the plane of the drawing (about their Euclidean centres). A motion of a hyperbolic
 // window keeps the first, a similarity of the model's coordinates the second; in the plane window
-// every circle is of both kinds.
+// every circle is of both kinds. Each map says which it keeps (see step_map.h); there is no
+// default.
 struct KeptCentres {
-  bool ofWindowCircles = true;
-  bool ofDrawnCircles = true;
+  constexpr KeptCentres(bool windowCircles, bool drawnCircles)
+      : ofWindowCircles(windowCircles), ofDrawnCircles(drawnCircles) {}
+  bool ofWindowCircles;
+  bool ofDrawnCircles;
 };
 
 // How many points the image circles of the circles about selected points may add besides the

@@ -24,6 +24,7 @@
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/moving_objects.h"
+#include "plane/step_map.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -64,36 +65,32 @@ std::string Head(engine::StepEngine& e, const TransformImages& images, std::int1
 // the message of a full point table.
 // The circles are found from the images of their points under map, about the images of the
 // centres it keeps.
-int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag,
-               const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen, TransformImages& images) {
+int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
+               const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
-  images.extra_points = ImageCirclePoints(e, kept);
+  images.extra_points = ImageCirclePoints(e, map.kept);
+  images.by_chosen_points = map.byChosenPoints;
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   AddImageLines(e, images, lines, pen);
-  AddImageCircles(e, images, circles, map, kept, pen);
+  AddImageCircles(e, images, circles, map.at, map.kept, pen);
   RecordStepCounts(e, &images);
   return 0;
 }
 
+// The map of the current step: where the movers it applied send any position.
+StepMap StepMapOf(TGeomCWin& w) {
+  engine::StepEngine& e = w.stepEngine;
+  return MapOfStep(*e.current(), e.model, [&w](const Point2& p) { return w.StepImage(p); });
+}
+
 // The same for the selected points moved in the backup table, merging as operand 39 of the step
 // asks.
-int MakeImages(TGeomC2Win& w, const PlaneMap& map, KeptCentres kept, TransformImages& images) {
+int MakeImages(TGeomC2Win& w, TransformImages& images) {
   engine::StepEngine& e = w.stepEngine;
-  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, map, kept, w.ImagePen(), images);
-}
-
-// A motion of the window's geometry keeps the centres of its circles; in a hyperbolic window it
-// moves the Euclidean centres of the circles of the drawing.
-KeptCentres KeptByMotion(const engine::GeometryModel& model) {
-  return {true, !model.Hyperbolic};
-}
-
-// Where the movers the step applied send any position.
-PlaneMap StepMapOf(const TGeomCWin& w) {
-  return [&w](const Point2& p) { return w.StepImage(p); };
+  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, StepMapOf(w), w.ImagePen(), images);
 }
 
 // The direct similarity of the plane that carries p0 to q0 and p1 to q1 (a translation when p0 and
@@ -143,7 +140,7 @@ int TGeomC2Win::DoTranslate(std::string* out) {
     if (!vectorMode) v = e.tables.xy[b] - e.tables.xy[a];
     TranslateSelected(k * v, e.tables.last_point);
   }
-  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordTranslate, previous, kNamesShown, step.text[1]);
@@ -170,7 +167,7 @@ int TGeomC2Win::DoTransform146(std::string* out) {
   }
   SelectTransformed(step.text[2], previous);
   RotateDilatePoint(centre, factor, degrees * kRadiansPerDegree);
-  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, kNamesShown, step.text[2]) + "; " +
@@ -187,7 +184,7 @@ int TGeomC2Win::DoTransform147(std::string* out) {
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return FailTransform(e, engine::kMsgCouldNotFind);
   SelectTransformed(step.text[1], previous);
   ReflectInModelLine(a, b);
-  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
@@ -216,7 +213,7 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
     TranslateSelected(k * d, e.tables.last_point);
     ReflectPoint(a, b);
   }
-  if (const int code = MakeImages(*this, StepMapOf(*this), KeptByMotion(e.model), transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordGlideReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
@@ -252,7 +249,7 @@ int TGeomC2Win::DoKind155(std::string* out) {
   MoveSelected([pc, ratio = kernel::Dist2(pc, pd) / ab, turn = kernel::SignedAngle2(pb + shift, pc, pd)](
                    engine::PointRange r) { engine::RotateDilateSelected(engine::kEuclideanPlane, pc, ratio, turn, r); },
                e.tables.last_point);
-  if (const int code = MakeImages(*this, StepMapOf(*this), {!e.model.Hyperbolic, true}, transformImages);
+  if (const int code = MakeImages(*this, transformImages);
       code != 0)
     return code;
   if (out == nullptr) return 0;
@@ -298,10 +295,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
     const int i = sources[std::min(k, sources.size() - 1)];
     return std::pair{e.tables.xy[i], moved[i]};
   };
-  const PlaneMap map = sources.empty() ? PlaneMap([](const Point2& z) { return z; })
-                                       : SimilarityThrough(placeOf(0).first, placeOf(0).second, placeOf(1).first,
-                                                           placeOf(1).second);
-  if (const int code = MakeImages(e, moved, false, e.figure_counter, map, {}, ImagePen(), transformImages);
+  StepMap map = MapOfStep(step, e.model,
+                          sources.empty() ? PlaneMap([](const Point2& z) { return z; })
+                                          : SimilarityThrough(placeOf(0).first, placeOf(0).second, placeOf(1).first,
+                                                              placeOf(1).second));
+  // A magnified copy keeps the centres of every circle, as its steps were saved.
+  map.kept = {true, true};
+  if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages);
       code != 0) {
     return code;
   }
@@ -362,8 +362,10 @@ int TGeomC2Win::DoInvert(std::string* out) {
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   const kernel::LinePen* pen = ImagePen();
-  InvertLines(e, o, power, images, lines, StepMapOf(*this), pen);
-  InvertCircles(e, o, images, circles, StepMapOf(*this), pen);
+  const StepMap map = StepMapOf(*this);
+  images.by_chosen_points = map.byChosenPoints;
+  InvertLines(e, o, power, images, lines, map.at, pen);
+  InvertCircles(e, o, images, circles, map.at, pen);
   RecordStepCounts(e, &images);
   if (out != nullptr) {
     *out = ImageNames(e.tables, images, kNamesShown) + " = " + e.words(kWordInvert) + " " + step.text[2] + " " +

@@ -12,6 +12,7 @@
 
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
@@ -156,13 +157,21 @@ class Figure {
       case Source::kArcOverHalfATurn: arc(c0, c0 + r0, 250, true, true); break;
       case Source::kArcEndMovedStartNot: arc(c0, c0 + r0, -100, false, true); break;
       case Source::kCircleFirstPointNotMoved: {
-        // The circumcircle lists its first vertex; the centre and the second vertex are moved.
+        // The circumcircle lists its first vertex; the centre and a point placed on it are moved.
         const int centre = Point(c0);
         const int p = Point(c0 + r0);
         const int q = w_.FreePoint(Turned(m_, At(centre), At(p), 120).x, Turned(m_, At(centre), At(p), 120).y);
         const int r = w_.FreePoint(Turned(m_, At(centre), At(p), 230).x, Turned(m_, At(centre), At(p), 230).y);
         EXPECT_EQ(w_.Step(131, {p, q, r, -1, 0, 0, 0}), 0);
-        selected = {w_.tables().last_point, q};
+        const int circumcentre = w_.tables().last_point;
+        kernel::ConstructionRecord& place = w_.history().BeginStep(202);
+        place.operands[0] = static_cast<std::uint16_t>(circumcentre);
+        place.operands[1] = static_cast<std::uint16_t>(p);
+        place.operands[2] = static_cast<std::uint16_t>(w_.tables().last_circle);
+        w_.tables().attrs[w_.tables().last_point + 1].value = static_cast<Real>(0.4);
+        engine::CarryParameter(place, static_cast<Real>(0.4));
+        EXPECT_EQ(w_.RunNewStep(), 0);
+        selected = {circumcentre, w_.tables().last_point};
         for (const Real d : {60.0L, 300.0L}) Sample(b.on, Turned(m_, At(centre), At(p), d));
         break;
       }

@@ -1,0 +1,51 @@
+#pragma once
+// The map of a plane transformation step, declared once by its kind and built from the step's own
+// record: where it sends a position of the window, which centres of circles it carries onto
+// centres, and the rule by which the step copies circles.
+
+#include "engine/geometry_model.h"
+#include "kernel/construction_record.h"
+#include "plane/transform_images.h"
+
+namespace plane {
+
+// What the map of a step kind is.
+enum class MapKind {
+  // A motion of the window's geometry (translation, rotation with dilation, reflection, glide
+  // reflection): it carries the window's circles onto circles about the images of their centres.
+  kIsometryOfWindow,
+  // A similarity of the model's coordinates (an attached copy, a magnified copy): it carries the
+  // circles of the drawing onto circles about the images of their centres.
+  kSimilarityOfModel,
+  // An inversion in a circle: lines and circles become circles and lines; no centre is kept.
+  kInversion,
+};
+
+// The map of step kind `kind` (145 to 150, 155, 90).
+MapKind MapKindOf(int kind);
+
+// Which centres a map of that kind keeps in a window of the given model.
+KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model);
+
+// A step made by this build says so in operand kImageRuleOperand: it copies a circle only when its
+// centre and a point listed on it are chosen, through the images of its chosen listed points (no
+// image of a point nobody chose); an inversion leaves its own circle alone and turns a segment or
+// ray through its centre into the images of its parts on each side. A step without the mark (of an
+// earlier file) copies circles as it did when it was saved.
+inline constexpr std::size_t kImageRuleOperand = 35;
+inline constexpr std::uint16_t kImagesOfChosenPoints = 1;
+// Whether steps of the kind carry the mark.
+bool MarksImageRule(int kind);
+void MarkImageRule(kernel::ConstructionRecord& step);
+bool CopiesByChosenPoints(const kernel::ConstructionRecord& step);
+
+// The map of a step: its kind's declaration, where it sends positions, and its copying rule.
+struct StepMap {
+  MapKind kind;
+  PlaneMap at;
+  KeptCentres kept;
+  bool byChosenPoints;
+};
+StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at);
+
+}  // namespace plane

@@ -1,0 +1,182 @@
+#pragma once
+// The figures of the stored-transformation table: each built by the steps its commands make, and
+// a plain dump of every point, line and circle a figure holds, to compare a figure as one build
+// replays it with the same figure as another build did.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/hyperbolic_primitives.h"
+#include "kernel/line_circle_records.h"
+#include "plane_window.h"
+#include "support/hyperbolic_test_support.h"
+
+namespace stored_transforms {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+constexpr int kNone = 0xFFFF;
+
+struct Fixture {
+  const char* name;      // file name under tests/plane/data/previous/
+  int hyperbolic;        // 0 the plane, 1 a hyperbolic window
+  bool halfPlane;        // shown (and stored) in the upper half-plane
+  const char* figure;    // "A2" or "A3"
+  int transformation;    // 146 rotate, 147 mirror, 148 invert, 155 attach
+};
+
+inline const std::vector<Fixture>& Fixtures() {
+  static const std::vector<Fixture> kFixtures = {
+      {"plane-rotate-arc.kv2", 0, false, "A2", 146},
+      {"plane-mirror-arc.kv2", 0, false, "A2", 147},
+      {"plane-invert-arc.kv2", 0, false, "A2", 148},
+      {"disk-rotate-arc.kvh", 1, false, "A2", 146},
+      {"halfplane-rotate-arc.kvh", 1, true, "A2", 146},
+      {"halfplane-invert-arc.kvh", 1, true, "A2", 148},
+      {"plane-invert-arcs.kv2", 0, false, "A3", 148},
+      {"disk-attach-arc.kvh", 1, false, "A3", 155},
+      {"halfplane-attach-arc.kvh", 1, true, "A3", 155},
+  };
+  return kFixtures;
+}
+
+// A point given in the plane, or in the disk for a hyperbolic window (carried to the half-plane
+// when the window holds its points there).
+inline int PointAt(PlaneWindow& w, Point2 p) {
+  const Point2 q = w.stepEngine.model.Hyperbolic ? engine_test::InModel(w.stepEngine.model, p) : p;
+  return w.FreePoint(q.x, q.y);
+}
+
+// A point placed on circle c by a click at parameter u, as the click's step keeps it.
+inline int PlaceOnCircle(PlaneWindow& w, int c, Real u) {
+  engine::FigureTables& t = w.tables();
+  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+  kernel::ConstructionRecord& step = w.history().BeginStep(202);
+  step.operands[0] = circle.centre;
+  step.operands[1] = circle.points[0];
+  step.operands[2] = static_cast<std::uint16_t>(c);
+  t.attrs[t.last_point + 1].value = u;
+  step.parameters[0] = u;
+  step.flag = 1;
+  EXPECT_EQ(w.RunNewStep(), 0);
+  return t.last_point;
+}
+
+// The point of the figure a drag moves: A in both figures.
+constexpr int kDragged = 0;
+
+inline void Build(PlaneWindow& w, const Fixture& f) {
+  const Real s = f.hyperbolic ? static_cast<Real>(0.1) : 1;
+  const std::string figure = f.figure;
+  if (figure == "A2") {
+    const int a = PointAt(w, {2 * s, 0});
+    const int b = PointAt(w, {0, 2 * s});
+    const int c = PointAt(w, {-2 * s, 0});
+    ASSERT_EQ(w.Step(131, {a, b, c, -1, 0, 0, 0}), 0);
+    const int f0 = PointAt(w, {5 * s, -3 * s});
+    const int g = PointAt(w, {6 * s, -3 * s});
+    ASSERT_EQ(w.Step(94, {f0, g, kNone, 0, 0, 0}, {"120"}), 0);
+    const int h = w.tables().last_point;
+    const int e = PointAt(w, {3 * s, 3 * s});
+    // B, the circumcentre, the arc's centre, start and end.
+    std::string objects;
+    for (const int p : {b, h - 3, f0, g, h}) w.tables().AppendPointName(objects, p);
+    switch (f.transformation) {
+      case 146: ASSERT_EQ(w.Step(146, {e}, {"90", "1", objects}), 0); break;
+      case 147: ASSERT_EQ(w.Step(147, {e, a}, {"", objects}), 0); break;
+      default: ASSERT_EQ(w.Step(148, {e, a}, {"", objects}), 0); break;
+    }
+    const int last = w.tables().last_circle;
+    const int i = PlaceOnCircle(w, last, static_cast<Real>(0.5));
+    ASSERT_EQ(w.Step(111, {i, a, kNone, 0, 0, 0}), 0);
+    return;
+  }
+  if (!f.hyperbolic) {
+    const int a = PointAt(w, {0, 0});
+    const int b = PointAt(w, {0, 2});
+    const int c = PointAt(w, {3, 0});
+    const int d = PointAt(w, {4, 0});
+    ASSERT_EQ(w.Step(94, {c, d, kNone, 0, 0, 0}, {"-90"}), 0);
+    const int f0 = PointAt(w, {1, 0});
+    const int g = PointAt(w, {1, 1});
+    ASSERT_EQ(w.Step(94, {f0, g, kNone, 0, 0, 0}, {"180"}), 0);
+    ASSERT_EQ(w.Step(148, {a, b}, {"", "CDEFGH"}), 0);
+    for (int k = w.tables().last_circle; k >= 0; --k) {
+      if (!w.tables().circles[k].exists) continue;
+      const int j = PlaceOnCircle(w, k, static_cast<Real>(0.4));
+      ASSERT_EQ(w.Step(111, {j, a, kNone, 0, 0, 0}), 0);
+      break;
+    }
+    return;
+  }
+  const int a = PointAt(w, {-0.065L, 0.0325L});
+  const int b = PointAt(w, {-0.065L, 0.325L});
+  const int c = PointAt(w, {0.195L, 0.325L});
+  const int d = PointAt(w, {0.3576L, 0.3351L});
+  ASSERT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(111, {b, c, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(111, {d, a, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(94, {c, d, kNone, 0, 0, 0}, {"90"}), 0);
+  const int circles = w.tables().last_circle;
+  std::string figureText = "ABCDE";
+  std::string chain = "CD";
+  ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
+  for (int k = circles + 1; k <= w.tables().last_circle; ++k) {
+    if (!w.tables().circles[k].exists) continue;
+    const int j = PlaceOnCircle(w, k, static_cast<Real>(0.4));
+    ASSERT_EQ(w.Step(111, {j, a, kNone, 0, 0, 0}), 0);
+  }
+}
+
+// Where a drag takes A.
+inline Point2 DragTarget(const PlaneWindow& w, const Fixture& f) {
+  const Point2 a = w.tables().xy[kDragged];
+  return f.hyperbolic ? Point2{a.x + static_cast<Real>(0.02), a.y + static_cast<Real>(0.01)}
+                      : Point2{a.x + static_cast<Real>(0.3), a.y + static_cast<Real>(0.2)};
+}
+
+// Every point (existing or not, with its place), line and circle of the figure, one a line.
+inline std::string Dump(const engine::FigureTables& t) {
+  std::string out;
+  char buffer[160];
+  for (int i = 0; i <= t.last_point; ++i) {
+    std::snprintf(buffer, sizeof buffer, "P%d %d %d %.9Lf %.9Lf\n", i, t.exists[i] ? 1 : 0, t.names[i].label,
+                  static_cast<long double>(t.xy[i].x), static_cast<long double>(t.xy[i].y));
+    out += buffer;
+  }
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[l];
+    std::snprintf(buffer, sizeof buffer, "L%d %d", l, line.exists ? 1 : 0);
+    out += buffer;
+    if (line.exists) {
+      out += line.extends_first ? " 1" : " 0";
+      out += line.extends_second ? "1" : "0";
+      for (int k = 0; k < line.points.count && k < kernel::kLinePointCapacity; ++k) {
+        out += " " + std::to_string(line.points.entries[k]);
+      }
+    }
+    out += "\n";
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[c];
+    std::snprintf(buffer, sizeof buffer, "C%d %d", c, circle.exists ? 1 : 0);
+    out += buffer;
+    if (circle.exists) {
+      std::snprintf(buffer, sizeof buffer, " %d %d %.6Lf", circle.centre, circle.full_circle ? 1 : 0,
+                    static_cast<long double>(circle.arc_angle));
+      out += buffer;
+      for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity; ++k) {
+        out += " " + std::to_string(circle.points[k]);
+      }
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace stored_transforms

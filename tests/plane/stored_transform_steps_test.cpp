@@ -1,0 +1,220 @@
+// Transformation steps keep the meaning they were saved with, and a step made now copies only what
+// was chosen. Files saved by the previous version (a rotated, mirrored and inverted arc beside a
+// circumcircle, inverted arcs through and off the centre, an attached copy with its circles, in the
+// plane, the disk and the half-plane) replay as that version replayed them: opened, dragged, undone,
+// redone, saved and opened again, every point, line and circle stands where it stood. A step made
+// now copies a circle only through the images of its chosen listed points, an inversion leaves its
+// own circle alone and turns a segment through its centre into two rays.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/drawn_arc.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
+#include "plane/step_map.h"
+#include "plane_window.h"
+#include "stored_transform_figures.h"
+#include "support/extended_expect.h"
+#include "support/isolated_folders.h"
+#include "support/source_paths.h"
+
+namespace stored_transform_steps {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+using stored_transforms::Dump;
+using stored_transforms::Fixture;
+
+using StoredTransformSteps = IsolatedFolders;
+
+constexpr int kNone = 0xFFFF;
+constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
+constexpr int kCmdLastRepeat = 352;
+constexpr Real kOn = static_cast<Real>(1e-9);
+
+std::string Previous(const std::string& name) {
+  return test_support::SourceRoot() + "/tests/plane/data/previous/" + name;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The transformation steps of the history, each without the mark of a step made now.
+void ExpectUnmarked(PlaneWindow& w) {
+  for (const kernel::ConstructionRecord& step : w.history().steps) {
+    if (plane::MarksImageRule(step.kind)) {
+      EXPECT_FALSE(plane::CopiesByChosenPoints(step)) << "kind " << step.kind;
+    }
+  }
+}
+
+TEST_F(StoredTransformSteps, AFigureSavedByThePreviousVersionReplaysAsItDid) {
+  for (const Fixture& f : stored_transforms::Fixtures()) {
+    SCOPED_TRACE(f.name);
+    PlaneWindow w(static_cast<std::uint8_t>(f.hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, Previous(f.name)), 0);
+    ExpectUnmarked(w);
+    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".opened")));
+    plane_test::DragPoint(w, stored_transforms::kDragged, stored_transforms::DragTarget(w, f));
+    const std::string dragged = ReadText(Previous(std::string(f.name) + ".dragged"));
+    EXPECT_EQ(Dump(w.tables()), dragged);
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".undone")));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".redone")));
+    const std::string saved = (folder_ / f.name).string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    PlaneWindow again(static_cast<std::uint8_t>(f.hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+    ExpectUnmarked(again);
+    EXPECT_EQ(Dump(again.tables()), dragged);
+  }
+}
+
+// Whether p lies on circle c as the window draws it.
+bool OnDrawnArc(PlaneWindow& w, int c, const Point2& p) {
+  engine::DrawnArc arc;
+  if (!engine::CircleArcAsDrawn(w.tables(), w.stepEngine.model, c, arc)) return false;
+  const Real r = kernel::Dist2(arc.centre, arc.start);
+  if (std::fabs(kernel::Dist2(arc.centre, p) - r) > kOn * std::max<Real>(1, r)) return false;
+  return w.PointOnCircleArc(c, p);
+}
+
+// The arc about B(3, 1) from C(4, 1) through 240 degrees to D, and E(2, 1) on it but not listed;
+// a point listed on it halfway, and the points of the transformation.
+struct ArcFigure {
+  int a, b, c, d, e, placed;
+};
+
+ArcFigure MakeArcFigure(PlaneWindow& w) {
+  ArcFigure f{};
+  f.a = w.FreePoint(0, 0);
+  f.b = w.FreePoint(3, 1);
+  f.c = w.FreePoint(4, 1);
+  EXPECT_EQ(w.Step(94, {f.b, f.c, kNone, 0, 0, 0}, {"240"}), 0);
+  f.d = w.tables().last_point;
+  f.e = w.FreePoint(2, 1);
+  f.placed = stored_transforms::PlaceOnCircle(w, 0, static_cast<Real>(0.25));
+  return f;
+}
+
+std::string Names(PlaneWindow& w, std::vector<int> points) {
+  std::string text;
+  for (const int p : points) w.tables().AppendPointName(text, p);
+  return text;
+}
+
+// A circle whose centre is chosen is copied only through the images of its chosen listed points:
+// with none of them chosen (E lies on the arc, unlisted) no copy and no image of its start; with
+// its end chosen the image arc runs back from it; with a point inside it chosen, the image is the
+// arc from that point on. Rotate, Mirror, Last repeat; every chosen listed point's image on the image
+// as drawn.
+TEST_F(StoredTransformSteps, ACircleIsCopiedThroughTheImagesOfItsChosenListedPointsOnly) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool repeat;
+  };
+  for (const Case& run : {Case{"rotate", 146, false}, Case{"mirror", 147, false}, Case{"last repeat", 146, true}}) {
+    SCOPED_TRACE(run.what);
+    PlaneWindow w(0);
+    const ArcFigure f = MakeArcFigure(w);
+    const int mirrorB = w.FreePoint(0, 5);
+    const int circles = w.tables().last_circle;
+    // Each transformation of the figure as it was made, undone after it.
+    const auto transform = [&](std::vector<int> chosen) {
+      const std::string objects = Names(w, chosen);
+      const int code =
+          run.kind == 146 ? w.Step(146, {f.a}, {"90", "1", objects}) : w.Step(147, {f.a, mirrorB}, {"", objects});
+      if (code == 0 && run.repeat) {
+        EXPECT_TRUE(w.DispatchCommand(kCmdLastRepeat));
+      }
+      EXPECT_TRUE(plane::CopiesByChosenPoints(w.history().steps.back()));
+      return code;
+    };
+    const auto undo = [&] {
+      for (int k = run.repeat ? 2 : 1; k > 0; --k) EXPECT_TRUE(w.DispatchCommand(kCmdUndo));
+    };
+    const std::vector<int>& image = w.transformImages.image_of;
+
+    // Only the centre and the unlisted E: the images and nothing else.
+    const int points = w.tables().last_point;
+    ASSERT_EQ(transform({f.b, f.e}), 0);
+    EXPECT_EQ(w.tables().last_point, points + (run.repeat ? 4 : 2));
+    EXPECT_EQ(w.tables().last_circle, circles);
+    undo();
+
+    // The centre and the end D: the image runs from D' back over the whole arc.
+    ASSERT_EQ(transform({f.b, f.d, f.placed}), 0);
+    ASSERT_EQ(w.tables().last_circle, circles + (run.repeat ? 2 : 1));
+    const int last = w.tables().last_circle;
+    EXPECT_REAL_NEAR(std::fabs(w.tables().circles[last].arc_angle), 240, 1e-9L);
+    const kernel::CircleRecord& copy = w.tables().circles[last];
+    EXPECT_EQ(copy.count, 2);
+    for (int k = 0; k < copy.count; ++k) EXPECT_TRUE(OnDrawnArc(w, last, w.tables().xy[copy.points[k]]));
+    if (!run.repeat) {
+      EXPECT_EQ(w.tables().circles[last].points[0], image[f.d]);
+    }
+    undo();
+
+    // The centre and the placed point only: the arc from its image to the image of D.
+    const Point2 u = w.tables().xy[f.c] - w.tables().xy[f.b];
+    const Point2 v = w.tables().xy[f.placed] - w.tables().xy[f.b];
+    Real along = std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v)) * 180 / std::acos(static_cast<Real>(-1));
+    if (along < 0) along += 360;
+    const int before = w.tables().last_point;
+    ASSERT_EQ(transform({f.b, f.placed}), 0);
+    EXPECT_EQ(w.tables().last_point, before + (run.repeat ? 4 : 2));
+    ASSERT_EQ(w.tables().last_circle, circles + (run.repeat ? 2 : 1));
+    EXPECT_REAL_NEAR(std::fabs(w.tables().circles[w.tables().last_circle].arc_angle), 240 - along, 1e-9L);
+    if (!run.repeat) {
+      EXPECT_EQ(w.tables().circles[w.tables().last_circle].points[0], image[f.placed]);
+    }
+  }
+}
+
+// An inversion makes no copy of its own circle (nor of any circle about its centre, which is never
+// inverted), and a segment through its centre that does not list it becomes the two rays out from
+// the images of its ends.
+TEST_F(StoredTransformSteps, AnInversionLeavesItsCircleAndSplitsASegmentThroughItsCentre) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(0, 2);
+  ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  const int c = w.FreePoint(1, 0);
+  const int d = w.FreePoint(2, 0);
+  ASSERT_EQ(w.Step(148, {a, b}, {"", Names(w, {a, b, c, d})}), 0);
+  EXPECT_EQ(w.tables().last_circle, 0);
+
+  const int left = w.FreePoint(-2, 0);
+  const int right = w.FreePoint(3, 0);
+  ASSERT_EQ(w.Step(111, {left, right, kNone, 0, 0, 0}), 0);
+  const int lines = w.tables().last_line;
+  ASSERT_EQ(w.Step(148, {a, b}, {"", Names(w, {right, left})}), 0);
+  ASSERT_EQ(w.tables().last_line, lines + 2);
+  const std::vector<int>& image = w.transformImages.image_of;
+  // D' = (-2, 0) and C' = (4/3, 0): the rays beyond them, nothing between.
+  for (const int l : {lines + 1, lines + 2}) {
+    const kernel::SegmentRecord& ray = w.tables().lines[l];
+    const bool leftSide = kernel::IndexListFind(ray.points, static_cast<std::uint16_t>(image[left])) >= 0;
+    EXPECT_TRUE(leftSide || kernel::IndexListFind(ray.points, static_cast<std::uint16_t>(image[right])) >= 0);
+    const Real out = leftSide ? -5 : 5;
+    EXPECT_TRUE(w.OnDrawnLinePart(l, {out, 0}));
+    EXPECT_FALSE(w.OnDrawnLinePart(l, {0, 0}));
+    EXPECT_FALSE(w.OnDrawnLinePart(l, {leftSide ? static_cast<Real>(-1.5) : 1, 0}));
+  }
+  EXPECT_EQ(w.tables().last_circle, 0);
+}
+
+}  // namespace stored_transform_steps
