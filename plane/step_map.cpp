@@ -24,17 +24,8 @@ KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model) {
 }
 
 bool MarksImageRule(int kind) {
-  switch (kind) {
-    case 145:  // translation
-    case 146:  // rotation with dilation
-    case 147:  // reflection
-    case 148:  // inversion
-    case 150:  // glide reflection
-    case 155:  // an attached copy
-      return true;
-    default:
-      return false;
-  }
+  // Every plane transformation but the magnified copy, whose rule stays its own.
+  return MakesImageLines(kind) && kind != 90;
 }
 
 void MarkImageRule(kernel::ConstructionRecord& step) { step.operands[kImageRuleOperand] = kImagesOfChosenPoints; }
