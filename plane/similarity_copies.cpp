@@ -96,8 +96,10 @@ int MakeCopyImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   // A circle of the hyperbolic plane goes to the circle of the window through the images of its
-  // points, about a centre of its own; a circle of the drawing about the image of its centre.
-  const KeptCentres kept{!e.model.Hyperbolic, true};
+  // points, about a centre of its own; a circle of the drawing about the image of its centre where
+  // the map is a similarity of the coordinates shown (not in the half-plane, where it is one of the
+  // disk's).
+  const KeptCentres kept{!e.model.Hyperbolic, !e.model.HalfPlane};
   images.extra_points = ImageCirclePoints(e, kept);
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;
