@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "engine/circle_places.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/vector2.h"
 #include "platform/region.h"
@@ -244,9 +246,13 @@ void TGeomEWin::SwitchModel() {
   }
   ShowSwitchedModel();
   // The same figure in the other model: a point rounding leaves out there keeps its place, and
-  // the way back gives it again.
+  // the way back gives it again. A point sliding on an arc of the drawing keeps its place too,
+  // though not its share of the arc's turn.
+  const std::vector<kernel::Point2> placed(tables().xy.begin(),
+                                           tables().xy.begin() + tables().last_point + 1);
   stepEngine.keeps_vanished_places = true;
   ReplayConstruction(true);
+  if (engine::TakeSharesAtPlaces(tables(), model(), placed)) ReplayConstruction(true);
   stepEngine.keeps_vanished_places = false;
   modelSwitch.placesLeft = std::move(placesLeft);
   modelSwitch.placesEntered = PlacesOfFigure();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/circle_places.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/vector2.h"
 #include "plane/circle_list.h"
@@ -21,14 +22,13 @@ constexpr std::size_t kPointsTextChars = 18;
 // its centre, are not offered.
 constexpr kernel::Real kMarginShare = static_cast<kernel::Real>(1e-9);
 
-// The names of the two newest points strictly inside circle c and off each line through its
-// centre together (their arc is no diameter), older first; empty when it has no such two.
-std::string PointsToJoin(const engine::FigureTables& t, int c) {
-  if (c < 0 || c > t.last_circle || !t.circles[c].exists) return {};
-  const kernel::CircleRecord& circle = t.circles[c];
-  if (circle.count < 1 || !t.PointExists(circle.centre) || !t.PointExists(circle.points[0])) return {};
-  const kernel::Point2& centre = t.xy[circle.centre];
-  const kernel::Real radius = kernel::Dist2(centre, t.xy[circle.points[0]]);
+// The names of the two newest points strictly inside circle c as it is drawn and off each line
+// through the centre it is drawn about together (their arc is no diameter), older first: two points
+// the arc step joins. Empty when it has no such two.
+std::string PointsToJoin(const engine::FigureTables& t, const engine::GeometryModel& model, int c) {
+  kernel::Point2 centre;
+  kernel::Real radius = 0;
+  if (!engine::DrawnCircleOf(t, model, c, centre, radius)) return {};
   std::vector<int> inside;
   for (int p = t.last_point; p >= 0; --p) {
     if (t.PointExists(p) && kernel::Dist2(centre, t.xy[p]) < radius * (1 - kMarginShare)) inside.push_back(p);
@@ -62,7 +62,7 @@ void TPoincareDlg::SetupWindow() {
   std::string names;
   const int chosen = ChosenCircle(*this, kCircleListId);
   for (int c = chosen >= 0 ? chosen : t.last_circle; c >= 0 && names.empty(); c = chosen >= 0 ? -1 : c - 1) {
-    names = PointsToJoin(t, c);
+    names = PointsToJoin(t, window_->model(), c);
     if (!names.empty() && chosen < 0) ListSelect(kCircleListId, c);
   }
   SetItemText(kPoincarePointsEdit, names);

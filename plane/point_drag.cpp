@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/drawn_circles.h"
+#include "engine/circle_places.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
 #include "engine/step_dependencies.h"
-#include "kernel/arc_sweep.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/points_on_curves.h"
 #include "kernel/polygon_side2.h"
@@ -45,12 +44,6 @@ bool HyperbolicMotion(const engine::GeometryModel& model, const Point2& a, const
   if (!engine::TranslateFromOrigin(model, a, w, false)) return false;
   z = w;
   return true;
-}
-
-// The fraction of the arc of `arcDegrees` at the signed angle `degrees` from its start.
-Real ArcFraction(Real degrees, Real arcDegrees) {
-  degrees = kernel::AngleAlongArc(degrees, arcDegrees, 360);
-  return std::fabs(arcDegrees) < kPerimeterFloor ? 0 : degrees / arcDegrees;
 }
 
 }  // namespace
@@ -94,15 +87,12 @@ bool TGeomDWin::DragPointOnCircle(int i, int circle, const Point2& q, bool moved
   const int centre = t.attrs[i].words[2];
   const int reference = t.attrs[i].words[3];
   if (!t.PointExists(centre) || !t.PointExists(reference)) return false;
-  const Real angle = engine::IsHyperbolicCircle(t, model(), circle)
-                         ? engine::AngleAt(model(), t.xy[reference], t.xy[centre], q)
-                         : kernel::SignedAngle2(t.xy[reference], t.xy[centre], q);
-  const Real u = ArcFraction(angle * kDegreesPerRadian, record.arc_angle);
+  const Real angle = engine::TurnAlongCircle(t, model(), circle, t.xy[centre], t.xy[reference], q);
+  const Real u = engine::ShareOfArc(angle * kDegreesPerRadian, record.arc_angle);
   if (!(autoExtend || record.full_circle || (u >= 0 && u <= 1))) return false;
   t.attrs[i].value = u;
   const Real turn = (kernel::Pi / 180) * record.arc_angle * u;
-  t.xy[i] = t.InDrawingPlane(circle) ? kernel::TurnedAbout2(t.xy[centre], t.xy[reference], turn)
-                                     : PlacePointOnCircle(t.xy[centre], t.xy[reference], turn);
+  t.xy[i] = engine::TurnedAlongCircle(t, model(), circle, t.xy[centre], t.xy[reference], turn);
   return true;
 }
 

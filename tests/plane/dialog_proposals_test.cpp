@@ -325,6 +325,16 @@ void OfferInside(PlaneWindow& w) {
   w.FreePoint(0.05L, 0.55L);
 }
 
+// E and F placed on the circle: on it as it is drawn, so no arc joins them.
+void OfferOnCircle(PlaneWindow& w) {
+  const int c = w.tables().last_circle;
+  const kernel::CircleRecord circle = w.tables().circles[static_cast<std::size_t>(c)];
+  for (const kernel::Real share : {0.3L, 0.45L}) {
+    w.tables().attrs[static_cast<std::size_t>(w.tables().last_point) + 1].value = share;
+    ASSERT_EQ(w.Step(202, {circle.centre, circle.points[0], c}), 0);
+  }
+}
+
 // The three circles about A, B and C that touch each other.
 void OfferTouchingCircles(PlaneWindow& w) { ASSERT_EQ(w.Step(133, {0, 1, 2, 0, 0, 0, 0}), 0); }
 
@@ -378,6 +388,8 @@ TEST_F(DialogProposals, ListAndValueDialogsOfferWhatTheyAccept) {
       {"Poincare, disk", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
       {"Poincare, half-plane", 2, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {"EF"}, 1, OfferInside},
       {"Poincare, disk, none inside", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {""}, 0},
+      {"Poincare, disk, two on the circle", 1, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {""}, 0, OfferOnCircle},
+      {"Poincare, half-plane, two on the circle", 2, kOfferPoincare, nullptr, OfferPoincareDialog, {211}, {""}, 0, OfferOnCircle},
       // A closed ring of six circles.
       {"chain, plane", 0, kOfferChain, nullptr, OfferChainDialog, {211}, {"1.0"}, 1},
       {"chain, disk", 1, kOfferChain, nullptr, OfferChainDialog, {211}, {"0.5"}, 1},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/fill_trace_records.h"
 #include "kernel/labels.h"
@@ -363,8 +364,8 @@ TEST_P(HyperbolicTransformSteps, TranslationAndGlideAreIsometries) {
   EXPECT_GT(engine::HyperbolicDistance(m, w.tables().xy[c + 1], w.tables().xy[c + 2]), 1e-3L);
 }
 
-// An attached copy is the Euclidean similarity of the model's coordinates carrying AB onto CD in
-// every window.
+// An attached copy is the Euclidean similarity of the disk's coordinates carrying AB onto CD,
+// whichever model the window shows.
 TEST_P(HyperbolicTransformSteps, AnAttachedCopyIsTheEuclideanSimilarity) {
   PlaneWindow w(1);
   if (GetParam().HalfPlane) w.ToggleHalfPlane();
@@ -372,8 +373,9 @@ TEST_P(HyperbolicTransformSteps, AnAttachedCopyIsTheEuclideanSimilarity) {
   std::vector<Point2> at;
   for (const Point2 disk : {Point2{-0.3L, 0.1L}, Point2{0.1L, 0.2L}, Point2{0.2L, -0.3L}, Point2{0.3L, 0.1L},
                             Point2{0, 0}}) {
-    at.push_back(engine_test::InModel(m, disk));
-    w.FreePoint(at.back().x, at.back().y);
+    at.push_back(disk);
+    const Point2 p = engine_test::InModel(m, disk);
+    w.FreePoint(p.x, p.y);
   }
   ASSERT_EQ(w.Step(155, {0, 1, 2, 3, 0}, {"E"}), 0);
   // (E - A) (D - C) / (B - A) as complex numbers, from C.
@@ -383,7 +385,7 @@ TEST_P(HyperbolicTransformSteps, AnAttachedCopyIsTheEuclideanSimilarity) {
   const Point2 uv{u.x * v.x - u.y * v.y, u.x * v.y + u.y * v.x};
   const Real n = kernel::Dot2(ab, ab);
   const Point2 expected = at[2] + Point2{(uv.x * ab.x + uv.y * ab.y) / n, (uv.y * ab.x - uv.x * ab.y) / n};
-  EXPECT_POINT_NEAR(w.tables().xy[5], expected, kTight);
+  EXPECT_POINT_NEAR(engine::DiskFromStored(m, w.tables().xy[5]), expected, kTight);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HyperbolicTransformSteps,

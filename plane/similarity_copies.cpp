@@ -1,0 +1,247 @@
+// Units > Duplicate (kind 90) and the attached copy (kind 155) as made now: a similarity of the
+// disk's coordinates in a hyperbolic window, whichever model it shows. Steps of an earlier build
+// run as they did then (TGeomC1Win::DoKind90, TGeomC2Win::DoKind155).
+#include "plane/similarity_copies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/curve_tables.h"
+#include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
+#include "engine/step_engine.h"
+#include "kernel/random.h"
+#include "kernel/similarity2.h"
+#include "kernel/vector2.h"
+#include "plane/geom_d_win.h"
+#include "plane/step_operands.h"
+#include "plane/transform_images.h"
+
+namespace plane {
+
+namespace {
+
+using kernel::Point2;
+using kernel::Real;
+
+constexpr int kDuplicateStepKind = 90;
+constexpr int kAttachedCopyStepKind = 155;
+constexpr std::int16_t kCopyWordWith = 161;
+constexpr std::int16_t kCopyWordCopy = 197;
+constexpr std::int16_t kCopyWordMagnified = 198;
+constexpr std::int16_t kCopyWordAttach = 229;
+constexpr std::size_t kCopyNamesShown = 12;
+constexpr Real kCopySmallestLength = static_cast<Real>(1e-16);
+// A point this close (relative to the size of the drawn geodesic) lies on it.
+constexpr Real kCopyOnLineFraction = static_cast<Real>(1e-9);
+// How many random places a duplicate tries before it gives up on fitting in the hyperbolic plane.
+constexpr int kCopyPlacingAttempts = 32;
+
+// Whether a point given in disk coordinates is a point of the window's plane.
+bool InHyperbolicPlane(const engine::GeometryModel& model, const Point2& disk) {
+  return !model.Hyperbolic || kernel::Dot2(disk, disk) < 1;
+}
+
+// The similarity s of the disk's coordinates as a map of the coordinates the window holds.
+PlaneMap SimilarityOfDiskAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s) {
+  return [model, s](const Point2& z) {
+    return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z)));
+  };
+}
+
+// Whether point p lies on line l as drawn (the straight line, or the circle of the geodesic through
+// its first and last listed points).
+bool OnImageLineAsDrawn(const engine::StepEngine& e, int l, const Point2& p) {
+  const engine::FigureTables& t = e.tables;
+  const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
+  const Point2& a = t.xy[list.entries[0]];
+  const Point2& b = t.xy[list.entries[static_cast<std::size_t>(list.count - 1)]];
+  engine::GeodesicEnds ends{};
+  bool straight = true;
+  if (e.model.Hyperbolic && engine::Geodesic(e.model, a, b, ends, straight) != engine::kGeometryOk)
+    return false;
+  if (straight) {
+    const Real length = kernel::Dist2(a, b);
+    return std::fabs(kernel::Cross2(b - a, p - a)) <=
+           kCopyOnLineFraction * std::max<Real>(1, length) * length;
+  }
+  const Real radius = kernel::Dist2(a, ends[2]);
+  return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kCopyOnLineFraction * std::max<Real>(1, radius);
+}
+
+// A similarity of the model's coordinates takes a hyperbolic line to an arc of a circle, not to the
+// line of the window through the images: each image line made after line lastBefore keeps on its
+// list only the images that lie on it as drawn, between its first and last.
+void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
+  engine::FigureTables& t = e.tables;
+  for (int l = lastBefore + 1; l <= t.last_line; ++l) {
+    kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+    for (int k = line.points.count - 2; k >= 1; --k) {
+      const std::uint16_t p = line.points.entries[static_cast<std::size_t>(k)];
+      if (!OnImageLineAsDrawn(e, l, t.xy[p])) kernel::SegmentRemovePoint(line, p);
+    }
+    e.FillSideRecord2D(l, line.points.entries[0],
+                       line.points.entries[static_cast<std::size_t>(line.points.count - 1)]);
+  }
+}
+
+// The images of the selected points at moved (with merge, an image falling on an existing point is
+// that point), then of the lines and circles through them; the step's tables end recorded or
+// restored. 0, or the message of a full point table.
+int MakeCopyImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag,
+                   const PlaneMap& map, const kernel::LinePen* pen, TransformImages& images) {
+  const int lines = e.tables.last_line;
+  const int circles = e.tables.last_circle;
+  // A circle of the hyperbolic plane goes to the circle of the window through the images of its
+  // points, about a centre of its own; a circle of the drawing about the image of its centre where
+  // the map is a similarity of the coordinates shown (not in the half-plane, where it is one of the
+  // disk's).
+  const KeptCentres kept{!e.model.Hyperbolic, !e.model.HalfPlane};
+  images.extra_points = ImageCirclePoints(e, kept);
+  const bool added = AddImagePoints(e, moved, merge, tag, images);
+  images.extra_points = 0;
+  if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
+  AddImageLines(e, images, lines, pen);
+  if (e.model.Hyperbolic) ListOnlyPointsOnImageLines(e, lines);
+  AddImageCircles(e, images, circles, map, kept, pen);
+  RecordStepCounts(e, &images);
+  return 0;
+}
+
+// Random places for a duplicate of the sources, factor times their size, turned at random when
+// asked, about a random centre in the view: in the disk's coordinates in a hyperbolic window, where
+// the places must lie inside the disk. False when no attempt fitted.
+bool DrawCopyPlaces(const engine::StepEngine& e, const std::vector<int>& sources, Real factor, bool turned,
+                    std::vector<Point2>& places) {
+  const engine::GeometryModel& model = e.model;
+  for (int attempt = 0; attempt < kCopyPlacingAttempts; ++attempt) {
+    const Real turn = turned ? kernel::RandomBetween(0, 1) * kFullTurn : 0;
+    const Point2 centre = engine::DiskFromStored(
+        model, {kernel::RandomBetween(e.view_centre.x - e.half_width, e.view_centre.x + e.half_width),
+                kernel::RandomBetween(e.view_centre.y - e.half_height, e.view_centre.y + e.half_height)});
+    places.clear();
+    bool inside = true;
+    for (const int i : sources) {
+      Point2 offset =
+          factor * (engine::DiskFromStored(model, e.tables.xy[static_cast<std::size_t>(i)]) - centre);
+      kernel::Rotate2(offset, turn);
+      inside = inside && InHyperbolicPlane(model, centre + offset);
+      places.push_back(engine::StoredFromDisk(model, centre + offset));
+    }
+    if (inside) return true;
+  }
+  places.clear();
+  return false;
+}
+
+std::string NameOfCopyPoint(const engine::FigureTables& t, int i) {
+  std::string name;
+  t.GetPointName(i, name);
+  return name;
+}
+
+}  // namespace
+
+bool CopiesBySimilarity(int kind) {
+  return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
+}
+
+void TGeomDWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
+  TGeomC2Win::KeepWindowSettings(step);
+  if (CopiesBySimilarity(step.kind)) step.flag = static_cast<std::uint8_t>(step.flag | kCopiesInStoredModel);
+}
+
+int TGeomDWin::DoKind90(std::string* out) {
+  engine::StepEngine& e = stepEngine;
+  const kernel::ConstructionRecord& step = *e.current();
+  if (!CopiesInStoredModel(step)) return TGeomC1Win::DoKind90(out);
+  const Real factor = step.parameters[0];
+  e.tables.SelectPoints(step.text[1]);
+  const std::vector<int> sources = SelectedPoints(e.tables);
+  const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
+  if (e.building &&
+      !DrawCopyPlaces(e, sources, factor, (step.flag & 1) != 0, magnifiedCopyPlaces[position])) {
+    magnifiedCopyPlaces.erase(position);
+    return FailTransform(e, engine::kMsgOutOfBounds);
+  }
+  const auto known = magnifiedCopyPlaces.find(position);
+  const std::vector<Point2>* places =
+      known != magnifiedCopyPlaces.end() && known->second.size() == sources.size() ? &known->second : nullptr;
+  std::vector<Point2> moved(engine::kPointCapacity);
+  int next = e.tables.last_point + 1;
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    // A copy read from a file has no remembered places: its images stay where the point table
+    // holds them.
+    moved[sources[k]] =
+        places != nullptr ? (*places)[k] : e.tables.xy[std::min(next, engine::kLastPointLimit)];
+    if (!InHyperbolicPlane(e.model, engine::DiskFromStored(e.model, moved[sources[k]]))) {
+      return FailTransform(e, engine::kMsgOutOfBounds);
+    }
+    ++next;
+  }
+  ++e.figure_counter;
+  // The similarity of the disk's coordinates that carries the first two sources onto their places.
+  kernel::Similarity2 similarity;
+  if (!sources.empty()) {
+    const auto disk = [&](const Point2& p) { return engine::DiskFromStored(e.model, p); };
+    const int first = sources.front();
+    const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
+    similarity =
+        kernel::SimilarityCarrying(disk(e.tables.xy[first]), disk(moved[first]), disk(e.tables.xy[second]),
+                                   disk(moved[second]), kCopySmallestLength);
+  }
+  if (const int code =
+          MakeCopyImages(e, moved, false, e.figure_counter, SimilarityOfDiskAsShown(e.model, similarity),
+                         ImagePen(), transformImages);
+      code != 0) {
+    return code;
+  }
+  if (out == nullptr) return 0;
+  *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +
+         step.text[1] + ") " + e.words(kCopyWordMagnified) + " " + step.text[0];
+  return 0;
+}
+
+int TGeomDWin::DoKind155(std::string* out) {
+  engine::StepEngine& e = stepEngine;
+  const kernel::ConstructionRecord& step = *e.current();
+  if (!CopiesInStoredModel(step)) return TGeomC2Win::DoKind155(out);
+  const int a = Op(step, 0);
+  const int b = Op(step, 1);
+  const int c = Op(step, 2);
+  const int d = Op(step, 3);
+  for (const int p : {a, b, c, d}) {
+    if (!e.tables.PointExists(p)) return FailTransform(e, engine::kMsgCouldNotFind);
+  }
+  if (a == b || c == d) return FailTransform(e, engine::kMsgDuplicateLabel);
+  const auto disk = [&](int p) {
+    return engine::DiskFromStored(e.model, e.tables.xy[static_cast<std::size_t>(p)]);
+  };
+  if (kernel::Dist2(disk(a), disk(b)) < kCopySmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
+  // Carry A onto C and B onto D.
+  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(disk(a), disk(c), disk(b), disk(d), 0);
+  SelectTransformed(step.text[0], false);
+  for (int i = 0; i <= e.tables.last_point; ++i) {
+    if (!e.tables.selected[static_cast<std::size_t>(i)]) continue;
+    const Point2 image = similarity(disk(i));
+    if (!InHyperbolicPlane(e.model, image)) return FailTransform(e, engine::kMsgOutOfBounds);
+    backupPoints[static_cast<std::size_t>(i)] = engine::StoredFromDisk(e.model, image);
+  }
+  if (const int code =
+          MakeCopyImages(e, backupPoints, Op(step, 39) < 0, -1, SimilarityOfDiskAsShown(e.model, similarity),
+                         ImagePen(), transformImages);
+      code != 0) {
+    return code;
+  }
+  if (out == nullptr) return 0;
+  *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordAttach) + " " +
+         e.words(kCopyWordCopy) + "(" + step.text[0] + ") " + e.words(kCopyWordWith) + " " +
+         NameOfCopyPoint(e.tables, a) + NameOfCopyPoint(e.tables, b) + " ==> " +
+         NameOfCopyPoint(e.tables, c) + NameOfCopyPoint(e.tables, d);
+  return 0;
+}
+
+}  // namespace plane

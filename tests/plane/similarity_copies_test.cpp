@@ -1,0 +1,317 @@
+// The copies made by a similarity of the model's coordinates (Units > Duplicate, the attached copy)
+// in the hyperbolic window: every point listed on an image lies on it as drawn, the image of a point
+// placed on a circle or arc lies on the image circle, the copy is one figure whichever model is
+// shown (computed in the disk, carried across by a switch of model), a copy that would leave the
+// hyperbolic plane is refused, and a copy saved by an earlier build opens as it was saved. Also the
+// place of a point on an arc of the drawing across a switch of model.
+#include "plane/similarity_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/circle_places.h"
+#include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
+#include "plane_window.h"
+#include "support/hyperbolic_test_support.h"
+#include "support/isolated_folders.h"
+#include "support/source_paths.h"
+
+namespace similarity_copies {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+using SimilarityCopies = IsolatedFolders;
+
+constexpr int kNone = 0xFFFF;
+constexpr Real kOnTolerance = static_cast<Real>(1e-9);
+constexpr Real kSamePlace = static_cast<Real>(1e-9);
+
+enum class Source { kSegment, kCircle, kArc };
+enum class Path { kDuplicate, kAttachCopy };
+
+const char* NameOf(Source s) {
+  constexpr const char* kNames[] = {"segment", "circle", "arc"};
+  return kNames[static_cast<int>(s)];
+}
+const char* NameOf(Path p) {
+  constexpr const char* kNames[] = {"duplicate", "attached copy"};
+  return kNames[static_cast<int>(p)];
+}
+
+int PointAt(PlaneWindow& w, Point2 disk) {
+  const Point2 p = engine_test::InModel(w.model(), disk);
+  return w.FreePoint(p.x, p.y);
+}
+
+// The source with a point placed on it (right-clicked onto it); the objects text names all.
+std::string MakeSource(PlaneWindow& w, Source s, int& placed) {
+  std::string names;
+  const auto name = [&](int p) { w.tables().AppendPointName(names, p); };
+  switch (s) {
+    case Source::kSegment: {
+      const int a = PointAt(w, {0.1L, 0.3L});
+      const int b = PointAt(w, {0.6L, 0.1L});
+      EXPECT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+      w.tables().attrs[w.tables().last_point + 1].value = 0.4L;
+      EXPECT_EQ(w.Step(201, {a, b, w.tables().last_line}), 0);
+      name(a);
+      name(b);
+      break;
+    }
+    case Source::kCircle: {
+      const int a = PointAt(w, {0.45L, 0.05L});
+      const int b = PointAt(w, {0.8L, 0.05L});
+      EXPECT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+      w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
+      EXPECT_EQ(w.Step(202, {a, b, w.tables().last_circle}), 0);
+      name(a);
+      name(b);
+      break;
+    }
+    case Source::kArc: {
+      const int c = PointAt(w, {0.15L, 0.25L});
+      const int a = PointAt(w, {0.45L, 0.25L});
+      EXPECT_EQ(w.Step(94, {c, a, kNone, 0, 0, 0}, {"100"}), 0);
+      const int end = w.tables().last_point;
+      w.tables().attrs[w.tables().last_point + 1].value = 0.6L;
+      EXPECT_EQ(w.Step(202, {c, a, w.tables().last_circle}), 0);
+      name(c);
+      name(a);
+      name(end);
+      break;
+    }
+  }
+  placed = w.tables().last_point;
+  name(placed);
+  return names;
+}
+
+int Duplicate(PlaneWindow& w, const std::string& objects) {
+  kernel::ConstructionRecord& step = w.history().BeginStep(90);
+  step.parameters[0] = 0.5L;
+  step.text[0] = "0.5";
+  step.text[1] = objects;
+  return w.RunNewStep();
+}
+
+int Copy(PlaneWindow& w, Path path, const std::string& objects, const std::vector<int>& anchors) {
+  if (path == Path::kDuplicate) return Duplicate(w, objects);
+  return w.Step(155, {anchors[0], anchors[1], anchors[2], anchors[3], 0}, {objects});
+}
+
+// Whether p lies on line l as drawn (the geodesic through its first and last listed points) and on
+// its drawn part.
+bool OnLine(PlaneWindow& w, int l, const Point2& p) {
+  const engine::FigureTables& t = w.tables();
+  const kernel::SegmentRecord& line = t.lines[l];
+  const Point2& a = t.xy[line.points.entries[0]];
+  const Point2& b = t.xy[line.points.entries[line.points.count - 1]];
+  engine::GeodesicEnds ends;
+  bool straight = true;
+  engine::Geodesic(w.model(), a, b, ends, straight);
+  const Real off = straight ? std::fabs(kernel::Cross2(b - a, p - a)) / kernel::Dist2(a, b)
+                            : std::fabs(kernel::Dist2(p, ends[2]) - kernel::Dist2(a, ends[2]));
+  return off < kOnTolerance && w.OnDrawnLinePart(l, p);
+}
+
+// Whether p lies on the rim of circle c as drawn.
+bool OnRim(PlaneWindow& w, int c, const Point2& p) {
+  Point2 centre;
+  Real radius = 0;
+  if (!engine::DrawnCircleOf(w.tables(), w.model(), c, centre, radius)) return false;
+  return std::fabs(kernel::Dist2(p, centre) - radius) < kOnTolerance;
+}
+
+// Whether p lies on circle c as drawn and on its arc (not at an end, where rounding decides).
+bool OnCircle(PlaneWindow& w, int c, const Point2& p) {
+  return OnRim(w, c, p) && w.PointOnCircleArc(c, p);
+}
+
+// Every point listed on a line or circle past the given ends lies on it as drawn; the image of the
+// placed point is listed on an image circle and lies on its arc.
+void ExpectImagesOnCopies(PlaneWindow& w, int lines, int circles, int placedImage, bool placedOnCircle) {
+  const engine::FigureTables& t = w.tables();
+  for (int l = lines + 1; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[l];
+    for (int k = 0; k < line.points.count; ++k) {
+      const int p = line.points.entries[k];
+      EXPECT_TRUE(OnLine(w, l, t.xy[p])) << "point " << p << " listed on line " << l;
+    }
+  }
+  bool found = false;
+  for (int c = circles + 1; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[c];
+    for (int k = 0; k < circle.count; ++k) {
+      const int p = circle.points[k];
+      EXPECT_TRUE(OnRim(w, c, t.xy[p])) << "point " << p << " listed on circle " << c;
+      if (p == placedImage) {
+        found = true;
+        EXPECT_TRUE(OnCircle(w, c, t.xy[p])) << "the image of the placed point, off the arc of circle " << c;
+      }
+    }
+  }
+  if (placedOnCircle) {
+    EXPECT_TRUE(found) << "the image of the placed point is on no image circle";
+  }
+}
+
+std::vector<Point2> InDisk(PlaneWindow& w) {
+  std::vector<Point2> points;
+  for (int i = 0; i <= w.tables().last_point; ++i)
+    points.push_back(engine::DiskFromStored(w.model(), w.tables().xy[i]));
+  return points;
+}
+
+// Duplicate and the attached copy of a segment, a circle and an arc, each with a point placed on
+// it, made in the disk or the half-plane: the images lie on the copies as drawn and as listed, and
+// switched into the other model and back the figure is the same.
+TEST_F(SimilarityCopies, EveryImagePointLiesOnTheCopyInEitherModelAndAcrossASwitch) {
+  for (const bool halfPlane : {false, true}) {
+    for (const Path path : {Path::kDuplicate, Path::kAttachCopy}) {
+      for (const Source source : {Source::kSegment, Source::kCircle, Source::kArc}) {
+        SCOPED_TRACE(std::string(NameOf(path)) + " of a " + NameOf(source) + " in the " +
+                     (halfPlane ? "half-plane" : "disk"));
+        PlaneWindow w(1);
+        if (halfPlane) w.ToggleHalfPlane();
+        const std::vector<int> anchors{PointAt(w, {-0.5L, -0.45L}), PointAt(w, {-0.2L, -0.5L}),
+                                       PointAt(w, {-0.4L, -0.35L}), PointAt(w, {-0.25L, -0.4L})};
+        int placed = -1;
+        const std::string objects = MakeSource(w, source, placed);
+        const int lines = w.tables().last_line;
+        const int circles = w.tables().last_circle;
+        ASSERT_EQ(Copy(w, path, objects, anchors), 0);
+        EXPECT_NE(w.history().steps.back().flag & plane::kCopiesInStoredModel, 0);
+        const int image = w.transformImages.image_of[placed];
+        ASSERT_GE(image, 0);
+        const bool onCircle = source != Source::kSegment;
+        ExpectImagesOnCopies(w, lines, circles, image, onCircle);
+        const std::vector<Point2> made = InDisk(w);
+        for (const Point2& p : made) EXPECT_LT(kernel::Dot2(p, p), 1);
+        for (int round = 0; round < 2; ++round) {
+          SCOPED_TRACE(round == 0 ? "switched" : "switched back");
+          w.ToggleHalfPlane();
+          const std::vector<Point2> now = InDisk(w);
+          ASSERT_EQ(now.size(), made.size());
+          for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace);
+          ExpectImagesOnCopies(w, lines, circles, image, onCircle);
+        }
+      }
+    }
+  }
+}
+
+// z times w and z over w, as complex numbers.
+Point2 Times(const Point2& z, const Point2& w) {
+  return {z.x * w.x - z.y * w.y, z.x * w.y + z.y * w.x};
+}
+Point2 Over(const Point2& z, const Point2& w) {
+  const Real d = w.x * w.x + w.y * w.y;
+  return {(z.x * w.x + z.y * w.y) / d, (z.y * w.x - z.x * w.y) / d};
+}
+
+// Units > Polygon > Attach > Figure in the half-plane: the copy is the one the disk makes, and the
+// same after a switch; a copy whose image would leave the plane is refused with nothing drawn.
+TEST_F(SimilarityCopies, AnAttachedCopyInTheHalfPlaneIsTheDisksCopy) {
+  PlaneWindow w(1);
+  w.ToggleHalfPlane();
+  const int a = w.FreePoint(0, 1);
+  const int b = w.FreePoint(0, 2);
+  const int c = w.FreePoint(1, 1);
+  const int d = w.FreePoint(2, 1);
+  const int e = w.FreePoint(1.2L, 1.3L);
+  ASSERT_EQ(w.SegmentsLinesRays(111, "ABCDA"), 0);
+  const engine::FigureTables& t = w.tables();
+  const int points = t.last_point;
+  const int lines = t.last_line;
+  // In the disk D' lies outside the unit circle: (z - i) / (1 - iz) puts A, B, C, D at 0, i/3,
+  // (2 + i)/5 and (1 + i)/2, and the copy of D at 1 + i/2.
+  EXPECT_EQ(w.Step(155, {a, b, c, d, 0}, {"ABCD"}), engine::kMsgOutOfBounds);
+  EXPECT_EQ(t.last_point, points);
+  EXPECT_EQ(t.last_line, lines);
+  // Onto CE: the similarity of the disk carrying A to C and B to E.
+  ASSERT_EQ(w.Step(155, {a, b, c, e, 0}, {"ABCD"}), 0);
+  const auto disk = [&](int i) { return engine::DiskFromStored(w.model(), t.xy[i]); };
+  const Point2 ratio = Over(disk(e) - disk(c), disk(b) - disk(a));
+  for (const int i : {a, b, c, d}) {
+    const int image = w.transformImages.image_of[i];
+    ASSERT_GE(image, 0);
+    EXPECT_GT(t.xy[image].y, 0);
+    EXPECT_POINT2_NEAR(disk(image), disk(c) + Times(ratio, disk(i) - disk(a)), kSamePlace);
+  }
+  const std::vector<Point2> made = InDisk(w);
+  w.ToggleHalfPlane();
+  const std::vector<Point2> now = InDisk(w);
+  ASSERT_EQ(now.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace);
+}
+
+// A point on a circle and a point on the arc at right angles to it keep their places when the
+// window switches to the half-plane and back.
+TEST_F(SimilarityCopies, PointsOnAnArcOfTheDrawingKeepTheirPlacesAcrossASwitch) {
+  PlaneWindow w(1);
+  const int a = w.FreePoint(0.3L, 0);
+  const int b = w.FreePoint(0.3L, 0.4L);
+  ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  const int circle = w.tables().last_circle;
+  const int u = w.FreePoint(0.25L, 0.1L);
+  const int v = w.FreePoint(0.4L, -0.1L);
+  ASSERT_EQ(w.Step(118, {circle, u, v}), 0);
+  const int arc = w.tables().last_circle;
+  const kernel::CircleRecord made = w.tables().circles[arc];
+  w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
+  ASSERT_EQ(w.Step(202, {made.centre, made.points[0], arc}), 0);
+  w.tables().attrs[w.tables().last_point + 1].value = 0.2L;
+  ASSERT_EQ(w.Step(202, {a, b, circle}), 0);
+  const std::vector<Point2> before = InDisk(w);
+  for (const char* shown : {"half-plane", "disk"}) {
+    SCOPED_TRACE(shown);
+    w.ToggleHalfPlane();
+    const std::vector<Point2> now = InDisk(w);
+    ASSERT_EQ(now.size(), before.size());
+    // The arc's own centre is the Euclidean centre it is drawn about in the model shown.
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (static_cast<int>(i) != made.centre) {
+        EXPECT_POINT2_NEAR(now[i], before[i], kSamePlace) << "point " << i;
+      }
+    }
+    const int onArc = w.tables().last_point - 1;
+    EXPECT_TRUE(OnCircle(w, arc, w.tables().xy[onArc]));
+  }
+}
+
+// A duplicate saved by the previous version (a circle and a segment, a point placed on each)
+// opens as it was saved and stays so when the figure is made again: its copy of the circle goes
+// about the image of the centre, as the step was made.
+TEST_F(SimilarityCopies, ADuplicateOfAnEarlierBuildOpensAsSaved) {
+  PlaneWindow w(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(
+                w, test_support::SourceRoot() + "/tests/plane/data/previous/disk-duplicate.kvh"),
+            0);
+  const engine::FigureTables& t = w.tables();
+  ASSERT_EQ(w.history().steps.back().kind, 90);
+  EXPECT_EQ(w.history().steps.back().flag & plane::kCopiesInStoredModel, 0);
+  const int points = t.last_point;
+  const int lines = t.last_line;
+  const int circles = t.last_circle;
+  const std::vector<Point2> opened(t.xy.begin(), t.xy.begin() + points + 1);
+  ASSERT_EQ(circles, 1);
+  // The copy of the circle about A is about A', the first image.
+  EXPECT_EQ(t.circles[1].centre, 4);
+  w.ReplayConstruction(true);
+  EXPECT_EQ(t.last_point, points);
+  EXPECT_EQ(t.last_line, lines);
+  EXPECT_EQ(t.last_circle, circles);
+  EXPECT_EQ(t.circles[1].centre, 4);
+  for (int i = 0; i <= points; ++i)
+    EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+}
+
+}  // namespace similarity_copies
