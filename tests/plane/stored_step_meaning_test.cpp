@@ -1,6 +1,7 @@
 // A step keeps the meaning it was saved with: figures saved by the build before points placed on
-// circles were listed there open with every point where that build had it, and stay so through a
-// drag, Undo, Redo and a save and opening again.
+// circles were listed there, and before a counterclockwise arc of a hyperbolic window turned as
+// asked, open with every point where that build had it, and stay so through a drag, Undo, Redo
+// and a save and opening again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,6 +104,23 @@ void CirclesThroughAPlacedPoint(const PlaneWindow& w) {
   EXPECT_GE(engine::FindLineThrough(t, f, b), 0) << "FB";
 }
 
+// C(0, 0), A(0.4, 0), B at -100 degrees; the arc about C from A to B asked counterclockwise; D
+// clicked onto it half way, at -50 degrees; the segment DA.
+void CounterclockwiseArc(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const int c = t.FindPointByName("C");
+  const int a = t.FindPointByName("A");
+  const int d = t.FindPointByName("D");
+  ASSERT_GE(d, 0);
+  EXPECT_NEAR(static_cast<double>(t.circles[0].arc_angle), -100, 1e-9) << "the arc keeps the angle it stored";
+  OnCircle(w, 0, d);
+  EXPECT_TRUE(w.PointOnCircleArc(0, t.xy[d])) << "D lies on the arc as drawn";
+  const Real degrees = engine::AngleAt(w.model(), t.xy[a], t.xy[c], t.xy[d]) * (180 / std::numbers::pi_v<Real>);
+  EXPECT_NEAR(static_cast<double>(degrees), static_cast<double>(t.circles[0].arc_angle * t.attrs[d].value), 1e-9)
+      << "D keeps its share of the arc";
+  EXPECT_GE(engine::FindLineThrough(t, d, a), 0) << "DA";
+}
+
 TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEveryPointWhereItWas) {
   struct Fixture {
     const char* name;
@@ -113,6 +131,8 @@ TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEv
       {"plane-circles-through-a-placed-point.kv2", "C", CirclesThroughAPlacedPoint},
       {"disk-circles-through-a-placed-point.kvh", "C", CirclesThroughAPlacedPoint},
       {"halfplane-circles-through-a-placed-point.kvh", "C", CirclesThroughAPlacedPoint},
+      {"disk-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
+      {"halfplane-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
   };
   const std::string saved = (folder_ / "saved-again").string();
   for (const Fixture& fixture : fixtures) {
@@ -162,8 +182,8 @@ void ClickOntoCircle(PlaneWindow& w, int c, Real u) {
   ASSERT_EQ(w.RunNewStep(), 0);
 }
 
-// The same figures made now: the intersection takes D for the point at its place; saved and opened
-// again, they are what they were.
+// The same figures made now: the intersection takes D for the point at its place, and the arc
+// asked counterclockwise turns +260 degrees; saved and opened again, they are what they were.
 TEST_F(StoredStepMeaning, AFigureMadeNowOpensAsItWasMade) {
   const Real turn = -100 * std::numbers::pi_v<Real> / 180;
   const struct {
@@ -171,7 +191,7 @@ TEST_F(StoredStepMeaning, AFigureMadeNowOpensAsItWasMade) {
     std::uint8_t hyperbolic;
     Real size;
     bool arc;
-  } figures[] = {{"plane circles", 0, 1, false}, {"disk circles", 1, 0.25L, false}};
+  } figures[] = {{"plane circles", 0, 1, false}, {"disk circles", 1, 0.25L, false}, {"disk arc", 1, 0.4L, true}};
   const std::string path = (folder_ / "made-now.kv").string();
   for (const auto& figure : figures) {
     SCOPED_TRACE(figure.what);
