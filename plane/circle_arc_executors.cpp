@@ -30,6 +30,13 @@ constexpr Real kSmallestLength = static_cast<Real>(1e-16);
 constexpr Real kOnCircleTolerance = static_cast<Real>(1e-13);
 constexpr Real kFullCircleFrom = static_cast<Real>(359.9);
 
+// The flag byte of an arc from one point to another (kind 93): bit 0 asks for the arc that turns
+// counterclockwise from the first point. An arc made now turns as asked in every window and says
+// so by bit 1; one without it, in a hyperbolic window, turns by the signed angle from the first
+// point to the second, as the build that saved it did, and its points keep their places on it.
+constexpr std::uint8_t kCounterClockwise = 1;
+constexpr std::uint8_t kTurnsAsAsked = 2;
+
 // The point at distance r from C in the direction t (radians), in the window's geometry.
 Point2 PointAtRadius(const engine::GeometryModel& model, const Point2& c, Real r, Real t) {
   if (!model.Hyperbolic) return {c.x + r * std::cos(t), c.y + r * std::sin(t)};
@@ -80,7 +87,8 @@ int TGeomC1Win::DoCircleCenterRadius(std::string* out) {
 
 int TGeomC1Win::DoArcCenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
+  kernel::ConstructionRecord& step = *e.current();
+  if (e.building != 0) step.flag |= kTurnsAsAsked;
   const engine::StepCreates creates{0, 0, 1};
   const int c = Op(step, 0);
   const int a = Op(step, 1);
@@ -96,12 +104,12 @@ int TGeomC1Win::DoArcCenter(std::string* out) {
   if (std::fabs(radius - engine::Distance(e.model, pc, pb)) > kOnCircleTolerance) {
     return engine::FailStep(e, creates, engine::kMsgInconsistentData);
   }
-  const bool counterClockwise = step.flag == 1;
+  const bool counterClockwise = (step.flag & kCounterClockwise) != 0;
   Real degrees = 0;
   Real radians = 0;
   if (e.model.Hyperbolic) {
     radians = engine::AngleAt(e.model, pa, pc, pb);
-    if (counterClockwise && radians < 0) radians += kFullTurn;
+    if (counterClockwise && radians < 0 && (step.flag & kTurnsAsAsked) != 0) radians += kFullTurn;
     degrees = radians * kDegreesPerRadian;
   } else {
     degrees = kernel::SignedAngle2(pa, pc, pb) * kDegreesPerRadian;

@@ -3,6 +3,7 @@
 // part of each object (a segment, a ray, an arc), unless Other > Autoextend is on; the line-circle
 // and circle-circle steps reuse an existing point found at a computed place instead of doubling it.
 // A failed step leaves one placeholder for each point it would have made.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -144,6 +145,39 @@ int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
     if (!listOn(made[i])) result = engine::kMsgNoMoreRoom;
   }
   return result;
+}
+
+// A circle-circle intersection made now counts the points placed on its circles (at an angle, by
+// a click, at random) among the points the two circles share, as their lists hold them all; it
+// says so by this flag byte. One without it was made by a build that did not list those points on
+// their circles and counts only the others, so that it makes again the points it made then.
+constexpr std::uint8_t kCountsPlacedPoints = 1;
+
+// Whether point p was placed on a circle by a step before the current one.
+bool PlacedOnACircle(const engine::StepEngine& e, int p) {
+  const int position = e.history.current->sequence;
+  if (position <= 0 || static_cast<std::size_t>(position) > e.ends.size()) return false;
+  const auto before = e.ends.begin() + position;
+  const auto maker = std::lower_bound(e.ends.begin(), before, p,
+                                      [](const engine::StepEnds& ends, int point) { return ends.points < point; });
+  if (maker == before) return false;
+  const int kind = e.history.steps[static_cast<std::size_t>(maker - e.ends.begin())].kind;
+  return kind == 82 || kind == 102 || kind == 202;
+}
+
+// The number of points listed on both circles, without those placed on a circle when the step
+// does not count them.
+int SharedPoints(const engine::StepEngine& e, const kernel::CircleRecord& r1, const kernel::CircleRecord& r2,
+                 bool countsPlaced) {
+  const std::span<const std::uint16_t> l1(r1.points.data(), static_cast<std::size_t>(r1.count));
+  const std::span<const std::uint16_t> l2(r2.points.data(), static_cast<std::size_t>(r2.count));
+  std::array<std::uint16_t, 2> common{};
+  if (countsPlaced) return kernel::IndexListsCommon(l1, l2, common);
+  int shared = 0;
+  for (const std::uint16_t p : l1) {
+    if (std::find(l2.begin(), l2.end(), p) != l2.end() && !PlacedOnACircle(e, p)) ++shared;
+  }
+  return shared;
 }
 
 // The start of a description naming the points made.
@@ -417,7 +451,8 @@ int TGeomC2Win::DoLineCircleIntersection(std::string* out) {
 int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
-  const kernel::ConstructionRecord& step = *e.current();
+  kernel::ConstructionRecord& step = *e.current();
+  if (e.building != 0) step.flag |= kCountsPlacedPoints;
   const engine::StepCreates two{2};
   if (const int code = engine::CheckRoom(t, two); code != 0) return engine::FailStep(e, two, code);
   std::array<int, 4> points{};
@@ -430,11 +465,7 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   if (!CircleUsable(t, c1) || !CircleUsable(t, c2)) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
 
   // Two circles that already share two listed points have nothing left to meet in.
-  std::array<std::uint16_t, 2> common{};
-  const kernel::CircleRecord& r1 = t.circles[c1];
-  const kernel::CircleRecord& r2 = t.circles[c2];
-  const int shared = kernel::IndexListsCommon(std::span(r1.points.data(), static_cast<std::size_t>(r1.count)),
-                                              std::span(r2.points.data(), static_cast<std::size_t>(r2.count)), common);
+  const int shared = SharedPoints(e, t.circles[c1], t.circles[c2], (step.flag & kCountsPlacedPoints) != 0);
   if (shared >= 2) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
 
   std::array<Point2, 4> q{};

@@ -1,0 +1,227 @@
+// A step keeps the meaning it was saved with: figures saved by the build before points placed on
+// circles were listed there, and before a counterclockwise arc of a hyperbolic window turned as
+// asked, open with every point where that build had it, and stay so through a drag, Undo, Redo
+// and a save and opening again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/curve_tables.h"
+#include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
+#include "kernel/byte_io.h"
+#include "kernel/file_bytes.h"
+#include "plane/plane_figure_file.h"
+#include "plane_window.h"
+#include "support/isolated_folders.h"
+#include "support/source_paths.h"
+
+namespace stored_step_meaning {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+using StoredStepMeaning = IsolatedFolders;
+
+constexpr Real kOnCurve = 1e-9L;
+
+// The places of the points as the file at path keeps them.
+std::vector<Point2> StoredPoints(PlaneWindow& w, const std::string& path) {
+  const std::optional<kernel::Bytes> bytes = kernel::ReadFileBytes(path);
+  if (!bytes) return {};
+  kernel::ByteReader in(*bytes);
+  plane::PlaneFigureFile file;
+  if (plane::ReadPlaneFigureFile(in, w.qelWin.fileKind, 0, file) != 0) return {};
+  return file.points;
+}
+
+// Every point of the window where the list has it, within rounding (the file was saved by
+// another build, maybe on another processor).
+::testing::AssertionResult PointsAt(const PlaneWindow& w, const std::vector<Point2>& places) {
+  const engine::FigureTables& t = w.tables();
+  if (places.empty() || t.last_point + 1 != static_cast<int>(places.size())) {
+    return ::testing::AssertionFailure() << "the window holds " << t.last_point + 1 << " points, the list "
+                                         << places.size();
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (std::fabs(t.xy[i].x - places[i].x) > 1e-12L || std::fabs(t.xy[i].y - places[i].y) > 1e-12L) {
+      return ::testing::AssertionFailure() << "point " << i << " stands at (" << t.xy[i].x << ", " << t.xy[i].y
+                                           << "), not at (" << places[i].x << ", " << places[i].y << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<Point2> PointsOf(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  return {t.xy.begin(), t.xy.begin() + (t.last_point + 1)};
+}
+
+bool Listed(const kernel::CircleRecord& c, int p) {
+  for (int k = 0; k < c.count; ++k) {
+    if (c.points[k] == p) return true;
+  }
+  return false;
+}
+
+// Point p is listed on circle c and lies on it, in the window's geometry.
+void OnCircle(const PlaneWindow& w, int c, int p) {
+  const engine::FigureTables& t = w.tables();
+  const kernel::CircleRecord& circle = t.circles[c];
+  ASSERT_TRUE(circle.exists);
+  EXPECT_TRUE(Listed(circle, p)) << "point " << p << " on circle " << c;
+  const Point2 centre = t.xy[circle.centre];
+  EXPECT_NEAR(static_cast<double>(engine::Distance(w.model(), centre, t.xy[p])),
+              static_cast<double>(engine::Distance(w.model(), centre, t.xy[circle.points[0]])), kOnCurve)
+      << "point " << p << " on circle " << c;
+}
+
+// A(0, 0), B(2, 0), C(1, 2) (in the disk and the half-plane a quarter of it); the circle about A
+// through B; D clicked onto it at 72 degrees; the circle about C through D; E and F where the two
+// circles meet, F at D's place; the segments EB and FB.
+void CirclesThroughAPlacedPoint(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const int b = t.FindPointByName("B");
+  const int d = t.FindPointByName("D");
+  const int e = t.FindPointByName("E");
+  const int f = t.FindPointByName("F");
+  ASSERT_GE(d, 0);
+  ASSERT_GE(e, 0);
+  ASSERT_GE(f, 0) << "F is made";
+  EXPECT_NE(f, d);
+  EXPECT_LT(engine::Distance(w.model(), t.xy[f], t.xy[d]), kOnCurve) << "F stands at D's place";
+  for (const int p : {e, f}) {
+    OnCircle(w, 0, p);
+    OnCircle(w, 1, p);
+  }
+  EXPECT_GE(engine::FindLineThrough(t, e, b), 0) << "EB";
+  EXPECT_GE(engine::FindLineThrough(t, f, b), 0) << "FB";
+}
+
+// C(0, 0), A(0.4, 0), B at -100 degrees; the arc about C from A to B asked counterclockwise; D
+// clicked onto it half way, at -50 degrees; the segment DA.
+void CounterclockwiseArc(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const int c = t.FindPointByName("C");
+  const int a = t.FindPointByName("A");
+  const int d = t.FindPointByName("D");
+  ASSERT_GE(d, 0);
+  EXPECT_NEAR(static_cast<double>(t.circles[0].arc_angle), -100, 1e-9) << "the arc keeps the angle it stored";
+  OnCircle(w, 0, d);
+  EXPECT_TRUE(w.PointOnCircleArc(0, t.xy[d])) << "D lies on the arc as drawn";
+  const Real degrees = engine::AngleAt(w.model(), t.xy[a], t.xy[c], t.xy[d]) * (180 / std::numbers::pi_v<Real>);
+  EXPECT_NEAR(static_cast<double>(degrees), static_cast<double>(t.circles[0].arc_angle * t.attrs[d].value), 1e-9)
+      << "D keeps its share of the arc";
+  EXPECT_GE(engine::FindLineThrough(t, d, a), 0) << "DA";
+}
+
+TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEveryPointWhereItWas) {
+  struct Fixture {
+    const char* name;
+    const char* dragged;  // a point the user drags
+    std::function<void(const PlaneWindow&)> holds;
+  };
+  const std::vector<Fixture> fixtures{
+      {"plane-circles-through-a-placed-point.kv2", "C", CirclesThroughAPlacedPoint},
+      {"disk-circles-through-a-placed-point.kvh", "C", CirclesThroughAPlacedPoint},
+      {"halfplane-circles-through-a-placed-point.kvh", "C", CirclesThroughAPlacedPoint},
+      {"disk-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
+      {"halfplane-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
+  };
+  const std::string saved = (folder_ / "saved-again").string();
+  for (const Fixture& fixture : fixtures) {
+    SCOPED_TRACE(fixture.name);
+    const std::string name = fixture.name;
+    const std::uint8_t hyperbolic = name.ends_with(".kvh") ? 1 : 0;
+    const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/" + name;
+    PlaneWindow w(hyperbolic);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
+    const std::vector<Point2> stored = StoredPoints(w, path);
+    EXPECT_TRUE(PointsAt(w, stored)) << "opened";
+    fixture.holds(w);
+
+    const int dragged = w.tables().FindPointByName(fixture.dragged);
+    ASSERT_GE(dragged, 0);
+    const Point2 from = w.tables().xy[dragged];
+    const Point2 to = w.model().HalfPlane ? Point2{from.x + 0.05L, from.y * 1.05L}
+                      : hyperbolic        ? Point2{from.x + 0.05L, from.y + 0.02L}
+                                          : Point2{from.x + 0.2L, from.y + 0.1L};
+    plane_test::DragPoint(w, dragged, to);
+    ASSERT_NE(w.tables().xy[dragged].x, from.x) << "dragged";
+    fixture.holds(w);
+    const std::vector<Point2> afterDrag = PointsOf(w);
+
+    ASSERT_TRUE(w.UndoRedo(0, false));
+    ASSERT_TRUE(w.UndoRedo(-1, false));
+    EXPECT_TRUE(PointsAt(w, afterDrag)) << "undone and redone";
+    fixture.holds(w);
+
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    PlaneWindow again(hyperbolic);
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+    EXPECT_TRUE(PointsAt(again, afterDrag)) << "saved and opened again";
+    fixture.holds(again);
+  }
+}
+
+// A point clicked onto circle c (a share u of its turn from its first listed point), as the mouse
+// makes it.
+void ClickOntoCircle(PlaneWindow& w, int c, Real u) {
+  const kernel::CircleRecord& circle = w.tables().circles[c];
+  kernel::ConstructionRecord& step = w.history().BeginStep(202, static_cast<std::int16_t>(circle.centre),
+                                                           static_cast<std::int16_t>(circle.points[0]),
+                                                           static_cast<std::int16_t>(c));
+  w.tables().attrs[w.tables().last_point + 1].value = u;
+  engine::CarryParameter(step, u);
+  ASSERT_EQ(w.RunNewStep(), 0);
+}
+
+// The same figures made now: the intersection takes D for the point at its place, and the arc
+// asked counterclockwise turns +260 degrees; saved and opened again, they are what they were.
+TEST_F(StoredStepMeaning, AFigureMadeNowOpensAsItWasMade) {
+  const Real turn = -100 * std::numbers::pi_v<Real> / 180;
+  const struct {
+    const char* what;
+    std::uint8_t hyperbolic;
+    Real size;
+    bool arc;
+  } figures[] = {{"plane circles", 0, 1, false}, {"disk circles", 1, 0.25L, false}, {"disk arc", 1, 0.4L, true}};
+  const std::string path = (folder_ / "made-now.kv").string();
+  for (const auto& figure : figures) {
+    SCOPED_TRACE(figure.what);
+    PlaneWindow w(figure.hyperbolic);
+    const Real s = figure.size;
+    if (figure.arc) {
+      const int a = w.FreePoint(s, 0);
+      const int b = w.FreePoint(s * std::cos(turn), s * std::sin(turn));
+      const int c = w.FreePoint(0, 0);
+      ASSERT_EQ(w.Step(93, {c, a, b}, {}, 1), 0);
+      EXPECT_NEAR(static_cast<double>(w.tables().circles[0].arc_angle), 260, 1e-9);
+      ClickOntoCircle(w, 0, 0.5L);
+    } else {
+      w.FreePoint(0, 0);
+      w.FreePoint(2 * s, 0);
+      const int c = w.FreePoint(s, 2 * s);
+      ASSERT_EQ(w.Step(91, {0, 1}), 0);
+      ClickOntoCircle(w, 0, 0.2L);
+      ASSERT_EQ(w.Step(91, {c, w.tables().last_point}), 0);
+      ASSERT_EQ(w.NewCircleCircleIntersection(0, 1), 0);
+      EXPECT_EQ(w.tables().exists[w.tables().last_point], 0) << "D stands for the second point";
+    }
+    const std::vector<Point2> made = PointsOf(w);
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    PlaneWindow read(figure.hyperbolic);
+    ASSERT_EQ(plane_test::ReadFigureFrom(read, path), 0);
+    EXPECT_TRUE(PointsAt(read, made));
+    EXPECT_EQ(read.tables().exists, w.tables().exists);
+    EXPECT_EQ(read.tables().circles[0].arc_angle, w.tables().circles[0].arc_angle);
+  }
+}
+
+}  // namespace stored_step_meaning
