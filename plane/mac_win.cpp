@@ -30,7 +30,9 @@ constexpr int kMacroWindowStep = 20;
 }  // namespace
 
 TMacWin::TMacWin(platform::FrameWindow* parent, std::string_view title)
-    : TGeom11Win(parent, title), pointMap(engine::kPointCapacity, -1), circleMap(engine::kLastCircleLimit + 1, -1) {}
+    : TGeom11Win(parent, title), pointMap(engine::kPointCapacity, -1),
+      lineMap(engine::kLastLineLimit + 1, -1),
+      circleMap(engine::kLastCircleLimit + 1, -1) {}
 
 TMacWin::~TMacWin() {
   Unlink();

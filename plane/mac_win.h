@@ -43,6 +43,9 @@ inline constexpr int kMacroPointLimit = 20;
 // one above the first mark, its last step the second mark's).
 struct ApplyMark {
   std::uint32_t lastId = 0;
+  // The mark that ends an application: the target points that stand for the return points, the
+  // inputs Reapply goes on from while the application stands.
+  std::vector<std::int16_t> returnImages;
 };
 
 class TMacWin : public TGeom11Win {
@@ -83,8 +86,9 @@ class TMacWin : public TGeom11Win {
   // surface number, the target's.
   std::vector<std::int16_t> pointMap;
   std::vector<std::int16_t> surfaceMap;
-  // For each circle of this window an application's step made, the circle the step made in the
-  // target (-1 for none).
+  // For each line (circle) of this window an application's step made, the line (circle) the step
+  // made in the target (-1 for none).
+  std::vector<std::int16_t> lineMap;
   std::vector<std::int16_t> circleMap;
   // The source points of the last attachment and the text the attach dialog offers.
   std::array<std::int16_t, 3> importInputs{-1, -1, -1};
@@ -124,7 +128,11 @@ class TMacWin : public TGeom11Win {
   // Edit > Macro > Apply (1115), Apply with mouse (1123) and Reapply (1119): 0, -1 when cancelled,
   // or the message shown.
   int ApplyCommand(bool reapply, bool mouse);
-  // Whether the last application's images of the return points can be the next inputs.
+  // The mark ending the last application that still stands in the target (its last step is in
+  // the target's history and every image of its return points exists); null when none does: an
+  // application taken back, refused, or whose figure the target no longer holds.
+  const ApplyMark* StandingApplication() const;
+  // Whether the images of the return points of the application that stands can be the next inputs.
   bool CanReapply() const;
   // The target points of the given points, by dialog, picker or the last application; fills the
   // point map. 0 when the application may go on, -1 when cancelled, else the message (not shown).
@@ -188,9 +196,10 @@ class TMacWin : public TGeom11Win {
   // The surface map entries of the curved elements a step made here after elementsBefore and in the
   // target after targetElementsBefore.
   void MapMadeElements(int elementsBefore, TMacWin& target, int targetElementsBefore);
-  // The circle map entries of the circles a step made here after circlesBefore and in the target
-  // after targetCirclesBefore, in order.
-  void MapMadeCircles(int circlesBefore, const TMacWin& target, int targetCirclesBefore);
+  // The line and circle map entries of the lines and circles a step made here after linesBefore
+  // and circlesBefore and in the target after targetLinesBefore and targetCirclesBefore, in order.
+  void MapMadeCurves(int linesBefore, int circlesBefore, const TMacWin& target, int targetLinesBefore,
+                     int targetCirclesBefore);
   // The point map entries of the points a step made here after pointsBefore: the points it made in
   // the target after targetPointsBefore, in order; where it places points on sides of faces, the
   // point it made or took on the image of the same side; where it copies points, the copy of the

@@ -46,15 +46,32 @@ int TMacWin::GivenCount() const {
   return n;
 }
 
-bool TMacWin::CanReapply() const {
-  if (applyMarks.empty()) return false;
-  const int n = GivenCount();
-  if (n < 1 || static_cast<int>(macroOutputs.size()) < n) return false;
-  for (int i = 0; i < n; ++i) {
-    const int r = macroOutputs[static_cast<std::size_t>(i)];
-    if (r >= engine::kPointCapacity || pointMap[static_cast<std::size_t>(r)] < 0) return false;
+const ApplyMark* TMacWin::StandingApplication() const {
+  if (linkedParent == nullptr) return nullptr;
+  const engine::FigureTables& tt = linkedParent->tables();
+  const std::deque<kernel::ConstructionRecord>& steps = linkedParent->history().steps;
+  // Identities grow along the history and are never given twice, not even to the steps of a
+  // figure opened or started later.
+  const auto stands = [&steps](std::uint32_t id) {
+    for (auto it = steps.rbegin(); it != steps.rend() && it->id >= id; ++it) {
+      if (it->id == id) return true;
+    }
+    return false;
+  };
+  // Marks come in pairs, the mark that ends each application on top of the one before it.
+  for (std::size_t k = applyMarks.size(); k >= 2; k -= 2) {
+    const ApplyMark& after = applyMarks[k - 1];
+    if (!stands(after.lastId) || after.returnImages.empty()) continue;
+    if (std::all_of(after.returnImages.begin(), after.returnImages.end(), [&tt](int p) { return tt.PointExists(p); })) {
+      return &after;
+    }
   }
-  return true;
+  return nullptr;
+}
+
+bool TMacWin::CanReapply() const {
+  const ApplyMark* standing = StandingApplication();
+  return standing != nullptr && static_cast<int>(standing->returnImages.size()) >= GivenCount() && GivenCount() >= 1;
 }
 
 int TMacWin::ChooseMacroPoints(bool reapply, bool mouse) {
@@ -62,6 +79,7 @@ int TMacWin::ChooseMacroPoints(bool reapply, bool mouse) {
   TMacWin& target = *linkedParent;
   const engine::FigureTables& tt = target.tables();
   const bool ready = CanReapply();
+  const ApplyMark* standing = ready ? StandingApplication() : nullptr;
   const int n = GivenCount();
   int e = 0;
   if (n < 1 || MacroStepRange().last == 0) {
@@ -73,13 +91,19 @@ int TMacWin::ChooseMacroPoints(bool reapply, bool mouse) {
   }
   if (e != 0) return e;
 
-  std::vector<int> d(static_cast<std::size_t>(n));
-  std::string defaults;
-  for (int i = 0; i < n; ++i) {
-    d[static_cast<std::size_t>(i)] =
-        ready ? pointMap[macroOutputs[static_cast<std::size_t>(i)]] : tt.last_point + 1 - n + i;
-    tt.AppendPointName(defaults, d[static_cast<std::size_t>(i)]);
+  // The images of the return points of the application that stands, else the target's last n
+  // points that exist.
+  std::vector<int> d(static_cast<std::size_t>(n), -1);
+  if (standing != nullptr) {
+    std::copy_n(standing->returnImages.begin(), n, d.begin());
+  } else {
+    for (int p = tt.last_point, i = n - 1; p >= 0 && i >= 0; --p) {
+      if (tt.PointExists(p)) d[static_cast<std::size_t>(i--)] = p;
+    }
   }
+  if (std::find(d.begin(), d.end(), -1) != d.end()) return kMsgNotEnoughVertices;
+  std::string defaults;
+  for (const int p : d) tt.AppendPointName(defaults, p);
   if (mouse) {
     std::string names;
     tables().PointListWithCommas(std::vector<std::int16_t>(macroInputs.begin(), macroInputs.begin() + n), names);
@@ -133,6 +157,7 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     const int pointsBefore = tables().last_point;
     const int numberBefore = SurfaceCounter();
     const int elementsBefore = solid().last_surface;
+    const int linesBefore = tables().last_line;
     const int circlesBefore = tables().last_circle;
     mh.RehearseStep(macroStep);
     ReplayConstruction(true);
@@ -143,6 +168,7 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     }
     const int targetNumber = target.SurfaceCounter();
     const int targetElementsBefore = target.solid().last_surface;
+    const int targetLinesBefore = target.tables().last_line;
     const int targetCirclesBefore = target.tables().last_circle;
     if (made > 0) {
       // The step numbers its curved elements from the target's counter as it numbered them from the
@@ -162,17 +188,28 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     MapMadePoints(macroStep.kind, pointsBefore, target, targetPointsBefore);
     MapMadeElements(elementsBefore, target, targetElementsBefore);
     remap.surfaceMap = surfaceMap;
-    MapMadeCircles(circlesBefore, target, targetCirclesBefore);
+    MapMadeCurves(linesBefore, circlesBefore, target, targetLinesBefore, targetCirclesBefore);
   }
   return 0;
 }
 
-void TMacWin::MapMadeCircles(int circlesBefore, const TMacWin& target, int targetCirclesBefore) {
-  const int last = std::min<int>(tables().last_circle, static_cast<int>(circleMap.size()) - 1);
-  for (int i = std::max(circlesBefore, -1) + 1, j = targetCirclesBefore + 1; i <= last && j <= target.tables().last_circle;
-       ++i, ++j) {
-    circleMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j);
+namespace {
+
+// map[i] := j for the objects a step made here (past before, up to last) and there (past
+// targetBefore, up to targetLast), in order.
+void MapMadeObjects(std::vector<std::int16_t>& map, int before, int last, int targetBefore, int targetLast) {
+  last = std::min<int>(last, static_cast<int>(map.size()) - 1);
+  for (int i = std::max(before, -1) + 1, j = targetBefore + 1; i <= last && j <= targetLast; ++i, ++j) {
+    map[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(j);
   }
+}
+
+}  // namespace
+
+void TMacWin::MapMadeCurves(int linesBefore, int circlesBefore, const TMacWin& target, int targetLinesBefore,
+                            int targetCirclesBefore) {
+  MapMadeObjects(lineMap, linesBefore, tables().last_line, targetLinesBefore, target.tables().last_line);
+  MapMadeObjects(circleMap, circlesBefore, tables().last_circle, targetCirclesBefore, target.tables().last_circle);
 }
 
 void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int targetPointsBefore) {
@@ -245,6 +282,7 @@ int TMacWin::ApplyMacro() {
     const int image = i + pointOffset;
     pointMap[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(image < engine::kPointCapacity ? image : -1);
   }
+  std::fill(lineMap.begin(), lineMap.end(), -1);
   std::fill(circleMap.begin(), circleMap.end(), -1);
 
   MacroRemap remap{mt, tt, pointMap, surfaceMap, compiler.settings.user_functions};
@@ -257,6 +295,7 @@ int TMacWin::ApplyMacro() {
   remap.layouts = dimension() == 3 && !model().Spherical ? engine::StepLayouts::kSpace : engine::StepLayouts::kPlane;
   remap.macroSolid = &solid();
   remap.targetSolid = &target.solid();
+  remap.lineMap = lineMap;
   remap.circleMap = circleMap;
   const int error = ReplayMacroSteps(target, stretch, remap);
 
@@ -270,6 +309,12 @@ int TMacWin::ApplyMacro() {
     target.ReplayConstruction(true);
     target.RecomputeMeasurements(-1);
     MarkApply(true);
+    // Reapply goes on from the images of the return points while this application stands.
+    std::vector<std::int16_t>& images = applyMarks.back().returnImages;
+    for (int i = 0; i < GivenCount() && i < static_cast<int>(macroOutputs.size()); ++i) {
+      const int r = macroOutputs[static_cast<std::size_t>(i)];
+      images.push_back(r < engine::kPointCapacity ? pointMap[static_cast<std::size_t>(r)] : -1);
+    }
     AfterTargetChange(target);
     BringToFront();
     return 0;

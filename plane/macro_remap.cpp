@@ -367,16 +367,31 @@ int MapMacroPoint(const MacroRemap& r, int p) {
 int MapMacroLine(const MacroRemap& r, int l) {
   if (l < kFirstAxisCode) return l;
   if (l < 0 || l > r.macro.last_line) return -1;
+  if (const int made = MadeLine(r.lineMap, r.target, l); made >= 0) return made;
   const kernel::IndexList& list = r.macro.lines[static_cast<std::size_t>(l)].points;
   if (list.count < 1) return -1;
   return engine::FindLineThrough(r.target, MapMacroPoint(r, list.entries[0]),
                                  MapMacroPoint(r, list.entries[static_cast<std::size_t>(list.count - 1)]));
 }
 
+namespace {
+
+// The object map[i] names among records[0..last], while it exists; -1 otherwise.
+template <class Records>
+int MadeObject(std::span<const std::int16_t> map, const Records& records, int last, int i) {
+  if (i < 0 || i >= static_cast<int>(map.size())) return -1;
+  const int made = map[static_cast<std::size_t>(i)];
+  return made >= 0 && made <= last && records[static_cast<std::size_t>(made)].exists ? made : -1;
+}
+
+}  // namespace
+
 int MadeCircle(std::span<const std::int16_t> circleMap, const engine::FigureTables& target, int c) {
-  if (c < 0 || c >= static_cast<int>(circleMap.size())) return -1;
-  const int made = circleMap[static_cast<std::size_t>(c)];
-  return made >= 0 && made <= target.last_circle && target.circles[static_cast<std::size_t>(made)].exists ? made : -1;
+  return MadeObject(circleMap, target.circles, target.last_circle, c);
+}
+
+int MadeLine(std::span<const std::int16_t> lineMap, const engine::FigureTables& target, int l) {
+  return MadeObject(lineMap, target.lines, target.last_line, l);
 }
 
 int MapMacroCircle(const MacroRemap& r, int c) {

@@ -41,14 +41,17 @@ struct MacroRemap {
   // The faces and curved elements of the two figures in space.
   const engine::SolidTables* macroSolid = nullptr;
   const engine::SolidTables* targetSolid = nullptr;
-  // For each macro circle a step of the application made, the target circle the same step made
-  // (-1 for none).
+  // For each macro line (circle) a step of the application made, the target line (circle) the same
+  // step made (-1 for none).
+  std::span<const std::int16_t> lineMap = {};
   std::span<const std::int16_t> circleMap = {};
 };
 
 // The target point standing for macro point p; -1 when p is none or has no image.
 int MapMacroPoint(const MacroRemap& r, int p);
-// The target line through the images of the first and last listed points of macro line l; the
+// The target line that the step of the application which made macro line l made (a line the
+// target had already through the same points is another line); for a line made before the
+// application, the target line through the images of the first and last listed points of l. The
 // axes stay themselves; -1 when there is none.
 int MapMacroLine(const MacroRemap& r, int l);
 // The target circle that the step of the application which made macro circle c made; for a circle
@@ -58,6 +61,8 @@ int MapMacroCircle(const MacroRemap& r, int c);
 // The target circle that the step of the application which made macro circle c made, while it
 // exists; -1 otherwise.
 int MadeCircle(std::span<const std::int16_t> circleMap, const engine::FigureTables& target, int c);
+// The same for macro line l.
+int MadeLine(std::span<const std::int16_t> lineMap, const engine::FigureTables& target, int l);
 // The first target hypercycle on the re-found base line through the image of the curve's point.
 int MapMacroHypercycle(const MacroRemap& r, int h);
 // The target horocycle whose three defining points are the images of the macro horocycle's.

@@ -744,6 +744,90 @@ TEST_F(MacroWindowTest, APointOnACircleBesideAnArcFromTheSameStartLandsOnTheCirc
   }
 }
 
+// Reapply goes on from the images of the return points of the application that still stands in
+// the target: after Macro Undo the one before it, after a refused application the last one that
+// was made; once the target's figure went (File > New) none, and Apply offers the new figure's
+// points.
+TEST_F(MacroWindowTest, ReapplyGoesOnFromTheApplicationThatStands) {
+  constexpr int kCmdNewFigure = 78;
+  for (const Point2 p : {Point2{10, 10}, Point2{14, 10}, Point2{11, 13}}) target->FreePoint(p.x, p.y);
+  CircumcentreMacro();
+  const engine::FigureTables& t = target->tables();
+  ScriptedResponder script;
+  ASSERT_EQ(Apply("ABC", script), 0);
+  ASSERT_TRUE(macro->DispatchCommand(plane::kCmdReapplyMacro));
+  ASSERT_EQ(t.last_point, 4);
+  const Point2 second = t.xy[4];
+
+  // Macro Undo takes the second application back; Reapply makes it again from B, C and D.
+  ASSERT_EQ(macro->UndoMacro(), 0);
+  ASSERT_EQ(t.last_point, 3);
+  EXPECT_TRUE(macro->QueryCommand(plane::kCmdReapplyMacro).enabled);
+  ASSERT_TRUE(macro->DispatchCommand(plane::kCmdReapplyMacro));
+  ASSERT_EQ(t.last_point, 4);
+  EXPECT_POINT2_NEAR(t.xy[4], second, 1e-15L);
+
+  // Refused on three points in a row (they have no circumcentre): Reapply goes on from C, D, E.
+  for (int x = 0; x < 3; ++x) target->FreePoint(x, 0);
+  script.FillAndPress("ONEINPUT", {{211, "FGH"}}, platform::IDOK).AnswerMessage(platform::IDOK);
+  EXPECT_GT(macro->ApplyCommand(false, false), 0);
+  ASSERT_EQ(t.last_point, 7);
+  ASSERT_TRUE(macro->QueryCommand(plane::kCmdReapplyMacro).enabled);
+  ASSERT_TRUE(macro->DispatchCommand(plane::kCmdReapplyMacro));
+  ASSERT_EQ(t.last_point, 8);
+  Point2 centre;
+  ASSERT_TRUE(kernel::Circumcenter2(t.xy[2], t.xy[3], t.xy[4], centre));
+  EXPECT_POINT2_NEAR(t.xy[8], centre, 1e-13L);
+
+  // A new figure of six points: nothing to go on from, and Apply offers its last three points.
+  target->ClearModified();
+  ASSERT_TRUE(target->DispatchCommand(kCmdNewFigure));
+  ASSERT_EQ(t.last_point, -1);
+  for (int i = 0; i < 6; ++i) target->FreePoint(i, i * i);
+  EXPECT_FALSE(macro->QueryCommand(plane::kCmdReapplyMacro).enabled);
+  script.AnswerMessage(platform::IDOK);
+  EXPECT_EQ(macro->ApplyCommand(true, false), engine::kMsgInconsistentData);
+  EXPECT_EQ(t.last_point, 5);
+  std::string offered;
+  script.OnDialog("ONEINPUT", [&offered](platform::Dialog& d) {
+    offered = d.GetItemText(211);
+    d.PressButton(platform::IDCANCEL);
+  });
+  EXPECT_EQ(macro->ApplyCommand(false, false), -1);
+  EXPECT_EQ(offered, "DEF");
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// A point a step of the macro places on a segment the application made is listed on that segment,
+// as the same commands typed in the target list it, though the target had a segment through the
+// same two points before.
+TEST_F(MacroWindowTest, APointPlacedOnASegmentOfTheApplicationIsListedOnThatSegment) {
+  for (const Point2 p : {Point2{0, 0}, Point2{4, 0}, Point2{1, 3}}) target->FreePoint(p.x, p.y);
+  ASSERT_EQ(target->Step(kSegment, {0, 1}), 0);
+  macro.reset(target->OpenMacroWindow());
+  ASSERT_NE(macro, nullptr);
+  macro->SetView(0, 0, 6, 6, false);
+  macro->UpdateView();
+  for (const Point2 p : {Point2{0, 0}, Point2{4, 0}, Point2{1, 3}}) FreePointIn(*macro, p.x, p.y);
+  ASSERT_EQ(StepIn(*macro, kSegment, {0, 1}), 0);
+  ASSERT_EQ(macro->PointOnObjectAtMouse(Point2{1, 0}), 0);
+  Define(3, 4, "A,B,C", "A,B,C");
+
+  ScriptedResponder script;
+  ASSERT_EQ(Apply("ABC", script), 0);
+  const engine::FigureTables& t = target->tables();
+  ASSERT_EQ(t.last_line, 1);
+  ASSERT_EQ(t.last_point, 3);
+  EXPECT_EQ(target->history().steps.back().operands[2], 1);
+  const auto lists = [&t](int line, int p) {
+    const kernel::IndexList& list = t.lines[static_cast<std::size_t>(line)].points;
+    return std::find(list.entries.begin(), list.entries.begin() + list.count, p) != list.entries.begin() + list.count;
+  };
+  EXPECT_TRUE(lists(1, 3));
+  EXPECT_FALSE(lists(0, 3));
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 TEST_F(MacroWindowTest, AMacroWindowWhoseTargetClosedFirstDoesNothing) {
   for (int i = 0; i < 3; ++i) target->FreePoint(i, i * i);
   CircumcentreMacro();
