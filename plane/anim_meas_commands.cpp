@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/windows/slide_dlg.h"
+#include "kernel/label_parsing.h"
 #include "kernel/number_text.h"
 #include "plane/geom11_win.h"
 #include "plane/meas_dlg.h"
@@ -30,6 +32,7 @@ constexpr int kCmdDefineMacro = 1121;
 constexpr int kMsgCannotUnderstand = 1;
 constexpr int kMsgOutOfBounds = 17;
 constexpr int kMsgUndefinedMacro = 132;
+constexpr int kMsgAmbiguousLabel = 55;
 
 constexpr int kStringLinkedSliders = 797;
 constexpr int kStringListParameters = 798;
@@ -86,6 +89,24 @@ class TCalibDlg : public shell::TDlg {
 void RemoveBlanksAndCommas(std::string& text) {
   std::erase(text, ' ');
   std::erase(text, ',');
+}
+
+// The labels the text names, in order (at most n).
+std::vector<std::uint16_t> NamedLabels(std::string text, int n) {
+  kernel::NormalizeLabelList(text);
+  std::vector<std::uint16_t> parsed(2 * static_cast<std::size_t>(n) + 2);
+  const int last = kernel::ParseLabelList(text, parsed);
+  std::vector<std::uint16_t> labels;
+  for (int k = 0; k <= last && static_cast<int>(labels.size()) < n; ++k) {
+    const std::uint16_t id = parsed[static_cast<std::size_t>(k)];
+    if (id < engine::kPointCapacity) labels.push_back(id);
+  }
+  return labels;
+}
+
+// The point the label names in the figure as it stands, or -1.
+int NamedPoint(const engine::FigureTables& t, std::uint16_t label) {
+  return label < t.label_map.size() ? t.label_map[label] : -1;
 }
 
 }  // namespace
@@ -169,13 +190,28 @@ void TGeom11Win::DefineMacro() {
   RemoveBlanksAndCommas(inputs);
   RemoveBlanksAndCommas(outputs);
   std::vector<std::uint16_t> out = PlacedPoints(t, outputs, kMacroPoints);
-  std::vector<std::uint16_t> in = PlacedPoints(t, inputs, kMacroPoints);
-  // A step of the macro may take a given point away, and its name with it: the names are read
-  // again in the figure as it stands before the macro's first step, which then holds them all.
+  // The given points are the points their names name before the macro's first step: a step of the
+  // macro may take a given point away with its name, and a later step give the name to a new point.
+  // A name that now names another point the figure had there is ambiguous.
+  const std::vector<std::uint16_t> labels = NamedLabels(inputs, kMacroPoints);
+  std::vector<int> namedNow;
+  for (const std::uint16_t label : labels) namedNow.push_back(NamedPoint(t, label));
+  // The figure runs up to the macro and then whole again: a point that a step of the macro takes
+  // away keeps its place, as it does when the whole figure runs, for the Undo of that step.
+  stepEngine.keeps_vanished_places = true;
   stepEngine.ReplayThrough(range.first - 1, true);
-  std::vector<std::uint16_t> before = PlacedPoints(t, inputs, kMacroPoints);
+  std::vector<std::uint16_t> in = PlacedPoints(t, inputs, kMacroPoints);
+  std::string ambiguous;
+  for (std::size_t k = 0; k < labels.size() && ambiguous.empty(); ++k) {
+    const int before = NamedPoint(t, labels[k]);
+    if (before >= 0 && namedNow[k] != before && HasPlace(t, namedNow[k])) t.AppendPointName(ambiguous, before);
+  }
   ReplayConstruction(true);
-  if (before.size() > in.size()) in = std::move(before);
+  stepEngine.keeps_vanished_places = false;
+  if (!ambiguous.empty()) {
+    MsgNaming(kMsgAmbiguousLabel, ambiguous);
+    return;
+  }
   const int inCount = static_cast<int>(in.size());
   std::string inNames;
   if (inCount == 0 || t.PointListWithCommas(asList(in), inNames) != inCount) {

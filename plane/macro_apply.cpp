@@ -263,6 +263,9 @@ int TMacWin::ApplyMacro() {
 
   // The macro window goes back to the figure before its first macro step. Its steps are those the
   // history keeps as the macro's, which a step made after the macro was defined never joins.
+  // Run in parts and then whole again, its figure keeps the places of the points a step of the
+  // macro takes away, as it does when it runs whole, for the Undo of that step.
+  stepEngine.keeps_vanished_places = true;
   engine::StepHistory& mh = history();
   const int first = mh.MacroStepPositions().first;
   std::deque<kernel::ConstructionRecord> all = mh.SetAsideSteps(static_cast<std::size_t>(std::max(first, 0)));
@@ -306,6 +309,7 @@ int TMacWin::ApplyMacro() {
     CopyMacroFills(target);
     CopyMacroConics(target);
     ReplayConstruction(true);
+    stepEngine.keeps_vanished_places = false;
     target.ReplayConstruction(true);
     target.RecomputeMeasurements(-1);
     MarkApply(true);
@@ -323,6 +327,7 @@ int TMacWin::ApplyMacro() {
   // The steps made so far go as a block taken back goes, each with what it owned.
   target.RefuseStepBlock(std::move(block));
   ReplayConstruction(true);
+  stepEngine.keeps_vanished_places = false;
   MarkApply(false);
   return error;
 }

@@ -7,6 +7,7 @@
 
 #include "kernel/stored_plane.h"
 #include "kernel/surface_frames.h"
+#include "kernel/surface_scaling.h"
 #include "kernel/vector3.h"
 #include "solid/model_operations.h"
 #include "solid/solid_step.h"
@@ -151,13 +152,14 @@ void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore) {
   engine.solid.object_counter = static_cast<std::uint16_t>(engine.solid.object_counter + made);
 }
 
-int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int codeBase) {
+int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int codeBase, Real lengthScale) {
   engine::SolidTables& solid = engine.solid;
   const int last = solid.last_surface;
   int copies = 0;
   for (int i = 0; i <= last && solid.last_surface < kLastSurfaceLimit; ++i) {
-    const std::optional<kernel::SurfaceRecord> copy = GetCurve(engine.tables, solid, model, i, true);
+    std::optional<kernel::SurfaceRecord> copy = GetCurve(engine.tables, solid, model, i, true);
     if (!copy) continue;
+    if (lengthScale != 1) kernel::ScaleSurfaceLengths(*copy, lengthScale);
     Append(solid, *copy, codeBase + ++copies);
   }
   if (copies > 0) UpdateAllSurfaces(engine);

@@ -26,9 +26,11 @@ void CountCurvesMade(engine::StepEngine& engine, int lastSurfaceBefore);
 
 // Appends a copy of every active curve and surface (of those there at entry) all of whose defining
 // points are selected and have images (ModelTables::image_index), on those images; the copies take
-// the object numbers codeBase + 1, + 2, ... Stops when the surface table is full. When anything
-// was copied the frames of all curves and surfaces are computed again. The number of copies.
-int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int codeBase);
+// the object numbers codeBase + 1, + 2, ... Stops when the surface table is full. The lengths the
+// copies keep beside their points (radii, heights) are multiplied by lengthScale, the scale of the
+// similarity that took the points to their images. When anything was copied the frames of all
+// curves and surfaces are computed again. The number of copies.
+int CopyCurvesToImages(engine::StepEngine& engine, const ModelTables& model, int codeBase, Real lengthScale = 1);
 
 // Appends the orthogonal projection onto the cutting plane of every active sphere, circle, disk,
 // circle of latitude, great circle and conic (of those there at entry) whose defining points are

@@ -73,10 +73,11 @@ bool ReadHead(kernel::ByteReader& in, SolidFigureFile& file) {
 bool ReadTableText(kernel::ByteReader& in, SolidFigureFile& file) {
   const std::int32_t length = in.I32();
   if (!in.ok()) return false;
-  file.hasTableText = length != -1;
+  // Any length below 0 says there is none.
+  file.hasTableText = length >= 0;
   file.tableText.clear();
   if (!file.hasTableText) return true;
-  if (length < 0 || length > kTableTextLimit || static_cast<std::size_t>(length) > in.remaining()) return false;
+  if (length > kTableTextLimit || static_cast<std::size_t>(length) > in.remaining()) return false;
   file.tableText = in.FixedText(static_cast<std::size_t>(length));
   return in.ok();
 }

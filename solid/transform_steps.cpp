@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/windows/geom_win.h"
@@ -18,6 +19,7 @@ namespace solid {
 
 namespace {
 
+constexpr int kDilateKind = 444;
 constexpr std::uint16_t kConstructedTag = 0xFFFF;
 constexpr int kNamesShown = 5;
 constexpr int kCopyNamesShown = 12;
@@ -259,6 +261,10 @@ int DoNormalTranslate(engine::StepEngine& engine, ModelTables& model, std::strin
                      out);
 }
 
+std::uint8_t NewTransformMarks(int kind) {
+  return kind == kDilateKind ? kScalesCurves : 0;
+}
+
 int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   const kernel::ConstructionRecord& step = *engine.current();
   engine::FigureTables& t = engine.tables;
@@ -267,9 +273,10 @@ int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   if (!t.PointExists(o)) return tail.Fail(engine::kMsgCouldNotFind);
   Real factor = 0;
   if (const int code = EvaluateText(engine, step.text[0], factor)) return tail.Fail(code);
-  const bool previous = step.flag != 0;
+  const bool previous = (step.flag & ~kScalesCurves) != 0;
   tail.Select(step.text[1], previous);
   DilateMarkedPoints(t, model, t.xyz[o], factor, t.last_point);
+  if ((step.flag & kScalesCurves) != 0) tail.ScaleCurves(std::fabs(factor));
   return tail.Finish(kConstructedTag, kNamesShown,
                      engine.words(kWordDilate) + " " + tail.SelectionText(step.text[1], previous) + "(" +
                          step.text[0] + "), " + engine.words(kWordCenter) + " " + Names(t, {o}),

@@ -7,6 +7,7 @@
 // operand 39 is none, takes an existing point an image falls on), copies the faces and curves
 // among the selected points onto them and ends with the point count it first ended with.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/step_engine.h"
@@ -28,6 +29,15 @@ int DoPlaneNormal(engine::StepEngine& engine, ModelTables& model, std::string* o
 // Kind 443: the points of text 2 moved the distance of text 1 along the normal of the plane of
 // operands 0 to 2. 2, 129 or 1 as for kind 442.
 int DoNormalTranslate(engine::StepEngine& engine, ModelTables& model, std::string* out);
+
+// The flag byte of kinds 443 to 446: set, the step acts on the previous images (Transf > Last
+// repeat). A dilation made by this build also carries kScalesCurves: its copies of curves and
+// curved surfaces are their images, radii and heights multiplied by the factor. One without it
+// (of an earlier build) copies them at their own sizes, as that build did.
+inline constexpr std::uint8_t kOnPreviousImages = 1;
+inline constexpr std::uint8_t kScalesCurves = 2;
+// The marks a transformation step of the kind gets when it is made now.
+std::uint8_t NewTransformMarks(int kind);
 
 // Kind 444: the points of text 2 dilated about operand 0 by the factor of text 1.
 int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out);

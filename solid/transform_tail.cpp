@@ -148,7 +148,7 @@ int TransformTail::Finish(std::uint16_t tag, int shown, const std::string& text,
                            NumbersCurvesAsItRuns(engine_);
   if (fromCounter) step.operands[kFirstObjectOperand] = engine_.solid.object_counter;
   const int surfacesBefore = engine_.solid.last_surface;
-  CopyCurvesToImages(engine_, model_, step.operands[kFirstObjectOperand]);
+  CopyCurvesToImages(engine_, model_, step.operands[kFirstObjectOperand], curveScale_);
   if (fromCounter) CountCurvesMade(engine_, surfacesBefore);
   SettlePointCount(0);
   std::copy_n(model_.image_flag.begin(), std::min(model_.image_flag.size(), t.saved_selected.size()),

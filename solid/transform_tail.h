@@ -43,6 +43,10 @@ class TransformTail {
   // images (at most shown, then "..."), " = " and text. Returns 0 or 4.
   int Finish(std::uint16_t tag, int shown, const std::string& text, std::string* out);
 
+  // The curves and surfaces copied by Finish keep their lengths (radii, heights) multiplied by
+  // scale: the scale of a similarity that takes the selected points to their images.
+  void ScaleCurves(Real scale) { curveScale_ = scale; }
+
   // Whether the step runs from the history rather than being built.
   bool InHistory() const;
   // The description of the selection: the typed text, or "previous images".
@@ -55,6 +59,7 @@ class TransformTail {
   engine::StepEngine& engine_;
   ModelTables& model_;
   int before_ = -1;
+  Real curveScale_ = 1;
 };
 
 }  // namespace solid

@@ -14,6 +14,7 @@
 #include "kernel/vector3.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
+#include "solid/transform_steps.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/polyhedral_unit_rules.h"
 
@@ -285,7 +286,8 @@ void TGeomRWin::LastRepeat() {
   kernel::ConstructionRecord& step = h.BeginStep(last.kind);
   kernel::CopyConstruction(step, last);
   step.sequence = -1;
-  step.flag = 1;
+  // On the last step's images, made as this build makes the kind whatever build made the last.
+  step.flag = solid::kOnPreviousImages | solid::NewTransformMarks(last.kind);
   step.operands[kSerialOperand] = serialBefore;
   const int code = RunNewStep();
   if (code > 0) {

@@ -11,6 +11,7 @@
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
 #include "solid/model_operations.h"
+#include "solid/transform_steps.h"
 #include "solidview/cross_p_dlg.h"
 #include "solidview/geom_r_win.h"
 #include "solidview/typed_point_texts.h"
@@ -62,6 +63,7 @@ std::string FirstPointNames(const engine::FigureTables& t, int n) {
 kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.sequence = -1;
+  step.flag = solid::NewTransformMarks(kind);
   step.operands[kSerialOperand] = solid().object_counter;
   return step;
 }

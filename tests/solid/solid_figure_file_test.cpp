@@ -3,7 +3,9 @@
 // steps repaired.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
@@ -31,6 +33,7 @@ struct FixtureShape {
   bool withPointLists = true;
   bool withEvalTexts = true;
   bool withTableText = true;
+  std::int32_t tableTextLength = 6;  // "TABLE" and its end; below 0, no text follows
   int points = 2;
 };
 
@@ -97,8 +100,8 @@ kernel::Bytes HandMadeFile(const FixtureShape& s) {
   out.I16(0);  // pictures
   out.U16(0);  // markings
   if (s.withTableText) {
-    out.I32(6);
-    out.FixedText("TABLE", 6);
+    out.I32(s.tableTextLength);
+    if (s.tableTextLength >= 0) out.FixedText("TABLE", static_cast<std::size_t>(s.tableTextLength));
   }
   return out.Take();
 }
@@ -177,6 +180,21 @@ TEST(SolidFigureFile, FieldsLandAtTheirOffsets) {
   EXPECT_TRUE(back.labelMap.empty());
   EXPECT_EQ(back.observer.z, 9);
   EXPECT_FALSE(back.hasTableText);
+}
+
+// Any length below 0 says the figure has no table text (the writer's -1 among them): the figure
+// opens, and is saved with -1.
+TEST(SolidFigureFile, ATableTextLengthBelowZeroIsNoTableText) {
+  for (const std::int32_t length : {-2, -1, -1000, std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(length);
+    SolidFigureFile file;
+    ASSERT_EQ(Read(HandMadeFile({.tableTextLength = length}), file), 0);
+    EXPECT_FALSE(file.hasTableText);
+    EXPECT_EQ(file.tableText, "");
+    EXPECT_EQ(file.history.size(), 1u);
+    const kernel::Bytes written = Written(file);
+    EXPECT_EQ(std::vector<std::uint8_t>(written.end() - 4, written.end()), (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+  }
 }
 
 TEST(SolidFigureFile, OlderVersionsAreBroughtToThePresentForm) {

@@ -207,6 +207,37 @@ TEST_F(FiguresComeBack, TheCommonPerpendicularOfTwoLinesOfABoxOpensAgain) {
   ExpectOpensAsSaved(*w, NewSpace, PathOf("made.kv3"));
 }
 
+// A sphere about B through C dilated by one half about A and again by Last repeat, saved by an
+// earlier version, whose dilations copied every curved element at its own size: the copies open
+// at that size and the figure saves to the same bytes; its Last repeat, and a dilation by 3 made
+// now with its Last repeat, make images of the size the factor gives.
+TEST_F(FiguresComeBack, ASphereDilatedByAnEarlierVersionOpensAsSaved) {
+  constexpr int kMenuDilate = 754;
+  constexpr int kMenuLastRepeat = 352;
+  Window w = NewSpace();
+  ASSERT_EQ(space_file_window::Open(*w, SavedFigure("solidview/data/saved/dilated-sphere-and-last-repeat.kv3")), 0);
+  const engine::SolidTables& s = w->solid();
+  ASSERT_EQ(s.last_surface, 2);
+  for (int k = 0; k <= 2; ++k) EXPECT_EQ(s.surfaces[static_cast<std::size_t>(k)].param0, 1) << k;
+  ExpectOpensAsSaved(*w, NewSpace, PathOf("old-dilation.kv3"));
+  ExpectUndoAllRedoAllAlike(*w, PathOf("old-dilation.kv3"));
+
+  // Last repeat of the earlier version's step, then a dilation and its Last repeat.
+  Command(*w, kMenuLastRepeat);
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("DIL3D", {{211, "BC"}, {212, "A"}, {213, "3"}}, platform::IDOK);
+    w->DispatchCommand(kMenuDilate);
+    EXPECT_TRUE(script.Messages().empty());
+  }
+  Command(*w, kMenuLastRepeat);
+  ASSERT_EQ(s.last_surface, 5);
+  for (const auto& [k, radius] : {std::pair{3, 0.5L}, {4, 3.0L}, {5, 9.0L}}) {
+    EXPECT_NEAR(s.surfaces[static_cast<std::size_t>(k)].param0, radius, 1e-15L) << k;
+  }
+  ExpectOpensAsSaved(*w, NewSpace, PathOf("new-dilation.kv3"));
+}
+
 // --- A step replayed gives what it made --------------------------------------------------------
 
 TEST_F(FiguresComeBack, RegularPolygonsSavedByAnEarlierVersionOpenAndSaveAgainAlike) {

@@ -405,3 +405,93 @@ TEST_F(SpaceTransforms, LastRepeatNumbersTheImagesOfCurvedElementsFromTheSerialL
 }
 
 }  // namespace space_transform_serials
+
+namespace space_dilated_curves {
+
+using kernel::Point3;
+using kernel::Real;
+
+constexpr int kLastRepeatCmd = 352;
+
+// Points of a curved element as the view draws it: the rims of the ends of a cylinder, frustum or
+// cone; the ends of the three axes of a sphere; four points of the rim of a circle, disk, circle of
+// latitude or arc.
+std::vector<Point3> Outline(const kernel::SurfaceRecord& s, const engine::FigureTables& t) {
+  const Point3& c = t.xyz[static_cast<std::size_t>(s.points[0])];
+  std::vector<Point3> points;
+  const auto rim = [&](const Point3& centre, const Point3& u, const Point3& v) {
+    for (const Point3& p : {centre + u, centre + v, centre - u, centre - v}) points.push_back(p);
+  };
+  switch (s.kind) {
+    case kernel::kSurfaceCylinder:
+    case kernel::kSurfaceFrustum:
+    case kernel::kSurfaceCone:
+      rim(c, s.param0 * s.u, s.param0 * s.v);
+      rim(c + s.param2 * s.w, s.param1 * s.u, s.param1 * s.v);
+      break;
+    case kernel::kSurfaceSphere:
+      rim(c, s.param0 * s.u, s.param0 * s.v);
+      points.push_back(c + s.param0 * s.w);
+      points.push_back(c - s.param0 * s.w);
+      break;
+    default:
+      rim(c, s.u, s.v);
+      break;
+  }
+  return points;
+}
+
+// Each curved element of the figure, made by its command on the unit cube, then the whole figure
+// dilated by one half about A, then the images dilated again by Last repeat: every image is the
+// image of its element, as large as the factor makes it, through the images of its points.
+TEST_F(SpaceTransforms, DilateAndLastRepeatMakeTheImageOfEveryCurvedElement) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const auto ok = [this](int command) {
+    platform::ScriptedResponder script;
+    script.AcceptProposalsWhenUnscripted();
+    w->DispatchCommand(command);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+  };
+  const std::vector<Case> cases{
+      {"sphere about B through C", [this] { EXPECT_EQ(w->NewSphereStep("B", "", "B'", false), 0); }},
+      {"segment of a sphere with its base disk", [&] { ok(solidview::kCmdSphereSegment); }},
+      {"circle of latitude", [this] {
+         std::string centre = "A", pole = "A'", latitude = "30";
+         EXPECT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+       }},
+      {"cylinder with its end disks", [&] { ok(solidview::kCmdCylinder); }},
+      {"cone with its base disk", [&] { ok(solidview::kCmdCone); }},
+      {"frustum with its end disks", [&] { ok(solidview::kCmdFrustum); }},
+      {"disk", [&] { ok(solidview::kCmdDisk); }},
+  };
+  const Real f = 0.5L;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.reset();
+    shell::ChildWindows().fill(0);
+    w = cube_window::OpenUnitCube("dilated.kv3", 0);
+    ASSERT_TRUE(w);
+    c.make();
+    const engine::SolidTables& s = w->solid();
+    const int n = s.last_surface + 1;
+    ASSERT_GT(n, 0);
+    const Point3 o = At(0);
+    EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{212, "A"}, {213, "0.5"}}), std::vector<std::string>{});
+    w->DispatchCommand(kLastRepeatCmd);
+    ASSERT_EQ(s.last_surface + 1, 3 * n);
+    for (int k = 0; k < 2 * n; ++k) {
+      SCOPED_TRACE(k);
+      const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
+      const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(k + n)];
+      ASSERT_EQ(image.kind, from.kind);
+      const std::vector<Point3> a = Outline(from, w->tables());
+      const std::vector<Point3> b = Outline(image, w->tables());
+      for (std::size_t j = 0; j < a.size(); ++j) EXPECT_LT(kernel::Dist3(b[j], o + f * (a[j] - o)), 1e-12L) << j;
+    }
+  }
+}
+
+}  // namespace space_dilated_curves
