@@ -308,10 +308,39 @@ bool InvertCircleThroughO(engine::StepEngine& e, TransformImages& images, int c,
 
 }  // namespace
 
+namespace {
+
+// The image of circle c (see InvertCircles). False when a table is full.
+bool InvertCircle(engine::StepEngine& e, int o, TransformImages& images, int c, const PlaneMap& map,
+                  const kernel::LinePen* pen) {
+  engine::FigureTables& t = e.tables;
+  const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+  // The circle as the model's coordinates hold it.
+  Point2 cc;
+  if (!engine::DrawnCircleCentre(t, e.model, c, cc)) return true;
+  const Point2& first = t.xy[source.points[0]];
+  const Real radius = kernel::Dist2(cc, first);
+  const Point2 fromO = cc - t.xy[o];
+  const Real offset = kernel::Dot2(fromO, fromO) - radius * radius;
+  const bool throughO = kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) > 0 ||
+                        std::fabs(offset) < kThroughCentreTolerance;
+  const kernel::LinePen& imagePen = PenOf(source, pen);
+  if (throughO) {
+    // A straight line of the model's coordinates is no line of a hyperbolic window in general.
+    if (e.model.Hyperbolic || t.last_line >= engine::kLastLineLimit) return true;
+    return InvertCircleThroughO(e, images, c, o, map, imagePen);
+  }
+  if (t.last_circle >= engine::kLastCircleLimit) return false;
+  const int centre = source.centre == o && !e.model.Hyperbolic ? o : AddImageCircleCentre(e, c, map);
+  if (centre >= 0) AddImageCircle(e, images, c, centre, map, imagePen);
+  return true;
+}
+
+}  // namespace
+
 void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
                    const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
-  const Point2 po = t.xy[o];
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1) continue;
@@ -319,26 +348,20 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     // (its own circle among them); an earlier one also those about O.
     if (!t.selected[source.centre] && (images.by_chosen_points || source.centre != o)) continue;
     if (!HasImageOnCircle(e, images, c)) continue;
-    // The circle as the model's coordinates hold it.
-    Point2 cc;
-    if (!engine::DrawnCircleCentre(t, e.model, c, cc)) continue;
-    const Point2& first = t.xy[source.points[0]];
-    const Real radius = kernel::Dist2(cc, first);
-    const Point2 fromO = cc - po;
-    const Real offset = kernel::Dot2(fromO, fromO) - radius * radius;
-    const bool throughO = kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) > 0 ||
-                          std::fabs(offset) < kThroughCentreTolerance;
-    const kernel::LinePen& imagePen = PenOf(source, pen);
-    if (throughO) {
-      // A straight line of the model's coordinates is no line of a hyperbolic window in general.
-      if (e.model.Hyperbolic || t.last_line >= engine::kLastLineLimit) continue;
-      if (!InvertCircleThroughO(e, images, c, o, map, imagePen)) return;
-      continue;
+    // The image of a whole circle that does not list O is a line while O lies on the circle and a
+    // circle about a new centre otherwise; a drag may take it from one to the other. A step of
+    // this build keeps a place for both, a point (the centre or the line's second point), a line
+    // and a circle, the one it does not draw left empty, so the image never loses its place.
+    const bool keepsBoth = images.by_chosen_points && !e.model.Hyperbolic && source.full_circle != 0 &&
+                           kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) <= 0;
+    const int points = t.last_point;
+    const int lines = t.last_line;
+    const int circles = t.last_circle;
+    if (!InvertCircle(e, o, images, c, map, pen)) return;
+    if (keepsBoth) {
+      e.AdjustTables(std::max(0, points + 1 - t.last_point), std::max(0, lines + 1 - t.last_line),
+                     std::max(0, circles + 1 - t.last_circle));
     }
-    if (t.last_circle >= engine::kLastCircleLimit) return;
-    const int centre = source.centre == o && !e.model.Hyperbolic ? o : AddImageCircleCentre(e, c, map);
-    if (centre < 0) continue;
-    AddImageCircle(e, images, c, centre, map, imagePen);
   }
 }
 

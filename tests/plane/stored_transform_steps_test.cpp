@@ -218,3 +218,42 @@ TEST_F(StoredTransformSteps, AnInversionLeavesItsCircleAndSplitsASegmentThroughI
 }
 
 }  // namespace stored_transform_steps
+
+namespace stored_transform_steps {
+
+// The circle about C(1, 0) through D(2, 0) passes through the centre A of the circle of inversion
+// AB: its image is the line x = 2. Dragged off A, its image is a circle, and back on A the line
+// again; neither ever loses its place, and the objects after the step keep theirs.
+TEST_F(StoredTransformSteps, AnInvertedCircleKeepsItsImageAsItTurnsFromALineIntoACircle) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(0, 2);
+  const int c = w.FreePoint(1, 0);
+  const int d = w.FreePoint(2, 0);
+  ASSERT_EQ(w.Step(91, {c, d, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(148, {a, b}, {"", Names(w, {c, d})}), 0);
+  const engine::FigureTables& t = w.tables();
+  const int line = t.last_line;
+  const int circle = t.last_circle;
+  ASSERT_GE(line, 0);
+  ASSERT_TRUE(t.lines[line].exists);
+  EXPECT_FALSE(t.circles[circle].exists);
+  const int after = w.FreePoint(-3, -3);
+  // C is put at each place exactly, as a drag onto the grid puts it.
+  for (const Point2 to : {Point2{3, 0}, Point2{1, 0}}) {
+    w.tables().xy[c] = to;
+    w.stepEngine.ReplayConstruction(true);
+    ASSERT_EQ(t.last_point, after);
+    ASSERT_EQ(t.last_line, line);
+    ASSERT_EQ(t.last_circle, circle);
+    const bool onA = to.x == 1;
+    EXPECT_EQ(t.lines[line].exists != 0, onA);
+    EXPECT_EQ(t.circles[circle].exists != 0, !onA);
+    // D' is on the image either way.
+    const Point2 image = t.xy[w.transformImages.image_of[d]];
+    EXPECT_TRUE(onA ? w.OnDrawnLinePart(line, image) : OnDrawnArc(w, circle, image));
+    EXPECT_EQ(t.xy[after], (Point2{-3, -3}));
+  }
+}
+
+}  // namespace stored_transform_steps

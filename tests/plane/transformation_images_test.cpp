@@ -282,11 +282,12 @@ bool OnCircle(PlaneWindow& w, int c, const Point2& p) {
 }
 
 bool OnAnImage(PlaneWindow& w, int linesBefore, int circlesBefore, const Point2& p) {
+  // A place a step keeps empty is no image.
   for (int l = linesBefore + 1; l <= w.tables().last_line; ++l) {
-    if (OnLine(w, l, p)) return true;
+    if (w.tables().lines[l].exists && OnLine(w, l, p)) return true;
   }
   for (int c = circlesBefore + 1; c <= w.tables().last_circle; ++c) {
-    if (OnCircle(w, c, p)) return true;
+    if (w.tables().circles[c].exists && OnCircle(w, c, p)) return true;
   }
   return false;
 }
