@@ -230,6 +230,8 @@ void TGeomEWin::ToggleHalfPlane() {
 void TGeomEWin::SwitchModel() {
   FigurePlaces placesLeft = PlacesOfFigure();
   std::map<int, std::vector<kernel::Point2>> copyPlacesLeft = magnifiedCopyPlaces;
+  std::vector<kernel::Real> parametersLeft;
+  for (int i = 0; i <= tables().last_point; ++i) parametersLeft.push_back(tables().attrs[i].value);
   // Back into the model the last switch left, with the points as the switch entered them: the
   // points that model had.
   const ModelSwitchMemory& back = modelSwitch;
@@ -239,6 +241,9 @@ void TGeomEWin::SwitchModel() {
   if (unchanged) {
     PutPlacesOfFigure(back.placesLeft);
     magnifiedCopyPlaces = back.copyPlacesLeft;
+    for (std::size_t i = 0; i < back.parametersLeft.size() && i < tables().attrs.size(); ++i) {
+      tables().attrs[i].value = back.parametersLeft[i];
+    }
   } else {
     // The places Undo keeps for Redo and those the magnified copies keep for their images go
     // across with the points: a step redone later stands in the model shown.
@@ -247,17 +252,18 @@ void TGeomEWin::SwitchModel() {
   ShowSwitchedModel();
   // The same figure in the other model: a point rounding leaves out there keeps its place, and
   // the way back gives it again. A point sliding on an arc of the drawing keeps its place too,
-  // though not its share of the arc's turn.
+  // though not its share of the arc's turn (the way back gives the share it had).
   const std::vector<kernel::Point2> placed(tables().xy.begin(),
                                            tables().xy.begin() + tables().last_point + 1);
   stepEngine.keeps_vanished_places = true;
   ReplayConstruction(true);
-  if (engine::TakeSharesAtPlaces(tables(), model(), placed)) ReplayConstruction(true);
+  if (!unchanged && engine::TakeSharesAtPlaces(tables(), model(), placed)) ReplayConstruction(true);
   stepEngine.keeps_vanished_places = false;
   modelSwitch.placesLeft = std::move(placesLeft);
   modelSwitch.placesEntered = PlacesOfFigure();
   modelSwitch.copyPlacesLeft = std::move(copyPlacesLeft);
   modelSwitch.copyPlacesEntered = magnifiedCopyPlaces;
+  modelSwitch.parametersLeft = std::move(parametersLeft);
 }
 
 void TGeomEWin::SetModel(std::uint8_t halfPlaneModel) {

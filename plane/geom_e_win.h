@@ -76,6 +76,8 @@ struct ModelSwitchMemory {
   engine::TGeomWin::FigurePlaces placesEntered;
   std::map<int, std::vector<kernel::Point2>> copyPlacesLeft;
   std::map<int, std::vector<kernel::Point2>> copyPlacesEntered;
+  // The parameters of the points (their attribute values) in the model left.
+  std::vector<kernel::Real> parametersLeft;
 };
 
 class TGeomEWin : public TGeomDWin {

@@ -285,6 +285,8 @@ TEST_F(SimilarityCopies, PointsOnAnArcOfTheDrawingKeepTheirPlacesAcrossASwitch) 
     const int onArc = w.tables().last_point - 1;
     EXPECT_TRUE(OnCircle(w, arc, w.tables().xy[onArc]));
   }
+  // Back in the disk to the bit.
+  for (int i = 0; i <= w.tables().last_point; ++i) EXPECT_EQ(w.tables().xy[i], before[static_cast<std::size_t>(i)]);
 }
 
 // A duplicate saved by the previous version (a circle and a segment, a point placed on each)
