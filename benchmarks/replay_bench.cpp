@@ -1,6 +1,7 @@
 // Replaying a figure of 2000 simple steps (free points, segments, circles and points on segments)
-// on data alone, against a floor that writes the same table entries directly; and the replay of
-// only the steps downstream of one moved point, as a drag does.
+// on data alone, against a floor that writes the same table entries directly; a segment with many
+// points placed on it; and the replay of only the steps downstream of one moved point, as a drag
+// does.
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +149,43 @@ void BM_BareArithmeticFloor(benchmark::State& state) {
   f.engine.ReplayConstruction(false);
 }
 BENCHMARK(BM_BareArithmeticFloor)->Unit(benchmark::kMicrosecond);
+
+// One segment with 48 points placed on it at random, each entered into the segment's list in its
+// order along the segment whenever the figure is replayed.
+constexpr int kPointsOnOneSegment = 48;
+
+struct CrowdedSegment {
+  CrowdedSegment() {
+    engine.LoadWords(&NoWord);
+    engine.SetExecutors(&executors);
+    kernel::SeedRandom(48);
+    for (const Point2 p : {Point2{-3, -1}, Point2{4, 2}}) {
+      engine.tables.xy[engine.tables.last_point + 1] = p;
+      engine.history.BeginStep(121, static_cast<std::int16_t>(engine.tables.FindFreeLabel()));
+      engine.ExecuteNewStep(nullptr);
+    }
+    engine.history.BeginStep(111, 0, 1, -1, 0, 0, -1);
+    engine.ExecuteNewStep(nullptr);
+    for (int k = 0; k < kPointsOnOneSegment; ++k) {
+      engine.tables.attrs[engine.tables.last_point + 1].value = kernel::RandomBetween(0, 1);
+      engine.history.BeginStep(201, 0, 1, 0);
+      engine.ExecuteNewStep(nullptr);
+    }
+    engine.ReplayConstruction(false);
+  }
+
+  StepEngine engine;
+  BenchExecutors executors;
+};
+
+void BM_ReplayPointsOnOneSegment(benchmark::State& state) {
+  static CrowdedSegment figure;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(figure.engine.ReplayConstruction(false));
+  }
+  state.counters["listed"] = figure.engine.tables.lines[0].points.count;
+}
+BENCHMARK(BM_ReplayPointsOnOneSegment)->Unit(benchmark::kMicrosecond);
 
 // A drag finds the steps downstream of the dragged point once, when it starts: they depend on the
 // history only, not on where the point is.

@@ -149,9 +149,12 @@ int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
 
 // A circle-circle intersection made now counts the points placed on its circles (at an angle, by
 // a click, at random) among the points the two circles share, as their lists hold them all; it
-// says so by this flag byte. One without it was made by a build that did not list those points on
-// their circles and counts only the others, so that it makes again the points it made then.
+// says so by its flag byte. One without either flag comes from a file: a build that did not list
+// those points on their circles counted only the others and made a point where the later rule
+// takes a placed one. The first time it runs, where the two rules part, the places the file keeps
+// for its points tell which build wrote it, and the step keeps that build's rule from then on.
 constexpr std::uint8_t kCountsPlacedPoints = 1;
+constexpr std::uint8_t kCountsOthersOnly = 2;
 
 // Whether point p was placed on a circle by a step before the current one.
 bool PlacedOnACircle(const engine::StepEngine& e, int p) {
@@ -464,10 +467,6 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   }
   if (!CircleUsable(t, c1) || !CircleUsable(t, c2)) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
 
-  // Two circles that already share two listed points have nothing left to meet in.
-  const int shared = SharedPoints(e, t.circles[c1], t.circles[c2], (step.flag & kCountsPlacedPoints) != 0);
-  if (shared >= 2) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
-
   std::array<Point2, 4> q{};
   for (int i = 0; i < 4; ++i) q[i] = t.xy[points[i]];
   // Each circle as drawn: its Euclidean centre in the model, through the same point.
@@ -475,16 +474,38 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   engine::DrawnCircleCentre(t, model(), c2, q[2]);
   std::array<Point2, 2> found{};
   const int code = kernel::IntersectCircles2(q[0], q[1], q[2], q[3], found);
-  if (code == kernel::kCirclesApart) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
-
-  const int tag = t.CommonPointTag(points[0], points[1], points[2], points[3]);
   const Real tolerance = ReuseTolerance();
   // Circles touching make one point; circles that share a listed point reuse a point at a place found.
   const std::array<bool, 2> valid{true, code != kernel::kCirclesTouch};
-  std::array<int, 2> reuse{-1, -1};
-  if (shared >= 1) {
-    for (int i = 0; i < 2; ++i) reuse[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
+  const auto reused = [&](int shared) {
+    std::array<int, 2> reuse{-1, -1};
+    for (int i = 0; i < 2 && shared >= 1; ++i) reuse[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
+    return reuse;
+  };
+
+  // Two circles that already share two listed points have nothing left to meet in.
+  int shared = SharedPoints(e, t.circles[c1], t.circles[c2], true);
+  if ((step.flag & kCountsPlacedPoints) == 0 && code != kernel::kCirclesApart) {
+    const int others = SharedPoints(e, t.circles[c1], t.circles[c2], false);
+    if ((step.flag & kCountsOthersOnly) == 0 && others != shared) {
+      // The points the earlier rule makes that the later one does not, where the file keeps them.
+      const std::array<int, 2> later = reused(shared);
+      const std::array<int, 2> earlier = reused(others);
+      int parting = 0;
+      int kept = 0;
+      for (int i = 0; i < 2; ++i) {
+        if (!valid[i] || earlier[i] >= 0 || (shared < 2 && later[i] < 0)) continue;
+        ++parting;
+        kept += kernel::Dist2(t.xy[t.last_point + 1 + i], found[i]) < tolerance ? 1 : 0;
+      }
+      if (parting > 0) step.flag |= kept == parting ? kCountsOthersOnly : kCountsPlacedPoints;
+    }
+    if ((step.flag & kCountsPlacedPoints) == 0) shared = others;
   }
+  if (shared >= 2 || code == kernel::kCirclesApart) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
+
+  const int tag = t.CommonPointTag(points[0], points[1], points[2], points[3]);
+  const std::array<int, 2> reuse = reused(shared);
   std::array<int, 2> made{};
   const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {
     return AddPointToCircle(p, c1) && AddPointToCircle(p, c2);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
@@ -57,6 +58,44 @@ TEST(CurveTables, PointsGoInOrderAlongALine) {
   engine::AddPointToLine(t, engine::kEuclideanPlane, 2, 2, m);
   ASSERT_TRUE(engine::AddPointToLine(t, engine::kEuclideanPlane, 3, 4, m));
   EXPECT_EQ(Listed(t.lines[m].points), (std::vector<int>{0, 4, 1, 2}));
+}
+
+// A crowded line: 48 points between A(0, 0) and B(12, 0), some at one place along it (off the
+// line by different amounts), go in order along it, each after those already at its place; a
+// list out of order takes a new point before the first one further along, as its points stand
+// when the point comes.
+TEST(CurveTables, PointsGoInOrderAlongACrowdedLine) {
+  FigureTables t;
+  std::vector<Point2> places{{0, 0}, {12, 0}};
+  for (int k = 0; k < 48; ++k) places.push_back({static_cast<kernel::Real>((k * 29) % 23) / 2, k % 3 - 1.0L});
+  PlacePoints(t, places);
+  const int l = AddLine(t, 0, 1);
+  for (int p = 2; p < 50; ++p) ASSERT_TRUE(engine::AddPointToLine(t, engine::kEuclideanPlane, 2, p, l));
+  std::vector<int> expected(48);
+  for (int k = 0; k < 48; ++k) expected[k] = k + 2;
+  std::stable_sort(expected.begin(), expected.end(), [&](int p, int q) { return t.xy[p].x < t.xy[q].x; });
+  expected.insert(expected.begin(), 0);
+  expected.push_back(1);
+  EXPECT_EQ(Listed(t.lines[l].points), expected);
+
+  // Out of order: A, then points at 11, 10, ..., 0, then B; one at 5.5 goes before the first.
+  FigureTables u;
+  std::vector<Point2> backwards{{0, 0}, {12, 0}};
+  for (int k = 11; k >= 0; --k) backwards.push_back({static_cast<kernel::Real>(k), 0});
+  backwards.push_back({5.5L, 0});
+  backwards.push_back({2, 0});
+  PlacePoints(u, backwards);
+  const int m = AddLine(u, 0, 1);
+  kernel::IndexList& list = u.lines[m].points;
+  list.count = 14;
+  for (int k = 0; k < 12; ++k) list.entries[k + 1] = static_cast<std::uint16_t>(k + 2);
+  list.entries[13] = 1;
+  ASSERT_TRUE(engine::AddPointToLine(u, engine::kEuclideanPlane, 2, 14, m));
+  EXPECT_EQ(Listed(list), (std::vector<int>{0, 14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1}));
+  // The point at 5.5 moves to 0.5: one at 2 goes after it.
+  u.xy[14] = {0.5L, 0};
+  ASSERT_TRUE(engine::AddPointToLine(u, engine::kEuclideanPlane, 2, 15, m));
+  EXPECT_EQ(Listed(list), (std::vector<int>{0, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1}));
 }
 
 TEST(CurveTables, PointsGoInOrderAlongAHyperbolicArc) {

@@ -1,7 +1,7 @@
 // A step keeps the meaning it was saved with: figures saved by the build before points placed on
 // circles were listed there, and before a counterclockwise arc of a hyperbolic window turned as
-// asked, open with every point where that build had it, and stay so through a drag, Undo, Redo
-// and a save and opening again.
+// asked, and the same figures saved by the build after, open with every point where the build
+// that saved them had it, and stay so through a drag, Undo, Redo and a save and opening again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,7 +93,7 @@ void CirclesThroughAPlacedPoint(const PlaneWindow& w) {
   const int f = t.FindPointByName("F");
   ASSERT_GE(d, 0);
   ASSERT_GE(e, 0);
-  ASSERT_GE(f, 0) << "F is made";
+  ASSERT_TRUE(f >= 0 && t.exists[f] != 0) << "F is made";
   EXPECT_NE(f, d);
   EXPECT_LT(engine::Distance(w.model(), t.xy[f], t.xy[d]), kOnCurve) << "F stands at D's place";
   for (const int p : {e, f}) {
@@ -102,6 +102,23 @@ void CirclesThroughAPlacedPoint(const PlaneWindow& w) {
   }
   EXPECT_GE(engine::FindLineThrough(t, e, b), 0) << "EB";
   EXPECT_GE(engine::FindLineThrough(t, f, b), 0) << "FB";
+}
+
+// The same figure saved by the build that lists placed points on their circles: the intersection
+// took D for the point at its place, and FB could not be drawn.
+void CirclesMeetingAtAListedPlacedPoint(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const int b = t.FindPointByName("B");
+  const int d = t.FindPointByName("D");
+  const int e = t.FindPointByName("E");
+  ASSERT_GE(d, 0);
+  ASSERT_EQ(e, d + 1);
+  EXPECT_EQ(t.exists[e + 1], 0) << "no point is made at D's place";
+  for (const int p : {d, e}) {
+    OnCircle(w, 0, p);
+    OnCircle(w, 1, p);
+  }
+  EXPECT_GE(engine::FindLineThrough(t, e, b), 0) << "EB";
 }
 
 // C(0, 0), A(0.4, 0), B at -100 degrees; the arc about C from A to B asked counterclockwise; D
@@ -131,6 +148,9 @@ TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEv
       {"plane-circles-through-a-placed-point.kv2", "C", CirclesThroughAPlacedPoint},
       {"disk-circles-through-a-placed-point.kvh", "C", CirclesThroughAPlacedPoint},
       {"halfplane-circles-through-a-placed-point.kvh", "C", CirclesThroughAPlacedPoint},
+      {"plane-circles-meeting-at-a-listed-placed-point.kv2", "C", CirclesMeetingAtAListedPlacedPoint},
+      {"disk-circles-meeting-at-a-listed-placed-point.kvh", "C", CirclesMeetingAtAListedPlacedPoint},
+      {"halfplane-circles-meeting-at-a-listed-placed-point.kvh", "C", CirclesMeetingAtAListedPlacedPoint},
       {"disk-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
       {"halfplane-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
   };
