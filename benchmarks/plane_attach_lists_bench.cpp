@@ -4,7 +4,10 @@
 // a target whose Edit > Highlights > Circle attributes is open and onto one where it was never
 // opened: the open list follows the figure once, when the whole block is in, so the goal is at most
 // 1.2 times the attachment onto the target whose list was never opened ("xNeverOpened"), as is
-// the attachment onto a target where it was opened and closed again.
+// the attachment onto a target where it was opened and closed again. The same figure attached onto
+// two points of a Poincare disk, once with two step dialogs open (Units > Polygon > Attach >
+// Regular and Line > Angles > New angles) and once with none: the menu checks run once per
+// command, so the goal is again at most 1.2 times the attachment with none ("xNoDialog").
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,8 @@ namespace {
 
 constexpr int kCircles = 960;
 constexpr int kCmdCircleAttributes = 786;
+constexpr int kCmdAttachRegular = 808;
+constexpr int kCmdNewAngles = 774;
 
 struct Windows {
   plane::TGeom2Win* target = nullptr;
@@ -32,12 +37,19 @@ struct Windows {
 };
 
 // The target holds A(0,0), B(1,0) and the circle about A through B; its source window the points
-// A, B and a ring of small circles, written into its tables.
-Windows MakePair(bool listOpen) {
+// A, B and a ring of small circles, written into its tables. In the disk B is (0.01, 0), the
+// segment AB is drawn too, and with stepDialogs the two step dialogs are open.
+Windows MakePair(bool listOpen, bool disk = false, bool stepDialogs = false) {
   Windows w;
-  w.target = bench::MakeBenchPlane(800, 600).release();
+  if (disk) {
+    bench::EnsureApplication();
+    w.target = new plane::TGeom2Win(nullptr, "bench", 1);
+    bench::ShowAtClientSize(*w.target, 800, 600);
+  } else {
+    w.target = bench::MakeBenchPlane(800, 600).release();
+  }
   engine::FigureTables& tt = w.target->tables();
-  for (const kernel::Point2& p : {kernel::Point2{0, 0}, kernel::Point2{1, 0}}) {
+  for (const kernel::Point2& p : {kernel::Point2{0, 0}, kernel::Point2{disk ? 0.01 : 1, 0}}) {
     tt.xy[static_cast<std::size_t>(tt.last_point + 1)] = p;
     w.target->history().BeginStep(121, static_cast<std::int16_t>(tt.FindFreeLabel()));
     w.target->RunNewStep();
@@ -45,7 +57,16 @@ Windows MakePair(bool listOpen) {
   w.target->history().BeginStep(91, 0, 1, -1);
   w.target->SetStepAttributes(3);
   w.target->RunNewStep();
+  if (disk) {
+    w.target->history().BeginStep(111, 0, 1);
+    w.target->SetStepAttributes(3);
+    w.target->RunNewStep();
+  }
   if (listOpen) w.target->DispatchCommand(kCmdCircleAttributes);
+  if (stepDialogs) {
+    w.target->DispatchCommand(kCmdAttachRegular);
+    w.target->DispatchCommand(kCmdNewAngles);
+  }
 
   w.source = w.target->OpenSourceWindow();
   w.source->fileMsg.fileName = "ring.kv2";
@@ -147,5 +168,32 @@ void BM_AttachCirclesCircleAttributesClosed(benchmark::State& state) {
   bench::CompareWith(state, "never opened", "xNeverOpened");
 }
 BENCHMARK(BM_AttachCirclesCircleAttributesClosed)->Unit(benchmark::kMillisecond);
+
+// The disk target with no step dialog and with two open.
+Windows& DiskPair(bool stepDialogs) {
+  static std::array<Windows, 2> pairs = [] {
+    bench::EnsureApplication();
+    std::array<Windows, 2> made{MakePair(false, true, false), MakePair(false, true, true)};
+    platform::Application::ProcessPendingEvents();
+    return made;
+  }();
+  return pairs[stepDialogs ? 1 : 0];
+}
+
+void BM_AttachCirclesDiskNoDialog(benchmark::State& state) {
+  Windows& w = DiskPair(false);
+  const double seconds = TimeAttachments(state, w, [&w] { return Attach(w); });
+  bench::FloorSeconds()["no dialog"] = seconds;
+  state.counters["ms"] = 1e3 * seconds;
+}
+BENCHMARK(BM_AttachCirclesDiskNoDialog)->Unit(benchmark::kMillisecond);
+
+void BM_AttachCirclesDiskTwoStepDialogsOpen(benchmark::State& state) {
+  Windows& w = DiskPair(true);
+  state.counters["dialogs"] = static_cast<double>(w.target->constructionDialogs().size());
+  state.counters["ms"] = 1e3 * TimeAttachments(state, w, [&w] { return Attach(w); });
+  bench::CompareWith(state, "no dialog", "xNoDialog");
+}
+BENCHMARK(BM_AttachCirclesDiskTwoStepDialogsOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

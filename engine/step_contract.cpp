@@ -63,6 +63,21 @@ void CarryParameter(kernel::ConstructionRecord& step, kernel::Real parameter) {
   step.flag = kCarriesParameter;
 }
 
+void ListCopiedPoints(StepEngine& engine, bool onCircle, int index) {
+  const kernel::ConstructionRecord& step = *engine.current();
+  if ((step.flag & kCopiesAttachedObject) == 0) return;
+  for (std::size_t i = kCopiedListFrom; i < static_cast<std::size_t>(kVertexRunEnd); ++i) {
+    const std::uint16_t p = step.operands[i];
+    if (p == kernel::kNoOperand) break;
+    if (!engine.tables.PointExists(p)) continue;
+    if (onCircle) {
+      AddPointToCircle(engine.tables, p, index);
+    } else {
+      AddPointToLine(engine.tables, engine.model, engine.dimension, p, index);
+    }
+  }
+}
+
 kernel::Real& PlacedParameter(StepEngine& engine) {
   const kernel::ConstructionRecord& step = *engine.current();
   kernel::Real& slot = engine.tables.attrs[static_cast<std::size_t>(std::min(engine.tables.last_point + 1, kLastPointLimit))].value;

@@ -69,6 +69,19 @@ kernel::Real& PlacedParameter(StepEngine& engine);
 // circle only, so that the steps after it name the objects they named when it was saved.
 inline constexpr std::uint8_t kKeepsCurvePlaces = 1;
 
+// A line (kinds 111, 116, 117) or a circle or arc (kind 95) that an attachment copied from the
+// figure of a source window says so by this flag byte. It lists, besides its own points, the
+// points of the attached figure its source listed (points placed on it, where it met others),
+// from operand kCopiedListFrom while not none, each where its place along the object puts it; in a
+// hyperbolic window such a circle is the circle of the plane of the drawing about its centre, the
+// image of the source's circle under the similarity that placed the figure. A step without it (of
+// an earlier build) lists its own points only and is the window's circle about its centre.
+inline constexpr std::uint8_t kCopiesAttachedObject = 1;
+inline constexpr std::size_t kCopiedListFrom = 6;
+// Lists the points of the current step's run on its line (onCircle false) or circle `index`, when
+// the step copies an attached object; the points that exist only.
+void ListCopiedPoints(StepEngine& engine, bool onCircle, int index);
+
 // A point at typed coordinates (kind 122) keeps in its flag byte the model its numbers were typed
 // in: 1 the upper half-plane; 0 the disk, or the Euclidean plane.
 inline constexpr std::uint8_t kTypedInHalfPlane = 1;

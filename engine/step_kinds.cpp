@@ -122,7 +122,7 @@ constexpr Described kDescribed[] = {
     {92, "0P 1N 3a 4a 5a 8*", {1, 0, 1}, kEvaluatesTexts | kExact},
     {93, "0P 1P 2P 3a 4a 5a", {0, 0, 1}, kExact},
     {94, "0P 1P 3a 4a 5a 8*", {1, 0, 1}, kEvaluatesTexts | kExact},
-    {95, "0P 1P 2p 3a 4a 5a", {0, 0, 1}, kExact},
+    {95, "0P 1P 2p 3a 4a 5a", {0, 0, 1}, kExact, OperandForm::kVertexRun, OperandKind::kUnused, 6},
     {208, "", {1, 1}, kExact, OperandForm::kVectorPairs},
     // Points.
     {101, "0P 1P 2L 8*", {1}, kEvaluatesTexts | kExact},
@@ -156,15 +156,16 @@ constexpr Described kDescribed[] = {
     {134, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1, 1, 1}, kExact},
     // The polar triangle of a triangle on the ball.
     {170, "0P 1P 2P 4a 5a 6a", {3, 3}, kExact},
-    // Lines, angles, perpendiculars, parallels and tangents.
-    {111, "0P 1P 3a 4a 5a", {0, 1}, kExact},
+    // Lines, angles, perpendiculars, parallels and tangents. A segment, line or ray (and a circle of
+    // kind 95) an attachment copied lists the further points of its run from slot 6.
+    {111, "0P 1P 3a 4a 5a", {0, 1}, kExact, OperandForm::kVertexRun, OperandKind::kUnused, 6},
     {112, "0N 1L", {}, kExact},
     {113, "0P 1P 2P 3a 4a 5a", {1, 1}, kExact},
     {114, "0P 1P 3a 4a 5a 8*", {1, 1}, kEvaluatesTexts | kExact},
     // A parallel or perpendicular to an axis or along a typed vector names no line by its points.
     {115, "0P 1p 2p 3l 4N 5a 6a 7a", {1, 1}, kEvaluatesTexts | kExact},
-    {116, "0P 1P 3a 4a 5a", {0, 1}, kExact},
-    {117, "0P 1P 3a 4a 5a", {0, 1}, kExact},
+    {116, "0P 1P 3a 4a 5a", {0, 1}, kExact, OperandForm::kVertexRun, OperandKind::kUnused, 6},
+    {117, "0P 1P 3a 4a 5a", {0, 1}, kExact, OperandForm::kVertexRun, OperandKind::kUnused, 6},
     {118, "0C 1P 2P", {3, 0, 1}, kExact},
     {119, "0P 1P 2P 3L 4a 5a 6a", {2, 2}, kExact},
     {130, "0L 1P", {0, 0, 0, 1}, kExact},
@@ -472,6 +473,7 @@ int CheckStepOperands(const kernel::ConstructionRecord& record, StepLayouts layo
     case OperandForm::kVertexRun:
       for (int i = info.list_from; i < kVertexRunEnd && op[i] != kNoOperand; ++i) {
         if (!InRange(OperandKind::kPoint, op[i])) return kMsgCannotUnderstand;
+        mark(i);
       }
       break;
     case OperandForm::kPointRun: {
@@ -517,7 +519,7 @@ int CheckStepOperands(const kernel::ConstructionRecord& record, StepLayouts layo
     }
   }
   if ((record.kind == 127 || record.kind == 133) && !TouchingCountsFit(record)) return kMsgCannotUnderstand;
-  if (info.Has(kExactLayout) && info.form == OperandForm::kFixed) {
+  if (info.Has(kExactLayout) && (info.form == OperandForm::kFixed || info.form == OperandForm::kVertexRun)) {
     for (int i = 0; i < n_ops; ++i) {
       if (used[i]) continue;
       // Commands copy the current line attributes into 3 to 5 whether the kind uses them or not.

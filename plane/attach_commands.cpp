@@ -3,10 +3,12 @@
 // two points of its target (Edit > Import > Attach).
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/line_suggestions.h"
+#include "engine/step_contract.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "kernel/file_names.h"
 #include "plane/geom_d_win.h"
@@ -40,6 +42,18 @@ void SetStepPen(kernel::ConstructionRecord& step, int first, const kernel::LineP
   step.operands[static_cast<std::size_t>(first)] = static_cast<std::uint16_t>(pen.colour - 1);
   step.operands[static_cast<std::size_t>(first) + 1] = static_cast<std::uint16_t>(pen.width - 1);
   step.operands[static_cast<std::size_t>(first) + 2] = static_cast<std::uint16_t>(pen.style - 1);
+}
+
+// Marks a step that copies a line or circle of an attached figure and writes into its run the
+// images of the further points its source lists, as far as the run reaches.
+template <class Image>
+void CopyListedPoints(kernel::ConstructionRecord& step, std::span<const std::uint16_t> listed, const Image& image) {
+  step.flag = engine::kCopiesAttachedObject;
+  std::size_t slot = engine::kCopiedListFrom;
+  for (const std::uint16_t p : listed) {
+    if (slot >= static_cast<std::size_t>(engine::kVertexRunEnd)) break;
+    step.operands[slot++] = static_cast<std::uint16_t>(image(p));
+  }
 }
 
 }  // namespace
@@ -144,27 +158,34 @@ int TGeomDWin::AttachImport(bool mouse) {
   step.text[0] = name;
   target->RunBlockStep();
 
-  // The source's lines and circles, as ordinary steps of the target.
+  // The source's lines and circles, each a step of the target that lists the images of the points
+  // its source lists.
   const auto image = [&index](int p) { return static_cast<std::int16_t>(index[static_cast<std::size_t>(p)]); };
   const kernel::LinePen plain{0, 1, 0};
+  // In a hyperbolic window the image of a segment is no line of the window: its points stay unlisted.
+  const bool listsOnLines = !target->model().Hyperbolic;
   for (int i = 0; i <= st.last_line; ++i) {
     const kernel::SegmentRecord& line = st.lines[static_cast<std::size_t>(i)];
     if (!line.exists || line.points.count < 2) continue;
     const int kind = !line.extends_first ? kSegmentKind : line.extends_second ? kLineKind : kRayKind;
+    const int count = std::min<int>(line.points.count, kernel::kLinePointCapacity);
     kernel::ConstructionRecord& s = th.BeginStep(static_cast<kernel::StepKind>(kind), image(line.points.entries[0]),
-                                                 image(line.points.entries[static_cast<std::size_t>(line.points.count - 1)]));
+                                                 image(line.points.entries[static_cast<std::size_t>(count - 1)]));
     SetStepPen(s, 3, attributeCopy ? line.pen : plain);
+    if (listsOnLines) CopyListedPoints(s, {line.points.entries.begin() + 1, line.points.entries.begin() + count - 1}, image);
     s.text[2] = name;
     target->RunBlockStep();
   }
   for (int i = 0; i <= st.last_circle; ++i) {
     const kernel::CircleRecord& circle = st.circles[static_cast<std::size_t>(i)];
     if (!circle.exists || circle.count < 1) continue;
-    const int last = circle.points[static_cast<std::size_t>(std::min<int>(circle.count, kernel::kCirclePointCapacity) - 1)];
+    const int count = std::min<int>(circle.count, kernel::kCirclePointCapacity);
+    const int last = circle.points[static_cast<std::size_t>(count - 1)];
     kernel::ConstructionRecord& s = th.BeginStep(kCircleKind, image(circle.centre), image(circle.points[0]),
                                                  circle.full_circle ? static_cast<std::int16_t>(-1) : image(last));
     s.parameters[0] = circle.full_circle ? 360 : circle.arc_angle;
     SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
+    CopyListedPoints(s, {circle.points.begin() + 1, circle.points.begin() + count}, image);
     s.text[2] = name;
     target->RunBlockStep();
   }

@@ -167,8 +167,14 @@ int TGeomC1Win::DoKind95(std::string* out) {
   if (!e.tables.PointExists(c) || !e.tables.PointExists(a)) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   const Real degrees = step.parameters[0];
   const int circle = AddCircleRecord(e, c, a, degrees, -1, PenFromOperands(step, 3));
+  // A copy of a circle of an attached figure is the image of the source's: in a hyperbolic window
+  // the circle of the drawing about the image of its centre.
+  const bool drawn = e.model.Hyperbolic && (step.flag & engine::kCopiesAttachedObject) != 0;
+  if (drawn) e.MarkCircleInDrawingPlane(circle);
+  engine::ListCopiedPoints(e, true, circle);
   // The radius is kept as for every other circle, so later look-ups by radius find this one too.
-  e.tables.circle_radius[circle] = engine::Distance(e.model, e.tables.xy[c], e.tables.xy[a]);
+  e.tables.circle_radius[circle] =
+      engine::Distance(drawn ? engine::kEuclideanPlane : e.model, e.tables.xy[c], e.tables.xy[a]);
   const std::int16_t word = degrees >= kFullCircleFrom ? kWordCircle : kWordArc;
   if (third >= 0) {
     Describe(e, out, {10, 11, 12, ' ', '=', ' ', 5, word, ' ', 30, 3});

@@ -160,7 +160,8 @@ class TGeomWin : public TFuncWin {
   // (ListsWait): the command gives one when the whole block is in.
   void FigureChanged();
   // While a step of a block runs, or while a command that brings in a block holds them, the
-  // lists wait: the notices given meanwhile come as one when the last hold ends.
+  // lists wait: the notices given meanwhile come as one when the last hold ends. So do the menu
+  // checks each step of the block asks for (with the step dialogs' Undo buttons they refresh).
   bool ListsWait() const { return listsHeld_ > 0; }
   class ListsHold {
    public:
@@ -410,6 +411,9 @@ class TGeomWin : public TFuncWin {
   int textsTooLong_ = 0;
   int listsHeld_ = 0;
   bool noticeWaits_ = false;
+  bool menuChecksWait_ = false;
+  // The menu checks that waited for a hold, once the last hold ended.
+  void RunWaitingMenuChecks();
 };
 
 }  // namespace engine

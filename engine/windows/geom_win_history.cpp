@@ -59,7 +59,9 @@ int TGeomWin::RunBlockStep(StepEngine::NewStepKept kept) {
   const int result = stepEngine.ExecuteNewStep(nullptr, &hooks_, kept);
   const bool committed = history().steps.size() != steps;
   GiveNewStepFills(committed);
+  // A step run alone checks the menus as it ends; its notice waits for its command.
   --listsHeld_;
+  RunWaitingMenuChecks();
   if (committed) SetModified();
   return result;
 }
@@ -121,7 +123,15 @@ void TGeomWin::FigureChanged() {
 }
 
 TGeomWin::ListsHold::~ListsHold() {
-  if (--window_.listsHeld_ == 0 && window_.noticeWaits_) window_.FigureChanged();
+  if (--window_.listsHeld_ > 0) return;
+  window_.RunWaitingMenuChecks();
+  if (window_.noticeWaits_) window_.FigureChanged();
+}
+
+void TGeomWin::RunWaitingMenuChecks() {
+  if (!menuChecksWait_ || listsHeld_ > 0) return;
+  menuChecksWait_ = false;
+  SetupMenuChecks(true);
 }
 
 void TGeomWin::ClearHistory() {
@@ -384,7 +394,13 @@ void TGeomWin::Hooks::AfterUndoRedo(bool update) {
   window_.FigureChanged();
 }
 
-void TGeomWin::Hooks::UpdateMenuChecks() { window_.SetupMenuChecks(true); }
+void TGeomWin::Hooks::UpdateMenuChecks() {
+  if (window_.ListsWait()) {
+    window_.menuChecksWait_ = true;
+    return;
+  }
+  window_.SetupMenuChecks(true);
+}
 
 void TGeomWin::Hooks::StepAppended(ConstructionRecord& step) {
   window_.GiveNewStepItsTexts(step);

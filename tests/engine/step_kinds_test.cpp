@@ -162,7 +162,11 @@ TEST(StepKinds, RecordsThatDoNotFitTheirKindAreRefused) {
       {91, {0, 1, -1, 0, 0, 0}, 0},
       {91, {0, 8000, -1, 0, 0, 0}, 1},       // no such point
       {91, {0, -1, -1, 0, 0, 0}, 1},
-      {111, {0, 1, -1, 2, 0, 1, 7}, 1},      // a stray operand
+      {111, {0, 1, 7, 2, 0, 1}, 1},          // a stray operand
+      // A segment an attachment copied lists the points of its run; after the run, nothing.
+      {111, {0, 1, -1, 2, 0, 1, 7, 8}, 0},
+      {111, {0, 1, -1, 2, 0, 1, 7, 9000}, 1},
+      {111, {0, 1, -1, 2, 0, 1, 7, -1, 8}, 1},
       {201, {0, 1, 2, 5, 0, 1}, 0},          // the current line attributes, unused
       {201, {0, 1, 2, 5000}, 1},
       {201, {0, 1, 9001}, 1},                // no such line

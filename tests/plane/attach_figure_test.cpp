@@ -4,12 +4,15 @@
 // link of a chain of points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/curve_tables.h"
+#include "kernel/vector2.h"
 #include "plane/conic_inventories.h"
 #include "plane/fill_dlg.h"
 #include "plane/mac_win.h"
@@ -325,6 +328,73 @@ TEST_F(AttachImportTest, TheDialogKeepsTwoPointsRefusesDuplicatesAndOffersTheLas
   }
   EXPECT_EQ(messages, (std::vector<std::string>{"duplicate label", "duplicate label", "inconsistent data"}));
   EXPECT_TRUE(target->history().steps.size() == 2u);
+}
+
+// The attached copy is the source's figure: a point placed on a circle or a segment of the source
+// is listed on the copy and lies on it, as drawn, where the target's points move it too; in the
+// disk the copy of the circle is the circle of the drawing about the image of its centre (the
+// image under the similarity). A segment of the disk lists no point that is off its geodesic.
+using AttachedCopies = IsolatedFolders;
+
+TEST_F(AttachedCopies, PointsPlacedOnTheSourcesObjectsAreListedOnTheCopiesAndLieOnThem) {
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(hyperbolic));
+    PlaneWindow target(hyperbolic);
+    target.FreePoint(0.1L, 0.1L);
+    target.FreePoint(0.3L, 0.15L);
+    plane_test::LinkedWindow source(target.OpenSourceWindow());
+    ASSERT_NE(source, nullptr);
+    source->SetView(0, 0, 3, 3, false);
+    source->UpdateView();
+    FreePointIn(*source, 0, 0);
+    FreePointIn(*source, 1, 0);
+    ASSERT_EQ(StepIn(*source, kCircle, {0, 1}), 0);
+    ASSERT_EQ(source->PointOnObjectAtMouse(Point2{0.6L, 0.8L}), 0);  // C
+    FreePointIn(*source, -1, -2);
+    FreePointIn(*source, 1, -2);
+    ASSERT_EQ(StepIn(*source, kSegment, {3, 4}), 0);
+    ASSERT_EQ(source->PointOnObjectAtMouse(Point2{0.3L, -2}), 0);  // F
+    ASSERT_EQ(source->tables().last_point, 5);
+
+    ScriptedResponder script;
+    script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+    ASSERT_EQ(source->AttachImport(false), 0);
+    const engine::FigureTables& t = target.tables();
+    ASSERT_EQ(t.last_point, 5);
+    ASSERT_EQ(t.last_circle, 0);
+    ASSERT_EQ(t.last_line, 0);
+    const auto listedOnCircle = [&t](int p) {
+      const kernel::CircleRecord& c = t.circles[0];
+      return std::find(c.points.begin(), c.points.begin() + c.count, p) != c.points.begin() + c.count;
+    };
+    const auto listedOnLine = [&t](int p) {
+      const kernel::IndexList& l = t.lines[0].points;
+      return std::find(l.entries.begin(), l.entries.begin() + l.count, p) != l.entries.begin() + l.count;
+    };
+    for (const Point2 b : {Point2{0.3L, 0.15L}, Point2{0.2L, 0.3L}}) {
+      target.tables().xy[1] = b;
+      target.ReplayConstruction(true);
+      EXPECT_TRUE(listedOnCircle(2));
+      EXPECT_EQ(t.InDrawingPlane(0), hyperbolic != 0);
+      // C' lies where the image of the source's circle is drawn: about A' through B'.
+      EXPECT_NEAR(static_cast<double>(kernel::Dist2(t.xy[0], t.xy[2])), static_cast<double>(kernel::Dist2(t.xy[0], t.xy[1])),
+                  1e-15);
+      EXPECT_EQ(listedOnLine(5), hyperbolic == 0);
+      // Segments D'F' finds the copy of DE in the plane, where F' lies on it.
+      EXPECT_EQ(engine::FindLineThrough(t, 3, 5), hyperbolic == 0 ? 0 : -1);
+    }
+    EXPECT_TRUE(script.Unexpected().empty());
+    // Saved and opened again, the copies list what they listed.
+    const std::string path = (folder_ / "attached.kv2").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(target, path));
+    PlaneWindow opened(hyperbolic);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    const engine::FigureTables& o = opened.tables();
+    ASSERT_EQ(o.last_circle, 0);
+    EXPECT_EQ(o.circles[0].count, t.circles[0].count);
+    EXPECT_EQ(o.lines[0].points.count, t.lines[0].points.count);
+    EXPECT_EQ(o.InDrawingPlane(0), hyperbolic != 0);
+  }
 }
 
 using AttachFigureTest = IsolatedFolders;
