@@ -128,6 +128,53 @@ TEST_F(HistoryList, TheListsOpenAgainAfterTheirWindowsWereTakenAway) {
   EXPECT_FALSE(platform::NativeWindowDestroyed(0));
 }
 
+// The lines of the history listing that list steps ("04: ..."), without their numbers.
+std::vector<std::string> ListedSteps(const std::string& listing) {
+  std::vector<std::string> steps;
+  std::size_t from = 0;
+  while (from < listing.size()) {
+    const std::size_t end = listing.find("\r\n", from);
+    const std::string line = listing.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (line.size() > 4 && line[0] >= '0' && line[0] <= '9' && line.find(": ") == 2) steps.push_back(line.substr(4));
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  return steps;
+}
+
+// A transformation's line in the history names every point it produced: the points it made (its
+// new images, and the centre of an image circle), then its images that fell on points already
+// there.
+TEST_F(HistoryList, ATransformationNamesEveryPointItProduced) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<kernel::Real, kernel::Real>> points;  // A, B, C, D
+    bool segmentCD;
+    int kind;
+    std::vector<std::string> texts;
+    const char* listed;
+  };
+  const std::vector<Case> cases{
+      {"C translated by 2 AB onto D", {{0, 0}, {1, 0}, {0, 1}, {2, 1}}, false, 145, {"2", "C"},
+       "D = translate  C (2)*AB [save labels]"},
+      {"the segment CD inverted into an arc about a new centre", {{0, 0}, {1, 0}, {2, -1}, {2, 1}}, true, 148,
+       {"", "CD"}, "C'D'E = invert CD in circle AB [save labels]"},
+      {"B and C on the circle of inversion", {{0, 0}, {1, 0}, {0, 1}, {2, 0}}, false, 148, {"", "ABCD"},
+       "D'BC = invert ABCD in circle AB [save labels]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow w(0);
+    for (const auto& [x, y] : c.points) w.FreePoint(x, y);
+    if (c.segmentCD) {
+      ASSERT_EQ(w.Step(111, {2, 3, kNone, 0, 0, 0}), 0);
+    }
+    ASSERT_EQ(w.Step(c.kind, c.kind == 145 ? std::vector<int>{0, 1, 0} : std::vector<int>{0, 1}, c.texts), 0);
+    ASSERT_TRUE(w.DispatchCommand(kCmdHistory));
+    EXPECT_EQ(ListedSteps(w.historyWindow()->preText.text).back(), c.listed);
+  }
+}
+
 TEST_F(HistoryList, TheHeaderIsEditedSavedAndReadBack) {
   PlaneWindow w(0);
   SmallFigure(w);
