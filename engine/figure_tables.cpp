@@ -330,24 +330,6 @@ void FigureTables::AppendNewPointNames(std::string& text, int k, int m) const {
   if (k > m) text += "...";
 }
 
-void FigureTables::AppendStepPointNames(std::string& text, int k, int m) {
-  const int p = static_cast<std::int16_t>(last_point - k);
-  int collected = 0;
-  for (int i = 0; i <= last_point && collected < kPointCapacity; ++i) {
-    if (selected[i] && order[i] <= k) scratch[collected++] = static_cast<std::uint16_t>(order[i]);
-  }
-  if (p > 0) AppendNewPointNames(text, p, m);
-  if (collected > 0 && p < m) {
-    int written = std::max(p, 0);
-    int used = 0;
-    while (used < collected && written < m) {
-      AppendPointName(text, scratch[used++]);
-      ++written;
-    }
-    if (used < collected) text += "...";
-  }
-}
-
 void FigureTables::PointListText(const kernel::IndexList& list, std::string& text, int max_length) const {
   const int count = std::clamp<int>(list.count, 0, kernel::kLinePointCapacity);
   for (int k = 0; k < count; ++k) AppendPointName(text, list.entries[k]);

@@ -124,7 +124,7 @@ class FigureTables {
   std::vector<std::uint16_t> tabled_labels;
   std::vector<std::uint8_t> selected;
   std::vector<std::uint8_t> saved_selected;
-  std::vector<std::int16_t> order;       // per-point numbers compared by AppendStepPointNames
+  std::vector<std::int16_t> order;       // per-point image indices read by AppendStepPointNames
   std::vector<std::uint16_t> scratch;    // 7879 entries, work list of SelectPoints
   std::vector<PixelPoint> projected;     // screen positions of a projected 3-D view
   std::vector<std::uint8_t> second_flag; // 1 for every point when the window is made
@@ -209,7 +209,13 @@ class FigureTables {
   int AppendPointName(std::string& text, int i) const;
   bool ListPointNames(std::string& text, int n) const;
   void AppendNewPointNames(std::string& text, int k, int m) const;
+  // The names of the points a step produced (step_point_names.cpp): every point it made (those past
+  // index k), then the images it collected that are points made before it, each once, in the
+  // order of their sources; at most m names, then "..." when some were left out. The images are
+  // the step's own, or those the order table gives the selected points.
   void AppendStepPointNames(std::string& text, int k, int m);
+  void AppendStepPointNames(std::string& text, int k, std::span<const int> images, std::size_t m) const;
+  std::string StepPointNames(int k, std::span<const int> images, std::size_t m) const;
   void PointListText(const kernel::IndexList& list, std::string& text, int max_length) const;
   int PointListNames(std::span<const std::int16_t> list, std::string& text) const;
   int PointListWithCommas(std::span<const std::int16_t> list, std::string& text) const;

@@ -4,6 +4,7 @@
 // runs and commits it as every new step is (ExecuteNewStep), and the window renames the texts when
 // the step is committed, whichever path made it (LabelRenamesOfStep), and notes them in the step.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -52,12 +53,44 @@ struct RenamedText {
   std::uint16_t check = 0;
   std::uint16_t mask = 0;
 };
-// The texts a step can keep (a text past them is not kept, and stays as it is at such an Undo).
+// The texts a step can keep one by one (KeptRenamedTexts).
 inline constexpr std::size_t kKeptRenamedTexts = 12;
 std::uint16_t RenamedTextCheck(std::string_view text);
-// Writes the first kKeptRenamedTexts of texts into the step, and its flag.
-void KeepRenamedTexts(ConstructionRecord& step, std::span<const RenamedText> texts);
-// What the step keeps; nothing for a step without the flag.
+// What the step keeps one by one; nothing for a step without the flag.
 std::vector<RenamedText> KeptRenamedTexts(const ConstructionRecord& step);
+
+// The figure's texts as the step sees them: every text in the order of the window's lists of texts,
+// and how many each list holds.
+inline constexpr std::size_t kFigureTextLists = 3;
+struct FigureTextLists {
+  std::span<const std::string> texts;
+  std::array<std::size_t, kFigureTextLists> sizes{};
+};
+// A text a relabel or swap renamed: its place among the figure's texts, and how it read before and
+// after the step.
+struct TextRename {
+  std::size_t place = 0;
+  std::string before;
+  std::string after;
+  // Which of its labels the rename wrote (RenameLabelsMarking); none when that cannot be told.
+  std::optional<std::uint16_t> mask;
+};
+// Renames the labels of the step in the figure's texts as they stand now: every text it changed.
+// A text the new label would make too long stays as it is, counted in tooLong.
+std::vector<TextRename> RenameStepLabels(const StepLabelRenames& renames, std::span<const std::string> texts,
+                                         int& tooLong);
+// Notes in the new step the texts it renamed. Besides the texts it keeps one by one, the step keeps
+// (its parameters, flagged by parameter 0) how many texts it renamed, how many each list of texts
+// held and a check of where the renamed ones stand and how they read: at its Undo it finds every one
+// of them again, those it does not keep one by one as the texts that read as its rename of the text
+// with each of its new labels put back. The texts that do not read so are kept one by one first; a
+// step that renamed more of them than it can keep keeps only those.
+void KeepRenamedTexts(ConstructionRecord& step, const StepLabelRenames& renames, std::span<const TextRename> renamed,
+                      const FigureTextLists& lists);
+// The texts a step read from a figure file renamed, as they read now (lists), with how they read
+// before it: all of them when the step found them again (the figure's texts are still as it left
+// them), else those it keeps one by one that still read as it left them.
+std::vector<TextRename> TextsRenamedByReadStep(const ConstructionRecord& step, const StepLabelRenames& renames,
+                                               const FigureTextLists& lists);
 
 }  // namespace engine

@@ -101,13 +101,17 @@ bool RenameLabelsMarking(std::string& text, std::span<const LabelRename> renames
   return true;
 }
 
-bool UndoMarkedRenames(std::string& text, std::span<const LabelRename> renames, std::uint16_t mask) {
-  const auto places = NewLabelPlaces(text, renames);
-  if (places.size() < kMarkedLabels && (mask >> places.size()) != 0) return false;
+namespace {
+
+// Gives back the replaced label at the n-th whole new label of the text for each n that `undone`
+// takes. False, the text unchanged, when the result would be too long.
+template <typename Undone>
+bool PutBackLabels(std::string& text, const std::vector<std::pair<std::size_t, const LabelRename*>>& places,
+                   Undone undone) {
   std::string result;
   std::size_t from = 0;
-  for (std::size_t n = 0; n < places.size() && n < kMarkedLabels; ++n) {
-    if ((mask & (1U << n)) == 0) continue;
+  for (std::size_t n = 0; n < places.size(); ++n) {
+    if (!undone(n)) continue;
     const auto& [pos, rename] = places[n];
     result.append(text, from, pos - from);
     result += rename->first;
@@ -117,6 +121,18 @@ bool UndoMarkedRenames(std::string& text, std::span<const LabelRename> renames, 
   if (result.size() > kTextItemMaxLength) return false;
   text = std::move(result);
   return true;
+}
+
+}  // namespace
+
+bool UndoMarkedRenames(std::string& text, std::span<const LabelRename> renames, std::uint16_t mask) {
+  const auto places = NewLabelPlaces(text, renames);
+  if (places.size() < kMarkedLabels && (mask >> places.size()) != 0) return false;
+  return PutBackLabels(text, places, [mask](std::size_t n) { return n < kMarkedLabels && (mask & (1U << n)) != 0; });
+}
+
+bool UndoEveryRename(std::string& text, std::span<const LabelRename> renames) {
+  return PutBackLabels(text, NewLabelPlaces(text, renames), [](std::size_t) { return true; });
 }
 
 }  // namespace engine

@@ -36,4 +36,8 @@ bool RenameLabelsMarking(std::string& text, std::span<const LabelRename> renames
 // (it is not the text the renames left) or the result would be too long.
 bool UndoMarkedRenames(std::string& text, std::span<const LabelRename> renames, std::uint16_t mask);
 
+// Gives back the replaced label at every whole new label of the text. False, the text unchanged,
+// when the result would be too long.
+bool UndoEveryRename(std::string& text, std::span<const LabelRename> renames);
+
 }  // namespace engine

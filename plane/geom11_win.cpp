@@ -94,6 +94,7 @@ void TGeom11Win::NewFigure() {
   wing.pictureValid = 0;
   Invalidate(false);
   SetupMenuChecks(false);
+  FigureChanged();
 }
 
 }  // namespace plane

@@ -355,6 +355,9 @@ class TGeom11Win : public engine::TGeom10Win {
   std::string historyHeader;
   // Other > Lists > History: the listing in the companion page window.
   void ShowHistoryList();
+  // The listing open on the screen follows the figure (a figure whose history is guarded and not
+  // unlocked shows none: its window hides).
+  void FollowHistoryList() override;
   // The listing's text and the number of steps it lists.
   std::string HistoryListing(int& steps);
   // Edit > Header.

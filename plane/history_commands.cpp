@@ -106,25 +106,49 @@ std::string TGeom11Win::HistoryListing(int& steps) {
   return text;
 }
 
-void TGeom11Win::ShowHistoryList() {
-  if (!CheckPassword(shell::kGuardHistory)) return;
-  int steps = 0;
-  const std::string text = HistoryListing(steps);
+namespace {
+
+// Puts the listing into the page window, its caption naming the figure's file and the steps listed.
+void FillHistoryPage(shell::TPageWin& page, const std::string& text, int steps, const std::string& figureFile) {
   const std::string title = resources::LoadString(kStringHistory);
-  if (historyWindow_ == nullptr) {
-    historyWindow_ = new shell::TPageWin(this, title, title + ".txt", {}, kTextSlot);
-    historyWindow_->fileMsg.hidden = 1;
-    historyWindow_->Create();
-  }
-  shell::TPageWin& page = *historyWindow_;
   if (page.pageWin.bufferSize < text.size() + kPageMargin) page.NewLargeText(text.size() + kPageGrowth);
-  page.SetFileCaption(title + " [", kernel::FileNamePart(fileMsg.fileName, false),
+  page.SetFileCaption(title + " [", kernel::FileNamePart(figureFile, false),
                       "] " + resources::LoadString(kStringSteps) + ": " + std::to_string(steps));
   page.preText.text = text;
   page.SplitPages();
   page.ShowText();
-  page.Show();
-  page.fileMsg.hidden = 0;
+}
+
+}  // namespace
+
+void TGeom11Win::ShowHistoryList() {
+  if (!CheckPassword(shell::kGuardHistory)) return;
+  int steps = 0;
+  const std::string text = HistoryListing(steps);
+  if (historyWindow_ == nullptr) {
+    const std::string title = resources::LoadString(kStringHistory);
+    historyWindow_ = new shell::TPageWin(this, title, title + ".txt", {}, kTextSlot);
+    historyWindow_->fileMsg.hidden = 1;
+    historyWindow_->Create();
+  }
+  FillHistoryPage(*historyWindow_, text, steps, fileMsg.fileName);
+  historyWindow_->Show();
+  historyWindow_->fileMsg.hidden = 0;
+}
+
+void TGeom11Win::FollowHistoryList() {
+  shell::TPageWin* page = historyWindow_;
+  if (page == nullptr || page->IsDestroyed() || page->fileMsg.hidden != 0 || !page->IsVisible()) return;
+  // A listing the user edited is the user's text now.
+  if (page->IsModified()) return;
+  if (!Unguarded(shell::kGuardHistory)) {
+    page->Hide();
+    page->fileMsg.hidden = 1;
+    return;
+  }
+  int steps = 0;
+  const std::string text = HistoryListing(steps);
+  FillHistoryPage(*page, text, steps, fileMsg.fileName);
 }
 
 void TGeom11Win::EditHeader() {

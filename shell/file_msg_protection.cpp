@@ -14,9 +14,12 @@ constexpr int kAuthorCaptionString = 95;  // "author"
 
 void TFileMsgWin::ClearAuthorData() { authorData = AuthorData{}; }
 
+bool TFileMsgWin::Unguarded(std::uint16_t mask) const {
+  return authorData.unlocked || (authorData.permissions & mask) == 0;
+}
+
 bool TFileMsgWin::CheckPassword(std::uint16_t mask) {
-  if (authorData.unlocked || authorData.permissions == 0) return true;
-  if ((authorData.permissions & mask) == 0) return true;
+  if (Unguarded(mask)) return true;
   std::string typed;
   TGenDlg dialog(this, "ASKPW", kAuthorTextLength, &typed);
   if (dialog.Execute() != platform::IDOK) return false;

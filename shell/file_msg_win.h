@@ -133,6 +133,8 @@ class TFileMsgWin : public platform::FrameWindow {
   bool ReadAuthorData(std::uint16_t permissions, AuthorData& into);
   // Whether an operation guarded by the bits of mask may run now (asks for the password).
   bool CheckPassword(std::uint16_t mask);
+  // Whether it may run without asking: the figure is not guarded so, or was unlocked.
+  bool Unguarded(std::uint16_t mask) const;
 
   // Virtual operations of the layer, with their defaults.
   virtual int ReadData() { return 0; }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -328,6 +329,7 @@ class TGeomRWin : public TGeomQWin {
   // while the model has none.
   void CmListFaces();
   void CmListSurfaces();
+  std::optional<ListContent> ListOf(ListKind kind) override;
   // The colour and opacity steps that later steps override or undo taken out of the history (the
   // first step stays), the rest numbered again; the figure is modified only when some went. The
   // number taken out, which the command shows as "not used: n".

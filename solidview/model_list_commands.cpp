@@ -1,6 +1,7 @@
 // Other > Lists of the window in space: the faces and the curves and surfaces in their companion
 // text windows, and the colour and opacity steps that later steps make useless taken out of the
 // history.
+#include <optional>
 #include <string>
 
 #include "platform/message_box.h"
@@ -21,18 +22,25 @@ constexpr int kSurfacesWord = 730; // "curves and surfaces"
 }  // namespace
 
 void TGeomRWin::CmListFaces() {
-  if (solid().last_face < 0) return;
-  const engine::ObjectListText list = solid::FaceListText(solid(), tables());
-  const std::string word = resources::LoadString(kFacesWord);
-  ShowList(ListKind::kFaces, list.text, engine::ObjectListCaption(list, word), kFacesWord);
+  if (solid().last_face >= 0) ShowList(ListKind::kFaces, *ListOf(ListKind::kFaces));
 }
 
 void TGeomRWin::CmListSurfaces() {
-  if (solid().last_surface < 0) return;
-  const engine::ObjectListText list =
-      solid::SurfaceListText(solid(), [this](int i) { return DescribeSurface(i, solid::kSurfaceLineLength); });
-  const std::string word = resources::LoadString(kSurfacesWord);
-  ShowList(ListKind::kSurfaces, list.text, engine::ObjectListCaption(list, word), kSurfacesWord);
+  if (solid().last_surface >= 0) ShowList(ListKind::kSurfaces, *ListOf(ListKind::kSurfaces));
+}
+
+std::optional<TGeomRWin::ListContent> TGeomRWin::ListOf(ListKind kind) {
+  if (kind == ListKind::kFaces) {
+    const engine::ObjectListText list = solid::FaceListText(solid(), tables());
+    return ListContent{list.text, engine::ObjectListCaption(list, resources::LoadString(kFacesWord)), kFacesWord};
+  }
+  if (kind == ListKind::kSurfaces) {
+    const engine::ObjectListText list =
+        solid::SurfaceListText(solid(), [this](int i) { return DescribeSurface(i, solid::kSurfaceLineLength); });
+    return ListContent{list.text, engine::ObjectListCaption(list, resources::LoadString(kSurfacesWord)),
+                       kSurfacesWord};
+  }
+  return TGeomQWin::ListOf(kind);
 }
 
 int TGeomRWin::RemoveExtraSteps() {

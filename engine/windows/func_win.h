@@ -3,6 +3,7 @@
 // the window knows of an expression (its measuring hooks, model, scale, number form and
 // dimension). Every number field of the window reads expressions through it.
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -31,6 +32,8 @@ class TFuncWin : public TFillWin, public ExpressionContext {
   // Runs `change` over the texts of every text item placed on the figure (plain, evaluated and
   // measurement texts, in that order) and keeps what it made of them; its result.
   int ChangeFigureTexts(const std::function<int(std::span<std::string>)>& change);
+  // How many texts each of those lists holds, in that order.
+  std::array<std::size_t, 3> FigureTextListSizes() const;
 
   // What the compiler asks of the window.
   using view::TQELWin::FormatNumber;

@@ -363,6 +363,23 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   void CmListCircles();
   // The companion text window of the list, made hidden on first use.
   shell::TTextWin* ListWindow(ListKind kind);
+  // Whether the list window of the kind stands open on the screen.
+  bool ListOpen(ListKind kind) const;
+  // A list of the figure's objects as it stands: its text, its heading and the word that names
+  // the list's file.
+  struct ListContent {
+    std::string text;
+    std::string heading;
+    int word = 0;
+  };
+  // The list of the kind (the points, lines and circles here; the layers in space add theirs);
+  // none for a kind the window does not list from its figure.
+  virtual std::optional<ListContent> ListOf(ListKind kind);
+  // Every list the user has open (and has not edited) follows the figure, once a command changed
+  // it; each is filled again where it stands, not brought to the front.
+  void FollowFigure() override;
+  // The history list of the command layers follows with them (nothing here).
+  virtual void FollowHistoryList() {}
   // Text pasted into the table; shown in the table window and saved with the figure.
   std::string tableText;
   int AppendTableText(std::string_view text);
@@ -592,9 +609,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // settled. A kind adds its own and hands the other commands on to its base's.
   virtual bool EnableByWindowState(platform::CommandState& state);
   void Paint(platform::DC& dc) override { DrawFigure(dc); }
-  // The list window of the kind shown with the text, titled by the heading and the figure file's
+  // The list window of the kind shown with the list, titled by its heading and the figure file's
   // name in brackets, and the file name word + ".txt"; not modified.
-  void ShowList(ListKind kind, const std::string& text, const std::string& heading, int wordId);
+  void ShowList(ListKind kind, const ListContent& list);
   void OnDestroy() override;
 
  private:

@@ -3,11 +3,9 @@
 // texts are renamed and given to the step when it is committed, whichever path made it (a command,
 // a macro, a game), and the step notes them in its record; a step read from a figure file takes
 // the texts its record names when it is first undone.
-#include <cstddef>
-#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/relabel_steps.h"
@@ -17,18 +15,11 @@ namespace engine {
 
 namespace {
 
-// A text the step changed, by its place among the figure's texts (ChangeFigureTexts order).
-struct TextChange {
-  std::size_t place = 0;
-  std::string before;
-  std::string after;
-};
-
 // Puts `to` in place of each changed text that still reads `from`: a text the user edited since,
 // or one no longer there, is not the step's any more.
-void ChangeTexts(TGeomWin& window, const std::vector<TextChange>& changes, bool undo) {
+void ChangeTexts(TGeomWin& window, const std::vector<TextRename>& changes, bool undo) {
   window.ChangeFigureTexts([&](std::span<std::string> texts) {
-    for (const TextChange& change : changes) {
+    for (const TextRename& change : changes) {
       if (change.place >= texts.size()) continue;
       std::string& text = texts[change.place];
       if (text == (undo ? change.after : change.before)) text = undo ? change.before : change.after;
@@ -49,7 +40,7 @@ std::vector<std::string> FigureTexts(TGeomWin& window) {
 }
 
 // The step owns what it renamed, even when that is nothing: a text made later is not its.
-void GiveStepTextChanges(TGeomWin& window, const std::vector<TextChange>& changes) {
+void GiveStepTextChanges(TGeomWin& window, const std::vector<TextRename>& changes) {
   window.history().AddSideEffect({[&window, changes] { ChangeTexts(window, changes, true); },
                                   [&window, changes] { ChangeTexts(window, changes, false); }});
 }
@@ -59,25 +50,10 @@ void GiveStepTextChanges(TGeomWin& window, const std::vector<TextChange>& change
 bool TGeomWin::GiveNewStepItsTexts(ConstructionRecord& step) {
   const std::optional<StepLabelRenames> renames = LabelRenamesOfStep(step, tables());
   if (!renames) return false;
-  const std::vector<LabelRename> pairs = renames->Pairs();
   const std::vector<std::string> now = FigureTexts(*this);
-  std::vector<TextChange> changes;
-  std::vector<RenamedText> kept;
   int tooLong = 0;
-  for (std::size_t k = 0; k < now.size(); ++k) {
-    std::string after = now[k];
-    std::optional<std::uint16_t> mask;
-    if (!RenameLabelsMarking(after, pairs, mask)) {
-      ++tooLong;
-      continue;
-    }
-    if (after == now[k]) continue;
-    if (mask && k < kernel::kNoOperand) {
-      kept.push_back({static_cast<std::uint16_t>(k), RenamedTextCheck(after), *mask});
-    }
-    changes.push_back({k, now[k], std::move(after)});
-  }
-  KeepRenamedTexts(step, kept);
+  const std::vector<TextRename> changes = RenameStepLabels(*renames, now, tooLong);
+  KeepRenamedTexts(step, *renames, changes, {now, FigureTextListSizes()});
   // Renamed now, so that the measurements the view brings up to date after the step already name
   // the new labels.
   ChangeTexts(*this, changes, false);
@@ -89,17 +65,8 @@ bool TGeomWin::GiveNewStepItsTexts(ConstructionRecord& step) {
 bool TGeomWin::GiveReadStepItsTexts(const ConstructionRecord& step) {
   const std::optional<StepLabelRenames> renames = LabelRenamesOfStep(step, tables());
   if (!renames) return false;
-  const std::vector<LabelRename> pairs = renames->Pairs();
   const std::vector<std::string> now = FigureTexts(*this);
-  std::vector<TextChange> changes;
-  for (const RenamedText& kept : KeptRenamedTexts(step)) {
-    // A text that no longer reads as the step left it is not the step's any more.
-    if (kept.place >= now.size() || RenamedTextCheck(now[kept.place]) != kept.check) continue;
-    std::string before = now[kept.place];
-    if (!UndoMarkedRenames(before, pairs, kept.mask)) continue;
-    changes.push_back({kept.place, std::move(before), now[kept.place]});
-  }
-  GiveStepTextChanges(*this, changes);
+  GiveStepTextChanges(*this, TextsRenamedByReadStep(step, *renames, {now, FigureTextListSizes()}));
   return true;
 }
 

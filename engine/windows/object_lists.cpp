@@ -1,5 +1,7 @@
 // Other > Lists: the points, lines and circles of the figure as plain text in companion text
 // windows, and the table text that collects text pasted from the clipboard.
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/object_list_text.h"
@@ -59,51 +61,91 @@ shell::TTextWin* TGeom10Win::ListWindow(ListKind kind) {
 
 std::string TGeom10Win::ListNumber(Real x) const { return kernel::FormatLD(x, 0, numberFormat.decimals); }
 
-void TGeom10Win::ShowList(ListKind kind, const std::string& text, const std::string& heading, int wordId) {
+namespace {
+
+// Fills the window with the list: its title names the figure's file as the file dialogs show it;
+// the text's own title (printed and saved with it) is program text.
+void FillList(shell::TTextWin& window, const TGeom10Win::ListContent& list, const std::string& figureFile) {
+  window.SetFileCaption(list.heading + " [", kernel::FileNamePart(figureFile, false), "]");
+  window.preText.title = window.Caption();
+  window.fileMsg.fileName = resources::LoadString(list.word) + ".txt";
+  window.preText.text = shell::TextWindowText(list.text);
+  window.ShowText();
+  window.ClearModified();
+}
+
+// The lists that show the figure's objects: the table text is the user's.
+constexpr std::array kFigureLists{TGeom10Win::ListKind::kPoints, TGeom10Win::ListKind::kLines,
+                                  TGeom10Win::ListKind::kCircles, TGeom10Win::ListKind::kFaces,
+                                  TGeom10Win::ListKind::kSurfaces};
+
+}  // namespace
+
+void TGeom10Win::ShowList(ListKind kind, const ListContent& list) {
   shell::TTextWin* window = ListWindow(kind);
-  // The title names the figure's file as the file dialogs show it; the text's own title (printed
-  // and saved with it) is program text.
-  window->SetFileCaption(heading + " [", kernel::FileNamePart(fileMsg.fileName, false), "]");
-  window->preText.title = window->Caption();
-  window->fileMsg.fileName = resources::LoadString(wordId) + ".txt";
-  window->preText.text = shell::TextWindowText(text);
-  window->ShowText();
+  FillList(*window, list, fileMsg.fileName);
   window->Show();
   window->fileMsg.hidden = 0;
-  window->ClearModified();
+}
+
+bool TGeom10Win::ListOpen(ListKind kind) const {
+  const shell::TTextWin* window = listWindows_[static_cast<std::size_t>(kind)];
+  return window != nullptr && !window->IsDestroyed() && window->fileMsg.hidden == 0 && window->IsVisible();
+}
+
+std::optional<TGeom10Win::ListContent> TGeom10Win::ListOf(ListKind kind) {
+  const auto number = [this](Real x) { return ListNumber(x); };
+  switch (kind) {
+    case ListKind::kPoints: {
+      const bool coordinates = !(dimension() == 2 && model().Hyperbolic && !axes.axesShown);
+      const ObjectListText list =
+          PointsListText(tables(), coordinates, dimension() == 3, number, resources::LoadString(kStringUnit));
+      return ListContent{list.text, ObjectListCaption(list, resources::LoadString(kStringPoints)), kStringPoints};
+    }
+    case ListKind::kLines: {
+      const bool equations = dimension() == 2 && axes.axesShown;
+      const ObjectListText list = LinesListText(tables(), equations, number);
+      return ListContent{list.text, ObjectListCaption(list, resources::LoadString(kStringLines)), kStringLines};
+    }
+    case ListKind::kCircles: {
+      ObjectListText list;
+      std::string entry;
+      for (int i = 0; i <= tables().last_circle; ++i) {
+        if (!tables().circles[static_cast<std::size_t>(i)].exists || list.text.size() >= kCurveListLimit) continue;
+        stepEngine.CircleText(i, entry, false, true, axes.axesShown != 0);
+        list.text += entry + "\r\n";
+        ++list.count;
+      }
+      list.slots = list.count;
+      return ListContent{list.text, ObjectListCaption(list, resources::LoadString(kStringCircles)), kStringCircles};
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
 void TGeom10Win::CmListPoints() {
-  if (tables().last_point < 0) return;
-  const bool coordinates = !(dimension() == 2 && model().Hyperbolic && !axes.axesShown);
-  const ObjectListText list = PointsListText(
-      tables(), coordinates, dimension() == 3, [this](Real x) { return ListNumber(x); },
-      resources::LoadString(kStringUnit));
-  ShowList(ListKind::kPoints, list.text, ObjectListCaption(list, resources::LoadString(kStringPoints)),
-           kStringPoints);
+  if (tables().last_point >= 0) ShowList(ListKind::kPoints, *ListOf(ListKind::kPoints));
 }
 
 void TGeom10Win::CmListLines() {
-  if (tables().last_line < 0) return;
-  const bool equations = dimension() == 2 && axes.axesShown;
-  const ObjectListText list = LinesListText(tables(), equations, [this](Real x) { return ListNumber(x); });
-  ShowList(ListKind::kLines, list.text, ObjectListCaption(list, resources::LoadString(kStringLines)),
-           kStringLines);
+  if (tables().last_line >= 0) ShowList(ListKind::kLines, *ListOf(ListKind::kLines));
 }
 
 void TGeom10Win::CmListCircles() {
-  if (tables().last_circle < 0) return;
-  ObjectListText list;
-  std::string entry;
-  for (int i = 0; i <= tables().last_circle; ++i) {
-    if (!tables().circles[static_cast<std::size_t>(i)].exists || list.text.size() >= kCurveListLimit) continue;
-    stepEngine.CircleText(i, entry, false, true, axes.axesShown != 0);
-    list.text += entry + "\r\n";
-    ++list.count;
+  if (tables().last_circle >= 0) ShowList(ListKind::kCircles, *ListOf(ListKind::kCircles));
+}
+
+void TGeom10Win::FollowFigure() {
+  TGeom09Win::FollowFigure();
+  for (const ListKind kind : kFigureLists) {
+    if (!ListOpen(kind)) continue;
+    shell::TTextWin& window = *listWindows_[static_cast<std::size_t>(kind)];
+    // A list the user edited is the user's text now.
+    if (window.IsModified()) continue;
+    if (const std::optional<ListContent> list = ListOf(kind)) FillList(window, *list, fileMsg.fileName);
   }
-  list.slots = list.count;
-  ShowList(ListKind::kCircles, list.text,
-           ObjectListCaption(list, resources::LoadString(kStringCircles)), kStringCircles);
+  FollowHistoryList();
 }
 
 int TGeom10Win::AppendTableText(std::string_view text) {
@@ -112,8 +154,7 @@ int TGeom10Win::AppendTableText(std::string_view text) {
 }
 
 void TGeom10Win::ShowTableText() {
-  const std::string word = resources::LoadString(kStringTable);
-  ShowList(ListKind::kTable, tableText, word, kStringTable);
+  ShowList(ListKind::kTable, {tableText, resources::LoadString(kStringTable), kStringTable});
 }
 
 int TGeom10Win::PasteClipboardText(int mode) {

@@ -131,6 +131,41 @@ TEST(FigureTables, NameListsOfNewestPoints) {
   EXPECT_EQ(text, "ACB");
 }
 
+// A step's names: every point it made (past point k), then its images that fell on points made
+// before it, each once and in the order of their sources, at most m names and "..." when one was
+// left out.
+TEST(FigureTables, TheNamesOfTheStepsPointsTakeInItsImagesOnEarlierPoints) {
+  struct Case {
+    const char* what;
+    int k;
+    std::vector<int> images;
+    std::size_t m;
+    const char* names;
+  };
+  // A to J are points 0 to 9; the step made the points past k.
+  const std::vector<Case> cases{
+      {"an image on an earlier point only", 9, {3}, 5, "D"},
+      {"made points, then earlier ones", 7, {8, 2, 9, 0}, 5, "IJCA"},
+      {"an earlier point named once", 7, {2, 8, 2}, 5, "IJC"},
+      {"a point made besides the images", 6, {7, 1}, 5, "HIJB"},
+      {"the earlier ones past the limit", 6, {0, 1, 2}, 5, "HIJAB..."},
+      {"the made ones fill the limit", 4, {0}, 5, "FGHIJ..."},
+      {"more made ones than the limit", 2, {0}, 5, "DEFGH..."},
+      {"nothing produced", 9, {}, 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FigureTables t;
+    AddLabelled(t, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(t.StepPointNames(c.k, c.images, c.m), c.names);
+  }
+  // A slot the step holds for a point it could not make names nothing.
+  FigureTables t;
+  AddLabelled(t, {0, 1, 2, 3});
+  t.exists[2] = 0;
+  EXPECT_EQ(t.StepPointNames(0, std::vector<int>{0}, 5), "BDA");
+}
+
 TEST(FigureTables, AddPointsTakesFreeLabelsAndChecksRoom) {
   FigureTables t;
   AddLabelled(t, {kLabelB});

@@ -128,6 +128,109 @@ TEST_F(HistoryList, TheListsOpenAgainAfterTheirWindowsWereTakenAway) {
   EXPECT_FALSE(platform::NativeWindowDestroyed(0));
 }
 
+// The lines of the history listing that list steps ("04: ..."), without their numbers.
+std::vector<std::string> ListedSteps(const std::string& listing) {
+  std::vector<std::string> steps;
+  std::size_t from = 0;
+  while (from < listing.size()) {
+    const std::size_t end = listing.find("\r\n", from);
+    const std::string line = listing.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (line.size() > 4 && line[0] >= '0' && line[0] <= '9' && line.find(": ") == 2) steps.push_back(line.substr(4));
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  return steps;
+}
+
+// Every list left open follows the figure when a command changed it (Undo, Redo, a new step,
+// File > New), where it stands on the screen; a list not open is not filled, and a list the user
+// edited stays the user's text.
+TEST_F(HistoryList, TheOpenListsFollowTheFigure) {
+  using ListKind = engine::TGeom10Win::ListKind;
+  constexpr int kCmdListPoints = 811;
+  constexpr int kCmdListLines = 746;
+  PlaneWindow w(0);
+  SmallFigure(w);
+  ASSERT_EQ(w.Step(146, {0}, {"90", "1", "B"}), 0);
+  for (const int command : {kCmdHistory, kCmdListPoints, kCmdListLines}) ASSERT_TRUE(w.DispatchCommand(command));
+  shell::TPageWin* history = w.historyWindow();
+  shell::TTextWin* points = w.ListWindow(ListKind::kPoints);
+  shell::TTextWin* lines = w.ListWindow(ListKind::kLines);
+  const std::string rotation = "B' = rotate|dilate  B; A, 90, 1 [save labels]";
+  ASSERT_EQ(ListedSteps(history->preText.text).back(), rotation);
+  ASSERT_EQ(points->Caption().rfind("4 points", 0), 0u);
+
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_EQ(ListedSteps(history->preText.text).size(), 4u);
+  EXPECT_EQ(history->Caption(), "history [plane] steps: 4");
+  EXPECT_EQ(points->Caption().rfind("3 points", 0), 0u);
+  EXPECT_EQ(points->preText.text.find("B'"), std::string::npos);
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_EQ(ListedSteps(history->preText.text).size(), 3u);
+  EXPECT_EQ(lines->Caption().rfind("0 lines", 0), 0u);
+  EXPECT_EQ(lines->preText.text, "");
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  EXPECT_EQ(ListedSteps(history->preText.text).back(), rotation);
+  EXPECT_EQ(lines->Caption().rfind("1 lines", 0), 0u);
+  EXPECT_EQ(points->Caption().rfind("4 points", 0), 0u);
+
+  // A new step; the circles list was never open and is not filled.
+  w.FreePoint(5, 5);
+  EXPECT_EQ(ListedSteps(history->preText.text).back(), "movable D = (5.00000,5.00000)");
+  EXPECT_EQ(points->Caption().rfind("5 points", 0), 0u);
+  EXPECT_FALSE(w.ListOpen(ListKind::kCircles));
+  EXPECT_TRUE(w.ListWindow(ListKind::kCircles)->preText.text.empty());
+
+  // The user wrote into the points list: it is the user's text now.
+  points->editor().ReplaceSelection("my notes ");
+  ASSERT_TRUE(points->IsModified());
+  const std::string edited = points->editor().Text();
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_EQ(points->editor().Text(), edited);
+  EXPECT_EQ(ListedSteps(history->preText.text).back(), rotation);
+
+  // File > New: the lists show the empty figure.
+  w.fileMsg.modified = 0;
+  ASSERT_TRUE(w.DispatchCommand(view::kCmdNew));
+  EXPECT_TRUE(ListedSteps(history->preText.text).empty());
+  EXPECT_EQ(lines->preText.text, "");
+  EXPECT_TRUE(history->IsVisible());
+}
+
+// A transformation's line in the history names every point it produced: the points it made (its
+// new images, and the centre of an image circle), then its images that fell on points already
+// there.
+TEST_F(HistoryList, ATransformationNamesEveryPointItProduced) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<kernel::Real, kernel::Real>> points;  // A, B, C, D
+    bool segmentCD;
+    int kind;
+    std::vector<std::string> texts;
+    const char* listed;
+  };
+  const std::vector<Case> cases{
+      {"C translated by 2 AB onto D", {{0, 0}, {1, 0}, {0, 1}, {2, 1}}, false, 145, {"2", "C"},
+       "D = translate  C (2)*AB [save labels]"},
+      {"the segment CD inverted into an arc about a new centre", {{0, 0}, {1, 0}, {2, -1}, {2, 1}}, true, 148,
+       {"", "CD"}, "C'D'E = invert CD in circle AB [save labels]"},
+      {"B and C on the circle of inversion", {{0, 0}, {1, 0}, {0, 1}, {2, 0}}, false, 148, {"", "ABCD"},
+       "D'BC = invert ABCD in circle AB [save labels]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow w(0);
+    for (const auto& [x, y] : c.points) w.FreePoint(x, y);
+    if (c.segmentCD) {
+      ASSERT_EQ(w.Step(111, {2, 3, kNone, 0, 0, 0}), 0);
+    }
+    ASSERT_EQ(w.Step(c.kind, c.kind == 145 ? std::vector<int>{0, 1, 0} : std::vector<int>{0, 1}, c.texts), 0);
+    ASSERT_TRUE(w.DispatchCommand(kCmdHistory));
+    EXPECT_EQ(ListedSteps(w.historyWindow()->preText.text).back(), c.listed);
+  }
+}
+
 TEST_F(HistoryList, TheHeaderIsEditedSavedAndReadBack) {
   PlaneWindow w(0);
   SmallFigure(w);

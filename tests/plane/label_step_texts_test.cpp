@@ -199,6 +199,77 @@ TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
   }
 }
 
+// A swap or relabel read back from its file gives back every text it renamed, however many: more
+// than it keeps one by one, in every list of texts, also beside texts written after it and texts
+// that name the new label as typed letters. A text edited since is no longer the step's: Undo then
+// gives back those the step kept one by one that still read as it left them.
+TEST_F(LabelStepTexts, EveryRenamedTextComesBackAfterTheFileIsOpenedAgain) {
+  struct Case {
+    const char* what;
+    std::string first;
+    std::string second;
+    int renamed;              // texts "<first> is point k" on the figure before the step
+    std::string typed;        // one more text, named by what the user typed ("" for none)
+    std::string measurement;  // a measurement before the step ("" for none)
+    bool editedAfter;         // the user edits the first renamed text after the step
+    std::size_t givenBack;    // how many of the renamed texts Undo gives back
+    bool olderForm = false;   // the step as the build before kept it: its first 12 texts alone
+  };
+  const std::vector<Case> cases{
+      {"a swap of fourteen texts", "A", "B", 14, "", "", false, 14},
+      {"a swap of forty texts and a measurement", "A", "B", 40, "", "[SEG](AC)", false, 41},
+      // Typed letters that read as the new label: E was free when the step ran.
+      {"a relabel of fourteen texts beside typed letters", "A", "E", 14, "BEAD and AE", "", false, 15},
+      {"a relabel of a measurement beside typed letters", "A", "E", 14, "", "[SEG](AC)+BEAD", false, 15},
+      {"a swap of fourteen texts, one edited since", "A", "B", 14, "", "", true, 11},
+      {"a swap of fourteen texts in a file of the older form", "A", "B", 14, "", "", false, 12, true},
+  };
+  const auto plainTexts = [](const PlaneWindow& w) {
+    std::vector<std::string> texts;
+    for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
+    return texts;
+  };
+  const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/many-texts.kv2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> before;
+    for (int k = 0; k < c.renamed; ++k) before.push_back(c.first + " is point " + std::to_string(k));
+    if (!c.typed.empty()) before.push_back(c.typed);
+    {
+      PlaneWindow w(0);
+      for (const auto& [x, y] : {std::pair{0, 0}, {4, 0}, {1, 3}}) plane_test::FreePointIn(w, x, y);
+      ASSERT_EQ(w.Step(111, {0, 1, 0xFFFF, 0, 0, 0}), 0);
+      for (const std::string& text : before) w.textItems.plain.push_back(plane_test::FigureText(text, 0.5L, 0.5L));
+      if (!c.measurement.empty()) w.textItems.measurements.push_back(plane_test::FigureText(c.measurement, 1, 1));
+      SwapOrRelabel(w, c.first, c.second);
+      // Written after the step: not the step's.
+      w.textItems.plain.push_back(plane_test::FigureText(c.first + "C is new", 1, 1));
+      if (c.editedAfter) w.textItems.plain[0].text += " (edited)";
+      if (c.olderForm) w.history().LastStep().parameters.fill(0);
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+      w.fileMsg.modified = 0;
+      w.Destroy();
+    }
+    PlaneWindow r(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(r, file), 0);
+    const std::vector<std::string> renamed = plainTexts(r);
+    const std::string measurement = c.measurement.empty() ? "" : r.textItems.measurements[0].text;
+    ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
+    std::size_t givenBack = 0;
+    for (std::size_t k = 0; k < before.size(); ++k) givenBack += r.textItems.plain[k].text == before[k] ? 1 : 0;
+    if (!c.measurement.empty()) givenBack += r.textItems.measurements[0].text == c.measurement ? 1 : 0;
+    EXPECT_EQ(givenBack, c.givenBack);
+    EXPECT_EQ(r.textItems.plain.back().text, c.first + "C is new");
+    ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
+    EXPECT_EQ(plainTexts(r), renamed);
+    if (!c.measurement.empty()) {
+      EXPECT_EQ(r.textItems.measurements[0].text, measurement);
+    }
+    r.fileMsg.modified = 0;
+    r.Destroy();
+  }
+}
+
 // A text the new label would make too long is left as it was, and the command says so; the
 // others follow the label.
 TEST_F(LabelStepTexts, ATextTooLongForTheNewLabelStaysAndTheCommandSaysSo) {
