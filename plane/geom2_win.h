@@ -14,6 +14,9 @@ class TGeom2Win : public TGeomEWin {
   // hyperbolicPlane: 0 for the Euclidean plane, 1 for the hyperbolic plane.
   TGeom2Win(platform::FrameWindow* parent, std::string_view title, std::uint8_t hyperbolicPlane);
 
+  // The Euclidean figure draws its axes over its fills and tracings.
+  bool AxesInFigurePass() const override { return !hyperbolic; }
+
   // A macro window of this window's geometry and model, captioned "noname[macro]"; null, after
   // "no more room", when the table of windows is full.
   TGeomEWin* OpenMacroWindow() override;

@@ -387,9 +387,9 @@ void TGeomEWin::PaintBackgroundPicture(platform::DC& dc) {
 }
 
 bool TGeomEWin::PaintPicture(platform::DC& dc) {
-  // The whole picture as the screen's levels draw it, on a page at the page's scale: the axes and
-  // pasted pictures, the model, the figure, then the texts, labels and Pick dots, each font at the
-  // size it has on the screen next to the figure.
+  // The whole picture as the screen's levels draw it, on a page at the page's scale: the axes
+  // (unless the figure draws them) and pasted pictures, the model, the figure, then the texts,
+  // labels and Pick dots, each font at the size it has on the screen next to the figure.
   const bool printing = qelWin.printing != 0;
   if (printing) {
     UpdateScale();
@@ -401,8 +401,7 @@ bool TGeomEWin::PaintPicture(platform::DC& dc) {
     dc.SelectClipRegion(platform::Region::FromRect(
         {preWin.originX, preWin.originY, preWin.originX + preWin.width, preWin.originY + preWin.height}));
     view::DcFigurePainter painter(dc, mapping, DcRules());
-    DrawAxes(painter);
-    DrawScaleLabels(painter);
+    if (!AxesInFigurePass()) DrawAxesAndLabels(painter);
     DrawPictures(painter);
     DrawModelFrame(painter);
     PaintFigure(painter);

@@ -30,6 +30,7 @@ void MovingObjects::Mark(std::span<const engine::StepEnds> ends, std::span<const
   Reset(circles, engine::kLastCircleLimit + 1);
   Reset(hypercycles, engine::kLastHypCurveLimit + 1);
   Reset(horocycles, engine::kLastHypCurveLimit + 1);
+  everything = false;
   for (const std::uint16_t p : moved) {
     if (p < points.size()) points[p] = 1;
   }
@@ -51,6 +52,7 @@ void MovingObjects::MarkAll() {
   circles.assign(engine::kLastCircleLimit + 1, 1);
   hypercycles.assign(engine::kLastHypCurveLimit + 1, 1);
   horocycles.assign(engine::kLastHypCurveLimit + 1, 1);
+  everything = true;
 }
 
 bool MovingObjects::MovesPoint(int i) const { return Flagged(points, i); }

@@ -18,6 +18,8 @@ struct MovingObjects {
   std::vector<std::uint8_t> circles;
   std::vector<std::uint8_t> hypercycles;
   std::vector<std::uint8_t> horocycles;
+  // Set by MarkAll: the still layer holds nothing of the figure.
+  bool everything = false;
 
   // Only the given points move, then whatever the steps at `positions` (ascending history
   // positions) make, as the tables stood after each of them.

@@ -114,13 +114,21 @@ void TGeomCWin::DrawTracedFigure(view::FigurePainter& painter, bool labels) {
   if (labels) DrawLabels(painter, -1);
 }
 
+bool TGeomCWin::UnderLinesInPass() const {
+  return drawLayer == DrawLayer::kAll || (drawLayer == DrawLayer::kMoving) == moving.everything;
+}
+
 void TGeomCWin::PaintFigure(view::FigurePainter& painter) {
-  if (history().steps.empty()) return;
-  if (!slowReplay) DrawFillsXor(painter);
-  else if (slowReplayFill >= 0 && static_cast<std::size_t>(slowReplayFill) < fills.size()) DrawFill(painter, fills[slowReplayFill]);
-  // The traces replay the figure: they are drawn with the whole picture, not while a drag paints
-  // one of its layers, and not while a slider animation runs unless they are to be kept.
-  if (!slowReplay && drawLayer == DrawLayer::kAll && (keepTracings || !sliders.animating)) DrawAllTracings(painter);
+  const bool figure = !history().steps.empty();
+  if (figure) {
+    if (!slowReplay) DrawFillsXor(painter);
+    else if (slowReplayFill >= 0 && static_cast<std::size_t>(slowReplayFill) < fills.size()) DrawFill(painter, fills[slowReplayFill]);
+    // The traces replay the figure: they are drawn with the whole picture, not while a drag paints
+    // one of its layers, and not while a slider animation runs unless they are to be kept.
+    if (!slowReplay && drawLayer == DrawLayer::kAll && (keepTracings || !sliders.animating)) DrawAllTracings(painter);
+  }
+  if (AxesInFigurePass() && UnderLinesInPass()) DrawAxesAndLabels(painter);
+  if (!figure) return;
   DrawSegments(painter);
   DrawCircles(painter);
   if (slowReplay == 0) DrawConics(painter);

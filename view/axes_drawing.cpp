@@ -103,6 +103,11 @@ void TQELWing::DrawAxes(FigurePainter& painter) {
   DrawIntervalNotice(painter);
 }
 
+void TQELWing::DrawAxesAndLabels(FigurePainter& painter) {
+  DrawAxes(painter);
+  DrawScaleLabels(painter);
+}
+
 void TQELWing::DrawXAxis(FigurePainter& painter, const AxisInk& ink) {
   const ViewMapping& m = mapping;
   const kernel::Box2& box = m.box;

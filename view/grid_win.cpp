@@ -138,17 +138,16 @@ void TGridWin::EnableCommand(platform::CommandState& state) {
 
 bool TGridWin::ExportPicture(FigurePainter& painter, const ExportFrame& frame) {
   if (!TQELWing::ExportPicture(painter, frame)) return false;
-  DrawAxes(painter);
-  DrawScaleLabels(painter);
+  if (!AxesInFigurePass()) DrawAxesAndLabels(painter);
   ExportOverAxes(painter, frame);
   return true;
 }
 
 void TGridWin::Paint(platform::DC& dc) {
   TQELWing::Paint(dc);
+  if (AxesInFigurePass()) return;
   DcFigurePainter painter(dc, mapping, DcRules());
-  DrawAxes(painter);
-  DrawScaleLabels(painter);
+  DrawAxesAndLabels(painter);
 }
 
 }  // namespace view

@@ -65,17 +65,22 @@ class TGridWin : public TQELWing {
   // The screen's width in pixels: the grid dialog gives tick lengths as a share of it.
   virtual int ScreenWidthPixels() const;
 
+  // Whether the window draws the coordinate frame (DrawAxesAndLabels) itself within its figure,
+  // over what lies under the figure's lines (the fills and tracings of a plane figure): the
+  // background and the export picture of this layer then leave it out. Not here.
+  virtual bool AxesInFigurePass() const { return false; }
+
  protected:
   bool OnCommand(int id) override;
   void EnableCommand(platform::CommandState& state) override;
   void OnDestroy() override;
-  // The coordinate frame goes into every export picture, above the picture frame; then what the
-  // window draws over it (ExportOverAxes).
+  // The coordinate frame goes into every export picture, above the picture frame (unless the
+  // figure draws it); then what the window draws over it (ExportOverAxes).
   bool ExportPicture(FigurePainter& painter, const ExportFrame& frame) override;
   // What an export draws over the coordinate frame and under the texts, as the screen stacks them
   // (the figure and its model); nothing in this layer.
   virtual void ExportOverAxes(FigurePainter& /*painter*/, const ExportFrame& /*frame*/) {}
-  // The screen: the background and the coordinate frame.
+  // The screen: the background and the coordinate frame (unless the figure draws it).
   void Paint(platform::DC& dc) override;
 
  private:

@@ -176,9 +176,11 @@ class TQELWing : public TQELWin {
   // --- The coordinate frame (axes_drawing.cpp, gridlines.cpp) ---
   // Gridlines, polar grid, lattice dots, both axes with their ticks, arrowheads and the labels
   // drawn with them, the axis names (unless labels are opaque) and the tick-interval notice.
-  // Nothing unless the axes, the dots or a grid flag are on. The paint routines call it before
+  // Nothing unless the axes, the dots or a grid flag are on. The paint routines call it under
   // the figure and DrawScaleLabels right after it.
   void DrawAxes(FigurePainter& painter);
+  // The whole coordinate frame: DrawAxes, then DrawScaleLabels.
+  void DrawAxesAndLabels(FigurePainter& painter);
   // The scale labels not drawn with their axis, the origin letter, and the axis names when labels
   // are opaque; so they lie on top of the axes, ticks and gridlines.
   void DrawScaleLabels(FigurePainter& painter);
