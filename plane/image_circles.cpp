@@ -30,6 +30,22 @@ using kernel::Real;
 // Two images this close (relative to the circle's size) are at one place.
 constexpr Real kSamePlaceFraction = static_cast<Real>(1e-9);
 
+// A turn by an angle, with its cosine and sine.
+struct Turn {
+  Real radians;
+  Real cosine;
+  Real sine;
+  static Turn By(Real radians) { return {radians, std::cos(radians), std::sin(radians)}; }
+  // Twice this turn, without calling the sine again.
+  Turn Doubled() const { return {2 * radians, cosine * cosine - sine * sine, 2 * sine * cosine}; }
+};
+
+// A third of a full turn, and two thirds.
+constexpr Turn kThirdTurn{static_cast<Real>(2.0943951023931954923L), static_cast<Real>(-0.5L),
+                          static_cast<Real>(0.86602540378443864676L)};
+constexpr Turn kTwoThirdsTurn{static_cast<Real>(4.1887902047863909846L), static_cast<Real>(-0.5L),
+                              static_cast<Real>(-0.86602540378443864676L)};
+
 // Turning about a centre and measuring turns about it, in the window's plane geometry.
 struct PlaneArcGeometry {
   using Position = Point2;
@@ -43,12 +59,27 @@ struct PlaneArcGeometry {
     kernel::Rotate2(d, radians);
     return centre + d;
   }
+  // p turned about centre by radians, whose cosine and sine are given.
+  Point2 TurnedBy(const Point2& centre, const Point2& p, const Turn& turn) const {
+    if (model.Hyperbolic) return engine::RotatePoint(model, centre, p, turn.radians);
+    const Point2 d = p - centre;
+    return centre + Point2{turn.cosine * d.x - turn.sine * d.y, turn.sine * d.x + turn.cosine * d.y};
+  }
   // The signed turn about centre from p to q, in (-pi, pi].
   Real TurnBetween(const Point2& centre, const Point2& p, const Point2& q) const {
     if (model.Hyperbolic) return engine::AngleAt(model, p, centre, q);
     const Point2 u = p - centre;
     const Point2 v = q - centre;
     return std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v));
+  }
+  // The signed sweep about centre of the arc from s through m to f, three points of a circle of
+  // the drawing: counter-clockwise from s, m comes before f when s, m and f turn left, whichever
+  // point inside the circle the turn is measured about.
+  Real SweepThrough(const Point2& centre, const Point2& s, const Point2& m, const Point2& f) const {
+    Real end = TurnBetween(centre, s, f);
+    if (end < 0) end += kFullTurn;
+    if (end == 0) return 0;
+    return kernel::Cross2(m - s, f - s) > 0 ? end : end - kFullTurn;
   }
   Real Apart(const Point2& p, const Point2& q) const { return kernel::Dist2(p, q); }
   // A measure of how far p lies from centre that is the same for every point of a circle about it
@@ -83,10 +114,18 @@ struct BallArcGeometry {
     const Point3 u = p - along;
     return along + std::cos(radians) * u + std::sin(radians) * kernel::Cross3(pole, u);
   }
+  Point3 TurnedBy(const Point3& pole, const Point3& p, const Turn& turn) const {
+    const Point3 along = kernel::Dot3(pole, p) * pole;
+    const Point3 u = p - along;
+    return along + turn.cosine * u + turn.sine * kernel::Cross3(pole, u);
+  }
   Real TurnBetween(const Point3& pole, const Point3& p, const Point3& q) const {
     const Point3 u = p - kernel::Dot3(pole, p) * pole;
     const Point3 v = q - kernel::Dot3(pole, q) * pole;
     return std::atan2(kernel::Dot3(pole, kernel::Cross3(u, v)), kernel::Dot3(u, v));
+  }
+  Real SweepThrough(const Point3& pole, const Point3& s, const Point3& m, const Point3& f) const {
+    return kernel::ArcSweepThrough(TurnBetween(pole, s, f), TurnBetween(pole, s, m));
   }
   Real Apart(const Point3& p, const Point3& q) const { return kernel::Dist3(p, q); }
   Real Reach(const Point3& pole, const Point3& p) const { return kernel::Dot3(pole, p); }
@@ -157,15 +196,15 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
     const Position start = g.At(source.points[0]);
     // A whole circle is sampled a third and two thirds of a turn on, which tells which way its
     // image runs; an arc at its middle and its end.
-    constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
-    const Position middle = g.Turned(from, start, full ? kThirdTurn : sweep / 2);
-    const Position end = g.Turned(from, start, full ? 2 * kThirdTurn : sweep);
+    const Turn half = full ? kThirdTurn : Turn::By(sweep / 2);
+    const Position middle = g.TurnedBy(from, start, half);
+    const Position end = g.TurnedBy(from, start, full ? kTwoThirdsTurn : half.Doubled());
     const Position& to = g.At(centre);
     const Position startImage = map(start);
     const Position middleImage = map(middle);
     const Position endImage = map(end);
     const auto sweepFrom = [&](const Position& s, const Position& m, const Position& f) {
-      return kernel::ArcSweepThrough(g.TurnBetween(to, s, f), g.TurnBetween(to, s, m));
+      return g.SweepThrough(to, s, m, f);
     };
     imageSweep = sweepFrom(startImage, middleImage, endImage);
     if (orientation != nullptr && first >= 0 && imageSweep != 0 && sweep != 0) {
@@ -237,10 +276,9 @@ int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
   const PlaneArcGeometry g = GeometryOfCircle(e, c);
   const Point2& centre = t.xy[source.centre];
   const Point2& start = t.xy[source.points[0]];
-  constexpr Real kThirdTurn = static_cast<Real>(2.0943951023931954923L);
   Point2 m;
-  if (!kernel::Circumcenter2(map(start), map(g.Turned(centre, start, kThirdTurn)),
-                             map(g.Turned(centre, start, 2 * kThirdTurn)), m)) {
+  if (!kernel::Circumcenter2(map(start), map(g.TurnedBy(centre, start, kThirdTurn)),
+                             map(g.TurnedBy(centre, start, kTwoThirdsTurn)), m)) {
     return -1;
   }
   if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
@@ -262,8 +300,7 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
   const int centre = g.NewPoint(e, m);
   if (centre < 0) return -1;
   const Point2& c = g.At(centre);
-  const Real sweep =
-      kernel::ArcSweepThrough(g.TurnBetween(c, g.At(first), g.At(last)), g.TurnBetween(c, g.At(first), middle));
+  const Real sweep = g.SweepThrough(c, g.At(first), middle, g.At(last));
   KeepNextCircleSlot(t, images.curve_slots_before);
   const int made = AddCircleRecord(e, centre, first, sweep * kDegreesPerRadian, last, pen);
   for (const int p : others) {
