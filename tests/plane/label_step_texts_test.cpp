@@ -41,6 +41,13 @@ void SwapOrRelabel(plane::TGeomEWin& w, std::string first, std::string second) {
   ASSERT_EQ(w.DoRelabelOrSwap(first, second), 0);
 }
 
+// The plain texts placed on the figure, in order.
+std::vector<std::string> PlainTexts(const PlaneWindow& w) {
+  std::vector<std::string> texts;
+  for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
+  return texts;
+}
+
 // The paths a relabel or swap reaches the target window by.
 enum class Path { kMenu, kFileOpenedAgain, kMacro };
 
@@ -108,11 +115,6 @@ TEST_F(LabelStepTexts, TheStepRenamesItsTextsAndUndoGivesThemBackWhicheverPathMa
         {"C```D", "C```D"}}},                   // what a user types is never taken for a label
       {"a swap beside typed semicolons", "C", "D", {{"A;;;B", "A;;;B"}, {"CD", "DC"}}},
   };
-  const auto readAll = [](const PlaneWindow& w) {
-    std::vector<std::string> texts;
-    for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
-    return texts;
-  };
   for (const Path path : {Path::kMenu, Path::kFileOpenedAgain, Path::kMacro}) {
     for (const Case& c : cases) {
       if (c.relabel && path == Path::kMacro) continue;
@@ -129,11 +131,11 @@ TEST_F(LabelStepTexts, TheStepRenamesItsTextsAndUndoGivesThemBackWhicheverPathMa
       }
       MakeStep(target, path, c.first, c.second);
       if (HasFatalFailure()) return;
-      EXPECT_EQ(readAll(target), after);
+      EXPECT_EQ(PlainTexts(target), after);
       ASSERT_TRUE(target.DispatchCommand(kCmdUndo));
-      EXPECT_EQ(readAll(target), before);
+      EXPECT_EQ(PlainTexts(target), before);
       ASSERT_TRUE(target.DispatchCommand(kCmdRedo));
-      EXPECT_EQ(readAll(target), after);
+      EXPECT_EQ(PlainTexts(target), after);
       target.fileMsg.modified = 0;
       target.Destroy();
     }
@@ -161,11 +163,6 @@ TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
       {"a swap among other texts", "C", "D", {"CD", "x", "D;C"}, {}, false, {"DC", "x", "C;D"}, {"CD", "x", "D;C"}},
       {"a relabel of an earlier build", "A", "E", {"BEAD and AE"}, {}, true, {"BEED and EE"}, {"BEED and EE"}},
   };
-  const auto readAll = [](const PlaneWindow& w) {
-    std::vector<std::string> texts;
-    for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
-    return texts;
-  };
   const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/reopened-labels.kv2";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,7 +172,7 @@ TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
       for (const std::string& text : c.before) w.textItems.plain.push_back(plane_test::FigureText(text, 0.5L, 0.5L));
       SwapOrRelabel(w, c.first, c.second);
       for (const std::string& text : c.later) w.textItems.plain.push_back(plane_test::FigureText(text, 0.5L, 0.5L));
-      ASSERT_EQ(readAll(w), c.renamed);
+      ASSERT_EQ(PlainTexts(w), c.renamed);
       if (c.olderForm) {
         // As an earlier build wrote the step: nothing beside its labels.
         kernel::ConstructionRecord& step = w.history().LastStep();
@@ -188,12 +185,12 @@ TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
     }
     PlaneWindow r(0);
     ASSERT_EQ(plane_test::ReadFigureFrom(r, file), 0);
-    ASSERT_EQ(readAll(r), c.renamed);
+    ASSERT_EQ(PlainTexts(r), c.renamed);
     ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
     EXPECT_EQ(r.tables().FindPointByName(c.first), c.first[0] - 'A');  // A, B, C, D are points 0 to 3
-    EXPECT_EQ(readAll(r), c.undone);
+    EXPECT_EQ(PlainTexts(r), c.undone);
     ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
-    EXPECT_EQ(readAll(r), c.renamed);
+    EXPECT_EQ(PlainTexts(r), c.renamed);
     r.fileMsg.modified = 0;
     r.Destroy();
   }
@@ -224,11 +221,6 @@ TEST_F(LabelStepTexts, EveryRenamedTextComesBackAfterTheFileIsOpenedAgain) {
       {"a swap of fourteen texts, one edited since", "A", "B", 14, "", "", true, 11},
       {"a swap of fourteen texts in a file of the older form", "A", "B", 14, "", "", false, 12, true},
   };
-  const auto plainTexts = [](const PlaneWindow& w) {
-    std::vector<std::string> texts;
-    for (const view::TextItem& item : w.textItems.plain) texts.push_back(item.text);
-    return texts;
-  };
   const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/many-texts.kv2";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -252,7 +244,7 @@ TEST_F(LabelStepTexts, EveryRenamedTextComesBackAfterTheFileIsOpenedAgain) {
     }
     PlaneWindow r(0);
     ASSERT_EQ(plane_test::ReadFigureFrom(r, file), 0);
-    const std::vector<std::string> renamed = plainTexts(r);
+    const std::vector<std::string> renamed = PlainTexts(r);
     const std::string measurement = c.measurement.empty() ? "" : r.textItems.measurements[0].text;
     ASSERT_TRUE(r.DispatchCommand(kCmdUndo));
     std::size_t givenBack = 0;
@@ -261,7 +253,7 @@ TEST_F(LabelStepTexts, EveryRenamedTextComesBackAfterTheFileIsOpenedAgain) {
     EXPECT_EQ(givenBack, c.givenBack);
     EXPECT_EQ(r.textItems.plain.back().text, c.first + "C is new");
     ASSERT_TRUE(r.DispatchCommand(kCmdRedo));
-    EXPECT_EQ(plainTexts(r), renamed);
+    EXPECT_EQ(PlainTexts(r), renamed);
     if (!c.measurement.empty()) {
       EXPECT_EQ(r.textItems.measurements[0].text, measurement);
     }
