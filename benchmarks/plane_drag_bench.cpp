@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "kernel/fill_trace_records.h"
 #include "kernel/random.h"
 #include "kernel/vector2.h"
 #include "engine/step_dependencies.h"
@@ -38,9 +39,12 @@ constexpr int kHeight = 800;
 
 
 // The figure: the first steps are free points; after them each step is, in turn, a free point,
-// a segment or a circle on two earlier points, or a point on an earlier segment.
+// a segment or a circle on two earlier points, or a point on an earlier segment. Traced, three
+// steps follow: a point D on the first segment, the segment from D to the free point that about
+// half the figure depends on, and its midpoint E; the trace record has D run along its segment in
+// 100 steps with the pen on E.
 struct Figure {
-  Figure() {
+  explicit Figure(bool traced = false) {
     window = bench::MakeBenchPlane(kWidth, kHeight);
     plane::TGeom2Win& w = *window;
     engine::FigureTables& t = w.tables();
@@ -85,6 +89,25 @@ struct Figure {
       }
     }
     leaf = static_cast<std::uint16_t>(free_points.back());
+    if (traced) AddTracedPoint(segments);
+  }
+
+  void AddTracedPoint(const std::vector<int>& segments) {
+    plane::TGeom2Win& w = *window;
+    engine::FigureTables& t = w.tables();
+    const auto op = [](int v) { return static_cast<std::int16_t>(v); };
+    t.attrs[t.last_point + 1].value = 0.3L;
+    w.history().BeginStep(201, op(segments[0]), op(segments[1]), op(segments[2]));
+    w.RunNewStep();
+    const int d = t.last_point;
+    w.history().BeginStep(111, op(d), op(half), -1, 0, 0, -1);
+    w.RunNewStep();
+    t.attrs[t.last_point + 1].value = 0.5L;
+    w.history().BeginStep(201, op(d), op(half), op(t.last_line));
+    w.RunNewStep();
+    kernel::InitTraceRecord(trace, 1, 0, static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(t.last_point), 0,
+                            1, 100, 4, 1);
+    w.ReplayConstruction(false);
   }
 
   std::unique_ptr<plane::TGeom2Win> window;
@@ -93,10 +116,16 @@ struct Figure {
   std::uint16_t half = 0;  // about half the steps depend on it
   int half_steps = 0;
   std::uint16_t leaf = 0;  // nothing depends on it
+  kernel::TraceRecord trace{};
 };
 
 Figure& TheFigure() {
   static Figure figure;
+  return figure;
+}
+
+Figure& TheTracedFigure() {
+  static Figure figure(true);
   return figure;
 }
 
@@ -202,13 +231,12 @@ BENCHMARK(BM_PlaneDragUpdate)->Unit(benchmark::kMicrosecond);
 
 // The drag update as the window runs it: the steps downstream of the point run again, the old box
 // of what moves is put back from the still picture and the moving objects are drawn again.
-void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
-  Figure& f = TheFigure();
+void DragUpdateTwoLayers(benchmark::State& state, Figure& f, std::uint16_t point) {
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {point};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
   const bool relabelled = w.stepEngine.RelabelsFrom(positions);
-  w.moving.Mark(w.stepEngine.ends, positions, moved);
+  w.MarkMovingObjects(positions, moved);
   platform::Bitmap bitmap(kWidth, kHeight);
   std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
   plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
@@ -226,10 +254,23 @@ void DragUpdateTwoLayers(benchmark::State& state, std::uint16_t point) {
   w.moving = {};
   state.counters["steps_replayed"] = static_cast<double>(positions.size());
 }
-void BM_DragUpdateHalfTheFigure(benchmark::State& state) { DragUpdateTwoLayers(state, TheFigure().half); }
+void BM_DragUpdateHalfTheFigure(benchmark::State& state) { DragUpdateTwoLayers(state, TheFigure(), TheFigure().half); }
 BENCHMARK(BM_DragUpdateHalfTheFigure)->Unit(benchmark::kMicrosecond);
-void BM_DragUpdateLeafPoint(benchmark::State& state) { DragUpdateTwoLayers(state, TheFigure().leaf); }
+void BM_DragUpdateLeafPoint(benchmark::State& state) { DragUpdateTwoLayers(state, TheFigure(), TheFigure().leaf); }
 BENCHMARK(BM_DragUpdateLeafPoint)->Unit(benchmark::kMicrosecond);
+
+// A drag of the point half the figure hangs on, with E's path drawn at every move (it hangs on
+// the point too, so the whole figure is drawn as moving), and the same drag with no tracing.
+void DragWithTracing(benchmark::State& state, bool traced) {
+  Figure& f = TheTracedFigure();
+  if (traced) f.window->traces = {f.trace};
+  DragUpdateTwoLayers(state, f, f.half);
+  f.window->traces.clear();
+}
+void BM_DragUpdateWithTracing(benchmark::State& state) { DragWithTracing(state, true); }
+BENCHMARK(BM_DragUpdateWithTracing)->Unit(benchmark::kMicrosecond);
+void BM_DragUpdateWithoutTracing(benchmark::State& state) { DragWithTracing(state, false); }
+BENCHMARK(BM_DragUpdateWithoutTracing)->Unit(benchmark::kMicrosecond);
 
 // Floor: the table entries of every step written directly, with the arithmetic each needs and
 // no dispatch, checks or label search.

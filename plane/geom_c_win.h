@@ -126,12 +126,18 @@ class TGeomCWin : public TGeomBWin {
   virtual void DrawScene2(view::FigurePainter& painter);
   // One picture of a trace of the whole figure: its lines, circles and conics (and labels).
   void DrawTracedFigure(view::FigurePainter& painter, bool labels) override;
+  // A trace by a point's parameter runs again only the steps a drag of that point runs
+  // (plane_tracing.cpp).
+  TraceSteps StepsOfTrace(int control) override;
+  // Whether a tracing changes with what a drag moves (plane_tracing.cpp).
+  bool TracingsMove() const;
   // The geometric layer: the fills, the tracings, the axes when the window draws them with its
   // figure (AxesInFigurePass; only they for a figure without history), then the lines, circles,
   // conics and markings.
   void PaintFigure(view::FigurePainter& painter) override;
-  // The axes lie under the lines and over the fills: a drag draws them with its moving objects
-  // when everything moves (a fill moves with it), else with the still picture.
+  // The tracings and the axes lie under the lines and over the fills: a drag draws them with its
+  // moving objects when everything moves (a fill or a tracing moves with it), else with the still
+  // picture.
   bool UnderLinesInPass() const;
   // Over the figure: the texts, then the markers and labels of the points and the Pick's theorem
   // picture.

@@ -113,7 +113,7 @@ class TGeomDWin : public TGeomC2Win {
 
   // --- Dragging and rotation (point_drag.cpp) ------------------------------------------------
   // What a drag of the points `moved` moves and so paints at every mouse move: the points, what
-  // the steps at `positions` make, and the whole figure when a fill moves.
+  // the steps at `positions` make, and the whole figure when a fill or a tracing moves.
   void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);
   void DragVertices(platform::PointI pixel);
   // Whether the whole picture changes when any point moves (so a drag keeps no still layer),

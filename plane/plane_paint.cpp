@@ -123,9 +123,8 @@ void TGeomCWin::PaintFigure(view::FigurePainter& painter) {
   if (figure) {
     if (!slowReplay) DrawFillsXor(painter);
     else if (slowReplayFill >= 0 && static_cast<std::size_t>(slowReplayFill) < fills.size()) DrawFill(painter, fills[slowReplayFill]);
-    // The traces replay the figure: they are drawn with the whole picture, not while a drag paints
-    // one of its layers, and not while a slider animation runs unless they are to be kept.
-    if (!slowReplay && drawLayer == DrawLayer::kAll && (keepTracings || !sliders.animating)) DrawAllTracings(painter);
+    // Not while a slider animation runs, unless they are to be kept.
+    if (!slowReplay && UnderLinesInPass() && (keepTracings || !sliders.animating)) DrawAllTracings(painter);
   }
   if (AxesInFigurePass() && UnderLinesInPass()) DrawAxesAndLabels(painter);
   if (!figure) return;

@@ -175,8 +175,10 @@ bool TGeomDWin::DragPointOnHorocycle(int i, int curve, const Point2& q, bool mov
 
 void TGeomDWin::MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved) {
   moving.Mark(stepEngine.ends, positions, moved);
-  // Fills lie under the lines and circles: when one moves, the whole figure is drawn as moving.
-  if (std::any_of(fills.begin(), fills.end(), [&](const kernel::FillRecord& r) { return FillMoves(r); })) {
+  // Fills and tracings lie under the lines and circles: when one moves, the whole figure is drawn
+  // as moving.
+  if (std::any_of(fills.begin(), fills.end(), [&](const kernel::FillRecord& r) { return FillMoves(r); }) ||
+      TracingsMove()) {
     moving.MarkAll();
   }
 }

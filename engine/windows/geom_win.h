@@ -351,6 +351,23 @@ class TGeomWin : public TFuncWin {
   // The control value of a trace: a slider's value or a movable point's parameter; false when
   // the control names neither.
   bool TraceControl(const kernel::TraceRecord& record, Real*& value);
+  // Whether a trace changes when the points flagged in `movingPoints` move (with what their steps
+  // make): a path with its traced point, a trace of the whole figure with any point; one switched
+  // off never.
+  static bool TraceMoves(const kernel::TraceRecord& record, std::span<const std::uint8_t> movingPoints);
+  // The steps a trace runs again at each of its positions: the whole history, or only the steps at
+  // the ascending history positions (found once for the trace, with whether a relabel or swap
+  // follows them).
+  struct TraceSteps {
+    bool whole = true;
+    std::vector<int> positions;
+    bool relabelled = false;
+  };
+  // The steps of a trace whose control is the parameter of point `control`: the whole history
+  // here; the plane windows run only the steps that read the point.
+  virtual TraceSteps StepsOfTrace(int /*control*/) { return {}; }
+  // Runs the steps of a trace again, the figure otherwise as it stands.
+  void RunTraceSteps(const TraceSteps& steps);
   // The figure for a trace of the whole figure (with labels): nothing here.
   virtual void DrawTracedFigure(view::FigurePainter& /*painter*/, bool /*labels*/) {}
   // After each move of the figure (a drag, a slider): the temporary trace's dots; nothing here.

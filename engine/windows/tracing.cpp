@@ -53,6 +53,25 @@ bool TGeomWin::TraceControl(const kernel::TraceRecord& record, Real*& value) {
   return true;
 }
 
+bool TGeomWin::TraceMoves(const kernel::TraceRecord& record, std::span<const std::uint8_t> movingPoints) {
+  if (record.word2 >= kTraceOff) return false;
+  if (record.word2 != kTracePath) {
+    return std::any_of(movingPoints.begin(), movingPoints.end(), [](std::uint8_t f) { return f != 0; });
+  }
+  const int traced = static_cast<std::int16_t>(record.word7);
+  return traced >= 0 && static_cast<std::size_t>(traced) < movingPoints.size() &&
+         movingPoints[static_cast<std::size_t>(traced)] != 0;
+}
+
+void TGeomWin::RunTraceSteps(const TraceSteps& steps) {
+  if (steps.whole) {
+    ReplayConstruction(true);
+    return;
+  }
+  PrepareStepEngine();
+  stepEngine.ReplaySteps(steps.positions, steps.relabelled);
+}
+
 bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceRecord& record) {
   const int kind = record.word2;
   // A trace of no steps is skipped, and a path never runs past the buffers.
@@ -62,6 +81,8 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
   Real* control = nullptr;
   if (!TraceControl(record, control)) return false;
   const int traced = static_cast<std::int16_t>(record.word7);
+  // A slider may be read by any step; a point's parameter only by the steps downstream of it.
+  const TraceSteps steps = record.byte4 != 0 ? TraceSteps{} : StepsOfTrace(static_cast<std::int16_t>(record.word5));
 
   painter.Comment("begin tracing");
   const Real saved = *control;
@@ -72,7 +93,7 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
   traceRunning = true;
   for (int j = 0; j <= n; ++j) {
     *control = start + step * j;
-    ReplayConstruction(true);
+    RunTraceSteps(steps);
     if (kind == kTracePath) {
       RefreshSight();
       const bool exists = tables().PointExists(traced);
@@ -100,7 +121,7 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
   }
   painter.Comment("end tracing");
   *control = saved;
-  ReplayConstruction(true);
+  RunTraceSteps(steps);
   // What the rest of the paint sees through (the faces in space) is the figure's own again.
   RefreshSight();
   return stopped;

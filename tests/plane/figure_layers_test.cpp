@@ -16,7 +16,7 @@
 #include "plane_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "platform/scripted_responder.h"
+#include "support/export_command.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 
@@ -55,15 +55,7 @@ struct FilledTriangleOverAxes : PlaneWindow {
 class FigureLayers : public IsolatedFolders {
  protected:
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  void Export(PlaneWindow& w, int command, const std::string& name) {
-    platform::ScriptedResponder script;
-    script.ChooseFile(Path(name));
-    script.OnDialog(command == view::kCmdExportPiCTeX ? "PICTEX" : "SVG",
-                    [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
-    script.AnswerMessage(platform::IDOK);
-    ASSERT_TRUE(w.DispatchCommand(command)) << name;
-    EXPECT_TRUE(script.Unexpected().empty()) << name;
-  }
+  void Export(PlaneWindow& w, int command, const std::string& name) { ExportByCommand(w, command, Path(name)); }
   std::string Text(const std::string& name) const {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

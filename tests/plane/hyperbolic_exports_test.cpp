@@ -17,7 +17,7 @@
 #include "plane_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "platform/scripted_responder.h"
+#include "support/export_command.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 
@@ -56,14 +56,7 @@ int DarkestAbout(const export_test::GreyPage& page, platform::PointI pixel, doub
 class HyperbolicExports : public IsolatedFolders {
  protected:
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  void Export(PlaneWindow& w, int command, const std::string& name) {
-    platform::ScriptedResponder script;
-    script.ChooseFile(Path(name));
-    script.OnDialog("SVG", [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
-    script.AnswerMessage(platform::IDOK);
-    ASSERT_TRUE(w.DispatchCommand(command)) << name;
-    EXPECT_TRUE(script.Unexpected().empty()) << name;
-  }
+  void Export(PlaneWindow& w, int command, const std::string& name) { ExportByCommand(w, command, Path(name)); }
   // The page the export's real reader renders of it.
   export_test::GreyPage ExportedPage(PlaneWindow& w, int command, const std::string& name) {
     Export(w, command, name);

@@ -628,6 +628,58 @@ TEST_F(PointDrag, DraggedImagesOfAMagnifiedCopyStayWhereTheyAreLeft) {
 
 // A conic through or from a dragged point is drawn with the moving objects, one on still points
 // with the still picture; a conic by an equation that reads the figure moves with anything.
+// A traced path is drawn at every move of a drag, as a whole repaint draws it: one that hangs on
+// the dragged point follows it (under the lines it crosses, so the whole figure is drawn as
+// moving), one that does not stays in the still picture. Dragged with the mouse, the window shows
+// the path where it runs for the point's place under the mouse.
+TEST_F(PointDrag, TracedPathsAreDrawnAtEveryMoveOfADrag) {
+  const auto build = [](DragWindow& w, bool followsC) {
+    const int a = w.FreePoint(-4, -3);
+    const int b = w.FreePoint(4, -3);
+    const int c = w.FreePoint(2, 2);
+    EXPECT_EQ(w.Step(111, {a, b, -1, 0, 0, 0}), 0);
+    const int ab = w.tables().last_line;
+    // D on AB; the midpoints E of DC and G of DF, placed from their parameters.
+    w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
+    EXPECT_EQ(w.Step(201, {a, b, ab}), 0);
+    const int d = w.tables().last_point;
+    const auto midpoint = [&w](int p, int q) {
+      EXPECT_EQ(w.Step(111, {p, q, -1, 0, 0, 0}), 0);
+      w.tables().attrs[w.tables().last_point + 1].value = 0.5L;
+      EXPECT_EQ(w.Step(201, {p, q, w.tables().last_line}), 0);
+      return w.tables().last_point;
+    };
+    const int e = midpoint(d, c);
+    const int g = midpoint(d, w.FreePoint(-2, 3));
+    // D runs along AB in 100 steps; the pen on E (its path hangs on C) or on G (it does not).
+    kernel::TraceRecord trace;
+    kernel::InitTraceRecord(trace, 1, 0, static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(followsC ? e : g),
+                            0, 1, 100, 4, 1);
+    w.traces.push_back(trace);
+    return c;
+  };
+  for (const bool followsC : {true, false}) {
+    DragWindow w;
+    const int c = build(w, followsC);
+    w.MarkDragOf(c);
+    EXPECT_EQ(w.moving.everything, followsC);
+    EXPECT_EQ(w.LayeredDragDifference(c), 0) << followsC;
+  }
+  DragWindow w;
+  const int c = build(w, true);
+  const platform::Color red = platform::Color::FromColorRef(w.DrawColor(4));
+  // C under the mouse at (3, 1): E's path runs from (-0.5, -1) to (3.5, -1).
+  std::optional<platform::Color> during;
+  w.Drag({2, 2}, {w.Pixel({3, 1}), w.Pixel({3, 1.5L})}, [&] {
+    platform::Bitmap shown(w.ClientWidth(), w.ClientHeight());
+    ASSERT_TRUE(shown.CopyFrom(*w.GetDC(), {0, 0, shown.width(), shown.height()}));
+    const platform::PointI on = w.Pixel({1.5L, -1});
+    during = shown.GetPixel(on.x, on.y);
+  });
+  EXPECT_EQ(during, red);
+  EXPECT_NE(w.tables().xy[c].y, 2);
+}
+
 TEST_F(PointDrag, ConicsOnMovingPointsFollowTheDrag) {
   enum Kind { kTwoFoci, kThreePoint, kFivePoint, kEquation };
   for (const Kind kind : {kTwoFoci, kThreePoint, kFivePoint, kEquation}) {

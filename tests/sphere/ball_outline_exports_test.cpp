@@ -17,8 +17,8 @@
 #include "ball_window.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
+#include "support/export_command.h"
 #include "support/isolated_folders.h"
 #include "view/export_formats.h"
 #include "view/pictex_dlg.h"
@@ -100,17 +100,7 @@ class BallOutlineExports : public IsolatedFolders {
     shell::ChildWindows().fill(0);
   }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-  // Runs the export command into the file, answering its dialogs as a user taking the defaults.
-  void Export(sphere::TGeomSWin& w, int command, const std::string& name) {
-    platform::ScriptedResponder script;
-    script.ChooseFile(Path(name));
-    // The settings dialog of the format: one template for the EPS, SVG, BMP and metafile.
-    script.OnDialog(command == view::kCmdExportPiCTeX ? "PICTEX" : "SVG",
-                    [](platform::Dialog& d) { d.PressButton(platform::IDOK); });
-    script.AnswerMessage(platform::IDOK);
-    ASSERT_TRUE(w.DispatchCommand(command)) << name;
-    EXPECT_TRUE(script.Unexpected().empty()) << name;
-  }
+  void Export(sphere::TGeomSWin& w, int command, const std::string& name) { ExportByCommand(w, command, Path(name)); }
 };
 
 TEST_F(BallOutlineExports, EveryExportOutlinesTheBallWhereTheWindowShowsItsRim) {
