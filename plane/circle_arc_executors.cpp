@@ -32,10 +32,37 @@ constexpr Real kFullCircleFrom = static_cast<Real>(359.9);
 
 // The flag byte of an arc from one point to another (kind 93): bit 0 asks for the arc that turns
 // counterclockwise from the first point. An arc made now turns as asked in every window and says
-// so by bit 1; one without it, in a hyperbolic window, turns by the signed angle from the first
-// point to the second, as the build that saved it did, and its points keep their places on it.
+// so by bit 1. One without it comes from a file: in a hyperbolic window, where the signed angle
+// from the first point to the second is clockwise, some builds turned by that angle and later
+// ones as asked. The first time it runs, the places the file keeps for the points placed on it
+// tell which rule the build that wrote it followed (by default the signed angle), and the step
+// keeps that rule from then on, by bit 1 or bit 2.
 constexpr std::uint8_t kCounterClockwise = 1;
 constexpr std::uint8_t kTurnsAsAsked = 2;
+constexpr std::uint8_t kTurnsBySignedAngle = 4;
+constexpr Real kStoredPlaceTolerance = static_cast<Real>(1e-9);
+
+// The rule an arc read from a file turns by, told by the places the file keeps for the points
+// placed on it (circle `circle` about C through A, turning `radians` < 0 by its signed angle):
+// those on the arc of the signed angle against those on the arc turning as asked.
+std::uint8_t StoredTurnRule(const engine::StepEngine& e, int circle, const Point2& pc, const Point2& pa, Real radius,
+                            Real radians) {
+  const engine::FigureTables& t = e.tables;
+  int signedSide = 0;
+  int askedSide = 0;
+  for (int k = t.last_point + 1; k <= engine::kLastPointLimit; ++k) {
+    if (t.attrs[k].words[1] != circle) continue;
+    const Point2 q = t.xy[k];
+    if (!(std::fabs(engine::Distance(e.model, pc, q) - radius) < kStoredPlaceTolerance)) continue;
+    const Real turn = engine::AngleAt(e.model, pa, pc, q);
+    if (turn < -kStoredPlaceTolerance && turn > radians + kStoredPlaceTolerance) {
+      ++signedSide;
+    } else if (turn > kStoredPlaceTolerance || turn < radians - kStoredPlaceTolerance) {
+      ++askedSide;
+    }
+  }
+  return askedSide > signedSide ? kTurnsAsAsked : kTurnsBySignedAngle;
+}
 
 // The point at distance r from C in the direction t (radians), in the window's geometry.
 Point2 PointAtRadius(const engine::GeometryModel& model, const Point2& c, Real r, Real t) {
@@ -109,7 +136,12 @@ int TGeomC1Win::DoArcCenter(std::string* out) {
   Real radians = 0;
   if (e.model.Hyperbolic) {
     radians = engine::AngleAt(e.model, pa, pc, pb);
-    if (counterClockwise && radians < 0 && (step.flag & kTurnsAsAsked) != 0) radians += kFullTurn;
+    if (counterClockwise && radians < 0) {
+      if ((step.flag & (kTurnsAsAsked | kTurnsBySignedAngle)) == 0) {
+        step.flag |= StoredTurnRule(e, e.tables.last_circle + 1, pc, pa, radius, radians);
+      }
+      if ((step.flag & kTurnsAsAsked) != 0) radians += kFullTurn;
+    }
     degrees = radians * kDegreesPerRadian;
   } else {
     degrees = kernel::SignedAngle2(pa, pc, pb) * kDegreesPerRadian;

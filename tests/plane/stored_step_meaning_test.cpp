@@ -1,6 +1,6 @@
 // A step keeps the meaning it was saved with: figures saved by the build before points placed on
 // circles were listed there, and before a counterclockwise arc of a hyperbolic window turned as
-// asked, and the same figures saved by the build after, open with every point where the build
+// asked, and the same figures saved by the builds after, open with every point where the build
 // that saved them had it, and stay so through a drag, Undo, Redo and a save and opening again.
 #include <gtest/gtest.h>
 
@@ -122,20 +122,25 @@ void CirclesMeetingAtAListedPlacedPoint(const PlaneWindow& w) {
 }
 
 // C(0, 0), A(0.4, 0), B at -100 degrees; the arc about C from A to B asked counterclockwise; D
-// clicked onto it half way, at -50 degrees; the segment DA.
-void CounterclockwiseArc(const PlaneWindow& w) {
-  const engine::FigureTables& t = w.tables();
-  const int c = t.FindPointByName("C");
-  const int a = t.FindPointByName("A");
-  const int d = t.FindPointByName("D");
-  ASSERT_GE(d, 0);
-  EXPECT_NEAR(static_cast<double>(t.circles[0].arc_angle), -100, 1e-9) << "the arc keeps the angle it stored";
-  OnCircle(w, 0, d);
-  EXPECT_TRUE(w.PointOnCircleArc(0, t.xy[d])) << "D lies on the arc as drawn";
-  const Real degrees = engine::AngleAt(w.model(), t.xy[a], t.xy[c], t.xy[d]) * (180 / std::numbers::pi_v<Real>);
-  EXPECT_NEAR(static_cast<double>(degrees), static_cast<double>(t.circles[0].arc_angle * t.attrs[d].value), 1e-9)
-      << "D keeps its share of the arc";
-  EXPECT_GE(engine::FindLineThrough(t, d, a), 0) << "DA";
+// clicked onto it half way; the segment DA. The build that saved it turned the arc by `degrees`
+// (the signed angle -100, or +260 as asked), and D stands half way along that arc.
+std::function<void(const PlaneWindow&)> CounterclockwiseArc(Real turned) {
+  return [turned](const PlaneWindow& w) {
+    const engine::FigureTables& t = w.tables();
+    const int c = t.FindPointByName("C");
+    const int a = t.FindPointByName("A");
+    const int d = t.FindPointByName("D");
+    ASSERT_GE(d, 0);
+    EXPECT_NEAR(static_cast<double>(t.circles[0].arc_angle), static_cast<double>(turned), 1e-9)
+        << "the arc turns as the build that saved it turned it";
+    OnCircle(w, 0, d);
+    EXPECT_TRUE(w.PointOnCircleArc(0, t.xy[d])) << "D lies on the arc as drawn";
+    const Real degrees = engine::AngleAt(w.model(), t.xy[a], t.xy[c], t.xy[d]) * (180 / std::numbers::pi_v<Real>);
+    EXPECT_NEAR(static_cast<double>(std::remainder(degrees - t.circles[0].arc_angle * t.attrs[d].value, 360.0L)), 0,
+                1e-9)
+        << "D keeps its share of the arc";
+    EXPECT_GE(engine::FindLineThrough(t, d, a), 0) << "DA";
+  };
 }
 
 TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEveryPointWhereItWas) {
@@ -151,8 +156,10 @@ TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEv
       {"plane-circles-meeting-at-a-listed-placed-point.kv2", "C", CirclesMeetingAtAListedPlacedPoint},
       {"disk-circles-meeting-at-a-listed-placed-point.kvh", "C", CirclesMeetingAtAListedPlacedPoint},
       {"halfplane-circles-meeting-at-a-listed-placed-point.kvh", "C", CirclesMeetingAtAListedPlacedPoint},
-      {"disk-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
-      {"halfplane-counterclockwise-arc.kvh", "D", CounterclockwiseArc},
+      {"disk-counterclockwise-arc.kvh", "D", CounterclockwiseArc(-100)},
+      {"halfplane-counterclockwise-arc.kvh", "D", CounterclockwiseArc(-100)},
+      {"disk-counterclockwise-arc-turning-as-asked.kvh", "D", CounterclockwiseArc(260)},
+      {"halfplane-counterclockwise-arc-turning-as-asked.kvh", "D", CounterclockwiseArc(260)},
   };
   const std::string saved = (folder_ / "saved-again").string();
   for (const Fixture& fixture : fixtures) {
