@@ -32,7 +32,6 @@ constexpr int kCmdDefineMacro = 1121;
 constexpr int kMsgCannotUnderstand = 1;
 constexpr int kMsgOutOfBounds = 17;
 constexpr int kMsgUndefinedMacro = 132;
-constexpr int kMsgAmbiguousLabel = 55;
 
 constexpr int kStringLinkedSliders = 797;
 constexpr int kStringListParameters = 798;
@@ -190,27 +189,26 @@ void TGeom11Win::DefineMacro() {
   RemoveBlanksAndCommas(inputs);
   RemoveBlanksAndCommas(outputs);
   std::vector<std::uint16_t> out = PlacedPoints(t, outputs, kMacroPoints);
-  // The given points are the points their names name before the macro's first step: a step of the
-  // macro may take a given point away with its name, and a later step give the name to a new point.
-  // A name that now names another point the figure had there is ambiguous.
+  // A given point is a point of the figure before the macro's first step: a name is read in the
+  // figure as it stands, unless the point it names there was made later (a step of the macro took a
+  // given point away with its name, and a later step gave the name to a new point): then it stands
+  // for the point it named before the macro's first step.
   const std::vector<std::uint16_t> labels = NamedLabels(inputs, kMacroPoints);
-  std::vector<int> namedNow;
-  for (const std::uint16_t label : labels) namedNow.push_back(NamedPoint(t, label));
+  std::vector<int> named;
+  for (const std::uint16_t label : labels) named.push_back(NamedPoint(t, label));
   // The figure runs up to the macro and then whole again: a point that a step of the macro takes
   // away keeps its place, as it does when the whole figure runs, for the Undo of that step.
   stepEngine.keeps_vanished_places = true;
   stepEngine.ReplayThrough(range.first - 1, true);
-  std::vector<std::uint16_t> in = PlacedPoints(t, inputs, kMacroPoints);
-  std::string ambiguous;
-  for (std::size_t k = 0; k < labels.size() && ambiguous.empty(); ++k) {
+  for (std::size_t k = 0; k < labels.size(); ++k) {
     const int before = NamedPoint(t, labels[k]);
-    if (before >= 0 && namedNow[k] != before && HasPlace(t, namedNow[k])) t.AppendPointName(ambiguous, before);
+    if (!HasPlace(t, named[k]) && HasPlace(t, before)) named[k] = before;
   }
   ReplayConstruction(true);
   stepEngine.keeps_vanished_places = false;
-  if (!ambiguous.empty()) {
-    MsgNaming(kMsgAmbiguousLabel, ambiguous);
-    return;
+  std::vector<std::uint16_t> in;
+  for (const int p : named) {
+    if (HasPlace(t, p) && static_cast<int>(in.size()) < kMacroPoints) in.push_back(static_cast<std::uint16_t>(p));
   }
   const int inCount = static_cast<int>(in.size());
   std::string inNames;

@@ -146,23 +146,4 @@ TEST_F(SpaceMacroWindow, TheGivenPointsAreThoseTheirNamesNamedBeforeTheMacrosFir
   EXPECT_FALSE(target->tables().PointExists(0));
 }
 
-// After the names of two corners the macro was given were swapped, a name stands for one corner
-// before the macro's first step and for the other now: the definition is refused with a message
-// that says so, and the macro stays as it was.
-TEST_F(SpaceMacroWindow, ANameThatNamesAnotherGivenPointNowIsRefusedAsAmbiguous) {
-  Window target = BoxWindow();
-  Window macro(target->OpenMacroWindow());
-  ASSERT_TRUE(macro);
-  TGeom3Win& m = Space(*macro);
-  Box(*macro);
-  CutOffA(*macro);
-  EXPECT_EQ(Define(*macro, 1, 2, "A,B,C,D,E,F,G,H"), std::vector<std::string>{});
-  std::string b = "B", c = "C";
-  ASSERT_EQ(m.DoRelabelOrSwap(b, c), 0);
-  const std::vector<std::uint16_t> given = macro->macroInputs;
-  EXPECT_EQ(Define(*macro, 1, 2, "A,B,C,D,E,F,G,H"), std::vector<std::string>{"ambiguous label B"});
-  EXPECT_EQ(macro->macroInputs, given);
-  EXPECT_EQ(Apply(*macro, "ABCDEFGH"), std::vector<std::string>{});
-}
-
 }  // namespace space_macro_window_test
