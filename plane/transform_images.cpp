@@ -401,18 +401,7 @@ int FailTransform(engine::StepEngine& e, int code) {
 }
 
 std::string ImageNames(const engine::FigureTables& t, const TransformImages& images, std::size_t limit) {
-  std::string text;
-  std::vector<int> named;
-  for (const int image : images.images) {
-    if (image <= images.last_point_before || std::find(named.begin(), named.end(), image) != named.end()) continue;
-    if (named.size() == limit) {
-      text += "...";
-      break;
-    }
-    named.push_back(image);
-    t.AppendPointName(text, image);
-  }
-  return text;
+  return t.StepPointNames(images.last_point_before, images.images, limit);
 }
 
 }  // namespace plane

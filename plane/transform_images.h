@@ -178,8 +178,9 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nul
 // made, so later steps keep their indices; a new step adds nothing. Returns code.
 int FailTransform(engine::StepEngine& e, int code);
 
-// The names of the new points among the images (an image that fell on a point already there is
-// not new), each once, at most limit of them, then "..." when some were left out.
+// The names of the points the step produced (FigureTables::StepPointNames): every point it made,
+// then its images that fell on points already there, each once, at most limit of them, then "..."
+// when some were left out.
 std::string ImageNames(const engine::FigureTables& t, const TransformImages& images, std::size_t limit);
 
 }  // namespace plane

@@ -113,8 +113,8 @@ TEST_F(TransformSteps, ImagesFallingOnAPointAreThatPoint) {
   // By AC, A lands on C; D with it.
   ASSERT_EQ(w.Step(145, {a, c, 0}, {"1", "AD"}), 0);
   EXPECT_EQ(w.tables().last_point, d);
-  // The description names the new points only: none here.
-  EXPECT_EQ(w.stepText, " = translate  AD (1)*AC");
+  // The description names the point the images fell on.
+  EXPECT_EQ(w.stepText, "C = translate  AD (1)*AC");
   // By BC, A and D land where no point was: one new point, named once.
   ASSERT_EQ(w.Step(145, {b, c, 0}, {"1", "AD"}), 0);
   ASSERT_EQ(w.tables().last_point, d + 1);
@@ -355,7 +355,7 @@ TEST_P(HyperbolicTransformSteps, TranslationAndGlideAreIsometries) {
   ASSERT_EQ(w.tables().last_point, c + 1);
   const Real ac = engine::HyperbolicDistance(m, w.tables().xy[a], w.tables().xy[c]);
   EXPECT_REAL_NEAR(engine::HyperbolicDistance(m, w.tables().xy[b], w.tables().xy[c + 1]), ac, 1e-10L);
-  EXPECT_EQ(w.stepText, "C' = translate  AC; axis AB");
+  EXPECT_EQ(w.stepText, "C'B = translate  AC; axis AB");
 
   // The glide takes A to B as well (B lies on its axis), and C to the other side of AB.
   ASSERT_EQ(w.Step(150, {a, b}, {"", "AC"}), 0);
