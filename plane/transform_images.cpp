@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/curve_tables.h"
 #include "engine/drawn_circles.h"
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
@@ -398,6 +399,16 @@ int FailTransform(engine::StepEngine& e, int code) {
   const kernel::ConstructionRecord& step = *e.current();
   if (step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand) RecordStepCounts(e);
   return code;
+}
+
+int ReadCarriedPairs(engine::StepEngine& e, std::array<int, 4>& abcd) {
+  const kernel::ConstructionRecord& step = *e.current();
+  for (std::size_t i = 0; i < abcd.size(); ++i) {
+    abcd[i] = Op(step, static_cast<int>(i));
+    if (!e.tables.PointExists(abcd[i])) return FailTransform(e, engine::kMsgCouldNotFind);
+  }
+  if (abcd[0] == abcd[1] || abcd[2] == abcd[3]) return FailTransform(e, engine::kMsgDuplicateLabel);
+  return 0;
 }
 
 std::string ImageNames(const engine::FigureTables& t, const TransformImages& images, std::size_t limit) {

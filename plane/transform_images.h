@@ -3,6 +3,7 @@
 // selected points (named after their sources), the lines and circles among them, and the rule that
 // brings the tables back to where the step ended when it was first made.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,6 +178,9 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nul
 // A failed transformation: a step of the history still ends the tables where it ended when it was
 // made, so later steps keep their indices; a new step adds nothing. Returns code.
 int FailTransform(engine::StepEngine& e, int code);
+// The points A, B, C, D of operands 0 to 3 of a copy that carries A onto C and B onto D: 0 when all
+// four exist and A differs from B and C from D, else the failure (FailTransform) the step ends with.
+int ReadCarriedPairs(engine::StepEngine& e, std::array<int, 4>& abcd);
 
 // The names of the points the step produced (FigureTables::StepPointNames): every point it made,
 // then its images that fell on points already there, each once, at most limit of them, then "..."

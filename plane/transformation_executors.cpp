@@ -226,14 +226,9 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
 int TGeomC2Win::DoKind155(std::string* out) {
   engine::StepEngine& e = stepEngine;
   const kernel::ConstructionRecord& step = *e.current();
-  const int a = Op(step, 0);
-  const int b = Op(step, 1);
-  const int c = Op(step, 2);
-  const int d = Op(step, 3);
-  for (const int p : {a, b, c, d}) {
-    if (!e.tables.PointExists(p)) return FailTransform(e, engine::kMsgCouldNotFind);
-  }
-  if (a == b || c == d) return FailTransform(e, engine::kMsgDuplicateLabel);
+  std::array<int, 4> abcd{};
+  if (const int code = ReadCarriedPairs(e, abcd); code != 0) return code;
+  const int a = abcd[0], b = abcd[1], c = abcd[2], d = abcd[3];
   const Point2 pa = e.tables.xy[a];
   const Point2 pb = e.tables.xy[b];
   const Point2 pc = e.tables.xy[c];

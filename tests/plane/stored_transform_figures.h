@@ -10,7 +10,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
 #include "plane_window.h"
-#include "support/hyperbolic_test_support.h"
+#include "tests/support/hyperbolic_test_support.h"
 
 namespace stored_transforms {
 
