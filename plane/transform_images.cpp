@@ -195,6 +195,44 @@ void GiveBackCurveSlots(engine::FigureTables& t, const CurveSlots& kept, int wri
   }
 }
 
+// Whether a list entry names a point past the last one (an empty place of a circle's list names
+// none).
+bool PastLastPoint(std::uint16_t point, int last) { return point != kernel::kNoListedPoint && point > last; }
+
+// After a cut back to the last point the step recorded, no line or circle names a point cut away:
+// the slots past it belong to the points of the steps after it, which take them again, so a name
+// left behind would put a later step's point into the list or at the centre. A line whose two
+// defining points are not both kept, and a circle whose centre or first point (its radius, on an
+// arc its start) is not, is taken away with them; from every other list the points cut away are
+// removed.
+void ForgetPointsPastEnd(engine::FigureTables& t) {
+  const int last = t.last_point;
+  const auto past = [last](std::uint16_t point) { return PastLastPoint(point, last); };
+  for (int l = 0; l <= t.last_line; ++l) {
+    kernel::SegmentRecord& line = t.lines[l];
+    if (!line.exists) continue;
+    kernel::IndexList& list = line.points;
+    const auto begin = list.entries.begin();
+    const auto end = begin + std::clamp<int>(list.count, 0, kernel::kLinePointCapacity);
+    if ((end - begin > 0 && past(begin[0])) || (end - begin > 1 && past(begin[1]))) {
+      line.exists = 0;
+      continue;
+    }
+    list.count = static_cast<std::int16_t>(std::remove_if(begin, end, past) - begin);
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    kernel::CircleRecord& circle = t.circles[c];
+    if (!circle.exists) continue;
+    const auto begin = circle.points.begin();
+    const auto end = begin + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity);
+    if (past(circle.centre) || (end != begin && past(begin[0]))) {
+      circle.exists = 0;
+      continue;
+    }
+    circle.count = static_cast<std::int16_t>(std::remove_if(begin, end, past) - begin);
+  }
+}
+
 }  // namespace
 
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept) {
@@ -390,6 +428,7 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
       GiveBackSlotsPastEnd(e.tables, images->slots_before, now[0]);
       GiveBackCurveSlots(e.tables, images->curve_slots_before, now[1], now[2]);
     }
+    if (now[0] > e.tables.last_point) ForgetPointsPastEnd(e.tables);
     return;
   }
   for (int k = 0; k < 3; ++k) step.extra_words[k] = static_cast<std::uint16_t>(now[k]);

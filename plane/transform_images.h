@@ -174,6 +174,7 @@ const kernel::LinePen* KeptImagePen(const kernel::ConstructionRecord& step, kern
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
 // first execution, restored (the tables grown or cut) on every later one. With images, the point,
 // line and circle slots it is cut back from hold again what they held before the images took them.
+// After a cut no line or circle names a point cut away: those that cannot stand without it go.
 void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nullptr);
 // A failed transformation: a step of the history still ends the tables where it ended when it was
 // made, so later steps keep their indices; a new step adds nothing. Returns code.

@@ -24,7 +24,7 @@ struct Fixture {
   const char* name;      // file name under tests/plane/data/previous/
   int hyperbolic;        // 0 the plane, 1 a hyperbolic window
   bool halfPlane;        // shown (and stored) in the upper half-plane
-  const char* figure;    // "A2" or "A3"
+  const char* figure;    // "A2", "A3" or "swapping"
   int transformation;    // 146 rotate, 147 mirror, 148 invert, 155 attach
 };
 
@@ -42,6 +42,25 @@ inline const std::vector<Fixture>& Fixtures() {
   };
   return kFixtures;
 }
+
+// The figures of the cut-back table, saved by the build before steps carried the mark of the image
+// rule and by the build that marks them: C(3, 0), D(4, 0) and the arc about C from D through -90
+// degrees; F(1, 0), G(1, 1) and the arc about F from G through 180 degrees; both inverted in the
+// circle about A(0, 0) through B(0, 2), which swaps D and F; J placed on the last image circle, and
+// the segment JA; in the disk a tenth of it. A drag of D parts D' from F and F' from D, so the step
+// makes more points than it recorded.
+inline const std::vector<Fixture>& CutBackFixtures() {
+  static const std::vector<Fixture> kFixtures = {
+      {"plane-invert-swapping-points.kv2", 0, false, "swapping", 148},
+      {"disk-invert-swapping-points.kvh", 1, false, "swapping", 148},
+      {"plane-invert-swapping-points-marked.kv2", 0, false, "swapping", 148},
+      {"disk-invert-swapping-points-marked.kvh", 1, false, "swapping", 148},
+  };
+  return kFixtures;
+}
+
+// The point of the cut-back figures a drag moves: D.
+constexpr int kCutBackDragged = 3;
 
 // A point given in the plane, or in the disk for a hyperbolic window (carried to the half-plane
 // when the window holds its points there).
@@ -94,6 +113,24 @@ inline void Build(PlaneWindow& w, const Fixture& f) {
     ASSERT_EQ(w.Step(111, {i, a, kNone, 0, 0, 0}), 0);
     return;
   }
+  if (figure == "swapping") {
+    const auto at = [&](Real x, Real y) { return w.FreePoint(s * x, s * y); };
+    const int a = at(0, 0);
+    const int b = at(0, 2);
+    const int c = at(3, 0);
+    const int d = at(4, 0);
+    ASSERT_EQ(w.Step(94, {c, d, kNone, 0, 0, 0}, {"-90"}), 0);
+    const int f0 = at(1, 0);
+    const int g = at(1, 1);
+    ASSERT_EQ(w.Step(94, {f0, g, kNone, 0, 0, 0}, {"180"}), 0);
+    ASSERT_EQ(w.Step(148, {a, b}, {"", "CDEFGH"}), 0);
+    int last = w.tables().last_circle;
+    while (last >= 0 && !w.tables().circles[last].exists) --last;
+    ASSERT_GE(last, 2);
+    const int j = PlaceOnCircle(w, last, static_cast<Real>(0.4));
+    ASSERT_EQ(w.Step(111, {j, a, kNone, 0, 0, 0}), 0);
+    return;
+  }
   if (!f.hyperbolic) {
     const int a = PointAt(w, {0, 0});
     const int b = PointAt(w, {0, 2});
@@ -133,9 +170,9 @@ inline void Build(PlaneWindow& w, const Fixture& f) {
   }
 }
 
-// Where a drag takes A.
-inline Point2 DragTarget(const PlaneWindow& w, const Fixture& f) {
-  const Point2 a = w.tables().xy[kDragged];
+// Where a drag takes point p (A unless named).
+inline Point2 DragTarget(const PlaneWindow& w, const Fixture& f, int p = kDragged) {
+  const Point2 a = w.tables().xy[p];
   return f.hyperbolic ? Point2{a.x + static_cast<Real>(0.02), a.y + static_cast<Real>(0.01)}
                       : Point2{a.x + static_cast<Real>(0.3), a.y + static_cast<Real>(0.2)};
 }

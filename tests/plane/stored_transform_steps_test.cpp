@@ -7,6 +7,7 @@
 // own circle alone and turns a segment through its centre into two rays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/drawn_arc.h"
+#include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane/step_map.h"
@@ -59,6 +61,95 @@ void ExpectUnmarked(PlaneWindow& w) {
   }
 }
 
+// Whether p lies on line l as the window draws it: the straight line, or the circle of the
+// geodesic through its first two points.
+bool OnDrawnLine(PlaneWindow& w, int l, const Point2& p) {
+  const engine::FigureTables& t = w.tables();
+  const kernel::IndexList& list = t.lines[l].points;
+  const Point2& a = t.xy[list.entries[0]];
+  const Point2& b = t.xy[list.entries[1]];
+  engine::GeodesicEnds ends{};
+  bool straight = true;
+  if (w.model().Hyperbolic && engine::Geodesic(w.model(), a, b, ends, straight) != engine::kGeometryOk) return false;
+  if (straight) {
+    const Real length = kernel::Dist2(a, b);
+    return std::fabs(kernel::Cross2(b - a, p - a)) <= kOn * std::max<Real>(1, length) * length;
+  }
+  const Real radius = kernel::Dist2(a, ends[2]);
+  return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kOn * std::max<Real>(1, radius);
+}
+
+// Every line and circle names at its centre and in its list only points that exist, none past the
+// end of the point table; every point a line lists lies on it as the window draws it, and no circle
+// lists its own centre. (A point a later step placed on a circle by the indices of its centre and
+// first point may stand off it when the step before renumbered its images.)
+::testing::AssertionResult ListsNameTheirOwnPoints(PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const auto named = [&](int p) { return p <= t.last_point && t.exists[p] != 0; };
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[l];
+    if (!line.exists) continue;
+    for (int k = 0; k < line.points.count; ++k) {
+      const int p = line.points.entries[k];
+      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
+      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
+    }
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[c];
+    if (!circle.exists) continue;
+    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
+    for (int k = 0; k < circle.count; ++k) {
+      const int p = circle.points[k];
+      if (p == kernel::kNoListedPoint) continue;
+      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
+      if (p == circle.centre) return ::testing::AssertionFailure() << "circle " << c << " lists its centre " << p;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Dump `now` holds what dump `saved` holds where both have an object: as many points, lines and
+// circles, each point that exists in both at the same place within rounding with the same label,
+// each line and circle that exists in both the same. Where the saving build kept a line or circle
+// that named a point cut away, this one may have none.
+::testing::AssertionResult StandsAsSaved(const std::string& now, const std::string& saved) {
+  std::istringstream a(now);
+  std::istringstream b(saved);
+  std::string x;
+  std::string y;
+  for (;;) {
+    const bool more = static_cast<bool>(std::getline(a, x));
+    if (static_cast<bool>(std::getline(b, y)) != more) return ::testing::AssertionFailure() << "another count";
+    if (!more) return ::testing::AssertionSuccess();
+    std::istringstream xs(x);
+    std::istringstream ys(y);
+    std::string xName;
+    std::string yName;
+    int xExists = 0;
+    int yExists = 0;
+    xs >> xName >> xExists;
+    ys >> yName >> yExists;
+    if (xName != yName) return ::testing::AssertionFailure() << "another count: " << xName << " where " << yName;
+    if (xExists == 0 || yExists == 0) continue;
+    if (xName[0] != 'P') {
+      if (x != y) return ::testing::AssertionFailure() << x << " where it was " << y;
+      continue;
+    }
+    int xLabel = 0;
+    int yLabel = 0;
+    long double xx = 0;
+    long double xy = 0;
+    long double yx = 0;
+    long double yy = 0;
+    xs >> xLabel >> xx >> xy;
+    ys >> yLabel >> yx >> yy;
+    if (xLabel != yLabel || std::fabs(xx - yx) > 2e-9L || std::fabs(xy - yy) > 2e-9L) {
+      return ::testing::AssertionFailure() << x << " where it was " << y;
+    }
+  }
+}
+
 TEST_F(StoredTransformSteps, AFigureSavedByThePreviousVersionReplaysAsItDid) {
   for (const Fixture& f : stored_transforms::Fixtures()) {
     SCOPED_TRACE(f.name);
@@ -67,12 +158,15 @@ TEST_F(StoredTransformSteps, AFigureSavedByThePreviousVersionReplaysAsItDid) {
     ExpectUnmarked(w);
     EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".opened")));
     plane_test::DragPoint(w, stored_transforms::kDragged, stored_transforms::DragTarget(w, f));
-    const std::string dragged = ReadText(Previous(std::string(f.name) + ".dragged"));
-    EXPECT_EQ(Dump(w.tables()), dragged);
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w)) << "dragged";
+    EXPECT_TRUE(StandsAsSaved(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".dragged")))) << "dragged";
+    const std::string dragged = Dump(w.tables());
     ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".undone")));
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w)) << "undone";
+    EXPECT_TRUE(StandsAsSaved(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".undone")))) << "undone";
     ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
-    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".redone")));
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w)) << "redone";
+    EXPECT_EQ(Dump(w.tables()), dragged) << "redone";
     const std::string saved = (folder_ / f.name).string();
     ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
     PlaneWindow again(static_cast<std::uint8_t>(f.hyperbolic));
@@ -215,6 +309,45 @@ TEST_F(StoredTransformSteps, AnInversionLeavesItsCircleAndSplitsASegmentThroughI
     EXPECT_FALSE(w.OnDrawnLinePart(l, {leftSide ? static_cast<Real>(-1.5) : 1, 0}));
   }
   EXPECT_EQ(w.tables().last_circle, 0);
+}
+
+// A step of the history that makes more points on a replay than it made when it was recorded (an
+// inversion whose images no longer fall on the points it swapped) is cut back to its recorded
+// counts: no line or circle keeps a point cut away, whose slot a later step's point takes again
+// (a ray of the inverted arc drawn through the point placed on the image circle, an image circle
+// about it). Files saved by both earlier builds, opened, dragged, undone, redone, saved and opened
+// again; every point stands where the saving build had it, and every list holds again once D is
+// dragged back.
+TEST_F(StoredTransformSteps, AStepCutBackToItsRecordedCountsKeepsNoPointCutAway) {
+  for (const Fixture& f : stored_transforms::CutBackFixtures()) {
+    SCOPED_TRACE(f.name);
+    const std::string name = f.name;
+    PlaneWindow w(static_cast<std::uint8_t>(f.hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, Previous(name)), 0);
+    const std::string opened = ReadText(Previous(name + ".opened"));
+    EXPECT_EQ(Dump(w.tables()), opened);
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w));
+    const Point2 from = w.tables().xy[stored_transforms::kCutBackDragged];
+    plane_test::DragPoint(w, stored_transforms::kCutBackDragged,
+                          stored_transforms::DragTarget(w, f, stored_transforms::kCutBackDragged));
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w)) << "dragged";
+    EXPECT_TRUE(StandsAsSaved(Dump(w.tables()), ReadText(Previous(name + ".dragged")))) << "dragged";
+    const std::string dragged = Dump(w.tables());
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w)) << "undone";
+    EXPECT_TRUE(StandsAsSaved(Dump(w.tables()), ReadText(Previous(name + ".undone")))) << "undone";
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    EXPECT_TRUE(ListsNameTheirOwnPoints(w)) << "redone";
+    EXPECT_EQ(Dump(w.tables()), dragged) << "redone";
+    const std::string saved = (folder_ / name).string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    PlaneWindow again(static_cast<std::uint8_t>(f.hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+    EXPECT_TRUE(ListsNameTheirOwnPoints(again)) << "opened again";
+    EXPECT_EQ(Dump(again.tables()), dragged) << "opened again";
+    plane_test::DragPoint(again, stored_transforms::kCutBackDragged, from);
+    EXPECT_TRUE(ListsNameTheirOwnPoints(again)) << "dragged back";
+  }
 }
 
 }  // namespace stored_transform_steps
