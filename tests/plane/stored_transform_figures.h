@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
@@ -24,7 +25,7 @@ struct Fixture {
   const char* name;      // file name under tests/plane/data/previous/
   int hyperbolic;        // 0 the plane, 1 a hyperbolic window
   bool halfPlane;        // shown (and stored) in the upper half-plane
-  const char* figure;    // "A2", "A3" or "swapping"
+  const char* figure;    // "A2", "A3", "swapping" or "onto a point"
   int transformation;    // 146 rotate, 147 mirror, 148 invert, 155 attach
 };
 
@@ -48,13 +49,19 @@ inline const std::vector<Fixture>& Fixtures() {
 // degrees; F(1, 0), G(1, 1) and the arc about F from G through 180 degrees; both inverted in the
 // circle about A(0, 0) through B(0, 2), which swaps D and F; J placed on the last image circle, and
 // the segment JA; in the disk a tenth of it. A drag of D parts D' from F and F' from D, so the step
-// makes more points than it recorded.
+// makes more points than it recorded. The second figure, in the disk: A(-0.2, -0.1), B(-0.2, 0.1),
+// C(0, -0.1), D(0, 0.1); the segments ABDCA; the circle about A through B and the arc about C from
+// D through 90 degrees (end E); P(0.2, -0.1); Units > Polygon > Attach > Figure ABCDE to CD, which
+// carries C onto P; a point placed on each image circle and a segment from it to A. A drag of D
+// parts the image of C from P.
 inline const std::vector<Fixture>& CutBackFixtures() {
   static const std::vector<Fixture> kFixtures = {
       {"plane-invert-swapping-points.kv2", 0, false, "swapping", 148},
       {"disk-invert-swapping-points.kvh", 1, false, "swapping", 148},
       {"plane-invert-swapping-points-marked.kv2", 0, false, "swapping", 148},
       {"disk-invert-swapping-points-marked.kvh", 1, false, "swapping", 148},
+      {"disk-attach-onto-a-point.kvh", 1, false, "onto a point", 155},
+      {"disk-attach-onto-a-point-marked.kvh", 1, false, "onto a point", 155},
   };
   return kFixtures;
 }
@@ -111,6 +118,29 @@ inline void Build(PlaneWindow& w, const Fixture& f) {
     const int last = w.tables().last_circle;
     const int i = PlaceOnCircle(w, last, static_cast<Real>(0.5));
     ASSERT_EQ(w.Step(111, {i, a, kNone, 0, 0, 0}), 0);
+    return;
+  }
+  if (figure == "onto a point") {
+    const int a = w.FreePoint(-0.2L, -0.1L);
+    const int b = w.FreePoint(-0.2L, 0.1L);
+    const int c = w.FreePoint(0, -0.1L);
+    const int d = w.FreePoint(0, 0.1L);
+    for (const auto& [p, q] : {std::pair{a, b}, {b, d}, {d, c}, {c, a}}) {
+      ASSERT_EQ(w.Step(111, {p, q, kNone, 0, 0, 0}), 0);
+    }
+    ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(94, {c, d, kNone, 0, 0, 0}, {"90"}), 0);
+    w.FreePoint(0.2L, -0.1L);
+    const int circles = w.tables().last_circle;
+    std::string figureText = "ABCDE";
+    std::string chain = "CD";
+    ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
+    ASSERT_GT(w.tables().last_circle, circles);
+    for (int k = circles + 1; k <= w.tables().last_circle; ++k) {
+      if (!w.tables().circles[k].exists) continue;
+      const int j = PlaceOnCircle(w, k, static_cast<Real>(0.4));
+      ASSERT_EQ(w.Step(111, {j, a, kNone, 0, 0, 0}), 0);
+    }
     return;
   }
   if (figure == "swapping") {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane/step_map.h"
+#include "plane/transform_images.h"
 #include "plane_window.h"
 #include "stored_transform_figures.h"
 #include "support/extended_expect.h"
@@ -79,13 +81,35 @@ bool OnDrawnLine(PlaneWindow& w, int l, const Point2& p) {
   return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kOn * std::max<Real>(1, radius);
 }
 
+// Whether p lies on the circle of circle c as the window draws it.
+bool OnDrawnCircle(PlaneWindow& w, int c, const Point2& p) {
+  engine::DrawnArc arc;
+  if (!engine::CircleArcAsDrawn(w.tables(), w.stepEngine.model, c, arc)) return false;
+  const Real r = kernel::Dist2(arc.centre, arc.start);
+  return std::fabs(kernel::Dist2(arc.centre, p) - r) <= kOn * std::max<Real>(1, r);
+}
+
+// The last point the copying steps of the history recorded: the points after it are those of the
+// steps after them.
+int LastPointOfTheCopies(PlaneWindow& w) {
+  int last = -1;
+  for (const kernel::ConstructionRecord& step : w.history().steps) {
+    if (plane::MakesImageLines(step.kind) && step.extra_words[0] != kernel::kNoOperand) {
+      last = std::max<int>(last, static_cast<std::int16_t>(step.extra_words[0]));
+    }
+  }
+  return last;
+}
+
 // Every line and circle names at its centre and in its list only points that exist, none past the
-// end of the point table; every point a line lists lies on it as the window draws it, and no circle
-// lists its own centre. (A point a later step placed on a circle by the indices of its centre and
-// first point may stand off it when the step before renumbered its images.)
+// end of the point table; every point a line lists lies on it as the window draws it, and so does
+// every point a circle lists up to the last point of the copying steps. (A point a later step placed
+// on a circle by the indices of its centre and first point may stand off it when the step before
+// renumbered its images.)
 ::testing::AssertionResult ListsNameTheirOwnPoints(PlaneWindow& w) {
   const engine::FigureTables& t = w.tables();
   const auto named = [&](int p) { return p <= t.last_point && t.exists[p] != 0; };
+  const int lastOfCopies = LastPointOfTheCopies(w);
   for (int l = 0; l <= t.last_line; ++l) {
     const kernel::SegmentRecord& line = t.lines[l];
     if (!line.exists) continue;
@@ -103,7 +127,9 @@ bool OnDrawnLine(PlaneWindow& w, int l, const Point2& p) {
       const int p = circle.points[k];
       if (p == kernel::kNoListedPoint) continue;
       if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
-      if (p == circle.centre) return ::testing::AssertionFailure() << "circle " << c << " lists its centre " << p;
+      if (p <= lastOfCopies && !OnDrawnCircle(w, c, t.xy[p])) {
+        return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
+      }
     }
   }
   return ::testing::AssertionSuccess();
@@ -312,10 +338,10 @@ TEST_F(StoredTransformSteps, AnInversionLeavesItsCircleAndSplitsASegmentThroughI
 }
 
 // A step of the history that makes more points on a replay than it made when it was recorded (an
-// inversion whose images no longer fall on the points it swapped) is cut back to its recorded
-// counts: no line or circle keeps a point cut away, whose slot a later step's point takes again
-// (a ray of the inverted arc drawn through the point placed on the image circle, an image circle
-// about it). Files saved by both earlier builds, opened, dragged, undone, redone, saved and opened
+// inversion whose images no longer fall on the points it swapped, an attached copy whose image no
+// longer falls on a point) is cut back to its recorded counts: no line or circle keeps a point cut
+// away, whose slot a later step's point takes again (a ray of the inverted arc drawn through the
+// point placed on the image circle, an image circle about it). Files saved by both earlier builds, opened, dragged, undone, redone, saved and opened
 // again; every point stands where the saving build had it, and every list holds again once D is
 // dragged back.
 TEST_F(StoredTransformSteps, AStepCutBackToItsRecordedCountsKeepsNoPointCutAway) {
