@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -459,6 +460,71 @@ TEST_F(SimilarityCopies, ADuplicateOfAnEarlierBuildOpensAsSaved) {
   EXPECT_EQ(t.circles[1].centre, 4);
   for (int i = 0; i <= points; ++i)
     EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+}
+
+// An inversion and an Edit > Import > Attach saved by the previous versions (d227cf2, 9ca4217), in
+// the disk and in the half-plane: the file opens as it was saved, and shown in the half-plane the
+// step makes its images as those builds did there, in the half-plane's coordinates.
+struct EarlierStep {
+  const char* file;
+  int kind;
+  bool listsOnCopies;  // an attachment whose copies list the source's placed points
+};
+
+// The images of an earlier step in the coordinates of the model w shows. The inversion of C (2) and
+// D (3) in the circle about A (0) through B (1) was made in the half-plane, where C lies on that
+// circle and is its own image: the step recorded one new point, which the disk makes C' and the
+// half-plane D'. The attachment: the source's C and D (2 and 3 in the target) by the similarity
+// carrying the source's A and B onto the target's A and B.
+std::vector<std::pair<int, Point2>> ImagesByTheEarlierRule(PlaneWindow& w, int kind) {
+  const engine::FigureTables& t = w.tables();
+  const Point2 a = t.xy[0];
+  const Point2 b = t.xy[1];
+  if (kind == 148) {
+    const Point2 p = t.xy[w.model().HalfPlane ? 3 : 2];
+    const Real power = kernel::Dot2(b - a, b - a);
+    return {{4, a + (power / kernel::Dot2(p - a, p - a)) * (p - a)}};
+  }
+  // The source's points C, D: on the circle about (0, 0) through (1, 0) at share 0.3, and (-1, -1).
+  const Real turn = static_cast<Real>(0.6L) * std::acos(static_cast<Real>(-1));
+  return {{2, a + Times(b - a, {std::cos(turn), std::sin(turn)})}, {3, a + Times(b - a, {-1, -1})}};
+}
+
+TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsSaved) {
+  const EarlierStep files[] = {
+      {"d227cf2-halfplane-invert-circle.kvh", 148, false},
+      {"d227cf2-disk-import-attach.kvh", 157, false},
+      {"d227cf2-halfplane-import-attach.kvh", 157, false},
+      {"9ca4217-halfplane-invert-circle.kvh", 148, false},
+      {"9ca4217-disk-import-attach.kvh", 157, true},
+      {"9ca4217-halfplane-import-attach.kvh", 157, true},
+  };
+  for (const EarlierStep& f : files) {
+    SCOPED_TRACE(f.file);
+    PlaneWindow w(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() + "/tests/plane/data/previous/" + f.file), 0);
+    const engine::FigureTables& t = w.tables();
+    EXPECT_EQ(LastOfKind(w, f.kind).kind, f.kind);
+    EXPECT_EQ(LastOfKind(w, f.kind).flag & plane::kCopiesInStoredModel, 0);
+    const int points = t.last_point;
+    const std::vector<Point2> opened(t.xy.begin(), t.xy.begin() + points + 1);
+    w.ReplayConstruction(true);
+    ASSERT_EQ(t.last_point, points);
+    for (int i = 0; i <= points; ++i) EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+    // Saved from the disk, where the earlier rule and the rule of now agree.
+    for (const auto& [p, at] : ImagesByTheEarlierRule(w, f.kind)) EXPECT_POINT2_NEAR(t.xy[p], at, kSamePlace);
+    // In the half-plane, in its coordinates, as the earlier build made them there.
+    w.ToggleHalfPlane();
+    ASSERT_EQ(t.last_point, points);
+    for (const auto& [p, at] : ImagesByTheEarlierRule(w, f.kind)) EXPECT_POINT2_NEAR(t.xy[p], at, kSamePlace);
+    if (f.kind == 157) {
+      // The copy of the circle about A' lists C' in both models where the earlier build listed it.
+      ASSERT_GE(t.last_circle, 0);
+      EXPECT_EQ(kernel::CirclePointFind(t.circles[0], 2) > 0, f.listsOnCopies);
+    }
+    w.ToggleHalfPlane();
+    for (int i = 0; i <= points; ++i) EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+  }
 }
 
 }  // namespace similarity_copies
