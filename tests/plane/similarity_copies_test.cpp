@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -232,6 +233,13 @@ std::vector<Point2> InDisk(PlaneWindow& w) {
   return points;
 }
 
+// Every point of w where `made` has it, in the disk's coordinates.
+void ExpectInDiskAt(PlaneWindow& w, const std::vector<Point2>& made) {
+  const std::vector<Point2> now = InDisk(w);
+  ASSERT_EQ(now.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace) << "point " << i;
+}
+
 // Duplicate, the attached copy, the inversion and Edit > Import > Attach of a segment, a circle
 // and an arc, each with a point placed on it, and of a placed point alone, made in the disk or the
 // half-plane: the images lie on the copies as drawn and as listed, and switched into the other
@@ -272,9 +280,7 @@ TEST_F(SimilarityCopies, EveryImagePointLiesOnTheCopyInEitherModelAndAcrossASwit
         for (int round = 0; round < 2; ++round) {
           SCOPED_TRACE(round == 0 ? "switched" : "switched back");
           w.ToggleHalfPlane();
-          const std::vector<Point2> now = InDisk(w);
-          ASSERT_EQ(now.size(), made.size());
-          for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace) << "point " << i;
+          ExpectInDiskAt(w, made);
           ExpectImagesOnCopies(w, linesBefore, circlesBefore, image, placedOnImageCircle());
         }
       }
@@ -291,15 +297,17 @@ Point2 Over(const Point2& z, const Point2& w) {
   return {(z.x * w.x + z.y * w.y) / d, (z.y * w.x - z.x * w.y) / d};
 }
 
+// A window showing the half-plane with A(0, 1), B(0, 2), C(1, 1) and D(2, 1): their indices.
+std::array<int, 4> FourPointsInTheHalfPlane(PlaneWindow& w) {
+  w.ToggleHalfPlane();
+  return {w.FreePoint(0, 1), w.FreePoint(0, 2), w.FreePoint(1, 1), w.FreePoint(2, 1)};
+}
+
 // Units > Polygon > Attach > Figure in the half-plane: the copy is the one the disk makes, and the
 // same after a switch; a copy whose image would leave the plane is refused with nothing drawn.
 TEST_F(SimilarityCopies, AnAttachedCopyInTheHalfPlaneIsTheDisksCopy) {
   PlaneWindow w(1);
-  w.ToggleHalfPlane();
-  const int a = w.FreePoint(0, 1);
-  const int b = w.FreePoint(0, 2);
-  const int c = w.FreePoint(1, 1);
-  const int d = w.FreePoint(2, 1);
+  const auto [a, b, c, d] = FourPointsInTheHalfPlane(w);
   const int e = w.FreePoint(1.2L, 1.3L);
   ASSERT_EQ(w.SegmentsLinesRays(111, "ABCDA"), 0);
   const engine::FigureTables& t = w.tables();
@@ -334,11 +342,7 @@ TEST_F(SimilarityCopies, AnAttachedCopyInTheHalfPlaneIsTheDisksCopy) {
 // the plane is refused, with nothing drawn.
 TEST_F(SimilarityCopies, AnInversionInTheHalfPlaneIsTheDisksAndStaysSoAcrossASwitchAndAFile) {
   PlaneWindow w(1);
-  w.ToggleHalfPlane();
-  const int a = w.FreePoint(0, 1);
-  const int b = w.FreePoint(0, 2);
-  const int c = w.FreePoint(1, 1);
-  const int d = w.FreePoint(2, 1);
+  const auto [a, b, c, d] = FourPointsInTheHalfPlane(w);
   ASSERT_EQ(w.Step(91, {c, d, kNone, 0, 0, 0}), 0);
   ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
   EXPECT_NE(w.history().steps.back().flag & plane::kCopiesInStoredModel, 0);
@@ -353,17 +357,13 @@ TEST_F(SimilarityCopies, AnInversionInTheHalfPlaneIsTheDisksAndStaysSoAcrossASwi
   for (const char* shown : {"disk", "half-plane"}) {
     SCOPED_TRACE(shown);
     w.ToggleHalfPlane();
-    const std::vector<Point2> now = InDisk(w);
-    ASSERT_EQ(now.size(), made.size());
-    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace) << "point " << i;
+    ExpectInDiskAt(w, made);
   }
   const std::string path = (folder_ / "inverted.kvh").string();
   ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
   PlaneWindow opened(1);
   ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
-  const std::vector<Point2> read = InDisk(opened);
-  ASSERT_EQ(read.size(), made.size());
-  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(read[i], made[i], kSamePlace) << "point " << i;
+  ExpectInDiskAt(opened, made);
   // A point next to A goes far outside the disk.
   const int e = w.FreePoint(0.01L, 1.02L);
   const int points = t.last_point;
