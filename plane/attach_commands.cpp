@@ -12,6 +12,7 @@
 #include "engine/windows/do_undo_dlg.h"
 #include "kernel/file_names.h"
 #include "plane/geom_d_win.h"
+#include "plane/similarity_copies.h"
 
 namespace plane {
 
@@ -118,9 +119,8 @@ int TGeomDWin::AttachImport(bool mouse) {
   const int b0 = pointMap[static_cast<std::size_t>(a0)];
   const int b1 = pointMap[static_cast<std::size_t>(a1)];
   const std::vector<kernel::Point2> sourcePoints(st.xy.begin(), st.xy.begin() + n + 1);
-  if (const int r = target->MapPointsBySimilarity({st.xy[static_cast<std::size_t>(a0)], st.xy[static_cast<std::size_t>(a1)]},
-                                                  {tt.xy[static_cast<std::size_t>(b0)], tt.xy[static_cast<std::size_t>(b1)]}, n,
-                                                  sourcePoints);
+  if (const int r = target->MapAttachedPoints({st.xy[static_cast<std::size_t>(a0)], st.xy[static_cast<std::size_t>(a1)]},
+                                              {b0, b1}, n, sourcePoints, true);
       r != 0) {
     return r;
   }
@@ -186,6 +186,7 @@ int TGeomDWin::AttachImport(bool mouse) {
     s.parameters[0] = circle.full_circle ? 360 : circle.arc_angle;
     SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
     CopyListedPoints(s, {circle.points.begin() + 1, circle.points.begin() + count}, image);
+    s.flag = static_cast<std::uint8_t>(s.flag | kCopiesInStoredModel);
     s.text[2] = name;
     target->RunBlockStep();
   }

@@ -7,8 +7,11 @@
 
 #include "engine/step_contract.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/similarity2.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
+#include "plane/similarity_copies.h"
+#include "plane/step_map.h"
 #include "plane/step_operands.h"
 
 namespace plane {
@@ -41,6 +44,28 @@ int TGeomC2Win::MapPointsBySimilarity(const std::array<kernel::Point2, 2>& a, co
     kernel::Point2 p = points[static_cast<std::size_t>(i)] + shift;
     kernel::RotateAbout2(b[0], c, s, p);
     imagePoints[static_cast<std::size_t>(i)] = p;
+  }
+  return 0;
+}
+
+int TGeomC2Win::MapAttachedPoints(const std::array<kernel::Point2, 2>& a, const std::array<int, 2>& b, int n,
+                                  std::span<const kernel::Point2> points, bool inStoredModel) {
+  const engine::FigureTables& t = tables();
+  const engine::GeometryModel& model = stepEngine.model;
+  const auto at = [&t](int p) { return t.xy[static_cast<std::size_t>(p)]; };
+  if (!inStoredModel || !model.Hyperbolic) return MapPointsBySimilarity(a, {at(b[0]), at(b[1])}, n, points);
+  if (kernel::Dist2(a[0], a[1]) < kSmallestAnchorDistance) return kMsgMismatch;
+  if (n < 0 || static_cast<std::size_t>(n) >= points.size()) return kMsgMismatch;
+  // The map of an attachment is a similarity of the model's coordinates: in a hyperbolic window
+  // of the disk's, whichever model it shows.
+  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(
+      a[0], engine::DiskFromStored(model, at(b[0])), a[1], engine::DiskFromStored(model, at(b[1])), 0);
+  if (imagePoints.size() < static_cast<std::size_t>(engine::kPointCapacity)) imagePoints.resize(engine::kPointCapacity);
+  for (int i = 0; i <= n && i < engine::kPointCapacity; ++i) {
+    if (!ModelSimilarityImage(model, similarity, points[static_cast<std::size_t>(i)],
+                              imagePoints[static_cast<std::size_t>(i)])) {
+      return engine::kMsgOutOfBounds;
+    }
   }
   return 0;
 }
@@ -103,9 +128,8 @@ int TGeomC2Win::DoKind157(std::string* out) {
     const int count = static_cast<int>(std::min(points.points.size(), points.names.size()));
     const auto inTable = [](int p) { return p >= 0 && p < engine::kPointCapacity; };
     if (n < count && a0 >= 0 && a0 < count && a1 >= 0 && a1 < count && inTable(b0) && inTable(b1)) {
-      result = MapPointsBySimilarity({points.points[static_cast<std::size_t>(a0)], points.points[static_cast<std::size_t>(a1)]},
-                                     {e.tables.xy[static_cast<std::size_t>(b0)], e.tables.xy[static_cast<std::size_t>(b1)]},
-                                     n, points.points);
+      result = MapAttachedPoints({points.points[static_cast<std::size_t>(a0)], points.points[static_cast<std::size_t>(a1)]},
+                                 {b0, b1}, n, points.points, CopiesInStoredModel(step));
     }
     for (int i = 0; result == 0 && i <= n; ++i) {
       const engine::PointNameRecord& name = points.names[static_cast<std::size_t>(i)];

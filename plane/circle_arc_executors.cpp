@@ -11,6 +11,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c1_win.h"
+#include "plane/similarity_copies.h"
 #include "plane/step_operands.h"
 
 namespace plane {
@@ -204,6 +205,10 @@ int TGeomC1Win::DoKind95(std::string* out) {
   const bool drawn = e.model.Hyperbolic && (step.flag & engine::kCopiesAttachedObject) != 0;
   if (drawn) e.MarkCircleInDrawingPlane(circle);
   engine::ListCopiedPoints(e, true, circle);
+  // In the half-plane the circle of the drawing about the image of the centre is not the image of
+  // the source's circle, which the attachment made in the disk: an attachment made now lists on it
+  // only the images that lie on it.
+  if (drawn && e.model.HalfPlane && CopiesInStoredModel(step)) ListOnlyPointsOnDrawnCircle(e, circle);
   // The radius is kept as for every other circle, so later look-ups by radius find this one too.
   e.tables.circle_radius[circle] =
       engine::Distance(drawn ? engine::kEuclideanPlane : e.model, e.tables.xy[c], e.tables.xy[a]);

@@ -187,6 +187,9 @@ class TGeomC2Win : public TGeomC1Win {
   int DoTransform146(std::string* out) override;
   int DoTransform147(std::string* out) override;
   int DoInvert(std::string* out) override;
+  // Moves the selected points of the backup table by the inversion, in the disk's coordinates, in
+  // the circle about point o through point q: 0, or 17 when an image leaves the hyperbolic plane.
+  int InvertInDisk(const engine::GeometryModel& model, int o, int q);
   int DoGlideReflect(std::string* out) override;
   int DoKind155(std::string* out) override;
 
@@ -201,6 +204,11 @@ class TGeomC2Win : public TGeomC1Win {
   // imagePoints: 0, or 123 (nothing changed) when a[0] and a[1] coincide.
   int MapPointsBySimilarity(const std::array<kernel::Point2, 2>& a, const std::array<kernel::Point2, 2>& b, int n,
                             std::span<const kernel::Point2> points);
+  // The same for an attached figure, carried onto window points b: with inStoredModel, in a
+  // hyperbolic window by the similarity of the disk's coordinates whichever model is shown, the
+  // images then given in the coordinates the window holds; 17 when one leaves the hyperbolic plane.
+  int MapAttachedPoints(const std::array<kernel::Point2, 2>& a, const std::array<int, 2>& b, int n,
+                        std::span<const kernel::Point2> points, bool inStoredModel);
   // For each image point 0 to n, the window point that stands for it (an existing point there
   // when "Save labels" is on, else the next new index) and, for a new one, the label it will
   // take (0xFFFF otherwise). The number of new points; nothing is added.

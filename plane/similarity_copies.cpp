@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/circle_places.h"
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/line_circle_records.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
+#include "plane/step_map.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -29,6 +32,8 @@ using kernel::Real;
 
 constexpr int kDuplicateStepKind = 90;
 constexpr int kAttachedCopyStepKind = 155;
+constexpr int kInversionStepKind = 148;
+constexpr int kAttachedFigureStepKind = 157;
 constexpr std::int16_t kCopyWordWith = 161;
 constexpr std::int16_t kCopyWordCopy = 197;
 constexpr std::int16_t kCopyWordMagnified = 198;
@@ -43,13 +48,6 @@ constexpr int kCopyPlacingAttempts = 32;
 // Whether a point given in disk coordinates is a point of the window's plane.
 bool InHyperbolicPlane(const engine::GeometryModel& model, const Point2& disk) {
   return !model.Hyperbolic || kernel::Dot2(disk, disk) < 1;
-}
-
-// The similarity s of the disk's coordinates as a map of the coordinates the window holds.
-PlaneMap SimilarityOfDiskAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s) {
-  return [model, s](const Point2& z) {
-    return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z)));
-  };
 }
 
 // Whether point p lies on line l as drawn (the straight line, or the circle of the geodesic through
@@ -70,6 +68,14 @@ bool OnImageLineAsDrawn(const engine::StepEngine& e, int l, const Point2& p) {
   }
   const Real radius = kernel::Dist2(a, ends[2]);
   return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kCopyOnLineFraction * std::max<Real>(1, radius);
+}
+
+// Whether p lies on the rim of circle c as drawn.
+bool OnCircleAsDrawn(const engine::StepEngine& e, int c, const Point2& p) {
+  Point2 centre;
+  Real radius = 0;
+  if (!engine::DrawnCircleOf(e.tables, e.model, c, centre, radius)) return false;
+  return std::fabs(kernel::Dist2(p, centre) - radius) <= kCopyOnLineFraction * std::max<Real>(1, radius);
 }
 
 // A similarity of the model's coordinates takes a hyperbolic line to an arc of a circle, not to the
@@ -145,13 +151,25 @@ std::string NameOfCopyPoint(const engine::FigureTables& t, int i) {
 
 }  // namespace
 
+void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
+  kernel::CircleRecord& circle = e.tables.circles[static_cast<std::size_t>(c)];
+  for (int k = circle.count - 1; k >= 1; --k) {
+    const std::uint16_t p = circle.points[static_cast<std::size_t>(k)];
+    if (!OnCircleAsDrawn(e, c, e.tables.xy[p])) kernel::CircleRemovePoint(circle, p);
+  }
+}
+
 bool CopiesBySimilarity(int kind) {
   return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
 }
 
+bool MarksStoredModel(int kind) {
+  return CopiesBySimilarity(kind) || kind == kInversionStepKind || kind == kAttachedFigureStepKind;
+}
+
 void TGeomDWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
   TGeomC2Win::KeepWindowSettings(step);
-  if (CopiesBySimilarity(step.kind)) step.flag = static_cast<std::uint8_t>(step.flag | kCopiesInStoredModel);
+  if (MarksStoredModel(step.kind)) step.flag = static_cast<std::uint8_t>(step.flag | kCopiesInStoredModel);
 }
 
 int TGeomDWin::DoKind90(std::string* out) {
@@ -194,7 +212,7 @@ int TGeomDWin::DoKind90(std::string* out) {
                                    disk(moved[second]), kCopySmallestLength);
   }
   if (const int code =
-          MakeCopyImages(e, moved, false, e.figure_counter, SimilarityOfDiskAsShown(e.model, similarity),
+          MakeCopyImages(e, moved, false, e.figure_counter, ModelSimilarityAsShown(e.model, similarity),
                          ImagePen(), transformImages);
       code != 0) {
     return code;
@@ -221,12 +239,11 @@ int TGeomDWin::DoKind155(std::string* out) {
   SelectTransformed(step.text[0], false);
   for (int i = 0; i <= e.tables.last_point; ++i) {
     if (!e.tables.selected[static_cast<std::size_t>(i)]) continue;
-    const Point2 image = similarity(disk(i));
-    if (!InHyperbolicPlane(e.model, image)) return FailTransform(e, engine::kMsgOutOfBounds);
-    backupPoints[static_cast<std::size_t>(i)] = engine::StoredFromDisk(e.model, image);
+    if (!ModelSimilarityImage(e.model, similarity, disk(i), backupPoints[static_cast<std::size_t>(i)]))
+      return FailTransform(e, engine::kMsgOutOfBounds);
   }
   if (const int code =
-          MakeCopyImages(e, backupPoints, Op(step, 39) < 0, -1, SimilarityOfDiskAsShown(e.model, similarity),
+          MakeCopyImages(e, backupPoints, Op(step, 39) < 0, -1, ModelSimilarityAsShown(e.model, similarity),
                          ImagePen(), transformImages);
       code != 0) {
     return code;

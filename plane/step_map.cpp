@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/step_contract.h"
+#include "kernel/vector2.h"
+
 namespace plane {
 
 MapKind MapKindOf(int kind) {
@@ -9,6 +12,7 @@ MapKind MapKindOf(int kind) {
     case 148: return MapKind::kInversion;
     case 90:   // a magnified copy
     case 155:  // an attached copy
+    case 157:  // a figure attached from a source window
       return MapKind::kSimilarityOfModel;
     default: return MapKind::kIsometryOfWindow;
   }
@@ -37,6 +41,17 @@ bool CopiesByChosenPoints(const kernel::ConstructionRecord& step) {
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at) {
   const MapKind kind = MapKindOf(step.kind);
   return {kind, std::move(at), CentresKeptBy(kind, model), CopiesByChosenPoints(step)};
+}
+
+bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,
+                          kernel::Point2& image) {
+  p = s(p);
+  image = engine::StoredFromDisk(model, p);
+  return !model.Hyperbolic || kernel::Dot2(p, p) < 1;
+}
+
+PlaneMap ModelSimilarityAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s) {
+  return [model, s](const kernel::Point2& z) { return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z))); };
 }
 
 }  // namespace plane

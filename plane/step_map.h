@@ -5,6 +5,7 @@
 
 #include "engine/geometry_model.h"
 #include "kernel/construction_record.h"
+#include "kernel/similarity2.h"
 #include "plane/transform_images.h"
 
 namespace plane {
@@ -14,14 +15,15 @@ enum class MapKind {
   // A motion of the window's geometry (translation, rotation with dilation, reflection, glide
   // reflection): it carries the window's circles onto circles about the images of their centres.
   kIsometryOfWindow,
-  // A similarity of the model's coordinates (an attached copy, a magnified copy): it carries the
-  // circles of the drawing onto circles about the images of their centres.
+  // A similarity of the model's coordinates (an attached copy, a magnified copy, a figure attached
+  // from a source window): it carries the circles of the drawing onto circles about the images of
+  // their centres. In a hyperbolic window the coordinates are the disk's, whichever model it shows.
   kSimilarityOfModel,
   // An inversion in a circle: lines and circles become circles and lines; no centre is kept.
   kInversion,
 };
 
-// The map of step kind `kind` (145 to 150, 155, 90).
+// The map of step kind `kind` (145 to 150, 155, 90, 157).
 MapKind MapKindOf(int kind);
 
 // Which centres a map of that kind keeps in a window of the given model.
@@ -47,5 +49,12 @@ struct StepMap {
   bool byChosenPoints;
 };
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at);
+
+// Where similarity s of the model's coordinates sends point p given in them, in the coordinates
+// the window holds; false when the image lies outside the hyperbolic plane.
+bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,
+                          kernel::Point2& image);
+// Similarity s of the model's coordinates as a map of the coordinates the window holds.
+PlaneMap ModelSimilarityAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s);
 
 }  // namespace plane

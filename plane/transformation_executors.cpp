@@ -24,6 +24,7 @@
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/moving_objects.h"
+#include "plane/similarity_copies.h"
 #include "plane/step_map.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
@@ -334,6 +335,26 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   }
 }
 
+int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q) {
+  const engine::FigureTables& t = tables();
+  const Point2 centre = engine::DiskFromStored(model, t.xy[o]);
+  const Point2 through = engine::DiskFromStored(model, t.xy[q]);
+  const Real power = kernel::Dot2(through - centre, through - centre);
+  MoveSelected([model, centre, power](engine::PointRange r) {
+    engine::ForEachTreated(r, [&](Point2& p) {
+      p = engine::DiskFromStored(model, p);
+      kernel::InvertInCircle2(centre, power, p);
+      p = engine::StoredFromDisk(model, p);
+    });
+  }, t.last_point);
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (t.selected[static_cast<std::size_t>(i)] == 0) continue;
+    const Point2 image = engine::DiskFromStored(model, backupPoints[static_cast<std::size_t>(i)]);
+    if (!(kernel::Dot2(image, image) < 1)) return engine::kMsgOutOfBounds;
+  }
+  return 0;
+}
+
 int TGeomC2Win::DoInvert(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
@@ -345,9 +366,14 @@ int TGeomC2Win::DoInvert(std::string* out) {
   e.tables.selected[o] = 0;
   const Point2 po = e.tables.xy[o];
   const Real power = kernel::Dot2(e.tables.xy[q] - po, e.tables.xy[q] - po);
-  MoveSelected([po, power](engine::PointRange r) {
-    engine::ForEachTreated(r, [&](Point2& p) { kernel::InvertInCircle2(po, power, p); });
-  }, e.tables.last_point);
+  if (e.model.Hyperbolic && CopiesInStoredModel(step)) {
+    // In the circle of the disk's coordinates, whichever model is shown: one figure in both.
+    if (const int code = InvertInDisk(e.model, o, q); code != 0) return FailTransform(e, code);
+  } else {
+    MoveSelected([po, power](engine::PointRange r) {
+      engine::ForEachTreated(r, [&](Point2& p) { kernel::InvertInCircle2(po, power, p); });
+    }, e.tables.last_point);
+  }
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   TransformImages& images = transformImages;

@@ -1,13 +1,16 @@
-// The copies made by a similarity of the model's coordinates (Units > Duplicate, the attached copy)
-// in the hyperbolic window: every point listed on an image lies on it as drawn, the image of a point
-// placed on a circle or arc lies on the image circle, the copy is one figure whichever model is
-// shown (computed in the disk, carried across by a switch of model), a copy that would leave the
-// hyperbolic plane is refused, and a copy saved by an earlier build opens as it was saved. Also the
-// place of a point on an arc of the drawing across a switch of model.
+// The copies made by a similarity of the model's coordinates (Units > Duplicate, the attached copy,
+// Edit > Import > Attach) and by an inversion in the hyperbolic window: every point listed on an
+// image lies on it as drawn, the image of a point placed on a circle or arc lies on the image
+// circle, the copy is one figure whichever model is shown (computed in the disk, carried across by
+// a switch of model, saved and opened again), a copy that would leave the hyperbolic plane is
+// refused, and a copy saved by an earlier build opens as it was saved. Also the place of a point on
+// an arc of the drawing across a switch of model.
 #include "plane/similarity_copies.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
+#include "platform/scripted_responder.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
@@ -34,44 +38,51 @@ constexpr int kNone = 0xFFFF;
 constexpr Real kOnTolerance = static_cast<Real>(1e-9);
 constexpr Real kSamePlace = static_cast<Real>(1e-9);
 
-enum class Source { kSegment, kCircle, kArc };
-enum class Path { kDuplicate, kAttachCopy };
+enum class Source { kSegment, kCircle, kArc, kPlacedPoint };
+enum class Path { kDuplicate, kAttachCopy, kInversion, kImportAttach };
 
 const char* NameOf(Source s) {
-  constexpr const char* kNames[] = {"segment", "circle", "arc"};
+  constexpr const char* kNames[] = {"segment", "circle", "arc", "placed point"};
   return kNames[static_cast<int>(s)];
 }
 const char* NameOf(Path p) {
-  constexpr const char* kNames[] = {"duplicate", "attached copy"};
+  constexpr const char* kNames[] = {"duplicate", "attached copy", "inversion", "imported attachment"};
   return kNames[static_cast<int>(p)];
 }
 
-int PointAt(PlaneWindow& w, Point2 disk) {
+int PointAt(plane::TGeomEWin& w, Point2 disk) {
   const Point2 p = engine_test::InModel(w.model(), disk);
-  return w.FreePoint(p.x, p.y);
+  return plane_test::FreePointIn(w, p.x, p.y);
 }
 
-// The source with a point placed on it (right-clicked onto it); the objects text names all.
-std::string MakeSource(PlaneWindow& w, Source s, int& placed) {
+// The source with a point placed on it (right-clicked onto it); the objects text names all but,
+// for a placed point alone, the points of the segment it lies on.
+std::string MakeSource(plane::TGeomEWin& w, Source s, int& placed) {
   std::string names;
   const auto name = [&](int p) { w.tables().AppendPointName(names, p); };
+  const auto step = [&](int kind, std::vector<int> ops, std::vector<std::string> texts = {}) {
+    return plane_test::StepIn(w, kind, std::move(ops), std::move(texts));
+  };
   switch (s) {
-    case Source::kSegment: {
+    case Source::kSegment:
+    case Source::kPlacedPoint: {
       const int a = PointAt(w, {0.1L, 0.3L});
       const int b = PointAt(w, {0.6L, 0.1L});
-      EXPECT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+      EXPECT_EQ(step(111, {a, b, kNone, 0, 0, 0}), 0);
       w.tables().attrs[w.tables().last_point + 1].value = 0.4L;
-      EXPECT_EQ(w.Step(201, {a, b, w.tables().last_line}), 0);
-      name(a);
-      name(b);
+      EXPECT_EQ(step(201, {a, b, w.tables().last_line}), 0);
+      if (s == Source::kSegment) {
+        name(a);
+        name(b);
+      }
       break;
     }
     case Source::kCircle: {
       const int a = PointAt(w, {0.45L, 0.05L});
       const int b = PointAt(w, {0.8L, 0.05L});
-      EXPECT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+      EXPECT_EQ(step(91, {a, b, kNone, 0, 0, 0}), 0);
       w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
-      EXPECT_EQ(w.Step(202, {a, b, w.tables().last_circle}), 0);
+      EXPECT_EQ(step(202, {a, b, w.tables().last_circle}), 0);
       name(a);
       name(b);
       break;
@@ -79,10 +90,10 @@ std::string MakeSource(PlaneWindow& w, Source s, int& placed) {
     case Source::kArc: {
       const int c = PointAt(w, {0.15L, 0.25L});
       const int a = PointAt(w, {0.45L, 0.25L});
-      EXPECT_EQ(w.Step(94, {c, a, kNone, 0, 0, 0}, {"100"}), 0);
+      EXPECT_EQ(step(94, {c, a, kNone, 0, 0, 0}, {"100"}), 0);
       const int end = w.tables().last_point;
       w.tables().attrs[w.tables().last_point + 1].value = 0.6L;
-      EXPECT_EQ(w.Step(202, {c, a, w.tables().last_circle}), 0);
+      EXPECT_EQ(step(202, {c, a, w.tables().last_circle}), 0);
       name(c);
       name(a);
       name(end);
@@ -102,9 +113,61 @@ int Duplicate(PlaneWindow& w, const std::string& objects) {
   return w.RunNewStep();
 }
 
-int Copy(PlaneWindow& w, Path path, const std::string& objects, const std::vector<int>& anchors) {
-  if (path == Path::kDuplicate) return Duplicate(w, objects);
-  return w.Step(155, {anchors[0], anchors[1], anchors[2], anchors[3], 0}, {objects});
+// The whole figure of a source window (source) carried by Edit > Import > Attach onto the target's
+// points named `onto`, its first two points onto them.
+int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, int& placedImage) {
+  plane_test::LinkedWindow from(target.OpenSourceWindow());
+  if (from == nullptr) return -1;
+  from->SetView(-1, -1, 2, 2, false);
+  from->UpdateView();
+  int placed = -1;
+  MakeSource(*from, source, placed);
+  platform::ScriptedResponder script;
+  std::string given;
+  from->tables().AppendPointName(given, 0);
+  from->tables().AppendPointName(given, 1);
+  script.FillAndPress("TWOINPUT", {{211, given}, {212, onto}}, platform::IDOK);
+  const int result = from->AttachImport(false);
+  // The first two points fall on the points they are carried onto; the placed point, made last,
+  // is the last new one.
+  placedImage = target.tables().last_point;
+  EXPECT_TRUE(script.Unexpected().empty());
+  return result;
+}
+
+// The copy by the path; the index of the image of the placed point, or -1 when refused.
+int Copy(PlaneWindow& w, Path path, Source source, const std::vector<int>& anchors, int& placedImage) {
+  if (path == Path::kImportAttach) {
+    std::string onto;
+    w.tables().AppendPointName(onto, anchors[2]);
+    w.tables().AppendPointName(onto, anchors[3]);
+    return ImportAttach(w, source, onto, placedImage);
+  }
+  int placed = -1;
+  const std::string objects = MakeSource(w, source, placed);
+  int result = 0;
+  switch (path) {
+    case Path::kDuplicate: result = Duplicate(w, objects); break;
+    case Path::kAttachCopy: result = w.Step(155, {anchors[0], anchors[1], anchors[2], anchors[3], 0}, {objects}); break;
+    case Path::kInversion: result = w.Step(148, {anchors[0], anchors[1]}, {"", objects}); break;
+    case Path::kImportAttach: break;
+  }
+  placedImage = result == 0 ? w.transformImages.image_of[placed] : -1;
+  return result;
+}
+
+// The step of the kind last made.
+const kernel::ConstructionRecord& LastOfKind(PlaneWindow& w, int kind) {
+  const auto& steps = w.history().steps;
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    if (it->kind == kind) return *it;
+  }
+  return steps.back();
+}
+
+int KindOf(Path path) {
+  constexpr int kKinds[] = {90, 155, 148, 157};
+  return kKinds[static_cast<int>(path)];
 }
 
 // Whether p lies on line l as drawn (the geodesic through its first and last listed points) and on
@@ -170,38 +233,55 @@ std::vector<Point2> InDisk(PlaneWindow& w) {
   return points;
 }
 
-// Duplicate and the attached copy of a segment, a circle and an arc, each with a point placed on
-// it, made in the disk or the half-plane: the images lie on the copies as drawn and as listed, and
-// switched into the other model and back the figure is the same.
+// Every point of w where `made` has it, in the disk's coordinates.
+void ExpectInDiskAt(PlaneWindow& w, const std::vector<Point2>& made) {
+  const std::vector<Point2> now = InDisk(w);
+  ASSERT_EQ(now.size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace) << "point " << i;
+}
+
+// Duplicate, the attached copy, the inversion and Edit > Import > Attach of a segment, a circle
+// and an arc, each with a point placed on it, and of a placed point alone, made in the disk or the
+// half-plane: the images lie on the copies as drawn and as listed, and switched into the other
+// model and back the figure is the same.
 TEST_F(SimilarityCopies, EveryImagePointLiesOnTheCopyInEitherModelAndAcrossASwitch) {
   for (const bool halfPlane : {false, true}) {
-    for (const Path path : {Path::kDuplicate, Path::kAttachCopy}) {
-      for (const Source source : {Source::kSegment, Source::kCircle, Source::kArc}) {
+    for (const Path path : {Path::kDuplicate, Path::kAttachCopy, Path::kInversion, Path::kImportAttach}) {
+      for (const Source source : {Source::kSegment, Source::kCircle, Source::kArc, Source::kPlacedPoint}) {
         SCOPED_TRACE(std::string(NameOf(path)) + " of a " + NameOf(source) + " in the " +
                      (halfPlane ? "half-plane" : "disk"));
         PlaneWindow w(1);
         if (halfPlane) w.ToggleHalfPlane();
         const std::vector<int> anchors{PointAt(w, {-0.5L, -0.45L}), PointAt(w, {-0.2L, -0.5L}),
                                        PointAt(w, {-0.4L, -0.35L}), PointAt(w, {-0.25L, -0.4L})};
-        int placed = -1;
-        const std::string objects = MakeSource(w, source, placed);
-        const int lines = w.tables().last_line;
-        const int circles = w.tables().last_circle;
-        ASSERT_EQ(Copy(w, path, objects, anchors), 0);
-        EXPECT_NE(w.history().steps.back().flag & plane::kCopiesInStoredModel, 0);
-        const int image = w.transformImages.image_of[placed];
+        // The copies are the objects past the source's (its line or circle 0, made in the window
+        // unless it was attached from a source window).
+        const bool curved = source == Source::kCircle || source == Source::kArc;
+        const bool sourceHere = path != Path::kImportAttach;
+        const int linesBefore = sourceHere && !curved ? 0 : -1;
+        const int circlesBefore = sourceHere && curved ? 0 : -1;
+        int image = -1;
+        ASSERT_EQ(Copy(w, path, source, anchors, image), 0);
+        EXPECT_NE(LastOfKind(w, KindOf(path)).flag & plane::kCopiesInStoredModel, 0);
         ASSERT_GE(image, 0);
-        const bool onCircle = source != Source::kSegment;
-        ExpectImagesOnCopies(w, lines, circles, image, onCircle);
+        ASSERT_TRUE(w.tables().PointExists(image));
+        // The image of a point placed on a circle or arc lies on the image circle, as does that of a
+        // point placed on a segment the inversion carries onto an arc. A figure attached in the
+        // half-plane from a source window lists on its circles only the images that lie on them:
+        // there the circle about the image of the centre is not the disk's image of the source's.
+        const auto placedOnImageCircle = [&] {
+          if (path == Path::kImportAttach && w.model().HalfPlane) return false;
+          if (source == Source::kPlacedPoint) return false;
+          return source != Source::kSegment || path == Path::kInversion;
+        };
+        ExpectImagesOnCopies(w, linesBefore, circlesBefore, image, placedOnImageCircle());
         const std::vector<Point2> made = InDisk(w);
         for (const Point2& p : made) EXPECT_LT(kernel::Dot2(p, p), 1);
         for (int round = 0; round < 2; ++round) {
           SCOPED_TRACE(round == 0 ? "switched" : "switched back");
           w.ToggleHalfPlane();
-          const std::vector<Point2> now = InDisk(w);
-          ASSERT_EQ(now.size(), made.size());
-          for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace);
-          ExpectImagesOnCopies(w, lines, circles, image, onCircle);
+          ExpectInDiskAt(w, made);
+          ExpectImagesOnCopies(w, linesBefore, circlesBefore, image, placedOnImageCircle());
         }
       }
     }
@@ -217,15 +297,17 @@ Point2 Over(const Point2& z, const Point2& w) {
   return {(z.x * w.x + z.y * w.y) / d, (z.y * w.x - z.x * w.y) / d};
 }
 
+// A window showing the half-plane with A(0, 1), B(0, 2), C(1, 1) and D(2, 1): their indices.
+std::array<int, 4> FourPointsInTheHalfPlane(PlaneWindow& w) {
+  w.ToggleHalfPlane();
+  return {w.FreePoint(0, 1), w.FreePoint(0, 2), w.FreePoint(1, 1), w.FreePoint(2, 1)};
+}
+
 // Units > Polygon > Attach > Figure in the half-plane: the copy is the one the disk makes, and the
 // same after a switch; a copy whose image would leave the plane is refused with nothing drawn.
 TEST_F(SimilarityCopies, AnAttachedCopyInTheHalfPlaneIsTheDisksCopy) {
   PlaneWindow w(1);
-  w.ToggleHalfPlane();
-  const int a = w.FreePoint(0, 1);
-  const int b = w.FreePoint(0, 2);
-  const int c = w.FreePoint(1, 1);
-  const int d = w.FreePoint(2, 1);
+  const auto [a, b, c, d] = FourPointsInTheHalfPlane(w);
   const int e = w.FreePoint(1.2L, 1.3L);
   ASSERT_EQ(w.SegmentsLinesRays(111, "ABCDA"), 0);
   const engine::FigureTables& t = w.tables();
@@ -251,6 +333,70 @@ TEST_F(SimilarityCopies, AnAttachedCopyInTheHalfPlaneIsTheDisksCopy) {
   const std::vector<Point2> now = InDisk(w);
   ASSERT_EQ(now.size(), made.size());
   for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace);
+}
+
+// The circle about C through D inverted in the circle about A through B in the half-plane: the
+// inversion of the disk's coordinates, whichever model is shown, so its images are the same
+// points after a switch into the disk and back and after the figure is saved and opened again (the
+// circle passes through A, so its image is no circle of the plane); a point whose image would leave
+// the plane is refused, with nothing drawn.
+TEST_F(SimilarityCopies, AnInversionInTheHalfPlaneIsTheDisksAndStaysSoAcrossASwitchAndAFile) {
+  PlaneWindow w(1);
+  const auto [a, b, c, d] = FourPointsInTheHalfPlane(w);
+  ASSERT_EQ(w.Step(91, {c, d, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
+  EXPECT_NE(w.history().steps.back().flag & plane::kCopiesInStoredModel, 0);
+  const engine::FigureTables& t = w.tables();
+  const auto disk = [&](int i) { return engine::DiskFromStored(w.model(), t.xy[i]); };
+  // (z - i) / (1 - iz) puts A, B, C, D at 0, i/3, (2 + i)/5 and (1 + i)/2: inverted in the circle
+  // of radius 1/3 about 0, C and D go to (2 + i)/9 and (1 + i)/9.
+  EXPECT_POINT2_NEAR(disk(w.transformImages.image_of[c]), Point2(2.0L / 9, 1.0L / 9), kSamePlace);
+  EXPECT_POINT2_NEAR(disk(w.transformImages.image_of[d]), Point2(1.0L / 9, 1.0L / 9), kSamePlace);
+  EXPECT_EQ(t.last_circle, 0);
+  const std::vector<Point2> made = InDisk(w);
+  for (const char* shown : {"disk", "half-plane"}) {
+    SCOPED_TRACE(shown);
+    w.ToggleHalfPlane();
+    ExpectInDiskAt(w, made);
+  }
+  const std::string path = (folder_ / "inverted.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+  ExpectInDiskAt(opened, made);
+  // A point next to A goes far outside the disk.
+  const int e = w.FreePoint(0.01L, 1.02L);
+  const int points = t.last_point;
+  const int circles = t.last_circle;
+  std::string name;
+  t.AppendPointName(name, e);
+  EXPECT_EQ(w.Step(148, {a, b}, {"", name}), engine::kMsgOutOfBounds);
+  EXPECT_EQ(t.last_point, points);
+  EXPECT_EQ(t.last_circle, circles);
+}
+
+// Edit > Import > Attach in the half-plane carries the source's figure by the similarity of the
+// disk's coordinates; one whose image would leave the plane is refused before anything is made.
+TEST_F(SimilarityCopies, AnImportedAttachmentLeavingThePlaneIsRefused) {
+  for (const bool halfPlane : {false, true}) {
+    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
+    PlaneWindow target(1);
+    if (halfPlane) target.ToggleHalfPlane();
+    PointAt(target, {0, 0});
+    PointAt(target, {0, 1.0L / 3});
+    plane_test::LinkedWindow source(target.OpenSourceWindow());
+    ASSERT_NE(source, nullptr);
+    plane_test::FreePointIn(*source, 0, 0);
+    plane_test::FreePointIn(*source, 1, 0);
+    plane_test::FreePointIn(*source, 3.5L, 0);
+    const std::size_t steps = target.history().steps.size();
+    platform::ScriptedResponder script;
+    script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+    // The third point goes to 3.5 i / 3 of the disk.
+    EXPECT_EQ(source->AttachImport(false), engine::kMsgOutOfBounds);
+    EXPECT_EQ(target.history().steps.size(), steps);
+    EXPECT_EQ(target.tables().last_point, 1);
+  }
 }
 
 // A point on a circle and a point on the arc at right angles to it keep their places when the
@@ -314,6 +460,71 @@ TEST_F(SimilarityCopies, ADuplicateOfAnEarlierBuildOpensAsSaved) {
   EXPECT_EQ(t.circles[1].centre, 4);
   for (int i = 0; i <= points; ++i)
     EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+}
+
+// An inversion and an Edit > Import > Attach saved by the previous versions (d227cf2, 9ca4217), in
+// the disk and in the half-plane: the file opens as it was saved, and shown in the half-plane the
+// step makes its images as those builds did there, in the half-plane's coordinates.
+struct EarlierStep {
+  const char* file;
+  int kind;
+  bool listsOnCopies;  // an attachment whose copies list the source's placed points
+};
+
+// The images of an earlier step in the coordinates of the model w shows. The inversion of C (2) and
+// D (3) in the circle about A (0) through B (1) was made in the half-plane, where C lies on that
+// circle and is its own image: the step recorded one new point, which the disk makes C' and the
+// half-plane D'. The attachment: the source's C and D (2 and 3 in the target) by the similarity
+// carrying the source's A and B onto the target's A and B.
+std::vector<std::pair<int, Point2>> ImagesByTheEarlierRule(PlaneWindow& w, int kind) {
+  const engine::FigureTables& t = w.tables();
+  const Point2 a = t.xy[0];
+  const Point2 b = t.xy[1];
+  if (kind == 148) {
+    const Point2 p = t.xy[w.model().HalfPlane ? 3 : 2];
+    const Real power = kernel::Dot2(b - a, b - a);
+    return {{4, a + (power / kernel::Dot2(p - a, p - a)) * (p - a)}};
+  }
+  // The source's points C, D: on the circle about (0, 0) through (1, 0) at share 0.3, and (-1, -1).
+  const Real turn = static_cast<Real>(0.6L) * std::acos(static_cast<Real>(-1));
+  return {{2, a + Times(b - a, {std::cos(turn), std::sin(turn)})}, {3, a + Times(b - a, {-1, -1})}};
+}
+
+TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsSaved) {
+  const EarlierStep files[] = {
+      {"d227cf2-halfplane-invert-circle.kvh", 148, false},
+      {"d227cf2-disk-import-attach.kvh", 157, false},
+      {"d227cf2-halfplane-import-attach.kvh", 157, false},
+      {"9ca4217-halfplane-invert-circle.kvh", 148, false},
+      {"9ca4217-disk-import-attach.kvh", 157, true},
+      {"9ca4217-halfplane-import-attach.kvh", 157, true},
+  };
+  for (const EarlierStep& f : files) {
+    SCOPED_TRACE(f.file);
+    PlaneWindow w(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() + "/tests/plane/data/previous/" + f.file), 0);
+    const engine::FigureTables& t = w.tables();
+    EXPECT_EQ(LastOfKind(w, f.kind).kind, f.kind);
+    EXPECT_EQ(LastOfKind(w, f.kind).flag & plane::kCopiesInStoredModel, 0);
+    const int points = t.last_point;
+    const std::vector<Point2> opened(t.xy.begin(), t.xy.begin() + points + 1);
+    w.ReplayConstruction(true);
+    ASSERT_EQ(t.last_point, points);
+    for (int i = 0; i <= points; ++i) EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+    // Saved from the disk, where the earlier rule and the rule of now agree.
+    for (const auto& [p, at] : ImagesByTheEarlierRule(w, f.kind)) EXPECT_POINT2_NEAR(t.xy[p], at, kSamePlace);
+    // In the half-plane, in its coordinates, as the earlier build made them there.
+    w.ToggleHalfPlane();
+    ASSERT_EQ(t.last_point, points);
+    for (const auto& [p, at] : ImagesByTheEarlierRule(w, f.kind)) EXPECT_POINT2_NEAR(t.xy[p], at, kSamePlace);
+    if (f.kind == 157) {
+      // The copy of the circle about A' lists C' in both models where the earlier build listed it.
+      ASSERT_GE(t.last_circle, 0);
+      EXPECT_EQ(kernel::CirclePointFind(t.circles[0], 2) > 0, f.listsOnCopies);
+    }
+    w.ToggleHalfPlane();
+    for (int i = 0; i <= points; ++i) EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+  }
 }
 
 }  // namespace similarity_copies
