@@ -828,6 +828,61 @@ TEST_F(MacroWindowTest, APointPlacedOnASegmentOfTheApplicationIsListedOnThatSegm
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
+// A given name read before the macro's first step and now: after the point it named there was
+// relabelled, or its name swapped with a later point, the name names a later point while the one it
+// named stands under another name, and Define says the name is ambiguous and keeps the macro as it
+// was. A point deleted, whose name a later point took, is the only one the name can stand for.
+TEST_F(MacroWindowTest, AGivenNameThatNamesTwoStandingPointsIsAmbiguous) {
+  struct Case {
+    const char* what;
+    std::function<void(plane::TGeomEWin&)> after;
+    std::vector<std::string> messages;
+    std::vector<std::uint16_t> given;
+  };
+  const auto rename = [](const char* first, const char* second) {
+    return [first, second](plane::TGeomEWin& m) {
+      std::string a = first, b = second;
+      ASSERT_EQ(m.DoRelabelOrSwap(a, b), 0);
+    };
+  };
+  const std::vector<Case> cases{
+      {"relabelled, its name taken by a new point",
+       [&rename](plane::TGeomEWin& m) {
+         rename("A", "Z")(m);
+         FreePointIn(m, 2, 2);
+       },
+       {"ambiguous label A"}, {7, 8, 9}},
+      {"its name swapped with a new point",
+       [&rename](plane::TGeomEWin& m) {
+         FreePointIn(m, 2, 2);
+         rename("A", "E")(m);
+       },
+       {"ambiguous label A"}, {7, 8, 9}},
+      {"deleted, its name taken by a new point",
+       [](plane::TGeomEWin& m) {
+         ASSERT_EQ(StepIn(m, 141, {0}, {"A"}), 0);
+         FreePointIn(m, 2, 2);
+       },
+       {}, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CircumcentreMacro();
+    // The macro as it stood before, given points that tell the two outcomes apart.
+    macro->macroInputs = {7, 8, 9};
+    c.after(*macro);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(macro->tables().FindPointByName("A"), 0);
+    ScriptedResponder script;
+    script.FillAndPress("MACDEF", {{engine::kMacroVariables, "A,B,C"}, {engine::kMacroReturns, "B,C,D"}}, 1)
+        .AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(macro->DispatchCommand(1121));
+    EXPECT_EQ(script.Messages(), c.messages);
+    EXPECT_EQ(macro->macroInputs, c.given);
+    EXPECT_TRUE(script.Unexpected().empty());
+  }
+}
+
 TEST_F(MacroWindowTest, AMacroWindowWhoseTargetClosedFirstDoesNothing) {
   for (int i = 0; i < 3; ++i) target->FreePoint(i, i * i);
   CircumcentreMacro();
