@@ -12,6 +12,7 @@
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
 #include "plane/macro_remap.h"
+#include "plane/transform_images.h"
 #include "resources/resource_library.h"
 #include "platform/modal_responder.h"
 #include "shell/author_data.h"
@@ -189,6 +190,9 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     MapMadeElements(elementsBefore, target, targetElementsBefore);
     remap.surfaceMap = surfaceMap;
     MapMadeCurves(linesBefore, circlesBefore, target, targetLinesBefore, targetCirclesBefore);
+    if (MakesImageLines(macroStep.kind)) {
+      MapImagesOfSources(pointsBefore, linesBefore, circlesBefore, target, targetLinesBefore, remap);
+    }
   }
   return 0;
 }
@@ -237,6 +241,57 @@ void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int tar
     const int source = pointMap[static_cast<std::size_t>(p)];
     if (copy <= pointsBefore || source < 0 || source >= static_cast<int>(there.size())) continue;
     pointMap[static_cast<std::size_t>(copy)] = there[static_cast<std::size_t>(source)];
+  }
+}
+
+void TMacWin::MapImagesOfSources(int pointsBefore, int linesBefore, int circlesBefore, const TMacWin& target,
+                                 int targetLinesBefore, const MacroRemap& remap) {
+  const TransformImages& here = transformImages;
+  const TransformImages& there = target.transformImages;
+  const engine::FigureTables& mt = tables();
+  const engine::FigureTables& tt = target.tables();
+  const auto entry = [](const std::vector<int>& of, int i) {
+    return i >= 0 && i < static_cast<int>(of.size()) ? of[static_cast<std::size_t>(i)] : -1;
+  };
+  // Only the points the step made here: an image that fell on a point standing before keeps that
+  // point's own map.
+  const auto standFor = [&](int p, int image) {
+    if (p > pointsBefore && p <= mt.last_point) {
+      pointMap[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(image);
+    }
+  };
+  for (const int source : here.sources) {
+    standFor(entry(here.image_of, source), entry(there.image_of, MapMacroPoint(remap, source)));
+  }
+  for (int c = 0; c <= circlesBefore; ++c) {
+    const int made = entry(here.circle_image_of, c);
+    if (made <= circlesBefore || made > mt.last_circle) continue;
+    const int image = entry(there.circle_image_of, MapMacroCircle(remap, c));
+    circleMap[static_cast<std::size_t>(made)] = static_cast<std::int16_t>(image);
+    if (image < 0) continue;
+    const kernel::CircleRecord& mine = mt.circles[static_cast<std::size_t>(made)];
+    const kernel::CircleRecord& theirs = tt.circles[static_cast<std::size_t>(image)];
+    standFor(mine.centre, theirs.centre);
+    // A start the step made where no image was.
+    const bool start = mine.count > 0 && theirs.count > 0 &&
+                       std::find(here.images.begin(), here.images.end(), mine.points[0]) == here.images.end();
+    if (start) standFor(mine.points[0], theirs.points[0]);
+  }
+  for (int l = linesBefore + 1; l <= mt.last_line; ++l) {
+    const kernel::IndexList& list = mt.lines[static_cast<std::size_t>(l)].points;
+    int found = -1;
+    if (list.count > 0) {
+      const int first = MapMacroPoint(remap, list.entries[0]);
+      const int last = MapMacroPoint(remap, list.entries[static_cast<std::size_t>(list.count - 1)]);
+      for (int m = targetLinesBefore + 1; m <= tt.last_line && found < 0 && first >= 0 && last >= 0; ++m) {
+        const kernel::IndexList& through = tt.lines[static_cast<std::size_t>(m)].points;
+        if (kernel::IndexListFind(through, static_cast<std::uint16_t>(first)) >= 0 &&
+            kernel::IndexListFind(through, static_cast<std::uint16_t>(last)) >= 0) {
+          found = m;
+        }
+      }
+    }
+    lineMap[static_cast<std::size_t>(l)] = static_cast<std::int16_t>(found);
   }
 }
 
