@@ -918,11 +918,12 @@ std::vector<std::string> FigureObjects(const engine::FigureTables& t) {
   return objects;
 }
 
-// A transformation of a circle with a point placed on it, then a segment from the image of that
-// point to the image of the centre and a point placed on the image circle: applied as a macro,
-// they make the same objects, lists and positions as the same commands typed in the target, also
-// where the target has a point at the place of an image (which the image then is) or a circle the
-// transformation copies too.
+// A transformation of a circle with a point placed on it and of a segment from that point, then a
+// segment from the image of the point to the image of the centre and points placed on the image
+// circle and on the image of the segment: applied as a macro, they make the same objects, lists and
+// positions as the same commands typed in the target, also where the target has a point at the
+// place of an image (which the image then is), or a circle or a segment the transformation copies
+// too.
 TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTheTarget) {
   constexpr int kNone = 0xFFFF;
   constexpr int kCircleAbout = 91;
@@ -934,15 +935,19 @@ TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTh
     std::vector<int> operands;
     std::vector<std::string> texts;
     Point2 imageOfA;
+    Point2 onImageOfSegment;  // the image of a point of BE, E = (0, 2)
+    Point2 rayFrom;           // the ray through the image circle's centre leaves it clear of the rest
   };
   const std::vector<Transformation> transformations{
-      {"translate by DC", 145, {3, 2, kNone}, {"1", "ABE", ""}, {0, -2}},
-      {"rotate 90 about C", 146, {2}, {"90", "1", "ABE"}, {4, -2}},
-      {"mirror in CD", 147, {2, 3}, {"", "ABE", ""}, {6, 0}},
-      {"glide-reflect along CD", 150, {2, 3}, {"1", "ABE", ""}, {6, 2}},
-      {"invert in the circle about C through D", 148, {2, 3}, {"", "ABE", ""}, {1.8L, 0.6L}},
+      {"translate by DC", 145, {3, 2, kNone}, {"1", "ABE", ""}, {0, -2}, {1.5L, -1.5L}, {0, 0}},
+      {"rotate 90 about C", 146, {2}, {"90", "1", "ABE"}, {4, -2}, {3.5L, -0.5L}, {0, 0}},
+      {"mirror in CD", 147, {2, 3}, {"", "ABE", ""}, {6, 0}, {4.5L, 0.5L}, {0, 0}},
+      {"glide-reflect along CD", 150, {2, 3}, {"1", "ABE", ""}, {6, 2}, {4.5L, 2.5L}, {0, 0}},
+      // (0.8, 1.2) goes to C + (4 / 4.88) (-2.2, 0.2).
+      {"invert in the circle about C through D", 148, {2, 3}, {"", "ABE", ""}, {1.8L, 0.6L},
+       {3 - 8.8L / 4.88L, 1 + 0.8L / 4.88L}, {3, 0.3333L}},
   };
-  enum class Extra { kNothing, kPointAtTheImageOfA, kCircleAboutBThroughA };
+  enum class Extra { kNothing, kPointAtTheImageOfA, kCircleAboutBThroughA, kSegmentAB };
   const auto start = [](plane::TGeomEWin& w, Extra extra, const Point2& imageOfA) {
     w.SetView(0, 0, 10, 10, false);
     w.UpdateView();
@@ -951,15 +956,20 @@ TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTh
     if (extra == Extra::kCircleAboutBThroughA) {
       ASSERT_EQ(StepIn(w, kCircleAbout, {1, 0}), 0);
     }
+    if (extra == Extra::kSegmentAB) {
+      ASSERT_EQ(StepIn(w, kSegment, {0, 1}), 0);
+    }
   };
-  // The steps on the points A, B, C, D of the window: the circle, E on it, the transformation, the
-  // segment E'A' and a point on the image circle, where the ray from A through its centre leaves it.
+  // The steps on the points A, B, C, D of the window: the circle, E on it, the segment BE, the
+  // transformation, the segment E'A', a point on the image circle where a ray through its centre
+  // leaves it and a point on the image of BE.
   const auto steps = [&](plane::TGeomEWin& w, const Transformation& map) {
     const engine::FigureTables& t = w.tables();
     ASSERT_EQ(StepIn(w, kCircleAbout, {0, 1}), 0);
     const int circle = t.last_circle;
     ASSERT_EQ(w.PointOnObjectAtMouse(Point2{0, 2}), 0);
     const int e = t.last_point;
+    ASSERT_EQ(StepIn(w, kSegment, {1, e}), 0);
     // The objects by the names they have in the window: A, B and the point placed.
     std::string objects;
     for (const int p : {0, 1, e}) t.AppendPointName(objects, p);
@@ -972,14 +982,16 @@ TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTh
     ASSERT_EQ(StepIn(w, kSegment, {of[static_cast<std::size_t>(e)], of[0]}), 0);
     const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(image)];
     const Point2 centre = t.xy[c.centre];
-    const Point2 outwards = centre - t.xy[0];
-    const Point2 away = centre + (kernel::Dist2(centre, t.xy[c.points[0]]) / kernel::Dist2(centre, t.xy[0])) * outwards;
+    const Point2 outwards = centre - map.rayFrom;
+    const Point2 away = centre + (kernel::Dist2(centre, t.xy[c.points[0]]) / kernel::Dist2(centre, map.rayFrom)) * outwards;
     ASSERT_EQ(w.PointOnObjectAtMouse(away), 0);
+    ASSERT_EQ(w.PointOnObjectAtMouse(map.onImageOfSegment), 0);
   };
-  for (const Extra extra : {Extra::kNothing, Extra::kPointAtTheImageOfA, Extra::kCircleAboutBThroughA}) {
+  for (const Extra extra : {Extra::kNothing, Extra::kPointAtTheImageOfA, Extra::kCircleAboutBThroughA, Extra::kSegmentAB}) {
     for (const Transformation& map : transformations) {
       SCOPED_TRACE(std::string(map.what) + (extra == Extra::kPointAtTheImageOfA     ? ", a point at the image of A"
                                             : extra == Extra::kCircleAboutBThroughA ? ", a circle about B through A"
+                                            : extra == Extra::kSegmentAB            ? ", a segment AB"
                                                                                     : ""));
       PlaneWindow typed(0);
       start(typed, extra, map.imageOfA);
@@ -995,7 +1007,7 @@ TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTh
       start(*macro, Extra::kNothing, map.imageOfA);
       steps(*macro, map);
       if (HasFatalFailure()) return;
-      Define(4, 8, "A,B,C,D", "A,B,C,D");
+      Define(4, 10, "A,B,C,D", "A,B,C,D");
       ScriptedResponder script;
       script.FillAndPress("ONEINPUT", {{211, "ABCD"}}, platform::IDOK).AnswerMessage(platform::IDOK);
       EXPECT_EQ(macro->ApplyCommand(false, false), 0);
