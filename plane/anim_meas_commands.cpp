@@ -32,6 +32,7 @@ constexpr int kCmdDefineMacro = 1121;
 constexpr int kMsgCannotUnderstand = 1;
 constexpr int kMsgOutOfBounds = 17;
 constexpr int kMsgUndefinedMacro = 132;
+constexpr int kMsgAmbiguousLabel = 55;
 
 constexpr int kStringLinkedSliders = 797;
 constexpr int kStringListParameters = 798;
@@ -196,16 +197,29 @@ void TGeom11Win::DefineMacro() {
   const std::vector<std::uint16_t> labels = NamedLabels(inputs, kMacroPoints);
   std::vector<int> named;
   for (const std::uint16_t label : labels) named.push_back(NamedPoint(t, label));
+  // The names that stand for the point they named before the macro's first step.
+  std::vector<bool> namedBefore(labels.size(), false);
   // The figure runs up to the macro and then whole again: a point that a step of the macro takes
   // away keeps its place, as it does when the whole figure runs, for the Undo of that step.
   stepEngine.keeps_vanished_places = true;
   stepEngine.ReplayThrough(range.first - 1, true);
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const int before = NamedPoint(t, labels[k]);
-    if (!HasPlace(t, named[k]) && HasPlace(t, before)) named[k] = before;
+    if (HasPlace(t, named[k]) || !HasPlace(t, before)) continue;
+    named[k] = before;
+    namedBefore[k] = true;
   }
   ReplayConstruction(true);
   stepEngine.keeps_vanished_places = false;
+  // Such a name names two points, the one it named then and the later one it names now; while the
+  // one it named then still stands in the figure under another name, either may be meant.
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    if (!namedBefore[k] || !t.PointExists(named[k])) continue;
+    std::string name;
+    t.AppendPointName(name, NamedPoint(t, labels[k]));
+    MsgNaming(kMsgAmbiguousLabel, name);
+    return;
+  }
   std::vector<std::uint16_t> in;
   for (const int p : named) {
     if (HasPlace(t, p) && static_cast<int>(in.size()) < kMacroPoints) in.push_back(static_cast<std::uint16_t>(p));

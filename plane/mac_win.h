@@ -205,6 +205,20 @@ class TMacWin : public TGeom11Win {
   // point it made or took on the image of the same side; where it copies points, the copy of the
   // image of the same point, made or taken from a point standing there.
   void MapMadePoints(int kind, int pointsBefore, TMacWin& target, int targetPointsBefore);
+  // The last point, line and circle of a window before a step ran.
+  struct MadeBefore {
+    int points;
+    int lines;
+    int circles;
+  };
+  // After a transformation or copy: the objects it made here stand for those it made in the target
+  // from the same sources, as its own tables of images say (the target may hold a point where an
+  // image falls, or lines and circles the step copies too, so the order they were made in does not
+  // tell). The image of each moved point for the image of its point there; the image of each
+  // circle for the image of its circle there, with the centre and start the step made for it; each
+  // other line or circle the step made for the one it made there through the images of its points.
+  void MapImagesOfSources(const MadeBefore& here, const TMacWin& target, const MadeBefore& there,
+                          const MacroRemap& remap);
   void CopyMacroFills(TMacWin& target);
   void CopyMacroConics(TMacWin& target);
 };

@@ -3,6 +3,7 @@
 // taking an application back as a whole.
 #include <algorithm>
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
 #include "plane/macro_remap.h"
+#include "plane/transform_images.h"
 #include "resources/resource_library.h"
 #include "platform/modal_responder.h"
 #include "shell/author_data.h"
@@ -189,6 +191,10 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
     MapMadeElements(elementsBefore, target, targetElementsBefore);
     remap.surfaceMap = surfaceMap;
     MapMadeCurves(linesBefore, circlesBefore, target, targetLinesBefore, targetCirclesBefore);
+    if (MakesImageLines(macroStep.kind)) {
+      MapImagesOfSources({pointsBefore, linesBefore, circlesBefore}, target,
+                         {targetPointsBefore, targetLinesBefore, targetCirclesBefore}, remap);
+    }
   }
   return 0;
 }
@@ -237,6 +243,88 @@ void TMacWin::MapMadePoints(int kind, int pointsBefore, TMacWin& target, int tar
     const int source = pointMap[static_cast<std::size_t>(p)];
     if (copy <= pointsBefore || source < 0 || source >= static_cast<int>(there.size())) continue;
     pointMap[static_cast<std::size_t>(copy)] = there[static_cast<std::size_t>(source)];
+  }
+}
+
+namespace {
+
+// The points a line lists, or a circle.
+std::span<const std::uint16_t> Listed(const kernel::SegmentRecord& line) {
+  const int count = std::clamp<int>(line.points.count, 0, kernel::kLinePointCapacity);
+  return std::span(line.points.entries).first(static_cast<std::size_t>(count));
+}
+std::span<const std::uint16_t> Listed(const kernel::CircleRecord& circle) {
+  const int count = std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity);
+  return std::span(circle.points).first(static_cast<std::size_t>(count));
+}
+
+// The first of records[after + 1 .. last] that lists the images of the first and the last point
+// `listed` names; -1 when none does.
+template <class Records>
+int MadeThroughImages(const Records& records, int after, int last, std::span<const std::uint16_t> listed,
+                      const MacroRemap& remap) {
+  if (listed.empty()) return -1;
+  const int first = MapMacroPoint(remap, listed.front());
+  const int end = MapMacroPoint(remap, listed.back());
+  if (first < 0 || end < 0) return -1;
+  for (int m = after + 1; m <= last; ++m) {
+    const std::span<const std::uint16_t> there = Listed(records[static_cast<std::size_t>(m)]);
+    const auto lists = [&there](int p) { return std::find(there.begin(), there.end(), p) != there.end(); };
+    if (lists(first) && lists(end)) return m;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void TMacWin::MapImagesOfSources(const MadeBefore& here, const TMacWin& target, const MadeBefore& there,
+                                 const MacroRemap& remap) {
+  const TransformImages& images = transformImages;
+  const TransformImages& targetImages = target.transformImages;
+  const engine::FigureTables& mt = tables();
+  const engine::FigureTables& tt = target.tables();
+  const auto entry = [](const std::vector<int>& of, int i) {
+    return i >= 0 && i < static_cast<int>(of.size()) ? of[static_cast<std::size_t>(i)] : -1;
+  };
+  // Only the points the step made here: an image that fell on a point standing before keeps that
+  // point's own map.
+  const auto standFor = [&](int p, int image) {
+    if (p > here.points && p <= mt.last_point) {
+      pointMap[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(image);
+    }
+  };
+  for (const int source : images.sources) {
+    standFor(entry(images.image_of, source), entry(targetImages.image_of, MapMacroPoint(remap, source)));
+  }
+  std::vector<bool> imageOfACircle(static_cast<std::size_t>(std::max(mt.last_circle + 1, 0)), false);
+  for (int c = 0; c <= here.circles; ++c) {
+    const int made = entry(images.circle_image_of, c);
+    if (made <= here.circles || made > mt.last_circle) continue;
+    imageOfACircle[static_cast<std::size_t>(made)] = true;
+    const int image = entry(targetImages.circle_image_of, MapMacroCircle(remap, c));
+    circleMap[static_cast<std::size_t>(made)] = static_cast<std::int16_t>(image);
+    if (image < 0) continue;
+    const kernel::CircleRecord& mine = mt.circles[static_cast<std::size_t>(made)];
+    const kernel::CircleRecord& theirs = tt.circles[static_cast<std::size_t>(image)];
+    standFor(mine.centre, theirs.centre);
+    // A start the step made where no image was.
+    const bool start = mine.count > 0 && theirs.count > 0 &&
+                       std::find(images.images.begin(), images.images.end(), mine.points[0]) == images.images.end();
+    if (start) standFor(mine.points[0], theirs.points[0]);
+  }
+  // The lines the step made, and the circles that are no images of circles (an inverted line's),
+  // go through the images of their points.
+  for (int l = here.lines + 1; l <= mt.last_line; ++l) {
+    const std::span<const std::uint16_t> listed = Listed(mt.lines[static_cast<std::size_t>(l)]);
+    const int found = MadeThroughImages(tt.lines, there.lines, tt.last_line, listed, remap);
+    lineMap[static_cast<std::size_t>(l)] = static_cast<std::int16_t>(found);
+  }
+  for (int c = here.circles + 1; c <= mt.last_circle; ++c) {
+    if (imageOfACircle[static_cast<std::size_t>(c)]) continue;
+    const kernel::CircleRecord& mine = mt.circles[static_cast<std::size_t>(c)];
+    const int found = MadeThroughImages(tt.circles, there.circles, tt.last_circle, Listed(mine), remap);
+    circleMap[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(found);
+    if (found >= 0) standFor(mine.centre, tt.circles[static_cast<std::size_t>(found)].centre);
   }
 }
 

@@ -828,6 +828,198 @@ TEST_F(MacroWindowTest, APointPlacedOnASegmentOfTheApplicationIsListedOnThatSegm
   EXPECT_TRUE(script.Unexpected().empty());
 }
 
+// A given name read before the macro's first step and now: after the point it named there was
+// relabelled, or its name swapped with a later point, the name names a later point while the one it
+// named stands under another name, and Define says the name is ambiguous and keeps the macro as it
+// was. A point deleted, whose name a later point took, is the only one the name can stand for.
+TEST_F(MacroWindowTest, AGivenNameThatNamesTwoStandingPointsIsAmbiguous) {
+  struct Case {
+    const char* what;
+    std::function<void(plane::TGeomEWin&)> after;
+    std::vector<std::string> messages;
+    std::vector<std::uint16_t> given;
+  };
+  const auto rename = [](const char* first, const char* second) {
+    return [first, second](plane::TGeomEWin& m) {
+      std::string a = first, b = second;
+      ASSERT_EQ(m.DoRelabelOrSwap(a, b), 0);
+    };
+  };
+  const std::vector<Case> cases{
+      {"relabelled, its name taken by a new point",
+       [&rename](plane::TGeomEWin& m) {
+         rename("A", "Z")(m);
+         FreePointIn(m, 2, 2);
+       },
+       {"ambiguous label A"}, {7, 8, 9}},
+      {"its name swapped with a new point",
+       [&rename](plane::TGeomEWin& m) {
+         FreePointIn(m, 2, 2);
+         rename("A", "E")(m);
+       },
+       {"ambiguous label A"}, {7, 8, 9}},
+      {"deleted, its name taken by a new point",
+       [](plane::TGeomEWin& m) {
+         ASSERT_EQ(StepIn(m, 141, {0}, {"A"}), 0);
+         FreePointIn(m, 2, 2);
+       },
+       {}, {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CircumcentreMacro();
+    // The macro as it stood before, given points that tell the two outcomes apart.
+    macro->macroInputs = {7, 8, 9};
+    c.after(*macro);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(macro->tables().FindPointByName("A"), 0);
+    ScriptedResponder script;
+    script.FillAndPress("MACDEF", {{engine::kMacroVariables, "A,B,C"}, {engine::kMacroReturns, "B,C,D"}}, 1)
+        .AnswerMessage(platform::IDOK);
+    ASSERT_TRUE(macro->DispatchCommand(1121));
+    EXPECT_EQ(script.Messages(), c.messages);
+    EXPECT_EQ(macro->macroInputs, c.given);
+    EXPECT_TRUE(script.Unexpected().empty());
+  }
+}
+
+// Every point, line and circle of a figure, as the lists name them, and where each point stands (to
+// 12 digits: a point placed on a circle goes where its parameter puts it on the circle as found,
+// which may differ in the last bits from where the same click puts it).
+std::vector<std::string> FigureObjects(const engine::FigureTables& t) {
+  std::vector<std::string> objects;
+  for (int i = 0; i <= t.last_point; ++i) {
+    std::ostringstream point;
+    std::string name;
+    t.GetPointName(i, name);
+    point.precision(12);
+    point << "point " << i << " " << name << " " << int{t.exists[i]} << " (" << t.xy[i].x << ", " << t.xy[i].y << ")";
+    objects.push_back(point.str());
+  }
+  const auto listed = [](std::ostringstream& out, const auto& entries, int count) {
+    for (int k = 0; k < count; ++k) out << " " << entries[static_cast<std::size_t>(k)];
+  };
+  for (int i = 0; i <= t.last_line; ++i) {
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(i)];
+    std::ostringstream out;
+    out << "line " << i << " " << int{line.exists} << int{line.extends_first} << int{line.extends_second} << " lists";
+    listed(out, line.points.entries, line.points.count);
+    objects.push_back(out.str());
+  }
+  for (int i = 0; i <= t.last_circle; ++i) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(i)];
+    std::ostringstream out;
+    out.precision(12);
+    out << "circle " << i << " " << int{circle.exists} << " about " << circle.centre << " arc " << circle.arc_angle
+        << " lists";
+    listed(out, circle.points, circle.count);
+    objects.push_back(out.str());
+  }
+  return objects;
+}
+
+// A transformation of a circle with a point placed on it and of a segment from that point, then a
+// segment from the image of the point to the image of the centre and points placed on the image
+// circle and on the image of the segment: applied as a macro, they make the same objects, lists and
+// positions as the same commands typed in the target, also where the target has a point at the
+// place of an image (which the image then is), or a circle or a segment the transformation copies
+// too.
+TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTheTarget) {
+  constexpr int kNone = 0xFFFF;
+  constexpr int kCircleAbout = 91;
+  // A(0,0) the centre, B(2,0) on the circle, C(3,1) and D(3,3) define the map; a point is placed
+  // on the circle (E where nothing else came first) and the objects are A, B and that point.
+  struct Transformation {
+    const char* what;
+    int kind;
+    std::vector<int> operands;
+    std::vector<std::string> texts;
+    Point2 imageOfA;
+    Point2 onImageOfSegment;  // the image of a point of BE, E = (0, 2)
+    Point2 rayFrom;           // the ray through the image circle's centre leaves it clear of the rest
+  };
+  const std::vector<Transformation> transformations{
+      {"translate by DC", 145, {3, 2, kNone}, {"1", "ABE", ""}, {0, -2}, {1.5L, -1.5L}, {0, 0}},
+      {"rotate 90 about C", 146, {2}, {"90", "1", "ABE"}, {4, -2}, {3.5L, -0.5L}, {0, 0}},
+      {"mirror in CD", 147, {2, 3}, {"", "ABE", ""}, {6, 0}, {4.5L, 0.5L}, {0, 0}},
+      {"glide-reflect along CD", 150, {2, 3}, {"1", "ABE", ""}, {6, 2}, {4.5L, 2.5L}, {0, 0}},
+      // (0.8, 1.2) goes to C + (4 / 4.88) (-2.2, 0.2).
+      {"invert in the circle about C through D", 148, {2, 3}, {"", "ABE", ""}, {1.8L, 0.6L},
+       {3 - 8.8L / 4.88L, 1 + 0.8L / 4.88L}, {3, 0.3333L}},
+  };
+  enum class Extra { kNothing, kPointAtTheImageOfA, kCircleAboutBThroughA, kSegmentAB };
+  const auto start = [](plane::TGeomEWin& w, Extra extra, const Point2& imageOfA) {
+    w.SetView(0, 0, 10, 10, false);
+    w.UpdateView();
+    for (const Point2 p : {Point2{0, 0}, Point2{2, 0}, Point2{3, 1}, Point2{3, 3}}) FreePointIn(w, p.x, p.y);
+    if (extra == Extra::kPointAtTheImageOfA) FreePointIn(w, imageOfA.x, imageOfA.y);
+    if (extra == Extra::kCircleAboutBThroughA) {
+      ASSERT_EQ(StepIn(w, kCircleAbout, {1, 0}), 0);
+    }
+    if (extra == Extra::kSegmentAB) {
+      ASSERT_EQ(StepIn(w, kSegment, {0, 1}), 0);
+    }
+  };
+  // The steps on the points A, B, C, D of the window: the circle, E on it, the segment BE, the
+  // transformation, the segment E'A', a point on the image circle where a ray through its centre
+  // leaves it and a point on the image of BE.
+  const auto steps = [&](plane::TGeomEWin& w, const Transformation& map) {
+    const engine::FigureTables& t = w.tables();
+    ASSERT_EQ(StepIn(w, kCircleAbout, {0, 1}), 0);
+    const int circle = t.last_circle;
+    ASSERT_EQ(w.PointOnObjectAtMouse(Point2{0, 2}), 0);
+    const int e = t.last_point;
+    ASSERT_EQ(StepIn(w, kSegment, {1, e}), 0);
+    // The objects by the names they have in the window: A, B and the point placed.
+    std::string objects;
+    for (const int p : {0, 1, e}) t.AppendPointName(objects, p);
+    std::vector<std::string> texts = map.texts;
+    std::replace(texts.begin(), texts.end(), std::string("ABE"), objects);
+    ASSERT_EQ(StepIn(w, map.kind, map.operands, texts), 0);
+    const int image = w.transformImages.circle_image_of[static_cast<std::size_t>(circle)];
+    ASSERT_GE(image, 0);
+    const std::vector<int>& of = w.transformImages.image_of;
+    ASSERT_EQ(StepIn(w, kSegment, {of[static_cast<std::size_t>(e)], of[0]}), 0);
+    const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(image)];
+    const Point2 centre = t.xy[c.centre];
+    const Point2 outwards = centre - map.rayFrom;
+    const Point2 away = centre + (kernel::Dist2(centre, t.xy[c.points[0]]) / kernel::Dist2(centre, map.rayFrom)) * outwards;
+    ASSERT_EQ(w.PointOnObjectAtMouse(away), 0);
+    ASSERT_EQ(w.PointOnObjectAtMouse(map.onImageOfSegment), 0);
+  };
+  for (const Extra extra : {Extra::kNothing, Extra::kPointAtTheImageOfA, Extra::kCircleAboutBThroughA, Extra::kSegmentAB}) {
+    for (const Transformation& map : transformations) {
+      SCOPED_TRACE(std::string(map.what) + (extra == Extra::kPointAtTheImageOfA     ? ", a point at the image of A"
+                                            : extra == Extra::kCircleAboutBThroughA ? ", a circle about B through A"
+                                            : extra == Extra::kSegmentAB            ? ", a segment AB"
+                                                                                    : ""));
+      PlaneWindow typed(0);
+      start(typed, extra, map.imageOfA);
+      const std::size_t before = typed.history().steps.size();
+      steps(typed, map);
+      if (HasFatalFailure()) return;
+      const std::size_t made = typed.history().steps.size() - before;
+
+      target = std::make_unique<PlaneWindow>(0);
+      start(*target, extra, map.imageOfA);
+      macro.reset(target->OpenMacroWindow());
+      ASSERT_NE(macro, nullptr);
+      start(*macro, Extra::kNothing, map.imageOfA);
+      steps(*macro, map);
+      if (HasFatalFailure()) return;
+      Define(4, 10, "A,B,C,D", "A,B,C,D");
+      ScriptedResponder script;
+      script.FillAndPress("ONEINPUT", {{211, "ABCD"}}, platform::IDOK).AnswerMessage(platform::IDOK);
+      EXPECT_EQ(macro->ApplyCommand(false, false), 0);
+      EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+      EXPECT_EQ(target->history().steps.size(), before + made);
+      EXPECT_EQ(FigureObjects(target->tables()), FigureObjects(typed.tables()));
+      typed.fileMsg.modified = 0;
+      macro.reset();
+    }
+  }
+}
+
 TEST_F(MacroWindowTest, AMacroWindowWhoseTargetClosedFirstDoesNothing) {
   for (int i = 0; i < 3; ++i) target->FreePoint(i, i * i);
   CircumcentreMacro();
