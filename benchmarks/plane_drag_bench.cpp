@@ -147,6 +147,14 @@ void BM_PlaneDragReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaneDragReplay)->Unit(benchmark::kMicrosecond);
 
+// What the end of a drag adds with no list open: the one notice that the figure changed, which no
+// list is there to follow (set against one frame of a drag, BM_DragUpdateHalfTheFigure).
+void BM_DragEndWithNoListOpen(benchmark::State& state) {
+  plane::TGeom2Win& w = *TheFigure().window;
+  for (auto _ : state) w.FigureChanged();
+}
+BENCHMARK(BM_DragEndWithNoListOpen)->Unit(benchmark::kMicrosecond);
+
 // The whole history run again through the window's executors (Undo, file load, Randomize).
 void BM_PlaneReplayWhole(benchmark::State& state) {
   Figure& f = TheFigure();

@@ -125,7 +125,8 @@ class StepEngine {
   int RedoStep(std::string* out);
   // A point a rerun leaves out that was there before it holds the blank place after it (see
   // RerunScope), but while this is set: a replay that only shows the figure in another model,
-  // where rounding may leave out a point the model left has, keeps every place.
+  // where rounding may leave out a point the model left has, keeps every place; so does Redo,
+  // whose step deletes the points it deleted when it was made.
   bool keeps_vanished_places = false;
   // Rebuilds the figure by running every step of the history in order; the number of steps.
   // With describe, each step writes its description, which is handed to describe after the step

@@ -249,6 +249,8 @@ void TGeomDWin::EndPointDrag() {
   SetModified();
   wing.pictureValid = 0;
   Invalidate(false);
+  // The open lists follow once the points are where the drag left them, not at every move.
+  FigureChanged();
 }
 
 void TGeomDWin::DragVertices(PointI pixel) {

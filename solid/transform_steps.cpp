@@ -19,6 +19,7 @@ namespace solid {
 
 namespace {
 
+constexpr int kMagnifiedCopyKind = 390;
 constexpr int kDilateKind = 444;
 constexpr std::uint16_t kConstructedTag = 0xFFFF;
 constexpr int kNamesShown = 5;
@@ -196,11 +197,12 @@ int DoCopyMagnified(engine::StepEngine& engine, ModelTables& model, std::string*
       if (!t.selected[i]) continue;
       Point3& p = model.images[static_cast<std::size_t>(i)];
       p = m * p;
-      if (step.flag != 0) ApplyRotation(model, p);
+      if ((step.flag & kTurnsCopy) != 0) ApplyRotation(model, p);
     }
     const Point3 shift = (1 + kernel::RandomBetween(0, 1)) * CopyBesideModel(t, model);
     TranslateImages(t, model, shift, t.last_point);
   }
+  if ((step.flag & kScalesCurves) != 0) tail.ScaleCurves(std::fabs(step.parameters[0]));
   const auto tag = static_cast<std::uint16_t>(++engine.figure_counter);
   return tail.Finish(
       tag, kCopyNamesShown,
@@ -262,7 +264,7 @@ int DoNormalTranslate(engine::StepEngine& engine, ModelTables& model, std::strin
 }
 
 std::uint8_t NewTransformMarks(int kind) {
-  return kind == kDilateKind ? kScalesCurves : 0;
+  return kind == kDilateKind || kind == kMagnifiedCopyKind ? kScalesCurves : 0;
 }
 
 int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out) {

@@ -20,6 +20,7 @@ namespace solidview {
 
 namespace {
 
+constexpr int kMagnifiedCopyKind = 390;
 constexpr int kPlaneNormalKind = 442;
 constexpr int kNormalTranslateKind = 443;
 constexpr int kDilateKind = 444;
@@ -70,6 +71,9 @@ kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
 
 void TGeomRWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
   TGeomQWin::KeepWindowSettings(step);
+  // A magnified copy is made by the copy dialog of the window's frame, which knows nothing of the
+  // marks of this build; whichever path made it, it makes the images of curved elements.
+  if (step.kind == kMagnifiedCopyKind) step.flag = static_cast<std::uint8_t>(step.flag | solid::NewTransformMarks(step.kind));
   // Whatever the option is when the step is run again, and whichever command, macro or repeat made it.
   if (solid::KeepsSaveLabelsChoice(step.kind)) {
     step.operands[solid::kSaveLabelsOperand] = history().save_labels != 0 ? kernel::kNoOperand : 1;

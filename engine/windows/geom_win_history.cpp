@@ -165,9 +165,15 @@ int TGeomWin::UndoRedo(int type, bool update) {
   const int before = t.last_point;
   std::vector<std::uint8_t> existed;
   if (!redo) existed.assign(t.exists.begin(), t.exists.begin() + (before + 1));
+  // Redo runs the step again as it ran when it was made: a point made before it that it deletes
+  // keeps its place (a typed point's place is its own), so that the next Undo brings it back where
+  // it stood. Its own points that it cannot make now give up their places below.
+  const bool keptPlaces = stepEngine.keeps_vanished_places;
+  stepEngine.keeps_vanished_places = keptPlaces || redo;
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
+  stepEngine.keeps_vanished_places = keptPlaces;
   if (done == 0) {
     if (kept) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);
     if (redo && !undone().empty()) {

@@ -198,6 +198,31 @@ TEST_F(HistoryList, TheOpenListsFollowTheFigure) {
   EXPECT_TRUE(history->IsVisible());
 }
 
+// The open lists follow a drag once it ends: the points list and the history show where the
+// dragged point and what is built on it stand after it.
+TEST_F(HistoryList, TheOpenListsFollowADrag) {
+  using ListKind = engine::TGeom10Win::ListKind;
+  constexpr int kCmdListPoints = 811;
+  PlaneWindow w(0);
+  w.SetView(0, 0, 5, 5, false);
+  w.UpdateView();
+  SmallFigure(w);
+  ASSERT_EQ(w.Step(146, {0}, {"90", "1", "B"}), 0);
+  for (const int command : {kCmdHistory, kCmdListPoints}) ASSERT_TRUE(w.DispatchCommand(command));
+  shell::TTextWin* points = w.ListWindow(ListKind::kPoints);
+  shell::TPageWin* history = w.historyWindow();
+  const std::string listedBefore = points->preText.text;
+  const std::string historyBefore = history->preText.text;
+
+  plane_test::DragPoint(w, 1, {2, 1});
+  ASSERT_EQ(w.tables().xy[1].x, 2);
+  ASSERT_EQ(w.tables().xy[1].y, 1);
+  EXPECT_EQ(points->preText.text, w.ListOf(ListKind::kPoints)->text);
+  EXPECT_NE(points->preText.text, listedBefore);
+  EXPECT_NE(history->preText.text, historyBefore);
+  EXPECT_NE(history->preText.text.find("B = (2.00000,1.00000)"), std::string::npos) << history->preText.text;
+}
+
 // A transformation's line in the history names every point it produced: the points it made (its
 // new images, and the centre of an image circle), then its images that fell on points already
 // there.

@@ -339,3 +339,53 @@ TEST_F(PlaneCutDialog, ACutAtANearlyFullPointTableBuildsNothing) {
 }
 
 }  // namespace
+
+namespace typed_corner_comes_back {
+
+using kernel::Point3;
+
+constexpr int kMenuUndo = 98;
+constexpr int kMenuRedo = 94;
+
+// A cube of typed corners beside the origin, A at (3,0,0), with its six faces; a cut by the plane
+// BDE discards A. Undo takes back the removal and Redo makes it again, as often as the user likes:
+// A keeps where it was typed, and comes back there; Redo leaves every point where the cut left it.
+TEST_F(PlaneCutDialog, ATypedCornerTheCutDiscardsComesBackWhereItWasTypedAfterRedo) {
+  const std::vector<Point3> corners{{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0},
+                                    {3, 0, 1}, {4, 0, 1}, {4, 1, 1}, {3, 1, 1}};
+  for (const char* sequence : {"URU", "UURRUU", "URURU"}) {
+    SCOPED_TRACE(sequence);
+    w.reset();
+    shell::ChildWindows().fill(0);
+    w.reset(new solidview::TGeom3Win(nullptr, "typed.kv3"));
+    w->qelWin.writeSettings = 0;
+    w->Create();
+    for (const Point3& p : corners) {
+      engine::DialogTexts texts{std::to_string(static_cast<int>(p.x)), std::to_string(static_cast<int>(p.y)),
+                                std::to_string(static_cast<int>(p.z)), "", ""};
+      ASSERT_EQ(w->DoPointFromCoordinates3D(texts, 1), 0);
+    }
+    for (const std::vector<std::uint16_t>& face : std::vector<std::vector<std::uint16_t>>{
+             {0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}) {
+      ASSERT_EQ(w->NewFaceStep(face, "", 7), 0);
+    }
+    ASSERT_EQ(w->SliceByVertexPlane("A-H", "BDE", "A", true, 0), 0);
+    const engine::FigureTables& t = w->tables();
+    ASSERT_FALSE(t.PointExists(0));
+    const std::size_t cut = Steps();
+    const std::vector<Point3> afterCut(t.xyz.begin(), t.xyz.begin() + t.last_point + 1);
+    for (const char c : std::string(sequence)) {
+      w->DispatchCommand(c == 'U' ? kMenuUndo : kMenuRedo);
+      if (Steps() == cut) {
+        ASSERT_EQ(t.last_point + 1, static_cast<int>(afterCut.size()));
+        for (int i = 0; i <= t.last_point; ++i) EXPECT_EQ(t.xyz[static_cast<std::size_t>(i)], afterCut[static_cast<std::size_t>(i)]) << i;
+      }
+    }
+    ASSERT_LT(Steps(), cut);
+    ASSERT_TRUE(t.PointExists(0));
+    EXPECT_EQ(t.xyz[0], corners[0]);
+    w->fileMsg.modified = 0;
+  }
+}
+
+}  // namespace typed_corner_comes_back

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,9 +16,11 @@
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "solid/geom_ps_win.h"
+#include "solid/transform_steps.h"
 #include "solidview/command_table.h"
 #include "solidview/geom3_win.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -442,9 +445,10 @@ std::vector<Point3> Outline(const kernel::SurfaceRecord& s, const engine::Figure
 }
 
 // Each curved element of the figure, made by its command on the unit cube, then the whole figure
-// dilated by one half about A, then the images dilated again by Last repeat: every image is the
-// image of its element, as large as the factor makes it, through the images of its points.
-TEST_F(SpaceTransforms, DilateAndLastRepeatMakeTheImageOfEveryCurvedElement) {
+// dilated by one half about A, then the images dilated again by Last repeat, then the whole figure
+// copied magnified by 2: every image is the image of its element, as large as the factor makes it,
+// through the images of its points; and so it stays when the figure runs again.
+TEST_F(SpaceTransforms, DilateLastRepeatAndTheMagnifiedCopyMakeTheImageOfEveryCurvedElement) {
   struct Case {
     const char* what;
     std::function<void()> make;
@@ -482,16 +486,64 @@ TEST_F(SpaceTransforms, DilateAndLastRepeatMakeTheImageOfEveryCurvedElement) {
     EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{212, "A"}, {213, "0.5"}}), std::vector<std::string>{});
     w->DispatchCommand(kLastRepeatCmd);
     ASSERT_EQ(s.last_surface + 1, 3 * n);
-    for (int k = 0; k < 2 * n; ++k) {
-      SCOPED_TRACE(k);
-      const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
-      const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(k + n)];
-      ASSERT_EQ(image.kind, from.kind);
-      const std::vector<Point3> a = Outline(from, w->tables());
-      const std::vector<Point3> b = Outline(image, w->tables());
-      for (std::size_t j = 0; j < a.size(); ++j) EXPECT_LT(kernel::Dist3(b[j], o + f * (a[j] - o)), 1e-12L) << j;
-    }
+    // The copy: every point, none merged, its images in order after the last point.
+    const engine::FigureTables& t = w->tables();
+    const int copied = t.last_point + 1;
+    std::string all;
+    t.PointNameRange(all);
+    ASSERT_EQ(w->NewListFactorStep(all, "2", false), 0);
+    ASSERT_EQ(LastStep().kind, 390);
+    ASSERT_EQ(t.last_point + 1, 2 * copied);
+    ASSERT_EQ(s.last_surface + 1, 6 * n);
+    const Point3 shift = At(copied) - 2 * o;
+    // The dilations take element k to k + n, the copy takes k to k + 3n.
+    const auto expectImages = [&](const char* when) {
+      SCOPED_TRACE(when);
+      for (int k = 0; k < 3 * n; ++k) {
+        SCOPED_TRACE(k);
+        const bool dilated = k < 2 * n;
+        const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
+        const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(k + (dilated ? n : 3 * n))];
+        ASSERT_EQ(image.kind, from.kind);
+        const std::vector<Point3> a = Outline(from, t);
+        const std::vector<Point3> b = Outline(image, t);
+        for (std::size_t j = 0; j < a.size(); ++j) {
+          const Point3 expected = dilated ? o + f * (a[j] - o) : 2 * a[j] + shift;
+          EXPECT_LT(kernel::Dist3(b[j], expected), 1e-12L) << j;
+        }
+      }
+    };
+    expectImages("made");
+    w->ReplayConstruction(true);
+    expectImages("run again");
   }
+}
+
+// A sphere on the unit cube copied magnified by 2, saved by an earlier version whose copies kept
+// every curved element at its own size: the copy opens at that size, runs again and saves to the
+// same bytes; a copy made now is twice as large.
+TEST_F(SpaceTransforms, ASphereCopiedMagnifiedByAnEarlierVersionOpensAsSaved) {
+  const std::string saved = (folder_ / "magnified-copy-of-a-sphere.kv3").string();
+  std::filesystem::copy_file(test_support::SourceRoot() + "/tests/solidview/data/saved/magnified-copy-of-a-sphere.kv3",
+                             saved);
+  ASSERT_EQ(space_file_window::Open(*w, saved), 0);
+  const engine::SolidTables& s = w->solid();
+  ASSERT_EQ(s.last_surface, 1);
+  ASSERT_EQ(LastStep().kind, 390);
+  EXPECT_EQ(LastStep().flag & solid::kScalesCurves, 0);
+  for (int k = 0; k <= 1; ++k) EXPECT_EQ(s.surfaces[static_cast<std::size_t>(k)].param0, 1) << k;
+  w->ReplayConstruction(true);
+  EXPECT_EQ(s.surfaces[1].param0, 1);
+  space_file_window::ExpectSavedAgainAlike(*w, saved);
+
+  std::string copied;
+  w->tables().PointNameRange(copied);
+  ASSERT_EQ(w->NewListFactorStep(copied, "2", true), 0);
+  ASSERT_EQ(LastStep().kind, 390);
+  EXPECT_NE(LastStep().flag & solid::kScalesCurves, 0);
+  ASSERT_EQ(s.last_surface, 3);
+  for (int k = 2; k <= 3; ++k) EXPECT_NEAR(s.surfaces[static_cast<std::size_t>(k)].param0, 2, 1e-15L) << k;
+  w->fileMsg.modified = 0;
 }
 
 }  // namespace space_dilated_curves
