@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "kernel/vector2.h"
 #include "plane/step_map.h"
 #include "plane_window.h"
+#include "saved_figure_replay.h"
 #include "stored_transform_figures.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
@@ -28,26 +27,17 @@ namespace stored_transform_steps {
 using kernel::Point2;
 using kernel::Real;
 using plane_test::PlaneWindow;
-using stored_transforms::Dump;
 using stored_transforms::Fixture;
 
 using StoredTransformSteps = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
-constexpr int kCmdUndo = 98;
-constexpr int kCmdRedo = 94;
+using saved_figure_replay::kCmdUndo;
 constexpr int kCmdLastRepeat = 352;
 constexpr Real kOn = static_cast<Real>(1e-9);
 
 std::string Previous(const std::string& name) {
   return test_support::SourceRoot() + "/tests/plane/data/previous/" + name;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The transformation steps of the history, each without the mark of a step made now.
@@ -62,23 +52,13 @@ void ExpectUnmarked(PlaneWindow& w) {
 TEST_F(StoredTransformSteps, AFigureSavedByThePreviousVersionReplaysAsItDid) {
   for (const Fixture& f : stored_transforms::Fixtures()) {
     SCOPED_TRACE(f.name);
-    PlaneWindow w(static_cast<std::uint8_t>(f.hyperbolic));
-    ASSERT_EQ(plane_test::ReadFigureFrom(w, Previous(f.name)), 0);
-    ExpectUnmarked(w);
-    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".opened")));
-    plane_test::DragPoint(w, stored_transforms::kDragged, stored_transforms::DragTarget(w, f));
-    const std::string dragged = ReadText(Previous(std::string(f.name) + ".dragged"));
-    EXPECT_EQ(Dump(w.tables()), dragged);
-    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".undone")));
-    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
-    EXPECT_EQ(Dump(w.tables()), ReadText(Previous(std::string(f.name) + ".redone")));
-    const std::string saved = (folder_ / f.name).string();
-    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
-    PlaneWindow again(static_cast<std::uint8_t>(f.hyperbolic));
-    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
-    ExpectUnmarked(again);
-    EXPECT_EQ(Dump(again.tables()), dragged);
+    saved_figure_replay::ExpectReplaysAsSaved(
+        {.path = Previous(f.name),
+         .hyperbolic = static_cast<std::uint8_t>(f.hyperbolic),
+         .dragged = [](const PlaneWindow&) { return stored_transforms::kDragged; },
+         .target = [&f](const PlaneWindow& w) { return stored_transforms::DragTarget(w, f); },
+         .opened = ExpectUnmarked},
+        (folder_ / f.name).string());
   }
 }
 
