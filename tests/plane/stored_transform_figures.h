@@ -7,6 +7,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
 #include "plane_window.h"
+#include "support/figure_dump.h"
 #include "tests/support/hyperbolic_test_support.h"
 
 namespace stored_transforms {
@@ -136,5 +137,8 @@ inline Point2 DragTarget(const PlaneWindow& w, const Fixture& f) {
   return f.hyperbolic ? Point2{a.x + static_cast<Real>(0.02), a.y + static_cast<Real>(0.01)}
                       : Point2{a.x + static_cast<Real>(0.3), a.y + static_cast<Real>(0.2)};
 }
+
+// The dump of every point, line and circle the figure holds (tests/support/figure_dump.h).
+using figure_dump::Dump;
 
 }  // namespace stored_transforms
