@@ -75,7 +75,9 @@ TEST_F(SavedFiguresKeepMeaning, AFigureOpensDragsUndoesRedoesAndSavesAsTheBuildT
       {"plane-rotate-arc.kv2", "A", {CopiesThroughChosenPoints(146)}},
       {"disk-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
       {"halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
-      {"disk-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}},
+      // Dragged by C: a drag of A makes the inversion more objects than it recorded, and the build
+      // that saved the file cut it back leaving the image arc about a point a later step placed.
+      {"disk-invert-arc.kvh", "C", {CopiesThroughChosenPoints(148)}},
       {"halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}},
       {"plane-copies-of-an-arc.kv2", "C", transformations},
       {"plane-inversions.kv2", "C", {CopiesThroughChosenPoints(148)}},
