@@ -1,9 +1,6 @@
 #pragma once
-// The figures of the stored-transformation table: each built by the steps its commands make, and
-// a plain dump of every point, line and circle a figure holds, to compare a figure as one build
-// replays it with the same figure as another build did.
+// The figures of the stored-transformation table: each built by the steps its commands make.
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +8,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
 #include "plane_window.h"
+#include "support/figure_dump.h"
 #include "tests/support/hyperbolic_test_support.h"
 
 namespace stored_transforms {
@@ -207,43 +205,7 @@ inline Point2 DragTarget(const PlaneWindow& w, const Fixture& f, int p = kDragge
                       : Point2{a.x + static_cast<Real>(0.3), a.y + static_cast<Real>(0.2)};
 }
 
-// Every point (existing or not, with its place), line and circle of the figure, one a line.
-inline std::string Dump(const engine::FigureTables& t) {
-  std::string out;
-  char buffer[160];
-  for (int i = 0; i <= t.last_point; ++i) {
-    std::snprintf(buffer, sizeof buffer, "P%d %d %d %.9Lf %.9Lf\n", i, t.exists[i] ? 1 : 0, t.names[i].label,
-                  static_cast<long double>(t.xy[i].x), static_cast<long double>(t.xy[i].y));
-    out += buffer;
-  }
-  for (int l = 0; l <= t.last_line; ++l) {
-    const kernel::SegmentRecord& line = t.lines[l];
-    std::snprintf(buffer, sizeof buffer, "L%d %d", l, line.exists ? 1 : 0);
-    out += buffer;
-    if (line.exists) {
-      out += line.extends_first ? " 1" : " 0";
-      out += line.extends_second ? "1" : "0";
-      for (int k = 0; k < line.points.count && k < kernel::kLinePointCapacity; ++k) {
-        out += " " + std::to_string(line.points.entries[k]);
-      }
-    }
-    out += "\n";
-  }
-  for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[c];
-    std::snprintf(buffer, sizeof buffer, "C%d %d", c, circle.exists ? 1 : 0);
-    out += buffer;
-    if (circle.exists) {
-      std::snprintf(buffer, sizeof buffer, " %d %d %.6Lf", circle.centre, circle.full_circle ? 1 : 0,
-                    static_cast<long double>(circle.arc_angle));
-      out += buffer;
-      for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity; ++k) {
-        out += " " + std::to_string(circle.points[k]);
-      }
-    }
-    out += "\n";
-  }
-  return out;
-}
+// The dump of every point, line and circle the figure holds (tests/support/figure_dump.h).
+using figure_dump::Dump;
 
 }  // namespace stored_transforms

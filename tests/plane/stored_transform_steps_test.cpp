@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "plane/step_map.h"
 #include "plane/transform_images.h"
 #include "plane_window.h"
+#include "saved_figure_replay.h"
 #include "stored_transform_figures.h"
 #include "support/extended_expect.h"
 #include "support/isolated_folders.h"
@@ -32,26 +31,20 @@ namespace stored_transform_steps {
 using kernel::Point2;
 using kernel::Real;
 using plane_test::PlaneWindow;
-using stored_transforms::Dump;
 using stored_transforms::Fixture;
 
 using StoredTransformSteps = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
-constexpr int kCmdUndo = 98;
-constexpr int kCmdRedo = 94;
+using figure_dump::ReadText;
+using saved_figure_replay::kCmdRedo;
+using saved_figure_replay::kCmdUndo;
+using stored_transforms::Dump;
 constexpr int kCmdLastRepeat = 352;
 constexpr Real kOn = static_cast<Real>(1e-9);
 
 std::string Previous(const std::string& name) {
   return test_support::SourceRoot() + "/tests/plane/data/previous/" + name;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // The transformation steps of the history, each without the mark of a step made now.

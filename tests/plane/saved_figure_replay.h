@@ -1,0 +1,81 @@
+#pragma once
+// A figure file saved by an earlier build, opened and used as a user would: opened, a free point
+// dragged, the last step undone and redone, then saved and opened again. At each stage the figure
+// is dumped (tests/support/figure_dump.h) and compared with the dump the build that saved the file
+// wrote at the same stage, kept beside it as <file>.opened, .dragged, .undone and .redone; the
+// figure saved and opened again is the figure as it was saved, to the last bit.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/geometry_model.h"
+#include "kernel/real.h"
+#include "plane_window.h"
+#include "support/figure_dump.h"
+
+namespace saved_figure_replay {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
+
+// Where a drag takes a point at `from`: a little way off in the plane and the disk, a little way
+// up and across in the half-plane.
+inline Point2 DragTarget(const engine::GeometryModel& model, Point2 from) {
+  if (model.HalfPlane) return {from.x + static_cast<Real>(0.02), from.y * static_cast<Real>(1.05)};
+  if (model.Hyperbolic) return {from.x + static_cast<Real>(0.02), from.y + static_cast<Real>(0.01)};
+  return {from.x + static_cast<Real>(0.3), from.y + static_cast<Real>(0.2)};
+}
+
+// The figure of the window as the tables and the texts placed on it hold it.
+inline std::string DumpOf(const PlaneWindow& w, figure_dump::Digits digits = figure_dump::Digits::kPrinted) {
+  return figure_dump::Dump(w.tables(), w.textItems.plain, digits);
+}
+
+// Runs the stages on the opened window w: `stage` is called with each stage's suffix after it
+// (opened, point `dragged` dragged to where `target` takes it, the last step undone, redone).
+inline void RunStages(PlaneWindow& w, int dragged, const std::function<Point2(const PlaneWindow&)>& target,
+                      const std::function<void(const char*)>& stage) {
+  stage(figure_dump::kStages[0]);
+  plane_test::DragPoint(w, dragged, target(w));
+  stage(figure_dump::kStages[1]);
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  stage(figure_dump::kStages[2]);
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  stage(figure_dump::kStages[3]);
+}
+
+// What to open, how to drag, and what else to check of a window opened from a file.
+struct Replay {
+  std::string path;       // the figure saved by the earlier build; its dumps beside it
+  std::uint8_t hyperbolic;
+  std::function<int(const PlaneWindow&)> dragged;
+  std::function<Point2(const PlaneWindow&)> target;
+  std::function<void(PlaneWindow&)> opened = [](PlaneWindow&) {};
+};
+
+// Opens the file, runs the stages comparing each with the earlier build's dump within rounding,
+// saves the figure to `again` and opens it: the same figure to the last bit, and the same texts.
+inline void ExpectReplaysAsSaved(const Replay& r, const std::string& again) {
+  PlaneWindow w(r.hyperbolic);
+  ASSERT_EQ(plane_test::ReadFigureFrom(w, r.path), 0);
+  r.opened(w);
+  const int dragged = r.dragged(w);
+  ASSERT_GE(dragged, 0);
+  RunStages(w, dragged, r.target, [&](const char* stage) {
+    EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(r.path + stage), DumpOf(w))) << stage;
+  });
+  const std::string exact = DumpOf(w, figure_dump::Digits::kExact);
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, again));
+  PlaneWindow opened(r.hyperbolic);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, again), 0);
+  r.opened(opened);
+  EXPECT_EQ(DumpOf(opened, figure_dump::Digits::kExact), exact) << "saved and opened again";
+}
+
+}  // namespace saved_figure_replay

@@ -1,0 +1,105 @@
+// Figures in space saved by the build whose dilations first scaled their curves, and whose macros
+// first took their given points by the names before the first step, replay as that build replayed
+// them: a sphere dilated by one half and again by Last repeat, and faces with a cut discarding a
+// corner applied as a macro onto typed points. Each file opened, a typed point moved, the last step
+// undone and redone: every point, face and curved element as that build had it at each stage;
+// saved and opened again, the same to the last bit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cube_window.h"
+#include "kernel/construction_record.h"
+#include "solid/transform_steps.h"
+#include "solidview/geom3_win.h"
+#include "space_file_window.h"
+#include "support/figure_dump.h"
+#include "support/source_paths.h"
+
+namespace saved_space_figures_keep_meaning {
+
+using kernel::Point3;
+using solidview::TGeom3Win;
+
+constexpr int kMenuUndo = 98;
+constexpr int kMenuRedo = 94;
+
+struct Closing {
+  void operator()(TGeom3Win* w) const {
+    w->fileMsg.modified = 0;
+    w->Destroy();
+    platform::Application::ProcessPendingEvents();
+    delete w;
+  }
+};
+using Window = std::unique_ptr<TGeom3Win, Closing>;
+
+Window NewSpace() {
+  Window w(new TGeom3Win(nullptr, "figure.kv3"));
+  w->qelWin.writeSettings = 0;
+  w->Create();
+  w->Show();
+  return w;
+}
+
+std::string DumpOf(TGeom3Win& w, figure_dump::Digits digits = figure_dump::Digits::kPrinted) {
+  return figure_dump::DumpSpace(w.tables(), w.solid(), digits);
+}
+
+struct Row {
+  const char* name;   // under tests/solidview/data/saved-9ca4217/
+  const char* moved;  // the typed point the user moves
+  std::function<bool(const TGeom3Win&)> holds;  // what the file holds as that build made it
+};
+
+// A dilation of that build: its copies of curves scaled by the factor.
+bool HoldsADilationScalingCurves(const TGeom3Win& w) {
+  const auto& steps = w.history().steps;
+  return std::any_of(steps.begin(), steps.end(), [](const kernel::ConstructionRecord& s) {
+    return s.kind == 444 && (s.flag & solid::kScalesCurves) != 0;
+  });
+}
+
+// The macro's cut discarded the corner A.
+bool HoldsTheCut(const TGeom3Win& w) { return w.tables().last_point > 0 && !w.tables().PointExists(0); }
+
+using SavedSpaceFiguresKeepMeaning = cube_window::WindowTest;
+
+TEST_F(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
+  const std::vector<Row> rows{
+      {"space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+      {"space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string path = test_support::SourceRoot() + "/tests/solidview/data/saved-9ca4217/" + row.name;
+    Window w = NewSpace();
+    ASSERT_EQ(space_file_window::Open(*w, path), 0);
+    EXPECT_TRUE(row.holds(*w));
+    const auto expect = [&](const char* stage) {
+      EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(path + stage), DumpOf(*w))) << stage;
+    };
+    expect(figure_dump::kStages[0]);
+    const int moved = w->tables().FindPointByName(row.moved);
+    ASSERT_GE(moved, 0);
+    ASSERT_EQ(w->MovePointXYZ(moved, w->tables().xyz[moved] + Point3{0.25L, 0.125L, 0.0625L}), 0);
+    expect(figure_dump::kStages[1]);
+    w->DispatchCommand(kMenuUndo);
+    expect(figure_dump::kStages[2]);
+    w->DispatchCommand(kMenuRedo);
+    expect(figure_dump::kStages[3]);
+
+    const std::string exact = DumpOf(*w, figure_dump::Digits::kExact);
+    const std::string again = (folder_ / row.name).string();
+    space_file_window::SaveAs(*w, again);
+    Window opened = NewSpace();
+    ASSERT_EQ(space_file_window::Open(*opened, again), 0);
+    EXPECT_EQ(DumpOf(*opened, figure_dump::Digits::kExact), exact) << "saved and opened again";
+  }
+}
+
+}  // namespace saved_space_figures_keep_meaning
