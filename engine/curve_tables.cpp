@@ -1,9 +1,7 @@
 #include "engine/curve_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
@@ -44,104 +42,9 @@ bool AppendToCurve(std::vector<kernel::SegmentRecord>& curves, int last, int p, 
   return true;
 }
 
-// The lists a replay walks in one pass with no branch on the comparisons; longer ones are read
-// through what the last walks of them kept.
+// The lists a replay walks in one pass with no branch on the comparisons; longer ones stop at the
+// first point further along, which on a segment crowded with points is half the walk or less.
 constexpr int kShortPlaneList = 12;
-
-// A replay enters every point placed on a crowded segment, one after the other, into the same
-// list, whose other points stand still meanwhile: each entry would read the extended places of
-// all of them again. What a walk of a long list read is kept instead: the list as the walk left
-// it, the bytes of each point's place and its key along the line (the extended product the walk
-// compares). The next walk of the same list checks the entries and the bytes, which is cheap, and
-// compares only the new point's key with the kept ones: by halving while they ascend (they do when
-// every point went in between the ends, the new point after the keys not above its own and before
-// the rest), else one by one. So it finds the very place a walk of the products finds.
-struct KeptLineWalk {
-  const kernel::IndexList* list = nullptr;
-  int count = 0;
-  bool ascending = false;
-  Real dx = 0;
-  Real dy = 0;
-  std::array<std::uint16_t, kernel::kLinePointCapacity> entries{};
-  // Entry k's place and key are kept at slot[k].
-  std::array<std::uint8_t, kernel::kLinePointCapacity> slot{};
-  std::array<Point2, kernel::kLinePointCapacity> places{};
-  std::array<Real, kernel::kLinePointCapacity> keys{};
-};
-
-// A few lists at once, so that points entered in turn on two or three crowded lines keep theirs.
-constexpr int kKeptWalks = 4;
-
-struct KeptLineWalks {
-  std::array<KeptLineWalk, kKeptWalks> walks;
-  int next = 0;  // the one the next new list takes
-};
-
-bool SamePlaceBytes(const Point2& a, const Point2& b) { return std::memcmp(&a, &b, sizeof(Point2)) == 0; }
-
-// The kept walk of the n points of list as they stand, or null.
-KeptLineWalk* KeptWalkOf(KeptLineWalks& kept, const std::vector<Point2>& xy, const kernel::IndexList& list, int n) {
-  for (KeptLineWalk& walk : kept.walks) {
-    if (walk.list != &list) continue;
-    if (walk.count != n || !std::equal(walk.entries.begin(), walk.entries.begin() + n, list.entries.begin())) return nullptr;
-    for (int k = 0; k < n; ++k) {
-      if (!SamePlaceBytes(walk.places[walk.slot[k]], xy[list.entries[k]])) return nullptr;
-    }
-    return &walk;
-  }
-  return nullptr;
-}
-
-// Reads the n points of list afresh into a kept walk (the one it had, else the next one).
-KeptLineWalk& KeepWalk(KeptLineWalks& kept, const std::vector<Point2>& xy, const kernel::IndexList& list, int n) {
-  KeptLineWalk* walk = nullptr;
-  for (KeptLineWalk& w : kept.walks) {
-    if (w.list == &list) walk = &w;
-  }
-  if (walk == nullptr) {
-    walk = &kept.walks[static_cast<std::size_t>(kept.next)];
-    kept.next = (kept.next + 1) % kKeptWalks;
-  }
-  walk->list = &list;
-  walk->count = n;
-  const Point2& first = xy[list.entries[0]];
-  const Point2& last = xy[list.entries[n - 1]];
-  walk->dx = last.x - first.x;
-  walk->dy = last.y - first.y;
-  walk->ascending = true;
-  for (int k = 0; k < n; ++k) {
-    const Point2& q = xy[list.entries[k]];
-    walk->entries[k] = list.entries[k];
-    walk->slot[k] = static_cast<std::uint8_t>(k);
-    std::memcpy(&walk->places[k], &q, sizeof(Point2));
-    walk->keys[k] = walk->dx * q.x + walk->dy * q.y;
-    // A key that is not a number orders nothing: the kept keys are then read one by one.
-    if (k > 0 && !(walk->keys[k - 1] <= walk->keys[k])) walk->ascending = false;
-  }
-  return *walk;
-}
-
-// Where a point of key `key` goes among the kept points: before the first whose key is above.
-int KeptPosition(const KeptLineWalk& walk, Real key) {
-  const int n = walk.count;
-  if (!walk.ascending) {
-    for (int k = 0; k < n; ++k) {
-      if (walk.keys[walk.slot[k]] > key) return k;
-    }
-    return n;
-  }
-  int low = 0;
-  int high = n;
-  while (low < high) {
-    const int mid = (low + high) / 2;
-    if (walk.keys[walk.slot[mid]] > key) {
-      high = mid;
-    } else {
-      low = mid + 1;
-    }
-  }
-  return low;
-}
 
 // Lists p among the n points of a plane line: before the first of them that lies further along the
 // line than p, seen from its first listed point towards its last; after them all when none does.
@@ -150,36 +53,28 @@ int KeptPosition(const KeptLineWalk& walk, Real key) {
 // entries chosen by masks: where the first further point lies is as good as random, and a wrong
 // guess, found out only at the end of a chain of extended products, costs more than the whole
 // walk. From that point on, each entry moves up one place and the one carried takes its place.
-// A long list is read through its kept walk.
+// A long list is walked only up to that point, where one wrong guess costs less than the rest of
+// the walk.
 void ListAlongPlaneLine(const std::vector<Point2>& xy, kernel::IndexList& list, int n, int p) {
-  if (n > kShortPlaneList) {
-    thread_local KeptLineWalks kept;
-    KeptLineWalk* found = KeptWalkOf(kept, xy, list, n);
-    KeptLineWalk& walk = found != nullptr ? *found : KeepWalk(kept, xy, list, n);
-    const Real key = walk.dx * xy[p].x + walk.dy * xy[p].y;
-    const int position = KeptPosition(walk, key);
-    std::copy_backward(list.entries.begin() + position, list.entries.begin() + n, list.entries.begin() + n + 1);
-    list.entries[position] = static_cast<std::uint16_t>(p);
-    list.count = static_cast<std::int16_t>(n + 1);
-    if (position == 0 || position == n || n + 1 >= kernel::kLinePointCapacity) {
-      // A new end turns the line's direction, and with it every key.
-      walk.list = nullptr;
-      return;
-    }
-    std::copy_backward(walk.entries.begin() + position, walk.entries.begin() + n, walk.entries.begin() + n + 1);
-    std::copy_backward(walk.slot.begin() + position, walk.slot.begin() + n, walk.slot.begin() + n + 1);
-    walk.entries[position] = static_cast<std::uint16_t>(p);
-    walk.slot[position] = static_cast<std::uint8_t>(n);
-    std::memcpy(&walk.places[n], &xy[p], sizeof(Point2));
-    walk.keys[n] = key;
-    walk.count = n + 1;
-    return;
-  }
   const Point2& first = xy[list.entries[0]];
   const Point2& last = xy[list.entries[n - 1]];
   const Real dx = last.x - first.x;
   const Real dy = last.y - first.y;
   const Real key = dx * xy[p].x + dy * xy[p].y;
+  if (n > kShortPlaneList) {
+    int position = n;
+    for (int k = 0; k < n; ++k) {
+      const Point2& q = xy[list.entries[k]];
+      if (dx * q.x + dy * q.y > key) {
+        position = k;
+        break;
+      }
+    }
+    std::copy_backward(list.entries.begin() + position, list.entries.begin() + n, list.entries.begin() + n + 1);
+    list.entries[position] = static_cast<std::uint16_t>(p);
+    list.count = static_cast<std::int16_t>(n + 1);
+    return;
+  }
   unsigned carried = static_cast<std::uint16_t>(p);
   unsigned further = 0;  // all bits set from the first point further along than p on
   for (int k = 0; k < n; ++k) {
