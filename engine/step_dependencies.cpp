@@ -18,7 +18,93 @@ bool IsPlainNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ',' || c == ' ' || c == 'E' || c == 'e';
 }
 
+// The end of the tables that counts objects of the kind; null for a kind no table counts.
+std::int16_t StepEnds::*EndField(OperandKind kind) {
+  switch (kind) {
+    case OperandKind::kPoint: return &StepEnds::points;
+    case OperandKind::kLine: return &StepEnds::lines;
+    case OperandKind::kCircle: return &StepEnds::circles;
+    case OperandKind::kHypercycle: return &StepEnds::hypercycles;
+    case OperandKind::kHorocycle: return &StepEnds::horocycles;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
+
+int StepMaking(std::span<const StepEnds> ends, OperandKind kind, int index) {
+  std::int16_t StepEnds::*field = EndField(kind);
+  if (field == nullptr) return -1;
+  const auto it = std::lower_bound(ends.begin(), ends.end(), index,
+                                   [field](const StepEnds& e, int value) { return e.*field < value; });
+  if (it == ends.end()) return -1;
+  const int pos = static_cast<int>(it - ends.begin());
+  const int before = pos == 0 ? -1 : ends[pos - 1].*field;
+  return before < index && (*it).*field >= index ? pos : -1;
+}
+
+std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
+                                   std::span<const int> positions, int point, StepLayouts layouts) {
+  std::vector<int> all(positions.begin(), positions.end());
+  const int count = static_cast<int>(history.steps.size());
+  if (ends.size() != history.steps.size() || !std::is_sorted(positions.begin(), positions.end())) return all;
+  // A step that changes or reads more than its operands name keeps every step; one that reads
+  // what no operand names (typed texts, the view, counters) does when the point needs it.
+  constexpr std::uint16_t kBeyondOperands =
+      kMovesOtherPoints | kOpaque | kLabelsOnly | kReadsAllLines | kReadsAllFaces | kRunsAtEveryReplay;
+  constexpr std::uint16_t kReadsMore = kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kEvaluatesTexts;
+  // Who reads each line, circle or curve: its kind and index, and the reader's place among the positions.
+  std::vector<std::pair<int, int>> readers;
+  bool plain = true;
+  for (std::size_t k = 0; k < positions.size() && plain; ++k) {
+    const int pos = positions[k];
+    if (pos < 0 || pos >= count) return all;
+    const kernel::ConstructionRecord& step = history.steps[static_cast<std::size_t>(pos)];
+    const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind), layouts);
+    if ((info.flags & kBeyondOperands) != 0 || info.dispatch == StepDispatch::kNone) return all;
+    ForEachObjectOperand(step, info, [&](OperandKind kind, std::uint16_t index) {
+      if (kind == OperandKind::kFace || kind == OperandKind::kSurface) plain = false;
+      if (kind != OperandKind::kPoint && EndField(kind) != nullptr) {
+        readers.emplace_back(static_cast<int>(kind) << 16 | index, static_cast<int>(k));
+      }
+    });
+  }
+  if (!plain) return all;
+  std::sort(readers.begin(), readers.end());
+  const auto place = [&](int pos) -> int {
+    const auto it = std::lower_bound(positions.begin(), positions.end(), pos);
+    return it != positions.end() && *it == pos ? static_cast<int>(it - positions.begin()) : -1;
+  };
+  std::vector<std::uint8_t> needed(positions.size(), 0);
+  const int maker = place(StepMaking(ends, OperandKind::kPoint, point));
+  // The point does not move with these steps.
+  if (maker < 0) return {};
+  needed[static_cast<std::size_t>(maker)] = 1;
+  // Down the needed steps: what each reads was made by an earlier one, and a line or circle it
+  // reads lists the points of every earlier step that reads it too.
+  for (int k = maker; k >= 0; --k) {
+    if (needed[static_cast<std::size_t>(k)] == 0) continue;
+    const kernel::ConstructionRecord& step = history.steps[static_cast<std::size_t>(positions[k])];
+    const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind), layouts);
+    if ((info.flags & kReadsMore) != 0) return all;
+    ForEachObjectOperand(step, info,
+                         [&](OperandKind kind, std::uint16_t index) {
+                           const int made = place(StepMaking(ends, kind, index));
+                           if (made >= 0) needed[static_cast<std::size_t>(made)] = 1;
+                           if (kind == OperandKind::kPoint) return;
+                           const int key = static_cast<int>(kind) << 16 | index;
+                           for (auto it = std::lower_bound(readers.begin(), readers.end(), std::pair{key, 0});
+                                it != readers.end() && it->first == key && it->second < k; ++it) {
+                             needed[static_cast<std::size_t>(it->second)] = 1;
+                           }
+                         });
+  }
+  std::vector<int> steps;
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    if (needed[k] != 0) steps.push_back(positions[k]);
+  }
+  return steps;
+}
 
 bool StepTextsNameFigure(const kernel::ConstructionRecord& step) {
   for (const std::string& text : step.text) {
@@ -75,21 +161,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
 }
 
 int DownstreamFinder::MakerOf(std::span<const StepEnds> ends, OperandKind kind, std::uint16_t index) const {
-  std::int16_t StepEnds::*field = nullptr;
-  switch (kind) {
-    case OperandKind::kLine: field = &StepEnds::lines; break;
-    case OperandKind::kCircle: field = &StepEnds::circles; break;
-    case OperandKind::kHypercycle: field = &StepEnds::hypercycles; break;
-    case OperandKind::kHorocycle: field = &StepEnds::horocycles; break;
-    default: return -1;
-  }
-  const int target = index;
-  const auto it = std::lower_bound(ends.begin(), ends.end(), target,
-                                   [field](const StepEnds& e, int value) { return e.*field < value; });
-  if (it == ends.end()) return -1;
-  const int pos = static_cast<int>(it - ends.begin());
-  const int before = pos == 0 ? -1 : ends[pos - 1].*field;
-  return before < target && (*it).*field >= target ? pos : -1;
+  return kind == OperandKind::kPoint ? -1 : StepMaking(ends, kind, index);
 }
 
 void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds> ends,

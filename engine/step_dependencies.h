@@ -48,6 +48,19 @@ std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const
                                      std::span<const std::uint16_t> moved,
                                      StepLayouts layouts = StepLayouts::kPlane);
 
+// The position of the step that made point, line, circle or curve `index` of the kind (by where
+// the tables ended after each step); -1 for any other kind or an index no step made.
+int StepMaking(std::span<const StepEnds> ends, OperandKind kind, int index);
+
+// Of the ascending history `positions` (the steps a drag of some point runs again), those the
+// place of `point` needs: the step that made it, the steps that made what each needed step reads,
+// and the earlier steps that list points on a line or circle a needed step reads, so that every
+// record a needed step reads is as the run of all the positions leaves it. None when no step among
+// them made the point; all of them when one of them reads or changes more than its operands name.
+std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
+                                   std::span<const int> positions, int point,
+                                   StepLayouts layouts = StepLayouts::kPlane);
+
 // True when a step's texts may name points, sliders or functions (anything but a plain number).
 bool StepTextsNameFigure(const kernel::ConstructionRecord& step);
 

@@ -12,6 +12,18 @@ namespace {
 constexpr std::uint8_t kLeftOut = 0;
 constexpr std::uint8_t kDrawn = 1;
 
+// Holds what the frame computes for as long as it lives.
+class FrameHold {
+ public:
+  explicit FrameHold(DragLayers& layers) : layers_(layers) { layers_.HoldFrame(true); }
+  ~FrameHold() { layers_.HoldFrame(false); }
+  FrameHold(const FrameHold&) = delete;
+  FrameHold& operator=(const FrameHold&) = delete;
+
+ private:
+  DragLayers& layers_;
+};
+
 bool Meets(const platform::Rect& box, std::span<const platform::Rect> boxes) {
   for (const platform::Rect& b : boxes) {
     if (!platform::Intersect(box, b).IsEmpty()) return true;
@@ -37,6 +49,7 @@ void DragRepaint::Begin(platform::DC& dc) {
   for (std::size_t i = 0; i < movingLabels_.size(); ++i) {
     if (layers_.PointMoves(static_cast<int>(i))) movingLabels_[i] = kDrawn;
   }
+  const FrameHold hold(layers_);
   last_ = Measure(dc);
   const platform::Rect whole[] = {{0, 0, width, height}};
   Compose(dc, whole, true);
@@ -50,6 +63,7 @@ void DragRepaint::Begin(platform::DC& dc) {
 }
 
 platform::Rect DragRepaint::Frame(platform::DC& dc) {
+  const FrameHold hold(layers_);
   const MovingBoxes now = Measure(dc);
   const platform::Rect boxes[] = {platform::Unite(last_.objects, now.objects), platform::Unite(last_.texts, now.texts)};
   last_ = now;

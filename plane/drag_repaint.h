@@ -56,6 +56,10 @@ class DragLayers {
   virtual int LastPoint() const = 0;
   virtual bool PointMoves(int i) const = 0;
   virtual platform::Rect MarkerBox(int i) const = 0;
+  // While held, what the moving objects compute to be drawn (the paths of tracings) is computed
+  // once and drawn again from the copy: the figure does not change while one frame is measured and
+  // drawn.
+  virtual void HoldFrame(bool hold) = 0;
 
  protected:
   ~DragLayers() = default;

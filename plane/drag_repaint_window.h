@@ -32,6 +32,7 @@ class WindowDragLayers final : public DragLayers {
     return i >= 0 && static_cast<std::size_t>(i) < moving_.points.size() && moving_.points[static_cast<std::size_t>(i)] != 0;
   }
   platform::Rect MarkerBox(int i) const override { return window_.LabelBox(i); }
+  void HoldFrame(bool hold) override { window_.HoldTracePaths(hold); }
 
  private:
   engine::TGeom10Win& window_;

@@ -126,9 +126,9 @@ class TGeomCWin : public TGeomBWin {
   virtual void DrawScene2(view::FigurePainter& painter);
   // One picture of a trace of the whole figure: its lines, circles and conics (and labels).
   void DrawTracedFigure(view::FigurePainter& painter, bool labels) override;
-  // A trace by a point's parameter runs again only the steps a drag of that point runs
-  // (plane_tracing.cpp).
-  TraceSteps StepsOfTrace(int control) override;
+  // A trace by a point's parameter runs again only the steps a drag of that point runs, and of
+  // them at each position of a path only those that place the pen point (plane_tracing.cpp).
+  TraceSteps StepsOfTrace(int control, int pen) override;
   // Whether a tracing changes with what a drag moves (plane_tracing.cpp).
   bool TracingsMove() const;
   // The geometric layer: the fills, the tracings, the axes when the window draws them with its

@@ -8,14 +8,17 @@
 
 namespace plane {
 
-TGeomCWin::TraceSteps TGeomCWin::StepsOfTrace(int control) {
+TGeomCWin::TraceSteps TGeomCWin::StepsOfTrace(int control, int pen) {
   // The point is placed again from its parameter, then what is built on it: the steps a drag of
-  // it runs.
+  // it runs. The pen point is the same whether the steps it does not need run or not: they are
+  // run once, when the trace puts the figure back.
   const std::uint16_t moved[] = {static_cast<std::uint16_t>(control)};
   TraceSteps steps;
   steps.whole = false;
   steps.positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
   steps.relabelled = stepEngine.RelabelsFrom(steps.positions);
+  steps.penPositions =
+      pen >= 0 ? engine::StepsPlacingPoint(history(), stepEngine.ends, steps.positions, pen) : steps.positions;
   return steps;
 }
 

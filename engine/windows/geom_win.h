@@ -339,6 +339,10 @@ class TGeomWin : public TFuncWin {
   bool DrawTracing(view::FigurePainter& painter, const kernel::TraceRecord& record);
   // Every trace, until one is stopped.
   void DrawAllTracings(view::FigurePainter& painter);
+  // While held, the path of each trace is computed at its first paint and drawn again from the
+  // held copy: a frame of a drag paints its moving objects twice (measured, then drawn) with the
+  // figure unchanged between. Releasing drops the copies.
+  void HoldTracePaths(bool hold);
   // The one-line description of a trace (the control, the pen or "whole fig", the colour).
   std::string TraceItemText(const kernel::TraceRecord& record) const;
   void ClearTraceLists();
@@ -358,16 +362,22 @@ class TGeomWin : public TFuncWin {
   // The steps a trace runs again at each of its positions: the whole history, or only the steps at
   // the ascending history positions (found once for the trace, with whether a relabel or swap
   // follows them).
+  // At each position of a path, only the part of them that places the pen point runs; the
+  // figure is brought back with all of them after the trace.
   struct TraceSteps {
     bool whole = true;
     std::vector<int> positions;
     bool relabelled = false;
+    std::vector<int> penPositions;
   };
-  // The steps of a trace whose control is the parameter of point `control`: the whole history
-  // here; the plane windows run only the steps that read the point.
-  virtual TraceSteps StepsOfTrace(int /*control*/) { return {}; }
-  // Runs the steps of a trace again, the figure otherwise as it stands.
-  void RunTraceSteps(const TraceSteps& steps);
+  // The steps of a trace whose control is the parameter of point `control`, with the pen on point
+  // `pen` (-1: a trace of the whole figure): the whole history here; the plane windows run only
+  // the steps that read the control, and of them at each position of a path only those the pen
+  // point needs.
+  virtual TraceSteps StepsOfTrace(int /*control*/, int /*pen*/) { return {}; }
+  // Runs the steps of a trace again (only those of the pen point when penOnly), the figure
+  // otherwise as it stands.
+  void RunTraceSteps(const TraceSteps& steps, bool penOnly = false);
   // The figure for a trace of the whole figure (with labels): nothing here.
   virtual void DrawTracedFigure(view::FigurePainter& /*painter*/, bool /*labels*/) {}
   // After each move of the figure (a drag, a slider): the temporary trace's dots; nothing here.
@@ -423,6 +433,21 @@ class TGeomWin : public TFuncWin {
   };
 
   Hooks hooks_{*this};
+  // The paths of the traces while held (HoldTracePaths), by their place in the list; the buffers
+  // stay for the next frame.
+  struct HeldTracePath {
+    bool computed = false;
+    bool stopped = false;
+    int count = 0;
+    std::vector<Point2> points;
+    std::vector<std::uint8_t> flags;
+  };
+  bool tracePathsHeld_ = false;
+  std::vector<HeldTracePath> heldTracePaths_;
+  // Runs one trace: the control from its start to its end value in n steps, the figure replayed
+  // at each; a path's places go into the buffers (count of them), a whole figure is drawn at each.
+  // The control and the figure are then as they were. True when Q stopped it.
+  bool RunTrace(view::FigurePainter& painter, const kernel::TraceRecord& record, Real& control, int& count);
   bool inUndoRedo_ = false;
   // The texts the last step's commit left as they were because they would have grown too long.
   int textsTooLong_ = 0;

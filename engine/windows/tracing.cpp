@@ -63,37 +63,32 @@ bool TGeomWin::TraceMoves(const kernel::TraceRecord& record, std::span<const std
          movingPoints[static_cast<std::size_t>(traced)] != 0;
 }
 
-void TGeomWin::RunTraceSteps(const TraceSteps& steps) {
+void TGeomWin::RunTraceSteps(const TraceSteps& steps, bool penOnly) {
   if (steps.whole) {
     ReplayConstruction(true);
     return;
   }
   PrepareStepEngine();
-  stepEngine.ReplaySteps(steps.positions, steps.relabelled);
+  stepEngine.ReplaySteps(penOnly ? steps.penPositions : steps.positions, steps.relabelled);
 }
 
-bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceRecord& record) {
+bool TGeomWin::RunTrace(view::FigurePainter& painter, const kernel::TraceRecord& record, Real& control, int& count) {
   const int kind = record.word2;
-  // A trace of no steps is skipped, and a path never runs past the buffers.
   const int n = static_cast<std::int16_t>(record.word9);
-  if (kind >= kTraceOff || n < 1) return false;
-  if (kind == kTracePath && n + 1 > static_cast<int>(tracePoints.size())) return false;
-  Real* control = nullptr;
-  if (!TraceControl(record, control)) return false;
   const int traced = static_cast<std::int16_t>(record.word7);
   // A slider may be read by any step; a point's parameter only by the steps downstream of it.
-  const TraceSteps steps = record.byte4 != 0 ? TraceSteps{} : StepsOfTrace(static_cast<std::int16_t>(record.word5));
-
-  painter.Comment("begin tracing");
-  const Real saved = *control;
+  const TraceSteps steps =
+      record.byte4 != 0 ? TraceSteps{}
+                        : StepsOfTrace(static_cast<std::int16_t>(record.word5), kind == kTracePath ? traced : -1);
+  const Real saved = control;
   const Real start = record.value17;
   const Real step = (record.value27 - start) / n;
   bool stopped = false;
-  int count = 0;
+  count = 0;
   traceRunning = true;
   for (int j = 0; j <= n; ++j) {
-    *control = start + step * j;
-    RunTraceSteps(steps);
+    control = start + step * j;
+    RunTraceSteps(steps, kind == kTracePath);
     if (kind == kTracePath) {
       RefreshSight();
       const bool exists = tables().PointExists(traced);
@@ -111,20 +106,63 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
     }
   }
   traceRunning = false;
-  if (kind == kTracePath && count > 1) {
-    painter.Save();
-    painter.SetPen({view::InkColor::Index(record.low11), std::max<int>(record.high11, 1), view::kLineSolid});
-    painter.FlaggedPolyline(std::span<const Point2>(tracePoints.data(), static_cast<std::size_t>(count)),
-                            std::span<const std::uint8_t>(traceFlags.data(), static_cast<std::size_t>(count)),
-                            kVisiblePiecesOnly);
-    painter.Restore();
-  }
-  painter.Comment("end tracing");
-  *control = saved;
+  control = saved;
   RunTraceSteps(steps);
   // What the rest of the paint sees through (the faces in space) is the figure's own again.
   RefreshSight();
   return stopped;
+}
+
+bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceRecord& record) {
+  const int kind = record.word2;
+  // A trace of no steps is skipped, and a path never runs past the buffers.
+  const int n = static_cast<std::int16_t>(record.word9);
+  if (kind >= kTraceOff || n < 1) return false;
+  if (kind == kTracePath && n + 1 > static_cast<int>(tracePoints.size())) return false;
+  Real* control = nullptr;
+  if (!TraceControl(record, control)) return false;
+  // A path held for the frame is drawn from its copy.
+  HeldTracePath* held = nullptr;
+  if (tracePathsHeld_ && kind == kTracePath && &record >= traces.data() && &record < traces.data() + traces.size()) {
+    const auto k = static_cast<std::size_t>(&record - traces.data());
+    if (heldTracePaths_.size() < traces.size()) heldTracePaths_.resize(traces.size());
+    held = &heldTracePaths_[k];
+  }
+
+  painter.Comment("begin tracing");
+  bool stopped = false;
+  int count = 0;
+  const Point2* points = tracePoints.data();
+  const std::uint8_t* flags = traceFlags.data();
+  if (held != nullptr && held->computed) {
+    stopped = held->stopped;
+    count = held->count;
+    points = held->points.data();
+    flags = held->flags.data();
+  } else {
+    stopped = RunTrace(painter, record, *control, count);
+    if (held != nullptr) {
+      held->computed = true;
+      held->stopped = stopped;
+      held->count = count;
+      held->points.assign(tracePoints.begin(), tracePoints.begin() + count);
+      held->flags.assign(traceFlags.begin(), traceFlags.begin() + count);
+    }
+  }
+  if (kind == kTracePath && count > 1) {
+    painter.Save();
+    painter.SetPen({view::InkColor::Index(record.low11), std::max<int>(record.high11, 1), view::kLineSolid});
+    painter.FlaggedPolyline(std::span<const Point2>(points, static_cast<std::size_t>(count)),
+                            std::span<const std::uint8_t>(flags, static_cast<std::size_t>(count)), kVisiblePiecesOnly);
+    painter.Restore();
+  }
+  painter.Comment("end tracing");
+  return stopped;
+}
+
+void TGeomWin::HoldTracePaths(bool hold) {
+  tracePathsHeld_ = hold;
+  for (HeldTracePath& path : heldTracePaths_) path.computed = false;
 }
 
 void TGeomWin::DrawAllTracings(view::FigurePainter& painter) {

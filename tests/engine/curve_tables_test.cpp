@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
 
 namespace {
 
@@ -96,6 +100,73 @@ TEST(CurveTables, PointsGoInOrderAlongACrowdedLine) {
   u.xy[14] = {0.5L, 0};
   ASSERT_TRUE(engine::AddPointToLine(u, engine::kEuclideanPlane, 2, 15, m));
   EXPECT_EQ(Listed(list), (std::vector<int>{0, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1}));
+}
+
+// The list a walk of the extended products makes: p goes before the first listed point further
+// along the line than p, seen from the first listed point towards the last; after them all when
+// none is.
+std::vector<int> WalkedList(const FigureTables& t, std::vector<int> list, int p) {
+  const Point2& first = t.xy[list.front()];
+  const Point2& last = t.xy[list.back()];
+  const kernel::Real dx = last.x - first.x;
+  const kernel::Real dy = last.y - first.y;
+  const kernel::Real key = dx * t.xy[p].x + dy * t.xy[p].y;
+  auto at = list.begin();
+  while (at != list.end() && !(dx * t.xy[*at].x + dy * t.xy[*at].y > key)) ++at;
+  list.insert(at, p);
+  return list;
+}
+
+// Every list, short or crowded, is the one the walk makes, entry for entry: points entered in
+// turn on up to three lines of one figure, on the segment at random parameters, at the very
+// place of a listed point, a last bit beside one, off the line by a hair or by much, beyond an end
+// (which turns the line), and now and then a listed point moved before the next one comes; the
+// lines at sizes near 1, a million and a millionth.
+TEST(CurveTables, EveryListIsTheOneAWalkOfTheProductsMakes) {
+  std::mt19937_64 random(160);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int round = 0; round < 36; ++round) {
+    FigureTables t;
+    const kernel::Real scale = round % 3 == 0 ? 1 : round % 3 == 1 ? 1e6L : 1e-6L;
+    const int lineCount = 1 + round % 4 % 3;
+    std::vector<int> lines;
+    std::vector<std::vector<int>> expected;
+    std::vector<std::pair<Point2, Point2>> segments;
+    for (int l = 0; l < lineCount; ++l) {
+      const Point2 a{scale * unit(random), scale * unit(random)};
+      const Point2 b{a.x + scale * (unit(random) - 0.5L), a.y + scale * (unit(random) - 0.5L)};
+      PlacePoints(t, {a, b});
+      lines.push_back(AddLine(t, t.last_point - 1, t.last_point));
+      expected.push_back({t.last_point - 1, t.last_point});
+      segments.emplace_back(a, b);
+    }
+    for (int step = 0; step < 160; ++step) {
+      const std::size_t l = random() % lines.size();
+      const auto [a, b] = segments[l];
+      const auto along = [&](kernel::Real s) { return a + s * (b - a); };
+      std::vector<int>& list = expected[l];
+      const Point2 listed = t.xy[list[random() % list.size()]];
+      Point2 place;
+      switch (random() % 8) {
+        case 4: place = listed; break;
+        case 5: place = {std::nextafter(listed.x, listed.x + 1), listed.y}; break;
+        case 6: {
+          const Point2 normal{a.y - b.y, b.x - a.x};
+          place = along(unit(random)) + normal * (random() % 2 ? 1e-17L : 0.1L) * (unit(random) - 0.5L);
+          break;
+        }
+        case 7: place = along(random() % 2 ? -unit(random) / 2 : 1 + unit(random) / 2); break;
+        default: place = along(unit(random)); break;
+      }
+      if (random() % 20 == 0) t.xy[list[random() % list.size()]] = along(unit(random));
+      PlacePoints(t, {place});
+      const int p = t.last_point;
+      const bool full = list.size() >= engine::kCurvePointLimit;
+      EXPECT_EQ(engine::AddPointToLine(t, engine::kEuclideanPlane, 2, p, lines[l]), !full);
+      if (!full) list = WalkedList(t, list, p);
+      ASSERT_EQ(Listed(t.lines[lines[l]].points), list) << "round " << round << ", step " << step;
+    }
+  }
 }
 
 TEST(CurveTables, PointsGoInOrderAlongAHyperbolicArc) {

@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/point_parameter.h"
+#include "engine/step_dependencies.h"
 #include "kernel/byte_io.h"
+#include "kernel/fill_trace_records.h"
 #include "kernel/random.h"
 #include "plane_window.h"
+#include "platform/bitmap.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "view/dc_figure_painter.h"
 
 namespace {
 
@@ -245,6 +250,64 @@ TEST_F(DragReplayProperty, PartialReplayOfADragEqualsTheWholeReplay) {
     }
     w.Destroy();
   }
+}
+
+// A path is traced by running again, at each of its places, only the steps its pen point needs of
+// those the control's parameter feeds; the figure is put back with all of them. Its places must be
+// exactly, bit for bit, those whole replays give at each value, and the figure the trace leaves
+// the one a whole replay makes of it.
+TEST_F(DragReplayProperty, ATracedPathIsThePathOfWholeReplays) {
+  constexpr int kPlaces = 24;
+  int fewer = 0;
+  for (const unsigned seed : {5u, 404u, 9090u}) {
+    kernel::SeedRandom(seed);
+    PlaneWindow w(0);
+    w.SetView(0, 0, 5, 5, false);
+    w.UpdateView();
+    BuildRandomFigure(w, 300);
+    w.SetTraceCapacity(kPlaces);
+    platform::Bitmap bitmap(w.ClientWidth(), w.ClientHeight());
+    const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+    view::DcFigurePainter painter(*dc, w.mapping, w.DcRules());
+    engine::FigureTables& t = w.tables();
+    for (int trial = 0; trial < 60; ++trial) {
+      const int control = RandomIndex(t.last_point + 1);
+      if (!t.exists[control] || !engine::PointHasParameter(w.stepEngine, control)) continue;
+      const std::uint16_t moved[] = {static_cast<std::uint16_t>(control)};
+      const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+      // The pen on a point one of these steps made.
+      const auto pos = static_cast<std::size_t>(positions[static_cast<std::size_t>(RandomIndex(static_cast<int>(positions.size())))]);
+      const int pen = w.stepEngine.ends[pos].points;
+      if (pos > 0 && pen <= w.stepEngine.ends[pos - 1].points) continue;
+      if (w.StepsOfTrace(control, pen).penPositions.size() < positions.size()) ++fewer;
+      kernel::TraceRecord record{};
+      kernel::InitTraceRecord(record, 1, 0, static_cast<std::uint16_t>(control), static_cast<std::uint16_t>(pen),
+                              -0.2L, 1.2L, kPlaces - 1, 4, 1);
+      w.DrawTracing(painter, record);
+      const std::vector<Point2> traced(w.tracePoints.begin(), w.tracePoints.begin() + kPlaces);
+      const std::string where =
+          "seed " + std::to_string(seed) + ", control " + std::to_string(control) + ", pen " + std::to_string(pen);
+      const std::vector<TableImage> left = Images(t);
+      w.ReplayConstruction(true);
+      ExpectSameTables(left, Images(t), "the trace, " + where);
+      Real& value = t.attrs[static_cast<std::size_t>(control)].value;
+      const Real saved = value;
+      const Real step = (record.value27 - record.value17) / (kPlaces - 1);
+      for (int j = 0; j < kPlaces; ++j) {
+        value = record.value17 + step * j;
+        w.ReplayConstruction(true);
+        const Point2 p = t.exists[pen] ? t.xy[pen] : Point2{};
+        EXPECT_EQ(std::memcmp(&p.x, &traced[j].x, 10), 0) << where << ", place " << j;
+        EXPECT_EQ(std::memcmp(&p.y, &traced[j].y, 10), 0) << where << ", place " << j;
+      }
+      value = saved;
+      w.ReplayConstruction(true);
+      if (HasFailure()) return;
+    }
+    w.Destroy();
+  }
+  // Some pens need only a part of the steps (most figures here swap labels, which runs them all).
+  EXPECT_GE(fewer, 5);
 }
 
 }  // namespace
