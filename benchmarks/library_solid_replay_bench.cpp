@@ -82,7 +82,7 @@ struct LibraryFigure {
 };
 
 LibraryFigure& Figure() {
-  static LibraryFigure figure;
+  static LibraryFigure& figure = *new LibraryFigure;
   return figure;
 }
 

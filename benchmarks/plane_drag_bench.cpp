@@ -119,13 +119,15 @@ struct Figure {
   kernel::TraceRecord trace{};
 };
 
+// The figures live until the process ends, as the application does: a window destroyed among the
+// exit handlers closes after Qt's own clean-up and crashed the program at its end.
 Figure& TheFigure() {
-  static Figure figure;
+  static Figure& figure = *new Figure;
   return figure;
 }
 
 Figure& TheTracedFigure() {
-  static Figure figure(true);
+  static Figure& figure = *new Figure(true);
   return figure;
 }
 

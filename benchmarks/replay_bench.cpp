@@ -76,7 +76,7 @@ struct Figure {
 };
 
 Figure& TheFigure() {
-  static Figure figure;
+  static Figure& figure = *new Figure;
   return figure;
 }
 

@@ -60,7 +60,7 @@ struct SavedFigure {
 };
 
 SavedFigure& TheFigure() {
-  static SavedFigure figure;
+  static SavedFigure& figure = *new SavedFigure;
   return figure;
 }
 
