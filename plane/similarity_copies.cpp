@@ -45,11 +45,6 @@ constexpr Real kCopyOnLineFraction = static_cast<Real>(1e-9);
 // How many random places a duplicate tries before it gives up on fitting in the hyperbolic plane.
 constexpr int kCopyPlacingAttempts = 32;
 
-// Whether a point given in disk coordinates is a point of the window's plane.
-bool InHyperbolicPlane(const engine::GeometryModel& model, const Point2& disk) {
-  return !model.Hyperbolic || kernel::Dot2(disk, disk) < 1;
-}
-
 // Whether point p lies on line l as drawn (the straight line, or the circle of the geodesic through
 // its first and last listed points).
 bool OnImageLineAsDrawn(const engine::StepEngine& e, int l, const Point2& p) {

@@ -43,11 +43,15 @@ StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::Geometry
   return {kind, std::move(at), CentresKeptBy(kind, model), CopiesByChosenPoints(step)};
 }
 
+bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2& disk) {
+  return !model.Hyperbolic || kernel::Dot2(disk, disk) < 1;
+}
+
 bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,
                           kernel::Point2& image) {
   p = s(p);
   image = engine::StoredFromDisk(model, p);
-  return !model.Hyperbolic || kernel::Dot2(p, p) < 1;
+  return InHyperbolicPlane(model, p);
 }
 
 PlaneMap ModelSimilarityAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s) {

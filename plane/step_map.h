@@ -50,6 +50,9 @@ struct StepMap {
 };
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at);
 
+// Whether a point given in the model's coordinates (the disk's in a hyperbolic window) is a point
+// of the window's plane.
+bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2& disk);
 // Where similarity s of the model's coordinates sends point p given in them, in the coordinates
 // the window holds; false when the image lies outside the hyperbolic plane.
 bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,

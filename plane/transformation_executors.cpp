@@ -349,8 +349,9 @@ int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q) {
   }, t.last_point);
   for (int i = 0; i <= t.last_point; ++i) {
     if (t.selected[static_cast<std::size_t>(i)] == 0) continue;
-    const Point2 image = engine::DiskFromStored(model, backupPoints[static_cast<std::size_t>(i)]);
-    if (!(kernel::Dot2(image, image) < 1)) return engine::kMsgOutOfBounds;
+    if (!InHyperbolicPlane(model, engine::DiskFromStored(model, backupPoints[static_cast<std::size_t>(i)]))) {
+      return engine::kMsgOutOfBounds;
+    }
   }
   return 0;
 }
