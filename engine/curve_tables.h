@@ -20,7 +20,6 @@ inline constexpr int kCurvePointLimit = 50;
 // circle, hypercycle or horocycle.
 inline constexpr int kMsgLineRefusesPoint = kMsgNothingToDo;
 inline constexpr int kMsgCurveRefusesPoint = kMsgPositiveValue;
-inline constexpr int kMsgDuplicateLabel = 122;
 
 // The first existing line listing both p and q; -1 when none, or at once when p or q lies outside
 // 0..last point or p equals q.

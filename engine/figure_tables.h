@@ -47,6 +47,7 @@ inline constexpr int kMsgPositiveValue = 14;
 inline constexpr int kMsgOutOfBounds = 17;
 inline constexpr int kMsgNoSuchLine = 105;
 inline constexpr int kMsgLabelInUse = 118;
+inline constexpr int kMsgDuplicateLabel = 122;
 inline constexpr int kMsgTextsTooLong = 142;
 inline constexpr int kMsgCoincidentLines = 148;
 inline constexpr int kMsgLinesMeetAt = 149;

@@ -61,7 +61,7 @@ std::array<FontSlot, kFontSlotCount> DefaultFontSlots(std::int32_t dpi) {
     std::uint8_t charset;
     std::uint8_t pitch;
   };
-  constexpr Default kDefaults[kFontSlotCount] = {
+  constexpr Default kFontDefaults[kFontSlotCount] = {
       {"Courier New", 12, kAnsiCharset, kFixedModernPitch}, {"Symbol", 10, kSymbolCharset, kFixedModernPitch},
       {"Courier New", 10, kAnsiCharset, kFixedModernPitch}, {"Courier New", 8, kAnsiCharset, kFixedModernPitch},
       {"Times", 12, kAnsiCharset, kVariablePitch},          {"Times", 10, kAnsiCharset, kVariablePitch},
@@ -71,11 +71,11 @@ std::array<FontSlot, kFontSlotCount> DefaultFontSlots(std::int32_t dpi) {
   std::array<FontSlot, kFontSlotCount> slots;
   for (int k = 0; k < kFontSlotCount; ++k) {
     FontSlot& slot = slots[k];
-    slot.points = kDefaults[k].points;
-    slot.font.height = PointsToFontHeight(kDefaults[k].points, dpi);
-    slot.font.charset = kDefaults[k].charset;
-    slot.font.pitchAndFamily = kDefaults[k].pitch;
-    slot.font.faceName = kDefaults[k].face;
+    slot.points = kFontDefaults[k].points;
+    slot.font.height = PointsToFontHeight(kFontDefaults[k].points, dpi);
+    slot.font.charset = kFontDefaults[k].charset;
+    slot.font.pitchAndFamily = kFontDefaults[k].pitch;
+    slot.font.faceName = kFontDefaults[k].face;
   }
   return slots;
 }

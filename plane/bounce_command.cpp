@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kMsgCannotUnderstand = 1;
 constexpr int kMsgPositiveValue = 14;
-constexpr int kMsgDuplicateLabel = 122;
 constexpr int kBounceTextChars = 40;
 // The number of impacts offered before one was set.
 constexpr int kOfferedImpacts = 10;
@@ -56,7 +55,7 @@ void TGeomEWin::Bounce() {
     return;
   }
   if (list[0] == list[1]) {
-    Msg(kMsgDuplicateLabel);
+    Msg(engine::kMsgDuplicateLabel);
     return;
   }
   kernel::Real count = 0;

@@ -27,7 +27,6 @@ using kernel::Real;
 
 constexpr int kMsgCoincidentPoints = 127;
 constexpr int kMsgNotEnoughCircles = 146;
-constexpr std::int16_t kEnd = engine::kTemplateEnd;
 constexpr int kWordSoddyCircles = 698;
 constexpr int kWordTangentCircles = 820;
 // How close a Soddy circle's centre and first touching point must come to those of a circle of

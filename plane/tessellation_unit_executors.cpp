@@ -108,9 +108,9 @@ int TGeomC1Win::DoQuadTess(std::string* out) {
   e.randomize_allowed = 1;
   e.line_style = kUnitSidePen;
   if (const int code = e.AddPolygon(4, 0, 1); code != 0) return engine::FailStep(e, creates, code);
-  constexpr std::uint16_t kNoTag = 0xFFFF;
-  e.AddPoint(images[0], kNoTag, -1);
-  e.AddPoint(images[1], kNoTag, -1);
+  constexpr std::uint16_t kUntagged = 0xFFFF;
+  e.AddPoint(images[0], kUntagged, -1);
+  e.AddPoint(images[1], kUntagged, -1);
   PutSide(e, firstSide + 4, first + 2, first + 4);
   PutSide(e, firstSide + 5, first + 4, first + 5);
   PutSide(e, firstSide + 6, first + 5, first + 3);

@@ -33,8 +33,6 @@ constexpr int kBisectorChars = 40;
 constexpr int kSegmentChars = 41;
 constexpr int kListEntries = 99;
 
-constexpr int kMsgDuplicateLabel = 122;
-constexpr int kMsgNoSuchLine = 105;
 
 std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }
 
@@ -74,9 +72,9 @@ int TGeomEWin::ToggleExtensions(std::string text) {
     if (!t.PointExists(a) || !t.PointExists(b)) {
       code = engine::kMsgCouldNotFind;
     } else if (a == b) {
-      code = kMsgDuplicateLabel;
+      code = engine::kMsgDuplicateLabel;
     } else if (const int line = FindLineThrough(a, b); line < 0) {
-      code = kMsgNoSuchLine;
+      code = engine::kMsgNoSuchLine;
     } else {
       const kernel::SegmentRecord& record = t.lines[static_cast<std::size_t>(line)];
       history().BeginStep(kExtensionKind, Op(PlaceOnLine(record, b) - PlaceOnLine(record, a)), Op(line));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
 #include "kernel/frames3.h"
 #include "kernel/vector3.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kRelativePointKind = 401;
 constexpr int kListEntries = 99;
-constexpr int kMsgCannotUnderstand = 1;
-constexpr int kMsgCouldNotFind = 2;
-constexpr int kMsgDuplicateLabel = 122;
 // A pair of the list of segments and the separator after it.
 constexpr int kPairStride = 3;
 // The edges Line to Line looks through for two it can join, and how far apart (relative to their
@@ -35,7 +33,7 @@ std::int16_t Op(int value) { return static_cast<std::int16_t>(value); }
 
 int TGeomRWin::DoRelativePoint(int n, std::string& points, std::string& first, std::string& second,
                                std::string& third) {
-  if (n < 1 || n > 3) return kMsgCannotUnderstand;
+  if (n < 1 || n > 3) return engine::kMsgCannotUnderstand;
   engine::FigureTables& t = tables();
   std::array<std::uint16_t, kListEntries + 1> list{};
   const int entries = t.ParsePointList(points, list, kListEntries) + 1;
@@ -48,20 +46,20 @@ int TGeomRWin::DoRelativePoint(int n, std::string& points, std::string& first, s
       const int a = list[static_cast<std::size_t>(k)];
       const int b = list[static_cast<std::size_t>(k + 1)];
       if (a == engine::kGroupEnd || b == engine::kGroupEnd || !t.PointExists(a) || !t.PointExists(b)) {
-        return kMsgCouldNotFind;
+        return engine::kMsgCouldNotFind;
       }
-      if (a == b) return kMsgDuplicateLabel;
+      if (a == b) return engine::kMsgDuplicateLabel;
       cornerSets.push_back({a, b});
     }
-    if (cornerSets.empty()) return kMsgCouldNotFind;
+    if (cornerSets.empty()) return engine::kMsgCouldNotFind;
   } else {
     std::vector<int> corners;
     for (int k = 0; k < entries; ++k) {
       if (list[static_cast<std::size_t>(k)] != engine::kGroupEnd) corners.push_back(list[static_cast<std::size_t>(k)]);
     }
-    if (static_cast<int>(corners.size()) != n + 1) return kMsgCannotUnderstand;
+    if (static_cast<int>(corners.size()) != n + 1) return engine::kMsgCannotUnderstand;
     for (const int p : corners) {
-      if (!t.PointExists(p)) return kMsgCannotUnderstand;
+      if (!t.PointExists(p)) return engine::kMsgCannotUnderstand;
     }
     cornerSets.push_back(corners);
   }

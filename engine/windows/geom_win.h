@@ -422,7 +422,7 @@ class TGeomWin : public TFuncWin {
     bool CheckEditLock() override;
     void OwnStepTexts(const ConstructionRecord& step) override;
     PlacedFills CutFills(std::uint32_t owner) override;
-    void PutBackFills(PlacedFills fills) override;
+    void PutBackFills(PlacedFills placed) override;
     void ReplayConstruction() override;
     void AfterUndoRedo(bool update) override;
     void UpdateMenuChecks() override;

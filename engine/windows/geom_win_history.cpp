@@ -383,7 +383,7 @@ TGeomWin::PlacedFills TGeomWin::Hooks::CutFills(std::uint32_t owner) {
   return window_.TakeFillsWhere([owner](const kernel::FillRecord& record) { return record.owner == owner; });
 }
 
-void TGeomWin::Hooks::PutBackFills(PlacedFills fills) { window_.PutFillsBackInPlace(std::move(fills)); }
+void TGeomWin::Hooks::PutBackFills(PlacedFills placed) { window_.PutFillsBackInPlace(std::move(placed)); }
 
 void TGeomWin::Hooks::ReplayConstruction() { window_.ReplayConstruction(true); }
 
