@@ -116,14 +116,24 @@ int Duplicate(PlaneWindow& w, const std::string& objects) {
 }
 
 // The whole figure of a source window (source) carried by Edit > Import > Attach onto the target's
-// points named `onto`, its first two points onto them.
-int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, int& placedImage) {
+// points named `onto`, its first two points onto them; with fillCircle, the inside of the source's
+// circle filled.
+int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, int& placedImage,
+                 bool fillCircle = false) {
   plane_test::LinkedWindow from(target.OpenSourceWindow());
   if (from == nullptr) return -1;
   from->SetView(-1, -1, 2, 2, false);
   from->UpdateView();
   int placed = -1;
   MakeSource(*from, source, placed);
+  if (fillCircle) {
+    kernel::FillRecord fill;
+    kernel::InitFillRecord(fill);
+    fill.mode = kernel::kFillInsideCircle;
+    fill.circle = 0;
+    fill.style = 4;
+    from->fills.push_back(fill);
+  }
   platform::ScriptedResponder script;
   std::string given;
   from->tables().AppendPointName(given, 0);
@@ -320,7 +330,8 @@ void ExpectAttachedCirclesAreTheDisksImages(PlaneWindow& w) {
 // Edit > Import > Attach of a circle and of an arc, each with a point placed on it, in the
 // half-plane: the copy is the disk's image of the source's circle, with the image of the placed
 // point listed on it and lying on it as drawn, after a drag of a point it was attached to, Undo
-// and Redo, and in a figure saved there and opened again, in either model.
+// and Redo, and in a figure saved there and opened again, in either model; the fill of the
+// source's circle fills the copy.
 TEST_F(SimilarityCopies, AnAttachedCircleInTheHalfPlaneStaysTheImageAcrossADragUndoRedoAndAFile) {
   constexpr int kCmdUndo = 98;
   constexpr int kCmdRedo = 94;
@@ -331,8 +342,12 @@ TEST_F(SimilarityCopies, AnAttachedCircleInTheHalfPlaneStaysTheImageAcrossADragU
     PointAt(w, {-0.4L, -0.35L});
     const int b = PointAt(w, {-0.25L, -0.4L});
     int image = -1;
-    ASSERT_EQ(ImportAttach(w, source, "AB", image), 0);
+    ASSERT_EQ(ImportAttach(w, source, "AB", image, true), 0);
     const engine::FigureTables& t = w.tables();
+    // The fill of the source's circle fills its copy.
+    ASSERT_EQ(w.fills.size(), 1u);
+    EXPECT_EQ(w.fills[0].mode, kernel::kFillInsideCircle);
+    EXPECT_EQ(w.fills[0].circle, 0);
     const auto expectImages = [&](const char* when) {
       SCOPED_TRACE(when);
       ExpectAttachedCirclesAreTheDisksImages(w);
