@@ -58,7 +58,7 @@ void CopyListedPoints(kernel::ConstructionRecord& step, std::span<const std::uin
 }
 
 // How many points the copies of the circles of a source figure make besides the attached points:
-// in a hyperbolic window each keeps a place for the centre it is drawn about.
+// in a hyperbolic window each makes the centre it is drawn about.
 int CirclePoints(TGeomDWin& target, const engine::FigureTables& source) {
   return target.model().Hyperbolic ? source.last_circle + 1 : 0;
 }
@@ -223,7 +223,7 @@ int TGeomDWin::AttachImport(bool mouse) {
         const int centre = renumber(circle.centre, ok);
         const int through = circle.count > 0 ? renumber(circle.points[0], ok) : -1;
         int found = ok ? target->FindCircle(centre, through, circle.arc_angle) : -1;
-        // In the half-plane the copy is drawn about a centre of its own.
+        // In a hyperbolic window the copy is drawn about a centre of its own.
         if (found < 0 && ok) found = copyOf[static_cast<std::size_t>(source.circle)];
         copy.circle = static_cast<std::int16_t>(found);
         ok = ok && copy.circle >= 0;

@@ -198,7 +198,7 @@ int TGeomC1Win::DoKind95(std::string* out) {
   // A copy of a circle of an attached figure is the image of the source's: in a hyperbolic window
   // a circle of the drawing.
   const bool drawn = e.model.Hyperbolic && (step.flag & engine::kCopiesAttachedObject) != 0;
-  // One made now is the disk's image in either model, about a centre of its own in the half-plane.
+  // One made now is the disk's image in either model, about a centre of its own.
   const bool image = drawn && CopiesInStoredModel(step) && DrawsImageOfAttachedCircle(step);
   const engine::StepCreates creates{static_cast<std::int16_t>(image ? 1 : 0), 0, 1};
   if (e.tables.last_circle >= engine::kLastCircleLimit) return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);

@@ -331,7 +331,8 @@ void ExpectAttachedCirclesAreTheDisksImages(PlaneWindow& w) {
 // half-plane: the copy is the disk's image of the source's circle, with the image of the placed
 // point listed on it and lying on it as drawn, after a drag of a point it was attached to, Undo
 // and Redo, and in a figure saved there and opened again, in either model; the fill of the
-// source's circle fills the copy.
+// source's circle fills the copy, and the tangent at the image of the placed point stands in
+// either model.
 TEST_F(SimilarityCopies, AnAttachedCircleInTheHalfPlaneStaysTheImageAcrossADragUndoRedoAndAFile) {
   constexpr int kCmdUndo = 98;
   constexpr int kCmdRedo = 94;
@@ -363,6 +364,17 @@ TEST_F(SimilarityCopies, AnAttachedCircleInTheHalfPlaneStaysTheImageAcrossADragU
     ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
     ASSERT_EQ(t.last_circle, circles);
     expectImages("redone");
+    // The tangent at the image of the placed point stands in either model.
+    ASSERT_EQ(w.Step(136, {t.circles[0].centre, image, 0}), 0);
+    const int tangent = t.last_line;
+    for (const char* shown : {"disk", "half-plane"}) {
+      SCOPED_TRACE(shown);
+      w.ToggleHalfPlane();
+      ASSERT_EQ(t.last_line, tangent);
+      EXPECT_TRUE(t.lines[tangent].exists);
+      EXPECT_TRUE(t.PointExists(t.lines[tangent].points.entries[1]));
+      expectImages("switched");
+    }
     const std::string path = (folder_ / "attached.kvh").string();
     ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
     PlaneWindow opened(1);
