@@ -57,6 +57,12 @@ void CopyListedPoints(kernel::ConstructionRecord& step, std::span<const std::uin
   }
 }
 
+// How many points the copies of the circles of a source figure make besides the attached points:
+// in a hyperbolic window each makes the centre it is drawn about.
+int CirclePoints(TGeomDWin& target, const engine::FigureTables& source) {
+  return target.model().Hyperbolic ? source.last_circle + 1 : 0;
+}
+
 }  // namespace
 
 void TGeomDWin::ShowAttachFigureDialog() {
@@ -107,7 +113,7 @@ int TGeomDWin::AttachImport(bool mouse) {
   const engine::FigureTables& st = tables();
   std::vector<AttachedPointList>* lists = target->attachedLists();
   if (lists == nullptr || static_cast<int>(lists->size()) >= kAttachedListCount ||
-      tt.last_point + st.last_point + 1 > engine::kLastPointLimit ||
+      tt.last_point + st.last_point + 1 + CirclePoints(*target, st) > engine::kLastPointLimit ||
       tt.last_line + st.last_line + 1 > engine::kLastLineLimit ||
       tt.last_circle + st.last_circle + 1 > engine::kLastCircleLimit) {
     return engine::kMsgNoMoreRoom;
@@ -176,6 +182,8 @@ int TGeomDWin::AttachImport(bool mouse) {
     s.text[2] = name;
     target->RunBlockStep();
   }
+  // The copy of each circle of the source, for its fill.
+  std::vector<int> copyOf(static_cast<std::size_t>(st.last_circle + 1), -1);
   for (int i = 0; i <= st.last_circle; ++i) {
     const kernel::CircleRecord& circle = st.circles[static_cast<std::size_t>(i)];
     if (!circle.exists || circle.count < 1) continue;
@@ -187,8 +195,10 @@ int TGeomDWin::AttachImport(bool mouse) {
     SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
     CopyListedPoints(s, {circle.points.begin() + 1, circle.points.begin() + count}, image);
     s.flag = static_cast<std::uint8_t>(s.flag | kCopiesInStoredModel);
+    if (target->model().Hyperbolic) s.flag = static_cast<std::uint8_t>(s.flag | kDrawsImageOfAttachedCircle);
     s.text[2] = name;
-    target->RunBlockStep();
+    const int circlesBefore = tt.last_circle;
+    if (target->RunBlockStep() == 0 && tt.last_circle > circlesBefore) copyOf[static_cast<std::size_t>(i)] = tt.last_circle;
   }
 
   target->PushImportMark();
@@ -212,7 +222,10 @@ int TGeomDWin::AttachImport(bool mouse) {
         const kernel::CircleRecord& circle = st.circles[static_cast<std::size_t>(source.circle)];
         const int centre = renumber(circle.centre, ok);
         const int through = circle.count > 0 ? renumber(circle.points[0], ok) : -1;
-        copy.circle = static_cast<std::int16_t>(ok ? target->FindCircle(centre, through, circle.arc_angle) : -1);
+        int found = ok ? target->FindCircle(centre, through, circle.arc_angle) : -1;
+        // In a hyperbolic window the copy is drawn about a centre of its own.
+        if (found < 0 && ok) found = copyOf[static_cast<std::size_t>(source.circle)];
+        copy.circle = static_cast<std::int16_t>(found);
         ok = ok && copy.circle >= 0;
       }
     } else {

@@ -192,26 +192,35 @@ int TGeomC1Win::DoArcCenter2(std::string* out) {
 int TGeomC1Win::DoKind95(std::string* out) {
   engine::StepEngine& e = stepEngine;
   const kernel::ConstructionRecord& step = *e.current();
-  const engine::StepCreates creates{0, 0, 1};
   const int c = Op(step, 0);
   const int a = Op(step, 1);
   const int third = Op(step, 2);
+  // A copy of a circle of an attached figure is the image of the source's: in a hyperbolic window
+  // a circle of the drawing.
+  const bool drawn = e.model.Hyperbolic && (step.flag & engine::kCopiesAttachedObject) != 0;
+  // One made now is the disk's image in either model, about a centre of its own.
+  const bool image = drawn && CopiesInStoredModel(step) && DrawsImageOfAttachedCircle(step);
+  const engine::StepCreates creates{static_cast<std::int16_t>(image ? 1 : 0), 0, 1};
   if (e.tables.last_circle >= engine::kLastCircleLimit) return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);
   if (!e.tables.PointExists(c) || !e.tables.PointExists(a)) return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   const Real degrees = step.parameters[0];
-  const int circle = AddCircleRecord(e, c, a, degrees, -1, PenFromOperands(step, 3));
-  // A copy of a circle of an attached figure is the image of the source's: in a hyperbolic window
-  // the circle of the drawing about the image of its centre.
-  const bool drawn = e.model.Hyperbolic && (step.flag & engine::kCopiesAttachedObject) != 0;
+  Real turn = degrees;
+  int centre = c;
+  if (image) {
+    if (const int code = PlaceAttachedCircleCentre(e, c, a, degrees >= kFullCircleFrom, turn, centre); code != 0) {
+      return engine::FailStep(e, creates, code);
+    }
+  }
+  const int circle = AddCircleRecord(e, centre, a, turn, -1, PenFromOperands(step, 3));
   if (drawn) e.MarkCircleInDrawingPlane(circle);
   engine::ListCopiedPoints(e, true, circle);
   // In the half-plane the circle of the drawing about the image of the centre is not the image of
-  // the source's circle, which the attachment made in the disk: an attachment made now lists on it
-  // only the images that lie on it.
-  if (drawn && e.model.HalfPlane && CopiesInStoredModel(step)) ListOnlyPointsOnDrawnCircle(e, circle);
+  // the source's circle, which the attachment made in the disk: an attachment of the build before
+  // the images were drawn lists on it only the images that lie on it.
+  if (drawn && !image && e.model.HalfPlane && CopiesInStoredModel(step)) ListOnlyPointsOnDrawnCircle(e, circle);
   // The radius is kept as for every other circle, so later look-ups by radius find this one too.
   e.tables.circle_radius[circle] =
-      engine::Distance(drawn ? engine::kEuclideanPlane : e.model, e.tables.xy[c], e.tables.xy[a]);
+      engine::Distance(drawn ? engine::kEuclideanPlane : e.model, e.tables.xy[centre], e.tables.xy[a]);
   const std::int16_t word = degrees >= kFullCircleFrom ? kWordCircle : kWordArc;
   if (third >= 0) {
     Describe(e, out, {10, 11, 12, ' ', '=', ' ', 5, word, ' ', 30, 3});

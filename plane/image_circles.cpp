@@ -98,6 +98,32 @@ struct PlaneArcGeometry {
   }
 };
 
+// The images under a map of three points of the arc about `from` that starts at start and turns
+// by sweep radians: of its start, its middle and its end; for a whole circle of start and its
+// turns by a third and two thirds, which tell which way the image runs.
+template <class Position>
+struct ArcSamples {
+  Position start;
+  Position middle;
+  Position end;
+};
+template <class Geometry, class Map, class Position = typename Geometry::Position>
+ArcSamples<Position> ImagesAlongArc(const Geometry& g, const Map& map, const Position& from, const Position& start,
+                                    Real sweep, bool full) {
+  const Turn half = full ? kThirdTurn : Turn::By(sweep / 2);
+  return {map(start), map(g.TurnedBy(from, start, half)),
+          map(g.TurnedBy(from, start, full ? kTwoThirdsTurn : half.Doubled()))};
+}
+
+// The Euclidean centre of the image under map of the circle about `from` through start: the centre
+// of the circle through three of the images. False when they lie on a line.
+template <class Map>
+bool ImageCircleMiddle(const PlaneArcGeometry& g, const Map& map, const Point2& from, const Point2& start,
+                       Point2& middle) {
+  const ArcSamples<Point2> images = ImagesAlongArc(g, map, from, start, 0, true);
+  return kernel::Circumcenter2(images.start, images.middle, images.end, middle);
+}
+
 // The geometry circle c is drawn in: the window's, or the plane of the drawing for a circle of it.
 PlaneArcGeometry GeometryOfCircle(engine::StepEngine& e, int c) {
   return {engine::IsHyperbolicCircle(e.tables, e.model, c) ? e.model : engine::kEuclideanPlane, e.tables};
@@ -194,15 +220,11 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
     using Position = typename Geometry::Position;
     const Position& from = g.At(source.centre);
     const Position start = g.At(source.points[0]);
-    // A whole circle is sampled a third and two thirds of a turn on, which tells which way its
-    // image runs; an arc at its middle and its end.
-    const Turn half = full ? kThirdTurn : Turn::By(sweep / 2);
-    const Position middle = g.TurnedBy(from, start, half);
-    const Position end = g.TurnedBy(from, start, full ? kTwoThirdsTurn : half.Doubled());
+    const ArcSamples<Position> samples = ImagesAlongArc(g, map, from, start, sweep, full);
     const Position& to = g.At(centre);
-    const Position startImage = map(start);
-    const Position middleImage = map(middle);
-    const Position endImage = map(end);
+    const Position& startImage = samples.start;
+    const Position& middleImage = samples.middle;
+    const Position& endImage = samples.end;
     const auto sweepFrom = [&](const Position& s, const Position& m, const Position& f) {
       return g.SweepThrough(to, s, m, f);
     };
@@ -274,19 +296,29 @@ int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
   const engine::FigureTables& t = e.tables;
   const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
   const PlaneArcGeometry g = GeometryOfCircle(e, c);
-  const Point2& centre = t.xy[source.centre];
   const Point2& start = t.xy[source.points[0]];
   Point2 m;
-  if (!kernel::Circumcenter2(map(start), map(g.TurnedBy(centre, start, kThirdTurn)),
-                             map(g.TurnedBy(centre, start, kTwoThirdsTurn)), m)) {
-    return -1;
-  }
+  if (!ImageCircleMiddle(g, map, t.xy[source.centre], start, m)) return -1;
   if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
     return -1;
   const int made = g.NewPoint(e, m);
   // The centre goes with the images: a repeat on the previous images moves the image circle too.
   if (made >= 0) e.tables.saved_selected[static_cast<std::size_t>(made)] = 1;
   return made;
+}
+
+bool ImageOfDrawnArc(engine::StepEngine& e, const PlaneMap& map, const Point2& centre, const Point2& start,
+                     Real sweep, bool full, Point2& imageCentre, Real& imageSweep) {
+  const PlaneArcGeometry g{engine::kEuclideanPlane, e.tables};
+  if (!ImageCircleMiddle(g, map, centre, start, imageCentre)) return false;
+  const ArcSamples<Point2> images = ImagesAlongArc(g, map, centre, start, sweep, full);
+  for (const Point2& p : {imageCentre, images.start, images.middle, images.end}) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  }
+  imageSweep = g.SweepThrough(imageCentre, images.start, images.middle, images.end);
+  // A whole circle keeps its turn, run the way its image runs.
+  if (full) imageSweep = imageSweep < 0 ? -std::fabs(sweep) : std::fabs(sweep);
+  return true;
 }
 
 int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const Point2& middle, int last,

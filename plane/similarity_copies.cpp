@@ -154,6 +154,27 @@ void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
   }
 }
 
+int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool full, Real& degrees,
+                              int& drawnAbout) {
+  const engine::GeometryModel& model = e.model;
+  // In the disk the image of the source's centre.
+  Point2 at = e.tables.xy[static_cast<std::size_t>(centre)];
+  if (model.HalfPlane) {
+    const auto disk = [&](int p) { return engine::DiskFromStored(model, e.tables.xy[static_cast<std::size_t>(p)]); };
+    // The circle of the disk's coordinates about the image of the source's centre, shown in the
+    // half-plane.
+    const PlaneMap shown = [&model](const Point2& p) { return engine::StoredFromDisk(model, p); };
+    Real sweep = 0;
+    if (!ImageOfDrawnArc(e, shown, disk(centre), disk(start), degrees * kRadiansPerDegree, full, at, sweep)) {
+      return engine::kMsgOutOfBounds;
+    }
+    degrees = sweep * kDegreesPerRadian;
+  }
+  if (e.AddPoint(at, static_cast<std::uint16_t>(-1), -1) < 0) return engine::kMsgNoMoreRoom;
+  drawnAbout = e.tables.last_point;
+  return 0;
+}
+
 bool CopiesBySimilarity(int kind) {
   return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
 }

@@ -24,6 +24,26 @@ namespace plane {
 // every image of a point its source listed.
 inline constexpr std::uint8_t kCopiesInStoredModel = 0x80;
 
+// The flag bit of a circle or arc of a figure attached from a source window (kind 95, besides
+// engine::kCopiesAttachedObject and kCopiesInStoredModel) made now in a hyperbolic window: it is
+// the image of the source's circle under the similarity of the disk's coordinates in either
+// model, so the images of the points placed on the source's circle lie on it. It is drawn about a
+// centre of its own, the one point the step makes: the centre it is drawn about in the model shown,
+// in the disk at the image of the source's centre (the similarity keeps the centres of circles of
+// the disk's coordinates), in the half-plane where the disk's circle is drawn there. A step without
+// it (of an earlier build) is drawn about the image of the centre in either model.
+inline constexpr std::uint8_t kDrawsImageOfAttachedCircle = 0x40;
+inline bool DrawsImageOfAttachedCircle(const kernel::ConstructionRecord& step) {
+  return (step.flag & kDrawsImageOfAttachedCircle) != 0;
+}
+
+// For such a step, whose circle is about point centre through point start (an arc turning by
+// degrees; a whole circle when full): makes the point its circle is drawn about, as the rule above
+// gives it, in drawnAbout; in the half-plane degrees becomes the arc's turn about that point.
+// 0, or the message of the failure (no room, or an image that is no circle of the half-plane).
+int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool full, kernel::Real& degrees,
+                              int& drawnAbout);
+
 // Whether steps of the kind copy by a similarity of the model's coordinates.
 bool CopiesBySimilarity(int kind);
 // Whether steps of the kind made now carry kCopiesInStoredModel.

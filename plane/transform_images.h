@@ -153,6 +153,14 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
 // images a repeat moves. -1 when the images lie on a line, the circle leaves the hyperbolic plane,
 // or the point table is full.
 int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map);
+// The image under map of the arc of the plane of the drawing about centre that starts at start and
+// turns by sweep radians (a whole circle when full), found as AddImageCircle finds it: the
+// Euclidean centre of the image circle, and the turn about it from the image of start through the
+// images of the arc's middle and end (a whole circle keeps its turn, with the sign of the way its
+// image runs). False when the images lie on a line or leave the finite plane.
+bool ImageOfDrawnArc(engine::StepEngine& e, const PlaneMap& map, const kernel::Point2& centre,
+                     const kernel::Point2& start, kernel::Real sweep, bool full, kernel::Point2& imageCentre,
+                     kernel::Real& imageSweep);
 // Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
 // lies past the step's recorded end.
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept);

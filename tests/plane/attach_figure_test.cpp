@@ -360,7 +360,13 @@ TEST_F(AttachedCopies, PointsPlacedOnTheSourcesObjectsAreListedOnTheCopiesAndLie
     script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
     ASSERT_EQ(source->AttachImport(false), 0);
     const engine::FigureTables& t = target.tables();
-    ASSERT_EQ(t.last_point, 5);
+    // In the hyperbolic window the copy of the circle makes the centre it is drawn about: in the
+    // disk at A'.
+    ASSERT_EQ(t.last_point, 5 + hyperbolic);
+    if (hyperbolic != 0) {
+      EXPECT_EQ(t.circles[0].centre, 6);
+      EXPECT_EQ(t.xy[6], t.xy[0]);
+    }
     ASSERT_EQ(t.last_circle, 0);
     ASSERT_EQ(t.last_line, 0);
     const auto listedOnCircle = [&t](int p) {

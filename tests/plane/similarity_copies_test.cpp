@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,14 +116,24 @@ int Duplicate(PlaneWindow& w, const std::string& objects) {
 }
 
 // The whole figure of a source window (source) carried by Edit > Import > Attach onto the target's
-// points named `onto`, its first two points onto them.
-int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, int& placedImage) {
+// points named `onto`, its first two points onto them; with fillCircle, the inside of the source's
+// circle filled.
+int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, int& placedImage,
+                 bool fillCircle = false) {
   plane_test::LinkedWindow from(target.OpenSourceWindow());
   if (from == nullptr) return -1;
   from->SetView(-1, -1, 2, 2, false);
   from->UpdateView();
   int placed = -1;
   MakeSource(*from, source, placed);
+  if (fillCircle) {
+    kernel::FillRecord fill;
+    kernel::InitFillRecord(fill);
+    fill.mode = kernel::kFillInsideCircle;
+    fill.circle = 0;
+    fill.style = 4;
+    from->fills.push_back(fill);
+  }
   platform::ScriptedResponder script;
   std::string given;
   from->tables().AppendPointName(given, 0);
@@ -129,8 +141,10 @@ int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, in
   script.FillAndPress("TWOINPUT", {{211, given}, {212, onto}}, platform::IDOK);
   const int result = from->AttachImport(false);
   // The first two points fall on the points they are carried onto; the placed point, made last,
-  // is the last new one.
-  placedImage = target.tables().last_point;
+  // is the last point of the attached figure (the copies of its circles make theirs after it).
+  const auto& steps = target.history().steps;
+  const auto attached = std::find_if(steps.rbegin(), steps.rend(), [](const auto& s) { return s.kind == 157; });
+  placedImage = attached == steps.rend() ? -1 : static_cast<std::int16_t>(attached->extra_words[0]);
   EXPECT_TRUE(script.Unexpected().empty());
   return result;
 }
@@ -233,11 +247,13 @@ std::vector<Point2> InDisk(PlaneWindow& w) {
   return points;
 }
 
-// Every point of w where `made` has it, in the disk's coordinates.
-void ExpectInDiskAt(PlaneWindow& w, const std::vector<Point2>& made) {
+// Every point of w where `made` has it, in the disk's coordinates; past point lastSame only as
+// many points (the centres circles of the drawing are drawn about in the model shown).
+void ExpectInDiskAt(PlaneWindow& w, const std::vector<Point2>& made, int lastSame = engine::kLastPointLimit) {
   const std::vector<Point2> now = InDisk(w);
   ASSERT_EQ(now.size(), made.size());
-  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace) << "point " << i;
+  for (std::size_t i = 0; i < made.size() && static_cast<int>(i) <= lastSame; ++i)
+    EXPECT_POINT2_NEAR(now[i], made[i], kSamePlace) << "point " << i;
 }
 
 // Duplicate, the attached copy, the inversion and Edit > Import > Attach of a segment, a circle
@@ -263,14 +279,14 @@ TEST_F(SimilarityCopies, EveryImagePointLiesOnTheCopyInEitherModelAndAcrossASwit
         int image = -1;
         ASSERT_EQ(Copy(w, path, source, anchors, image), 0);
         EXPECT_NE(LastOfKind(w, KindOf(path)).flag & plane::kCopiesInStoredModel, 0);
+        if (path == Path::kImportAttach && curved) {
+          EXPECT_NE(LastOfKind(w, 95).flag & plane::kDrawsImageOfAttachedCircle, 0);
+        }
         ASSERT_GE(image, 0);
         ASSERT_TRUE(w.tables().PointExists(image));
         // The image of a point placed on a circle or arc lies on the image circle, as does that of a
-        // point placed on a segment the inversion carries onto an arc. A figure attached in the
-        // half-plane from a source window lists on its circles only the images that lie on them:
-        // there the circle about the image of the centre is not the disk's image of the source's.
+        // point placed on a segment the inversion carries onto an arc.
         const auto placedOnImageCircle = [&] {
-          if (path == Path::kImportAttach && w.model().HalfPlane) return false;
           if (source == Source::kPlacedPoint) return false;
           return source != Source::kSegment || path == Path::kInversion;
         };
@@ -280,10 +296,94 @@ TEST_F(SimilarityCopies, EveryImagePointLiesOnTheCopyInEitherModelAndAcrossASwit
         for (int round = 0; round < 2; ++round) {
           SCOPED_TRACE(round == 0 ? "switched" : "switched back");
           w.ToggleHalfPlane();
-          ExpectInDiskAt(w, made);
+          // The copies of the circles of an attached figure make the centres they are drawn about
+          // after its points.
+          ExpectInDiskAt(w, made, path == Path::kImportAttach ? image : engine::kLastPointLimit);
           ExpectImagesOnCopies(w, linesBefore, circlesBefore, image, placedOnImageCircle());
         }
       }
+    }
+  }
+}
+
+// Every copy of a circle of an attached figure is, in the disk's coordinates, the circle about the
+// image of its source's centre through the image of its first point, whichever model w shows.
+void ExpectAttachedCirclesAreTheDisksImages(PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  int copies = 0;
+  for (const kernel::ConstructionRecord& step : w.history().steps) {
+    if (step.kind != 95) continue;
+    const int c = ++copies - 1;
+    ASSERT_LE(c, t.last_circle);
+    Point2 centre;
+    Real radius = 0;
+    ASSERT_TRUE(engine::DrawnCircleOf(t, w.model(), c, centre, radius)) << "circle " << c;
+    const Point2 about = engine::DiskFromStored(w.model(), t.xy[step.operands[0]]);
+    const Point2 through = engine::DiskFromStored(w.model(), t.xy[step.operands[1]]);
+    for (const Real turn : {0.5L, 2.0L, 4.0L}) {
+      const Point2 rim = engine::DiskFromStored(w.model(), centre + radius * Point2{std::cos(turn), std::sin(turn)});
+      EXPECT_NEAR(kernel::Dist2(rim, about), kernel::Dist2(through, about), kOnTolerance) << "circle " << c;
+    }
+  }
+}
+
+// Edit > Import > Attach of a circle and of an arc, each with a point placed on it, in the
+// half-plane: the copy is the disk's image of the source's circle, with the image of the placed
+// point listed on it and lying on it as drawn, after a drag of a point it was attached to, Undo
+// and Redo, and in a figure saved there and opened again, in either model; the fill of the
+// source's circle fills the copy, and the tangent at the image of the placed point stands in
+// either model.
+TEST_F(SimilarityCopies, AnAttachedCircleInTheHalfPlaneStaysTheImageAcrossADragUndoRedoAndAFile) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  for (const Source source : {Source::kCircle, Source::kArc}) {
+    SCOPED_TRACE(NameOf(source));
+    PlaneWindow w(1);
+    w.ToggleHalfPlane();
+    PointAt(w, {-0.4L, -0.35L});
+    const int b = PointAt(w, {-0.25L, -0.4L});
+    int image = -1;
+    ASSERT_EQ(ImportAttach(w, source, "AB", image, true), 0);
+    const engine::FigureTables& t = w.tables();
+    // The fill of the source's circle fills its copy.
+    ASSERT_EQ(w.fills.size(), 1u);
+    EXPECT_EQ(w.fills[0].mode, kernel::kFillInsideCircle);
+    EXPECT_EQ(w.fills[0].circle, 0);
+    const auto expectImages = [&](const char* when) {
+      SCOPED_TRACE(when);
+      ExpectAttachedCirclesAreTheDisksImages(w);
+      ExpectImagesOnCopies(w, -1, -1, image, true);
+    };
+    expectImages("made");
+    plane_test::DragPoint(w, b, engine_test::InModel(w.model(), {-0.2L, -0.3L}));
+    ASSERT_NE(engine::DiskFromStored(w.model(), t.xy[b]).y, static_cast<Real>(-0.4L));
+    expectImages("dragged");
+    const int circles = t.last_circle;
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_LT(t.last_circle, circles);
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    ASSERT_EQ(t.last_circle, circles);
+    expectImages("redone");
+    // The tangent at the image of the placed point stands in either model.
+    ASSERT_EQ(w.Step(136, {t.circles[0].centre, image, 0}), 0);
+    const int tangent = t.last_line;
+    for (const char* shown : {"disk", "half-plane"}) {
+      SCOPED_TRACE(shown);
+      w.ToggleHalfPlane();
+      ASSERT_EQ(t.last_line, tangent);
+      EXPECT_TRUE(t.lines[tangent].exists);
+      EXPECT_TRUE(t.PointExists(t.lines[tangent].points.entries[1]));
+      expectImages("switched");
+    }
+    const std::string path = (folder_ / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    for (const char* shown : {"opened", "switched", "switched back"}) {
+      SCOPED_TRACE(shown);
+      if (shown[0] == 's') opened.ToggleHalfPlane();
+      ExpectAttachedCirclesAreTheDisksImages(opened);
+      ExpectImagesOnCopies(opened, -1, -1, image, true);
     }
   }
 }
@@ -524,6 +624,110 @@ TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsS
     }
     w.ToggleHalfPlane();
     for (int i = 0; i <= points; ++i) EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
+  }
+}
+
+// A figure as the build that saved it dumped it: each point (whether it exists, where), each
+// circle (whether it exists, its centre, arc angle and list), each line (its list).
+struct DumpedFigure {
+  struct DumpedPoint {
+    bool exists;
+    Point2 at;
+  };
+  struct DumpedCurve {
+    bool exists;
+    int centre;
+    Real angle;
+    std::vector<int> listed;
+  };
+  std::vector<DumpedPoint> points;
+  std::vector<DumpedCurve> circles;
+  std::vector<DumpedCurve> lines;
+};
+
+DumpedFigure ReadDump(const std::string& path) {
+  DumpedFigure dump;
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);  // the title and the last indices
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    char what = 0;
+    int index = 0;
+    int exists = 0;
+    words >> what >> index >> exists;
+    if (what == 'p') {
+      long double x = 0;
+      long double y = 0;
+      words >> x >> y;
+      dump.points.push_back({exists != 0, {static_cast<Real>(x), static_cast<Real>(y)}});
+      continue;
+    }
+    DumpedFigure::DumpedCurve curve{exists != 0, -1, 0, {}};
+    if (what == 'c') {
+      long double angle = 0;
+      words >> curve.centre >> angle;
+      curve.angle = static_cast<Real>(angle);
+    }
+    int count = 0;
+    words >> count;
+    curve.listed.resize(static_cast<std::size_t>(count));
+    for (int& p : curve.listed) words >> p;
+    (what == 'c' ? dump.circles : dump.lines).push_back(curve);
+  }
+  return dump;
+}
+
+// Every point, circle and line of w as the dump has it (the places within rounding).
+void ExpectAsDumped(PlaneWindow& w, const DumpedFigure& dump) {
+  const engine::FigureTables& t = w.tables();
+  ASSERT_EQ(t.last_point + 1, static_cast<int>(dump.points.size()));
+  ASSERT_EQ(t.last_circle + 1, static_cast<int>(dump.circles.size()));
+  ASSERT_EQ(t.last_line + 1, static_cast<int>(dump.lines.size()));
+  for (int i = 0; i <= t.last_point; ++i) {
+    ASSERT_EQ(t.exists[i] != 0, dump.points[i].exists) << "point " << i;
+    EXPECT_POINT2_NEAR(t.xy[i], dump.points[i].at, kSamePlace) << "point " << i;
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[c];
+    EXPECT_EQ(circle.exists != 0, dump.circles[c].exists) << "circle " << c;
+    EXPECT_EQ(circle.centre, dump.circles[c].centre) << "circle " << c;
+    EXPECT_NEAR(circle.arc_angle, dump.circles[c].angle, kSamePlace) << "circle " << c;
+    EXPECT_EQ(std::vector<int>(circle.points.begin(), circle.points.begin() + circle.count), dump.circles[c].listed)
+        << "circle " << c;
+  }
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::IndexList& list = t.lines[l].points;
+    EXPECT_EQ(std::vector<int>(list.entries.begin(), list.entries.begin() + list.count), dump.lines[l].listed)
+        << "line " << l;
+  }
+}
+
+// Edit > Import > Attach of a circle, an arc and a segment with points placed on them, saved by
+// the build before the copies of circles were the images in the half-plane, in the disk and in the
+// half-plane: the file opens as that build opened it (in the disk), made again and switched into
+// the half-plane and back it stays as that build had it, each copy about the image of its centre
+// and, in the half-plane, listing only the images on it as drawn.
+TEST_F(SimilarityCopies, AnImportedAttachmentOfTheBuildBeforeOpensAsSaved) {
+  for (const char* file : {"b0ad84b-disk-import-attach-circle.kvh", "b0ad84b-halfplane-import-attach-circle.kvh"}) {
+    SCOPED_TRACE(file);
+    const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/" + file;
+    const DumpedFigure opened = ReadDump(path + ".opened");
+    const DumpedFigure switched = ReadDump(path + ".switched");
+    PlaneWindow w(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
+    for (const kernel::ConstructionRecord& step : w.history().steps) {
+      if (step.kind != 95) continue;
+      EXPECT_NE(step.flag & plane::kCopiesInStoredModel, 0);
+      EXPECT_EQ(step.flag & plane::kDrawsImageOfAttachedCircle, 0);
+    }
+    ExpectAsDumped(w, opened);
+    w.ReplayConstruction(true);
+    ExpectAsDumped(w, opened);
+    w.ToggleHalfPlane();
+    ExpectAsDumped(w, switched);
+    w.ToggleHalfPlane();
+    ExpectAsDumped(w, opened);
   }
 }
 
