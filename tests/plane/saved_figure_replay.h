@@ -4,8 +4,8 @@
 // redone, then saved and opened again. At each stage the figure is dumped
 // (tests/support/figure_dump.h, with the path each trace of the window draws) and compared with the
 // dump the build that saved the file wrote at the same stage, kept beside it as <file>.opened,
-// .dragged, .undone and .redone; the figure saved and opened again is the figure as it was saved,
-// to the last bit.
+// .dragged, .undone and .redone (<file>.half-plane.opened and so on in the half-plane); the figure
+// saved and opened again is the figure as it was saved, to the last bit.
 
 #include <gtest/gtest.h>
 
@@ -90,10 +90,12 @@ struct Replay {
   std::function<Point2(const PlaneWindow&)> target;
   // What else to check of the file as it opens.
   std::function<void(PlaneWindow&)> opened = [](PlaneWindow&) {};
-  // Shown in the upper half-plane once opened (a file keeps its figure in the disk); shown in the
-  // disk again before it is saved.
+  // Shown in the upper half-plane once opened (a file keeps its figure in the disk), its dumps
+  // kept as <file>.half-plane.opened and so on; shown in the disk again before it is saved.
   bool halfPlane = false;
 };
+
+inline constexpr const char* kHalfPlaneDumps = ".half-plane";
 
 // Opens the file, runs the stages comparing each with the earlier build's dump within rounding,
 // saves the figure to `again` and opens it: the same figure to the last bit, and the same texts.
@@ -104,8 +106,9 @@ inline void ExpectReplaysAsSaved(const Replay& r, const std::string& again) {
   if (r.halfPlane) w.ToggleHalfPlane();
   const int dragged = r.dragged(w);
   ASSERT_GE(dragged, 0);
+  const std::string dumps = r.path + (r.halfPlane ? kHalfPlaneDumps : "");
   RunStages(w, dragged, r.target, [&](const char* stage) {
-    EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(r.path + stage), DumpOf(w))) << stage;
+    EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(dumps + stage), DumpOf(w))) << stage;
   });
   if (r.halfPlane) w.ToggleHalfPlane();
   const std::string exact = DumpOf(w, figure_dump::Digits::kExact);

@@ -9,12 +9,14 @@
 // so that they part; a macro's transformation whose images the target already held; a traced path.
 // Each file opened, a free point dragged, the last step undone and redone: the figure (points,
 // lines, circles, texts and traced paths) as that build had it at each stage; saved and opened
-// again, the same to the last bit.
+// again, the same to the last bit. A figure made in the half-plane is also used there, as its maker
+// used it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,13 @@ std::vector<Row> Rows() {
       {"9ca4217", "disk-import-attach.kvh", "B", {CopiesAttachedObject()}},
       {"9ca4217", "plane-swap-with-fourteen-texts.kv2", "C", {SwapsLabels()}},
       {"9ca4217", "plane-macro-placing-a-point-on-a-segment.kv2", "A", {PlacedOnTheMacrosSegment()}},
+      // The figures made in the half-plane, used there again: a copy in the stored model differs
+      // from one in the model shown only there.
+      {"9ca4217", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}, true},
+      {"9ca4217", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}, true},
+      {"9ca4217", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}, true},
+      {"9ca4217", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}, true},
+      {"9ca4217", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities, true},
       // A circle, a segment and points placed on both inverted in a circle of the disk's
       // coordinates, a point placed on the image circle.
       {"b0ad84b", "disk-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}},
@@ -149,6 +158,10 @@ std::vector<Row> Rows() {
       {"b0ad84b", "plane-macro-rotating-two-circles.kv2", "A", {PlacedOnTheImageOfTheMacrosCircle}},
       {"b0ad84b", "plane-tracing-a-point-on-a-segment.kv2", "C", {TracesAPointsPath}},
   };
+}
+
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.build << "/" << row.name << (row.halfPlane ? " in the half-plane" : "");
 }
 
 class SavedFiguresKeepMeaning : public IsolatedFolders, public testing::WithParamInterface<Row> {};
@@ -175,7 +188,8 @@ TEST_P(SavedFiguresKeepMeaning, AFigureOpensDragsUndoesRedoesAndSavesAsTheBuildT
 
 INSTANTIATE_TEST_SUITE_P(EachFile, SavedFiguresKeepMeaning, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& row) {
-                           std::string name = std::string(row.param.build) + "_" + row.param.name;
+                           std::string name = std::string(row.param.build) + "_" + row.param.name +
+                                              (row.param.halfPlane ? "_shown_in_the_half_plane" : "");
                            std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
                            return name;
                          });

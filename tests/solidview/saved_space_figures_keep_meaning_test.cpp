@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "cube_window.h"
 #include "kernel/construction_record.h"
@@ -78,42 +79,48 @@ bool HoldsAMagnifiedCopyScalingCurves(const TGeom3Win& w) { return HoldsAStepSca
 // The macro's cut discarded the corner A.
 bool HoldsTheCut(const TGeom3Win& w) { return w.tables().last_point > 0 && !w.tables().PointExists(0); }
 
-using SavedSpaceFiguresKeepMeaning = cube_window::WindowTest;
+void PrintTo(const Row& row, std::ostream* out) { *out << row.build << "/" << row.name; }
 
-TEST_F(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
-  const std::vector<Row> rows{
-      {"9ca4217", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
-      {"9ca4217", "space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
-      {"b0ad84b", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
-      {"b0ad84b", "space-magnified-copy-of-a-sphere.kv3", "A", HoldsAMagnifiedCopyScalingCurves},
+class SavedSpaceFiguresKeepMeaning : public cube_window::WindowTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
+  const Row& row = GetParam();
+  const std::string path =
+      test_support::SourceRoot() + "/tests/solidview/data/saved-" + row.build + "/" + row.name;
+  Window w = NewSpace();
+  ASSERT_EQ(space_file_window::Open(*w, path), 0);
+  EXPECT_TRUE(row.holds(*w));
+  const auto expect = [&](const char* stage) {
+    EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(path + stage), DumpOf(*w))) << stage;
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.build) + "/" + row.name);
-    const std::string path =
-        test_support::SourceRoot() + "/tests/solidview/data/saved-" + row.build + "/" + row.name;
-    Window w = NewSpace();
-    ASSERT_EQ(space_file_window::Open(*w, path), 0);
-    EXPECT_TRUE(row.holds(*w));
-    const auto expect = [&](const char* stage) {
-      EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(path + stage), DumpOf(*w))) << stage;
-    };
-    expect(figure_dump::kStages[0]);
-    const int moved = w->tables().FindPointByName(row.moved);
-    ASSERT_GE(moved, 0);
-    ASSERT_EQ(w->MovePointXYZ(moved, w->tables().xyz[moved] + Point3{0.25L, 0.125L, 0.0625L}), 0);
-    expect(figure_dump::kStages[1]);
-    w->DispatchCommand(kMenuUndo);
-    expect(figure_dump::kStages[2]);
-    w->DispatchCommand(kMenuRedo);
-    expect(figure_dump::kStages[3]);
+  expect(figure_dump::kStages[0]);
+  const int moved = w->tables().FindPointByName(row.moved);
+  ASSERT_GE(moved, 0);
+  ASSERT_EQ(w->MovePointXYZ(moved, w->tables().xyz[moved] + Point3{0.25L, 0.125L, 0.0625L}), 0);
+  expect(figure_dump::kStages[1]);
+  w->DispatchCommand(kMenuUndo);
+  expect(figure_dump::kStages[2]);
+  w->DispatchCommand(kMenuRedo);
+  expect(figure_dump::kStages[3]);
 
-    const std::string exact = DumpOf(*w, figure_dump::Digits::kExact);
-    const std::string again = (folder_ / (std::string(row.build) + "-" + row.name)).string();
-    space_file_window::SaveAs(*w, again);
-    Window opened = NewSpace();
-    ASSERT_EQ(space_file_window::Open(*opened, again), 0);
-    EXPECT_EQ(DumpOf(*opened, figure_dump::Digits::kExact), exact) << "saved and opened again";
-  }
+  const std::string exact = DumpOf(*w, figure_dump::Digits::kExact);
+  const std::string again = (folder_ / row.name).string();
+  space_file_window::SaveAs(*w, again);
+  Window opened = NewSpace();
+  ASSERT_EQ(space_file_window::Open(*opened, again), 0);
+  EXPECT_EQ(DumpOf(*opened, figure_dump::Digits::kExact), exact) << "saved and opened again";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFile, SavedSpaceFiguresKeepMeaning,
+                         testing::Values(Row{"9ca4217", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+                                         Row{"9ca4217", "space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
+                                         Row{"b0ad84b", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+                                         Row{"b0ad84b", "space-magnified-copy-of-a-sphere.kv3", "A",
+                                             HoldsAMagnifiedCopyScalingCurves}),
+                         [](const testing::TestParamInfo<Row>& row) {
+                           std::string name = std::string(row.param.build) + "_" + row.param.name;
+                           std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+                           return name;
+                         });
 
 }  // namespace saved_space_figures_keep_meaning
