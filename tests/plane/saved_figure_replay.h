@@ -30,6 +30,8 @@ using plane_test::PlaneWindow;
 
 constexpr int kCmdUndo = 98;
 constexpr int kCmdRedo = 94;
+// The kind of a trace that draws the path of its pen point.
+constexpr int kTracePath = 1;
 
 // Where a drag takes a point at `from`: a little way off in the plane and the disk, a little way
 // up and across in the half-plane.
@@ -51,7 +53,7 @@ inline std::string TracedPaths(PlaneWindow& w, figure_dump::Digits digits) {
     const kernel::TraceRecord record = w.traces[k];
     out += "R" + std::to_string(k);
     const int places = static_cast<std::int16_t>(record.word9) + 1;
-    if (record.word2 == 1 && places > 1 && places <= static_cast<int>(w.tracePoints.size())) {
+    if (record.word2 == kTracePath && places > 1 && places <= static_cast<int>(w.tracePoints.size())) {
       w.DrawTracing(painter, record);
       for (int j = 0; j < places; ++j) {
         const kernel::Point2& p = w.tracePoints[static_cast<std::size_t>(j)];

@@ -98,7 +98,7 @@ bool PlacedOnTheImageOfTheMacrosCircle(const PlaneWindow& w) {
 
 // A trace of the path of a point, controlled by a point's parameter.
 bool TracesAPointsPath(const PlaneWindow& w) {
-  return w.traces.size() == 1 && w.traces[0].word2 == 1 && w.traces[0].byte4 == 0;
+  return w.traces.size() == 1 && w.traces[0].word2 == saved_figure_replay::kTracePath && w.traces[0].byte4 == 0;
 }
 
 struct Row {
