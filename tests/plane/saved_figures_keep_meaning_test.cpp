@@ -1,15 +1,22 @@
-// Figures saved by the build whose steps first carried their marks replay as that build replayed
-// them: two circles meeting at a point placed on one, a counterclockwise arc of the hyperbolic
-// window stored as asked, transformations that copy a circle through its chosen points (rotate,
-// mirror, translate, glide-reflect, invert, attach a copy), Duplicate and the attached copy in the
-// hyperbolic window, Edit > Import > Attach with points placed on the source's objects, a swap of
-// labels renaming fourteen texts, a macro placing a point on a segment it made. Each file opened,
-// a free point dragged, the last step undone and redone: the figure (points, lines, circles and
-// texts) as that build had it at each stage; saved and opened again, the same to the last bit.
+// Figures saved by the builds whose steps first carried their marks replay as those builds replayed
+// them. Saved by 9ca4217: two circles meeting at a point placed on one, a counterclockwise arc of
+// the hyperbolic window stored as asked, transformations that copy a circle through its chosen
+// points (rotate, mirror, translate, glide-reflect, invert, attach a copy), Duplicate and the
+// attached copy in the hyperbolic window, Edit > Import > Attach with points placed on the source's
+// objects, a swap of labels renaming fourteen texts, a macro placing a point on a segment it made.
+// Saved by b0ad84b: the inversion and Edit > Import > Attach computed in the disk's coordinates, in
+// the disk and shown in the half-plane; transformations whose images fell on standing points, dragged
+// so that they part; a macro's transformation whose images the target already held; a traced path.
+// Each file opened, a free point dragged, the last step undone and redone: the figure (points,
+// lines, circles, texts and traced paths) as that build had it at each stage; saved and opened
+// again, the same to the last bit. A figure made in the half-plane is also used there, as its maker
+// used it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,84 +32,166 @@ namespace saved_figures_keep_meaning {
 
 using plane_test::PlaneWindow;
 
-using SavedFiguresKeepMeaning = IsolatedFolders;
+// What the file holds as the build that saved it made it.
+using Mark = std::function<bool(const PlaneWindow&)>;
+using StepMark = std::function<bool(const kernel::ConstructionRecord&)>;
 
-using Mark = std::function<bool(const kernel::ConstructionRecord&)>;
+// A step of the history with the mark.
+Mark AStep(StepMark mark) {
+  return [mark](const PlaneWindow& w) {
+    const auto& steps = w.history().steps;
+    return std::any_of(steps.begin(), steps.end(), mark);
+  };
+}
 
-// The marks that build wrote: an intersection of circles counting the points placed on them (flag
-// bit 1), a counterclockwise arc turning as asked (flag bit 2), a transformation copying through
-// the chosen points, a copy made in the stored model, a line or circle copying an attached object,
-// a swap of labels, a point placed on the segment a macro's application made.
-bool CountsPlacedPoints(const kernel::ConstructionRecord& s) { return s.kind == 105 && (s.flag & 1) != 0; }
-bool TurnsAsAsked(const kernel::ConstructionRecord& s) { return s.kind == 93 && (s.flag & 2) != 0; }
+// The marks those builds wrote: an intersection of circles counting the points placed on them
+// (flag bit 1), a counterclockwise arc turning as asked (flag bit 2), a transformation copying
+// through the chosen points, a copy made in the stored model, a line or circle copying an attached
+// object, a swap of labels, a point placed on the segment a macro's application made.
+Mark CountsPlacedPoints() { return AStep([](const kernel::ConstructionRecord& s) { return s.kind == 105 && (s.flag & 1) != 0; }); }
+Mark TurnsAsAsked() { return AStep([](const kernel::ConstructionRecord& s) { return s.kind == 93 && (s.flag & 2) != 0; }); }
 Mark CopiesThroughChosenPoints(int kind) {
-  return [kind](const kernel::ConstructionRecord& s) { return s.kind == kind && plane::CopiesByChosenPoints(s); };
+  return AStep([kind](const kernel::ConstructionRecord& s) { return s.kind == kind && plane::CopiesByChosenPoints(s); });
 }
 Mark CopiesInStoredModel(int kind) {
-  return [kind](const kernel::ConstructionRecord& s) { return s.kind == kind && plane::CopiesInStoredModel(s); };
+  return AStep([kind](const kernel::ConstructionRecord& s) { return s.kind == kind && plane::CopiesInStoredModel(s); });
 }
-bool CopiesAttachedObject(const kernel::ConstructionRecord& s) {
-  return (s.kind == 95 || s.kind == 111) && (s.flag & engine::kCopiesAttachedObject) != 0;
+Mark CopiesAttachedObject() {
+  return AStep([](const kernel::ConstructionRecord& s) {
+    return (s.kind == 95 || s.kind == 111) && (s.flag & engine::kCopiesAttachedObject) != 0;
+  });
 }
-bool SwapsLabels(const kernel::ConstructionRecord& s) { return s.kind == 123; }
-bool PlacedOnTheMacrosSegment(const kernel::ConstructionRecord& s) { return s.kind == 201 && s.operands[2] == 1; }
+// A circle of an attached figure listing, in the half-plane, only the images that lie on it.
+Mark ListsOnlyImagesOnTheCircle() {
+  return AStep([](const kernel::ConstructionRecord& s) {
+    return s.kind == 95 && (s.flag & engine::kCopiesAttachedObject) != 0 && plane::CopiesInStoredModel(s);
+  });
+}
+Mark SwapsLabels() { return AStep([](const kernel::ConstructionRecord& s) { return s.kind == 123; }); }
+Mark PlacedOnTheMacrosSegment() {
+  return AStep([](const kernel::ConstructionRecord& s) { return s.kind == 201 && s.operands[2] == 1; });
+}
+
+// The figure's transformation put an image on a point that stood before it.
+bool AnImageFellOnAStandingPoint(const PlaneWindow& w) {
+  const plane::TransformImages& images = w.transformImages;
+  return std::any_of(images.sources.begin(), images.sources.end(), [&images](int source) {
+    const int image = images.image_of[static_cast<std::size_t>(source)];
+    return image >= 0 && image <= images.last_point_before;
+  });
+}
+
+// The segment from E' to A' after the macro's inversion: A' is the point E the target held there.
+Mark NamesTheTargetsPointAsAnImage() {
+  return AStep([](const kernel::ConstructionRecord& s) { return s.kind == 111 && s.operands[1] == 4; });
+}
+
+// The point placed on the image of the macro's circle (circle 1; the target's own circle 0 is
+// copied too) names that image.
+bool PlacedOnTheImageOfTheMacrosCircle(const PlaneWindow& w) {
+  const int image = w.transformImages.circle_image_of[1];
+  const auto& steps = w.history().steps;
+  return image > 1 && std::any_of(steps.begin(), steps.end(), [image](const kernel::ConstructionRecord& s) {
+           return s.kind == 202 && s.operands[2] == image;
+         });
+}
+
+// A trace of the path of a point, controlled by a point's parameter.
+bool TracesAPointsPath(const PlaneWindow& w) {
+  return w.traces.size() == 1 && w.traces[0].word2 == saved_figure_replay::kTracePath && w.traces[0].byte4 == 0;
+}
 
 struct Row {
-  const char* name;         // under tests/plane/data/saved-9ca4217/
+  const char* build;        // the build that saved it: under tests/plane/data/saved-<build>/
+  const char* name;
   const char* dragged;      // the free point the user drags
-  std::vector<Mark> marks;  // each found on a step of the file
+  std::vector<Mark> marks;  // each found in the file
+  bool halfPlane = false;   // used in the upper half-plane, where it was made
 };
 
-void ExpectMarks(const PlaneWindow& w, const std::vector<Mark>& marks) {
-  const auto& steps = w.history().steps;
-  for (std::size_t k = 0; k < marks.size(); ++k) {
-    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), marks[k])) << "mark " << k;
-  }
-}
-
-TEST_F(SavedFiguresKeepMeaning, AFigureOpensDragsUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
+std::vector<Row> Rows() {
   const std::vector<Mark> transformations{CopiesThroughChosenPoints(145), CopiesThroughChosenPoints(146),
                                           CopiesThroughChosenPoints(147), CopiesThroughChosenPoints(150),
                                           CopiesThroughChosenPoints(155)};
   const std::vector<Mark> similarities{CopiesInStoredModel(90), CopiesInStoredModel(155),
                                        CopiesThroughChosenPoints(155)};
-  const std::vector<Row> rows{
-      {"plane-circles-meeting-at-a-placed-point.kv2", "C", {CountsPlacedPoints}},
-      {"disk-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints}},
-      {"halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints}},
-      {"disk-counterclockwise-arc.kvh", "B", {TurnsAsAsked}},
-      {"halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked}},
-      {"plane-rotate-arc.kv2", "A", {CopiesThroughChosenPoints(146)}},
-      {"disk-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
-      {"halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
+  return {
+      {"9ca4217", "plane-circles-meeting-at-a-placed-point.kv2", "C", {CountsPlacedPoints()}},
+      {"9ca4217", "disk-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}},
+      {"9ca4217", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}},
+      {"9ca4217", "disk-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}},
+      {"9ca4217", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}},
+      {"9ca4217", "plane-rotate-arc.kv2", "A", {CopiesThroughChosenPoints(146)}},
+      {"9ca4217", "disk-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
+      {"9ca4217", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
       // Dragged by C: a drag of A makes the inversion more objects than it recorded, and the build
       // that saved the file cut it back leaving the image arc about a point a later step placed.
-      {"disk-invert-arc.kvh", "C", {CopiesThroughChosenPoints(148)}},
-      {"halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}},
-      {"plane-copies-of-an-arc.kv2", "C", transformations},
-      {"plane-inversions.kv2", "C", {CopiesThroughChosenPoints(148)}},
-      {"disk-duplicate-and-attach-copy.kvh", "A", similarities},
-      {"halfplane-duplicate-and-attach-copy.kvh", "A", similarities},
-      {"plane-import-attach.kv2", "B", {CopiesAttachedObject}},
-      {"disk-import-attach.kvh", "B", {CopiesAttachedObject}},
-      {"plane-swap-with-fourteen-texts.kv2", "C", {SwapsLabels}},
-      {"plane-macro-placing-a-point-on-a-segment.kv2", "A", {PlacedOnTheMacrosSegment}},
+      {"9ca4217", "disk-invert-arc.kvh", "C", {CopiesThroughChosenPoints(148)}},
+      {"9ca4217", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}},
+      {"9ca4217", "plane-copies-of-an-arc.kv2", "C", transformations},
+      {"9ca4217", "plane-inversions.kv2", "C", {CopiesThroughChosenPoints(148)}},
+      {"9ca4217", "disk-duplicate-and-attach-copy.kvh", "A", similarities},
+      {"9ca4217", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities},
+      {"9ca4217", "plane-import-attach.kv2", "B", {CopiesAttachedObject()}},
+      {"9ca4217", "disk-import-attach.kvh", "B", {CopiesAttachedObject()}},
+      {"9ca4217", "plane-swap-with-fourteen-texts.kv2", "C", {SwapsLabels()}},
+      {"9ca4217", "plane-macro-placing-a-point-on-a-segment.kv2", "A", {PlacedOnTheMacrosSegment()}},
+      // The figures made in the half-plane, used there again: a copy in the stored model differs
+      // from one in the model shown only there.
+      {"9ca4217", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}, true},
+      {"9ca4217", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}, true},
+      {"9ca4217", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}, true},
+      {"9ca4217", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}, true},
+      {"9ca4217", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities, true},
+      // A circle, a segment and points placed on both inverted in a circle of the disk's
+      // coordinates, a point placed on the image circle.
+      {"b0ad84b", "disk-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}},
+      {"b0ad84b", "halfplane-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}, true},
+      {"b0ad84b", "disk-import-attach-in-stored-model.kvh", "B", {CopiesInStoredModel(157), CopiesAttachedObject()}},
+      {"b0ad84b", "halfplane-import-attach-in-stored-model.kvh", "B",
+       {CopiesInStoredModel(157), ListsOnlyImagesOnTheCircle()}, true},
+      // Dragged by D, which parts the images from the points they fell on: the step makes more
+      // points than it recorded and is cut back.
+      {"b0ad84b", "plane-invert-swapping-points.kv2", "D", {AnImageFellOnAStandingPoint, CopiesThroughChosenPoints(148)}},
+      {"b0ad84b", "disk-attach-onto-a-point.kvh", "D", {AnImageFellOnAStandingPoint, CopiesInStoredModel(155)}},
+      {"b0ad84b", "plane-macro-inverting-onto-a-point.kv2", "C", {NamesTheTargetsPointAsAnImage(), AnImageFellOnAStandingPoint}},
+      {"b0ad84b", "plane-macro-rotating-two-circles.kv2", "A", {PlacedOnTheImageOfTheMacrosCircle}},
+      {"b0ad84b", "plane-tracing-a-point-on-a-segment.kv2", "C", {TracesAPointsPath}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::string name = row.name;
-    const std::string dragged = row.dragged;
-    saved_figure_replay::ExpectReplaysAsSaved(
-        {.path = test_support::SourceRoot() + "/tests/plane/data/saved-9ca4217/" + name,
-         .hyperbolic = static_cast<std::uint8_t>(name.ends_with(".kvh") ? 1 : 0),
-         .dragged = [dragged](const PlaneWindow& w) { return w.tables().FindPointByName(dragged); },
-         .target =
-             [dragged](const PlaneWindow& w) {
-               return saved_figure_replay::DragTarget(w.model(), w.tables().xy[w.tables().FindPointByName(dragged)]);
-             },
-         .opened = [&row](PlaneWindow& w) { ExpectMarks(w, row.marks); }},
-        (folder_ / name).string());
-  }
 }
+
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.build << "/" << row.name << (row.halfPlane ? " in the half-plane" : "");
+}
+
+class SavedFiguresKeepMeaning : public IsolatedFolders, public testing::WithParamInterface<Row> {};
+
+TEST_P(SavedFiguresKeepMeaning, AFigureOpensDragsUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
+  const Row& row = GetParam();
+  const std::string name = row.name;
+  const std::string dragged = row.dragged;
+  saved_figure_replay::ExpectReplaysAsSaved(
+      {.path = test_support::SourceRoot() + "/tests/plane/data/saved-" + row.build + "/" + name,
+       .hyperbolic = static_cast<std::uint8_t>(name.ends_with(".kvh") ? 1 : 0),
+       .dragged = [dragged](const PlaneWindow& w) { return w.tables().FindPointByName(dragged); },
+       .target =
+           [dragged](const PlaneWindow& w) {
+             return saved_figure_replay::DragTarget(w.model(), w.tables().xy[w.tables().FindPointByName(dragged)]);
+           },
+       .opened =
+           [&row](PlaneWindow& w) {
+             for (std::size_t k = 0; k < row.marks.size(); ++k) EXPECT_TRUE(row.marks[k](w)) << "mark " << k;
+           },
+       .halfPlane = row.halfPlane},
+      (folder_ / name).string());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, SavedFiguresKeepMeaning, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<Row>& row) {
+                           std::string name = std::string(row.param.build) + "_" + row.param.name +
+                                              (row.param.halfPlane ? "_shown_in_the_half_plane" : "");
+                           std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+                           return name;
+                         });
 
 }  // namespace saved_figures_keep_meaning

@@ -1,16 +1,19 @@
-// Figures in space saved by the build whose dilations first scaled their curves, and whose macros
-// first took their given points by the names before the first step, replay as that build replayed
-// them: a sphere dilated by one half and again by Last repeat, and faces with a cut discarding a
-// corner applied as a macro onto typed points. Each file opened, a typed point moved, the last step
+// Figures in space saved by the builds that first marked their steps replay as those builds
+// replayed them. Saved by 9ca4217, whose dilations first scaled their curves and whose macros first
+// took their given points by the names before the first step: a sphere dilated by one half and
+// again by Last repeat, and faces with a cut discarding a corner applied as a macro onto typed
+// points. Saved by b0ad84b, whose magnified copies first scaled their curves: a sphere copied
+// magnified, and the dilated sphere again. Each file opened, a typed point moved, the last step
 // undone and redone: every point, face and curved element as that build had it at each stage;
 // saved and opened again, the same to the last bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "cube_window.h"
 #include "kernel/construction_record.h"
@@ -51,55 +54,73 @@ std::string DumpOf(TGeom3Win& w, figure_dump::Digits digits = figure_dump::Digit
 }
 
 struct Row {
-  const char* name;   // under tests/solidview/data/saved-9ca4217/
+  const char* build;  // the build that saved it: under tests/solidview/data/saved-<build>/
+  const char* name;
   const char* moved;  // the typed point the user moves
   std::function<bool(const TGeom3Win&)> holds;  // what the file holds as that build made it
 };
 
-// A dilation of that build: its copies of curves scaled by the factor.
-bool HoldsADilationScalingCurves(const TGeom3Win& w) {
+// A step of the kind whose copies of curves are scaled by its factor.
+bool HoldsAStepScalingCurves(const TGeom3Win& w, int kind) {
   const auto& steps = w.history().steps;
-  return std::any_of(steps.begin(), steps.end(), [](const kernel::ConstructionRecord& s) {
-    return s.kind == 444 && (s.flag & solid::kScalesCurves) != 0;
+  return std::any_of(steps.begin(), steps.end(), [kind](const kernel::ConstructionRecord& s) {
+    return s.kind == kind && (s.flag & solid::kScalesCurves) != 0;
   });
 }
+// A dilation of that build, and its Last repeat.
+bool HoldsADilationScalingCurves(const TGeom3Win& w) {
+  const auto& steps = w.history().steps;
+  return HoldsAStepScalingCurves(w, 444) && std::any_of(steps.begin(), steps.end(), [](const kernel::ConstructionRecord& s) {
+           return s.kind == 444 && (s.flag & solid::kOnPreviousImages) != 0;
+         });
+}
+bool HoldsAMagnifiedCopyScalingCurves(const TGeom3Win& w) { return HoldsAStepScalingCurves(w, 390); }
 
 // The macro's cut discarded the corner A.
 bool HoldsTheCut(const TGeom3Win& w) { return w.tables().last_point > 0 && !w.tables().PointExists(0); }
 
-using SavedSpaceFiguresKeepMeaning = cube_window::WindowTest;
+void PrintTo(const Row& row, std::ostream* out) { *out << row.build << "/" << row.name; }
 
-TEST_F(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
-  const std::vector<Row> rows{
-      {"space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
-      {"space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
+class SavedSpaceFiguresKeepMeaning : public cube_window::WindowTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
+  const Row& row = GetParam();
+  const std::string path =
+      test_support::SourceRoot() + "/tests/solidview/data/saved-" + row.build + "/" + row.name;
+  Window w = NewSpace();
+  ASSERT_EQ(space_file_window::Open(*w, path), 0);
+  EXPECT_TRUE(row.holds(*w));
+  const auto expect = [&](const char* stage) {
+    EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(path + stage), DumpOf(*w))) << stage;
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const std::string path = test_support::SourceRoot() + "/tests/solidview/data/saved-9ca4217/" + row.name;
-    Window w = NewSpace();
-    ASSERT_EQ(space_file_window::Open(*w, path), 0);
-    EXPECT_TRUE(row.holds(*w));
-    const auto expect = [&](const char* stage) {
-      EXPECT_TRUE(figure_dump::SameWithinRounding(figure_dump::ReadText(path + stage), DumpOf(*w))) << stage;
-    };
-    expect(figure_dump::kStages[0]);
-    const int moved = w->tables().FindPointByName(row.moved);
-    ASSERT_GE(moved, 0);
-    ASSERT_EQ(w->MovePointXYZ(moved, w->tables().xyz[moved] + Point3{0.25L, 0.125L, 0.0625L}), 0);
-    expect(figure_dump::kStages[1]);
-    w->DispatchCommand(kMenuUndo);
-    expect(figure_dump::kStages[2]);
-    w->DispatchCommand(kMenuRedo);
-    expect(figure_dump::kStages[3]);
+  expect(figure_dump::kStages[0]);
+  const int moved = w->tables().FindPointByName(row.moved);
+  ASSERT_GE(moved, 0);
+  ASSERT_EQ(w->MovePointXYZ(moved, w->tables().xyz[moved] + Point3{0.25L, 0.125L, 0.0625L}), 0);
+  expect(figure_dump::kStages[1]);
+  w->DispatchCommand(kMenuUndo);
+  expect(figure_dump::kStages[2]);
+  w->DispatchCommand(kMenuRedo);
+  expect(figure_dump::kStages[3]);
 
-    const std::string exact = DumpOf(*w, figure_dump::Digits::kExact);
-    const std::string again = (folder_ / row.name).string();
-    space_file_window::SaveAs(*w, again);
-    Window opened = NewSpace();
-    ASSERT_EQ(space_file_window::Open(*opened, again), 0);
-    EXPECT_EQ(DumpOf(*opened, figure_dump::Digits::kExact), exact) << "saved and opened again";
-  }
+  const std::string exact = DumpOf(*w, figure_dump::Digits::kExact);
+  const std::string again = (folder_ / row.name).string();
+  space_file_window::SaveAs(*w, again);
+  Window opened = NewSpace();
+  ASSERT_EQ(space_file_window::Open(*opened, again), 0);
+  EXPECT_EQ(DumpOf(*opened, figure_dump::Digits::kExact), exact) << "saved and opened again";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFile, SavedSpaceFiguresKeepMeaning,
+                         testing::Values(Row{"9ca4217", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+                                         Row{"9ca4217", "space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
+                                         Row{"b0ad84b", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+                                         Row{"b0ad84b", "space-magnified-copy-of-a-sphere.kv3", "A",
+                                             HoldsAMagnifiedCopyScalingCurves}),
+                         [](const testing::TestParamInfo<Row>& row) {
+                           std::string name = std::string(row.param.build) + "_" + row.param.name;
+                           std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+                           return name;
+                         });
 
 }  // namespace saved_space_figures_keep_meaning
