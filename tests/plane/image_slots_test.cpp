@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/drawn_arc.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane/transform_images.h"
@@ -27,6 +26,8 @@ using plane_test::PlaneWindow;
 using saved_figure_replay::kCmdRedo;
 using saved_figure_replay::kCmdUndo;
 using stored_transforms::Dump;
+using stored_transforms::OnDrawnCircle;
+using stored_transforms::OnDrawnLine;
 using stored_transforms::PlaceOnCircle;
 
 using ImageSlots = IsolatedFolders;
@@ -49,23 +50,6 @@ int PlaceOnLine(PlaneWindow& w, int l, Real u) {
   return t.last_point;
 }
 
-// Whether p lies on circle c as the window draws it.
-bool OnDrawnCircle(PlaneWindow& w, int c, const Point2& p) {
-  engine::DrawnArc arc;
-  if (!engine::CircleArcAsDrawn(w.tables(), w.stepEngine.model, c, arc)) return false;
-  const Real r = kernel::Dist2(arc.centre, arc.start);
-  return std::fabs(kernel::Dist2(arc.centre, p) - r) <= kOn * std::max<Real>(1, r);
-}
-
-// Whether p lies on the straight line l.
-bool OnStraightLine(PlaneWindow& w, int l, const Point2& p) {
-  const engine::FigureTables& t = w.tables();
-  const Point2& a = t.xy[t.lines[static_cast<std::size_t>(l)].points.entries[0]];
-  const Point2& b = t.xy[t.lines[static_cast<std::size_t>(l)].points.entries[1]];
-  const Real length = kernel::Dist2(a, b);
-  return std::fabs(kernel::Cross2(b - a, p - a)) <= kOn * std::max<Real>(1, length) * length;
-}
-
 // Every line and circle names at its centre and in its list only points that exist, and every
 // listed point lies on it as drawn.
 ::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w) {
@@ -77,7 +61,7 @@ bool OnStraightLine(PlaneWindow& w, int l, const Point2& p) {
     for (int k = 0; k < line.points.count; ++k) {
       const int p = line.points.entries[static_cast<std::size_t>(k)];
       if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
-      if (!OnStraightLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
+      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
     }
   }
   for (int c = 0; c <= t.last_circle; ++c) {
@@ -277,4 +261,34 @@ TEST_F(ImageSlots, AnImageLineNotDrawnKeepsItsSlot) {
   EXPECT_EQ(Dump(w.tables()), made);
 }
 
+// The row's figures made now in the disk: the inversion that swaps D and F, and the attached copy
+// whose image of C falls on a point; a point placed on each image circle, with a segment to A. A
+// drag of D parts the images: every point that stands both before and after the drag keeps its
+// label, every list holds only its own points as drawn, and with D back the figure is the one that
+// was made.
+TEST_F(ImageSlots, InTheDiskAPartedImageRenumbersNothing) {
+  for (const stored_transforms::Fixture& f : stored_transforms::CutBackFixtures()) {
+    if (f.hyperbolic == 0 || std::string(f.name).find("marked") != std::string::npos) continue;
+    SCOPED_TRACE(f.figure);
+    PlaneWindow w(1);
+    stored_transforms::Build(w, f);
+    const engine::FigureTables& t = w.tables();
+    std::vector<std::string> labels;
+    for (int i = 0; i <= t.last_point; ++i) labels.push_back(t.exists[i] ? Label(w, i) : "");
+    const std::string made = Dump(t);
+    const int d = stored_transforms::kCutBackDragged;
+    const Point2 from = t.xy[d];
+    plane_test::DragPoint(w, d, stored_transforms::DragTarget(w, f, d));
+    ASSERT_NE(t.xy[d], from);
+    EXPECT_TRUE(ListsHoldTheirPoints(w));
+    for (int i = 0; i <= t.last_point && i < static_cast<int>(labels.size()); ++i) {
+      if (t.exists[i] && !labels[static_cast<std::size_t>(i)].empty()) {
+        EXPECT_EQ(Label(w, i), labels[static_cast<std::size_t>(i)]) << "point " << i;
+      }
+    }
+    w.tables().xy[d] = from;
+    w.stepEngine.ReplayConstruction(true);
+    EXPECT_EQ(Dump(t), made) << "back";
+  }
+}
 }  // namespace image_slots
