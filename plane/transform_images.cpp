@@ -107,8 +107,6 @@ class PointsByX {
   std::multimap<kernel::Real, int> byX_;
 };
 
-// Records `image` as the image of source, or a new point at p (in the plane or on the ball) when
-// it is -1.
 // Slot i of the point table left empty for an image that is not there: no point, at the origin (as
 // the place a file keeps for it), its label free.
 void LeaveSlotEmpty(engine::FigureTables& t, int i) {
@@ -121,7 +119,9 @@ void LeaveSlotEmpty(engine::FigureTables& t, int i) {
   if (label < engine::kPointCapacity && t.label_map[static_cast<std::size_t>(label)] == i) t.FreeLabel(label);
 }
 
-// With keepSlot, an image that falls on a point already there still takes its slot, left empty.
+// Records `image` as the image of source, or a new point at p (in the plane or on the ball) when
+// it is -1. With keepSlot, an image that falls on a point already there still takes its slot, left
+// empty.
 template <typename Position>
 bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label, int tag, int image,
                  TransformImages& images, bool keepSlot = false) {
