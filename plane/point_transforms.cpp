@@ -47,6 +47,7 @@ void TGeomCWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
                  {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style});
   }
   if (MarksImageRule(step.kind)) MarkImageRule(step);
+  MarkImageSlots(step);
 }
 
 void TGeomCWin::RotateDilatePoint(int centre, kernel::Real factor, kernel::Real angle) {

@@ -80,6 +80,8 @@ void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
   engine::FigureTables& t = e.tables;
   for (int l = lastBefore + 1; l <= t.last_line; ++l) {
     kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+    // The slot of an image line not drawn stays empty.
+    if (!line.exists) continue;
     for (int k = line.points.count - 2; k >= 1; --k) {
       const std::uint16_t p = line.points.entries[static_cast<std::size_t>(k)];
       if (!OnImageLineAsDrawn(e, l, t.xy[p])) kernel::SegmentRemovePoint(line, p);

@@ -107,13 +107,26 @@ class PointsByX {
   std::multimap<kernel::Real, int> byX_;
 };
 
+// Slot i of the point table left empty for an image that is not there: no point, at the origin (as
+// the place a file keeps for it), its label free.
+void LeaveSlotEmpty(engine::FigureTables& t, int i) {
+  const auto k = static_cast<std::size_t>(i);
+  t.exists[k] = 0;
+  t.saved_selected[k] = 0;
+  t.xy[k] = {};
+  t.xyz[k] = {};
+  const int label = t.names[k].label;
+  if (label < engine::kPointCapacity && t.label_map[static_cast<std::size_t>(label)] == i) t.FreeLabel(label);
+}
+
 // Records `image` as the image of source, or a new point at p (in the plane or on the ball) when
-// it is -1.
+// it is -1. With keepSlot, an image that falls on a point already there still takes its slot, left
+// empty.
 template <typename Position>
 bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label, int tag, int image,
-                 TransformImages& images) {
+                 TransformImages& images, bool keepSlot = false) {
   engine::FigureTables& t = e.tables;
-  if (image < 0) {
+  if (image < 0 || keepSlot) {
     const auto tag16 = static_cast<std::uint16_t>(tag);
     const auto label16 = static_cast<std::int16_t>(label);
     const int added = [&] {
@@ -124,12 +137,38 @@ bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label
       }
     }();
     if (added < 0) return false;
-    image = t.last_point;
+    if (image < 0) {
+      image = t.last_point;
+    } else {
+      LeaveSlotEmpty(t, t.last_point);
+    }
   }
   images.image_of[source] = image;
   images.images.push_back(image);
   t.saved_selected[image] = 1;
   return true;
+}
+
+// Whether the step runs again after its first execution recorded its table ends.
+bool RunsAgain(const kernel::ConstructionRecord& step) {
+  return step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand;
+}
+
+// The words of a step that keeps its image slots which hold, a bit for each chosen point in order,
+// whether its image fell on a point already there when the step was made; the points past them
+// have no bit.
+constexpr std::size_t kMergedBitsFrom = 5;
+constexpr std::size_t kMergedBitsEnd = kImageSlotsOperand;
+constexpr std::size_t kMergedBitsCapacity = 16 * (kMergedBitsEnd - kMergedBitsFrom);
+
+bool MergedWhenMade(const kernel::ConstructionRecord& step, std::size_t k) {
+  return ((step.operands[kMergedBitsFrom + k / 16] >> (k % 16)) & 1U) != 0;
+}
+
+void RecordMerged(kernel::ConstructionRecord& step, std::size_t k, bool merged) {
+  std::uint16_t& word = step.operands[kMergedBitsFrom + k / 16];
+  if (k % 16 == 0) word = 0;
+  if (merged) word = static_cast<std::uint16_t>(word | (1U << (k % 16)));
 }
 
 // The slots past the last point, up to `written`, that images took while the step made more than
@@ -154,7 +193,7 @@ void GiveBackSlotsPastEnd(engine::FigureTables& t, const engine::PointEntries& b
 void BeginCurveSlots(engine::StepEngine& e, CurveSlots& kept) {
   const engine::FigureTables& t = e.tables;
   const kernel::ConstructionRecord& step = *e.current();
-  const bool recorded = step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand;
+  const bool recorded = RunsAgain(step);
   kept.lineFirst = recorded ? std::max<int>(t.last_line, static_cast<std::int16_t>(step.extra_words[1])) + 1
                             : CurveSlots::kNone;
   kept.circleFirst = recorded ? std::max<int>(t.last_circle, static_cast<std::int16_t>(step.extra_words[2])) + 1
@@ -204,10 +243,12 @@ bool PastLastPoint(std::uint16_t point, int last) { return point != kernel::kNoL
 // left behind would put a later step's point into the list or at the centre. A line whose two
 // defining points are not both kept, and a circle whose centre or first point (its radius, on an
 // arc its start) is not, is taken away with them; from every other list the points cut away are
-// removed.
-void ForgetPointsPastEnd(engine::FigureTables& t) {
+// removed. The parted images are taken away the same way.
+void ForgetPointsPastEnd(engine::FigureTables& t, const std::vector<int>& parted) {
   const int last = t.last_point;
-  const auto past = [last](std::uint16_t point) { return PastLastPoint(point, last); };
+  const auto past = [last, &parted](std::uint16_t point) {
+    return PastLastPoint(point, last) || std::find(parted.begin(), parted.end(), point) != parted.end();
+  };
   for (int l = 0; l <= t.last_line; ++l) {
     kernel::SegmentRecord& line = t.lines[l];
     if (!line.exists) continue;
@@ -231,6 +272,67 @@ void ForgetPointsPastEnd(engine::FigureTables& t) {
     }
     circle.count = static_cast<std::int16_t>(std::remove_if(begin, end, past) - begin);
   }
+}
+
+// The images that fell on points when the step was made and are parted from them now: as the
+// steps after it may name the point for the image, they are not there (their slots stay empty)
+// until the points meet again, and nor is what cannot stand without them. The list of them.
+const std::vector<int>& TakeAwayParted(engine::FigureTables& t, const TransformImages& images) {
+  for (const int p : images.parted) LeaveSlotEmpty(t, p);
+  return images.parted;
+}
+
+// Where AddImagePoints begins: the chosen points, empty tables of images, the slots the step may
+// take as they stand, and whether the step keeps a slot for every image.
+void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
+  engine::FigureTables& t = e.tables;
+  out.sources = SelectedPoints(t);
+  out.image_of.assign(engine::kPointCapacity, -1);
+  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
+  out.images.clear();
+  out.parted.clear();
+  out.last_point_before = t.last_point;
+  out.keeps_slots = KeepsImageSlots(*e.current());
+  out.slots_before =
+      t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(out.sources.size()) + out.extra_points);
+  BeginCurveSlots(e, out.curve_slots_before);
+  std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
+}
+
+// What AddImageOf answers when the point table is full.
+constexpr int kNoRoom = -2;
+
+// The image at p of the k-th chosen point. With merge, an image that falls on a point already
+// there is that point. A step that keeps its image slots gives every image its slot, left empty
+// for one that fell on a point, and finds a point there only for the images that fell on one when
+// it was made (it records which on its first execution): an image that did then and no longer does
+// takes its slot for this run and is listed among the parted images. The new point, -1 for none,
+// or kNoRoom.
+template <class Position, class Find>
+int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool merge, int tag, TransformImages& out,
+               const Find& find) {
+  engine::FigureTables& t = e.tables;
+  const int source = out.sources[k];
+  const int label = ImageLabel(t, t.names[static_cast<std::size_t>(source)].label);
+  if (!out.keeps_slots) {
+    const int existing = merge ? find(p) : -1;
+    if (!RecordImage(e, source, p, label, tag, existing, out)) return kNoRoom;
+    return existing < 0 ? t.last_point : -1;
+  }
+  kernel::ConstructionRecord& step = *e.current();
+  const bool hasBit = k < kMergedBitsCapacity;
+  const bool again = RunsAgain(step) && hasBit;
+  const bool mergedWhenMade = !again || MergedWhenMade(step, k);
+  const int existing = merge && mergedWhenMade ? find(p) : -1;
+  if (!again && hasBit) RecordMerged(step, k, existing >= 0);
+  if (!RecordImage(e, source, p, label, tag, existing, out, true)) return kNoRoom;
+  if (existing >= 0) return -1;
+  if (again && mergedWhenMade) {
+    // Its label stays free, as while the image is the point it fell on.
+    t.FreeLabel(t.names[static_cast<std::size_t>(t.last_point)].label);
+    out.parted.push_back(t.last_point);
+  }
+  return t.last_point;
 }
 
 }  // namespace
@@ -303,24 +405,16 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
 }
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out) {
-  engine::FigureTables& t = e.tables;
-  out.sources = SelectedPoints(t);
-  const std::vector<int>& sources = out.sources;
-  out.image_of.assign(engine::kPointCapacity, -1);
-  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
-  out.images.clear();
-  out.last_point_before = t.last_point;
-  out.slots_before =
-      t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
-  BeginCurveSlots(e, out.curve_slots_before);
-  std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
+  BeginImagePoints(e, out);
   std::optional<PointsByX> near;
-  if (merge) near.emplace(t);
-  for (const int source : sources) {
-    const Point2& p = moved[source];
-    const int existing = near ? near->Find(p, kCoincidenceTolerance) : -1;
-    if (!RecordImage(e, source, p, ImageLabel(t, t.names[source].label), tag, existing, out)) return false;
-    if (near && existing < 0) near->Add(t.last_point);
+  const auto find = [&](const Point2& p) {
+    if (!near) near.emplace(e.tables);
+    return near->Find(p, kCoincidenceTolerance);
+  };
+  for (std::size_t k = 0; k < out.sources.size(); ++k) {
+    const int made = AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find);
+    if (made == kNoRoom) return false;
+    if (near && made >= 0) near->Add(made);
   }
   return true;
 }
@@ -339,20 +433,10 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out) {
-  engine::FigureTables& t = e.tables;
-  out.sources = SelectedPoints(t);
-  const std::vector<int>& sources = out.sources;
-  out.image_of.assign(engine::kPointCapacity, -1);
-  out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
-  out.images.clear();
-  out.last_point_before = t.last_point;
-  out.slots_before =
-      t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(sources.size()) + out.extra_points);
-  BeginCurveSlots(e, out.curve_slots_before);
-  std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
-  for (const int source : sources) {
-    if (!AddImagePoint(e, source, moved[static_cast<std::size_t>(source)], ImageLabel(t, t.names[source].label), tag,
-                       merge, out)) {
+  BeginImagePoints(e, out);
+  const auto find = [&](const kernel::Point3& p) { return e.tables.FindPoint3DNear(p, kCoincidenceTolerance); };
+  for (std::size_t k = 0; k < out.sources.size(); ++k) {
+    if (AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find) == kNoRoom) {
       return false;
     }
   }
@@ -366,11 +450,22 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
     if (!t.lines[l].exists) continue;
     const kernel::SegmentRecord source = t.lines[l];
     std::vector<int> listed;
+    int moved = 0;
     for (int k = 0; k < source.points.count && k < kernel::kLinePointCapacity; ++k) {
       const int image = images.image_of[source.points.entries[k]];
-      if (image >= 0 && std::find(listed.begin(), listed.end(), image) == listed.end()) listed.push_back(image);
+      if (image < 0) continue;
+      ++moved;
+      if (std::find(listed.begin(), listed.end(), image) == listed.end()) listed.push_back(image);
     }
-    if (listed.size() < 2 || through.AnyPairOnALine(listed)) continue;
+    if (listed.size() < 2 || through.AnyPairOnALine(listed)) {
+      // A step that keeps its image slots leaves the slot of an image it does not draw empty: the
+      // images may part when a drag moves them.
+      if (images.keeps_slots && moved >= 2) {
+        KeepNextLineSlot(t, images.curve_slots_before);
+        e.AdjustTables(0, 1, 0);
+      }
+      continue;
+    }
     KeepNextLineSlot(t, images.curve_slots_before);
     if (e.AddLine(listed[0], listed[1], pen != nullptr ? *pen : source.pen) != 0) return;
     kernel::SegmentRecord& made = t.lines[t.last_line];
@@ -402,6 +497,16 @@ bool MakesImageLines(int kind) {
   }
 }
 
+bool FindsImagesOnPoints(int kind) { return MakesImageLines(kind) && kind != 90; }
+
+void MarkImageSlots(kernel::ConstructionRecord& step) {
+  if (FindsImagesOnPoints(step.kind)) step.operands[kImageSlotsOperand] = kKeepsImageSlots;
+}
+
+bool KeepsImageSlots(const kernel::ConstructionRecord& step) {
+  return FindsImagesOnPoints(step.kind) && step.operands[kImageSlotsOperand] == kKeepsImageSlots;
+}
+
 void KeepImagePen(kernel::ConstructionRecord& step, bool attributeCopy, const kernel::LinePen& current) {
   const std::array<std::uint16_t, 3> kept =
       attributeCopy ? std::array<std::uint16_t, 3>{kernel::kNoOperand, kernel::kNoOperand, kernel::kNoOperand}
@@ -424,11 +529,13 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
     e.AdjustTables(static_cast<std::int16_t>(step.extra_words[0]) - now[0],
                    static_cast<std::int16_t>(step.extra_words[1]) - now[1],
                    static_cast<std::int16_t>(step.extra_words[2]) - now[2]);
+    static const std::vector<int> kNoneParted;
+    const std::vector<int>& parted = images != nullptr ? TakeAwayParted(e.tables, *images) : kNoneParted;
     if (images != nullptr) {
       GiveBackSlotsPastEnd(e.tables, images->slots_before, now[0]);
       GiveBackCurveSlots(e.tables, images->curve_slots_before, now[1], now[2]);
     }
-    if (now[0] > e.tables.last_point) ForgetPointsPastEnd(e.tables);
+    if (now[0] > e.tables.last_point || !parted.empty()) ForgetPointsPastEnd(e.tables, parted);
     return;
   }
   for (int k = 0; k < 3; ++k) step.extra_words[k] = static_cast<std::uint16_t>(now[k]);

@@ -426,9 +426,11 @@ TEST_F(AttachFigureTest, AFigureIsAttachedToEveryLinkOfAChainWhosePointsExist) {
     EXPECT_EQ(s.operands[3], 4 + k);
     EXPECT_EQ(s.text[0], "ABC");
   }
-  // The copy on DE carries C to (3.5, 1).
+  // The copy on DE carries C to (3.5, 1), the first new point (A and B fall on D and E).
   const engine::FigureTables& t = w.tables();
-  EXPECT_POINT2_NEAR(t.xy[7], (Point2{3.5L, 1}), 1e-17L);
+  int first = 7;
+  while (first <= t.last_point && t.exists[static_cast<std::size_t>(first)] == 0) ++first;
+  EXPECT_POINT2_NEAR(t.xy[static_cast<std::size_t>(first)], (Point2{3.5L, 1}), 1e-17L);
 
   // A link with a point that is gone is skipped.
   w.tables().exists[5] = 0;

@@ -21,6 +21,22 @@
 
 namespace plane_test {
 
+// The last point that exists: a transformation keeps an empty slot for each image that fell on a
+// point already there.
+inline int LastExistingPoint(const engine::FigureTables& t) {
+  int i = t.last_point;
+  while (i >= 0 && t.exists[static_cast<std::size_t>(i)] == 0) --i;
+  return i;
+}
+
+// The last line that exists: a transformation keeps an empty slot for each image line it does
+// not draw.
+inline int LastExistingLine(const engine::FigureTables& t) {
+  int i = t.last_line;
+  while (i >= 0 && t.lines[static_cast<std::size_t>(i)].exists == 0) --i;
+  return i;
+}
+
 // A free point at (x, y) in any plane window, made as a command makes it: its index.
 inline int FreePointIn(plane::TGeomEWin& w, kernel::Real x, kernel::Real y) {
   w.tables().xy[w.tables().last_point + 1] = {x, y};

@@ -93,22 +93,31 @@ TEST_F(RotateReflect, ImageLinesNeedTwoImagesAndAreNeverMadeTwice) {
   w.FreePoint(1, 2);
   ASSERT_EQ(w.Step(111, {a, b, kUnusedOperand, 0, 0, 0}), 0);  // AB
   ASSERT_EQ(w.Step(111, {b, 2, kUnusedOperand, 0, 0, 0}), 0);  // BC
+  using plane_test::LastExistingLine;
+  using plane_test::LastExistingPoint;
+  const engine::FigureTables& t = w.tables();
   // Only A and B move: AB gets its image, BC (one moved point) none.
   ASSERT_EQ(w.Step(147, {a, 2}, {"", "AB"}), 0);
-  EXPECT_EQ(w.tables().last_line, 2);
+  EXPECT_EQ(LastExistingLine(t), 2);
+  const int bImage = w.transformImages.image_of[b];
+  EXPECT_EQ(LastExistingPoint(t), bImage);
   // Reflected in AB, A and B are their own images, and AB is already drawn.
   ASSERT_EQ(w.Step(147, {a, b}, {"", "AB"}), 0);
-  EXPECT_EQ(w.tables().last_line, 2);
-  EXPECT_EQ(w.tables().last_point, 3);
+  EXPECT_EQ(LastExistingLine(t), 2);
+  EXPECT_EQ(LastExistingPoint(t), bImage);
   // Beside the segment AB, the line AB: reflected in BC, the two give A's image one line to B,
   // the second finding the line the first made.
   ASSERT_EQ(w.Step(116, {a, b, kUnusedOperand, 0, 0, 0}), 0);
+  const int lines = t.last_line;
   ASSERT_EQ(w.Step(147, {b, 2}, {"", "AB"}), 0);
-  EXPECT_EQ(w.tables().last_point, 4);
-  EXPECT_EQ(w.tables().last_line, 4);
+  EXPECT_EQ(LastExistingPoint(t), w.transformImages.image_of[a]);
+  int made = 0;
+  for (int l = lines + 1; l <= t.last_line; ++l) made += t.lines[static_cast<std::size_t>(l)].exists;
+  EXPECT_EQ(made, 1);
   // The degenerate mirror A = A moves nothing: the images are the points themselves.
+  const int last = LastExistingPoint(t);
   ASSERT_EQ(w.Step(147, {a, a}, {"", "C"}), 0);
-  EXPECT_EQ(w.tables().last_point, 4);
+  EXPECT_EQ(LastExistingPoint(t), last);
   EXPECT_EQ(w.Step(147, {a, 99}, {"", "C"}), engine::kMsgCouldNotFind);
 }
 
@@ -229,16 +238,22 @@ TEST_F(RotateReflect, LastRepeatGrowsARegularPolygon) {
   ASSERT_EQ(w.Step(146, {o}, {"72", "1", "BB'"}), 0);     // B' falls on B': one new vertex
   for (int k = 0; k < 2; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdLastRepeat));
   const engine::FigureTables& t = w.tables();
-  ASSERT_EQ(t.last_point, a + 4);
+  // The vertices in order, past the empty slots of the images that fell on the vertex before.
+  std::vector<int> vertices;
+  for (int i = a; i <= t.last_point; ++i) {
+    if (t.exists[static_cast<std::size_t>(i)]) vertices.push_back(i);
+  }
+  ASSERT_EQ(vertices.size(), 5U);
   EXPECT_EQ(t.last_line, 3);
   for (int k = 0; k <= 4; ++k) {
     const Real angle = 72 * k * kernel::Pi / 180;
-    EXPECT_POINT_NEAR(t.xy[a + k], (Point2{std::cos(angle), std::sin(angle)}), kReflectTight);
+    EXPECT_POINT_NEAR(t.xy[vertices[static_cast<std::size_t>(k)]], (Point2{std::cos(angle), std::sin(angle)}),
+                      kReflectTight);
   }
   EXPECT_EQ(w.history().steps.back().flag, 1);
   // One more closes the pentagon: its last side ends on B, and no point or side is added twice.
   ASSERT_TRUE(w.DispatchCommand(kCmdLastRepeat));
-  EXPECT_EQ(t.last_point, a + 4);
+  EXPECT_EQ(plane_test::LastExistingPoint(t), vertices.back());
   EXPECT_EQ(t.last_line, 4);
   // Undo takes the repeats back one at a time.
   ASSERT_TRUE(w.DispatchCommand(kCmdUndo));

@@ -40,7 +40,8 @@ void TranslatedSegment(PlaneWindow& w) {
   for (const Point2 p : {Point2{0, 0}, Point2{0.3L, 0}, Point2{0.6L, 0}, Point2{0, 0.3L}}) w.FreePoint(p.x, p.y);
   ASSERT_EQ(w.Step(kSegment, {0, 3}), 0);
   ASSERT_EQ(w.TranslateStep("1", "AB", "AD"), 0);
-  ASSERT_EQ(w.tables().last_point, 4);
+  ASSERT_EQ(w.transformImages.image_of[0], 1);
+  ASSERT_EQ(plane_test::LastExistingPoint(w.tables()), w.transformImages.image_of[3]);
 }
 
 // The same translation of B and D' as a macro made in its own window under the other choice: its
@@ -89,8 +90,11 @@ TEST_F(SaveLabelsPaths, EveryPathTakesTheChoiceAsItStandsWhenTheStepIsMade) {
     PlaneWindow typed(0);
     TranslatedSegment(typed);
     SetSaveLabels(typed, on);
+    const int before = plane_test::LastExistingPoint(typed.tables());
     ASSERT_EQ(typed.TranslateStep("1", "AB", "BD'"), 0);
-    ASSERT_EQ(typed.tables().last_point, on ? 5 : 6);
+    int made = 0;
+    for (int i = before + 1; i <= typed.tables().last_point; ++i) made += typed.tables().exists[i];
+    ASSERT_EQ(made, on ? 1 : 2);
     for (const Path& path : paths) {
       SCOPED_TRACE(path.name);
       PlaneWindow w(0);

@@ -242,8 +242,11 @@ void ExpectImagesOnCopies(PlaneWindow& w, int lines, int circles, int placedImag
 
 std::vector<Point2> InDisk(PlaneWindow& w) {
   std::vector<Point2> points;
-  for (int i = 0; i <= w.tables().last_point; ++i)
-    points.push_back(engine::DiskFromStored(w.model(), w.tables().xy[i]));
+  // An empty slot (kept for an image that fell on a point) has no place.
+  for (int i = 0; i <= w.tables().last_point; ++i) {
+    const bool exists = w.tables().exists[static_cast<std::size_t>(i)] != 0;
+    points.push_back(exists ? engine::DiskFromStored(w.model(), w.tables().xy[i]) : Point2{});
+  }
   return points;
 }
 

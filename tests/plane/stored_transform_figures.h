@@ -1,12 +1,16 @@
 #pragma once
 // The figures of the stored-transformation table: each built by the steps its commands make.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/drawn_arc.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
 #include "plane_window.h"
 #include "support/figure_dump.h"
 #include "tests/support/hyperbolic_test_support.h"
@@ -203,6 +207,35 @@ inline Point2 DragTarget(const PlaneWindow& w, const Fixture& f, int p = kDragge
   const Point2 a = w.tables().xy[p];
   return f.hyperbolic ? Point2{a.x + static_cast<Real>(0.02), a.y + static_cast<Real>(0.01)}
                       : Point2{a.x + static_cast<Real>(0.3), a.y + static_cast<Real>(0.2)};
+}
+
+// How near a point lies to a line or circle as drawn, relative to its size, to be on it.
+constexpr Real kOnDrawn = static_cast<Real>(1e-9);
+
+// Whether p lies on line l as the window draws it: the straight line, or the circle of the
+// geodesic through its first two points.
+inline bool OnDrawnLine(PlaneWindow& w, int l, const Point2& p) {
+  const engine::FigureTables& t = w.tables();
+  const kernel::IndexList& list = t.lines[l].points;
+  const Point2& a = t.xy[list.entries[0]];
+  const Point2& b = t.xy[list.entries[1]];
+  engine::GeodesicEnds ends{};
+  bool straight = true;
+  if (w.model().Hyperbolic && engine::Geodesic(w.model(), a, b, ends, straight) != engine::kGeometryOk) return false;
+  if (straight) {
+    const Real length = kernel::Dist2(a, b);
+    return std::fabs(kernel::Cross2(b - a, p - a)) <= kOnDrawn * std::max<Real>(1, length) * length;
+  }
+  const Real radius = kernel::Dist2(a, ends[2]);
+  return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kOnDrawn * std::max<Real>(1, radius);
+}
+
+// Whether p lies on the circle of circle c as the window draws it.
+inline bool OnDrawnCircle(PlaneWindow& w, int c, const Point2& p) {
+  engine::DrawnArc arc;
+  if (!engine::CircleArcAsDrawn(w.tables(), w.stepEngine.model, c, arc)) return false;
+  const Real r = kernel::Dist2(arc.centre, arc.start);
+  return std::fabs(kernel::Dist2(arc.centre, p) - r) <= kOnDrawn * std::max<Real>(1, r);
 }
 
 // The dump of every point, line and circle the figure holds (tests/support/figure_dump.h).

@@ -56,31 +56,8 @@ void ExpectUnmarked(PlaneWindow& w) {
   }
 }
 
-// Whether p lies on line l as the window draws it: the straight line, or the circle of the
-// geodesic through its first two points.
-bool OnDrawnLine(PlaneWindow& w, int l, const Point2& p) {
-  const engine::FigureTables& t = w.tables();
-  const kernel::IndexList& list = t.lines[l].points;
-  const Point2& a = t.xy[list.entries[0]];
-  const Point2& b = t.xy[list.entries[1]];
-  engine::GeodesicEnds ends{};
-  bool straight = true;
-  if (w.model().Hyperbolic && engine::Geodesic(w.model(), a, b, ends, straight) != engine::kGeometryOk) return false;
-  if (straight) {
-    const Real length = kernel::Dist2(a, b);
-    return std::fabs(kernel::Cross2(b - a, p - a)) <= kOn * std::max<Real>(1, length) * length;
-  }
-  const Real radius = kernel::Dist2(a, ends[2]);
-  return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kOn * std::max<Real>(1, radius);
-}
-
-// Whether p lies on the circle of circle c as the window draws it.
-bool OnDrawnCircle(PlaneWindow& w, int c, const Point2& p) {
-  engine::DrawnArc arc;
-  if (!engine::CircleArcAsDrawn(w.tables(), w.stepEngine.model, c, arc)) return false;
-  const Real r = kernel::Dist2(arc.centre, arc.start);
-  return std::fabs(kernel::Dist2(arc.centre, p) - r) <= kOn * std::max<Real>(1, r);
-}
+using stored_transforms::OnDrawnCircle;
+using stored_transforms::OnDrawnLine;
 
 // The last point the copying steps of the history recorded: the points after it are those of the
 // steps after them.

@@ -95,14 +95,17 @@ TEST_F(TransformUnitCommands, HyperbolicTranslationAndGlideUseTheAxisDialogs) {
   EXPECT_EQ(offered, (std::vector<std::string>{"A-C", "AB"}));
   // The translation along AB carries A onto B, which is then A's image.
   EXPECT_EQ(w.transformImages.image_of[a], b);
-  EXPECT_EQ(w.tables().last_point, 2);
+  EXPECT_EQ(plane_test::LastExistingPoint(w.tables()), 2);
+  const int slots = w.tables().last_point;
 
   offered.clear();
   script.OnDialog("HGLIDER", Answer(&offered, 212, {{211, "c"}}));
   ASSERT_TRUE(w.DispatchCommand(kCmdGlideReflect));
   EXPECT_EQ(offered, (std::vector<std::string>{"A-C", "AB"}));
   EXPECT_EQ(w.history().steps.back().kind, 150);
-  EXPECT_EQ(w.tables().last_point, 3);
+  // One new point, C's image.
+  EXPECT_EQ(w.tables().last_point, slots + 1);
+  EXPECT_EQ(w.transformImages.image_of[2], slots + 1);
 }
 
 TEST_F(TransformUnitCommands, GlideReflectTranslatesAlongTheLineThenReflectsInIt) {

@@ -112,15 +112,21 @@ TEST_F(TransformSteps, ImagesFallingOnAPointAreThatPoint) {
   ASSERT_EQ(w.tables().xy[d], w.tables().xy[a]);
   // By AC, A lands on C; D with it.
   ASSERT_EQ(w.Step(145, {a, c, 0}, {"1", "AD"}), 0);
-  EXPECT_EQ(w.tables().last_point, d);
+  EXPECT_EQ(plane_test::LastExistingPoint(w.tables()), d);
+  EXPECT_EQ(w.transformImages.image_of[a], c);
+  EXPECT_EQ(w.transformImages.image_of[d], c);
   // The description names the point the images fell on.
   EXPECT_EQ(w.stepText, "C = translate  AD (1)*AC");
   // By BC, A and D land where no point was: one new point, named once.
+  const int before = w.tables().last_point;
   ASSERT_EQ(w.Step(145, {b, c, 0}, {"1", "AD"}), 0);
-  ASSERT_EQ(w.tables().last_point, d + 1);
+  const int made = w.transformImages.image_of[a];
+  ASSERT_GT(made, before);
+  EXPECT_EQ(plane_test::LastExistingPoint(w.tables()), made);
+  EXPECT_EQ(w.transformImages.image_of[d], made);
   EXPECT_EQ(w.stepText, "A' = translate  AD (1)*BC");
-  EXPECT_POINT_NEAR(w.tables().xy[d + 1], (Point2{-1, 2}), kTight);
-  EXPECT_TRUE(w.tables().saved_selected[d + 1]);
+  EXPECT_POINT_NEAR(w.tables().xy[made], (Point2{-1, 2}), kTight);
+  EXPECT_TRUE(w.tables().saved_selected[made]);
 }
 
 TEST_F(TransformSteps, GlideReflectionAndItsDegenerateAxis) {
@@ -174,12 +180,14 @@ TEST_F(TransformSteps, InversionLeavesTheCirclesAboutOAndTurnsLinesIntoCirclesTh
   // Text 2 lists O too: O is never inverted.
   ASSERT_EQ(w.Step(148, {o, q}, {"", "OCDEF"}), 0);
   EXPECT_EQ(w.history().steps.back().text[2], "");
-  // C on the circle of inversion stays where it is: merged with itself.
-  EXPECT_EQ(w.tables().last_point, r + 3 + 2);  // D', E', F' and two circle centres
+  // C on the circle of inversion stays where it is: merged with itself, its slot left empty.
+  EXPECT_EQ(w.tables().last_point, r + 4 + 2);  // C's slot, D', E', F' and two circle centres
+  EXPECT_EQ(w.transformImages.image_of[onCircle], onCircle);
+  EXPECT_FALSE(w.tables().exists[r + 1]);
   EXPECT_TRUE(w.tables().saved_selected[onCircle]);
   EXPECT_EQ(w.tables().xy[onCircle], (Point2{0.6L, 0.8L}));
-  EXPECT_POINT_NEAR(w.tables().xy[r + 1], (Point2{0.4L, -0.2L}), kTight);
-  EXPECT_POINT_NEAR(w.tables().xy[r + 3], (Point2{0.5L, 0}), kTight);
+  EXPECT_POINT_NEAR(w.tables().xy[r + 2], (Point2{0.4L, -0.2L}), kTight);
+  EXPECT_POINT_NEAR(w.tables().xy[r + 4], (Point2{0.5L, 0}), kTight);
 
   // The line becomes the full circle through O of centre (1/4, 0), the segment an arc of it that
   // avoids O; the circle about O, whose centre is never inverted, has no image.
@@ -352,16 +360,22 @@ TEST_P(HyperbolicTransformSteps, TranslationAndGlideAreIsometries) {
   const int c = point({0.1L, -0.4L});
   // The image of A is B: the image merges with B, and C' keeps its distance from it.
   ASSERT_EQ(w.Step(145, {a, b, 0}, {"", "AC"}), 0);
-  ASSERT_EQ(w.tables().last_point, c + 1);
+  EXPECT_EQ(w.transformImages.image_of[a], b);
+  const int translated = w.transformImages.image_of[c];
+  ASSERT_EQ(plane_test::LastExistingPoint(w.tables()), translated);
+  ASSERT_GT(translated, c);
   const Real ac = engine::HyperbolicDistance(m, w.tables().xy[a], w.tables().xy[c]);
-  EXPECT_REAL_NEAR(engine::HyperbolicDistance(m, w.tables().xy[b], w.tables().xy[c + 1]), ac, 1e-10L);
+  EXPECT_REAL_NEAR(engine::HyperbolicDistance(m, w.tables().xy[b], w.tables().xy[translated]), ac, 1e-10L);
   EXPECT_EQ(w.stepText, "C'B = translate  AC; axis AB");
 
   // The glide takes A to B as well (B lies on its axis), and C to the other side of AB.
   ASSERT_EQ(w.Step(150, {a, b}, {"", "AC"}), 0);
-  ASSERT_EQ(w.tables().last_point, c + 2);
-  EXPECT_REAL_NEAR(engine::HyperbolicDistance(m, w.tables().xy[b], w.tables().xy[c + 2]), ac, 1e-10L);
-  EXPECT_GT(engine::HyperbolicDistance(m, w.tables().xy[c + 1], w.tables().xy[c + 2]), 1e-3L);
+  EXPECT_EQ(w.transformImages.image_of[a], b);
+  const int glided = w.transformImages.image_of[c];
+  ASSERT_EQ(plane_test::LastExistingPoint(w.tables()), glided);
+  ASSERT_GT(glided, translated);
+  EXPECT_REAL_NEAR(engine::HyperbolicDistance(m, w.tables().xy[b], w.tables().xy[glided]), ac, 1e-10L);
+  EXPECT_GT(engine::HyperbolicDistance(m, w.tables().xy[translated], w.tables().xy[glided]), 1e-3L);
 }
 
 // An attached copy is the Euclidean similarity of the disk's coordinates carrying AB onto CD,

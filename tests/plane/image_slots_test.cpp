@@ -1,0 +1,294 @@
+// A transformation made now keeps a slot for every image, so that a drag parting an image from the
+// point it fell on when the step was made renumbers nothing: every later step names the object it
+// named when it was made. The image that parted is not there until the points meet again, nor is
+// what cannot stand without it; the other images, and every point a later step placed on one,
+// stand where they belong, through Undo, Redo, Save and Open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
+#include "plane/transform_images.h"
+#include "plane_window.h"
+#include "saved_figure_replay.h"
+#include "stored_transform_figures.h"
+#include "support/isolated_folders.h"
+
+namespace image_slots {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+using saved_figure_replay::kCmdRedo;
+using saved_figure_replay::kCmdUndo;
+using stored_transforms::Dump;
+using stored_transforms::OnDrawnCircle;
+using stored_transforms::OnDrawnLine;
+using stored_transforms::PlaceOnCircle;
+
+using ImageSlots = IsolatedFolders;
+
+constexpr int kNone = 0xFFFF;
+constexpr Real kOn = static_cast<Real>(1e-9);
+
+// A point placed on line l by a click at parameter u, as the click's step keeps it.
+int PlaceOnLine(PlaneWindow& w, int l, Real u) {
+  engine::FigureTables& t = w.tables();
+  const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+  kernel::ConstructionRecord& step = w.history().BeginStep(201);
+  step.operands[0] = line.points.entries[0];
+  step.operands[1] = line.points.entries[1];
+  step.operands[2] = static_cast<std::uint16_t>(l);
+  t.attrs[t.last_point + 1].value = u;
+  step.parameters[0] = u;
+  step.flag = 1;
+  EXPECT_EQ(w.RunNewStep(), 0);
+  return t.last_point;
+}
+
+// Every line and circle names at its centre and in its list only points that exist, and every
+// listed point lies on it as drawn.
+::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const auto named = [&](int p) { return p <= t.last_point && t.exists[static_cast<std::size_t>(p)] != 0; };
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+    if (!line.exists) continue;
+    for (int k = 0; k < line.points.count; ++k) {
+      const int p = line.points.entries[static_cast<std::size_t>(k)];
+      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
+      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
+    }
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists) continue;
+    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
+    for (int k = 0; k < circle.count; ++k) {
+      const int p = circle.points[static_cast<std::size_t>(k)];
+      if (p == kernel::kNoListedPoint) continue;
+      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
+      if (!OnDrawnCircle(w, c, t.xy[p])) return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The label of point p.
+std::string Label(PlaneWindow& w, int p) {
+  std::string name;
+  w.tables().GetPointName(p, name);
+  return name;
+}
+
+// What a later step named, as it stood when the step was made.
+struct Named {
+  int point;
+  std::string label;
+  Point2 at;
+};
+
+Named NameOf(PlaneWindow& w, int p) { return {p, Label(w, p), w.tables().xy[static_cast<std::size_t>(p)]}; }
+
+// The image that was named is the same point: same slot, same label, same place (the drag moves
+// neither its source nor the map).
+::testing::AssertionResult StillNamed(PlaneWindow& w, const Named& n) {
+  const engine::FigureTables& t = w.tables();
+  if (n.point > t.last_point || !t.exists[static_cast<std::size_t>(n.point)]) {
+    return ::testing::AssertionFailure() << n.label << " is gone";
+  }
+  if (Label(w, n.point) != n.label) return ::testing::AssertionFailure() << n.label << " is now " << Label(w, n.point);
+  if (kernel::Dist2(t.xy[static_cast<std::size_t>(n.point)], n.at) > kOn) {
+    return ::testing::AssertionFailure() << n.label << " moved";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The row's figure made now: A(0, 0), B(0, 2); C(3, 0), D(4, 0), the arc about C from D through -90
+// degrees (end E); F(1, 0), G(1, 1), the arc about F from G through 180 degrees (through A, end H);
+// all six inverted in the circle about A through B, which swaps D and F. Then a point J on the
+// image circle and the segment JA, the segment AG' and a point K on the segment G'H'. A drag of D
+// parts D' from F and F' from D (and moves E and E').
+struct Figure {
+  int a, d, circle, j, ja, ag, gh, k;
+  Named g, h, jNamed, kNamed;
+};
+
+Figure Make(PlaneWindow& w) {
+  Figure f{};
+  f.a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(0, 2);
+  const int c = w.FreePoint(3, 0);
+  f.d = w.FreePoint(4, 0);
+  EXPECT_EQ(w.Step(94, {c, f.d, kNone, 0, 0, 0}, {"-90"}), 0);
+  const int f0 = w.FreePoint(1, 0);
+  const int g = w.FreePoint(1, 1);
+  EXPECT_EQ(w.Step(94, {f0, g, kNone, 0, 0, 0}, {"180"}), 0);
+  const int h = w.tables().last_point;
+  EXPECT_EQ(w.Step(148, {f.a, b}, {"", "CDEFGH"}), 0);
+  EXPECT_TRUE(plane::KeepsImageSlots(w.history().steps.back()));
+  const std::vector<int> image = w.transformImages.image_of;
+  EXPECT_EQ(image[f.d], f0);
+  EXPECT_EQ(image[f0], f.d);
+  f.circle = w.tables().last_circle;
+  while (f.circle >= 0 && !w.tables().circles[static_cast<std::size_t>(f.circle)].exists) --f.circle;
+  f.g = NameOf(w, image[g]);
+  f.h = NameOf(w, image[h]);
+  f.j = PlaceOnCircle(w, f.circle, static_cast<Real>(0.4));
+  EXPECT_EQ(w.Step(111, {f.j, f.a, kNone, 0, 0, 0}), 0);
+  f.ja = w.tables().last_line;
+  EXPECT_EQ(w.Step(111, {f.a, image[g], kNone, 0, 0, 0}), 0);
+  f.ag = w.tables().last_line;
+  EXPECT_EQ(w.Step(111, {image[g], image[h], kNone, 0, 0, 0}), 0);
+  f.gh = w.tables().last_line;
+  f.k = PlaceOnLine(w, f.gh, static_cast<Real>(0.3));
+  f.jNamed = NameOf(w, f.j);
+  f.kNamed = NameOf(w, f.k);
+  return f;
+}
+
+// After the drag: the images that did not part are the points the later steps named; the
+// segments name them; J is either on the image circle, listed there, or gone with it; K (unless
+// undone) stays on G'H' where it was placed.
+void ExpectNamedObjects(PlaneWindow& w, const Figure& f, bool withK = true) {
+  const engine::FigureTables& t = w.tables();
+  EXPECT_TRUE(StillNamed(w, f.g));
+  EXPECT_TRUE(StillNamed(w, f.h));
+  if (withK) {
+    EXPECT_TRUE(StillNamed(w, f.kNamed));
+  }
+  const kernel::SegmentRecord& ag = t.lines[static_cast<std::size_t>(f.ag)];
+  ASSERT_TRUE(ag.exists);
+  EXPECT_EQ(ag.points.entries[0], f.a);
+  EXPECT_EQ(ag.points.entries[1], f.g.point);
+  const kernel::SegmentRecord& gh = t.lines[static_cast<std::size_t>(f.gh)];
+  ASSERT_TRUE(gh.exists);
+  EXPECT_EQ(gh.points.entries[0], f.g.point);
+  EXPECT_EQ(kernel::IndexListFind(gh.points, static_cast<std::uint16_t>(f.k)) != -1, withK);
+  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(f.circle)];
+  if (t.exists[static_cast<std::size_t>(f.j)]) {
+    ASSERT_TRUE(circle.exists);
+    EXPECT_TRUE(OnDrawnCircle(w, f.circle, t.xy[static_cast<std::size_t>(f.j)]));
+    EXPECT_EQ(Label(w, f.j), f.jNamed.label);
+  } else {
+    EXPECT_FALSE(circle.exists);
+    EXPECT_FALSE(t.lines[static_cast<std::size_t>(f.ja)].exists);
+  }
+  EXPECT_TRUE(ListsHoldTheirPoints(w));
+}
+
+TEST_F(ImageSlots, ADragPartingAnImageFromThePointItFellOnRenumbersNothing) {
+  PlaneWindow w(0);
+  const Figure f = Make(w);
+  const std::string made = Dump(w.tables());
+  EXPECT_TRUE(ListsHoldTheirPoints(w));
+  const Point2 from = w.tables().xy[static_cast<std::size_t>(f.d)];
+  plane_test::DragPoint(w, f.d, {from.x + static_cast<Real>(0.3), from.y + static_cast<Real>(0.2)});
+  ASSERT_NE(w.tables().xy[static_cast<std::size_t>(f.d)], from);
+  {
+    SCOPED_TRACE("dragged");
+    ExpectNamedObjects(w, f);
+  }
+  const std::string dragged = Dump(w.tables());
+  // Undo takes K back.
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  {
+    SCOPED_TRACE("undone");
+    ExpectNamedObjects(w, f, false);
+  }
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  EXPECT_EQ(Dump(w.tables()), dragged) << "redone";
+  const std::string saved = (folder_ / "parted.kv2").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+  PlaneWindow again(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+  for (const kernel::ConstructionRecord& step : again.history().steps) {
+    if (step.kind == 148) {
+      EXPECT_TRUE(plane::KeepsImageSlots(step));
+    }
+  }
+  EXPECT_EQ(Dump(again.tables()), dragged) << "opened again";
+  {
+    SCOPED_TRACE("opened again");
+    ExpectNamedObjects(again, f);
+  }
+  // Back where the points meet (as a drag onto the grid puts it), the figure is the one that was made.
+  again.tables().xy[static_cast<std::size_t>(f.d)] = from;
+  again.stepEngine.ReplayConstruction(true);
+  EXPECT_EQ(Dump(again.tables()), made) << "dragged back";
+}
+
+// A translation that carries two points of a segment onto the ends of another leaves that image
+// unmade (a line holds the two images already); when a drag parts one of them, the image of the
+// later segment keeps its place and the point placed on it stays on it.
+TEST_F(ImageSlots, AnImageLineNotDrawnKeepsItsSlot) {
+  PlaneWindow w(0);
+  const int p0 = w.FreePoint(0, 0);
+  const int p1 = w.FreePoint(1, 0);
+  const int p2 = w.FreePoint(2, 0);
+  ASSERT_EQ(w.Step(111, {p0, p1, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(111, {p1, p2, kNone, 0, 0, 0}), 0);
+  const int x = w.FreePoint(5, 5);
+  const int y = w.FreePoint(5, 6);
+  ASSERT_EQ(w.Step(111, {x, y, kNone, 0, 0, 0}), 0);
+  const int u = w.FreePoint(0, -3);
+  const int v = w.FreePoint(1, -3);
+  ASSERT_EQ(w.Step(145, {u, v, kNone}, {"1", "ABDE"}), 0);
+  const std::vector<int> image = w.transformImages.image_of;
+  ASSERT_EQ(image[p0], p1);
+  ASSERT_EQ(image[p1], p2);
+  int xy = w.tables().last_line;
+  while (xy >= 0 && !w.tables().lines[static_cast<std::size_t>(xy)].exists) --xy;
+  ASSERT_EQ(w.tables().lines[static_cast<std::size_t>(xy)].points.entries[0], image[x]);
+  const int k = PlaceOnLine(w, xy, static_cast<Real>(0.5));
+  const Named kNamed = NameOf(w, k);
+  const Named xNamed = NameOf(w, image[x]);
+  const std::string made = Dump(w.tables());
+  plane_test::DragPoint(w, p2, {2, static_cast<Real>(0.5)});
+  EXPECT_TRUE(StillNamed(w, xNamed));
+  EXPECT_TRUE(StillNamed(w, kNamed));
+  const kernel::SegmentRecord& line = w.tables().lines[static_cast<std::size_t>(xy)];
+  ASSERT_TRUE(line.exists);
+  EXPECT_EQ(line.points.entries[0], image[x]);
+  EXPECT_NE(kernel::IndexListFind(line.points, static_cast<std::uint16_t>(k)), -1);
+  EXPECT_TRUE(ListsHoldTheirPoints(w));
+  w.tables().xy[static_cast<std::size_t>(p2)] = {2, 0};
+  w.stepEngine.ReplayConstruction(true);
+  EXPECT_EQ(Dump(w.tables()), made);
+}
+
+// The row's figures made now in the disk: the inversion that swaps D and F, and the attached copy
+// whose image of C falls on a point; a point placed on each image circle, with a segment to A. A
+// drag of D parts the images: every point that stands both before and after the drag keeps its
+// label, every list holds only its own points as drawn, and with D back the figure is the one that
+// was made.
+TEST_F(ImageSlots, InTheDiskAPartedImageRenumbersNothing) {
+  for (const stored_transforms::Fixture& f : stored_transforms::CutBackFixtures()) {
+    if (f.hyperbolic == 0 || std::string(f.name).find("marked") != std::string::npos) continue;
+    SCOPED_TRACE(f.figure);
+    PlaneWindow w(1);
+    stored_transforms::Build(w, f);
+    const engine::FigureTables& t = w.tables();
+    std::vector<std::string> labels;
+    for (int i = 0; i <= t.last_point; ++i) labels.push_back(t.exists[i] ? Label(w, i) : "");
+    const std::string made = Dump(t);
+    const int d = stored_transforms::kCutBackDragged;
+    const Point2 from = t.xy[d];
+    plane_test::DragPoint(w, d, stored_transforms::DragTarget(w, f, d));
+    ASSERT_NE(t.xy[d], from);
+    EXPECT_TRUE(ListsHoldTheirPoints(w));
+    for (int i = 0; i <= t.last_point && i < static_cast<int>(labels.size()); ++i) {
+      if (t.exists[i] && !labels[static_cast<std::size_t>(i)].empty()) {
+        EXPECT_EQ(Label(w, i), labels[static_cast<std::size_t>(i)]) << "point " << i;
+      }
+    }
+    w.tables().xy[d] = from;
+    w.stepEngine.ReplayConstruction(true);
+    EXPECT_EQ(Dump(t), made) << "back";
+  }
+}
+}  // namespace image_slots
