@@ -1,6 +1,7 @@
 #include "engine/figure_tables.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cmath>
 
@@ -81,7 +82,13 @@ FigureTables::FigureTables()
       horocycles(kLastHypCurveLimit + 1) {}
 
 void FigureTables::ResetForReplay() {
-  for (PointNameRecord& name : names) name.label = 0;
+  const auto used = static_cast<std::size_t>(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));
+  for (std::size_t i = 0; i < used; ++i) names[i].label = 0;
+#ifndef NDEBUG
+  // A label past the slots noted is one its writer did not note: the replay would leave it there.
+  for (std::size_t i = used; i < names.size(); ++i) assert(names[i].label == 0 && "a label written past the slots noted");
+#endif
+  labels_end_ = 0;
   std::fill(exists.begin(), exists.end(), 0);
   std::fill(label_map.begin(), label_map.end(), -1);
   free_label_hint_ = 0;
@@ -145,6 +152,7 @@ bool FigureTables::AddPoints(int n, std::int16_t tag, bool has_display, std::uin
     last_point = static_cast<std::int16_t>(i);
     exists[i] = 1;
     label_map[label] = static_cast<std::int16_t>(i);
+    NoteLabelsThrough(i);
     names[i].label = static_cast<std::uint16_t>(label);
     if (has_display) {
       names[i].shown = shown;
@@ -172,6 +180,7 @@ PointEntries FigureTables::TakePointEntries(int first, int last) const {
 
 void FigureTables::PutPointEntries(const PointEntries& entries) {
   const auto at = static_cast<std::ptrdiff_t>(entries.first);
+  NoteLabelsThrough(entries.first + static_cast<int>(entries.names.size()) - 1);
   std::copy(entries.xy.begin(), entries.xy.end(), xy.begin() + at);
   std::copy(entries.xyz.begin(), entries.xyz.end(), xyz.begin() + at);
   std::copy(entries.names.begin(), entries.names.end(), names.begin() + at);
@@ -179,6 +188,7 @@ void FigureTables::PutPointEntries(const PointEntries& entries) {
 }
 
 void FigureTables::ClearPointEntries(int first, int last) {
+  if (first <= last) NoteLabelsThrough(last);
   for (int i = std::max(first, 0); i <= std::min(last, kLastPointLimit); ++i) {
     const auto k = static_cast<std::size_t>(i);
     xy[k] = blank_point.xy;

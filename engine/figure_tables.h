@@ -4,6 +4,7 @@
 // type into dialogs. The window layers own one FigureTables by value; steps fill it, a replay
 // rebuilds it, and nothing here draws.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -155,12 +156,21 @@ class FigureTables {
 
  private:
   mutable int free_label_hint_ = 0;  // no label below it is free
+  // The name records from this slot on hold no label (label 0), unless a writer failed to note it.
+  int labels_end_ = 0;
 
  public:
 
   // Empties the tables before the history is replayed: labels, exists flags, label map and last
-  // indices; coordinates and attribute values stay.
+  // indices; coordinates and attribute values stay. Of the name records, only the slots below the
+  // last point and those noted since the last replay are emptied: the others hold no label.
   void ResetForReplay();
+  // Notes that the name records of the slots up to `last` may hold labels, for the next replay to
+  // empty them. Whoever writes a label (or a whole name record) past the last point, or lowers the
+  // last point below a slot that has one, notes it.
+  void NoteLabelsThrough(int last) {
+    if (last >= labels_end_) labels_end_ = std::min(last + 1, kPointCapacity);
+  }
 
   // --- points and labels ------------------------------------------------------------------
   bool PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }

@@ -19,6 +19,7 @@ int StepEngine::ClaimNewPoint(std::uint16_t tag, std::int16_t label) {
   tables.last_point = static_cast<std::int16_t>(i);
   tables.exists[i] = 1;
   tables.label_map[id] = static_cast<std::int16_t>(i);
+  tables.NoteLabelsThrough(i);
   tables.names[i].label = static_cast<std::uint16_t>(id);
   tables.attrs[i].tag = static_cast<std::int16_t>(tag);
   tables.attrs[i].words = {-1, -1, -1, -1};
@@ -65,6 +66,7 @@ int StepEngine::AddPolygon(int n, std::uint16_t tag, int step) {
     }
     const int label = tables.LabelForNewPoint(cur);
     tables.label_map[label] = static_cast<std::int16_t>(cur);
+    tables.NoteLabelsThrough(cur);
     tables.names[cur].label = static_cast<std::uint16_t>(label);
     tables.attrs[cur].tag = static_cast<std::int16_t>(tag);
     tables.attrs[cur].words = {-1, -1, -1, -1};
@@ -107,6 +109,7 @@ void AdjustLast(std::int16_t& last, int d, int cap, Clear clear) {
 
 void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hypercycles, int d_horocycles) {
   if (d_points < 0) {
+    tables.NoteLabelsThrough(tables.last_point);
     for (int k = 0; k < -d_points && tables.last_point >= 0; ++k) {
       const int i = tables.last_point;
       const int label = tables.names[i].label;
@@ -122,6 +125,7 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       tables.last_point = static_cast<std::int16_t>(i);
       tables.exists[i] = 0;
       tables.label_map[label] = static_cast<std::int16_t>(i);
+      tables.NoteLabelsThrough(i);
       tables.names[i].label = static_cast<std::uint16_t>(label);
     }
   }

@@ -98,6 +98,7 @@ StepEnds StepEngine::CurrentEnds() const {
 }
 
 void StepEngine::RestoreEnds(const StepEnds& at) {
+  tables.NoteLabelsThrough(tables.last_point);
   tables.last_point = at.points;
   tables.last_line = at.lines;
   tables.last_circle = at.circles;

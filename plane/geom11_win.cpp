@@ -62,6 +62,7 @@ void TGeom11Win::ClearFigure() {
   blank.name.dy = offset;
   blank.attr = {-1, {-1, -1, -1, -1}, 0};
   for (engine::PointNameRecord& name : t.names) name = blank.name;
+  t.NoteLabelsThrough(engine::kLastPointLimit);
   for (engine::PointAttrRecord& attr : t.attrs) attr = {blank.attr.tag, blank.attr.words, attr.value};
   for (kernel::SegmentRecord& line : t.lines) line.exists = 0;
   stepEngine.figure_counter = 0;

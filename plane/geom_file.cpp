@@ -211,6 +211,7 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
     file.toolX = -1;
 
   engine::FigureTables& t = tables();
+  t.NoteLabelsThrough(static_cast<int>(file.points.size()) - 1);
   for (std::size_t i = 0; i < file.points.size(); ++i) {
     t.xy[i] = file.points[i];
     t.names[i] = file.names[i];

@@ -177,6 +177,7 @@ void RecordMerged(kernel::ConstructionRecord& step, std::size_t k, bool merged) 
 void GiveBackSlotsPastEnd(engine::FigureTables& t, const engine::PointEntries& before, int written) {
   const int from = std::max<int>(t.last_point + 1, before.first);
   const int to = std::min<int>(written, before.first + static_cast<int>(before.xy.size()) - 1);
+  if (from <= to) t.NoteLabelsThrough(to);
   for (int i = from; i <= to; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const auto at = static_cast<std::size_t>(i - before.first);

@@ -28,6 +28,7 @@ CondensedFigure CondenseFigure(const engine::FigureTables& tables, const engine:
 }
 
 void WriteCondensedPoints(const CondensedFigure& figure, engine::FigureTables& tables) {
+  tables.NoteLabelsThrough(static_cast<int>(figure.points.size()) - 1);
   for (std::size_t i = 0; i < figure.points.size(); ++i) {
     tables.xyz[i] = figure.points[i];
     tables.names[i] = figure.names[i];

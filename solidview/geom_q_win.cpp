@@ -240,6 +240,7 @@ void TGeomQWin::ClearLabels() {
   for (int label = 0; label < static_cast<int>(t.label_map.size()); ++label) {
     if (t.label_map[static_cast<std::size_t>(label)] >= 0) t.FreeLabel(label);
   }
+  t.NoteLabelsThrough(t.last_point);
   t.last_point = -1;
   solid().Clear();
   modelTables.last_edge = -1;

@@ -25,6 +25,7 @@ void CollectSpacePoints(const engine::FigureTables& tables, std::vector<kernel::
 void TakeSpacePoints(engine::FigureTables& tables, const std::vector<kernel::Point3>& points,
                      const std::vector<engine::PointNameRecord>& names) {
   std::fill(tables.label_map.begin(), tables.label_map.end(), std::int16_t{-1});
+  tables.NoteLabelsThrough(std::max<int>(tables.last_point, static_cast<int>(points.size()) - 1));
   for (std::size_t i = 0; i < points.size(); ++i) {
     tables.xyz[i] = points[i];
     tables.names[i] = names[i];
