@@ -713,12 +713,7 @@ TEST_F(MacroWindowTest, APointOnACircleBesideAnArcFromTheSameStartLandsOnTheCirc
     ASSERT_EQ(macro->PointOnObjectAtMouse(window.click), 0);
     ASSERT_EQ(macro->tables().last_point, 3);
     ASSERT_EQ(macro->history().steps.back().operands[2], 1);
-    kernel::FillRecord fill;
-    kernel::InitFillRecord(fill);
-    fill.mode = kernel::kFillInsideCircle;
-    fill.style = 4;
-    fill.circle = 1;
-    macro->fills.push_back(fill);
+    macro->fills.push_back(plane_test::CircleFill(1));
     Define(3, 5, "A,B,C", "A,B,C");
 
     ScriptedResponder script;

@@ -69,6 +69,16 @@ inline kernel::FillRecord TriangleFill(int a, int b, int c) {
   return fill;
 }
 
+// The fill of the inside of circle c in fill style 4.
+inline kernel::FillRecord CircleFill(int c) {
+  kernel::FillRecord fill;
+  kernel::InitFillRecord(fill);
+  fill.mode = kernel::kFillInsideCircle;
+  fill.style = 4;
+  fill.circle = static_cast<std::int16_t>(c);
+  return fill;
+}
+
 // A text placed on the figure at (x, y).
 inline view::TextItem FigureText(std::string text, kernel::Real x, kernel::Real y) {
   view::TextItem item;

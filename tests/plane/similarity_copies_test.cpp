@@ -126,14 +126,7 @@ int ImportAttach(PlaneWindow& target, Source source, const std::string& onto, in
   from->UpdateView();
   int placed = -1;
   MakeSource(*from, source, placed);
-  if (fillCircle) {
-    kernel::FillRecord fill;
-    kernel::InitFillRecord(fill);
-    fill.mode = kernel::kFillInsideCircle;
-    fill.circle = 0;
-    fill.style = 4;
-    from->fills.push_back(fill);
-  }
+  if (fillCircle) from->fills.push_back(plane_test::CircleFill(0));
   platform::ScriptedResponder script;
   std::string given;
   from->tables().AppendPointName(given, 0);
