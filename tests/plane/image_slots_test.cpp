@@ -29,26 +29,12 @@ using stored_transforms::Dump;
 using stored_transforms::OnDrawnCircle;
 using stored_transforms::OnDrawnLine;
 using stored_transforms::PlaceOnCircle;
+using stored_transforms::PlaceOnLine;
 
 using ImageSlots = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
 constexpr Real kOn = static_cast<Real>(1e-9);
-
-// A point placed on line l by a click at parameter u, as the click's step keeps it.
-int PlaceOnLine(PlaneWindow& w, int l, Real u) {
-  engine::FigureTables& t = w.tables();
-  const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
-  kernel::ConstructionRecord& step = w.history().BeginStep(201);
-  step.operands[0] = line.points.entries[0];
-  step.operands[1] = line.points.entries[1];
-  step.operands[2] = static_cast<std::uint16_t>(l);
-  t.attrs[t.last_point + 1].value = u;
-  step.parameters[0] = u;
-  step.flag = 1;
-  EXPECT_EQ(w.RunNewStep(), 0);
-  return t.last_point;
-}
 
 // Every line and circle names at its centre and in its list only points that exist, and every
 // listed point lies on it as drawn.

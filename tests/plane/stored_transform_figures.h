@@ -78,19 +78,31 @@ inline int PointAt(PlaneWindow& w, Point2 p) {
   return w.FreePoint(q.x, q.y);
 }
 
-// A point placed on circle c by a click at parameter u, as the click's step keeps it.
-inline int PlaceOnCircle(PlaneWindow& w, int c, Real u) {
+// A point placed by a click at parameter u on the object (line or circle) of the given kind's
+// step, whose first two points are first and second, as the click's step keeps it.
+inline int PlaceByClick(PlaneWindow& w, int kind, int first, int second, int object, Real u) {
   engine::FigureTables& t = w.tables();
-  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-  kernel::ConstructionRecord& step = w.history().BeginStep(202);
-  step.operands[0] = circle.centre;
-  step.operands[1] = circle.points[0];
-  step.operands[2] = static_cast<std::uint16_t>(c);
+  kernel::ConstructionRecord& step = w.history().BeginStep(kind);
+  step.operands[0] = static_cast<std::uint16_t>(first);
+  step.operands[1] = static_cast<std::uint16_t>(second);
+  step.operands[2] = static_cast<std::uint16_t>(object);
   t.attrs[t.last_point + 1].value = u;
   step.parameters[0] = u;
   step.flag = 1;
   EXPECT_EQ(w.RunNewStep(), 0);
   return t.last_point;
+}
+
+// A point placed on circle c by a click at parameter u.
+inline int PlaceOnCircle(PlaneWindow& w, int c, Real u) {
+  const kernel::CircleRecord& circle = w.tables().circles[static_cast<std::size_t>(c)];
+  return PlaceByClick(w, 202, circle.centre, circle.points[0], c, u);
+}
+
+// A point placed on line l by a click at parameter u.
+inline int PlaceOnLine(PlaneWindow& w, int l, Real u) {
+  const kernel::SegmentRecord& line = w.tables().lines[static_cast<std::size_t>(l)];
+  return PlaceByClick(w, 201, line.points.entries[0], line.points.entries[1], l, u);
 }
 
 // The point of the figure a drag moves: A in both figures.
