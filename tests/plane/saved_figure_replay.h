@@ -19,7 +19,7 @@
 #include "kernel/real.h"
 #include "plane_window.h"
 #include "platform/bitmap.h"
-#include "support/figure_dump.h"
+#include "tests/support/figure_dump.h"
 #include "view/dc_figure_painter.h"
 
 namespace saved_figure_replay {

@@ -12,7 +12,7 @@
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
-#include "support/figure_dump.h"
+#include "tests/support/figure_dump.h"
 #include "tests/support/hyperbolic_test_support.h"
 
 namespace stored_transforms {

@@ -20,7 +20,7 @@
 #include "solid/transform_steps.h"
 #include "solidview/geom3_win.h"
 #include "space_file_window.h"
-#include "support/figure_dump.h"
+#include "tests/support/figure_dump.h"
 #include "support/source_paths.h"
 
 namespace saved_space_figures_keep_meaning {
