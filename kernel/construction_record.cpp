@@ -26,6 +26,7 @@ void InitConstruction(ConstructionRecord& record, StepKind kind, std::int16_t op
   record.parameters = {p0, p1, p2, p3, p4, p5};
   record.extra_words.fill(kNoOperand);
   record.flag = 0;
+  record.revision = kCurrentStepRevision;
   for (std::string& field : record.text) field.clear();
   record.next = nullptr;
 }
@@ -64,6 +65,7 @@ void CopyConstruction(ConstructionRecord& dest, const ConstructionRecord& src) {
   dest.parameters = src.parameters;
   dest.extra_words = src.extra_words;
   dest.flag = src.flag;
+  dest.revision = src.revision;
   for (std::size_t i = 0; i < dest.text.size(); ++i) dest.text[i] = FieldText(src.text[i]);
   dest.next = nullptr;
 }
@@ -92,7 +94,8 @@ void WriteConstructionRecord(ByteWriter& writer, const ConstructionRecord& recor
   for (std::uint16_t word : record.extra_words) writer.U16(word);
   writer.U8(record.flag);
   for (const std::string& field : record.text) writer.FixedText(FieldText(field), kTextFieldBytes);
-  writer.Zeros(kNextFieldBytes);
+  writer.U16(record.revision);
+  writer.Zeros(kNextFieldBytes - 2);
 }
 
 std::optional<ConstructionRecord> ReadConstructionRecord(ByteReader& reader) {
@@ -104,7 +107,8 @@ std::optional<ConstructionRecord> ReadConstructionRecord(ByteReader& reader) {
   for (std::uint16_t& word : record.extra_words) word = reader.U16();
   record.flag = reader.U8();
   for (std::string& field : record.text) field = FieldText(reader.FixedText(kTextFieldBytes));
-  reader.Skip(kNextFieldBytes);
+  record.revision = reader.U16();
+  reader.Skip(kNextFieldBytes - 2);
   if (!reader.ok()) return std::nullopt;
   return record;
 }

@@ -29,6 +29,16 @@ inline constexpr std::size_t kConstructionTextFieldChars = 40;  // each field is
 inline constexpr std::size_t kConstructionTextChars = kConstructionTextFields * kConstructionTextFieldChars;
 inline constexpr std::size_t kConstructionRecordBytes = 278;
 
+// The revision of the rules by which a step makes its objects. A step made in this program carries
+// kCurrentStepRevision, kept in the two first bytes of the record's link field, which readers skip;
+// a step read from a file that carries no revision of its own was made by an earlier program and
+// has kUnrevisedStep, and its replay takes the rule it was saved under from what the file holds.
+// Every later change of what a kind makes is keyed on a revision named after the change
+// (kRevision... = the revision that brought it), never on a guess.
+using StepRevision = std::uint16_t;
+inline constexpr StepRevision kUnrevisedStep = 0;
+inline constexpr StepRevision kCurrentStepRevision = 1;
+
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
   std::array<std::uint16_t, N> words{};
@@ -45,6 +55,8 @@ struct ConstructionRecord {
   std::array<Real, kConstructionParameters> parameters{};
   std::array<std::uint16_t, kConstructionExtraWords> extra_words = NoOperandWords<kConstructionExtraWords>();
   std::uint8_t flag = 0;  // an option of the kind, tested when the step is replayed
+  // The rules the step was made under; copies of a step (a macro's, an import's) keep it.
+  StepRevision revision = kCurrentStepRevision;
   // The step's text (Windows-1252 bytes) in three pieces of at most 40 characters.
   std::array<std::string, kConstructionTextFields> text;
   ConstructionRecord* next = nullptr;  // next step of the history; not owned, never stored
@@ -56,7 +68,7 @@ struct ConstructionRecord {
 
 // Fills every field: sequence -1, the kind, operand slots 0..5 from the six operands and the rest
 // kNoOperand (so an operand of -1 is none), the six parameters, the further words kNoOperand,
-// flag 0, empty texts and no next record.
+// flag 0, the current revision, empty texts and no next record.
 void InitConstruction(ConstructionRecord& record, StepKind kind, std::int16_t op0, std::int16_t op1,
                       std::int16_t op2, std::int16_t op3, std::int16_t op4, std::int16_t op5, Real p0, Real p1,
                       Real p2, Real p3, Real p4, Real p5);
@@ -80,9 +92,10 @@ const ConstructionRecord* ConstructionListLast(const ConstructionRecord* head);
 // The number of records of a history; 0 for an empty history.
 int CountConstructions(const ConstructionRecord* head);
 
-// The 278-byte file image: the next field is written as 4 zero bytes.
+// The 278-byte file image: the next field is written as the revision (u16) and 2 zero bytes.
 void WriteConstructionRecord(ByteWriter& writer, const ConstructionRecord& record);
-// Reads one image; nullopt when the bytes run out. The stored next field is ignored.
+// Reads one image; nullopt when the bytes run out. The revision is read from the next field; a
+// file that carries no revision of its own sets it to kUnrevisedStep after reading.
 std::optional<ConstructionRecord> ReadConstructionRecord(ByteReader& reader);
 
 }  // namespace kernel
