@@ -9,7 +9,8 @@ void WriteHistory(kernel::ByteWriter& writer, const std::deque<kernel::Construct
   for (const kernel::ConstructionRecord& step : steps) kernel::WriteConstructionRecord(writer, step);
 }
 
-int ReadHistory(kernel::ByteReader& reader, std::deque<kernel::ConstructionRecord>& steps, StepLayouts layouts) {
+int ReadHistory(kernel::ByteReader& reader, std::deque<kernel::ConstructionRecord>& steps, std::uint16_t fileRevision,
+                StepLayouts layouts) {
   const std::int16_t count = reader.I16();
   if (!reader.ok()) return kMsgInconsistentData;
   for (int k = 0; k < count; ++k) {
@@ -18,6 +19,7 @@ int ReadHistory(kernel::ByteReader& reader, std::deque<kernel::ConstructionRecor
     const int fits = CheckStepOperands(*step, layouts);
     if (fits != 0) return fits;
     step->next = nullptr;
+    if (fileRevision == kNoFileRevision) step->revision = kernel::kUnrevisedStep;
     steps.push_back(std::move(*step));
   }
   RenumberHistory(steps);

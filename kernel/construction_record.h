@@ -31,8 +31,8 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 
 // The revision of the rules by which a step makes its objects. A step made in this program carries
 // kCurrentStepRevision, kept in the two first bytes of the record's link field, which readers skip;
-// a step read from a file that carries no revision of its own was made by an earlier program and
-// has kUnrevisedStep, and its replay takes the rule it was saved under from what the file holds.
+// a step read from a file that carries no revision word of its own (engine/history_piece.h) has
+// kUnrevisedStep, and its replay takes the rule it was saved under from what the file holds.
 // Every later change of what a kind makes is keyed on a revision named after the change
 // (kRevision... = the revision that brought it), never on a guess.
 using StepRevision = std::uint16_t;

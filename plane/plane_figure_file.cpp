@@ -243,6 +243,7 @@ bool WritePlaneFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const 
   std::array<std::uint16_t, kHeaderWords> header = file.header;
   header[kHeaderLastPoint] = static_cast<std::uint16_t>(static_cast<std::int16_t>(file.points.size()) - 1);
   header[kHeaderTokens] = kTokenRecords - 4;
+  header[kHeaderRevision] = engine::kFileRevision;
   std::array<std::uint8_t, kFlagBytes> flags = file.flags;
   for (int f : {kFlagPlotFollows, kFlagMacroOutputFollows, kFlagMarkersFollow, kFlagFivePointFollows,
                 kFlagThreePointForm, kFlagTwoFociFollows})
@@ -298,7 +299,7 @@ int ReadPlaneFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   if (HasAuthorPiece(file) && !shell::ReadAuthorPiece(in, file.author)) return shell::kCannotOpenFile;
   file.author.permissions = file.header[kHeaderProtection];
   file.author.unlocked = static_cast<std::int16_t>(file.header[kHeaderProtection]) < 1;
-  if (engine::ReadHistory(in, file.history) != 0) return shell::kCannotOpenFile;
+  if (engine::ReadHistory(in, file.history, file.header[kHeaderRevision]) != 0) return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

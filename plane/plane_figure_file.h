@@ -25,6 +25,7 @@
 
 #include "engine/expr_compiler.h"
 #include "engine/figure_tables.h"
+#include "engine/history_piece.h"
 #include "engine/windows/line_attributes.h"
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
@@ -61,6 +62,7 @@ enum HeaderWord {
   kHeaderPenWidth = 2,
   kHeaderBounce = 3,
   kHeaderLabels = 4,
+  kHeaderRevision = engine::kFileRevisionWord,  // the file's revision (engine/history_piece.h)
   kHeaderLastPoint = 6,
   kHeaderFieldWidth = 13,
   kHeaderBounceCheck = 15,
@@ -85,8 +87,8 @@ enum FlagByte {
 };
 // Reals.
 // The view the figure was saved in: its centre, its half width and, with unequal scales, its half
-// height (0 with equal scales, where the window's shape gives it). Files of earlier builds hold 0
-// there and open with the view fitted to the figure.
+// height (0 with equal scales, where the window's shape gives it). Files saved before the view was
+// kept hold 0 there and open with the view fitted to the figure.
 inline constexpr int kRealViewCentreX = 0;
 inline constexpr int kRealViewCentreY = 1;
 inline constexpr int kRealViewHalfWidth = 2;
@@ -204,8 +206,8 @@ ConstructionSettings ReadConstructionSettings(const std::array<std::uint8_t, kSh
 MacroList MacroListOf(const std::vector<std::uint16_t>& points);
 std::vector<std::uint16_t> PointsOfMacroList(const MacroList& list, const engine::FigureTables& tables);
 
-// Writes the file for the window kind (625 or 441) at version 63; the words and flags that say
-// which pieces follow are set to match. False, with nothing usable written, when an equation's
+// Writes the file for the window kind (625 or 441) at version 63 and the program's file revision;
+// the words and flags that say which pieces follow are set to match. False, with nothing usable written, when an equation's
 // joined texts do not fit their field.
 bool WritePlaneFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const PlaneFigureFile& file);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/history_piece.h"
 #include "shell/data_win.h"
 #include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
@@ -146,6 +147,7 @@ void WriteSolidFigureFile(kernel::ByteWriter& out, std::int32_t fileKind, const 
   std::array<std::uint16_t, kSolidHeaderWords> header = file.header;
   header[kWordLastPoint] = static_cast<std::uint16_t>(static_cast<std::int16_t>(file.points.size()) - 1);
   header[kWordAnimationRecords] = kAnimationRecords - 4;
+  header[kWordRevision] = engine::kFileRevision;
   std::array<std::uint8_t, kSolidFlagBytes> flags = file.flags;
   flags[kFlagNoMacroOutput] = 0;
   flags[kFlagNoMarkings] = 0;
@@ -184,8 +186,8 @@ int ReadSolidFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSolidFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history,
-                            engine::StepLayouts::kSpace))
+  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.header[kWordRevision], file.author,
+                            file.history, engine::StepLayouts::kSpace))
     return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/history_piece.h"
 #include "engine/imported_point_lists.h"
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
@@ -51,6 +52,7 @@ enum SolidHeaderWord {
   kWordLineThickness = 2,
   kWordScrollSteps = 3,
   kWordOpaqueLabels = 4,
+  kWordRevision = engine::kFileRevisionWord,  // the file's revision (engine/history_piece.h)
   kWordLastPoint = 6,
   kWordDisplayMode = 7,
   kWordLabelPlacement = 8,

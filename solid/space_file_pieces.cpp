@@ -53,12 +53,13 @@ void WriteAuthorAndHistory(kernel::ByteWriter& out, std::uint16_t protection, co
   engine::WriteHistory(out, history);
 }
 
-bool ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, shell::AuthorData& author,
-                          std::deque<kernel::ConstructionRecord>& history, engine::StepLayouts layouts) {
+bool ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::uint16_t fileRevision,
+                          shell::AuthorData& author, std::deque<kernel::ConstructionRecord>& history,
+                          engine::StepLayouts layouts) {
   if (static_cast<std::int16_t>(protection) > 0 && !shell::ReadAuthorPiece(in, author)) return false;
   author.permissions = protection;
   author.unlocked = static_cast<std::int16_t>(protection) < 1;
-  return engine::ReadHistory(in, history, layouts) == 0;
+  return engine::ReadHistory(in, history, fileRevision, layouts) == 0;
 }
 
 bool ReadFrameTexts(kernel::ByteReader& in, view::TextList& texts) {

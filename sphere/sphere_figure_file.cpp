@@ -155,6 +155,7 @@ void WriteSphereFigureFile(kernel::ByteWriter& out, const SphereFigureFile& file
   std::array<std::uint16_t, kSphereHeaderWords> header = file.header;
   header[kWordLastPoint] = static_cast<std::uint16_t>(static_cast<std::int16_t>(file.points.size()) - 1);
   header[kWordSliderRecords] = kLargestSliderWord;
+  header[kWordRevision] = engine::kFileRevision;
   std::array<std::uint8_t, kSphereFlagBytes> flags = file.flags;
   flags[kFlagNoThirdList] = 0;
   flags[kFlagNoCharacterBlock] = 0;
@@ -191,8 +192,8 @@ int ReadSphereFigureFile(kernel::ByteReader& in, int firstEvalEntry, SphereFigur
   if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSphereFileVersion) return shell::kIncompatibleVersions;
   if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.author, file.history,
-                                   engine::StepLayouts::kPlane))
+  if (!solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.header[kWordRevision], file.author,
+                                   file.history, engine::StepLayouts::kPlane))
     return shell::kCannotOpenFile;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/history_piece.h"
 #include "engine/windows/figure_file_pieces.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
@@ -48,6 +49,7 @@ enum SphereHeaderWord {
   kWordMouseMode = 1,
   kWordBulletSize = 2,
   kWordOpaqueLabels = 4,
+  kWordRevision = engine::kFileRevisionWord,  // the file's revision (engine/history_piece.h)
   kWordLastPoint = 6,
   kWordDisplayMode = 7,
   kWordLabelOffset = 8,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -323,7 +325,7 @@ TEST(HistoryPiece, ReadsBackNumberedAndRefusesMisfits) {
   {
     kernel::ByteReader r(bytes.data(), bytes.size());
     std::deque<kernel::ConstructionRecord> read;
-    ASSERT_EQ(engine::ReadHistory(r, read), 0);
+    ASSERT_EQ(engine::ReadHistory(r, read, engine::kFileRevision), 0);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0].sequence, 0);
     EXPECT_EQ(read[1].sequence, 1);
@@ -332,18 +334,51 @@ TEST(HistoryPiece, ReadsBackNumberedAndRefusesMisfits) {
   {
     kernel::ByteReader r(bytes.data(), bytes.size() - 1);
     std::deque<kernel::ConstructionRecord> read;
-    EXPECT_EQ(engine::ReadHistory(r, read), engine::kMsgInconsistentData);
+    EXPECT_EQ(engine::ReadHistory(r, read, engine::kFileRevision), engine::kMsgInconsistentData);
   }
   // The second step turned into a movable point that still carries a circle's operands.
   bytes[2 + kernel::kConstructionRecordBytes + 2] = 121;
   bytes[2 + kernel::kConstructionRecordBytes + 3] = 0;
   kernel::ByteReader r(bytes.data(), bytes.size());
   std::deque<kernel::ConstructionRecord> read;
-  EXPECT_EQ(engine::ReadHistory(r, read), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(engine::ReadHistory(r, read, engine::kFileRevision), engine::kMsgCannotUnderstand);
 
   kernel::ByteWriter empty;
   engine::WriteHistory(empty, {});
   EXPECT_EQ(empty.Take(), (kernel::Bytes{0, 0}));
+}
+
+// The revision each step reads back with, by the file's revision word: a file written now keeps
+// each step's own; a file without the word may hold anything in a record's link bytes, and every
+// step of it is unrevised.
+TEST(HistoryPiece, StepRevisionsStandOnlyInAFileWithItsRevisionWord) {
+  struct Case {
+    std::uint16_t fileRevision;
+    std::array<std::uint8_t, 4> linkBytes;
+    kernel::StepRevision expected;
+  };
+  const Case cases[] = {
+      {engine::kFileRevision, {1, 0, 0, 0}, kernel::kCurrentStepRevision},
+      {engine::kFileRevision, {0, 0, 0, 0}, kernel::kUnrevisedStep},
+      {engine::kNoFileRevision, {1, 0, 0, 0}, kernel::kUnrevisedStep},
+      {engine::kNoFileRevision, {0x38, 0xF2, 0x41, 0x00}, kernel::kUnrevisedStep},
+      {engine::kNoFileRevision, {0xFF, 0xFF, 0xFF, 0xFF}, kernel::kUnrevisedStep},
+  };
+  for (const Case& c : cases) {
+    std::deque<kernel::ConstructionRecord> steps{Record(121, {0}), Record(91, {0, 1, -1, 0, 0, 0})};
+    kernel::ByteWriter w;
+    engine::WriteHistory(w, steps);
+    kernel::Bytes bytes = w.Take();
+    // The link field ends each record.
+    for (std::size_t k = 1; k <= steps.size(); ++k)
+      std::copy(c.linkBytes.begin(), c.linkBytes.end(), bytes.begin() + 2 + k * kernel::kConstructionRecordBytes - 4);
+    kernel::ByteReader r(bytes.data(), bytes.size());
+    std::deque<kernel::ConstructionRecord> read;
+    ASSERT_EQ(engine::ReadHistory(r, read, c.fileRevision), 0);
+    ASSERT_EQ(read.size(), 2u);
+    for (const kernel::ConstructionRecord& step : read)
+      EXPECT_EQ(step.revision, c.expected) << c.fileRevision << " " << int{c.linkBytes[0]};
+  }
 }
 
 }  // namespace

@@ -19,12 +19,14 @@ void PutText(Bytes& image, std::size_t offset, const std::string& text) {
   for (char c : text) image[offset++] = static_cast<uint8_t>(c);
 }
 
-// The image of a record fresh from InitConstruction with every operand and further word 0xFFFF.
+// The image of a record fresh from InitConstruction with every operand and further word 0xFFFF,
+// made under the current revision, which the link field keeps.
 Bytes FreshImage() {
   Bytes image(kConstructionRecordBytes, 0);
   Put(image, 0, {0xFF, 0xFF});
   for (std::size_t offset = 4; offset < 84; ++offset) image[offset] = 0xFF;
   for (std::size_t offset = 144; offset < 150; ++offset) image[offset] = 0xFF;
+  Put(image, 274, {static_cast<uint8_t>(kCurrentStepRevision), 0});
   return image;
 }
 

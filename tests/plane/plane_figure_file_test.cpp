@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -52,20 +53,25 @@ void Name(Hand& h, int label) {
   for (int v : {0, 0, 0, 0, 10, 10}) h.u16(v);
 }
 
-// A free point step (kind 121) with the label as operand 0; the rest of its operands unused.
-void FreePointStep(Hand& h, int sequence, int label) {
+// A free point step (kind 121) with the label as operand 0; the rest of its operands unused; the
+// link field as given.
+void FreePointStep(Hand& h, int sequence, int label, const std::array<std::uint8_t, 4>& link) {
   h.u16(sequence);
   h.u16(121);
   h.u16(label);
   for (int i = 1; i < 40; ++i) h.u16(0xFFFF);  // unused operands
   for (int i = 0; i < 6; ++i) h.zero();
   for (int i = 0; i < 3; ++i) h.u16(0xFFFF);
-  h.zeros(1 + 3 * 41 + 4);
+  h.zeros(1 + 3 * 41);
+  for (std::uint8_t b : link) h.u8(b);
 }
 
 struct FixtureOptions {
   std::int32_t version = 63;
   bool withPointLists = true;  // version 40 on
+  // Header word 5 (0 in a file of the original layout) and the steps' link fields.
+  std::uint16_t revisionWord = engine::kFileRevision;
+  std::array<std::uint8_t, 4> link{};
 };
 
 // A Euclidean figure of two free points A (1, 2) and B (2, 1) and one of each list the file
@@ -80,7 +86,7 @@ Bytes HandFixture(const FixtureOptions& o = {}) {
   h.b = common.bytes();
   const bool oldTokens = o.version < 24;
   // Header words.
-  const int header[30] = {5, 120, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 7, 3, 0, 0, 15, 0,
+  const int header[30] = {5, 120, 1, 0, 1, o.revisionWord, 1, 0, 0, 0, 0, 0, 0, 7, 3, 0, 0, 15, 0,
                           2, 3, 0, 0, 0, 902, 0, 3, 0, 0, 5};
   for (int w : header) h.u16(w);
   // Flag bytes: no notebook (24), no background bitmap (27).
@@ -120,8 +126,8 @@ Bytes HandFixture(const FixtureOptions& o = {}) {
     h.zero();
   }
   h.u16(2);  // history
-  FreePointStep(h, 0, 0);
-  FreePointStep(h, 1, 1);
+  FreePointStep(h, 0, 0, o.link);
+  FreePointStep(h, 1, 1, o.link);
   if (o.withPointLists) {
     h.u16(1);  // one attached list of one point at (2, 2) that takes label 5
     h.u16(1);
@@ -371,6 +377,48 @@ TEST(PlaneFigureFile, TheAuthorPieceFollowsAPositiveProtectionWordOnly) {
     EXPECT_EQ(back.author.lines[0], word == 3 ? "someone" : "");
     EXPECT_EQ(back.author.unlocked, word == 3 ? 0 : 1);
     EXPECT_EQ(back.history.size(), 2u);
+  }
+}
+
+// A file written now keeps the program's revision word and each step's revision in its link
+// bytes. A file of the original layout (word 5 zero) may hold anything in the link bytes: every
+// step of it is unrevised, and saved again it keeps them so and gains the word.
+TEST(PlaneFigureFile, StepRevisionsHoldOnlyInAFileWithTheRevisionWord) {
+  struct Case {
+    const char* name;
+    FixtureOptions options;
+    kernel::StepRevision read;
+  };
+  FixtureOptions original;
+  original.revisionWord = engine::kNoFileRevision;
+  original.link = {0x38, 0xF2, 0x41, 0x00};
+  FixtureOptions originalZeros;
+  originalZeros.revisionWord = engine::kNoFileRevision;
+  FixtureOptions now;
+  now.link = {kernel::kCurrentStepRevision, 0, 0, 0};
+  FixtureOptions older;  // a file written now whose steps were made under no revision
+  const Case cases[] = {
+      {"original layout, link bytes of its own", original, kernel::kUnrevisedStep},
+      {"original layout, zero link bytes", originalZeros, kernel::kUnrevisedStep},
+      {"written now", now, kernel::kCurrentStepRevision},
+      {"written now, unrevised steps", older, kernel::kUnrevisedStep},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes bytes = HandFixture(c.options);
+    plane::PlaneFigureFile file;
+    ASSERT_EQ(Read(bytes, file), 0);
+    ASSERT_EQ(file.history.size(), 2u);
+    for (const kernel::ConstructionRecord& step : file.history) EXPECT_EQ(step.revision, c.read);
+    // Saved again: the word, each step's revision as read; the same figure as the file written now.
+    FixtureOptions resaved;
+    resaved.link = {static_cast<std::uint8_t>(c.read), 0, 0, 0};
+    const Bytes written = Write(file);
+    EXPECT_EQ(FirstDifference(written, HandFixture(resaved)), written.size());
+    plane::PlaneFigureFile back;
+    ASSERT_EQ(Read(written, back), 0);
+    EXPECT_EQ(back.header[plane::kHeaderRevision], engine::kFileRevision);
+    for (const kernel::ConstructionRecord& step : back.history) EXPECT_EQ(step.revision, c.read);
   }
 }
 

@@ -35,6 +35,7 @@ struct FixtureShape {
   bool withTableText = true;
   std::int32_t tableTextLength = 6;  // "TABLE" and its end; below 0, no text follows
   int points = 2;
+  std::uint16_t revisionWord = engine::kFileRevision;  // header word 5; 0 in the original layout
 };
 
 void Reals(kernel::ByteWriter& out, std::initializer_list<kernel::Real> values) {
@@ -50,7 +51,7 @@ kernel::Bytes HandMadeFile(const FixtureShape& s) {
   common.formatVersion = s.version;
   view::WriteCommonBlock(out, common);
   // Header words 0 to 29.
-  const std::uint16_t header[30] = {4, 2, 3, 100, 1, 0, static_cast<std::uint16_t>(s.points - 1), 2, 10, 0, 0,
+  const std::uint16_t header[30] = {4, 2, 3, 100, 1, s.revisionWord, static_cast<std::uint16_t>(s.points - 1), 2, 10, 0, 0,
                                     77, 0, 12, 10, s.recordWord, 0, s.curvedSerial, 1, 0xFFFF, s.markSize};
   for (std::uint16_t w : header) out.U16(w);
   // Flag bytes 0 to 29.
@@ -339,4 +340,27 @@ TEST(SolidFigureFile, AClosedFaceIsRepairedOnceForAll) {
   EXPECT_EQ(steps[2].text[0], "AA");
 }
 
+// The step's revision reads back from a file that carries the revision word; in a file of the
+// original layout (word 5 zero), whatever its link bytes hold, the step is unrevised, and saved
+// again it stays so under the word.
+TEST(SolidFigureFile, TheStepsRevisionHoldsOnlyUnderTheRevisionWord) {
+  for (const std::uint16_t word : {engine::kFileRevision, engine::kNoFileRevision}) {
+    SCOPED_TRACE(word);
+    FixtureShape shape;
+    shape.revisionWord = word;
+    const kernel::Bytes bytes = HandMadeFile(shape);
+    SolidFigureFile file;
+    ASSERT_EQ(Read(bytes, file), 0);
+    ASSERT_EQ(file.history.size(), 1u);
+    const kernel::StepRevision read = word == engine::kNoFileRevision ? kernel::kUnrevisedStep : kernel::kCurrentStepRevision;
+    EXPECT_EQ(file.history[0].revision, read);
+    const kernel::Bytes again = Written(file);
+    EXPECT_EQ(WordAt(again, kHeaderAt + 2 * solid::kWordRevision), engine::kFileRevision);
+    SolidFigureFile back;
+    ASSERT_EQ(Read(again, back), 0);
+    EXPECT_EQ(back.history[0].revision, read);
+  }
+}
+
 }  // namespace
+

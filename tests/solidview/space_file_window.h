@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/history_piece.h"
 #include "kernel/file_bytes.h"
 #include "kernel/real.h"
 #include "platform/scripted_responder.h"
 #include "solidview/geom_q_win.h"
+#include "view/common_block.h"
 #include "view/qel_win.h"
 
 namespace space_file_window {
@@ -59,8 +61,15 @@ inline void ExpectSamePoints(const engine::FigureTables& saved, const engine::Fi
   }
 }
 
-inline void ExpectSavedAgainAlike(view::TQELWin& w, const std::string& path) {
-  const kernel::Bytes saved = *kernel::ReadFileBytes(path);
+inline void ExpectSavedAgainAlike(view::TQELWin& w, const std::string& path, bool gainsRevisionWord = false) {
+  kernel::Bytes saved = *kernel::ReadFileBytes(path);
+  if (gainsRevisionWord) {
+    // A file without the revision word saved again gains it, and nothing else changes.
+    const std::size_t word = view::kCommonBlockBytes + 2 * engine::kFileRevisionWord;
+    ASSERT_EQ(saved[word] | saved[word + 1] << 8, engine::kNoFileRevision);
+    saved[word] = static_cast<std::uint8_t>(engine::kFileRevision & 0xFF);
+    saved[word + 1] = static_cast<std::uint8_t>(engine::kFileRevision >> 8);
+  }
   SaveAs(w, path);
   const kernel::Bytes again = *kernel::ReadFileBytes(path);
   ASSERT_EQ(again.size(), saved.size());

@@ -534,7 +534,7 @@ TEST_F(SpaceTransforms, ASphereCopiedMagnifiedByAnEarlierVersionOpensAsSaved) {
   for (int k = 0; k <= 1; ++k) EXPECT_EQ(s.surfaces[static_cast<std::size_t>(k)].param0, 1) << k;
   w->ReplayConstruction(true);
   EXPECT_EQ(s.surfaces[1].param0, 1);
-  space_file_window::ExpectSavedAgainAlike(*w, saved);
+  space_file_window::ExpectSavedAgainAlike(*w, saved, true);
 
   std::string copied;
   w->tables().PointNameRange(copied);

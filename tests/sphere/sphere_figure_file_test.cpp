@@ -55,7 +55,7 @@ kernel::Bytes HandMadeFile(const Shape& s) {
   // Header words 0 to 29: decimals 3, mouse mode 121, bullet 4, opaque labels, the last point,
   // the display mode, label offset 10, macro steps 2 and 5, companion decimals 6, the fill mix,
   // a drawing-layer value, the slider word, no author, print thickening 2.
-  const std::uint16_t header[30] = {3, 121, 4, 0, 1, 0, s.lastPoint, s.displayMode, 10, 2, 5, 0, 0, 6,
+  const std::uint16_t header[30] = {3, 121, 4, 0, 1, engine::kFileRevision, s.lastPoint, s.displayMode, 10, 2, 5, 0, 0, 6,
                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, s.fillMix, 0xABCD, s.sliderWord, 0, 2, 0};
   for (std::uint16_t w : header) out.U16(w);
   // Flag bytes 0 to 29, among them the lower layers' 3, 5 and 16 as they lie.
@@ -303,4 +303,31 @@ TEST(SphereFigureFile, IntersectionsOnTheBallKeepTheirCommonPoint) {
   }
 }
 
+// A ball written now keeps the revision word and each step's revision; a file without the word
+// reads every step unrevised, whatever the link bytes hold.
+TEST(SphereFigureFile, StepRevisionsHoldOnlyUnderTheRevisionWord) {
+  SphereFigureFile file;
+  ASSERT_EQ(Read(HandMadeFile({}), file), 0);
+  file.points = {{0, 0, 1}};
+  file.names.resize(1);
+  file.attrs.resize(1);
+  kernel::ConstructionRecord step;
+  step.kind = 121;
+  step.operands[0] = 0;
+  file.history.push_back(step);
+  kernel::Bytes bytes = Written(file);
+  const std::size_t wordAt = view::kCommonBlockBytes + 2 * sphere::kWordRevision;
+  EXPECT_EQ(bytes[wordAt], engine::kFileRevision);
+  SphereFigureFile now;
+  ASSERT_EQ(Read(bytes, now), 0);
+  ASSERT_EQ(now.history.size(), 1u);
+  EXPECT_EQ(now.history[0].revision, kernel::kCurrentStepRevision);
+  PutWord(bytes, wordAt, engine::kNoFileRevision);
+  SphereFigureFile original;
+  ASSERT_EQ(Read(bytes, original), 0);
+  ASSERT_EQ(original.history.size(), 1u);
+  EXPECT_EQ(original.history[0].revision, kernel::kUnrevisedStep);
+}
+
 }  // namespace
+
