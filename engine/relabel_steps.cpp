@@ -160,7 +160,7 @@ std::uint32_t RenamedInAllCheck(std::span<const TextRename> renamed, const std::
 }
 
 std::optional<RenamedInAll> RenamedInAllOf(const ConstructionRecord& step) {
-  if (step.flag != kKeepsRenamedTexts || step.parameters[kInAllParameter] != 1) return std::nullopt;
+  if (!KeepsRenamedTexts(step) || step.parameters[kInAllParameter] != 1) return std::nullopt;
   RenamedInAll all;
   const std::optional<std::uint32_t> count = WholeParameter(step.parameters[kCountParameter], kernel::kNoOperand);
   const std::optional<std::uint32_t> check = WholeParameter(step.parameters[kInAllCheckParameter], 0xFFFFFFFFU);
@@ -272,7 +272,7 @@ void KeepRenamedTexts(ConstructionRecord& step, const StepLabelRenames& renames,
     step.operands[word++] = text.check;
     step.operands[word++] = text.mask;
   }
-  step.flag = kKeepsRenamedTexts;
+  SetMark(step, StepMark::KeepsRenamedTexts);
   step.parameters.fill(0);
   const bool fits = renamed.size() < kernel::kNoOperand &&
                     std::all_of(lists.sizes.begin(), lists.sizes.end(), [](std::size_t n) { return n < kernel::kNoOperand; });
@@ -287,7 +287,7 @@ void KeepRenamedTexts(ConstructionRecord& step, const StepLabelRenames& renames,
 
 std::vector<RenamedText> KeptRenamedTexts(const ConstructionRecord& step) {
   std::vector<RenamedText> texts;
-  if (step.flag != kKeepsRenamedTexts) return texts;
+  if (!KeepsRenamedTexts(step)) return texts;
   for (std::size_t k = kFirstKeptWord; k + 2 < kFirstKeptWord + kKeptWords; k += 3) {
     if (step.operands[k] == kernel::kNoOperand) break;
     texts.push_back({step.operands[k], step.operands[k + 1], step.operands[k + 2]});

@@ -15,6 +15,7 @@
 
 #include "engine/relabel_texts.h"
 #include "engine/step_engine.h"
+#include "engine/step_marks.h"
 
 namespace engine {
 
@@ -41,13 +42,13 @@ struct StepLabelRenames {
 // refused).
 std::optional<StepLabelRenames> LabelRenamesOfStep(const ConstructionRecord& step, const FigureTables& tables);
 
-// A relabel or swap made now keeps in its record which of the figure's texts it renamed and where,
-// so that its Undo renames back exactly those, also in a figure saved and opened again: its flag
-// byte says so, and its operands from 3 on hold three words for each text (its place among the
-// figure's texts, RenamedTextCheck of the text as the step left it, and the mask of the labels it
-// wrote there, RenameLabelsMarking), ended by a place that is none. A step of an earlier build
-// keeps none: its Undo leaves the texts as they are.
-inline constexpr std::uint8_t kKeepsRenamedTexts = 1;
+// A relabel or swap a command makes keeps in its record which of the figure's texts it renamed and
+// where, so that its Undo renames back exactly those, also in a figure saved and opened again: its
+// flag byte says so (the mark kKeepsRenamedTexts, engine/step_marks.h), and its operands from 3 on
+// hold three words for each text (its place among the figure's texts, RenamedTextCheck of the text
+// as the step left it, and the mask of the labels it wrote there, RenameLabelsMarking), ended by a
+// place that is none. A step saved without the mark keeps none: its Undo leaves the texts as they
+// are.
 struct RenamedText {
   std::uint16_t place = 0;
   std::uint16_t check = 0;

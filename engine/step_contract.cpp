@@ -60,12 +60,12 @@ kernel::Point2 DiskFromStored(const GeometryModel& model, kernel::Point2 p) {
 
 void CarryParameter(kernel::ConstructionRecord& step, kernel::Real parameter) {
   step.parameters[0] = parameter;
-  step.flag = kCarriesParameter;
+  SetMark(step, StepMark::CarriesParameter);
 }
 
 void ListCopiedPoints(StepEngine& engine, bool onCircle, int index) {
   const kernel::ConstructionRecord& step = *engine.current();
-  if ((step.flag & kCopiesAttachedObject) == 0) return;
+  if (!CopiesAttachedObject(step)) return;
   for (std::size_t i = kCopiedListFrom; i < static_cast<std::size_t>(kVertexRunEnd); ++i) {
     const std::uint16_t p = step.operands[i];
     if (p == kernel::kNoOperand) break;
@@ -81,7 +81,7 @@ void ListCopiedPoints(StepEngine& engine, bool onCircle, int index) {
 kernel::Real& PlacedParameter(StepEngine& engine) {
   const kernel::ConstructionRecord& step = *engine.current();
   kernel::Real& slot = engine.tables.attrs[static_cast<std::size_t>(std::min(engine.tables.last_point + 1, kLastPointLimit))].value;
-  if (engine.building != 0 && step.flag == kCarriesParameter) slot = step.parameters[0];
+  if (engine.building != 0 && CarriesParameter(step)) slot = step.parameters[0];
   return slot;
 }
 
@@ -90,7 +90,7 @@ std::uint8_t TypedModelFlag(const GeometryModel& model) {
 }
 
 kernel::Point2 StoredFromTyped(const GeometryModel& model, std::uint8_t typedModel, kernel::Point2 p) {
-  // Any other flag than the half-plane's (a step of an earlier build) means the disk.
+  // Any other flag than the half-plane's (a step saved before the flag was kept) means the disk.
   const bool typedInHalfPlane = typedModel == kTypedInHalfPlane;
   if (!model.Hyperbolic || typedInHalfPlane == model.HalfPlane) return p;
   if (typedInHalfPlane) {

@@ -17,6 +17,7 @@
 #include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
 #include "engine/step_kinds.h"
+#include "engine/step_marks.h"
 
 namespace engine {
 
@@ -54,37 +55,37 @@ kernel::Point2 StoredFromDisk(const GeometryModel& model, kernel::Point2 p);
 kernel::Point2 DiskFromStored(const GeometryModel& model, kernel::Point2 p);
 
 // A point placed on a segment, circle, hypercycle or horocycle (kinds 201, 202, 207, 209) stands at
-// the parameter its point's attributes keep, where a drag changes it. A step with this flag byte
-// brings the parameter its point is made at in its parameter 0, whichever path made it (a click,
-// a macro); a step without it (from an older file) finds it in the attributes the file keeps.
-inline constexpr std::uint8_t kCarriesParameter = 1;
+// the parameter its point's attributes keep, where a drag changes it. A step with the flag byte
+// kCarriesParameter (engine/step_marks.h) brings the parameter its point is made at in its
+// parameter 0, whichever path made it (a click, a macro); a step without it (saved before points
+// carried it) finds it in the attributes the file keeps.
 void CarryParameter(kernel::ConstructionRecord& step, kernel::Real parameter);
 // The parameter of the point the current step places, in the attributes of the next point: a new
 // step that carries its parameter puts it there first.
 kernel::Real& PlacedParameter(StepEngine& engine);
 
 // An excircle (kind 134) made in a hyperbolic window, where its curve may be a circle, a hypercycle
-// or a horocycle, keeps a place in each of the three tables whichever it is, and says so by this
-// flag byte. One without it (of an earlier build) keeps the places of its four points and its
-// circle only, so that the steps after it name the objects they named when it was saved.
-inline constexpr std::uint8_t kKeepsCurvePlaces = 1;
+// or a horocycle, keeps a place in each of the three tables whichever it is, and says so by the
+// flag byte kKeepsCurvePlaces (engine/step_marks.h). One without it keeps the places of its four
+// points and its circle only, so that the steps after it name the objects they named when it was
+// saved.
 
 // A line (kinds 111, 116, 117) or a circle or arc (kind 95) that an attachment copied from the
-// figure of a source window says so by this flag byte. It lists, besides its own points, the
-// points of the attached figure its source listed (points placed on it, where it met others),
-// from operand kCopiedListFrom while not none, each where its place along the object puts it; in a
-// hyperbolic window such a circle is the circle of the plane of the drawing about its centre, the
-// image of the source's circle under the similarity that placed the figure. A step without it (of
-// an earlier build) lists its own points only and is the window's circle about its centre.
-inline constexpr std::uint8_t kCopiesAttachedObject = 1;
+// figure of a source window says so by the flag bit kCopiesAttachedObject (engine/step_marks.h). It
+// lists, besides its own points, the points of the attached figure its source listed (points placed
+// on it, where it met others), from operand kCopiedListFrom while not none, each where its place
+// along the object puts it; in a hyperbolic window such a circle is the circle of the plane of the
+// drawing about its centre, the image of the source's circle under the similarity that placed the
+// figure. A step without the mark lists its own points only and is the window's circle about its
+// centre.
 inline constexpr std::size_t kCopiedListFrom = 6;
 // Lists the points of the current step's run on its line (onCircle false) or circle `index`, when
 // the step copies an attached object; the points that exist only.
 void ListCopiedPoints(StepEngine& engine, bool onCircle, int index);
 
 // A point at typed coordinates (kind 122) keeps in its flag byte the model its numbers were typed
-// in: 1 the upper half-plane; 0 the disk, or the Euclidean plane.
-inline constexpr std::uint8_t kTypedInHalfPlane = 1;
+// in: kTypedInHalfPlane (engine/step_marks.h) the upper half-plane; 0 the disk, or the Euclidean
+// plane.
 // The flag for numbers typed in the model the window shows.
 std::uint8_t TypedModelFlag(const GeometryModel& model);
 // The point typed numbers give, in the model the window holds its points in.

@@ -6,6 +6,7 @@
 
 #include "engine/expr_compiler.h"
 #include "engine/step_kinds.h"
+#include "engine/step_marks.h"
 #include "kernel/number_text.h"
 #include "kernel/surface_frames.h"
 #include "resources/resource_library.h"
@@ -381,6 +382,11 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
 int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKept kept) {
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();
+  // A step a command made follows the rules of now, which its marks say; a copy keeps its source's.
+  if (!history.PendingIsCopy()) {
+    history.pending()->revision = kernel::kCurrentStepRevision;
+    WriteNewStepMarks(*history.pending(), MarkWindowOf(model, dimension));
+  }
   executors_->KeepWindowSettings(*history.pending());
   history.current = history.pending();
   building = 1;

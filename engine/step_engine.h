@@ -160,7 +160,8 @@ class StepEngine {
   // to the history (AppendPendingStep) with the places of the points it holds but could not make
   // cleared; otherwise gives back what it reserved (the point entries it wrote, the counters,
   // polygons, faces and surfaces) and drops it. The executor's result. Every new step of a window
-  // is run and committed here; the window adds its screen work.
+  // is run and committed here; the window adds its screen work. A step a command began gets the
+  // current revision and its kind's marks first (engine/step_marks.h); a copied step keeps its own.
   int ExecuteNewStep(std::string* out, HistoryHooks* hooks = nullptr, NewStepKept kept = NewStepKept::kWhenMade);
   // Links the pending step at the end of the history and notes where the tables end after it.
   void AppendPendingStep(HistoryHooks* hooks = nullptr);

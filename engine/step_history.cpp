@@ -26,9 +26,18 @@ ConstructionRecord& StepHistory::BeginStep(kernel::StepKind kind, std::int16_t o
                                            std::int16_t op2, std::int16_t op3, std::int16_t op4,
                                            std::int16_t op5) {
   pending_ = std::make_unique<ConstructionRecord>();
+  pending_copy_ = false;
   kernel::InitConstruction(*pending_, kind, op0, op1, op2, op3, op4, op5, 0, 0, 0, 0, 0, 0);
   current = pending_.get();
   return *pending_;
+}
+
+ConstructionRecord& StepHistory::BeginCopiedStep(const ConstructionRecord& source) {
+  ConstructionRecord& step = BeginStep(source.kind);
+  kernel::CopyConstruction(step, source);
+  step.sequence = -1;
+  pending_copy_ = true;
+  return step;
 }
 
 void StepHistory::AppendStep(HistoryHooks* hooks) {

@@ -129,6 +129,11 @@ class StepHistory {
                                 std::int16_t op2 = -1, std::int16_t op3 = -1, std::int16_t op4 = -1,
                                 std::int16_t op5 = -1);
   ConstructionRecord* pending() { return pending_.get(); }
+  // Starts a new step as a copy of a step made before (a macro's): the copy keeps its source's
+  // revision and marks, and the engine writes none into it (engine/step_marks.h).
+  ConstructionRecord& BeginCopiedStep(const ConstructionRecord& source);
+  // Whether the pending step is such a copy; false for a step a command began.
+  bool PendingIsCopy() const { return pending_ != nullptr && pending_copy_; }
 
   // Links the pending step at the end of the history and empties the redo list.
   void AppendStep(HistoryHooks* hooks = nullptr);
@@ -226,6 +231,7 @@ class StepHistory {
   std::deque<ConstructionRecord> steps_;
   std::vector<UndoneStep> redo_;
   std::unique_ptr<ConstructionRecord> pending_;
+  bool pending_copy_ = false;
   std::uint32_t last_id_ = 0;
   std::vector<std::uint32_t> macro_steps_;
   std::map<std::uint32_t, std::vector<SideEffect>> effects_;

@@ -49,7 +49,7 @@ void SetStepPen(kernel::ConstructionRecord& step, int first, const kernel::LineP
 // images of the further points its source lists, as far as the run reaches.
 template <class Image>
 void CopyListedPoints(kernel::ConstructionRecord& step, std::span<const std::uint16_t> listed, const Image& image) {
-  step.flag = engine::kCopiesAttachedObject;
+  engine::SetMark(step, engine::StepMark::CopiesAttachedObject);
   std::size_t slot = engine::kCopiedListFrom;
   for (const std::uint16_t p : listed) {
     if (slot >= static_cast<std::size_t>(engine::kVertexRunEnd)) break;
@@ -194,8 +194,8 @@ int TGeomDWin::AttachImport(bool mouse) {
     s.parameters[0] = circle.full_circle ? 360 : circle.arc_angle;
     SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
     CopyListedPoints(s, {circle.points.begin() + 1, circle.points.begin() + count}, image);
-    s.flag = static_cast<std::uint8_t>(s.flag | kCopiesInStoredModel);
-    if (target->model().Hyperbolic) s.flag = static_cast<std::uint8_t>(s.flag | kDrawsImageOfAttachedCircle);
+    engine::SetMark(s, engine::StepMark::CopiesInStoredModel);
+    if (target->model().Hyperbolic) engine::SetMark(s, engine::StepMark::DrawsImageOfAttachedCircle);
     s.text[2] = name;
     const int circlesBefore = tt.last_circle;
     if (target->RunBlockStep() == 0 && tt.last_circle > circlesBefore) copyOf[static_cast<std::size_t>(i)] = tt.last_circle;

@@ -32,15 +32,16 @@ constexpr Real kOnCircleTolerance = static_cast<Real>(1e-13);
 constexpr Real kFullCircleFrom = static_cast<Real>(359.9);
 
 // The flag byte of an arc from one point to another (kind 93): bit 0 asks for the arc that turns
-// counterclockwise from the first point. An arc made now turns as asked in every window and says
-// so by bit 1. One without it comes from a file: in a hyperbolic window, where the signed angle
+// counterclockwise from the first point. An arc made by a command turns as asked in every window
+// and says so by bit 1, the mark kArcTurnsAsAsked (engine/step_marks.h). One without it comes from
+// a file, or copies one that does: in a hyperbolic window, where the signed angle
 // from the first point to the second is clockwise, some builds turned by that angle and later
 // ones as asked. The first time it runs, the places the file keeps for the points placed on it
 // tell which rule the build that wrote it followed (by default the signed angle), and the step
 // keeps that rule from then on, by bit 1 or bit 2.
 constexpr std::uint8_t kCounterClockwise = 1;
-constexpr std::uint8_t kTurnsAsAsked = 2;
-constexpr std::uint8_t kTurnsBySignedAngle = 4;
+constexpr std::uint8_t kTurnsAsAsked = engine::kArcTurnsAsAsked;
+constexpr std::uint8_t kTurnsBySignedAngle = engine::kArcTurnsBySignedAngle;
 constexpr Real kStoredPlaceTolerance = static_cast<Real>(1e-9);
 
 // The rule an arc read from a file turns by, told by the places the file keeps for the points
@@ -116,7 +117,6 @@ int TGeomC1Win::DoCircleCenterRadius(std::string* out) {
 int TGeomC1Win::DoArcCenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
-  if (e.building != 0) step.flag |= kTurnsAsAsked;
   const engine::StepCreates creates{0, 0, 1};
   const int c = Op(step, 0);
   const int a = Op(step, 1);
@@ -197,7 +197,7 @@ int TGeomC1Win::DoKind95(std::string* out) {
   const int third = Op(step, 2);
   // A copy of a circle of an attached figure is the image of the source's: in a hyperbolic window
   // a circle of the drawing.
-  const bool drawn = e.model.Hyperbolic && (step.flag & engine::kCopiesAttachedObject) != 0;
+  const bool drawn = e.model.Hyperbolic && engine::CopiesAttachedObject(step);
   // One made now is the disk's image in either model, about a centre of its own.
   const bool image = drawn && CopiesInStoredModel(step) && DrawsImageOfAttachedCircle(step);
   const engine::StepCreates creates{static_cast<std::int16_t>(image ? 1 : 0), 0, 1};

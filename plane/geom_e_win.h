@@ -160,7 +160,7 @@ class TGeomEWin : public TGeomDWin {
   PlaneFigureFile CollectFigureFile();
   void TakeFigureFile(PlaneFigureFile& file);
   // The view the figure file was saved in becomes the window's; false when the file holds none
-  // (files of earlier builds) or no usable one.
+  // (files saved before the view was kept) or no usable one.
   bool RestoreSavedView();
   // The trace records and markings of a file read become the window's.
   void TakeTracesAndMarkings(PlaneFigureFile& file);

@@ -178,7 +178,7 @@ const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRe
     const int image = images.image_of[source.points[static_cast<std::size_t>(k)]];
     if (image >= 0 && std::find(found.begin(), found.end(), image) == found.end()) found.push_back(image);
   }
-  // A step of this build copies a circle through the images of its chosen listed points only.
+  // A step with the mark kImagesOfChosenPoints copies a circle through the images of its chosen listed points only.
   if (!found.empty() || source.count < 1 || images.by_chosen_points) return found;
   const auto& centre = g.At(source.centre);
   const auto& start = g.At(source.points[0]);

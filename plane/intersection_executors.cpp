@@ -147,14 +147,15 @@ int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
   return result;
 }
 
-// A circle-circle intersection made now counts the points placed on its circles (at an angle, by
-// a click, at random) among the points the two circles share, as their lists hold them all; it
-// says so by its flag byte. One without either flag comes from a file: a build that did not list
+// A circle-circle intersection made by a command counts the points placed on its circles (at an
+// angle, by a click, at random) among the points the two circles share, as their lists hold them
+// all; it says so by its flag byte, the mark kCountsPlacedPoints (engine/step_marks.h). One
+// without either flag comes from a file, or copies one that does: a build that did not list
 // those points on their circles counted only the others and made a point where the later rule
 // takes a placed one. The first time it runs, where the two rules part, the places the file keeps
 // for its points tell which build wrote it, and the step keeps that build's rule from then on.
-constexpr std::uint8_t kCountsPlacedPoints = 1;
-constexpr std::uint8_t kCountsOthersOnly = 2;
+constexpr std::uint8_t kCountsPlacedPoints = engine::kCountsPlacedPoints;
+constexpr std::uint8_t kCountsOthersOnly = engine::kCountsOthersOnly;
 
 // Whether point p was placed on a circle by a step before the current one.
 bool PlacedOnACircle(const engine::StepEngine& e, int p) {
@@ -455,7 +456,6 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
   kernel::ConstructionRecord& step = *e.current();
-  if (e.building != 0) step.flag |= kCountsPlacedPoints;
   const engine::StepCreates two{2};
   if (const int code = engine::CheckRoom(t, two); code != 0) return engine::FailStep(e, two, code);
   std::array<int, 4> points{};

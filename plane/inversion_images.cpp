@@ -344,13 +344,13 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1) continue;
-    // A step of this build copies the circles about chosen points only, never the circle about O
-    // (its own circle among them); an earlier one also those about O.
+    // A step with the mark kImagesOfChosenPoints copies the circles about chosen points only, never
+    // the circle about O (its own circle among them); one without it also those about O.
     if (!t.selected[source.centre] && (images.by_chosen_points || source.centre != o)) continue;
     if (!HasImageOnCircle(e, images, c)) continue;
     // The image of a whole circle that does not list O is a line while O lies on the circle and a
-    // circle about a new centre otherwise; a drag may take it from one to the other. A step of
-    // this build keeps a place for both, a point (the centre or the line's second point), a line
+    // circle about a new centre otherwise; a drag may take it from one to the other. A step with
+    // the mark keeps a place for both, a point (the centre or the line's second point), a line
     // and a circle, the one it does not draw left empty, so the image never loses its place.
     const bool keepsBoth = images.by_chosen_points && !e.model.Hyperbolic && source.full_circle != 0 &&
                            kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) <= 0;

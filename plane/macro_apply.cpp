@@ -150,9 +150,8 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
   engine::StepHistory& mh = history();
   target.PrepareStepEngine();
   for (const kernel::ConstructionRecord& macroStep : stretch) {
-    kernel::ConstructionRecord& pending = th.BeginStep(macroStep.kind);
-    kernel::CopyConstruction(pending, macroStep);
-    pending.sequence = -1;
+    // A copy: it keeps the revision and the marks its step carries, and makes what it made.
+    kernel::ConstructionRecord& pending = th.BeginCopiedStep(macroStep);
     const int e = RemapStep(pending, remap);
 
     // The macro window advances by this step, so the next one finds what it made.

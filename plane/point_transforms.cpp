@@ -46,8 +46,6 @@ void TGeomCWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
     KeepImagePen(step, transform.attributeCopy != 0,
                  {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style});
   }
-  if (MarksImageRule(step.kind)) MarkImageRule(step);
-  MarkImageSlots(step);
 }
 
 void TGeomCWin::RotateDilatePoint(int centre, kernel::Real factor, kernel::Real angle) {

@@ -1,6 +1,7 @@
 // Units > Duplicate (kind 90) and the attached copy (kind 155) as made now: a similarity of the
-// disk's coordinates in a hyperbolic window, whichever model it shows. Steps of an earlier build
-// run as they did then (TGeomC1Win::DoKind90, TGeomC2Win::DoKind155).
+// disk's coordinates in a hyperbolic window, whichever model it shows. Steps without the mark
+// kCopiesInStoredModel run as they did when they were saved (TGeomC1Win::DoKind90,
+// TGeomC2Win::DoKind155).
 #include "plane/similarity_copies.h"
 
 #include <algorithm>
@@ -32,8 +33,6 @@ using kernel::Real;
 
 constexpr int kDuplicateStepKind = 90;
 constexpr int kAttachedCopyStepKind = 155;
-constexpr int kInversionStepKind = 148;
-constexpr int kAttachedFigureStepKind = 157;
 constexpr std::int16_t kCopyWordWith = 161;
 constexpr std::int16_t kCopyWordCopy = 197;
 constexpr std::int16_t kCopyWordMagnified = 198;
@@ -179,15 +178,6 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 
 bool CopiesBySimilarity(int kind) {
   return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
-}
-
-bool MarksStoredModel(int kind) {
-  return CopiesBySimilarity(kind) || kind == kInversionStepKind || kind == kAttachedFigureStepKind;
-}
-
-void TGeomDWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
-  TGeomC2Win::KeepWindowSettings(step);
-  if (MarksStoredModel(step.kind)) step.flag = static_cast<std::uint8_t>(step.flag | kCopiesInStoredModel);
 }
 
 int TGeomDWin::DoKind90(std::string* out) {

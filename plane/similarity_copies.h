@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/step_marks.h"
 #include "kernel/construction_record.h"
 
 namespace engine {
@@ -16,26 +17,26 @@ class StepEngine;
 
 namespace plane {
 
-// The flag bit of a step made by the rule above: a kind-90 or kind-155 copy, an inversion (kind
-// 148) and an attached figure (kind 157) made now compute in a hyperbolic window in the disk's
-// coordinates whichever model it shows, and refuse an image outside the hyperbolic plane. A step
-// without it (of an earlier build) copies as it did when it was made: in the coordinates of the
-// model shown, each image circle about the image of its centre point, each image line listing
-// every image of a point its source listed.
-inline constexpr std::uint8_t kCopiesInStoredModel = 0x80;
+// The flag bit kCopiesInStoredModel (engine/step_marks.h) of a step made by the rule above: a
+// kind-90 or kind-155 copy, an inversion (kind 148) and an attached figure (kind 157) with it
+// compute in a hyperbolic window in the disk's coordinates whichever model it shows, and refuse an
+// image outside the hyperbolic plane. A step without it copies as it did when it was saved: in the
+// coordinates of the model shown, each image circle about the image of its centre point, each image
+// line listing every image of a point its source listed.
+using engine::kCopiesInStoredModel;
+using engine::CopiesInStoredModel;
 
-// The flag bit of a circle or arc of a figure attached from a source window (kind 95, besides
-// engine::kCopiesAttachedObject and kCopiesInStoredModel) made now in a hyperbolic window: it is
-// the image of the source's circle under the similarity of the disk's coordinates in either
-// model, so the images of the points placed on the source's circle lie on it. It is drawn about a
-// centre of its own, the one point the step makes: the centre it is drawn about in the model shown,
-// in the disk at the image of the source's centre (the similarity keeps the centres of circles of
-// the disk's coordinates), in the half-plane where the disk's circle is drawn there. A step without
-// it (of an earlier build) is drawn about the image of the centre in either model.
-inline constexpr std::uint8_t kDrawsImageOfAttachedCircle = 0x40;
-inline bool DrawsImageOfAttachedCircle(const kernel::ConstructionRecord& step) {
-  return (step.flag & kDrawsImageOfAttachedCircle) != 0;
-}
+// The flag bit kDrawsImageOfAttachedCircle (engine/step_marks.h) of a circle or arc of a figure
+// attached from a source window (kind 95, besides engine::kCopiesAttachedObject and
+// kCopiesInStoredModel) made in a hyperbolic window: it is the image of the source's circle under
+// the similarity of the disk's coordinates in either model, so the images of the points placed on
+// the source's circle lie on it. It is drawn about a centre of its own, the one point the step
+// makes: the centre it is drawn about in the model shown, in the disk at the image of the source's
+// centre (the similarity keeps the centres of circles of the disk's coordinates), in the half-plane
+// where the disk's circle is drawn there. A step without it is drawn about the image of the centre
+// in either model.
+using engine::kDrawsImageOfAttachedCircle;
+using engine::DrawsImageOfAttachedCircle;
 
 // For such a step, whose circle is about point centre through point start (an arc turning by
 // degrees; a whole circle when full): makes the point its circle is drawn about, as the rule above
@@ -46,11 +47,6 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 
 // Whether steps of the kind copy by a similarity of the model's coordinates.
 bool CopiesBySimilarity(int kind);
-// Whether steps of the kind made now carry kCopiesInStoredModel.
-bool MarksStoredModel(int kind);
-inline bool CopiesInStoredModel(const kernel::ConstructionRecord& step) {
-  return (step.flag & kCopiesInStoredModel) != 0;
-}
 
 // Takes off circle c's list, its first point kept, every point that does not lie on it as drawn.
 void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c);

@@ -27,17 +27,6 @@ KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model) {
   return {false, false};
 }
 
-bool MarksImageRule(int kind) {
-  // Every plane transformation but the magnified copy, whose rule stays its own.
-  return MakesImageLines(kind) && kind != 90;
-}
-
-void MarkImageRule(kernel::ConstructionRecord& step) { step.operands[kImageRuleOperand] = kImagesOfChosenPoints; }
-
-bool CopiesByChosenPoints(const kernel::ConstructionRecord& step) {
-  return MarksImageRule(step.kind) && step.operands[kImageRuleOperand] == kImagesOfChosenPoints;
-}
-
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at) {
   const MapKind kind = MapKindOf(step.kind);
   return {kind, std::move(at), CentresKeptBy(kind, model), CopiesByChosenPoints(step)};

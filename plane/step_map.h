@@ -4,6 +4,7 @@
 // centres, and the rule by which the step copies circles.
 
 #include "engine/geometry_model.h"
+#include "engine/step_marks.h"
 #include "kernel/construction_record.h"
 #include "kernel/similarity2.h"
 #include "plane/transform_images.h"
@@ -29,17 +30,12 @@ MapKind MapKindOf(int kind);
 // Which centres a map of that kind keeps in a window of the given model.
 KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model);
 
-// A step made by this build says so in operand kImageRuleOperand: it copies a circle only when its
-// centre and a point listed on it are chosen, through the images of its chosen listed points (no
-// image of a point nobody chose); an inversion leaves its own circle alone and turns a segment or
-// ray through its centre into the images of its parts on each side. A step without the mark (of an
-// earlier file) copies circles as it did when it was saved.
-inline constexpr std::size_t kImageRuleOperand = 35;
-inline constexpr std::uint16_t kImagesOfChosenPoints = 1;
-// Whether steps of the kind carry the mark.
-bool MarksImageRule(int kind);
-void MarkImageRule(kernel::ConstructionRecord& step);
-bool CopiesByChosenPoints(const kernel::ConstructionRecord& step);
+// A step with the mark kImagesOfChosenPoints in operand kImageRuleOperand (engine/step_marks.h)
+// copies a circle only when its centre and a point listed on it are chosen, through the images of
+// its chosen listed points (no image of a point nobody chose); an inversion leaves its own circle
+// alone and turns a segment or ray through its centre into the images of its parts on each side. A
+// step without the mark copies circles as it did when it was saved.
+using engine::CopiesByChosenPoints;
 
 // The map of a step: its kind's declaration, where it sends positions, and its copying rule.
 struct StepMap {

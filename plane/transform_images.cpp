@@ -498,16 +498,6 @@ bool MakesImageLines(int kind) {
   }
 }
 
-bool FindsImagesOnPoints(int kind) { return MakesImageLines(kind) && kind != 90; }
-
-void MarkImageSlots(kernel::ConstructionRecord& step) {
-  if (FindsImagesOnPoints(step.kind)) step.operands[kImageSlotsOperand] = kKeepsImageSlots;
-}
-
-bool KeepsImageSlots(const kernel::ConstructionRecord& step) {
-  return FindsImagesOnPoints(step.kind) && step.operands[kImageSlotsOperand] == kKeepsImageSlots;
-}
-
 void KeepImagePen(kernel::ConstructionRecord& step, bool attributeCopy, const kernel::LinePen& current) {
   const std::array<std::uint16_t, 3> kept =
       attributeCopy ? std::array<std::uint16_t, 3>{kernel::kNoOperand, kernel::kNoOperand, kernel::kNoOperand}

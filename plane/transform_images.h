@@ -12,6 +12,7 @@
 
 #include "engine/sphere_frames.h"
 #include "engine/step_engine.h"
+#include "engine/step_marks.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/real.h"
 
@@ -64,7 +65,7 @@ struct TransformImages {
   engine::PointEntries slots_before;
   // The same for the slots its image lines and circles take past its ends.
   CurveSlots curve_slots_before;
-  // The rule of a step made by this build (see step_map.h): a circle's image goes through the
+  // The rule of a step with the mark kImagesOfChosenPoints (see step_map.h): a circle's image goes through the
   // images of its chosen listed points only; never an image of a point nobody chose.
   bool by_chosen_points = false;
   // Whether the step keeps a slot for every image (KeepsImageSlots).
@@ -186,21 +187,18 @@ void KeepImagePen(kernel::ConstructionRecord& step, bool attributeCopy, const ke
 // The pen the step keeps, copied into pen; null when its images keep their sources' pens.
 const kernel::LinePen* KeptImagePen(const kernel::ConstructionRecord& step, kernel::LinePen& pen);
 
-// A step made by this build says so in operand kImageSlotsOperand: every image of a chosen point
-// takes a point slot of its own in the order of the chosen points, left empty while the image is a
+// A step with the mark kKeepsImageSlots in operand kImageSlotsOperand (engine/step_marks.h): every
+// image of a chosen point takes a point slot of its own in the order of the chosen points, left empty while the image is a
 // point already there, and every line through two of the images a line slot, left empty while it
 // is not drawn, so that the objects after them keep their places whichever images fall on points.
 // The step records on its first execution which images fell on points, and a replay finds points
 // for those only: an image that fell on a point when the step was made and no longer does is not
 // there (the steps after it may name the point for it), nor is what cannot stand without it, until
-// the points meet again. A step without the mark (of an earlier build) makes its images as it did.
-inline constexpr std::size_t kImageSlotsOperand = 34;
-inline constexpr std::uint16_t kKeepsImageSlots = 1;
-// Whether steps of the kind may find their images on points already there: the transformations
-// and copies but the magnified copy, whose images are new points.
-bool FindsImagesOnPoints(int kind);
-void MarkImageSlots(kernel::ConstructionRecord& step);
-bool KeepsImageSlots(const kernel::ConstructionRecord& step);
+// the points meet again. A step without the mark makes its images as it did when it was saved. The
+// kinds that carry it are the transformations and copies that may find their images on points
+// already there: all but the magnified copy, whose images are new points.
+using engine::kImageSlotsOperand;
+using engine::KeepsImageSlots;
 
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
 // first execution, restored (the tables grown or cut) on every later one. With images, the point,

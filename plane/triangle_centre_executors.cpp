@@ -267,11 +267,10 @@ int TGeomC2Win::DoExcenter(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
   // In the hyperbolic window the curve may be a circle, a hypercycle or a horocycle, and a drag may
-  // turn one into another: a new step keeps a place in each of the three tables whatever it is. A
-  // step saved without those places keeps its circle's alone, and draws a horocycle or hypercycle
-  // there.
-  if (e.building != 0 && e.model.Hyperbolic) step.flag = engine::kKeepsCurvePlaces;
-  const bool curvePlaces = e.model.Hyperbolic && step.flag == engine::kKeepsCurvePlaces;
+  // turn one into another: a step made there keeps a place in each of the three tables whatever it
+  // is (the mark kKeepsCurvePlaces). A step saved without those places keeps its circle's alone,
+  // and draws a horocycle or hypercycle there.
+  const bool curvePlaces = e.model.Hyperbolic && engine::KeepsCurvePlaces(step);
   const engine::StepCreates creates =
       curvePlaces ? engine::StepKindEntry(step.kind).creates : engine::StepCreates{4, 0, 1};
   std::array<int, 3> lines{};

@@ -202,7 +202,7 @@ int DoCopyMagnified(engine::StepEngine& engine, ModelTables& model, std::string*
     const Point3 shift = (1 + kernel::RandomBetween(0, 1)) * CopyBesideModel(t, model);
     TranslateImages(t, model, shift, t.last_point);
   }
-  if ((step.flag & kScalesCurves) != 0) tail.ScaleCurves(std::fabs(step.parameters[0]));
+  if (engine::ScalesCurves(step)) tail.ScaleCurves(std::fabs(step.parameters[0]));
   const auto tag = static_cast<std::uint16_t>(++engine.figure_counter);
   return tail.Finish(
       tag, kCopyNamesShown,
@@ -263,10 +263,6 @@ int DoNormalTranslate(engine::StepEngine& engine, ModelTables& model, std::strin
                      out);
 }
 
-std::uint8_t NewTransformMarks(int kind) {
-  return kind == kDilateKind || kind == kMagnifiedCopyKind ? kScalesCurves : 0;
-}
-
 int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   const kernel::ConstructionRecord& step = *engine.current();
   engine::FigureTables& t = engine.tables;
@@ -278,7 +274,7 @@ int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out) {
   const bool previous = (step.flag & ~kScalesCurves) != 0;
   tail.Select(step.text[1], previous);
   DilateMarkedPoints(t, model, t.xyz[o], factor, t.last_point);
-  if ((step.flag & kScalesCurves) != 0) tail.ScaleCurves(std::fabs(factor));
+  if (engine::ScalesCurves(step)) tail.ScaleCurves(std::fabs(factor));
   return tail.Finish(kConstructedTag, kNamesShown,
                      engine.words(kWordDilate) + " " + tail.SelectionText(step.text[1], previous) + "(" +
                          step.text[0] + "), " + engine.words(kWordCenter) + " " + Names(t, {o}),

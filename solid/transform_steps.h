@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/step_engine.h"
+#include "engine/step_marks.h"
 #include "solid/model_tables.h"
 
 namespace solid {
@@ -18,9 +19,8 @@ namespace solid {
 // Kind 390: the points of text 2 scaled by parameter 0 about the origin, turned about a random
 // axis by a random angle when the flag byte has kTurnsCopy, and shifted beside the model. The
 // angle, the axis and the shift are drawn only while the step is built; run again, the copy's
-// points keep where they stand. Text 1 is the factor as typed. A copy made by this build also
-// carries kScalesCurves (below): its copies of curves and curved surfaces are their images, as a
-// dilation's are.
+// points keep where they stand. Text 1 is the factor as typed. A copy with the mark kScalesCurves
+// (below) makes its copies of curves and curved surfaces their images, as a dilation's are.
 inline constexpr std::uint8_t kTurnsCopy = 1;
 int DoCopyMagnified(engine::StepEngine& engine, ModelTables& model, std::string* out);
 
@@ -34,13 +34,12 @@ int DoPlaneNormal(engine::StepEngine& engine, ModelTables& model, std::string* o
 int DoNormalTranslate(engine::StepEngine& engine, ModelTables& model, std::string* out);
 
 // The flag byte of kinds 443 to 446: set, the step acts on the previous images (Transf > Last
-// repeat). A dilation or a magnified copy made by this build also carries kScalesCurves: its
-// copies of curves and curved surfaces are their images, radii and heights multiplied by the
-// factor. One without it (of an earlier build) copies them at their own sizes, as that build did.
+// repeat). A dilation or a magnified copy with the mark kScalesCurves (engine/step_marks.h, written
+// on every such step a command makes) copies curves and curved surfaces as their images, radii and
+// heights multiplied by the factor. One without it copies them at their own sizes, as it did when
+// it was saved.
 inline constexpr std::uint8_t kOnPreviousImages = 1;
-inline constexpr std::uint8_t kScalesCurves = 2;
-// The marks a transformation step of the kind gets when it is made now.
-std::uint8_t NewTransformMarks(int kind);
+using engine::kScalesCurves;
 
 // Kind 444: the points of text 2 dilated about operand 0 by the factor of text 1.
 int DoDilate(engine::StepEngine& engine, ModelTables& model, std::string* out);

@@ -286,8 +286,9 @@ void TGeomRWin::LastRepeat() {
   kernel::ConstructionRecord& step = h.BeginStep(last.kind);
   kernel::CopyConstruction(step, last);
   step.sequence = -1;
-  // On the last step's images, made as this build makes the kind whatever build made the last.
-  step.flag = solid::kOnPreviousImages | solid::NewTransformMarks(last.kind);
+  // On the last step's images: a new step, which gets the current revision and its kind's marks
+  // whatever the last step carried.
+  step.flag = solid::kOnPreviousImages;
   step.operands[kSerialOperand] = serialBefore;
   const int code = RunNewStep();
   if (code > 0) {

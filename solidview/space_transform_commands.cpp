@@ -64,16 +64,12 @@ std::string FirstPointNames(const engine::FigureTables& t, int n) {
 kernel::ConstructionRecord& TGeomRWin::BeginTransformStep(int kind) {
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.sequence = -1;
-  step.flag = solid::NewTransformMarks(kind);
   step.operands[kSerialOperand] = solid().object_counter;
   return step;
 }
 
 void TGeomRWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
   TGeomQWin::KeepWindowSettings(step);
-  // A magnified copy is made by the copy dialog of the window's frame, which knows nothing of the
-  // marks of this build; whichever path made it, it makes the images of curved elements.
-  if (step.kind == kMagnifiedCopyKind) step.flag = static_cast<std::uint8_t>(step.flag | solid::NewTransformMarks(step.kind));
   // Whatever the option is when the step is run again, and whichever command, macro or repeat made it.
   if (solid::KeepsSaveLabelsChoice(step.kind)) {
     step.operands[solid::kSaveLabelsOperand] = history().save_labels != 0 ? kernel::kNoOperand : 1;

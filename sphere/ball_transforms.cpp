@@ -69,7 +69,6 @@ void TGeomSWin::KeepWindowSettings(kernel::ConstructionRecord& step) {
     plane::KeepImagePen(step, transform.attributeCopy != 0,
                         {lineAttributes.colour, lineAttributes.thickness, lineAttributes.style});
   }
-  plane::MarkImageSlots(step);
 }
 
 int TGeomSWin::DoTransform146(std::string* out) {

@@ -91,8 +91,8 @@ class TGeomWin : public TFuncWin {
   // given to it as its side effect: its Undo gives back each text it changed, as long as the text
   // reads as the step left it, and its Redo renames it again. A new step renames them at its
   // commit and notes them in its record (KeepRenamedTexts); one read from a figure file takes the
-  // texts its record names when it is first undone, and none when it names none (a step of an
-  // earlier build). False when the step renames no texts (another kind, or refused).
+  // texts its record names when it is first undone, and none when it names none (a step without the
+  // mark kKeepsRenamedTexts). False when the step renames no texts (another kind, or refused).
   bool GiveNewStepItsTexts(ConstructionRecord& step);
   bool GiveReadStepItsTexts(const ConstructionRecord& step);
   void ClearHistory();

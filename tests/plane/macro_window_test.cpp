@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/step_marks.h"
 #include "engine/windows/macro_def_dlg.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
@@ -1102,6 +1103,99 @@ TEST_F(MacroHyperbolicTest, AStepThatCannotRunInTheTargetRefusesTheApplication) 
   EXPECT_EQ(target.fileMsg.modified, 0);
   EXPECT_TRUE(macro->applyMarks.empty());
   macro->fileMsg.modified = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A step saved before steps carried their revision: revision 0 and none of the marks its kind
+// declares, as a figure file of the original layout holds it, its counts to be recorded by the rule
+// it was made under.
+void AsSavedBeforeTheMarks(kernel::ConstructionRecord& step) {
+  step.revision = kernel::kUnrevisedStep;
+  step.extra_words.fill(kernel::kNoOperand);
+  for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
+    if (!engine::KindCarries(mark.mark, step.kind)) continue;
+    switch (mark.place) {
+      case engine::MarkPlace::kOperandValue: step.operands[mark.slot] = kernel::kNoOperand; break;
+      case engine::MarkPlace::kFlagBits: step.flag = static_cast<std::uint8_t>(step.flag & ~mark.value); break;
+      case engine::MarkPlace::kFlagValue:
+        if (step.flag == mark.value) step.flag = 0;
+        break;
+    }
+  }
+}
+
+// A macro whose range holds a step saved without the marks of its kind copies it as it stands:
+// the copy keeps revision 0 and its marks (none, or the rule its first run found), and makes in the
+// target what it made in the macro window, not what the kind makes now.
+TEST_F(MacroWindowTest, AnOlderUnmarkedStepInTheMacroKeepsItsRevisionAndMakesWhatItMade) {
+  struct Case {
+    const char* name;
+    bool hyperbolic;
+    std::vector<Point2> points;
+    int kind;
+    std::vector<int> operands;
+    std::vector<std::string> texts;
+    std::uint8_t flag;
+  };
+  constexpr int kArc = 93;
+  constexpr int kInvert = 148;
+  constexpr int kCircle = 91;
+  constexpr std::uint8_t kCounterClockwise = 1;
+  const kernel::Real kTurn = 100 * std::acos(-1.0L) / 180;
+  const std::vector<Case> cases{
+      // Counterclockwise from B to C, which the signed angle reaches turning -100 degrees: the
+      // older arc turns by that angle, one made now the other way round.
+      {"disk arc", true, {{0, 0}, {0.4L, 0}, {0.4L * std::cos(-kTurn), 0.4L * std::sin(-kTurn)}}, kArc, {0, 1, 2, 0, 0, 0},
+       {}, kCounterClockwise},
+      // The circle about A through B inverted in the circle about A through C, B alone chosen: the
+      // older step copies the circle about the centre of inversion, one made now not.
+      {"plane inversion", false, {{0, 0}, {1, 0}, {0, 2}}, kInvert, {0, 2}, {"", "B", ""}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    target = std::make_unique<PlaneWindow>(c.hyperbolic ? 1 : 0);
+    for (const Point2& p : c.points) target->FreePoint(p.x, p.y);
+    macro.reset(target->OpenMacroWindow());
+    ASSERT_NE(macro, nullptr);
+    for (const Point2& p : c.points) FreePointIn(*macro, p.x, p.y);
+    ASSERT_EQ(StepIn(*macro, kCircle, {0, 1, -1, 0, 0, 0}), 0);
+    const int circlesMadeNow = macro->tables().last_circle;
+    ASSERT_EQ(StepIn(*macro, c.kind, c.operands, c.texts, c.flag), 0);
+    const kernel::ConstructionRecord made = macro->history().steps.back();
+    const int circlesMadeNowAfter = macro->tables().last_circle;
+    const kernel::Real turnMadeNow = macro->tables().circles[static_cast<std::size_t>(circlesMadeNowAfter)].arc_angle;
+    // Opened from an older file: the step as it was saved, run again.
+    AsSavedBeforeTheMarks(macro->history().StepAt(macro->history().steps.size() - 1));
+    macro->ReplayConstruction(true);
+    const kernel::ConstructionRecord older = macro->history().steps.back();
+    const engine::FigureTables& m = macro->tables();
+    const int circles = m.last_circle - circlesMadeNow;
+    const kernel::Real turn = m.circles[static_cast<std::size_t>(m.last_circle)].arc_angle;
+    // What the older step makes differs from what the kind makes now.
+    ASSERT_TRUE(circles != circlesMadeNowAfter - circlesMadeNow || turn != turnMadeNow);
+    Define(3, 4, "A,B,C", "A,B,C");
+
+    ScriptedResponder script;
+    ASSERT_EQ(Apply("ABC", script), 0);
+    EXPECT_TRUE(script.Messages().empty());
+    const kernel::ConstructionRecord& copy = target->history().steps.back();
+    EXPECT_EQ(copy.kind, c.kind);
+    EXPECT_EQ(copy.revision, kernel::kUnrevisedStep);
+    EXPECT_EQ(copy.flag, older.flag);
+    EXPECT_EQ(copy.operands[engine::kImageRuleOperand], older.operands[engine::kImageRuleOperand]);
+    EXPECT_EQ(copy.operands[engine::kImageSlotsOperand], older.operands[engine::kImageSlotsOperand]);
+    for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
+      EXPECT_EQ(engine::HasMark(copy, mark.mark), engine::HasMark(older, mark.mark)) << mark.meaning;
+    }
+    const engine::FigureTables& t = target->tables();
+    EXPECT_EQ(t.last_circle - circlesMadeNow, circles);
+    EXPECT_EQ(t.circles[static_cast<std::size_t>(t.last_circle)].arc_angle, turn);
+    EXPECT_EQ(made.revision, kernel::kCurrentStepRevision);
+    macro.reset();
+  }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ std::string Previous(const std::string& name) {
 // The transformation steps of the history, each without the mark of a step made now.
 void ExpectUnmarked(PlaneWindow& w) {
   for (const kernel::ConstructionRecord& step : w.history().steps) {
-    if (plane::MarksImageRule(step.kind)) {
+    if (engine::KindCarries(engine::StepMark::ImagesOfChosenPoints, step.kind)) {
       EXPECT_FALSE(plane::CopiesByChosenPoints(step)) << "kind " << step.kind;
     }
   }

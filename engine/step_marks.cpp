@@ -1,0 +1,99 @@
+#include "engine/step_marks.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+using enum MarkPlace;
+using enum MarkWriter;
+
+// The transformations that make image lines and circles and may find their images on points.
+constexpr std::array<std::uint16_t, kMarkKinds> kTransformKinds{145, 146, 147, 148, 150, 155};
+
+constexpr StepMarkEntry kMarks[] = {
+    {StepMark::ImagesOfChosenPoints, kTransformKinds, kPlaneWindows, kOperandValue,
+     static_cast<std::uint8_t>(kImageRuleOperand), kImagesOfChosenPoints, kWhenMade,
+     "copies a circle through the images of its chosen listed points only"},
+    {StepMark::KeepsImageSlots, kTransformKinds, kPlaneWindows | kBallWindow, kOperandValue,
+     static_cast<std::uint8_t>(kImageSlotsOperand), kKeepsImageSlots, kWhenMade,
+     "keeps a slot for every image, empty while it falls on a point"},
+    {StepMark::CopiesInStoredModel, {90, 148, 155, 157}, kPlaneWindows, kFlagBits, 0, kCopiesInStoredModel, kWhenMade,
+     "copies in the disk's coordinates whichever model is shown"},
+    {StepMark::CopiesInStoredModel, {95}, kPlaneWindows, kFlagBits, 0, kCopiesInStoredModel, kCommand,
+     "a circle an attachment copied in the disk's coordinates"},
+    {StepMark::DrawsImageOfAttachedCircle, {95}, kHyperbolicWindow, kFlagBits, 0, kDrawsImageOfAttachedCircle, kCommand,
+     "the image of the attached circle, about a centre of its own"},
+    {StepMark::CopiesAttachedObject, {95, 111, 116, 117}, kPlaneWindows, kFlagBits, 0, kCopiesAttachedObject, kCommand,
+     "lists the points of the attached figure its source listed"},
+    {StepMark::ScalesCurves, {390, 444}, kSpaceWindow, kFlagBits, 0, kScalesCurves, kWhenMade,
+     "scales the curves and curved surfaces it copies"},
+    {StepMark::ArcTurnsAsAsked, {93}, kPlaneWindows, kFlagBits, 0, kArcTurnsAsAsked, kWhenMade,
+     "the arc turns as asked"},
+    {StepMark::ArcTurnsBySignedAngle, {93}, kPlaneWindows, kFlagBits, 0, kArcTurnsBySignedAngle, kFirstRun,
+     "the arc turns by the signed angle, as its file tells"},
+    {StepMark::CountsPlacedPoints, {105}, kPlaneWindows, kFlagBits, 0, kCountsPlacedPoints, kWhenMade,
+     "counts the points placed on its circles among those they share"},
+    {StepMark::CountsOthersOnly, {105}, kPlaneWindows, kFlagBits, 0, kCountsOthersOnly, kFirstRun,
+     "counts only the points not placed on its circles, as its file tells"},
+    {StepMark::KeepsCurvePlaces, {134}, kHyperbolicWindow, kFlagValue, 0, kKeepsCurvePlaces, kWhenMade,
+     "keeps a place in each of the three curve tables"},
+    {StepMark::CarriesParameter, {201, 202, 207, 209}, kPlaneWindows | kBallWindow, kFlagValue, 0, kCarriesParameter,
+     kCommand, "carries the parameter its point is placed at"},
+    {StepMark::TypedInHalfPlane, {122}, kHyperbolicWindow, kFlagValue, 0, kTypedInHalfPlane, kCommand,
+     "its coordinates were typed in the upper half-plane"},
+    {StepMark::KeepsRenamedTexts, {120, 123}, kPlaneWindows | kBallWindow | kSpaceWindow, kFlagValue, 0,
+     kKeepsRenamedTexts, kCommand, "keeps which texts it renamed"},
+};
+
+bool Lists(const StepMarkEntry& entry, int kind) {
+  return kind > 0 && std::find(entry.kinds.begin(), entry.kinds.end(), kind) != entry.kinds.end();
+}
+
+const StepMarkEntry* EntryFor(StepMark mark, int kind) {
+  for (const StepMarkEntry& entry : kMarks)
+    if (entry.mark == mark && Lists(entry, kind)) return &entry;
+  return nullptr;
+}
+
+void Write(kernel::ConstructionRecord& step, const StepMarkEntry& entry) {
+  switch (entry.place) {
+    case kOperandValue: step.operands[entry.slot] = entry.value; break;
+    case kFlagBits: step.flag = static_cast<std::uint8_t>(step.flag | entry.value); break;
+    case kFlagValue: step.flag = static_cast<std::uint8_t>(entry.value); break;
+  }
+}
+
+}  // namespace
+
+std::uint8_t MarkWindowOf(const GeometryModel& model, int dimension) {
+  if (dimension == 3) return model.Spherical ? kBallWindow : kSpaceWindow;
+  return model.Hyperbolic ? kHyperbolicWindow : kEuclideanWindow;
+}
+
+std::span<const StepMarkEntry> StepMarkTable() { return kMarks; }
+
+bool KindCarries(StepMark mark, int kind) { return EntryFor(mark, kind) != nullptr; }
+
+bool HasMark(const kernel::ConstructionRecord& step, StepMark mark) {
+  const StepMarkEntry* entry = EntryFor(mark, step.kind);
+  if (entry == nullptr) return false;
+  switch (entry->place) {
+    case kOperandValue: return step.operands[entry->slot] == entry->value;
+    case kFlagBits: return (step.flag & entry->value) != 0;
+    case kFlagValue: return step.flag == entry->value;
+  }
+  return false;
+}
+
+void SetMark(kernel::ConstructionRecord& step, StepMark mark) {
+  if (const StepMarkEntry* entry = EntryFor(mark, step.kind)) Write(step, *entry);
+}
+
+void WriteNewStepMarks(kernel::ConstructionRecord& step, std::uint8_t window) {
+  for (const StepMarkEntry& entry : kMarks)
+    if (entry.writer == kWhenMade && (entry.windows & window) != 0 && Lists(entry, step.kind)) Write(step, entry);
+}
+
+}  // namespace engine
