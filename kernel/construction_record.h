@@ -38,6 +38,8 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
 inline constexpr StepRevision kCurrentStepRevision = 1;
+// A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
+inline constexpr StepRevision kRevisionArcsTurnAsAsked = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -3,7 +3,9 @@
 // table.
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
@@ -12,6 +14,7 @@
 #include "kernel/vector2.h"
 #include "plane/geom_c1_win.h"
 #include "plane/similarity_copies.h"
+#include "plane/stored_places.h"
 #include "plane/step_operands.h"
 
 namespace plane {
@@ -32,38 +35,20 @@ constexpr Real kOnCircleTolerance = static_cast<Real>(1e-13);
 constexpr Real kFullCircleFrom = static_cast<Real>(359.9);
 
 // The flag byte of an arc from one point to another (kind 93): bit 0 asks for the arc that turns
-// counterclockwise from the first point. An arc made by a command turns as asked in every window
-// and says so by bit 1, the mark kArcTurnsAsAsked (engine/step_marks.h). One without it comes from
-// a file, or copies one that does: in a hyperbolic window, where the signed angle
-// from the first point to the second is clockwise, some builds turned by that angle and later
-// ones as asked. The first time it runs, the places the file keeps for the points placed on it
-// tell which rule the build that wrote it followed (by default the signed angle), and the step
-// keeps that rule from then on, by bit 1 or bit 2.
+// counterclockwise from the first point. An arc of revision kRevisionArcsTurnAsAsked turns as asked
+// in every window, and says so by bit 1 too for readers that know no revision. One of an earlier
+// program, in a hyperbolic window where the signed angle from the first point to the second is
+// clockwise, turned by that angle (bit 2) or as asked (bit 1): the window reads which from the
+// places its file keeps (ReadStoredArcTurns); an arc that says neither turns as asked, as every
+// program drew it.
 constexpr std::uint8_t kCounterClockwise = 1;
 constexpr std::uint8_t kTurnsAsAsked = engine::kArcTurnsAsAsked;
 constexpr std::uint8_t kTurnsBySignedAngle = engine::kArcTurnsBySignedAngle;
-constexpr Real kStoredPlaceTolerance = static_cast<Real>(1e-9);
+constexpr kernel::StepKind kArcBetweenPointsKind = 93;
 
-// The rule an arc read from a file turns by, told by the places the file keeps for the points
-// placed on it (circle `circle` about C through A, turning `radians` < 0 by its signed angle):
-// those on the arc of the signed angle against those on the arc turning as asked.
-std::uint8_t StoredTurnRule(const engine::StepEngine& e, int circle, const Point2& pc, const Point2& pa, Real radius,
-                            Real radians) {
-  const engine::FigureTables& t = e.tables;
-  int signedSide = 0;
-  int askedSide = 0;
-  for (int k = t.last_point + 1; k <= engine::kLastPointLimit; ++k) {
-    if (t.attrs[k].words[1] != circle) continue;
-    const Point2 q = t.xy[k];
-    if (!(std::fabs(engine::Distance(e.model, pc, q) - radius) < kStoredPlaceTolerance)) continue;
-    const Real turn = engine::AngleAt(e.model, pa, pc, q);
-    if (turn < -kStoredPlaceTolerance && turn > radians + kStoredPlaceTolerance) {
-      ++signedSide;
-    } else if (turn > kStoredPlaceTolerance || turn < radians - kStoredPlaceTolerance) {
-      ++askedSide;
-    }
-  }
-  return askedSide > signedSide ? kTurnsAsAsked : kTurnsBySignedAngle;
+bool TurnsBySignedAngle(const kernel::ConstructionRecord& step) {
+  return step.revision < kernel::kRevisionArcsTurnAsAsked && (step.flag & kTurnsAsAsked) == 0 &&
+         (step.flag & kTurnsBySignedAngle) != 0;
 }
 
 // The point at distance r from C in the direction t (radians), in the window's geometry.
@@ -85,6 +70,38 @@ Point2 PointAtRadius(const engine::GeometryModel& model, const Point2& c, Real r
 }
 
 }  // namespace
+
+void TGeomC1Win::ReadStoredArcTurns(std::span<const Point2> stored) {
+  if (!model().Hyperbolic) return;
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < history().steps.size(); ++i) {
+    const kernel::ConstructionRecord& step = history().steps[i];
+    if (step.kind == kArcBetweenPointsKind && step.revision < kernel::kRevisionArcsTurnAsAsked &&
+        (step.flag & kCounterClockwise) != 0 && (step.flag & (kTurnsAsAsked | kTurnsBySignedAngle)) == 0) {
+      open.push_back(i);
+    }
+  }
+  if (open.empty()) return;
+  // Each trial starts from the tables and the flag bytes as the file gave them, with the rules
+  // already read.
+  const engine::FigureTables given = tables();
+  std::vector<std::uint8_t> flags;
+  for (const kernel::ConstructionRecord& step : history().steps) flags.push_back(step.flag);
+  const auto agreement = [&](std::size_t at, std::uint8_t rule) {
+    for (std::size_t i = 0; i < flags.size(); ++i) history().StepAt(i).flag = flags[i];
+    history().StepAt(at).flag |= rule;
+    tables() = given;
+    ReplayConstruction(true);
+    return AgreementWithStoredPlaces(tables(), stored);
+  };
+  for (const std::size_t at : open) {
+    const int asked = agreement(at, kTurnsAsAsked);
+    const int signedAngle = agreement(at, kTurnsBySignedAngle);
+    flags[at] |= signedAngle > asked ? kTurnsBySignedAngle : kTurnsAsAsked;
+  }
+  for (std::size_t i = 0; i < flags.size(); ++i) history().StepAt(i).flag = flags[i];
+  tables() = given;
+}
 
 int TGeomC1Win::DoCircleCenterRadius(std::string* out) {
   engine::StepEngine& e = stepEngine;
@@ -138,10 +155,7 @@ int TGeomC1Win::DoArcCenter(std::string* out) {
   if (e.model.Hyperbolic) {
     radians = engine::AngleAt(e.model, pa, pc, pb);
     if (counterClockwise && radians < 0) {
-      if ((step.flag & (kTurnsAsAsked | kTurnsBySignedAngle)) == 0) {
-        step.flag |= StoredTurnRule(e, e.tables.last_circle + 1, pc, pa, radius, radians);
-      }
-      if ((step.flag & kTurnsAsAsked) != 0) radians += kFullTurn;
+      if (!TurnsBySignedAngle(step)) radians += kFullTurn;
     }
     degrees = radians * kDegreesPerRadian;
   } else {

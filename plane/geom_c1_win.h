@@ -26,6 +26,11 @@ class TGeomC1Win : public TGeomCWin {
   int DoArcCenter2(std::string* out) override;
   int DoKind95(std::string* out) override;
   int DoVectorSum(std::string* out) override;
+  // Before a figure read from a file replays: each counterclockwise arc of a hyperbolic window that
+  // says neither by its revision nor by its flag byte whether it turned as asked or by the signed
+  // angle takes the rule under which the figure puts the most points at the places `stored` the
+  // file keeps (turning as asked where they tell nothing), and keeps it in its flag byte.
+  void ReadStoredArcTurns(std::span<const kernel::Point2> stored);
   // The magnified copy of a selection (transformation_executors.cpp), at the image positions drawn
   // when the step was made, or where its images were dragged since.
   int DoKind90(std::string* out) override;

@@ -1,6 +1,7 @@
 // The 2-D figure file of the plane windows: the window's state into a PlaneFigureFile and back.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/view_update.h"
 #include "view/view_extents.h"
@@ -279,9 +280,13 @@ int TGeomEWin::ReadData() {
   const int result = ReadPlaneFigureFile(*in, qelWin.fileKind, 0, file);
   if (result != 0) return result;
   HideLinkedWindows();
+  // Where the file keeps its points: steps of earlier programs that do not say which rule they were
+  // saved under are read by them.
+  const std::vector<kernel::Point2> stored = file.points;
   TakeFigureFile(file);
   // A measurement colour the file gives the background too would hide every new measurement.
   AvoidBackgroundColor(kTextColorRole);
+  ReadStoredArcTurns(stored);
   ReplayConstruction(true);
   FindFillOwners();
   // The texts tied to the frame stand where they stood in the saved view.

@@ -251,4 +251,39 @@ TEST_F(StoredStepMeaning, AFigureMadeNowOpensAsItWasMade) {
   }
 }
 
+// An arc asked counterclockwise, of the current revision or of none, whose flag byte says only that
+// or also how it turns, saved and opened: the revision tells that it turns as asked, whatever the
+// flag byte says; without it the flag byte tells, and with neither it turns as asked.
+TEST_F(StoredStepMeaning, AnArcOfTheCurrentRevisionTurnsAsAsked) {
+  constexpr std::uint8_t kCounterclockwise = 1;
+  constexpr std::uint8_t kAsAsked = 2;
+  constexpr std::uint8_t kBySignedAngle = 4;
+  const struct {
+    kernel::StepRevision revision;
+    std::uint8_t flag;
+    Real turned;
+  } cases[] = {{kernel::kCurrentStepRevision, kCounterclockwise, 260},
+               {kernel::kCurrentStepRevision, kCounterclockwise | kBySignedAngle, 260},
+               {kernel::kUnrevisedStep, kCounterclockwise, 260},
+               {kernel::kUnrevisedStep, kCounterclockwise | kAsAsked, 260},
+               {kernel::kUnrevisedStep, kCounterclockwise | kBySignedAngle, -100}};
+  const Real turn = -100 * std::numbers::pi_v<Real> / 180;
+  const std::string path = (folder_ / "arc.kvh").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "revision " << c.revision << ", flag " << int{c.flag});
+    PlaneWindow w(1);
+    const int a = w.FreePoint(0.4L, 0);
+    const int b = w.FreePoint(0.4L * std::cos(turn), 0.4L * std::sin(turn));
+    const int centre = w.FreePoint(0, 0);
+    ASSERT_EQ(w.Step(93, {centre, a, b}, {}, kCounterclockwise), 0);
+    kernel::ConstructionRecord& arc = w.history().StepAt(3);
+    arc.revision = c.revision;
+    arc.flag = c.flag;
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    PlaneWindow read(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(read, path), 0);
+    EXPECT_NEAR(static_cast<double>(read.tables().circles[0].arc_angle), static_cast<double>(c.turned), 1e-9);
+  }
+}
+
 }  // namespace stored_step_meaning
