@@ -141,6 +141,35 @@ int FindHorocycleThrough(const FigureTables& t, int l, int p) {
   return FindCurveThrough(t.horocycle_points, t.horocycles, t.last_horocycle, t, l, p);
 }
 
+bool OwnPointsOfLine(const FigureTables& t, int l, int& a, int& b) {
+  if (l < 0 || l > t.last_line) return false;
+  const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
+  const int n = std::min<int>(list.count, kernel::kLinePointCapacity);
+  if (n < 2) return false;
+  const kernel::HypCurveRecord& side = t.line_sides[static_cast<std::size_t>(l)];
+  if (side.index1 != side.index2 && Lists(list, side.index1) && Lists(list, side.index2)) {
+    a = side.index1;
+    b = side.index2;
+    return true;
+  }
+  a = list.entries[0];
+  b = list.entries[static_cast<std::size_t>(n - 1)];
+  const auto placedOn = [&](int p) { return t.attrs[static_cast<std::size_t>(p)].words[0] == l; };
+  int first = -1;
+  int last = -1;
+  for (int k = 0; k < n; ++k) {
+    const int p = list.entries[static_cast<std::size_t>(k)];
+    if (placedOn(p)) continue;
+    if (first < 0) first = p;
+    last = p;
+  }
+  if (first >= 0 && last != first) {
+    a = first;
+    b = last;
+  }
+  return true;
+}
+
 bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, int p, int i) {
   if (i < 0 || i > kLastLineLimit || p < 0 || p >= kPointCapacity) return false;
   kernel::SegmentRecord& line = t.lines[i];

@@ -37,6 +37,12 @@ int FindEqualCircle(const FigureTables& t, const GeometryModel& model, const Poi
 int FindHypercycleThrough(const FigureTables& t, int l, int p);
 int FindHorocycleThrough(const FigureTables& t, int l, int p);
 
+// The own two points of line l, which say which line it is: in a hyperbolic window those its drawn
+// geodesic was made through (its side record keeps them) while it lists both; else the first and
+// the last listed point that is not placed on it (a point placed on a line never decides which
+// line it is), else its first and last listed points. False when it lists fewer than two.
+bool OwnPointsOfLine(const FigureTables& t, int l, int& a, int& b);
+
 // Lists p on line i at its place along the line (in a 3-D window right after the first point; on
 // the sphere in order round the great circle from the first point, before the line's last point);
 // false when the line does not exist or lists 50 points.

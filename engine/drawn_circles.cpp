@@ -1,6 +1,8 @@
 #include "engine/drawn_circles.h"
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 
 namespace engine {
@@ -27,6 +29,39 @@ bool CircleOfWindow(const FigureTables& tables, const GeometryModel& model, int 
   if (!CircleHyperbolicCentre(model, centre, kernel::Dist2(centre, on), centre)) return false;
   radius = Distance(model, centre, on);
   return true;
+}
+
+namespace {
+
+// Whether circle i of the plane of the drawing is, in the disk's coordinates, about a point
+// outside the disk (a straight line there counts as about a point at infinity).
+bool AboutAPointOutsideTheDisk(const FigureTables& tables, const GeometryModel& model, int i) {
+  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(i)];
+  const kernel::Point2& centre = tables.xy[record.centre];
+  if (!model.HalfPlane) return kernel::Dot2(centre, centre) >= 1;
+  const kernel::Real r = kernel::Dist2(centre, tables.xy[record.points[0]]);
+  const kernel::Point2 a = DiskFromStored(model, centre + kernel::Point2{r, 0});
+  const kernel::Point2 b = DiskFromStored(model, centre + kernel::Point2{0, r});
+  const kernel::Point2 c = DiskFromStored(model, centre + kernel::Point2{-r, 0});
+  kernel::Point2 inDisk;
+  return !kernel::Circumcenter2(a, b, c, inDisk) || kernel::Dot2(inDisk, inDisk) >= 1;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, const GeometryModel& model) {
+  std::vector<std::uint8_t> only;
+  if (!model.Hyperbolic) return only;
+  for (int i = 0; i <= tables.last_circle; ++i) {
+    const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(i)];
+    if (!record.exists || record.count < 1 || !tables.InDrawingPlane(i) || !tables.PointExists(record.centre) ||
+        !tables.PointExists(record.points[0]) || !AboutAPointOutsideTheDisk(tables, model, i)) {
+      continue;
+    }
+    if (only.empty()) only.assign(static_cast<std::size_t>(tables.last_point) + 1, 0);
+    only[record.centre] = 1;
+  }
+  return only;
 }
 
 }  // namespace engine

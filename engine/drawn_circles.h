@@ -2,6 +2,9 @@
 // Where a circle of the figure is drawn: a circle of the hyperbolic plane about the model centre
 // of its hyperbolic centre, every other circle about its centre point as it stands.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
 #include "kernel/vector2.h"
@@ -21,5 +24,12 @@ bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, i
 // hyperbolic plane when it lies wholly inside the model; false for one that leaves it.
 bool CircleOfWindow(const FigureTables& tables, const GeometryModel& model, int circle,
                     kernel::Point2& centre, kernel::Real& radius);
+
+// The points that are points of the drawing only, no points of the window: in a hyperbolic window
+// the centre a circle of the plane of the drawing is drawn about when that circle, in the disk's
+// coordinates, is about a point outside the disk (the centre of an arc at right angles to a
+// circle, say), whichever model is shown. Such a point is neither shown as a point nor fitted into
+// the view. A flag per point up to the last, or empty when there is none.
+std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, const GeometryModel& model);
 
 }  // namespace engine

@@ -207,6 +207,9 @@ void StepEngine::FillSideRecord2D(int side, int p, int q) {
   kernel::HypCurveRecord& rec = tables.line_sides[side];
   rec.shape = is_line ? 1 : 0;
   rec.points = geodesic;
+  // The line's own two points (OwnPointsOfLine).
+  rec.index1 = static_cast<std::uint16_t>(p);
+  rec.index2 = static_cast<std::uint16_t>(q);
 }
 
 void StepEngine::SideIntersection(int i, int j, int p) {

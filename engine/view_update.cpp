@@ -1,6 +1,8 @@
 #include "engine/view_update.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
@@ -43,8 +45,17 @@ ViewUpdate UpdateView(const FigureTables& tables, const GeometryModel& model, co
   Point2 min = keep_view ? lower_left : Point2{};
   Point2 max = keep_view ? upper_right : Point2{};
   bool changed = false;
+  // A point of the drawing only is not fitted, nor is the circle drawn about it: its listed points
+  // are.
+  const std::vector<std::uint8_t> drawingOnly = PointsOfTheDrawingOnly(tables, model);
+  const auto ofDrawingOnly = [&drawingOnly](int i) {
+    return static_cast<std::size_t>(i) < drawingOnly.size() && drawingOnly[static_cast<std::size_t>(i)] != 0;
+  };
   for (int i = 0; i <= tables.last_point; ++i) {
-    if (tables.exists[i] && WithinViewLimit(tables.xy[i]) && kernel::ExtendBox2(min, tables.xy[i], max)) changed = true;
+    if (tables.exists[i] && !ofDrawingOnly(i) && WithinViewLimit(tables.xy[i]) &&
+        kernel::ExtendBox2(min, tables.xy[i], max)) {
+      changed = true;
+    }
   }
   auto extend_round = [&](const Point2& c, Real r) {
     if (!WithinViewLimit(c) || !std::isfinite(r) || std::fabs(r) > kViewCoordinateLimit) return;
@@ -58,7 +69,10 @@ ViewUpdate UpdateView(const FigureTables& tables, const GeometryModel& model, co
     if (model.Hyperbolic) {
       // A curve without a centre (kept through its listed points) reaches the model's rim; its
       // points already widen the view.
-      if (circle.points[0] >= kPointCapacity || circle.drawn == kernel::kCircleThroughListedPoints) continue;
+      if (circle.points[0] >= kPointCapacity || circle.drawn == kernel::kCircleThroughListedPoints ||
+          ofDrawingOnly(circle.centre)) {
+        continue;
+      }
       const Point2& on_circle = tables.xy[circle.points[0]];
       Point2 centre;
       DrawnCircleCentre(tables, model, i, centre);

@@ -40,6 +40,16 @@ inline constexpr StepRevision kUnrevisedStep = 0;
 inline constexpr StepRevision kCurrentStepRevision = 1;
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
 inline constexpr StepRevision kRevisionArcsTurnAsAsked = 1;
+// A copy by a similarity of the model's coordinates draws the copy of a line through the images of
+// the line's own two points, whichever points are placed on it.
+inline constexpr StepRevision kRevisionCopiedLineThroughOwnPoints = 1;
+// A copy by a similarity of the model's coordinates gives the copy of a circle of the plane of the
+// drawing a centre of its own in either hyperbolic model, so that the step makes as many points in
+// both.
+inline constexpr StepRevision kRevisionCopiedDrawnCircleOwnCentre = 1;
+// An inversion keeps a place for the image of a segment, ray, line or arc both as lines and as a
+// circle, whichever of them a drag makes it.
+inline constexpr StepRevision kRevisionInvertedCurveKeepsBothPlaces = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

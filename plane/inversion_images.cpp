@@ -26,6 +26,30 @@ using kernel::Real;
 // Below this |d^2 - R^2| a circle counts as passing through the centre of inversion.
 constexpr Real kThroughCentreTolerance = static_cast<Real>(1e-12);
 
+// Whether the step keeps a place for the image of a curve that does not list O both as lines and
+// as a circle (see kRevisionInvertedCurveKeepsBothPlaces): a step that copies by its chosen points.
+bool KeepsBothImagePlaces(const engine::StepEngine& e, const TransformImages& images) {
+  return images.by_chosen_points && !e.model.Hyperbolic &&
+         e.history.current->revision >= kernel::kRevisionInvertedCurveKeepsBothPlaces;
+}
+
+// How many of the listed points have images.
+int ImagesListed(const std::uint16_t* listed, int count, const TransformImages& images) {
+  int n = 0;
+  for (int k = 0; k < count; ++k) n += images.image_of[listed[k]] >= 0 ? 1 : 0;
+  return n;
+}
+
+// After the image of a curve that does not list O, made when the tables ended at points, lines
+// and circles: the tables end where they end whichever the image is, two points (a centre and the
+// start of an arc, or the second points of two rays), two lines and a circle past those ends, the
+// places it does not take left empty.
+void KeepPlaceForLinesAndCircle(engine::StepEngine& e, int points, int lines, int circles) {
+  const engine::FigureTables& t = e.tables;
+  e.AdjustTables(std::max(0, points + 2 - t.last_point), std::max(0, lines + 2 - t.last_line),
+                 std::max(0, circles + 1 - t.last_circle));
+}
+
 // The pen an image takes: the given one, else its source's.
 template <class Record>
 const kernel::LinePen& PenOf(const Record& source, const kernel::LinePen* given) {
@@ -122,6 +146,88 @@ void SidesOfCentre(const engine::FigureTables& t, const kernel::SegmentRecord& l
   }
 }
 
+// The image of line l (see InvertLines) in the plane. False when a table is full.
+bool InvertPlaneLine(engine::StepEngine& e, int o, Real power, TransformImages& images, int l,
+                     const kernel::LinePen* pen) {
+  engine::FigureTables& t = e.tables;
+  const Point2 po = t.xy[o];
+  const kernel::SegmentRecord source = t.lines[l];
+  const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
+  const int at = kernel::IndexListFind(source.points, static_cast<std::uint16_t>(o));
+  std::array<std::vector<int>, 2> sides;
+  if (at >= 0) {
+    for (int k = 0; k < count; ++k) {
+      const int p = source.points.entries[k];
+      if (k != at && images.image_of[p] >= 0) sides[k < at ? 0 : 1].push_back(p);
+    }
+  } else if (images.by_chosen_points && !(source.extends_first != 0 && source.extends_second != 0)) {
+    SidesOfCentre(t, source, o, images, sides);
+  }
+  if (at >= 0 || !sides[0].empty() || !sides[1].empty()) {
+    // Each side of O is its own ray; inversion keeps the ray and reverses the order on it.
+    for (const bool beforeO : {true, false}) {
+      const std::vector<int>& sources = sides[beforeO ? 0 : 1];
+      if (sources.empty()) continue;
+      std::vector<int> listed;
+      for (auto it = sources.rbegin(); it != sources.rend(); ++it) listed.push_back(images.image_of[*it]);
+      if (listed.size() == 1) {
+        const int extra = NewPoint(e, Inverted(po, power, kernel::Midpoint2(po, t.xy[sources.front()])));
+        if (extra < 0) return false;
+        if (beforeO) {
+          listed.insert(listed.begin(), extra);
+        } else {
+          listed.push_back(extra);
+        }
+      }
+      // The part of the ray next to O goes out to infinity; the far part comes in towards O.
+      const bool beyondFar = true;
+      const bool towardO = beforeO ? source.extends_second != 0 : source.extends_first != 0;
+      if (!NewLine(e, images.curve_slots_before, listed, beforeO ? beyondFar : towardO, beforeO ? towardO : beyondFar,
+                   PenOf(source, pen))) {
+        return false;
+      }
+    }
+    return true;
+  }
+  std::vector<int> listed;
+  for (int k = 0; k < count; ++k) {
+    const int image = images.image_of[source.points.entries[k]];
+    if (image >= 0) listed.push_back(image);
+  }
+  if (listed.size() < 2) return true;
+  Point2 centre;
+  if (!kernel::Circumcenter2(po, t.xy[listed.front()], t.xy[listed.back()], centre)) {
+    // The line passes through O without listing it: it is its own image.
+    if (!NewLine(e, images.curve_slots_before, listed, source.extends_second != 0, source.extends_first != 0,
+                 PenOf(source, pen))) {
+      return false;
+    }
+    return true;
+  }
+  if (t.last_circle >= engine::kLastCircleLimit) return true;
+  const int c = NewPoint(e, centre);
+  if (c < 0) return false;
+  const bool segment = source.extends_first == 0 && source.extends_second == 0;
+  const bool endsImaged = images.image_of[source.points.entries[0]] >= 0 &&
+                          images.image_of[source.points.entries[count - 1]] >= 0;
+  int made = 0;
+  if (segment && endsImaged) {
+    const int first = images.image_of[source.points.entries[0]];
+    const int last = images.image_of[source.points.entries[count - 1]];
+    KeepNextCircleSlot(t, images.curve_slots_before);
+    made = AddCircleRecord(e, c, first, ArcAvoiding(centre, t.xy[first], t.xy[last], po), last, PenOf(source, pen));
+    for (const int p : listed) {
+      if (p != first && p != last) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
+    }
+  } else {
+    KeepNextCircleSlot(t, images.curve_slots_before);
+    made = AddCircleRecord(e, c, o, 360, -1, PenOf(source, pen));
+    for (const int p : listed) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
+  }
+  t.circle_radius[made] = kernel::Dist2(centre, po);
+  return true;
+}
+
 }  // namespace
 
 void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastLineBefore,
@@ -131,83 +237,18 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
     return;
   }
   engine::FigureTables& t = e.tables;
-  const Point2 po = t.xy[o];
+  const bool keepsBoth = KeepsBothImagePlaces(e, images);
   for (int l = 0; l <= lastLineBefore && t.last_line < engine::kLastLineLimit; ++l) {
     if (!t.lines[l].exists) continue;
-    const kernel::SegmentRecord source = t.lines[l];
-    const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
-    const int at = kernel::IndexListFind(source.points, static_cast<std::uint16_t>(o));
-    std::array<std::vector<int>, 2> sides;
-    if (at >= 0) {
-      for (int k = 0; k < count; ++k) {
-        const int p = source.points.entries[k];
-        if (k != at && images.image_of[p] >= 0) sides[k < at ? 0 : 1].push_back(p);
-      }
-    } else if (images.by_chosen_points && !(source.extends_first != 0 && source.extends_second != 0)) {
-      SidesOfCentre(t, source, o, images, sides);
-    }
-    if (at >= 0 || !sides[0].empty() || !sides[1].empty()) {
-      // Each side of O is its own ray; inversion keeps the ray and reverses the order on it.
-      for (const bool beforeO : {true, false}) {
-        const std::vector<int>& sources = sides[beforeO ? 0 : 1];
-        if (sources.empty()) continue;
-        std::vector<int> listed;
-        for (auto it = sources.rbegin(); it != sources.rend(); ++it) listed.push_back(images.image_of[*it]);
-        if (listed.size() == 1) {
-          const int extra = NewPoint(e, Inverted(po, power, kernel::Midpoint2(po, t.xy[sources.front()])));
-          if (extra < 0) return;
-          if (beforeO) {
-            listed.insert(listed.begin(), extra);
-          } else {
-            listed.push_back(extra);
-          }
-        }
-        // The part of the ray next to O goes out to infinity; the far part comes in towards O.
-        const bool beyondFar = true;
-        const bool towardO = beforeO ? source.extends_second != 0 : source.extends_first != 0;
-        if (!NewLine(e, images.curve_slots_before, listed, beforeO ? beyondFar : towardO, beforeO ? towardO : beyondFar,
-                     PenOf(source, pen))) {
-          return;
-        }
-      }
-      continue;
-    }
-    std::vector<int> listed;
-    for (int k = 0; k < count; ++k) {
-      const int image = images.image_of[source.points.entries[k]];
-      if (image >= 0) listed.push_back(image);
-    }
-    if (listed.size() < 2) continue;
-    Point2 centre;
-    if (!kernel::Circumcenter2(po, t.xy[listed.front()], t.xy[listed.back()], centre)) {
-      // The line passes through O without listing it: it is its own image.
-      if (!NewLine(e, images.curve_slots_before, listed, source.extends_second != 0, source.extends_first != 0,
-                   PenOf(source, pen))) {
-        return;
-      }
-      continue;
-    }
-    if (t.last_circle >= engine::kLastCircleLimit) continue;
-    const int c = NewPoint(e, centre);
-    if (c < 0) return;
-    const bool segment = source.extends_first == 0 && source.extends_second == 0;
-    const bool endsImaged = images.image_of[source.points.entries[0]] >= 0 &&
-                            images.image_of[source.points.entries[count - 1]] >= 0;
-    int made = 0;
-    if (segment && endsImaged) {
-      const int first = images.image_of[source.points.entries[0]];
-      const int last = images.image_of[source.points.entries[count - 1]];
-      KeepNextCircleSlot(t, images.curve_slots_before);
-      made = AddCircleRecord(e, c, first, ArcAvoiding(centre, t.xy[first], t.xy[last], po), last, PenOf(source, pen));
-      for (const int p : listed) {
-        if (p != first && p != last) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
-      }
-    } else {
-      KeepNextCircleSlot(t, images.curve_slots_before);
-      made = AddCircleRecord(e, c, o, 360, -1, PenOf(source, pen));
-      for (const int p : listed) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
-    }
-    t.circle_radius[made] = kernel::Dist2(centre, po);
+    const int points = t.last_point;
+    const int lines = t.last_line;
+    const int circles = t.last_circle;
+    // A line that does not list O is a circle through O while O is off it and lines while O is on
+    // it; a drag may take it from one to the other.
+    const bool both = keepsBoth && kernel::IndexListFind(t.lines[l].points, static_cast<std::uint16_t>(o)) < 0 &&
+                      ImagesListed(t.lines[l].points.entries.data(), t.lines[l].points.count, images) >= 1;
+    if (!InvertPlaneLine(e, o, power, images, l, pen)) return;
+    if (both) KeepPlaceForLinesAndCircle(e, points, lines, circles);
   }
 }
 
@@ -354,11 +395,17 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     // and a circle, the one it does not draw left empty, so the image never loses its place.
     const bool keepsBoth = images.by_chosen_points && !e.model.Hyperbolic && source.full_circle != 0 &&
                            kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) <= 0;
+    // So is the image of an arc that does not list O: a segment or two rays while its circle
+    // passes through O, an arc otherwise.
+    const bool arcKeepsBoth = KeepsBothImagePlaces(e, images) && source.full_circle == 0 &&
+                              kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) <= 0;
     const int points = t.last_point;
     const int lines = t.last_line;
     const int circles = t.last_circle;
     if (!InvertCircle(e, o, images, c, map, pen)) return;
-    if (keepsBoth) {
+    if (arcKeepsBoth) {
+      KeepPlaceForLinesAndCircle(e, points, lines, circles);
+    } else if (keepsBoth) {
       e.AdjustTables(std::max(0, points + 1 - t.last_point), std::max(0, lines + 1 - t.last_line),
                      std::max(0, circles + 1 - t.last_circle));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/circle_places.h"
+#include "engine/curve_tables.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
@@ -314,9 +315,9 @@ void TGeomDWin::DragVertices(PointI pixel) {
       if (sideRecordFlag) {
         for (int l = 0; l <= t.last_line; ++l) {
           const kernel::SegmentRecord& line = t.lines[l];
-          if (line.exists && line.points.count >= 2) {
-            stepEngine.FillSideRecord2D(l, line.points.entries[0], line.points.entries[line.points.count - 1]);
-          }
+          int a = 0;
+          int b = 0;
+          if (line.exists && engine::OwnPointsOfLine(t, l, a, b)) stepEngine.FillSideRecord2D(l, a, b);
         }
       }
       return DragEffect::kWhole;

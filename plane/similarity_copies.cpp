@@ -44,13 +44,9 @@ constexpr Real kCopyOnLineFraction = static_cast<Real>(1e-9);
 // How many random places a duplicate tries before it gives up on fitting in the hyperbolic plane.
 constexpr int kCopyPlacingAttempts = 32;
 
-// Whether point p lies on line l as drawn (the straight line, or the circle of the geodesic through
-// its first and last listed points).
-bool OnImageLineAsDrawn(const engine::StepEngine& e, int l, const Point2& p) {
-  const engine::FigureTables& t = e.tables;
-  const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
-  const Point2& a = t.xy[list.entries[0]];
-  const Point2& b = t.xy[list.entries[static_cast<std::size_t>(list.count - 1)]];
+// Whether point p lies on the line as drawn through a and b (the straight line, or the circle of
+// the geodesic through them).
+bool OnImageLineAsDrawn(const engine::StepEngine& e, const Point2& a, const Point2& b, const Point2& p) {
   engine::GeodesicEnds ends{};
   bool straight = true;
   if (e.model.Hyperbolic && engine::Geodesic(e.model, a, b, ends, straight) != engine::kGeometryOk)
@@ -75,18 +71,27 @@ bool OnCircleAsDrawn(const engine::StepEngine& e, int c, const Point2& p) {
 // A similarity of the model's coordinates takes a hyperbolic line to an arc of a circle, not to the
 // line of the window through the images: each image line made after line lastBefore keeps on its
 // list only the images that lie on it as drawn, between its first and last.
+//
+// A step of kRevisionCopiedLineThroughOwnPoints draws each through the images of its source's own
+// two points (OwnPointsOfLine) and keeps only what lies on that line, its ends too; an earlier one
+// draws it through its first and last listed images.
 void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
   engine::FigureTables& t = e.tables;
+  const bool throughOwnPoints = e.current()->revision >= kernel::kRevisionCopiedLineThroughOwnPoints;
   for (int l = lastBefore + 1; l <= t.last_line; ++l) {
     kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
     // The slot of an image line not drawn stays empty.
     if (!line.exists) continue;
-    for (int k = line.points.count - 2; k >= 1; --k) {
+    int a = line.points.entries[0];
+    int b = line.points.entries[static_cast<std::size_t>(line.points.count - 1)];
+    if (throughOwnPoints) engine::OwnPointsOfLine(t, l, a, b);
+    const int from = throughOwnPoints ? line.points.count - 1 : line.points.count - 2;
+    const int to = throughOwnPoints ? 0 : 1;
+    for (int k = from; k >= to; --k) {
       const std::uint16_t p = line.points.entries[static_cast<std::size_t>(k)];
-      if (!OnImageLineAsDrawn(e, l, t.xy[p])) kernel::SegmentRemovePoint(line, p);
+      if (p != a && p != b && !OnImageLineAsDrawn(e, t.xy[a], t.xy[b], t.xy[p])) kernel::SegmentRemovePoint(line, p);
     }
-    e.FillSideRecord2D(l, line.points.entries[0],
-                       line.points.entries[static_cast<std::size_t>(line.points.count - 1)]);
+    e.FillSideRecord2D(l, a, b);
   }
 }
 
@@ -98,10 +103,13 @@ int MakeCopyImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   // A circle of the hyperbolic plane goes to the circle of the window through the images of its
-  // points, about a centre of its own; a circle of the drawing about the image of its centre where
-  // the map is a similarity of the coordinates shown (not in the half-plane, where it is one of the
-  // disk's).
-  const KeptCentres kept{!e.model.Hyperbolic, !e.model.HalfPlane};
+  // points, about a centre of its own. A step of kRevisionCopiedDrawnCircleOwnCentre gives a circle
+  // of the drawing a centre of its own too, in either model, where the circle is drawn about (so
+  // that it makes as many points in both); an earlier one copies it about the image of its centre
+  // where the map is a similarity of the coordinates shown (not in the half-plane, where it is one
+  // of the disk's).
+  const bool ownCentreInBothModels = e.current()->revision >= kernel::kRevisionCopiedDrawnCircleOwnCentre;
+  const KeptCentres kept{!e.model.Hyperbolic, ownCentreInBothModels ? !e.model.Hyperbolic : !e.model.HalfPlane};
   images.extra_points = ImageCirclePoints(e, kept);
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;

@@ -475,7 +475,15 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
     }
     made.extends_first = source.extends_first;
     made.extends_second = source.extends_second;
-    if (e.model.Hyperbolic) e.FillSideRecord2D(t.last_line, listed[0], listed[1]);
+    if (e.model.Hyperbolic) {
+      // The line drawn goes through the images of the source's own two points.
+      int ownA = 0;
+      int ownB = 0;
+      const bool own = e.current()->revision >= kernel::kRevisionCopiedLineThroughOwnPoints &&
+                       engine::OwnPointsOfLine(t, l, ownA, ownB) && images.image_of[ownA] >= 0 &&
+                       images.image_of[ownB] >= 0 && images.image_of[ownA] != images.image_of[ownB];
+      e.FillSideRecord2D(t.last_line, own ? images.image_of[ownA] : listed[0], own ? images.image_of[ownB] : listed[1]);
+    }
     if (e.model.Spherical && t.sphere_frames.allocated()) {
       engine::FillLineFrame(t.xyz[listed[0]], t.xyz[listed[1]], t.sphere_frames.lines[t.last_line]);
     }

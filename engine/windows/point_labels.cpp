@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/labels.h"
 #include "kernel/number_text.h"
@@ -70,8 +72,13 @@ void TGeom10Win::DrawLabels(view::FigurePainter& painter, int point, int colourR
     fonts.stampFonts = labelStamps_.SerialOfFonts(passFonts);
   }
   painter.Comment("begin labels");
+  // A point of the drawing only (the centre of an arc at right angles to a circle, outside the
+  // hyperbolic plane) is no point of the window: it has neither marker nor label.
+  const std::vector<std::uint8_t> drawingOnly = PointsOfTheDrawingOnly(t, model());
   for (int i = first; i <= last; ++i) {
-    if (point < 0 && static_cast<std::size_t>(i) < labelLayer.size() && labelLayer[i] == labelLayerSkip) {
+    const bool ofDrawingOnly = static_cast<std::size_t>(i) < drawingOnly.size() && drawingOnly[i] != 0;
+    if (ofDrawingOnly ||
+        (point < 0 && static_cast<std::size_t>(i) < labelLayer.size() && labelLayer[i] == labelLayerSkip)) {
       if (keepBoxes) ForgetLabelBox(tables().names[i]);
       continue;
     }

@@ -1,0 +1,340 @@
+// The images of curves: an inverted segment or arc keeps its image whether a drag makes it lines or
+// a circle; a copy of a line by a similarity of the model's coordinates is the line through the
+// images of its own two points; a copied circle of the plane of the drawing has one centre rule in
+// both hyperbolic models; a point of the drawing that is no point of the window is neither shown
+// nor fitted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/circle_places.h"
+#include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
+#include "kernel/random.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+#include "plane_window.h"
+#include "stored_transform_figures.h"
+#include "support/hyperbolic_test_support.h"
+#include "support/isolated_folders.h"
+
+namespace curve_images {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+using stored_transforms::kNone;
+
+using CurveImages = IsolatedFolders;
+
+std::string NamesOf(PlaneWindow& w, const std::vector<int>& points) {
+  std::string names;
+  for (const int p : points) w.tables().AppendPointName(names, p);
+  return names;
+}
+
+// How many lines (circles) in the slots after `before` up to `last` exist.
+int LinesIn(const engine::FigureTables& t, int before, int last) {
+  int n = 0;
+  for (int l = before + 1; l <= last; ++l) n += t.lines[static_cast<std::size_t>(l)].exists != 0 ? 1 : 0;
+  return n;
+}
+int CirclesIn(const engine::FigureTables& t, int before, int last) {
+  int n = 0;
+  for (int c = before + 1; c <= last; ++c) n += t.circles[static_cast<std::size_t>(c)].exists != 0 ? 1 : 0;
+  return n;
+}
+
+// In the plane: A(0, 0), B(0, 2), the circle of inversion about A through B. The segment C(1, 1)
+// D(3, 1) (or the arc about C(6, 0) from E(2, -4) to D(2, 4) counterclockwise) is inverted; P is
+// placed on its image and PB drawn. The moved point is put at each place exactly, as a drag onto
+// the grid puts it: at `through` the segment (the arc's circle) passes through A, and the image is
+// lines (circle) where it was a circle (lines). It is drawn there, and P and PB, whose image is
+// then gone, come back with it; the objects after the step keep their places.
+struct InvertedCurve {
+  const char* name;
+  bool arc;
+  Point2 start;    // where the moved point stands when the step is made
+  Point2 through;  // where the curve (its circle) passes through the centre of inversion
+};
+
+TEST_F(CurveImages, AnInvertedSegmentOrArcKeepsItsImageAsItPassesThroughTheCentre) {
+  const InvertedCurve cases[] = {
+      {"segment CD, D dragged through A", false, {3, 1}, {-1, -1}},
+      {"segment CD through A, D dragged off", false, {-1, -1}, {3, 1}},
+      {"arc about C, its circle dragged through A", true, {6, 0}, {5, 0}},
+      {"arc about C through A, dragged off", true, {5, 0}, {6, 0}},
+  };
+  for (const InvertedCurve& k : cases) {
+    SCOPED_TRACE(k.name);
+    PlaneWindow w(0);
+    const engine::FigureTables& t = w.tables();
+    const int a = w.FreePoint(0, 0);
+    const int b = w.FreePoint(0, 2);
+    int moved = 0;
+    std::string objects;
+    if (k.arc) {
+      const int c = w.FreePoint(k.start.x, k.start.y);
+      const int d = w.FreePoint(2, 4);
+      const int e = w.FreePoint(2, -4);
+      ASSERT_EQ(w.Step(93, {c, e, d, 0, 0, 0}, {}, 1), 0);
+      moved = c;
+      objects = NamesOf(w, {c, d, e});
+    } else {
+      const int c = w.FreePoint(1, 1);
+      const int d = w.FreePoint(k.start.x, k.start.y);
+      ASSERT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
+      moved = d;
+      objects = NamesOf(w, {c, d});
+    }
+    const int lines = t.last_line;
+    const int circles = t.last_circle;
+    ASSERT_EQ(w.Step(148, {a, b}, {"", objects}), 0);
+    const int pointsAfter = t.last_point;
+    const int linesAfter = t.last_line;
+    const int circlesAfter = t.last_circle;
+    const bool madeAsCircle = CirclesIn(t, circles, circlesAfter) == 1;
+    ASSERT_EQ(madeAsCircle, LinesIn(t, lines, linesAfter) == 0);
+    // P on the image as made, and PB.
+    int p = 0;
+    if (madeAsCircle) {
+      int c = circles + 1;
+      while (t.circles[static_cast<std::size_t>(c)].exists == 0) ++c;
+      p = stored_transforms::PlaceOnCircle(w, c, static_cast<Real>(0.5));
+    } else {
+      int l = lines + 1;
+      while (t.lines[static_cast<std::size_t>(l)].exists == 0) ++l;
+      p = stored_transforms::PlaceOnLine(w, l, static_cast<Real>(0.5));
+    }
+    ASSERT_EQ(w.Step(111, {p, b, kNone, 0, 0, 0}), 0);
+    const int pb = t.last_line;
+    for (const Point2 to : {k.through, k.start}) {
+      w.tables().xy[static_cast<std::size_t>(moved)] = to;
+      w.stepEngine.ReplayConstruction(true);
+      const bool asMade = to.x == k.start.x && to.y == k.start.y;
+      EXPECT_EQ(t.last_point, p) << to.x << ", " << to.y;
+      EXPECT_EQ(t.last_line, pb) << to.x << ", " << to.y;
+      const bool circleNow = asMade == madeAsCircle;
+      EXPECT_EQ(CirclesIn(t, circles, circlesAfter), circleNow ? 1 : 0) << to.x << ", " << to.y;
+      EXPECT_GE(LinesIn(t, lines, linesAfter), circleNow ? 0 : 1) << to.x << ", " << to.y;
+      EXPECT_EQ(t.exists[static_cast<std::size_t>(p)] != 0, asMade) << to.x << ", " << to.y;
+      EXPECT_EQ(t.lines[static_cast<std::size_t>(pb)].exists != 0, asMade) << to.x << ", " << to.y;
+    }
+    EXPECT_GT(t.last_point, pointsAfter);
+  }
+}
+
+// In a hyperbolic window: A(-0.55, -0.45), B(-0.3, -0.5), C(-0.45, -0.2), D(-0.2, -0.3),
+// E(0.05, 0.3), F(0.4, 0.12); the line (or ray) EF and G placed on it beyond F. The copy of EFG by
+// the attached copy from AB onto CD, or by Duplicate, is the line through E' and F' (the images of
+// the line's own two points), which lists both and nothing off it: G' lies off it and is not listed.
+struct CopiedLine {
+  const char* name;
+  int lineKind;  // 116 a line, 117 a ray
+  bool duplicate;
+  bool halfPlane;
+};
+
+TEST_F(CurveImages, TheCopyOfALineGoesThroughTheImagesOfItsOwnTwoPoints) {
+  const CopiedLine cases[] = {
+      {"attached copy of a line, disk", 116, false, false},
+      {"attached copy of a ray, disk", 117, false, false},
+      {"attached copy of a line, half-plane", 116, false, true},
+      {"duplicate of a line, disk", 116, true, false},
+      {"duplicate of a ray, half-plane", 117, true, true},
+  };
+  for (const CopiedLine& k : cases) {
+    SCOPED_TRACE(k.name);
+    PlaneWindow w(1);
+    if (k.halfPlane) w.ToggleHalfPlane();
+    const engine::FigureTables& t = w.tables();
+    const auto at = [&](Point2 disk) {
+      const Point2 p = engine_test::InModel(w.model(), disk);
+      return w.FreePoint(p.x, p.y);
+    };
+    const int a = at({-0.55L, -0.45L});
+    const int b = at({-0.3L, -0.5L});
+    const int c = at({-0.45L, -0.2L});
+    const int d = at({-0.2L, -0.3L});
+    const int e = at({0.05L, 0.3L});
+    const int f = at({0.4L, 0.12L});
+    ASSERT_EQ(w.Step(k.lineKind, {e, f, kNone, 0, 0, 0}), 0);
+    const int line = t.last_line;
+    const int g = stored_transforms::PlaceOnLine(w, line, static_cast<Real>(1.4));
+    const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(line)].points;
+    ASSERT_EQ(listed.count, 3);
+    ASSERT_EQ(listed.entries[2], g) << "G lies beyond F";
+    const std::string objects = NamesOf(w, {e, f, g});
+    if (k.duplicate) {
+      kernel::ConstructionRecord& step = w.history().BeginStep(90);
+      step.parameters[0] = 0.5L;
+      step.text[0] = "0.5";
+      step.text[1] = objects;
+      ASSERT_EQ(w.RunNewStep(), 0);
+    } else {
+      ASSERT_EQ(w.Step(155, {a, b, c, d, 0}, {objects}), 0);
+    }
+    const int e1 = w.transformImages.image_of[e];
+    const int f1 = w.transformImages.image_of[f];
+    const int g1 = w.transformImages.image_of[g];
+    ASSERT_GE(e1, 0);
+    ASSERT_GE(f1, 0);
+    ASSERT_GE(g1, 0);
+    ASSERT_GT(t.last_line, line);
+    const int copy = t.last_line;
+    const kernel::SegmentRecord& made = t.lines[static_cast<std::size_t>(copy)];
+    ASSERT_TRUE(made.exists);
+    std::vector<int> names(made.points.entries.begin(), made.points.entries.begin() + made.points.count);
+    EXPECT_EQ(names, (std::vector<int>{e1, f1}));
+    // The drawn geodesic passes through E' and F' and not through G'.
+    const auto onDrawn = [&](int p) {
+      const kernel::HypCurveRecord& side = t.line_sides[static_cast<std::size_t>(copy)];
+      const Point2& q = t.xy[static_cast<std::size_t>(p)];
+      if (side.shape != 0) {
+        return std::fabs(kernel::Cross2(side.points[1] - side.points[0], q - side.points[0])) < 1e-9L;
+      }
+      return std::fabs(kernel::Dist2(q, side.points[2]) - kernel::Dist2(side.points[0], side.points[2])) < 1e-9L;
+    };
+    EXPECT_TRUE(onDrawn(e1));
+    EXPECT_TRUE(onDrawn(f1));
+    EXPECT_FALSE(onDrawn(g1));
+    EXPECT_TRUE(w.OnDrawnLinePart(copy, t.xy[static_cast<std::size_t>(f1)]));
+  }
+}
+
+// The figure of a hyperbolic window: A(0.3, 0), B(0.3, 0.4), the circle about A through B,
+// U(0.25, 0.1), V(0.4, -0.1) and the arc through U and V at right angles to the circle (its centre a
+// point of the drawing outside the disk), with P placed on it; given in the disk's coordinates. The
+// index of the arc's circle.
+int RightAngledArc(PlaneWindow& w, int& u) {
+  const engine::FigureTables& t = w.tables();
+  const auto at = [&](Point2 disk) {
+    const Point2 p = engine_test::InModel(w.model(), disk);
+    return w.FreePoint(p.x, p.y);
+  };
+  const int a = at({0.3L, 0});
+  const int b = at({0.3L, 0.4L});
+  EXPECT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  const int circle = t.last_circle;
+  u = at({0.25L, 0.1L});
+  const int v = at({0.4L, -0.1L});
+  EXPECT_EQ(w.Step(118, {circle, u, v}), 0);
+  const int arc = t.last_circle;
+  stored_transforms::PlaceOnCircle(w, arc, static_cast<Real>(0.5));
+  return arc;
+}
+
+// Whether p lies on the rim of circle c as drawn.
+bool OnDrawnRim(PlaneWindow& w, int c, const Point2& p) {
+  Point2 centre;
+  Real radius = 0;
+  if (!engine::DrawnCircleOf(w.tables(), w.model(), c, centre, radius)) return false;
+  return std::fabs(kernel::Dist2(p, centre) - radius) < 1e-9L * std::max<Real>(1, radius);
+}
+
+// The figure of RightAngledArc; Units > Duplicate of every point, 0.5 (or the attached copy of
+// every point from AB onto two points D, E), and a segment from the centre the copy of the arc is
+// drawn about to U, made in one model and shown in the other and back: the step makes as many
+// points in both, the copy of the arc is drawn in both through the images listed on it, and its
+// centre and the segment stay.
+struct CopiedArc {
+  const char* name;
+  bool duplicate;
+  bool madeInHalfPlane;
+};
+
+TEST_F(CurveImages, TheCopyOfAnArcOfTheDrawingIsOneFigureInBothModels) {
+  const CopiedArc cases[] = {
+      {"duplicate made in the disk", true, false},
+      {"duplicate made in the half-plane", true, true},
+      {"attached copy made in the disk", false, false},
+      {"attached copy made in the half-plane", false, true},
+  };
+  std::vector<int> stepPoints;
+  for (const CopiedArc& k : cases) {
+    SCOPED_TRACE(k.name);
+    kernel::SeedRandom(7);
+    PlaneWindow w(1);
+    if (k.madeInHalfPlane) w.ToggleHalfPlane();
+    const engine::FigureTables& t = w.tables();
+    int u = 0;
+    const int arc = RightAngledArc(w, u);
+    std::string every;
+    for (int i = 0; i <= t.last_point; ++i) t.AppendPointName(every, i);
+    const int before = t.last_point;
+    if (k.duplicate) {
+      kernel::ConstructionRecord& step = w.history().BeginStep(90);
+      step.parameters[0] = 0.5L;
+      step.text[0] = "0.5";
+      step.text[1] = every;
+      ASSERT_EQ(w.RunNewStep(), 0);
+    } else {
+      const auto at = [&](Point2 disk) {
+        const Point2 p = engine_test::InModel(w.model(), disk);
+        return w.FreePoint(p.x, p.y);
+      };
+      const int d = at({-0.4L, -0.3L});
+      const int e = at({-0.4L, 0.05L});
+      ASSERT_EQ(w.Step(155, {0, 1, d, e, 0}, {every}), 0);
+    }
+    const int copy = w.transformImages.circle_image_of[static_cast<std::size_t>(arc)];
+    ASSERT_GE(copy, 0);
+    const int centre = t.circles[static_cast<std::size_t>(copy)].centre;
+    ASSERT_EQ(w.Step(111, {centre, u, kNone, 0, 0, 0}), 0);
+    const int segment = t.last_line;
+    const int last = t.last_point;
+    if (k.duplicate) stepPoints.push_back(last - before);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "switched" : "switched back");
+      w.ToggleHalfPlane();
+      EXPECT_EQ(t.last_point, last);
+      ASSERT_TRUE(t.circles[static_cast<std::size_t>(copy)].exists) << "the copy of the arc is drawn";
+      EXPECT_EQ(t.circles[static_cast<std::size_t>(copy)].centre, centre);
+      EXPECT_TRUE(t.PointExists(centre));
+      EXPECT_TRUE(t.lines[static_cast<std::size_t>(segment)].exists) << "the segment on the copy's centre";
+      const kernel::CircleRecord& made = t.circles[static_cast<std::size_t>(copy)];
+      EXPECT_GE(made.count, 2);
+      for (int j = 0; j < made.count; ++j) {
+        EXPECT_TRUE(OnDrawnRim(w, copy, t.xy[made.points[static_cast<std::size_t>(j)]])) << "listed point " << j;
+      }
+    }
+  }
+  // Duplicate makes as many points made in either model.
+  ASSERT_EQ(stepPoints.size(), 2u);
+  EXPECT_EQ(stepPoints[0], stepPoints[1]);
+}
+
+// In the half-plane, the figure of RightAngledArc: the centre of the arc (a point of the drawing
+// outside the disk) is neither drawn as a point nor fitted into the view after Undo and Redo.
+TEST_F(CurveImages, TheCentreOfAnArcAtRightAnglesIsNoPointOfTheWindow) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  PlaneWindow w(1);
+  w.ToggleHalfPlane();
+  const engine::FigureTables& t = w.tables();
+  int u = 0;
+  const int arc = RightAngledArc(w, u);
+  const int centre = t.circles[static_cast<std::size_t>(arc)].centre;
+  const Point2 far = t.xy[static_cast<std::size_t>(centre)];
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  ASSERT_TRUE(t.PointExists(centre));
+  const kernel::Box2& box = w.mapping.box;
+  EXPECT_FALSE(far.x >= box.xmin && far.x <= box.xmax && far.y >= box.ymin && far.y <= box.ymax)
+      << "the view takes in the arc's centre at " << far.x << ", " << far.y;
+  // Shown with the centre in view: every point but it has a marker box.
+  w.SetView(far.x, far.y, 4 * std::max<Real>(1, std::fabs(far.x)), 4 * std::max<Real>(1, std::fabs(far.x)), false);
+  w.UpdateView();
+  platform::Bitmap picture(w.ClientWidth(), w.ClientHeight());
+  w.PaintInto(*picture.CreateDC());
+  ASSERT_TRUE(w.InView(far));
+  EXPECT_EQ(t.names[static_cast<std::size_t>(centre)].width, 0) << "the arc's centre is drawn as a point";
+  EXPECT_GT(t.names[static_cast<std::size_t>(u)].width, 0);
+}
+
+}  // namespace curve_images
