@@ -38,6 +38,9 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
 inline constexpr StepRevision kCurrentStepRevision = 1;
+// The copy of a circle of an attached figure that makes the centre it is drawn about names that
+// point first in its description ("C = circle AB"); before, it named the circle's given points only.
+inline constexpr StepRevision kRevisionNamesAttachedCircleCentre = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
