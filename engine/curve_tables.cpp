@@ -107,14 +107,29 @@ int FirstLineListing(const FigureTables& t, int p) {
   return -1;
 }
 
-int FindCircle(const FigureTables& t, int c, int p, Real angle) {
+namespace {
+
+// The first existing circle of centre c listing p, of arc angle within 0.5 of angle (when 0 or
+// more), that `accepts`; -1 when none.
+template <class Accepts>
+int FirstCircleAbout(const FigureTables& t, int c, int p, Real angle, const Accepts& accepts) {
   for (int i = 0; i <= t.last_circle; ++i) {
     const kernel::CircleRecord& circle = t.circles[i];
-    if (!circle.exists || circle.centre != c || !CircleLists(circle, p)) continue;
+    if (!circle.exists || circle.centre != c || !accepts(i) || !CircleLists(circle, p)) continue;
     if (angle >= 0 && !(std::fabs(angle - circle.arc_angle) < kArcAngleTolerance)) continue;
     return i;
   }
   return -1;
+}
+
+}  // namespace
+
+int FindCircle(const FigureTables& t, int c, int p, Real angle) {
+  return FirstCircleAbout(t, c, p, angle, [](int) { return true; });
+}
+
+int FindCircleOfKind(const FigureTables& t, int c, int p, Real angle, bool inDrawingPlane) {
+  return FirstCircleAbout(t, c, p, angle, [&t, inDrawingPlane](int i) { return t.InDrawingPlane(i) == inDrawingPlane; });
 }
 
 int FindEqualCircle(const FigureTables& t, const GeometryModel& model, const Point2& centre, const Point2& onCircle) {

@@ -29,6 +29,10 @@ int FirstLineListing(const FigureTables& t, int p);
 // The first existing circle of centre c listing p; with angle (degrees) 0 or more its arc angle
 // must lie within 0.5 of it. -1 when none.
 int FindCircle(const FigureTables& t, int c, int p, Real angle);
+// As FindCircle, among the circles of one kind only: those of the plane of the drawing (in a
+// hyperbolic window, such as the copy of a circle of an attached figure) when inDrawingPlane, else
+// those of the window's geometry. The one kind is never taken for the other.
+int FindCircleOfKind(const FigureTables& t, int c, int p, Real angle, bool inDrawingPlane);
 // The first existing circle whose centre lies within 1e-5 of centre and whose radius differs by
 // less than 1e-5 from the distance centre to onCircle, in the window's geometry; -1 when none.
 int FindEqualCircle(const FigureTables& t, const GeometryModel& model, const Point2& centre, const Point2& onCircle);

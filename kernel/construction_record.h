@@ -50,6 +50,9 @@ inline constexpr StepRevision kRevisionCopiedDrawnCircleOwnCentre = 1;
 // An inversion keeps a place for the image of a segment, ray, line or arc both as lines and as a
 // circle, whichever of them a drag makes it.
 inline constexpr StepRevision kRevisionInvertedCurveKeepsBothPlaces = 1;
+// The copy of a circle of an attached figure that makes the centre it is drawn about names that
+// point first in its description ("C = circle AB"); before, it named the circle's given points only.
+inline constexpr StepRevision kRevisionNamesAttachedCircleCentre = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -13,6 +13,8 @@
 #include "kernel/file_names.h"
 #include "plane/geom_d_win.h"
 #include "plane/similarity_copies.h"
+#include "plane/step_operands.h"
+#include "plane/transform_images.h"
 
 namespace plane {
 
@@ -106,82 +108,157 @@ int TGeomDWin::DoAttachFigure(std::string& figure, std::string& chain, std::stri
   return result;
 }
 
-int TGeomDWin::AttachImport(bool mouse) {
-  auto* target = dynamic_cast<TGeomDWin*>(linkedParent);
-  if (target == nullptr) return 0;
-  engine::FigureTables& tt = target->tables();
+// Where the points of a source figure go in the target: the source's last point n, its anchors a0
+// and a1 carried onto the target's b0 and b1, each source point's index in the target and the
+// label a new one takes, and how many points the attachment adds (k).
+struct ImportPlacement {
+  int n = -1;
+  int a0 = -1;
+  int a1 = -1;
+  int b0 = -1;
+  int b1 = -1;
+  int k = 0;
+  std::vector<kernel::Point2> sourcePoints;
+  std::vector<std::uint16_t> index;
+  std::vector<std::uint16_t> labels;
+  // The name part of the source's file name, which the steps keep.
+  std::string name;
+
+  std::int16_t Image(int p) const { return static_cast<std::int16_t>(index[static_cast<std::size_t>(p)]); }
+};
+
+namespace {
+
+constexpr kernel::LinePen kImportPlainPen{0, 1, 0};
+
+// Point p of the source as numbered in the target; ok turns false (and p stays) for a point past
+// the source's table.
+std::uint16_t RenumberImported(const ImportPlacement& placement, std::uint16_t p, bool& ok) {
+  ok = ok && p <= placement.n;
+  return ok ? placement.index[p] : p;
+}
+
+// Whether the copy of every circle of the source, placed by the similarity of the disk's
+// coordinates that put the source's points at the target's image points, is a circle in both
+// models of the hyperbolic plane. One through the point of the disk's rim that the upper
+// half-plane puts at infinity would be a straight line there, no circle.
+bool CopiedCirclesShowInBothModels(TGeomDWin& target, const engine::FigureTables& source) {
+  engine::StepEngine& e = target.stepEngine;
+  const auto disk = [&](int p) {
+    return engine::DiskFromStored(e.model, target.imagePoints[static_cast<std::size_t>(p)]);
+  };
+  const PlaneMap halfPlane = [](const kernel::Point2& p) { return engine::StoredFromDisk(engine::kUpperHalfPlane, p); };
+  for (int i = 0; i <= source.last_circle; ++i) {
+    const kernel::CircleRecord& circle = source.circles[static_cast<std::size_t>(i)];
+    if (!circle.exists || circle.count < 1 || circle.centre > source.last_point || circle.points[0] > source.last_point) {
+      continue;
+    }
+    const kernel::Real degrees = circle.full_circle ? 360 : circle.arc_angle;
+    kernel::Point2 centre;
+    kernel::Real sweep = 0;
+    if (!ImageOfDrawnArc(e, halfPlane, disk(circle.centre), disk(circle.points[0]), degrees * kRadiansPerDegree,
+                         circle.full_circle != 0, centre, sweep)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int TGeomDWin::CheckImportRoom(TGeomDWin& target) const {
+  const engine::FigureTables& tt = target.tables();
   const engine::FigureTables& st = tables();
-  std::vector<AttachedPointList>* lists = target->attachedLists();
+  const std::vector<AttachedPointList>* lists = target.attachedLists();
   if (lists == nullptr || static_cast<int>(lists->size()) >= kAttachedListCount ||
-      tt.last_point + st.last_point + 1 + CirclePoints(*target, st) > engine::kLastPointLimit ||
+      tt.last_point + st.last_point + 1 + CirclePoints(target, st) > engine::kLastPointLimit ||
       tt.last_line + st.last_line + 1 > engine::kLastLineLimit ||
       tt.last_circle + st.last_circle + 1 > engine::kLastCircleLimit) {
     return engine::kMsgNoMoreRoom;
   }
-  if (AskAttachInputs(mouse) != 0) return 0;
-  const int n = st.last_point;
-  const int a0 = importInputs[0];
-  const int a1 = importInputs[1];
-  const int b0 = pointMap[static_cast<std::size_t>(a0)];
-  const int b1 = pointMap[static_cast<std::size_t>(a1)];
-  const std::vector<kernel::Point2> sourcePoints(st.xy.begin(), st.xy.begin() + n + 1);
-  if (const int r = target->MapAttachedPoints({st.xy[static_cast<std::size_t>(a0)], st.xy[static_cast<std::size_t>(a1)]},
-                                              {b0, b1}, n, sourcePoints, true);
+  return 0;
+}
+
+int TGeomDWin::PlaceImportedFigure(TGeomDWin& target, ImportPlacement& placement) {
+  const engine::FigureTables& st = tables();
+  ImportPlacement& p = placement;
+  p.n = st.last_point;
+  p.a0 = importInputs[0];
+  p.a1 = importInputs[1];
+  p.b0 = pointMap[static_cast<std::size_t>(p.a0)];
+  p.b1 = pointMap[static_cast<std::size_t>(p.a1)];
+  p.sourcePoints.assign(st.xy.begin(), st.xy.begin() + p.n + 1);
+  if (const int r = target.MapAttachedPoints({st.xy[static_cast<std::size_t>(p.a0)], st.xy[static_cast<std::size_t>(p.a1)]},
+                                             {p.b0, p.b1}, p.n, p.sourcePoints, true);
       r != 0) {
     return r;
   }
-  std::vector<std::uint16_t> index(static_cast<std::size_t>(n) + 1);
-  std::vector<std::uint16_t> labels(static_cast<std::size_t>(n) + 1);
-  const int k = target->FindPointAt(n, index, labels);
+  if (target.model().Hyperbolic && !CopiedCirclesShowInBothModels(target, st)) return engine::kMsgOutOfBounds;
+  p.index.assign(static_cast<std::size_t>(p.n) + 1, 0);
+  p.labels.assign(static_cast<std::size_t>(p.n) + 1, 0);
+  p.k = target.FindPointAt(p.n, p.index, p.labels);
+  p.name = kernel::FileNamePart(fileMsg.fileName, false).substr(0, kernel::kConstructionTextFieldChars);
+  return 0;
+}
 
+void TGeomDWin::MakeAttachedPointsStep(TGeomDWin& target, const ImportPlacement& placement) {
+  const ImportPlacement& p = placement;
+  engine::FigureTables& tt = target.tables();
+  const engine::FigureTables& st = tables();
   // The list keeps the source points, so the step makes them again on every replay.
-  const bool attributeCopy = target->transform.attributeCopy != 0;
+  const bool attributeCopy = target.transform.attributeCopy != 0;
   AttachedPointList list;
-  list.points = sourcePoints;
-  list.names.resize(static_cast<std::size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i) {
+  list.points = p.sourcePoints;
+  list.names.resize(static_cast<std::size_t>(p.n) + 1);
+  for (int i = 0; i <= p.n; ++i) {
     list.names[static_cast<std::size_t>(i)] =
-        engine::AttachedPointName(st.names[static_cast<std::size_t>(i)], labels[static_cast<std::size_t>(i)], attributeCopy);
+        engine::AttachedPointName(st.names[static_cast<std::size_t>(i)], p.labels[static_cast<std::size_t>(i)], attributeCopy);
   }
-  // The target's lists follow once, when the whole figure is in.
-  const ListsHold hold(*target);
-  target->PushImportMark();
+  std::vector<AttachedPointList>* lists = target.attachedLists();
+  target.PushImportMark();
   const int listIndex = static_cast<int>(lists->size());
   lists->push_back(std::move(list));
 
-  engine::StepHistory& th = target->history();
-  kernel::ConstructionRecord& step = th.BeginStep(kAttachedPointsKind, static_cast<std::int16_t>(a0), static_cast<std::int16_t>(a1),
-                                                  static_cast<std::int16_t>(b0), static_cast<std::int16_t>(b1),
-                                                  static_cast<std::int16_t>(n));
-  const int tag = tt.attrs[static_cast<std::size_t>(b0)].tag;
-  step.operands[5] = tag == tt.attrs[static_cast<std::size_t>(b1)].tag ? static_cast<std::uint16_t>(tag) : kernel::kNoOperand;
-  step.operands[6] = static_cast<std::uint16_t>(k);
+  kernel::ConstructionRecord& step = target.history().BeginStep(
+      kAttachedPointsKind, static_cast<std::int16_t>(p.a0), static_cast<std::int16_t>(p.a1),
+      static_cast<std::int16_t>(p.b0), static_cast<std::int16_t>(p.b1), static_cast<std::int16_t>(p.n));
+  const int tag = tt.attrs[static_cast<std::size_t>(p.b0)].tag;
+  step.operands[5] = tag == tt.attrs[static_cast<std::size_t>(p.b1)].tag ? static_cast<std::uint16_t>(tag) : kernel::kNoOperand;
+  step.operands[6] = static_cast<std::uint16_t>(p.k);
   step.operands[7] = static_cast<std::uint16_t>(listIndex);
-  step.extra_words[0] = static_cast<std::uint16_t>(tt.last_point + k);
+  step.extra_words[0] = static_cast<std::uint16_t>(tt.last_point + p.k);
   step.extra_words[1] = static_cast<std::uint16_t>(tt.last_line + st.last_line + 1);
   step.extra_words[2] = static_cast<std::uint16_t>(tt.last_circle + st.last_circle + 1);
-  const std::string name = kernel::FileNamePart(fileMsg.fileName, false).substr(0, kernel::kConstructionTextFieldChars);
-  step.text[0] = name;
-  target->RunBlockStep();
+  step.text[0] = p.name;
+  target.RunBlockStep();
+}
 
-  // The source's lines and circles, each a step of the target that lists the images of the points
-  // its source lists.
-  const auto image = [&index](int p) { return static_cast<std::int16_t>(index[static_cast<std::size_t>(p)]); };
-  const kernel::LinePen plain{0, 1, 0};
+void TGeomDWin::CopyImportedLines(TGeomDWin& target, const ImportPlacement& placement) {
+  const engine::FigureTables& st = tables();
+  const auto image = [&placement](int p) { return placement.Image(p); };
+  const bool attributeCopy = target.transform.attributeCopy != 0;
   // In a hyperbolic window the image of a segment is no line of the window: its points stay unlisted.
-  const bool listsOnLines = !target->model().Hyperbolic;
+  const bool listsOnLines = !target.model().Hyperbolic;
   for (int i = 0; i <= st.last_line; ++i) {
     const kernel::SegmentRecord& line = st.lines[static_cast<std::size_t>(i)];
     if (!line.exists || line.points.count < 2) continue;
     const int kind = !line.extends_first ? kSegmentKind : line.extends_second ? kLineKind : kRayKind;
     const int count = std::min<int>(line.points.count, kernel::kLinePointCapacity);
-    kernel::ConstructionRecord& s = th.BeginStep(static_cast<kernel::StepKind>(kind), image(line.points.entries[0]),
-                                                 image(line.points.entries[static_cast<std::size_t>(count - 1)]));
-    SetStepPen(s, 3, attributeCopy ? line.pen : plain);
+    kernel::ConstructionRecord& s = target.history().BeginStep(
+        static_cast<kernel::StepKind>(kind), image(line.points.entries[0]),
+        image(line.points.entries[static_cast<std::size_t>(count - 1)]));
+    SetStepPen(s, 3, attributeCopy ? line.pen : kImportPlainPen);
     if (listsOnLines) CopyListedPoints(s, {line.points.entries.begin() + 1, line.points.entries.begin() + count - 1}, image);
-    s.text[2] = name;
-    target->RunBlockStep();
+    s.text[2] = placement.name;
+    target.RunBlockStep();
   }
+}
+
+std::vector<int> TGeomDWin::CopyImportedCircles(TGeomDWin& target, const ImportPlacement& placement) {
+  const engine::FigureTables& st = tables();
+  const engine::FigureTables& tt = target.tables();
+  const auto image = [&placement](int p) { return placement.Image(p); };
+  const bool attributeCopy = target.transform.attributeCopy != 0;
   // The copy of each circle of the source, for its fill.
   std::vector<int> copyOf(static_cast<std::size_t>(st.last_circle + 1), -1);
   for (int i = 0; i <= st.last_circle; ++i) {
@@ -189,27 +266,23 @@ int TGeomDWin::AttachImport(bool mouse) {
     if (!circle.exists || circle.count < 1) continue;
     const int count = std::min<int>(circle.count, kernel::kCirclePointCapacity);
     const int last = circle.points[static_cast<std::size_t>(count - 1)];
-    kernel::ConstructionRecord& s = th.BeginStep(kCircleKind, image(circle.centre), image(circle.points[0]),
-                                                 circle.full_circle ? static_cast<std::int16_t>(-1) : image(last));
+    kernel::ConstructionRecord& s = target.history().BeginStep(kCircleKind, image(circle.centre), image(circle.points[0]),
+                                                               circle.full_circle ? static_cast<std::int16_t>(-1) : image(last));
     s.parameters[0] = circle.full_circle ? 360 : circle.arc_angle;
-    SetStepPen(s, 3, attributeCopy ? circle.pen : plain);
+    SetStepPen(s, 3, attributeCopy ? circle.pen : kImportPlainPen);
     CopyListedPoints(s, {circle.points.begin() + 1, circle.points.begin() + count}, image);
     engine::SetMark(s, engine::StepMark::CopiesInStoredModel);
-    if (target->model().Hyperbolic) engine::SetMark(s, engine::StepMark::DrawsImageOfAttachedCircle);
-    s.text[2] = name;
+    if (target.model().Hyperbolic) engine::SetMark(s, engine::StepMark::DrawsImageOfAttachedCircle);
+    s.text[2] = placement.name;
     const int circlesBefore = tt.last_circle;
-    if (target->RunBlockStep() == 0 && tt.last_circle > circlesBefore) copyOf[static_cast<std::size_t>(i)] = tt.last_circle;
+    if (target.RunBlockStep() == 0 && tt.last_circle > circlesBefore) copyOf[static_cast<std::size_t>(i)] = tt.last_circle;
   }
+  return copyOf;
+}
 
-  target->PushImportMark();
-  target->ReplayConstruction(true);
-  target->PushCurveMarks();
-  // Fills and conics follow with their points renumbered.
-  const auto renumber = [&index, n](std::uint16_t p, bool& ok) {
-    ok = ok && p <= n;
-    return ok ? index[p] : p;
-  };
-  const std::size_t firstFill = target->fills.size();
+void TGeomDWin::CopyImportedFills(TGeomDWin& target, const ImportPlacement& placement, const std::vector<int>& copyOf) {
+  const engine::FigureTables& st = tables();
+  const std::size_t firstFill = target.fills.size();
   for (const kernel::FillRecord& source : fills) {
     if (source.mode == 4) continue;
     kernel::FillRecord copy = source;
@@ -220,11 +293,12 @@ int TGeomDWin::AttachImport(bool mouse) {
       ok = source.circle >= 0 && source.circle <= st.last_circle;
       if (ok) {
         const kernel::CircleRecord& circle = st.circles[static_cast<std::size_t>(source.circle)];
-        const int centre = renumber(circle.centre, ok);
-        const int through = circle.count > 0 ? renumber(circle.points[0], ok) : -1;
-        int found = ok ? target->FindCircle(centre, through, circle.arc_angle) : -1;
-        // In a hyperbolic window the copy is drawn about a centre of its own.
-        if (found < 0 && ok) found = copyOf[static_cast<std::size_t>(source.circle)];
+        const int centre = RenumberImported(placement, circle.centre, ok);
+        const int through = circle.count > 0 ? RenumberImported(placement, circle.points[0], ok) : -1;
+        // The copy of the source's circle, which in a hyperbolic window is drawn about a centre of
+        // its own; a circle of the target about the same points is another object.
+        int found = copyOf[static_cast<std::size_t>(source.circle)];
+        if (found < 0 && ok) found = target.FindCircle(centre, through, circle.arc_angle);
         copy.circle = static_cast<std::int16_t>(found);
         ok = ok && copy.circle >= 0;
       }
@@ -233,40 +307,64 @@ int TGeomDWin::AttachImport(bool mouse) {
       for (int v = 0; v < limit && v < kernel::kFillVertexCapacity && ok; ++v) {
         const std::uint16_t p = source.vertices[static_cast<std::size_t>(v)];
         if (source.mode == kernel::kFillPolygon && p >= 0x8000) break;
-        copy.vertices[static_cast<std::size_t>(v)] = renumber(p, ok);
+        copy.vertices[static_cast<std::size_t>(v)] = RenumberImported(placement, p, ok);
       }
     }
     // A fill whose points lie outside the source's table is left behind.
-    if (ok) target->fills.push_back(copy);
+    if (ok) target.fills.push_back(copy);
   }
   // They belong to the attachment's last step and go with its Undo.
-  target->GiveFillsToLastStep(firstFill);
-  if (ConicInventories* from = conicLists(); from != nullptr) {
-    ConicInventories& to = target->conics;
-    const auto copyDefinitions = [&](const std::vector<ConicDefinition>& source, std::vector<ConicDefinition>& into) {
-      for (auto it = source.rbegin(); it != source.rend(); ++it) {
-        ConicDefinitionFields fields = ReadDefinition(*it);
-        bool ok = true;
-        for (int& p : fields.points) p = renumber(static_cast<std::uint16_t>(p), ok);
-        if (!ok) continue;
-        ConicDefinition copy = *it;
-        const ConicDefinition mapped = MakeDefinition(fields);
-        std::copy(mapped.begin(), mapped.begin() + 6, copy.begin());
-        into.insert(into.begin(), copy);
-      }
-    };
-    copyDefinitions(from->twoFoci, to.twoFoci);
-    copyDefinitions(from->threePoint, to.threePoint);
-    for (auto it = from->fivePoint.rbegin(); it != from->fivePoint.rend(); ++it) {
-      kernel::ConicRecord copy = *it;
-      copy.next = nullptr;
+  target.GiveFillsToLastStep(firstFill);
+}
+
+void TGeomDWin::CopyImportedConics(TGeomDWin& target, const ImportPlacement& placement) {
+  ConicInventories* from = conicLists();
+  if (from == nullptr) return;
+  ConicInventories& to = target.conics;
+  const auto copyDefinitions = [&](const std::vector<ConicDefinition>& source, std::vector<ConicDefinition>& into) {
+    for (auto it = source.rbegin(); it != source.rend(); ++it) {
+      ConicDefinitionFields fields = ReadDefinition(*it);
       bool ok = true;
-      for (std::uint16_t& p : copy.point_slots) p = renumber(p, ok);
-      if (ok) to.fivePoint.insert(to.fivePoint.begin(), copy);
+      for (int& p : fields.points) p = RenumberImported(placement, static_cast<std::uint16_t>(p), ok);
+      if (!ok) continue;
+      ConicDefinition copy = *it;
+      const ConicDefinition mapped = MakeDefinition(fields);
+      std::copy(mapped.begin(), mapped.begin() + 6, copy.begin());
+      into.insert(into.begin(), copy);
     }
+  };
+  copyDefinitions(from->twoFoci, to.twoFoci);
+  copyDefinitions(from->threePoint, to.threePoint);
+  for (auto it = from->fivePoint.rbegin(); it != from->fivePoint.rend(); ++it) {
+    kernel::ConicRecord copy = *it;
+    copy.next = nullptr;
+    bool ok = true;
+    for (std::uint16_t& p : copy.point_slots) p = RenumberImported(placement, p, ok);
+    if (ok) to.fivePoint.insert(to.fivePoint.begin(), copy);
   }
+}
+
+int TGeomDWin::AttachImport(bool mouse) {
+  auto* target = dynamic_cast<TGeomDWin*>(linkedParent);
+  if (target == nullptr) return 0;
+  if (const int room = CheckImportRoom(*target); room != 0) return room;
+  if (AskAttachInputs(mouse) != 0) return 0;
+  ImportPlacement placement;
+  if (const int r = PlaceImportedFigure(*target, placement); r != 0) return r;
+  // The target's lists follow once, when the whole figure is in and the hold ends.
+  const ListsHold hold(*target);
+  MakeAttachedPointsStep(*target, placement);
+  // The source's lines and circles, each a step of the target that lists the images of the points
+  // its source lists.
+  CopyImportedLines(*target, placement);
+  const std::vector<int> copyOf = CopyImportedCircles(*target, placement);
+  target->PushImportMark();
+  target->ReplayConstruction(true);
+  target->PushCurveMarks();
+  // Fills and conics follow with their points renumbered.
+  CopyImportedFills(*target, placement, copyOf);
+  CopyImportedConics(*target, placement);
   target->EndCurveMarks();
-  // The target's lists follow when the hold ends.
   target->FigureChanged();
   target->Update(true);
   target->wing.pictureValid = 0;

@@ -236,7 +236,14 @@ int TGeomC1Win::DoKind95(std::string* out) {
   e.tables.circle_radius[circle] =
       engine::Distance(drawn ? engine::kEuclideanPlane : e.model, e.tables.xy[centre], e.tables.xy[a]);
   const std::int16_t word = degrees >= kFullCircleFrom ? kWordCircle : kWordArc;
-  if (third >= 0) {
+  if (image && step.revision >= kernel::kRevisionNamesAttachedCircleCentre) {
+    // The point the step made, then the circle's given points.
+    if (third >= 0) {
+      Describe(e, out, {9, ' ', '=', ' ', 5, word, ' ', 10, 11, 12, ' ', 30, 3});
+    } else {
+      Describe(e, out, {9, ' ', '=', ' ', 5, word, ' ', 10, 11, ' ', 30, 3});
+    }
+  } else if (third >= 0) {
     Describe(e, out, {10, 11, 12, ' ', '=', ' ', 5, word, ' ', 30, 3});
   } else {
     Describe(e, out, {10, 11, ' ', ' ', '=', ' ', 5, word, ' ', 30, 3});

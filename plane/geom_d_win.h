@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/mouse_hits.h"
 #include "engine/windows/tool_dlg.h"
@@ -58,6 +59,8 @@ inline constexpr int kNewPointPixels = 4;
 inline constexpr int kPressPixels = 5;
 // AddPointAtMouse reports a point already under the mouse as its index plus this.
 inline constexpr int kPointUnderMouse = 1000;
+
+struct ImportPlacement;
 
 class TGeomDWin : public TGeomC2Win {
  public:
@@ -188,6 +191,16 @@ class TGeomDWin : public TGeomC2Win {
   void DeleteOrEditPoint(int i);
   int LineDragSteps(int s, int e, int mode);
   int CircleDragSteps(int s, int e, const kernel::Point2& q);
+
+  // The pieces of Edit > Import > Attach, called on the source window (attach_commands.cpp): where
+  // the source's points go in the target is an ImportPlacement.
+  int CheckImportRoom(TGeomDWin& target) const;
+  int PlaceImportedFigure(TGeomDWin& target, ImportPlacement& placement);
+  void MakeAttachedPointsStep(TGeomDWin& target, const ImportPlacement& placement);
+  void CopyImportedLines(TGeomDWin& target, const ImportPlacement& placement);
+  std::vector<int> CopyImportedCircles(TGeomDWin& target, const ImportPlacement& placement);
+  void CopyImportedFills(TGeomDWin& target, const ImportPlacement& placement, const std::vector<int>& copyOf);
+  void CopyImportedConics(TGeomDWin& target, const ImportPlacement& placement);
   void DrawRubberBand(platform::DC& dc, int s, const kernel::Point2& q, int mode);
 
   bool typedPointKeepsView_ = false;

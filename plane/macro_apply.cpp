@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/curve_tables.h"
 #include "engine/figure_tables.h"
 #include "engine/solid_tables.h"
 #include "kernel/conic_equation_records.h"
@@ -446,7 +447,10 @@ void TMacWin::CopyMacroFills(TMacWin& target) {
         // A circle a step of the application made is the one that step made in the target; another
         // is looked up among the target's circles, where the images are.
         const int made = MadeCircle(circleMap, target.tables(), c);
-        const int found = made >= 0 ? made : centre >= 0 && through >= 0 ? target.FindCircle(centre, through, -1.0L) : -1;
+        const int found = made >= 0                          ? made
+                          : centre >= 0 && through >= 0 ? engine::FindCircleOfKind(target.tables(), centre, through,
+                                                                                   -1.0L, mt.InDrawingPlane(c))
+                                                        : -1;
         maps = found >= 0;
         copy.circle = static_cast<std::int16_t>(found);
       }

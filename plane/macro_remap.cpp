@@ -201,16 +201,35 @@ bool StandsForItself(engine::OperandKind kind, int image) {
 
 // Every object slot the kind lays out, each through the map of its kind: false when one has no
 // image (a slot that may be none stays none).
-bool RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindInfo& info, Operands& ops,
-                  const MacroRemap& r) {
-  bool mapped = true;
+// Whether an object of the kind is looked up among the target's objects (a line, a circle, a
+// curve, a face), not carried by the point map.
+bool FoundInTarget(engine::OperandKind kind) {
+  using engine::OperandKind;
+  switch (kind) {
+    case OperandKind::kLine:
+    case OperandKind::kLineOrNone:
+    case OperandKind::kCircle:
+    case OperandKind::kHypercycle:
+    case OperandKind::kHorocycle:
+    case OperandKind::kFace: return true;
+    default: return false;
+  }
+}
+
+// The laid-out slots translated: 0, the message of an object the target does not have (could not
+// find), or of a point without image (cannot understand).
+int RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindInfo& info, Operands& ops,
+                 const MacroRemap& r) {
+  int code = 0;
   engine::ForEachObjectSlot(step, info, [&](engine::OperandKind kind, int slot) {
     if (step.operands[static_cast<std::size_t>(slot)] == kernel::kNoOperand && MayBeNone(kind)) return;
     const int image = MapMacroObject(r, kind, Value(step.operands, slot));
-    if (image < 0 && !StandsForItself(kind, image)) mapped = false;
+    if (image < 0 && !StandsForItself(kind, image) && code != engine::kMsgCannotUnderstand) {
+      code = FoundInTarget(kind) ? engine::kMsgCouldNotFind : engine::kMsgCannotUnderstand;
+    }
     Set(ops, slot, image);
   });
-  return mapped;
+  return code;
 }
 
 // What a kind's layout cannot say, after its laid-out slots are translated: false when it fails.
@@ -401,7 +420,9 @@ int MapMacroCircle(const MacroRemap& r, int c) {
   if (const int made = MadeCircle(r.circleMap, r.target, c); made >= 0) return made;
   const kernel::CircleRecord& circle = r.macro.circles[static_cast<std::size_t>(c)];
   if (circle.count < 1) return -1;
-  return engine::FindCircle(r.target, MapMacroPoint(r, circle.centre), MapMacroPoint(r, circle.points[0]), -1.0L);
+  // A circle of the plane of the drawing and one of the window's geometry are never the same.
+  return engine::FindCircleOfKind(r.target, MapMacroPoint(r, circle.centre), MapMacroPoint(r, circle.points[0]), -1.0L,
+                                  r.macro.InDrawingPlane(c));
 }
 
 int MapMacroFace(const MacroRemap& r, int f) {
@@ -535,7 +556,12 @@ int RemapStep(kernel::ConstructionRecord& step, const MacroRemap& r) {
     mapped = !remap.failed;
   } else {
     // A record that does not fit its kind's layout has nothing to walk.
-    mapped = engine::CheckStepOperands(step, r.layouts) == 0 && RemapLaidOut(step, info, ops, r);
+    mapped = engine::CheckStepOperands(step, r.layouts) == 0;
+    // A line or circle of the macro the target does not have is not found.
+    if (const int code = mapped ? RemapLaidOut(step, info, ops, r) : 0; code != 0) {
+      mapped = false;
+      if (error == 0) error = code;
+    }
   }
   mapped = mapped && RemapBeyondLayout(step, ops, r);
   step.operands = ops;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
 #include "engine/step_contract.h"
@@ -366,7 +367,8 @@ int TGeomDWin::CircleDragSteps(int s, int e, const Point2& q) {
     }
     e = tables().last_point;
   }
-  const int c = FindCircle(s, e, -1.0L);
+  // The circle of the window about s through e: a circle of the drawing there is another object.
+  const int c = engine::FindCircleOfKind(tables(), s, e, -1.0L, false);
   int result = 0;
   if (c < 0) {
     history().BeginStep(static_cast<kernel::StepKind>(kCircleKind), Op(s), Op(e), -1);

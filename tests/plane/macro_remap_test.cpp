@@ -91,7 +91,7 @@ TEST_F(MacroRemapTest, EachKindTranslatesItsOperandsByItsRule) {
       {"line-line: both lines found again", 103, {0, 1, 0, 1, 0, 0, -1}, 0, 0, {2, 3, 2, 3, 1, 1, -1}},
       {"line-circle", 104, {0, 1, 0, 1, 0, 0, 1}, 0, 0, {2, 3, 2, 3, 1, 1, 3}},
       {"hypercycle: a macro line found again and a point", 130, {0, 2}, 0, 0, {1, 4}},
-      {"a macro line without image", 130, {5, 2}, 0, 1, {}},
+      {"a macro line without image is not found", 130, {5, 2}, 0, 2, {}},
       {"point deletion: a list ended by its first negative entry", 141, {0, 2, -1, 1}, 0, 0, {2, 4, -1, 1}},
       {"a listed point without image", 141, {0, 9, -1}, 0, 1, {}},
       {"line deletions: triples", 142, {0, 1, 0, -1}, 0, 0, {2, 3, 1, -1}},
@@ -219,10 +219,10 @@ TEST_F(MacroRemapTest, HorocyclesAreFoundByTheirThreeMappedPoints) {
   EXPECT_EQ(step.operands[0], 1);
   EXPECT_EQ(step.operands[1], 1);
   EXPECT_EQ(step.operands[2], kNone);
-  // Without the matching horocycle the step cannot be translated.
+  // Without the matching horocycle the step cannot be translated: the horocycle is not found.
   t.horocycle_points[1].exists = 0;
   step = Make(174, {0, 0, -1});
-  EXPECT_EQ(plane::RemapStep(step, Remap()), 1);
+  EXPECT_EQ(plane::RemapStep(step, Remap()), 2);
 }
 
 }  // namespace

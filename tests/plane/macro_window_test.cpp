@@ -28,6 +28,7 @@
 #include "support/extended_expect.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -1103,6 +1104,83 @@ TEST_F(MacroHyperbolicTest, AStepThatCannotRunInTheTargetRefusesTheApplication) 
   EXPECT_EQ(target.fileMsg.modified, 0);
   EXPECT_TRUE(macro->applyMarks.empty());
   macro->fileMsg.modified = 0;
+}
+
+// A macro drawing the tangents from C to the circle about A through B, which it does not make,
+// applied onto A, B and a point D of a hyperbolic target: it finds the target's circle about A
+// through B where that is a circle of the hyperbolic plane, and not where the only circle there
+// is one of the drawing: the copy of a circle attached from a source window, drawn about a centre
+// of its own (C, standing on A) or, in a figure of an earlier program, about A itself. That
+// application is refused as "could not find" and changes nothing.
+TEST_F(MacroHyperbolicTest, AMacroTakesNoCircleOfTheDrawingForACircleOfThePlane) {
+  enum class Circle { kOfThePlane, kAttached, kAttachedOfAnEarlierProgram };
+  struct Case {
+    const char* name;
+    Circle circle;
+    int result;
+  };
+  const Case cases[] = {{"circle of the plane", Circle::kOfThePlane, 0},
+                        {"attached circle", Circle::kAttached, engine::kMsgCouldNotFind},
+                        {"attached circle of an earlier program", Circle::kAttachedOfAnEarlierProgram,
+                         engine::kMsgCouldNotFind}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow target(1);
+    const engine::FigureTables& t = target.tables();
+    if (c.circle == Circle::kAttachedOfAnEarlierProgram) {
+      // A(0.1, 0.1), B(0.3, 0.15) and the copy of a circle, drawn about A through B.
+      ASSERT_EQ(plane_test::ReadFigureFrom(
+                    target, test_support::SourceRoot() + "/tests/plane/data/previous/9ca4217-disk-import-attach.kvh"),
+                0);
+      ASSERT_EQ(t.circles[0].centre, 0);
+      ASSERT_TRUE(t.InDrawingPlane(0));
+    } else {
+      target.FreePoint(0.1L, 0.1L);
+      target.FreePoint(0.3L, 0.15L);
+      if (c.circle == Circle::kOfThePlane) {
+        ASSERT_EQ(target.Step(91, {0, 1, 0xFFFF, 0, 0, 0}), 0);
+      } else {
+        plane_test::LinkedWindow source(target.OpenSourceWindow());
+        ASSERT_NE(source, nullptr);
+        FreePointIn(*source, 0, 0);
+        FreePointIn(*source, 1, 0);
+        ASSERT_EQ(StepIn(*source, 91, {0, 1, 0xFFFF, 0, 0, 0}), 0);
+        ScriptedResponder script;
+        script.FillAndPress("TWOINPUT", {{211, "AB"}, {212, "AB"}}, platform::IDOK);
+        ASSERT_EQ(source->AttachImport(false), 0);
+        ASSERT_NE(t.circles[0].centre, 0);
+      }
+    }
+    const int d = target.FreePoint(-0.3L, -0.2L);
+    std::string onto = "AB";
+    t.AppendPointName(onto, d);
+    // The free entries as a replay leaves them, as the refused application replays.
+    target.ReplayConstruction(true);
+    target.fileMsg.modified = 0;
+    const FigureImage before(target);
+
+    plane_test::LinkedWindow macro(target.OpenMacroWindow());
+    ASSERT_NE(macro, nullptr);
+    for (const Point2 p : {Point2{0.1L, 0.1L}, Point2{0.3L, 0.15L}, Point2{-0.3L, -0.2L}}) FreePointIn(*macro, p.x, p.y);
+    ASSERT_EQ(StepIn(*macro, 91, {0, 1, 0xFFFF, 0, 0, 0}), 0);
+    ASSERT_EQ(StepIn(*macro, 135, {0, 1, 2, 0, 0, 0, 0}), 0);
+    macro->macroInputs = {0, 1, 2};
+    macro->macroCaption = "macro(A,B,C)";
+    macro->SetMacroStepRange({4, 4});
+    ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, onto}}, platform::IDOK).AnswerMessage(platform::IDOK);
+    EXPECT_EQ(macro->ApplyCommand(false, false), c.result);
+    if (c.result == 0) {
+      EXPECT_EQ(target.history().steps.back().kind, 135);
+      EXPECT_EQ(target.history().steps.back().operands[3], 0);
+    } else {
+      ASSERT_FALSE(script.shown().empty());
+      EXPECT_EQ(script.shown().back().text, "could not find");
+      EXPECT_TRUE(FigureImage(target) == before);
+      EXPECT_EQ(target.fileMsg.modified, 0);
+    }
+    macro->fileMsg.modified = 0;
+  }
 }
 
 }  // namespace

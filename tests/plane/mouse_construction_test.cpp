@@ -13,6 +13,7 @@
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -423,6 +424,34 @@ TEST_F(MouseConstruction, TheRightButtonOnALabelInTextModeRelabelsThePoint) {
   }
   EXPECT_EQ(w.history().steps.size(), steps + 1);
   EXPECT_EQ(w.Name(a), "Q");
+}
+
+// In a hyperbolic figure whose only circle about A through B is the copy of a circle attached from
+// a source window (a circle of the drawing, in a figure of an earlier program drawn about A
+// itself), a circle dragged from A to B is the circle of the hyperbolic plane about A through B,
+// made beside the copy, which stays; with deletion by redrawing on too.
+TEST_F(MouseConstruction, ACircleDraggedOverTheCopyOfAnAttachedCircleIsACircleOfThePlane) {
+  for (const bool deletion : {false, true}) {
+    SCOPED_TRACE(deletion ? "deletion by redrawing" : "drawing");
+    FixedView w(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(
+                  w, test_support::SourceRoot() + "/tests/plane/data/previous/9ca4217-disk-import-attach.kvh"),
+              0);
+    const engine::FigureTables& t = w.tables();
+    ASSERT_EQ(t.last_circle, 0);
+    ASSERT_EQ(t.circles[0].centre, 0);
+    ASSERT_TRUE(t.InDrawingPlane(0));
+    if (deletion) w.DispatchCommand(plane::kCmdDeletionByRedrawing);
+    w.DispatchCommand(plane::kModeCircles);
+    w.Drag(t.xy[0], t.xy[1]);
+    EXPECT_EQ(w.Kind(), 91);
+    ASSERT_EQ(t.last_circle, 1);
+    EXPECT_TRUE(t.circles[0].exists);
+    EXPECT_TRUE(t.circles[1].exists);
+    EXPECT_FALSE(t.InDrawingPlane(1));
+    EXPECT_EQ(t.circles[1].centre, 0);
+    EXPECT_EQ(t.circles[1].points[0], 1);
+  }
 }
 
 }  // namespace
