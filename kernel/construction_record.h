@@ -38,6 +38,10 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
 inline constexpr StepRevision kCurrentStepRevision = 1;
+// The attached copy in space (kind 455) carries its curves and curved surfaces over as their
+// images: radii and heights multiplied by the scale of its similarity. Earlier it copied them at
+// their own sizes.
+inline constexpr StepRevision kRevisionAttachCopyScalesCurves = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
