@@ -53,6 +53,10 @@ inline constexpr StepRevision kRevisionInvertedCurveKeepsBothPlaces = 1;
 // The copy of a circle of an attached figure that makes the centre it is drawn about names that
 // point first in its description ("C = circle AB"); before, it named the circle's given points only.
 inline constexpr StepRevision kRevisionNamesAttachedCircleCentre = 1;
+// The attached copy in space (kind 455) carries its curves and curved surfaces over as their
+// images: radii and heights multiplied by the scale of its similarity. Earlier it copied them at
+// their own sizes.
+inline constexpr StepRevision kRevisionAttachCopyScalesCurves = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "kernel/construction_record.h"
+#include "kernel/vector3.h"
 #include "solid/image_placement.h"
 #include "solid/transform_tail.h"
 
@@ -52,6 +54,11 @@ int DoAttachCopy(engine::StepEngine& engine, ModelTables& model, std::string* ou
   const int code = MapPointsBySimilarity3D(t, model, {at(0), at(1), at(2)}, {at(3), at(4), at(5)}, t.last_point,
                                            std::span<const Point3>(t.xyz));
   if (code > 0) return tail.Fail(code);
+  // The copies of curves and curved surfaces are their images, as large as the similarity makes
+  // them; a step made before kRevisionAttachCopyScalesCurves copies them at their own sizes.
+  if (step.revision >= kernel::kRevisionAttachCopyScalesCurves) {
+    tail.ScaleCurves(kernel::Dist3(at(3), at(4)) / kernel::Dist3(at(0), at(1)));
+  }
 
   const int facesBefore = engine.solid.last_face;
   const auto tag = static_cast<std::uint16_t>(++engine.figure_counter);

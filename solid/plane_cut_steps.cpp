@@ -66,21 +66,16 @@ void MakeImages(engine::StepEngine& engine, ModelTables& model, int kind) {
   CopySelection(engine, model, options);
 }
 
-// "A'B'C' = " for the images of the selected points among 0 to last (at most five, then "...").
+// "A'B'C' = ": the points the step made past the last one before it (`last`), then the images of
+// the selected points that fell on points already there, in the order of their sources (at most
+// five names, then "...").
 std::string ImageNames(const engine::FigureTables& tables, const ModelTables& model, int last) {
-  std::string names;
-  int named = 0;
+  std::vector<int> images;
   for (int i = 0; i <= last; ++i) {
     const std::uint16_t image = static_cast<std::uint16_t>(model.image_index[static_cast<std::size_t>(i)]);
-    if (!tables.selected[i] || image == kNoImage) continue;
-    if (named == kMaxNamedImages) {
-      names += "...";
-      break;
-    }
-    tables.AppendPointName(names, image);
-    ++named;
+    if (tables.selected[i] && image != kNoImage) images.push_back(image);
   }
-  return names + " = ";
+  return tables.StepPointNames(last, images, kMaxNamedImages) + " = ";
 }
 
 }  // namespace

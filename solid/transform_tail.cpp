@@ -155,18 +155,13 @@ int TransformTail::Finish(std::uint16_t tag, int shown, const std::string& text,
               t.saved_selected.begin());
   if (out == nullptr) return 0;
 
-  std::string names;
-  int named = 0;
+  // The points the step made first, then the images that fell on points already there, in the
+  // order of their sources: the rule of every window's history.
+  std::vector<int> images;
   for (int i = 0; i <= before_; ++i) {
-    const int image = model_.image_index[static_cast<std::size_t>(i)];
-    if (!t.selected[i] || image < 0) continue;
-    if (named == shown) {
-      names += "...";
-      break;
-    }
-    t.AppendPointName(names, image);
-    ++named;
+    if (t.selected[i]) images.push_back(model_.image_index[static_cast<std::size_t>(i)]);
   }
+  const std::string names = t.StepPointNames(before_, images, static_cast<std::size_t>(std::max(shown, 0)));
   *out = names + " = " + text;
   return 0;
 }

@@ -253,7 +253,7 @@ TEST_F(HingeAttachTest, CopyGluedOnAFaceTakesItsVerticesAndHidesTheSharedFace) {
   ASSERT_EQ(Build(kAttachCopyKind, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {4, 2}, {5, 1}, {6, 0}}, {"ABCD"}, &out), 0);
   ASSERT_EQ(LastPoint(), 4);
   ExpectClose3(At(4), {At(3).x, At(3).y, -At(3).z}, 1e-12L);
-  EXPECT_EQ(out, "ACB" + Name(4) + " = attach ABCD  ACB  ABC");
+  EXPECT_EQ(out, Name(4) + "ACB = attach ABCD  ACB  ABC");
   // Three new side faces; ABC and the copy's face on it both hidden.
   EXPECT_EQ(engine.solid.last_face, 7);
   EXPECT_EQ(VisibleFaces(), 6);

@@ -519,6 +519,92 @@ TEST_F(SpaceTransforms, DilateLastRepeatAndTheMagnifiedCopyMakeTheImageOfEveryCu
   }
 }
 
+// Each curved element of the figure, made by its command on the unit cube, then the whole figure
+// attached by ABC onto the triangle of A and the images of B and C dilated by 2 about A: the
+// attached copy of every element is its image, twice as large, through the images of its points
+// (the similarity is the dilation about A); and so it stays when the figure runs again.
+TEST_F(SpaceTransforms, TheAttachedCopyMakesTheImageOfEveryCurvedElement) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const auto ok = [this](int command) {
+    platform::ScriptedResponder script;
+    script.AcceptProposalsWhenUnscripted();
+    w->DispatchCommand(command);
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+  };
+  const std::vector<Case> cases{
+      {"sphere about B of radius one half", [this] { EXPECT_EQ(w->NewSphereStep("B", "0.5", "", true), 0); }},
+      {"segment of a sphere with its base disk", [&] { ok(solidview::kCmdSphereSegment); }},
+      {"cylinder with its end disks", [&] { ok(solidview::kCmdCylinder); }},
+      {"cone with its base disk", [&] { ok(solidview::kCmdCone); }},
+      {"frustum with its end disks", [&] { ok(solidview::kCmdFrustum); }},
+      {"disk", [&] { ok(solidview::kCmdDisk); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.reset();
+    shell::ChildWindows().fill(0);
+    w = cube_window::OpenUnitCube("attached.kv3", 0);
+    ASSERT_TRUE(w);
+    c.make();
+    const engine::SolidTables& s = w->solid();
+    const engine::FigureTables& t = w->tables();
+    const int n = s.last_surface + 1;
+    ASSERT_GT(n, 0);
+    std::string all;
+    t.PointNameRange(all);
+    const int copied = t.last_point + 1;
+    EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{211, "BC"}, {212, "A"}, {213, "2"}}), std::vector<std::string>{});
+    ASSERT_EQ(t.last_point, copied + 1);
+    std::string onto = "A";
+    t.AppendPointName(onto, copied);
+    t.AppendPointName(onto, copied + 1);
+    std::string match = "ABC";
+    ASSERT_EQ(w->DoAttachCopy(all, match, onto, 2), 0);
+    ASSERT_EQ(LastStep().kind, 455);
+    ASSERT_EQ(s.last_surface + 1, 2 * n);
+    const auto expectImages = [&](const char* when) {
+      SCOPED_TRACE(when);
+      for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
+        const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(k + n)];
+        ASSERT_EQ(image.kind, from.kind);
+        const std::vector<Point3> a = Outline(from, t);
+        const std::vector<Point3> b = Outline(image, t);
+        for (std::size_t j = 0; j < a.size(); ++j) EXPECT_LT(kernel::Dist3(b[j], 2 * a[j]), 1e-12L) << j;
+      }
+    };
+    expectImages("made");
+    w->ReplayConstruction(true);
+    expectImages("run again");
+  }
+}
+
+// The sphere about B of radius one half attached with A, B, C and its pole onto a triangle twice
+// as large: the history names the one point the step made, then the images that fell on points
+// already there, in the order of their sources.
+TEST_F(SpaceTransforms, TheAttachedCopyIsDescribedByItsNewPointsFirst) {
+  ASSERT_EQ(w->NewSphereStep("B", "0.5", "", true), 0);
+  const engine::FigureTables& t = w->tables();
+  const int pole = t.last_point;
+  EXPECT_EQ(Run(kDilateCmd, "DIL3D", {{211, "BC"}, {212, "A"}, {213, "2"}}), std::vector<std::string>{});
+  std::string vertices = "ABC", match = "ABC", onto = "A", names;
+  t.AppendPointName(vertices, pole);
+  t.AppendPointName(onto, pole + 1);
+  t.AppendPointName(onto, pole + 2);
+  ASSERT_EQ(w->DoAttachCopy(vertices, match, onto, 2), 0);
+  ASSERT_EQ(t.last_point, pole + 3);
+  t.AppendPointName(names, pole + 3);
+  EXPECT_NEAR(w->solid().surfaces[1].param0, 1, 1e-15L);
+  std::string history;
+  w->HistoryText(history, 10000);
+  const std::string line = names + onto + " = attach " + vertices + "  " + onto + "  ABC";
+  EXPECT_NE(history.find(": " + line + "\r\n"), std::string::npos) << history;
+}
+
 // A sphere on the unit cube copied magnified by 2, saved by an earlier version whose copies kept
 // every curved element at its own size: the copy opens at that size, runs again and saves to the
 // same bytes; a copy made now is twice as large.
@@ -543,6 +629,34 @@ TEST_F(SpaceTransforms, ASphereCopiedMagnifiedByAnEarlierVersionOpensAsSaved) {
   EXPECT_NE(LastStep().flag & solid::kScalesCurves, 0);
   ASSERT_EQ(s.last_surface, 3);
   for (int k = 2; k <= 3; ++k) EXPECT_NEAR(s.surfaces[static_cast<std::size_t>(k)].param0, 2, 1e-15L) << k;
+  w->fileMsg.modified = 0;
+}
+
+// The sphere about B of radius one half attached with A, B, C and its pole onto the triangle of A
+// and B and C dilated by 2, saved by an earlier version whose attached copies kept every curved
+// element at its own size: the copy opens at that size, runs again and saves to the same bytes; a
+// copy attached now is twice as large.
+TEST_F(SpaceTransforms, ASphereAttachedByAnEarlierVersionOpensAsSaved) {
+  const std::string saved = (folder_ / "sphere-attached-onto-a-triangle-twice-as-large.kv3").string();
+  std::filesystem::copy_file(
+      test_support::SourceRoot() + "/tests/solidview/data/saved/sphere-attached-onto-a-triangle-twice-as-large.kv3", saved);
+  ASSERT_EQ(space_file_window::Open(*w, saved), 0);
+  const engine::SolidTables& s = w->solid();
+  ASSERT_EQ(s.last_surface, 1);
+  ASSERT_EQ(LastStep().kind, 455);
+  for (int k = 0; k <= 1; ++k) EXPECT_EQ(s.surfaces[static_cast<std::size_t>(k)].param0, 0.5L) << k;
+  w->ReplayConstruction(true);
+  EXPECT_EQ(s.surfaces[1].param0, 0.5L);
+  space_file_window::ExpectSavedAgainAlike(*w, saved);
+
+  const engine::FigureTables& t = w->tables();
+  std::string vertices, match = "ABC", onto = "A";
+  t.PointNameRange(vertices);
+  t.AppendPointName(onto, 9);
+  t.AppendPointName(onto, 10);
+  ASSERT_EQ(w->DoAttachCopy(vertices, match, onto, 2), 0);
+  ASSERT_EQ(s.last_surface, 3);
+  for (int k = 2; k <= 3; ++k) EXPECT_NEAR(s.surfaces[static_cast<std::size_t>(k)].param0, 1, 1e-15L) << k;
   w->fileMsg.modified = 0;
 }
 
