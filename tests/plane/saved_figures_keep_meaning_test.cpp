@@ -1,14 +1,14 @@
-// Figures saved by the builds whose steps first carried their marks replay as those builds replayed
-// them. Saved by 9ca4217: two circles meeting at a point placed on one, a counterclockwise arc of
+// Figures whose steps carry the first marks replay as they did when saved. With the first marks
+// (tests/plane/data/saved-with-first-marks/): two circles meeting at a point placed on one, a counterclockwise arc of
 // the hyperbolic window stored as asked, transformations that copy a circle through its chosen
 // points (rotate, mirror, translate, glide-reflect, invert, attach a copy), Duplicate and the
 // attached copy in the hyperbolic window, Edit > Import > Attach with points placed on the source's
 // objects, a swap of labels renaming fourteen texts, a macro placing a point on a segment it made.
-// Saved by b0ad84b: the inversion and Edit > Import > Attach computed in the disk's coordinates, in
+// With the marks of the disk's coordinates (saved-with-stored-model-marks/): the inversion and Edit > Import > Attach computed in the disk's coordinates, in
 // the disk and shown in the half-plane; transformations whose images fell on standing points, dragged
 // so that they part; a macro's transformation whose images the target already held; a traced path.
 // Each file opened, a free point dragged, the last step undone and redone: the figure (points,
-// lines, circles, texts and traced paths) as that build had it at each stage; saved and opened
+// lines, circles, texts and traced paths) as it was when saved at each stage; saved and opened
 // again, the same to the last bit. A figure made in the half-plane is also used there, as its maker
 // used it.
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ bool TracesAPointsPath(const PlaneWindow& w) {
 }
 
 struct Row {
-  const char* build;        // the build that saved it: under tests/plane/data/saved-<build>/
+  const char* folder;       // the marks its steps carry: under tests/plane/data/saved-<folder>/
   const char* name;
   const char* dragged;      // the free point the user drags
   std::vector<Mark> marks;  // each found in the file
@@ -116,52 +116,52 @@ std::vector<Row> Rows() {
   const std::vector<Mark> similarities{CopiesInStoredModel(90), CopiesInStoredModel(155),
                                        CopiesThroughChosenPoints(155)};
   return {
-      {"9ca4217", "plane-circles-meeting-at-a-placed-point.kv2", "C", {CountsPlacedPoints()}},
-      {"9ca4217", "disk-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}},
-      {"9ca4217", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}},
-      {"9ca4217", "disk-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}},
-      {"9ca4217", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}},
-      {"9ca4217", "plane-rotate-arc.kv2", "A", {CopiesThroughChosenPoints(146)}},
-      {"9ca4217", "disk-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
-      {"9ca4217", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
+      {"with-first-marks", "plane-circles-meeting-at-a-placed-point.kv2", "C", {CountsPlacedPoints()}},
+      {"with-first-marks", "disk-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}},
+      {"with-first-marks", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}},
+      {"with-first-marks", "disk-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}},
+      {"with-first-marks", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}},
+      {"with-first-marks", "plane-rotate-arc.kv2", "A", {CopiesThroughChosenPoints(146)}},
+      {"with-first-marks", "disk-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
+      {"with-first-marks", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}},
       // Dragged by C: a drag of A makes the inversion more objects than it recorded, and the build
       // that saved the file cut it back leaving the image arc about a point a later step placed.
-      {"9ca4217", "disk-invert-arc.kvh", "C", {CopiesThroughChosenPoints(148)}},
-      {"9ca4217", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}},
-      {"9ca4217", "plane-copies-of-an-arc.kv2", "C", transformations},
-      {"9ca4217", "plane-inversions.kv2", "C", {CopiesThroughChosenPoints(148)}},
-      {"9ca4217", "disk-duplicate-and-attach-copy.kvh", "A", similarities},
-      {"9ca4217", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities},
-      {"9ca4217", "plane-import-attach.kv2", "B", {CopiesAttachedObject()}},
-      {"9ca4217", "disk-import-attach.kvh", "B", {CopiesAttachedObject()}},
-      {"9ca4217", "plane-swap-with-fourteen-texts.kv2", "C", {SwapsLabels()}},
-      {"9ca4217", "plane-macro-placing-a-point-on-a-segment.kv2", "A", {PlacedOnTheMacrosSegment()}},
+      {"with-first-marks", "disk-invert-arc.kvh", "C", {CopiesThroughChosenPoints(148)}},
+      {"with-first-marks", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}},
+      {"with-first-marks", "plane-copies-of-an-arc.kv2", "C", transformations},
+      {"with-first-marks", "plane-inversions.kv2", "C", {CopiesThroughChosenPoints(148)}},
+      {"with-first-marks", "disk-duplicate-and-attach-copy.kvh", "A", similarities},
+      {"with-first-marks", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities},
+      {"with-first-marks", "plane-import-attach.kv2", "B", {CopiesAttachedObject()}},
+      {"with-first-marks", "disk-import-attach.kvh", "B", {CopiesAttachedObject()}},
+      {"with-first-marks", "plane-swap-with-fourteen-texts.kv2", "C", {SwapsLabels()}},
+      {"with-first-marks", "plane-macro-placing-a-point-on-a-segment.kv2", "A", {PlacedOnTheMacrosSegment()}},
       // The figures made in the half-plane, used there again: a copy in the stored model differs
       // from one in the model shown only there.
-      {"9ca4217", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}, true},
-      {"9ca4217", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}, true},
-      {"9ca4217", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}, true},
-      {"9ca4217", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}, true},
-      {"9ca4217", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities, true},
+      {"with-first-marks", "halfplane-circles-meeting-at-a-placed-point.kvh", "C", {CountsPlacedPoints()}, true},
+      {"with-first-marks", "halfplane-counterclockwise-arc.kvh", "B", {TurnsAsAsked()}, true},
+      {"with-first-marks", "halfplane-rotate-arc.kvh", "A", {CopiesThroughChosenPoints(146)}, true},
+      {"with-first-marks", "halfplane-invert-arc.kvh", "A", {CopiesThroughChosenPoints(148)}, true},
+      {"with-first-marks", "halfplane-duplicate-and-attach-copy.kvh", "A", similarities, true},
       // A circle, a segment and points placed on both inverted in a circle of the disk's
       // coordinates, a point placed on the image circle.
-      {"b0ad84b", "disk-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}},
-      {"b0ad84b", "halfplane-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}, true},
-      {"b0ad84b", "disk-import-attach-in-stored-model.kvh", "B", {CopiesInStoredModel(157), CopiesAttachedObject()}},
-      {"b0ad84b", "halfplane-import-attach-in-stored-model.kvh", "B",
+      {"with-stored-model-marks", "disk-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}},
+      {"with-stored-model-marks", "halfplane-invert-in-stored-model.kvh", "C", {CopiesInStoredModel(148)}, true},
+      {"with-stored-model-marks", "disk-import-attach-in-stored-model.kvh", "B", {CopiesInStoredModel(157), CopiesAttachedObject()}},
+      {"with-stored-model-marks", "halfplane-import-attach-in-stored-model.kvh", "B",
        {CopiesInStoredModel(157), ListsOnlyImagesOnTheCircle()}, true},
       // Dragged by D, which parts the images from the points they fell on: the step makes more
       // points than it recorded and is cut back.
-      {"b0ad84b", "plane-invert-swapping-points.kv2", "D", {AnImageFellOnAStandingPoint, CopiesThroughChosenPoints(148)}},
-      {"b0ad84b", "disk-attach-onto-a-point.kvh", "D", {AnImageFellOnAStandingPoint, CopiesInStoredModel(155)}},
-      {"b0ad84b", "plane-macro-inverting-onto-a-point.kv2", "C", {NamesTheTargetsPointAsAnImage(), AnImageFellOnAStandingPoint}},
-      {"b0ad84b", "plane-macro-rotating-two-circles.kv2", "A", {PlacedOnTheImageOfTheMacrosCircle}},
-      {"b0ad84b", "plane-tracing-a-point-on-a-segment.kv2", "C", {TracesAPointsPath}},
+      {"with-stored-model-marks", "plane-invert-swapping-points.kv2", "D", {AnImageFellOnAStandingPoint, CopiesThroughChosenPoints(148)}},
+      {"with-stored-model-marks", "disk-attach-onto-a-point.kvh", "D", {AnImageFellOnAStandingPoint, CopiesInStoredModel(155)}},
+      {"with-stored-model-marks", "plane-macro-inverting-onto-a-point.kv2", "C", {NamesTheTargetsPointAsAnImage(), AnImageFellOnAStandingPoint}},
+      {"with-stored-model-marks", "plane-macro-rotating-two-circles.kv2", "A", {PlacedOnTheImageOfTheMacrosCircle}},
+      {"with-stored-model-marks", "plane-tracing-a-point-on-a-segment.kv2", "C", {TracesAPointsPath}},
   };
 }
 
 void PrintTo(const Row& row, std::ostream* out) {
-  *out << row.build << "/" << row.name << (row.halfPlane ? " in the half-plane" : "");
+  *out << row.folder << "/" << row.name << (row.halfPlane ? " in the half-plane" : "");
 }
 
 class SavedFiguresKeepMeaning : public IsolatedFolders, public testing::WithParamInterface<Row> {};
@@ -171,7 +171,7 @@ TEST_P(SavedFiguresKeepMeaning, AFigureOpensDragsUndoesRedoesAndSavesAsTheBuildT
   const std::string name = row.name;
   const std::string dragged = row.dragged;
   saved_figure_replay::ExpectReplaysAsSaved(
-      {.path = test_support::SourceRoot() + "/tests/plane/data/saved-" + row.build + "/" + name,
+      {.path = test_support::SourceRoot() + "/tests/plane/data/saved-" + row.folder + "/" + name,
        .hyperbolic = static_cast<std::uint8_t>(name.ends_with(".kvh") ? 1 : 0),
        .dragged = [dragged](const PlaneWindow& w) { return w.tables().FindPointByName(dragged); },
        .target =
@@ -188,7 +188,7 @@ TEST_P(SavedFiguresKeepMeaning, AFigureOpensDragsUndoesRedoesAndSavesAsTheBuildT
 
 INSTANTIATE_TEST_SUITE_P(EachFile, SavedFiguresKeepMeaning, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& row) {
-                           std::string name = std::string(row.param.build) + "_" + row.param.name +
+                           std::string name = std::string(row.param.folder) + "_" + row.param.name +
                                               (row.param.halfPlane ? "_shown_in_the_half_plane" : "");
                            std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
                            return name;

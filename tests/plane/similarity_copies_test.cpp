@@ -558,9 +558,10 @@ TEST_F(SimilarityCopies, ADuplicateOfAnEarlierBuildOpensAsSaved) {
     EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
 }
 
-// An inversion and an Edit > Import > Attach saved by the previous versions (d227cf2, 9ca4217), in
-// the disk and in the half-plane: the file opens as it was saved, and shown in the half-plane the
-// step makes its images as those builds did there, in the half-plane's coordinates.
+// An inversion and an Edit > Import > Attach saved before steps kept the disk's coordinates (with no
+// mark, and with the marks of copying through chosen points and of listing placed points), in the
+// disk and in the half-plane: the file opens as it was saved, and shown in the half-plane the step
+// makes its images as it did when saved, in the half-plane's coordinates.
 struct EarlierStep {
   const char* file;
   int kind;
@@ -588,12 +589,12 @@ std::vector<std::pair<int, Point2>> ImagesByTheEarlierRule(PlaneWindow& w, int k
 
 TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsSaved) {
   const EarlierStep files[] = {
-      {"d227cf2-halfplane-invert-circle.kvh", 148, false},
-      {"d227cf2-disk-import-attach.kvh", 157, false},
-      {"d227cf2-halfplane-import-attach.kvh", 157, false},
-      {"9ca4217-halfplane-invert-circle.kvh", 148, false},
-      {"9ca4217-disk-import-attach.kvh", 157, true},
-      {"9ca4217-halfplane-import-attach.kvh", 157, true},
+      {"halfplane-invert-circle-unmarked.kvh", 148, false},
+      {"disk-import-attach-unmarked.kvh", 157, false},
+      {"halfplane-import-attach-unmarked.kvh", 157, false},
+      {"halfplane-invert-circle-copying-chosen-points.kvh", 148, false},
+      {"disk-import-attach-listing-placed-points.kvh", 157, true},
+      {"halfplane-import-attach-listing-placed-points.kvh", 157, true},
   };
   for (const EarlierStep& f : files) {
     SCOPED_TRACE(f.file);
@@ -705,7 +706,7 @@ void ExpectAsDumped(PlaneWindow& w, const DumpedFigure& dump) {
 // the half-plane and back it stays as that build had it, each copy about the image of its centre
 // and, in the half-plane, listing only the images on it as drawn.
 TEST_F(SimilarityCopies, AnImportedAttachmentOfTheBuildBeforeOpensAsSaved) {
-  for (const char* file : {"b0ad84b-disk-import-attach-circle.kvh", "b0ad84b-halfplane-import-attach-circle.kvh"}) {
+  for (const char* file : {"disk-import-attach-circle-about-image-of-centre.kvh", "halfplane-import-attach-circle-about-image-of-centre.kvh"}) {
     SCOPED_TRACE(file);
     const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/" + file;
     const DumpedFigure opened = ReadDump(path + ".opened");

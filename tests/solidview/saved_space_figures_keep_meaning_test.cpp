@@ -1,10 +1,10 @@
-// Figures in space saved by the builds that first marked their steps replay as those builds
-// replayed them. Saved by 9ca4217, whose dilations first scaled their curves and whose macros first
-// took their given points by the names before the first step: a sphere dilated by one half and
+// Figures in space whose steps carry the first marks replay as they did when saved. With dilations
+// that scale their curves and macros that take their given points by the names before the first
+// step (tests/solidview/data/saved-dilations-scaling-curves/): a sphere dilated by one half and
 // again by Last repeat, and faces with a cut discarding a corner applied as a macro onto typed
-// points. Saved by b0ad84b, whose magnified copies first scaled their curves: a sphere copied
-// magnified, and the dilated sphere again. Each file opened, a typed point moved, the last step
-// undone and redone: every point, face and curved element as that build had it at each stage;
+// points. With magnified copies that scale their curves (saved-magnified-copies-scaling-curves/): a
+// sphere copied magnified, and the dilated sphere again. Each file opened, a typed point moved, the last step
+// undone and redone: every point, face and curved element as it was when saved at each stage;
 // saved and opened again, the same to the last bit.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ std::string DumpOf(TGeom3Win& w, figure_dump::Digits digits = figure_dump::Digit
 }
 
 struct Row {
-  const char* build;  // the build that saved it: under tests/solidview/data/saved-<build>/
+  const char* folder;  // what its steps first did: under tests/solidview/data/saved-<folder>/
   const char* name;
   const char* moved;  // the typed point the user moves
   std::function<bool(const TGeom3Win&)> holds;  // what the file holds as that build made it
@@ -79,14 +79,14 @@ bool HoldsAMagnifiedCopyScalingCurves(const TGeom3Win& w) { return HoldsAStepSca
 // The macro's cut discarded the corner A.
 bool HoldsTheCut(const TGeom3Win& w) { return w.tables().last_point > 0 && !w.tables().PointExists(0); }
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.build << "/" << row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.folder << "/" << row.name; }
 
 class SavedSpaceFiguresKeepMeaning : public cube_window::WindowTest, public testing::WithParamInterface<Row> {};
 
 TEST_P(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheBuildThatSavedItDid) {
   const Row& row = GetParam();
   const std::string path =
-      test_support::SourceRoot() + "/tests/solidview/data/saved-" + row.build + "/" + row.name;
+      test_support::SourceRoot() + "/tests/solidview/data/saved-" + row.folder + "/" + row.name;
   Window w = NewSpace();
   ASSERT_EQ(space_file_window::Open(*w, path), 0);
   EXPECT_TRUE(row.holds(*w));
@@ -112,13 +112,13 @@ TEST_P(SavedSpaceFiguresKeepMeaning, AFigureOpensMovesUndoesRedoesAndSavesAsTheB
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, SavedSpaceFiguresKeepMeaning,
-                         testing::Values(Row{"9ca4217", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
-                                         Row{"9ca4217", "space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
-                                         Row{"b0ad84b", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
-                                         Row{"b0ad84b", "space-magnified-copy-of-a-sphere.kv3", "A",
+                         testing::Values(Row{"dilations-scaling-curves", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+                                         Row{"dilations-scaling-curves", "space-macro-cutting-a-box.kv3", "B", HoldsTheCut},
+                                         Row{"magnified-copies-scaling-curves", "space-dilated-sphere.kv3", "A", HoldsADilationScalingCurves},
+                                         Row{"magnified-copies-scaling-curves", "space-magnified-copy-of-a-sphere.kv3", "A",
                                              HoldsAMagnifiedCopyScalingCurves}),
                          [](const testing::TestParamInfo<Row>& row) {
-                           std::string name = std::string(row.param.build) + "_" + row.param.name;
+                           std::string name = std::string(row.param.folder) + "_" + row.param.name;
                            std::replace_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
                            return name;
                          });
