@@ -143,10 +143,28 @@ std::function<void(const PlaneWindow&)> CounterclockwiseArc(Real turned) {
   };
 }
 
+// A(0, 0), B(0.4, 0), C at -100 degrees; the arc about A from B to C asked counterclockwise; D(0,
+// 0.6); the segment AD; E where it meets the arc, at (0, 0.4); the segment EB (the same figure made
+// in the half-plane has its points where the disk's are carried there). No point was placed on the
+// arc: E, which only the arc turning `turned` meets, tells how the program that saved it turned it.
+std::function<void(const PlaneWindow&)> ArcMetBySegment(Real turned) {
+  return [turned](const PlaneWindow& w) {
+    const engine::FigureTables& t = w.tables();
+    const int b = t.FindPointByName("B");
+    const int e = t.FindPointByName("E");
+    EXPECT_NEAR(static_cast<double>(t.circles[0].arc_angle), static_cast<double>(turned), 1e-6)
+        << "the arc turns as the program that saved it turned it";
+    ASSERT_TRUE(e >= 0 && t.exists[e] != 0) << "E is made";
+    OnCircle(w, 0, e);
+    EXPECT_TRUE(w.PointOnCircleArc(0, t.xy[e])) << "E lies on the arc as drawn";
+    EXPECT_GE(engine::FindLineThrough(t, e, b), 0) << "EB";
+  };
+}
+
 TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEveryPointWhereItWas) {
   struct Fixture {
     const char* name;
-    const char* dragged;  // a point the user drags
+    const char* dragged;  // a point the user drags (none where every point was typed)
     std::function<void(const PlaneWindow&)> holds;
   };
   const std::vector<Fixture> fixtures{
@@ -160,6 +178,8 @@ TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEv
       {"halfplane-counterclockwise-arc.kvh", "D", CounterclockwiseArc(-100)},
       {"disk-counterclockwise-arc-turning-as-asked.kvh", "D", CounterclockwiseArc(260)},
       {"halfplane-counterclockwise-arc-turning-as-asked.kvh", "D", CounterclockwiseArc(260)},
+      {"disk-arc-turning-260-met-by-a-segment.kvh", nullptr, ArcMetBySegment(260)},
+      {"halfplane-arc-turning-260-met-by-a-segment.kvh", nullptr, ArcMetBySegment(260)},
   };
   const std::string saved = (folder_ / "saved-again").string();
   for (const Fixture& fixture : fixtures) {
@@ -173,15 +193,17 @@ TEST_F(StoredStepMeaning, AFigureSavedBeforeOpensDragsUndoesRedoesAndSavesWithEv
     EXPECT_TRUE(PointsAt(w, stored)) << "opened";
     fixture.holds(w);
 
-    const int dragged = w.tables().FindPointByName(fixture.dragged);
-    ASSERT_GE(dragged, 0);
-    const Point2 from = w.tables().xy[dragged];
-    const Point2 to = w.model().HalfPlane ? Point2{from.x + 0.05L, from.y * 1.05L}
-                      : hyperbolic        ? Point2{from.x + 0.05L, from.y + 0.02L}
-                                          : Point2{from.x + 0.2L, from.y + 0.1L};
-    plane_test::DragPoint(w, dragged, to);
-    ASSERT_NE(w.tables().xy[dragged].x, from.x) << "dragged";
-    fixture.holds(w);
+    if (fixture.dragged != nullptr) {
+      const int dragged = w.tables().FindPointByName(fixture.dragged);
+      ASSERT_GE(dragged, 0);
+      const Point2 from = w.tables().xy[dragged];
+      const Point2 to = w.model().HalfPlane ? Point2{from.x + 0.05L, from.y * 1.05L}
+                        : hyperbolic        ? Point2{from.x + 0.05L, from.y + 0.02L}
+                                            : Point2{from.x + 0.2L, from.y + 0.1L};
+      plane_test::DragPoint(w, dragged, to);
+      ASSERT_NE(w.tables().xy[dragged].x, from.x) << "dragged";
+      fixture.holds(w);
+    }
     const std::vector<Point2> afterDrag = PointsOf(w);
 
     ASSERT_TRUE(w.UndoRedo(0, false));
