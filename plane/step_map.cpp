@@ -38,6 +38,17 @@ bool CopiesByChosenPoints(const kernel::ConstructionRecord& step) {
   return MarksImageRule(step.kind) && step.operands[kImageRuleOperand] == kImagesOfChosenPoints;
 }
 
+bool CopiesByFirstListedPoints(const kernel::ConstructionRecord& step) {
+  return MarksImageRule(step.kind) && step.operands[kImageRuleOperand] == kCirclesOfFirstListedPoints;
+}
+
+bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step) {
+  const std::uint16_t rule = step.operands[kImageRuleOperand];
+  // A step that keeps its image slots was made after circles were copied through their images.
+  return step.revision == kernel::kUnrevisedStep && MarksImageRule(step.kind) && rule != kImagesOfChosenPoints &&
+         rule != kCirclesOfFirstListedPoints && !KeepsImageSlots(step);
+}
+
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at) {
   const MapKind kind = MapKindOf(step.kind);
   return {kind, std::move(at), CentresKeptBy(kind, model), CopiesByChosenPoints(step)};

@@ -36,10 +36,21 @@ KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model);
 // earlier file) copies circles as it did when it was saved.
 inline constexpr std::size_t kImageRuleOperand = 35;
 inline constexpr std::uint16_t kImagesOfChosenPoints = 1;
+// A step of an earlier file (kUnrevisedStep) was saved under one of two rules, which its first
+// replay after reading tells from the table ends it recorded (LearnedStepRules): a circle about a
+// chosen centre copied only when its first listed point is chosen, about the image of the centre,
+// through the images of its listed points, its arc turned the way the map turns (an inversion turns
+// a circle through its centre into the line through those images); or copied through the images of
+// the points on it as an unmarked step copies it now. Saved again, a step of the first rule keeps
+// kCirclesOfFirstListedPoints in the same operand.
+inline constexpr std::uint16_t kCirclesOfFirstListedPoints = 2;
 // Whether steps of the kind carry the mark.
 bool MarksImageRule(int kind);
 void MarkImageRule(kernel::ConstructionRecord& step);
 bool CopiesByChosenPoints(const kernel::ConstructionRecord& step);
+bool CopiesByFirstListedPoints(const kernel::ConstructionRecord& step);
+// Whether the step may have been saved under either rule: a step of an earlier file with no mark.
+bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step);
 
 // The map of a step: its kind's declaration, where it sends positions, and its copying rule.
 struct StepMap {
