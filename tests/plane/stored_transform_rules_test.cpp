@@ -3,7 +3,7 @@
 // was saved and is parted from it by a drag takes nothing from the step's other images, lines and
 // circles, nor from the points placed on them; a step that copied a circle only when its first
 // listed point was chosen (a rotated arc beside a circumcircle about a chosen centre, an arc through
-// the centre of inversion, an attached copy in the disk) makes the circles and lines its recorded
+// the centre of inversion) makes the circles and lines its recorded
 // counts hold, where the file's later points stand on them. Each file opened, dragged, undone,
 // redone, saved and opened again, and dragged back.
 #include <gtest/gtest.h>
@@ -58,9 +58,9 @@ struct EarlierFile {
 // Saved by the program that found an image on a point already there without keeping a slot for it:
 // A(0,0), B(0,2), C(2,0), D(2,1), E(1,2) (a tenth of it in the disk and the half-plane), CD, DE, the
 // circle about D through E; C, D and E rotated a quarter turn about A (mirrored in AF with F(1,1),
-// dilated by 0.5 about A onto F(1,0), inverted in the circle about A through F(1,1) onto G(1,0)),
+// dilated by 0.5 about A onto F(1,0)),
 // so that C's image falls on a point, which the drag moves; a point placed on the last image line
-// (in the inversion on the first image circle) with segments to A and to the point fallen on, a
+// with segments to A and to the point fallen on, a
 // point on the last image circle with a segment to A.
 // Saved by the program that copied a circle only when its first listed point was chosen: A(2,0),
 // B(0,2), C(-2,0), the circumcircle ABC (centre D), the arc about E(5,-3) from F(6,-3) through 120
@@ -68,12 +68,21 @@ struct EarlierFile {
 // mirrored in HA, inverted in the circle about H through A); I placed on the image arc, IA; a tenth
 // of it in the disk and the half-plane. The drag moves F. Then the arcs about C(3,0) from D(4,0)
 // through -90 degrees and about F(1,0) from G(1,1) through 180 degrees (through A), inverted in the
-// circle about A(0,0) through B(0,2), J on the image circle, JA (the drag moves C); and A(-0.065,
-// 0.0325), B(-0.065,0.325), C(0.195,0.325), D(0.3576,0.3351), ABCDA, the circle about A through B,
-// the arc about C from D through 90 degrees, ABCDE attached to CD, a point placed on each image
-// circle with a segment to A (the drag moves A).
+// circle about A(0,0) through B(0,2), J on the image circle, JA (the drag moves C).
 const std::vector<EarlierFile>& Files() {
   static const std::vector<EarlierFile> kFiles = {
+      {"plane-rotate-image-on-a-point.kv2", 0, 1, {0.3L, 0.2L}, {1}, true},
+      {"plane-mirror-image-on-a-point.kv2", 0, 1, {0.3L, 0.2L}, {1}, true},
+      {"plane-dilate-image-on-a-point.kv2", 0, 5, {0.3L, 0.2L}, {5}, true},
+      {"disk-rotate-image-on-a-point.kvh", 1, 1, {0.02L, 0.01L}, {1}, true},
+      {"halfplane-rotate-image-on-a-point.kvh", 1, 1, {0.02L, 0.01L}, {1}, true},
+      {"plane-rotate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-dilate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-mirror-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-invert-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"disk-rotate-arc-beside-a-circumcircle.kvh", 1, 5, {0.02L, 0.01L}, {}, false},
+      {"halfplane-rotate-arc-beside-a-circumcircle.kvh", 1, 5, {0.02L, 0.01L}, {}, false},
+      {"plane-invert-arc-through-the-centre.kv2", 0, 2, {0.3L, 0.2L}, {}, false},
       // Figures of the program that copied circles through the images of their points, before
       // steps kept a slot for every image: the arc beside the circumcircle inverted in the circle
       // about E through A, on which B lies, so that B is its own image until A moves; the arcs
