@@ -30,10 +30,18 @@ namespace engine {
 // when it was saved.
 inline constexpr std::size_t kImageRuleOperand = 35;
 inline constexpr std::uint16_t kImagesOfChosenPoints = 1;
+// Such a transformation of a file without the revision, whose first replay after reading found it
+// saved under the rule that copied a circle about a chosen centre only when its first listed point
+// was chosen (plane/step_map.h), keeps that rule, when saved again, in the same operand.
+inline constexpr std::uint16_t kCirclesOfFirstListedPoints = 2;
 // Such a transformation made now (in the plane and on the ball) keeps a point slot for every image
 // of a chosen point and a line slot for every line through two images (plane/transform_images.h).
 inline constexpr std::size_t kImageSlotsOperand = 34;
 inline constexpr std::uint16_t kKeepsImageSlots = 1;
+// Such a transformation of a file without the revision keeps, when saved again, which of its images
+// fell on points on its first replay after reading, in the words a marked step uses, with this value
+// in the same operand (plane/transform_images.h).
+inline constexpr std::uint16_t kLearnedMergedImages = 2;
 // A copy by a similarity (kinds 90, 155), an inversion (148) and an attached figure (157) made now,
 // and a circle an attachment copied (95), compute in a hyperbolic window in the disk's coordinates
 // whichever model it shows (plane/similarity_copies.h).
@@ -72,7 +80,9 @@ inline constexpr std::uint8_t kKeepsRenamedTexts = 1;
 // The meanings.
 enum class StepMark : std::uint8_t {
   ImagesOfChosenPoints,
+  CirclesOfFirstListedPoints,
   KeepsImageSlots,
+  LearnedMergedImages,
   CopiesInStoredModel,
   DrawsImageOfAttachedCircle,
   CopiesAttachedObject,
@@ -141,6 +151,9 @@ void WriteNewStepMarks(kernel::ConstructionRecord& step, std::uint8_t window);
 // The predicates of the meanings (see the places above).
 inline bool CopiesByChosenPoints(const kernel::ConstructionRecord& step) {
   return HasMark(step, StepMark::ImagesOfChosenPoints);
+}
+inline bool CopiesByFirstListedPoints(const kernel::ConstructionRecord& step) {
+  return HasMark(step, StepMark::CirclesOfFirstListedPoints);
 }
 inline bool KeepsImageSlots(const kernel::ConstructionRecord& step) {
   return HasMark(step, StepMark::KeepsImageSlots);

@@ -7,6 +7,7 @@
 #include "view/view_extents.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/geom_e_win.h"
+#include "plane/transform_images.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "shell/message_numbers.h"
@@ -161,7 +162,11 @@ PlaneFigureFile TGeomEWin::FigureFileAsShown() {
 bool TGeomEWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
-  if (!WritePlaneFigureFile(*out, qelWin.fileKind, CollectFigureFile())) return false;
+  PlaneFigureFile file = CollectFigureFile();
+  // The steps of an earlier file keep what they learned of their rules where a reading could not
+  // learn it again.
+  KeepLearnedRules(transformImages, file.history);
+  if (!WritePlaneFigureFile(*out, qelWin.fileKind, file)) return false;
   AfterFigureWritten(*this, kPlaneFileVersion);
   return true;
 }

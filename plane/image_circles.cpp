@@ -16,6 +16,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "kernel/vector3.h"
+#include "plane/first_listed_point_images.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -344,6 +345,10 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
 
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore,
                      const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen) {
+  if (images.by_first_listed_points) {
+    AddImageCirclesOfFirstListedPoints(e, images, lastCircleBefore, pen);
+    return;
+  }
   engine::FigureTables& t = e.tables;
   // The way the map turns the arcs about kept centres, whose angles it keeps.
   Real orientation = 0;

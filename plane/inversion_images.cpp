@@ -13,6 +13,7 @@
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
+#include "plane/first_listed_point_images.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -232,7 +233,9 @@ bool InvertPlaneLine(engine::StepEngine& e, int o, Real power, TransformImages& 
 
 void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& images, int lastLineBefore,
                  const PlaneMap& map, const kernel::LinePen* pen) {
-  if (e.model.Hyperbolic) {
+  // Under the rule that copied circles by their first listed points, lines were inverted in the
+  // coordinates the window holds in every window.
+  if (e.model.Hyperbolic && !images.by_first_listed_points) {
     InvertHyperbolicSegments(e, images, lastLineBefore, map, pen);
     return;
   }
@@ -381,6 +384,10 @@ bool InvertCircle(engine::StepEngine& e, int o, TransformImages& images, int c, 
 
 void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int lastCircleBefore, const PlaneMap& map,
                    const kernel::LinePen* pen) {
+  if (images.by_first_listed_points) {
+    InvertCirclesOfFirstListedPoints(e, o, images, lastCircleBefore, map, pen);
+    return;
+  }
   engine::FigureTables& t = e.tables;
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];

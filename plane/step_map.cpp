@@ -27,6 +27,15 @@ KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model) {
   return {false, false};
 }
 
+bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step) {
+  const std::uint16_t rule = step.operands[engine::kImageRuleOperand];
+  // A step that keeps its image slots was made after circles were copied through their images.
+  return step.revision == kernel::kUnrevisedStep &&
+         engine::KindCarries(engine::StepMark::ImagesOfChosenPoints, step.kind) &&
+         rule != engine::kImagesOfChosenPoints && rule != engine::kCirclesOfFirstListedPoints &&
+         !engine::KeepsImageSlots(step);
+}
+
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at) {
   const MapKind kind = MapKindOf(step.kind);
   return {kind, std::move(at), CentresKeptBy(kind, model), CopiesByChosenPoints(step)};

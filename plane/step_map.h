@@ -36,6 +36,16 @@ KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model);
 // alone and turns a segment or ray through its centre into the images of its parts on each side. A
 // step without the mark copies circles as it did when it was saved.
 using engine::CopiesByChosenPoints;
+// A step of a file without the revision (kUnrevisedStep) was saved under one of two rules, which its
+// first replay after reading tells from the table ends it recorded (LearnedStepRules): a circle
+// about a chosen centre copied only when its first listed point is chosen, about the image of the
+// centre, through the images of its listed points, its arc turned the way the map turns (an
+// inversion turns a circle through its centre into the line through those images); or copied
+// through the images of the points on it as an unmarked step copies it now. Saved again, a step of
+// the first rule keeps the mark kCirclesOfFirstListedPoints (engine/step_marks.h).
+using engine::CopiesByFirstListedPoints;
+// Whether the step may have been saved under either rule: a step of such a file with no mark.
+bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step);
 
 // The map of a step: its kind's declaration, where it sends positions, and its copying rule.
 struct StepMap {

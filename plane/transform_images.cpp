@@ -16,6 +16,7 @@
 #include "engine/sphere_frames.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
+#include "plane/step_map.h"
 #include "plane/step_operands.h"
 
 namespace plane {
@@ -171,6 +172,61 @@ void RecordMerged(kernel::ConstructionRecord& step, std::size_t k, bool merged) 
   if (merged) word = static_cast<std::uint16_t>(word | (1U << (k % 16)));
 }
 
+// Whether the step keeps in its words which of its images fell on points when its file was saved.
+bool LearnedMergedImages(const kernel::ConstructionRecord& step) {
+  return engine::HasMark(step, engine::StepMark::LearnedMergedImages);
+}
+
+// Whether a step of an earlier file is to learn on this run which of its images fall on points: on
+// its first replay after reading (in each model), where the figure stands as saved. A step marked
+// as copying through its chosen points was saved by a program whose replay renumbered the images
+// after one that parted, and keeps that rule.
+bool LearnsMergedImages(const kernel::ConstructionRecord& step, const TransformImages& images, bool halfPlane) {
+  const std::uint16_t mark = step.operands[kImageSlotsOperand];
+  if (step.revision != kernel::kUnrevisedStep || !engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) || !RunsAgain(step) ||
+      mark == engine::kKeepsImageSlots || (mark == engine::kLearnedMergedImages && !halfPlane) || CopiesByChosenPoints(step)) {
+    return false;
+  }
+  const auto known = images.learned.find(step.id);
+  return known == images.learned.end() || !known->second.knowsMerges[halfPlane ? 1 : 0];
+}
+
+// Keeps beside the step what it learned on this run in the model shown.
+void KeepLearned(engine::StepEngine& e, TransformImages& images, std::vector<int>& fell) {
+  LearnedStepRules& learned = images.learned[e.current()->id];
+  const std::size_t model = e.model.HalfPlane ? 1 : 0;
+  learned.knowsMerges[model] = true;
+  learned.fell[model] = std::move(fell);
+}
+
+// Writes into the step which images fell on points, fell[k] the point the k-th chosen point's image
+// fell on (-1 for none): the bits from operand kMergedBitsFrom on, the points from the last word
+// before kImageSlotsOperand down. A step with more than the words hold is left as it is.
+void KeepLearnedMerges(kernel::ConstructionRecord& step, const std::vector<int>& fell) {
+  const std::size_t bitWords = (fell.size() + 15) / 16;
+  const auto merged = static_cast<std::size_t>(std::count_if(fell.begin(), fell.end(), [](int p) { return p >= 0; }));
+  if (bitWords + merged > kMergedBitsEnd - kMergedBitsFrom) return;
+  std::size_t j = 0;
+  for (std::size_t k = 0; k < fell.size(); ++k) {
+    RecordMerged(step, k, fell[k] >= 0);
+    if (fell[k] >= 0) step.operands[kMergedBitsEnd - 1 - j++] = static_cast<std::uint16_t>(fell[k]);
+  }
+  engine::SetMark(step, engine::StepMark::LearnedMergedImages);
+}
+
+// What a step that keeps it in its words learned of its images that fell on points, for its
+// chosen points in order.
+std::vector<int> FellWhenSaved(const kernel::ConstructionRecord& step, std::size_t chosen) {
+  std::vector<int> fell(chosen, -1);
+  std::size_t j = 0;
+  for (std::size_t k = 0; k < chosen && k < kMergedBitsCapacity; ++k) {
+    if (!MergedWhenMade(step, k)) continue;
+    if (kMergedBitsFrom + (k / 16) + 1 + j > kMergedBitsEnd) break;
+    fell[k] = step.operands[kMergedBitsEnd - 1 - j++];
+  }
+  return fell;
+}
+
 // The slots past the last point, up to `written`, that images took while the step made more than
 // it keeps: they belong to the points of the steps after it, which a replay finds there (a unit
 // rebuilt about its vertices, a free point, a point's parameter), so they get back what they held.
@@ -239,18 +295,12 @@ void GiveBackCurveSlots(engine::FigureTables& t, const CurveSlots& kept, int wri
 // none).
 bool PastLastPoint(std::uint16_t point, int last) { return point != kernel::kNoListedPoint && point > last; }
 
-// After a cut back to the last point the step recorded, no line or circle names a point cut away:
-// the slots past it belong to the points of the steps after it, which take them again, so a name
-// left behind would put a later step's point into the list or at the centre. A line whose two
-// defining points are not both kept, and a circle whose centre or first point (its radius, on an
-// arc its start) is not, is taken away with them; from every other list the points cut away are
-// removed. The parted images are taken away the same way.
-void ForgetPointsPastEnd(engine::FigureTables& t, const std::vector<int>& parted) {
-  const int last = t.last_point;
-  const auto past = [last, &parted](std::uint16_t point) {
-    return PastLastPoint(point, last) || std::find(parted.begin(), parted.end(), point) != parted.end();
-  };
-  for (int l = 0; l <= t.last_line; ++l) {
+// Takes the points for which past is true out of the lists of the lines and circles from firstLine
+// and firstCircle on: a line whose two defining points are not both kept, and a circle whose centre
+// or first point (its radius, on an arc its start) is not, is taken away with them.
+template <class Gone>
+void ForgetListedPoints(engine::FigureTables& t, int firstLine, int firstCircle, const Gone& past) {
+  for (int l = std::max(firstLine, 0); l <= t.last_line; ++l) {
     kernel::SegmentRecord& line = t.lines[l];
     if (!line.exists) continue;
     kernel::IndexList& list = line.points;
@@ -262,7 +312,7 @@ void ForgetPointsPastEnd(engine::FigureTables& t, const std::vector<int>& parted
     }
     list.count = static_cast<std::int16_t>(std::remove_if(begin, end, past) - begin);
   }
-  for (int c = 0; c <= t.last_circle; ++c) {
+  for (int c = std::max(firstCircle, 0); c <= t.last_circle; ++c) {
     kernel::CircleRecord& circle = t.circles[c];
     if (!circle.exists) continue;
     const auto begin = circle.points.begin();
@@ -273,6 +323,29 @@ void ForgetPointsPastEnd(engine::FigureTables& t, const std::vector<int>& parted
     }
     circle.count = static_cast<std::int16_t>(std::remove_if(begin, end, past) - begin);
   }
+}
+
+// After a cut back to the last point the step recorded, no line or circle names a point cut away:
+// the slots past it belong to the points of the steps after it, which take them again, so a name
+// left behind would put a later step's point into the list or at the centre. A line whose two
+// defining points are not both kept, and a circle whose centre or first point (its radius, on an
+// arc its start) is not, is taken away with them; from every other list the points cut away are
+// removed. The parted images are taken away the same way.
+void ForgetPointsPastEnd(engine::FigureTables& t, const std::vector<int>& parted) {
+  const int last = t.last_point;
+  ForgetListedPoints(t, 0, 0, [last, &parted](std::uint16_t point) {
+    return PastLastPoint(point, last) || std::find(parted.begin(), parted.end(), point) != parted.end();
+  });
+}
+
+// The step's own lines and circles made through a point standing in for an image parted from it
+// go as those through a parted image do; the point itself, and what other steps made through it,
+// stay.
+void ForgetStandIns(engine::FigureTables& t, const TransformImages& images) {
+  const std::vector<int>& standIns = images.stand_ins;
+  ForgetListedPoints(t, images.last_line_before + 1, images.last_circle_before + 1, [&standIns](std::uint16_t point) {
+    return std::find(standIns.begin(), standIns.end(), point) != standIns.end();
+  });
 }
 
 // The images that fell on points when the step was made and are parted from them now: as the
@@ -292,7 +365,24 @@ void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
   out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
   out.images.clear();
   out.parted.clear();
+  out.stand_ins.clear();
+  out.by_first_listed_points = false;
+  // The points the step keeps in its words are those it found in the model a file is read in.
+  const kernel::ConstructionRecord& step = *e.current();
+  const std::size_t model = e.model.HalfPlane ? 1 : 0;
+  const bool inWords = LearnedMergedImages(step) && model == 0;
+  const auto known = out.learned.find(step.id);
+  out.knows_fell = inWords || (known != out.learned.end() && known->second.knowsMerges[model]);
+  if (inWords) {
+    out.fell_when_saved = FellWhenSaved(step, out.sources.size());
+  } else if (out.knows_fell) {
+    out.fell_when_saved = known->second.fell[model];
+  } else {
+    out.fell_when_saved.clear();
+  }
   out.last_point_before = t.last_point;
+  out.last_line_before = t.last_line;
+  out.last_circle_before = t.last_circle;
   out.keeps_slots = KeepsImageSlots(*e.current());
   out.slots_before =
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(out.sources.size()) + out.extra_points);
@@ -309,14 +399,23 @@ constexpr int kNoRoom = -2;
 // it was made (it records which on its first execution): an image that did then and no longer does
 // takes its slot for this run and is listed among the parted images. The new point, -1 for none,
 // or kNoRoom.
+// A step of an earlier file that learned which images fell on points finds points for those only,
+// and one that no longer falls on one stands on the point it fell on; with learning, the point each
+// image falls on (-1 for none) is added to it.
 template <class Position, class Find>
 int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool merge, int tag, TransformImages& out,
-               const Find& find) {
+               const Find& find, std::vector<int>* learning) {
   engine::FigureTables& t = e.tables;
   const int source = out.sources[k];
   const int label = ImageLabel(t, t.names[static_cast<std::size_t>(source)].label);
   if (!out.keeps_slots) {
-    const int existing = merge ? find(p) : -1;
+    const int fellOn = out.knows_fell && k < out.fell_when_saved.size() ? out.fell_when_saved[k] : -1;
+    int existing = merge && (!out.knows_fell || fellOn >= 0) ? find(p) : -1;
+    if (learning != nullptr) learning->push_back(existing);
+    if (fellOn >= 0 && existing < 0) {
+      existing = fellOn;
+      out.stand_ins.push_back(existing);
+    }
     if (!RecordImage(e, source, p, label, tag, existing, out)) return kNoRoom;
     return existing < 0 ? t.last_point : -1;
   }
@@ -412,11 +511,15 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
     if (!near) near.emplace(e.tables);
     return near->Find(p, kCoincidenceTolerance);
   };
+  std::vector<int> fell;
+  std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    const int made = AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find);
+    const int made =
+        AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning);
     if (made == kNoRoom) return false;
     if (near && made >= 0) near->Add(made);
   }
+  if (learning != nullptr) KeepLearned(e, out, fell);
   return true;
 }
 
@@ -436,11 +539,15 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
                     TransformImages& out) {
   BeginImagePoints(e, out);
   const auto find = [&](const kernel::Point3& p) { return e.tables.FindPoint3DNear(p, kCoincidenceTolerance); };
+  std::vector<int> fell;
+  std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find) == kNoRoom) {
+    if (AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning) ==
+        kNoRoom) {
       return false;
     }
   }
+  if (learning != nullptr) KeepLearned(e, out, fell);
   return true;
 }
 
@@ -533,11 +640,92 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
     if (images != nullptr) {
       GiveBackSlotsPastEnd(e.tables, images->slots_before, now[0]);
       GiveBackCurveSlots(e.tables, images->curve_slots_before, now[1], now[2]);
+      if (!images->stand_ins.empty()) ForgetStandIns(e.tables, *images);
     }
     if (now[0] > e.tables.last_point || !parted.empty()) ForgetPointsPastEnd(e.tables, parted);
     return;
   }
   for (int k = 0; k < 3; ++k) step.extra_words[k] = static_cast<std::uint16_t>(now[k]);
+}
+
+namespace {
+
+// Whether the tables end where the step recorded when it was saved.
+bool AtRecordedEnds(const kernel::ConstructionRecord& step, const engine::FigureTables& t) {
+  return t.last_point == static_cast<std::int16_t>(step.extra_words[0]) &&
+         t.last_line == static_cast<std::int16_t>(step.extra_words[1]) &&
+         t.last_circle == static_cast<std::int16_t>(step.extra_words[2]);
+}
+
+// Takes away the lines, circles and points made since the tables ended at points, lines and
+// circles, giving the slots past the step's recorded ends back what they held.
+void TakeBackCurves(engine::StepEngine& e, TransformImages& images, int points, int lines, int circles) {
+  engine::FigureTables& t = e.tables;
+  const int writtenPoint = t.last_point;
+  const int writtenLine = t.last_line;
+  const int writtenCircle = t.last_circle;
+  e.AdjustTables(points - writtenPoint, lines - writtenLine, circles - writtenCircle);
+  GiveBackSlotsPastEnd(t, images.slots_before, writtenPoint);
+  GiveBackCurveSlots(t, images.curve_slots_before, writtenLine, writtenCircle);
+  for (int i = points + 1; i <= writtenPoint; ++i) t.saved_selected[static_cast<std::size_t>(i)] = 0;
+  for (int& image : images.circle_image_of) {
+    if (image > circles) image = -1;
+  }
+}
+
+}  // namespace
+
+void MakeImageCurves(engine::StepEngine& e, TransformImages& images, const std::function<void()>& make) {
+  const kernel::ConstructionRecord& step = *e.current();
+  LearnedStepRules* known = nullptr;
+  if (MayCopyByFirstListedPoints(step)) {
+    const auto found = images.learned.find(step.id);
+    if (found != images.learned.end() && found->second.knowsCircleRule) known = &found->second;
+  }
+  if (known != nullptr || !MayCopyByFirstListedPoints(step) || !RunsAgain(step)) {
+    images.by_first_listed_points =
+        CopiesByFirstListedPoints(step) || (known != nullptr && known->circlesOfFirstListedPoints);
+    make();
+    return;
+  }
+  engine::FigureTables& t = e.tables;
+  const int points = t.last_point;
+  const int lines = t.last_line;
+  const int circles = t.last_circle;
+  // The rule an unmarked step replays by now, unless only the older one ends where the step did.
+  images.by_first_listed_points = false;
+  make();
+  if (!AtRecordedEnds(step, t)) {
+    TakeBackCurves(e, images, points, lines, circles);
+    images.by_first_listed_points = true;
+    make();
+    if (!AtRecordedEnds(step, t)) {
+      TakeBackCurves(e, images, points, lines, circles);
+      images.by_first_listed_points = false;
+      make();
+    }
+  }
+  LearnedStepRules& learned = images.learned[step.id];
+  learned.knowsCircleRule = true;
+  learned.circlesOfFirstListedPoints = images.by_first_listed_points;
+}
+
+void KeepLearnedRules(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written) {
+  for (kernel::ConstructionRecord& step : written) {
+    const auto known = images.learned.find(step.id);
+    if (known == images.learned.end() || step.revision != kernel::kUnrevisedStep) continue;
+    const LearnedStepRules& learned = known->second;
+    // A file is read in the plane or the disk: what the step learned there.
+    const std::vector<int>& fell = learned.fell[0];
+    const bool fellOnPoints = std::any_of(fell.begin(), fell.end(), [](int p) { return p >= 0; });
+    if (learned.knowsMerges[0] && fellOnPoints && engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) &&
+        step.operands[kImageSlotsOperand] != kKeepsImageSlots) {
+      KeepLearnedMerges(step, fell);
+    }
+    if (learned.knowsCircleRule && learned.circlesOfFirstListedPoints && MayCopyByFirstListedPoints(step)) {
+      engine::SetMark(step, engine::StepMark::CirclesOfFirstListedPoints);
+    }
+  }
 }
 
 int FailTransform(engine::StepEngine& e, int code) {

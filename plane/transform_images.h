@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,18 @@ struct CurveSlots {
   std::vector<KeptCircleSlot> circles;
 };
 
+// What a step of an earlier file learned of the rules it was saved under on its first replay after
+// reading (kLearnedMergedImages, kCirclesOfFirstListedPoints), kept beside the step by its id, so
+// that the figure opens holding the steps its file holds; written into the step when it is saved.
+struct LearnedStepRules {
+  // For each chosen point in order, the point its image fell on (-1 for none), in the plane or the
+  // disk and in the upper half-plane: an earlier step may have found other points in each model.
+  std::array<bool, 2> knowsMerges{};
+  std::array<std::vector<int>, 2> fell;
+  bool knowsCircleRule = false;
+  bool circlesOfFirstListedPoints = false;
+};
+
 struct TransformImages {
   // The image of each point index, -1 for none.
   std::vector<int> image_of;
@@ -73,6 +87,21 @@ struct TransformImages {
   // The images that fell on points when the step was made and, parted from them, took their slots
   // on this run: taken away when the step ends.
   std::vector<int> parted;
+  // What the steps of earlier files learned, by step id.
+  std::map<std::uint32_t, LearnedStepRules> learned;
+  // For a step of an earlier file that knows which of its images fell on points: for each chosen
+  // point, the point its image fell on (-1 for none); and the points standing in on this run for
+  // those images that are parted from them. What the step makes through a stand-in is taken away
+  // when it ends.
+  bool knows_fell = false;
+  std::vector<int> fell_when_saved;
+  std::vector<int> stand_ins;
+  // The last line and circle before the step: its own are those past them.
+  int last_line_before = -1;
+  int last_circle_before = -1;
+  // The rule of a step of an earlier file saved when a circle was copied only with its first listed
+  // point (kCirclesOfFirstListedPoints in step_map.h).
+  bool by_first_listed_points = false;
 };
 
 // The selected existing points, by index.
@@ -199,6 +228,24 @@ const kernel::LinePen* KeptImagePen(const kernel::ConstructionRecord& step, kern
 // already there: all but the magnified copy, whose images are new points.
 using engine::kImageSlotsOperand;
 using engine::KeepsImageSlots;
+// A step of a file without the revision (kUnrevisedStep) has no slot for an image that fell on a
+// point: its images after it took the slots the file keeps for them. On its first replay after
+// reading, where the figure stands as saved, it learns which images fell on points and on which
+// (kept beside it, LearnedStepRules); saved again, a step whose images fell on points keeps that in
+// the same words as a marked step (a bit for each chosen point from operand 5 on, the points fallen
+// on from operand 33 down) with the mark kLearnedMergedImages (engine/step_marks.h). A later replay
+// finds points for those images only; one that no longer falls on a point stands on the point it
+// fell on for what the step makes through it, which is taken away when it ends, so that the step's
+// other images, lines and circles keep their slots.
+// Writes into the steps to be saved (written, in the order of steps) what the steps of such files
+// learned that a later reading could not learn again from the figure as saved: which images fell on
+// points, and the rule of first listed points.
+void KeepLearnedRules(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written);
+
+// The image lines and circles a step makes (make), by the rule the step was saved under: a step of
+// such a file that has not yet learned its rule for circles (step_map.h) is made, on its first
+// replay after reading, by the rule whose table ends are those it recorded when it was saved.
+void MakeImageCurves(engine::StepEngine& e, TransformImages& images, const std::function<void()>& make);
 
 // The table ends of a step whose object count depends on the figure: recorded in the step on its
 // first execution, restored (the tables grown or cut) on every later one. With images, the point,

@@ -75,8 +75,10 @@ int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool mer
   const bool added = AddImagePoints(e, moved, merge, tag, images);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
-  AddImageLines(e, images, lines, pen);
-  AddImageCircles(e, images, circles, map.at, map.kept, pen);
+  MakeImageCurves(e, images, [&] {
+    AddImageLines(e, images, lines, pen);
+    AddImageCircles(e, images, circles, map.at, map.kept, pen);
+  });
   RecordStepCounts(e, &images);
   return 0;
 }
@@ -386,8 +388,10 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const kernel::LinePen* pen = ImagePen();
   const StepMap map = StepMapOf(*this);
   images.by_chosen_points = map.byChosenPoints;
-  InvertLines(e, o, power, images, lines, map.at, pen);
-  InvertCircles(e, o, images, circles, map.at, pen);
+  MakeImageCurves(e, images, [&] {
+    InvertLines(e, o, power, images, lines, map.at, pen);
+    InvertCircles(e, o, images, circles, map.at, pen);
+  });
   RecordStepCounts(e, &images);
   if (out != nullptr) {
     *out = ImageNames(e.tables, images, kNamesShown) + " = " + e.words(kWordInvert) + " " + step.text[2] + " " +

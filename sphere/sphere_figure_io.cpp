@@ -8,6 +8,7 @@
 #include "engine/windows/tool_dlg.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/plane_figure_file.h"
+#include "plane/transform_images.h"
 #include "platform/text_editor.h"
 #include "shell/message_numbers.h"
 #include "shell/note_win.h"
@@ -97,7 +98,11 @@ SphereFigureFile TGeomSWin::CollectFigureFile() {
 bool TGeomSWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
-  WriteSphereFigureFile(*out, CollectFigureFile());
+  SphereFigureFile file = CollectFigureFile();
+  // The steps of an earlier file keep what they learned of their rules where a reading could not
+  // learn it again.
+  plane::KeepLearnedRules(transformImages, file.history);
+  WriteSphereFigureFile(*out, file);
   plane::AfterFigureWritten(*this, kSphereFileVersion);
   return true;
 }

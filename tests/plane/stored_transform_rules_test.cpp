@@ -1,0 +1,306 @@
+// Transformation steps of files saved by earlier programs, which carry no mark of their rules, replay
+// by the rule they were saved under, as the file tells: an image that fell on a point when the file
+// was saved and is parted from it by a drag takes nothing from the step's other images, lines and
+// circles, nor from the points placed on them; a step that copied a circle only when its first
+// listed point was chosen (a rotated arc beside a circumcircle about a chosen centre, an arc through
+// the centre of inversion) makes the circles and lines its recorded
+// counts hold, where the file's later points stand on them. Each file opened, dragged, undone,
+// redone, saved and opened again, and dragged back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/figure_tables.h"
+#include "kernel/byte_io.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/vector2.h"
+#include "plane/plane_figure_file.h"
+#include "plane/step_map.h"
+#include "plane/transform_images.h"
+#include "plane_window.h"
+#include "saved_figure_replay.h"
+#include "stored_transform_figures.h"
+#include "support/isolated_folders.h"
+#include "support/source_paths.h"
+
+namespace stored_transform_rules {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+using saved_figure_replay::kCmdRedo;
+using saved_figure_replay::kCmdUndo;
+using stored_transforms::Dump;
+using stored_transforms::OnDrawnCircle;
+using stored_transforms::OnDrawnLine;
+
+using StoredTransformRules = IsolatedFolders;
+
+constexpr int kPlaceOnLineKind = 201;
+constexpr int kPlaceOnCircleKind = 202;
+constexpr Real kAsSaved = static_cast<Real>(2e-9);
+
+struct EarlierFile {
+  const char* name;             // under tests/plane/data/previous/
+  int hyperbolic;               // 0 the plane, 1 a hyperbolic window
+  int dragged;                  // the point a drag moves
+  Point2 by;                    // how far, in the coordinates the window holds
+  std::vector<int> partedFrom;  // the points images fell on when the file was saved that the drag parts
+  bool othersStay;              // the drag moves no other point
+};
+
+// Saved by the program that found an image on a point already there without keeping a slot for it:
+// A(0,0), B(0,2), C(2,0), D(2,1), E(1,2) (a tenth of it in the disk and the half-plane), CD, DE, the
+// circle about D through E; C, D and E rotated a quarter turn about A (mirrored in AF with F(1,1),
+// dilated by 0.5 about A onto F(1,0)),
+// so that C's image falls on a point, which the drag moves; a point placed on the last image line
+// with segments to A and to the point fallen on, a
+// point on the last image circle with a segment to A.
+// Saved by the program that copied a circle only when its first listed point was chosen: A(2,0),
+// B(0,2), C(-2,0), the circumcircle ABC (centre D), the arc about E(5,-3) from F(6,-3) through 120
+// degrees (end G), H(3,3); B, D, E, F and G rotated a quarter turn about H (dilated by 0.5,
+// mirrored in HA, inverted in the circle about H through A); I placed on the image arc, IA; a tenth
+// of it in the disk and the half-plane. The drag moves F. Then the arcs about C(3,0) from D(4,0)
+// through -90 degrees and about F(1,0) from G(1,1) through 180 degrees (through A), inverted in the
+// circle about A(0,0) through B(0,2), J on the image circle, JA (the drag moves C).
+const std::vector<EarlierFile>& Files() {
+  static const std::vector<EarlierFile> kFiles = {
+      {"plane-rotate-image-on-a-point.kv2", 0, 1, {0.3L, 0.2L}, {1}, true},
+      {"plane-mirror-image-on-a-point.kv2", 0, 1, {0.3L, 0.2L}, {1}, true},
+      {"plane-dilate-image-on-a-point.kv2", 0, 5, {0.3L, 0.2L}, {5}, true},
+      {"disk-rotate-image-on-a-point.kvh", 1, 1, {0.02L, 0.01L}, {1}, true},
+      {"halfplane-rotate-image-on-a-point.kvh", 1, 1, {0.02L, 0.01L}, {1}, true},
+      {"plane-rotate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-dilate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-mirror-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-invert-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"disk-rotate-arc-beside-a-circumcircle.kvh", 1, 5, {0.02L, 0.01L}, {}, false},
+      {"halfplane-rotate-arc-beside-a-circumcircle.kvh", 1, 5, {0.02L, 0.01L}, {}, false},
+      {"plane-invert-arc-through-the-centre.kv2", 0, 2, {0.3L, 0.2L}, {}, false},
+      // Figures of the program that copied circles through the images of their points, before
+      // steps kept a slot for every image: the arc beside the circumcircle inverted in the circle
+      // about E through A, on which B lies, so that B is its own image until A moves; the arcs
+      // inverted in the circle that swaps D and F, and the copy attached in the disk whose image of
+      // C falls on P, parted by a drag of D.
+      {"plane-invert-arc.kv2", 0, 0, {0.3L, 0.2L}, {1}, false},
+      {"plane-invert-swapping-points.kv2", 0, 3, {0.3L, 0.2L}, {3, 5}, false},
+      {"disk-invert-swapping-points.kvh", 1, 3, {0.02L, 0.01L}, {3, 5}, false},
+      {"disk-attach-onto-a-point.kvh", 1, 3, {0.02L, 0.01L}, {5}, false},
+  };
+  return kFiles;
+}
+
+std::string Previous(const std::string& name) {
+  return test_support::SourceRoot() + "/tests/plane/data/previous/" + name;
+}
+
+// The points the file keeps, as it keeps them.
+plane::PlaneFigureFile StoredFigure(const std::string& path, std::int32_t kind) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  kernel::ByteReader reader(bytes);
+  plane::PlaneFigureFile file;
+  EXPECT_EQ(plane::ReadPlaneFigureFile(reader, kind, 0, file), 0);
+  return file;
+}
+
+// Every point the window holds stands where the file keeps it, with the label the file gives it.
+::testing::AssertionResult PointsAsStored(PlaneWindow& w, const plane::PlaneFigureFile& file) {
+  const engine::FigureTables& t = w.tables();
+  if (t.last_point + 1 != static_cast<int>(file.points.size())) {
+    return ::testing::AssertionFailure() << t.last_point + 1 << " points where the file keeps " << file.points.size();
+  }
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.exists[i]) continue;
+    const Point2 at = file.points[static_cast<std::size_t>(i)];
+    if (t.names[i].label != file.names[static_cast<std::size_t>(i)].label || std::fabs(t.xy[i].x - at.x) > kAsSaved ||
+        std::fabs(t.xy[i].y - at.y) > kAsSaved) {
+      return ::testing::AssertionFailure() << "point " << i << " at (" << t.xy[i].x << ", " << t.xy[i].y
+                                           << ") where the file keeps (" << at.x << ", " << at.y << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Whether step i of the history makes images.
+bool Transforms(PlaneWindow& w, std::size_t i) { return plane::MakesImageLines(w.history().steps[i].kind); }
+
+// Every line and circle names existing points, each lying on it as drawn; every point a later step
+// placed on a line or a circle stands on it, listed there.
+::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const auto named = [&](int p) { return p <= t.last_point && t.exists[static_cast<std::size_t>(p)] != 0; };
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[l];
+    if (!line.exists) continue;
+    for (int k = 0; k < line.points.count; ++k) {
+      const int p = line.points.entries[k];
+      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
+      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
+    }
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[c];
+    if (!circle.exists) continue;
+    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
+    for (int k = 0; k < circle.count; ++k) {
+      const int p = circle.points[k];
+      if (p == kernel::kNoListedPoint) continue;
+      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
+      if (!OnDrawnCircle(w, c, t.xy[p])) return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
+    }
+  }
+  const std::vector<engine::StepEnds>& ends = w.stepEngine.ends;
+  for (std::size_t i = 0; i < w.history().steps.size() && i < ends.size(); ++i) {
+    const kernel::ConstructionRecord& step = w.history().steps[i];
+    if (step.kind != kPlaceOnLineKind && step.kind != kPlaceOnCircleKind) continue;
+    const int p = ends[i].points;
+    const int object = step.operands[2];
+    if (!named(p)) continue;
+    const bool onLine = step.kind == kPlaceOnLineKind;
+    const bool stands = onLine ? t.lines[object].exists && kernel::IndexListFind(t.lines[object].points, static_cast<std::uint16_t>(p)) >= 0
+                               : t.circles[object].exists && kernel::CirclePointFind(t.circles[object], static_cast<std::uint16_t>(p)) >= 0;
+    if (!stands) return ::testing::AssertionFailure() << "point " << p << " is not on the object it was placed on";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every line and circle a transformation step made when the file was saved is drawn.
+::testing::AssertionResult ImagesDrawn(PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  const std::vector<engine::StepEnds>& ends = w.stepEngine.ends;
+  for (std::size_t i = 1; i < w.history().steps.size() && i < ends.size(); ++i) {
+    if (!Transforms(w, i)) continue;
+    for (int l = ends[i - 1].lines + 1; l <= ends[i].lines; ++l) {
+      if (!t.lines[l].exists) return ::testing::AssertionFailure() << "image line " << l << " is not drawn";
+    }
+    for (int c = ends[i - 1].circles + 1; c <= ends[i].circles; ++c) {
+      if (!t.circles[c].exists) return ::testing::AssertionFailure() << "image circle " << c << " is not drawn";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Whether line l (circle c) was made by a transformation step.
+bool MadeByATransformation(PlaneWindow& w, int index, bool line) {
+  const std::vector<engine::StepEnds>& ends = w.stepEngine.ends;
+  for (std::size_t i = 1; i < w.history().steps.size() && i < ends.size(); ++i) {
+    const int from = (line ? ends[i - 1].lines : ends[i - 1].circles) + 1;
+    const int to = line ? ends[i].lines : ends[i].circles;
+    if (Transforms(w, i) && index >= from && index <= to) return true;
+  }
+  return false;
+}
+
+// Whether a list of count points names one of those in `points`.
+template <class List>
+bool Names(const List& list, int count, const std::vector<int>& points) {
+  for (int k = 0; k < count; ++k) {
+    if (std::find(points.begin(), points.end(), static_cast<int>(list[static_cast<std::size_t>(k)])) != points.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// After the drag: every point that stood when the file was opened stands, with its label (where
+// the drag moves no other point, where it stood), and every line and circle is drawn, but for what
+// cannot stand without an image parted from the point it fell on: the transformation's lines and
+// circles through it, the points placed on them and what is made through those points.
+::testing::AssertionResult NothingElseGoes(PlaneWindow& w, const engine::FigureTables& opened, const EarlierFile& f) {
+  const engine::FigureTables& t = w.tables();
+  if (t.last_point != opened.last_point || t.last_line != opened.last_line || t.last_circle != opened.last_circle) {
+    return ::testing::AssertionFailure() << "other table ends";
+  }
+  std::vector<bool> lineMayGo(static_cast<std::size_t>(t.last_line + 1), false);
+  std::vector<bool> circleMayGo(static_cast<std::size_t>(t.last_circle + 1), false);
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = opened.lines[l];
+    lineMayGo[l] = MadeByATransformation(w, l, true) && Names(line.points.entries, line.points.count, f.partedFrom);
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = opened.circles[c];
+    circleMayGo[c] = MadeByATransformation(w, c, false) && (Names(std::array<int, 1>{circle.centre}, 1, f.partedFrom) ||
+                                                            Names(circle.points, circle.count, f.partedFrom));
+  }
+  std::vector<int> pointsMayGo;
+  const std::vector<engine::StepEnds>& ends = w.stepEngine.ends;
+  for (std::size_t i = 0; i < w.history().steps.size() && i < ends.size(); ++i) {
+    const kernel::ConstructionRecord& step = w.history().steps[i];
+    const int object = step.operands[2];
+    if ((step.kind == kPlaceOnLineKind && lineMayGo[static_cast<std::size_t>(object)]) ||
+        (step.kind == kPlaceOnCircleKind && circleMayGo[static_cast<std::size_t>(object)])) {
+      pointsMayGo.push_back(ends[i].points);
+    }
+  }
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = opened.lines[l];
+    if (!line.exists) continue;
+    const bool mayGo = lineMayGo[l] || Names(line.points.entries, line.points.count, pointsMayGo);
+    if (!mayGo && !t.lines[l].exists) return ::testing::AssertionFailure() << "line " << l << " is gone";
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    if (opened.circles[c].exists && !circleMayGo[c] && !t.circles[c].exists) {
+      return ::testing::AssertionFailure() << "circle " << c << " is gone";
+    }
+  }
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!opened.exists[i]) continue;
+    const bool mayGo = std::find(pointsMayGo.begin(), pointsMayGo.end(), i) != pointsMayGo.end();
+    if (!t.exists[i] && !mayGo) return ::testing::AssertionFailure() << "point " << i << " is gone";
+    if (!t.exists[i]) continue;
+    if (t.names[i].label != opened.names[i].label) return ::testing::AssertionFailure() << "point " << i << " renamed";
+    if (f.othersStay && i != f.dragged && kernel::Dist2(t.xy[i], opened.xy[i]) > kAsSaved) {
+      return ::testing::AssertionFailure() << "point " << i << " moved";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(StoredTransformRules, AFileOfAnEarlierProgramReplaysByTheRuleItWasSavedUnder) {
+  for (const EarlierFile& f : Files()) {
+    SCOPED_TRACE(f.name);
+    const std::string name = f.name;
+    PlaneWindow w(static_cast<std::uint8_t>(f.hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, Previous(name)), 0);
+    EXPECT_TRUE(PointsAsStored(w, StoredFigure(Previous(name), w.qelWin.fileKind)));
+    EXPECT_TRUE(ImagesDrawn(w));
+    EXPECT_TRUE(ListsHoldTheirPoints(w));
+    const std::string opened = Dump(w.tables());
+    const engine::FigureTables openedTables = w.tables();
+
+    const Point2 from = w.tables().xy[f.dragged];
+    plane_test::DragPoint(w, f.dragged, from + f.by);
+    ASSERT_NE(w.tables().xy[f.dragged], from);
+    EXPECT_TRUE(ListsHoldTheirPoints(w)) << "dragged";
+    EXPECT_TRUE(NothingElseGoes(w, openedTables, f)) << "dragged";
+    const std::string dragged = Dump(w.tables());
+
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    EXPECT_TRUE(ListsHoldTheirPoints(w)) << "undone";
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    EXPECT_EQ(Dump(w.tables()), dragged) << "redone";
+
+    const std::string saved = (folder_ / name).string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    PlaneWindow again(static_cast<std::uint8_t>(f.hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+    for (const kernel::ConstructionRecord& step : again.history().steps) {
+      if (engine::KindCarries(engine::StepMark::ImagesOfChosenPoints, step.kind)) {
+        EXPECT_FALSE(plane::CopiesByChosenPoints(step)) << "kind " << step.kind;
+      }
+    }
+    EXPECT_EQ(Dump(again.tables()), dragged) << "opened again";
+    again.tables().xy[f.dragged] = from;
+    again.stepEngine.ReplayConstruction(true);
+    EXPECT_EQ(Dump(again.tables()), opened) << "dragged back";
+  }
+}
+
+}  // namespace stored_transform_rules
