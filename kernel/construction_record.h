@@ -38,6 +38,10 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
 inline constexpr StepRevision kCurrentStepRevision = 1;
+// The common perpendicular of two lines (kind 139) names the lines in its texts as they were
+// before its feet were listed on them; an unrevised step names them by their first two listed
+// points after the feet, as it did when saved.
+inline constexpr StepRevision kRevisionCommonPerpendicularNamesItsLines = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
