@@ -57,6 +57,10 @@ inline constexpr StepRevision kRevisionNamesAttachedCircleCentre = 1;
 // images: radii and heights multiplied by the scale of its similarity. Earlier it copied them at
 // their own sizes.
 inline constexpr StepRevision kRevisionAttachCopyScalesCurves = 1;
+// The common perpendicular of two lines (kind 139) names the lines in its texts as they were
+// before its feet were listed on them; an unrevised step names them by their first two listed
+// points after the feet, as it did when saved.
+inline constexpr StepRevision kRevisionCommonPerpendicularNamesItsLines = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

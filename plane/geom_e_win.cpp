@@ -7,6 +7,7 @@
 
 #include "engine/circle_places.h"
 #include "engine/hyperbolic_primitives.h"
+#include "kernel/byte_io.h"
 #include "kernel/vector2.h"
 #include "platform/region.h"
 #include "resources/resource_library.h"
@@ -141,11 +142,19 @@ bool SamePlaces(const std::vector<view::TextItem>& a, const std::vector<view::Te
   return true;
 }
 
-bool SamePoint(const kernel::Point2& a, const kernel::Point2& b) {
-  return a.x == b.x && a.y == b.y && std::signbit(a.x) == std::signbit(b.x) && std::signbit(a.y) == std::signbit(b.y);
+// Whether two reals are the same to the bit, as a file keeps them (a value that is no number too).
+bool SameReal(kernel::Real a, kernel::Real b) {
+  if (!std::isnan(a) || !std::isnan(b)) return a == b && std::signbit(a) == std::signbit(b);
+  kernel::ByteWriter x;
+  kernel::ByteWriter y;
+  x.Real80(a);
+  y.Real80(b);
+  return x.Take() == y.Take();
 }
 
-// Whether two lists of points are the same to the bit (a point that is no number never is).
+bool SamePoint(const kernel::Point2& a, const kernel::Point2& b) { return SameReal(a.x, b.x) && SameReal(a.y, b.y); }
+
+// Whether two lists of points are the same to the bit.
 bool SamePoints(const std::vector<kernel::Point2>& a, const std::vector<kernel::Point2>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePoint);
 }
@@ -225,6 +234,8 @@ void TGeomEWin::ToggleHalfPlane() {
   SwitchModel();
   SetupMenuChecks(false);
   Invalidate(false);
+  // The open lists show the coordinates of the model shown.
+  FigureChanged();
 }
 
 void TGeomEWin::SwitchModel() {

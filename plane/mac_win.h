@@ -132,6 +132,9 @@ class TMacWin : public TGeom11Win {
   // the target's history and every image of its return points exists); null when none does: an
   // application taken back, refused, or whose figure the target no longer holds.
   const ApplyMark* StandingApplication() const;
+  // Whether the last application's last step is still in the target's history (whatever came
+  // after it): not once the target's figure was cleared, another opened, or the steps undone.
+  bool LastApplicationInTarget() const;
   // Whether the images of the return points of the application that stands can be the next inputs.
   bool CanReapply() const;
   // The target points of the given points, by dialog, picker or the last application; fills the

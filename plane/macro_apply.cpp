@@ -49,27 +49,37 @@ int TMacWin::GivenCount() const {
   return n;
 }
 
+namespace {
+
+// Whether the step of identity `id` is in the history. Identities grow along the history and are
+// never given twice, not even to the steps of a figure opened or started later.
+bool StepStands(const std::deque<kernel::ConstructionRecord>& steps, std::uint32_t id) {
+  for (auto it = steps.rbegin(); it != steps.rend() && it->id >= id; ++it) {
+    if (it->id == id) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 const ApplyMark* TMacWin::StandingApplication() const {
   if (linkedParent == nullptr) return nullptr;
   const engine::FigureTables& tt = linkedParent->tables();
   const std::deque<kernel::ConstructionRecord>& steps = linkedParent->history().steps;
-  // Identities grow along the history and are never given twice, not even to the steps of a
-  // figure opened or started later.
-  const auto stands = [&steps](std::uint32_t id) {
-    for (auto it = steps.rbegin(); it != steps.rend() && it->id >= id; ++it) {
-      if (it->id == id) return true;
-    }
-    return false;
-  };
   // Marks come in pairs, the mark that ends each application on top of the one before it.
   for (std::size_t k = applyMarks.size(); k >= 2; k -= 2) {
     const ApplyMark& after = applyMarks[k - 1];
-    if (!stands(after.lastId) || after.returnImages.empty()) continue;
+    if (!StepStands(steps, after.lastId) || after.returnImages.empty()) continue;
     if (std::all_of(after.returnImages.begin(), after.returnImages.end(), [&tt](int p) { return tt.PointExists(p); })) {
       return &after;
     }
   }
   return nullptr;
+}
+
+bool TMacWin::LastApplicationInTarget() const {
+  return linkedParent != nullptr && applyMarks.size() >= 2 &&
+         StepStands(linkedParent->history().steps, applyMarks.back().lastId);
 }
 
 bool TMacWin::CanReapply() const {

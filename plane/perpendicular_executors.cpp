@@ -12,6 +12,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/construction_record.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
@@ -170,6 +171,14 @@ int TGeomC2Win::DoPerpendicular(std::string* out) {
     return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   }
 
+  // The lines keep the names they were typed by; a step that has none (a macro's copy) names them
+  // by their points before the feet are listed on them. An unrevised step names them after, as
+  // its saved texts do.
+  const bool typedNames = step.revision >= kernel::kRevisionCommonPerpendicularNamesItsLines;
+  if (out != nullptr && typedNames) {
+    if (step.text[0].empty()) e.tables.LineName(l1, step.text[0]);
+    if (step.text[1].empty()) e.tables.LineName(l2, step.text[1]);
+  }
   const int tag = e.tables.CommonPointTag(a, b, c, d);
   e.AddPoint(foot1, static_cast<std::uint16_t>(tag), -1);
   const int f1 = e.tables.last_point;
@@ -182,7 +191,7 @@ int TGeomC2Win::DoPerpendicular(std::string* out) {
   made.extends_first = made.extends_second = 1;
   if (e.model.Hyperbolic) e.FillSideRecord2D(e.tables.last_line, f1, f2);
   if (!listed) return engine::kMsgNoMoreRoom;
-  if (out != nullptr) {
+  if (out != nullptr && !typedNames) {
     e.tables.LineName(l1, step.text[0]);
     e.tables.LineName(l2, step.text[1]);
   }

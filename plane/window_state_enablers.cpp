@@ -33,7 +33,7 @@ bool TMacWin::EnableByWindowState(platform::CommandState& state) {
     case kCmdOpenMacroWindow: state.enabled = !macroWindow && HasStepsA(); return true;
     case kCmdApplyMacro:
     case kCmdApplyMacroMouse: state.enabled = macroWindow && HasStepsC() && targetHasSteps; return true;
-    case kCmdUndoMacro: state.enabled = macroWindow && !applyMarks.empty(); return true;
+    case kCmdUndoMacro: state.enabled = macroWindow && LastApplicationInTarget(); return true;
     case kCmdReapplyMacro: state.enabled = macroWindow && CanReapply(); return true;
     case kCmdOpenSourceWindow: state.enabled = !sourceWindow && HasStepsB(); return true;
     case kCmdAttach:

@@ -18,6 +18,7 @@
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
 #include "kernel/construction_record.h"
+#include "kernel/label_parsing.h"
 #include "kernel/line_circle_records.h"
 #include "platform/message_box.h"
 #include "resources/resource_library.h"
@@ -95,6 +96,21 @@ int ListPoints(const FigureTables& t, std::string text, std::span<std::uint16_t>
   int n = t.ParsePointList(text, out, static_cast<int>(out.size()) - 1) + 1;
   if (n > 0 && out[static_cast<std::size_t>(n - 1)] == kGroupEnd) --n;
   return n;
+}
+
+// Whether a label of the typed list names no point of the figure (a list of point numbers is
+// checked where it is read).
+bool NamesAMissingPoint(const FigureTables& t, std::string text) {
+  if (text.find('\\') != std::string::npos) return false;
+  kernel::NormalizeLabelList(text);
+  std::vector<std::uint16_t> ids(text.size() + 2, 0);
+  const int last = kernel::ParseLabelList(text, ids);
+  for (int k = 0; k <= last; ++k) {
+    const std::uint16_t id = ids[static_cast<std::size_t>(k)];
+    if (id == kGroupEnd) continue;
+    if (id >= kPointCapacity || !t.PointExists(t.label_map[id])) return true;
+  }
+  return false;
 }
 
 // The points two line records both list (at most the first two found in `shared`): their number.
@@ -201,7 +217,9 @@ int TGeom10Win::SegmentsLinesRays(int kind, std::string text) {
   UpperCase(text);
   std::array<std::uint16_t, kListPoints + 1> list{};
   const int n = ListPoints(tables(), text, list);
-  if (n < 2) return kMsgCannotUnderstand;
+  // Nothing drawn for a label that names no point says so.
+  const bool missing = NamesAMissingPoint(tables(), text);
+  if (n < 2) return missing ? kMsgCouldNotFind : kMsgCannotUnderstand;
   int code = 0;
   bool handled = false;
   for (int i = 1; i < n; ++i) {
@@ -218,7 +236,8 @@ int TGeom10Win::SegmentsLinesRays(int kind, std::string text) {
     code = RunBuiltStep();
   }
   // A list none of whose pairs names two different points says so.
-  return handled ? code : kMsgNothingToDo;
+  if (!handled) return missing ? kMsgCouldNotFind : kMsgNothingToDo;
+  return code;
 }
 
 int TGeom10Win::NewCentroidStep(int mode) {

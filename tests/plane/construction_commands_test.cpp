@@ -3,6 +3,7 @@
 // the pen new lines receive.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ TEST_F(ConstructionCommands, SegmentListsMakeOneStepPerNeighbouringPair) {
       {"ABCA", 0, {{111, 0, 1}, {111, 1, 2}, {111, 2, 0}}},
       {"A", 1, {}},
       {"", 1, {}},
-      // Labels no point holds are passed over, and so are pairs of the same point.
-      {"AZ", 1, {}},
+      // Labels no point holds are passed over, and so are pairs of the same point; where nothing is
+      // left to draw, the label is not found.
+      {"AZ", 2, {}},
       {"AZB", 0, {{111, 0, 1}}},
       {"AAB", 0, {{111, 0, 1}}},
       {"AA", 9, {}},
@@ -64,6 +66,23 @@ TEST_F(ConstructionCommands, SegmentListsMakeOneStepPerNeighbouringPair) {
     Square(w);
     EXPECT_EQ(w.SegmentsLinesRays(111, c.text), c.code);
     EXPECT_EQ(LineSteps(w), c.steps);
+  }
+}
+
+// Line > Segments of a pair one of whose labels names no point draws nothing and says so, in the
+// plane and in the disk.
+TEST_F(ConstructionCommands, ASegmentToAPointThatIsNotThereIsNotFound) {
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    SCOPED_TRACE(hyperbolic ? "disk" : "plane");
+    PlaneWindow w(hyperbolic);
+    for (int i = 0; i < 4; ++i) w.FreePoint(0.1L * i, 0.2L);
+    platform::ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, "DE"}}, 1).AnswerMessage(platform::IDOK);
+    EXPECT_TRUE(w.DispatchCommand(771));
+    EXPECT_EQ(script.Messages(), std::vector<std::string>{"could not find"});
+    EXPECT_EQ(w.tables().last_line, -1);
+    EXPECT_EQ(w.history().steps.size(), 4u);
+    w.Destroy();
   }
 }
 

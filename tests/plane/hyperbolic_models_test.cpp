@@ -23,6 +23,7 @@
 #include "platform/scripted_responder.h"
 #include "plane/reg_poly_dlg.h"
 #include "plane_window.h"
+#include "shell/pre_text_win.h"
 #include "support/extended_expect.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
@@ -659,6 +660,37 @@ void CentreVertexAnswered(PlaneWindow& w, const std::string& text) {
 }
 
 }  // namespace
+
+// View > Upper half-plane and back: the open lists of points and circles (with the axes shown,
+// their coordinates) show the model shown at once, as a list opened afresh there does.
+TEST_F(HyperbolicModels, TheOpenListsFollowTheModelSwitch) {
+  using Kind = engine::TGeom10Win::ListKind;
+  struct List {
+    const char* name;
+    int command;
+    Kind kind;
+  };
+  for (const List list : {List{"points", 811, Kind::kPoints}, List{"circles", 787, Kind::kCircles}}) {
+    SCOPED_TRACE(list.name);
+    PlaneWindow w(1);
+    DiskPointsAndSegmentAB(w);
+    ASSERT_EQ(w.Step(91, {0, 2, -1, 0, 0, 0}), 0);
+    w.axes.axesShown = 1;  // the lists then give coordinates
+    ASSERT_TRUE(w.DispatchCommand(list.command));
+    shell::TTextWin* window = w.ListWindow(list.kind);
+    ASSERT_TRUE(w.ListOpen(list.kind));
+    const std::string inDisk = window->preText.text;
+    for (const bool halfPlane : {true, false}) {
+      ASSERT_TRUE(w.DispatchCommand(909));
+      ASSERT_EQ(w.halfPlane != 0, halfPlane);
+      const std::string shown = window->preText.text;
+      ASSERT_TRUE(w.DispatchCommand(list.command));
+      EXPECT_EQ(shown, window->preText.text);
+      EXPECT_EQ(shown == inDisk, !halfPlane) << shown << "\n--\n" << inDisk;
+    }
+    w.Destroy();
+  }
+}
 
 // A motion of the whole figure made while a step is undone takes the points that step keeps for
 // Redo along: the step comes back where the motion took the rest of the figure, as in a window

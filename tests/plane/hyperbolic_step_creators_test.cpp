@@ -3,6 +3,7 @@
 // triangle units of the Units menu.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/scripted_responder.h"
 #include "plane_window.h"
+#include "shell/page_win.h"
 #include "support/isolated_folders.h"
 
 namespace {
@@ -250,6 +252,77 @@ TEST_F(HyperbolicStepCreators, TriangleUnitsOfferTheWindowsDefaultsAndRefusedOne
   EXPECT_EQ(w.tables().last_line, 2);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"inconsistent data"});
   EXPECT_TRUE(script.Unexpected().empty());
+}
+
+// The common perpendicular names the lines it was given as they were typed, in its texts (which
+// the file keeps) and in the history, not by the feet it has just listed on them; a step of an
+// earlier program keeps the names it was saved with.
+TEST_F(HyperbolicStepCreators, TheCommonPerpendicularNamesItsLinesAsTyped) {
+  struct Case {
+    const char* name;
+    std::uint8_t hyperbolic;
+    std::function<void(PlaneWindow&)> figure;
+    const char* first;
+    const char* second;
+    const char* described;
+    std::array<const char*, 2> unrevisedTexts;
+  };
+  const Case cases[] = {
+      {"plane: a side and its parallel through the third corner", 0,
+       [](PlaneWindow& w) {
+         w.FreePoint(-2, -1);
+         w.FreePoint(2, -1);
+         w.FreePoint(0, 1);
+         ASSERT_EQ(w.SegmentsLinesRays(kSegment, "ABCA"), 0);
+         std::string line = "AB";
+         ASSERT_TRUE(w.DispatchCommand(775));
+         engine::TDoUndoDlg* parallel = w.curveDialog(775);
+         ASSERT_NE(parallel, nullptr);
+         ASSERT_EQ(parallel->GetItemText(212), "C");
+         platform::ScriptedResponder script;
+         parallel->PressButton(91);
+         ASSERT_EQ(script.Messages(), std::vector<std::string>{});
+       },
+       "AB", "CD", "EF perp to AB, CD", {"AE", "FC"}},
+      {"disk: two segments", 1,
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.6L, 0.5L);
+         w.FreePoint(0.6L, 0.5L);
+         w.FreePoint(0, -0.2L);
+         w.FreePoint(-0.7L, -0.6L);
+         w.FreePoint(-0.3L, -0.6L);
+         ASSERT_EQ(w.SegmentsLinesRays(kSegment, "AB/DE"), 0);
+       },
+       "AB", "DE", "FG perp to AB, DE", {"AF", "DG"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(c.hyperbolic);
+    c.figure(w);
+    ASSERT_TRUE(w.DispatchCommand(665));
+    engine::TDoUndoDlg* dialog = w.commonPerpendicularDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetItemText(211), c.first);
+    EXPECT_EQ(dialog->GetItemText(212), c.second);
+    {
+      platform::ScriptedResponder script;
+      dialog->PressButton(engine::kDoUndoMark);
+      EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+    }
+    kernel::ConstructionRecord& step = w.history().StepAt(w.history().steps.size() - 1);
+    ASSERT_EQ(step.kind, 139);
+    ASSERT_TRUE(w.DispatchCommand(748));
+    const std::string listing = w.historyWindow()->preText.text;
+    EXPECT_NE(listing.find(std::string(": ") + c.described + " ("), std::string::npos) << listing;
+    EXPECT_EQ(step.text[0], c.first);
+    EXPECT_EQ(step.text[1], c.second);
+
+    step.revision = kernel::kUnrevisedStep;
+    ASSERT_TRUE(w.DispatchCommand(748));
+    EXPECT_EQ(step.text[0], c.unrevisedTexts[0]);
+    EXPECT_EQ(step.text[1], c.unrevisedTexts[1]);
+    w.Destroy();
+  }
 }
 
 }  // namespace

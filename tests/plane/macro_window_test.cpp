@@ -293,6 +293,23 @@ TEST_F(MacroWindowTest, UndoAfterTheTargetChangedIsRefused) {
   EXPECT_EQ(macro->applyMarks.size(), 2u);
 }
 
+// Macro Undo is offered while the last application is in the target, also after the user added a
+// step there (it then says why it cannot), and no longer once File > New cleared the target.
+TEST_F(MacroWindowTest, MacroUndoIsGreyedOnceTheTargetNoLongerHoldsTheApplication) {
+  for (int i = 0; i < 3; ++i) target->FreePoint(i, i * i);
+  CircumcentreMacro();
+  ScriptedResponder script;
+  ASSERT_EQ(Apply("ABC", script), 0);
+  target->FreePoint(7, 7);
+  EXPECT_TRUE(macro->QueryCommand(plane::kCmdUndoMacro).enabled);
+  constexpr int kCmdNewFigure = 78;
+  target->ClearModified();
+  ASSERT_TRUE(target->DispatchCommand(kCmdNewFigure));
+  ASSERT_TRUE(target->history().steps.empty());
+  EXPECT_FALSE(macro->QueryCommand(plane::kCmdUndoMacro).enabled);
+  EXPECT_TRUE(script.Unexpected().empty());
+}
+
 // Macro Undo refused at the target's history password leaves the application, with its marks, to a
 // later Macro Undo.
 TEST_F(MacroWindowTest, MacroUndoRefusedAtThePasswordKeepsTheApplicationForALaterUndo) {
