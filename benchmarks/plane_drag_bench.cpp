@@ -9,6 +9,7 @@
 
 #include "bench_application.h"
 #include "bench_plane.h"
+#include "floor_ratio.h"
 #include "picture_pixel_floor.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kernel/fill_trace_records.h"
@@ -241,7 +243,8 @@ BENCHMARK(BM_PlaneDragUpdate)->Unit(benchmark::kMicrosecond);
 
 // The drag update as the window runs it: the steps downstream of the point run again, the old box
 // of what moves is put back from the still picture and the moving objects are drawn again.
-void DragUpdateTwoLayers(benchmark::State& state, Figure& f, std::uint16_t point) {
+// With a floor named, the frame is timed against it (floor_ratio.h).
+void DragUpdateTwoLayers(benchmark::State& state, Figure& f, std::uint16_t point, const std::string& floor = {}) {
   plane::TGeom2Win& w = *f.window;
   const std::uint16_t moved[] = {point};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
@@ -254,12 +257,17 @@ void DragUpdateTwoLayers(benchmark::State& state, Figure& f, std::uint16_t point
   picture.Begin(*dc);
   Real step = static_cast<Real>(0.001);
   int n = 0;
-  for (auto _ : state) {
+  const auto frame = [&] {
     // Back and forth, so the figure stays in the view.
     if (++n % 200 == 0) step = -step;
     w.tables().xy[point].x += step;
     benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
     benchmark::DoNotOptimize(picture.Frame(*dc));
+  };
+  if (floor.empty()) {
+    for (auto _ : state) frame();
+  } else {
+    bench::RunAgainstFloor(state, floor, frame);
   }
   w.moving = {};
   state.counters["steps_replayed"] = static_cast<double>(positions.size());
@@ -348,12 +356,25 @@ BENCHMARK(BM_FloorBackground)->Unit(benchmark::kMicrosecond);
 void BM_FloorPicturePixels(benchmark::State& state) {
   Figure& f = TheFigure();
   bench::PicturePixels pixels(kWidth, kHeight);
-  for (auto _ : state) {
+  bench::RunFloor(state, "pixels", [&] {
     pixels.Paint(*f.window);
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
-  }
+  });
 }
 BENCHMARK(BM_FloorPicturePixels)->Unit(benchmark::kMicrosecond);
+
+// The drag with tracing of a path of 10, 100 and 1,000 steps, each frame timed against the
+// picture's floor: the path is computed once a frame, whatever its steps.
+void BM_DragUpdateWithTracingSteps(benchmark::State& state) {
+  Figure& f = TheTracedFigure();
+  kernel::TraceRecord trace = f.trace;
+  trace.word9 = static_cast<std::uint16_t>(state.range(0));
+  f.window->SetTraceCapacity(static_cast<int>(state.range(0)));
+  f.window->traces = {trace};
+  DragUpdateTwoLayers(state, f, f.half, "pixels");
+  f.window->traces.clear();
+}
+BENCHMARK(BM_DragUpdateWithTracingSteps)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

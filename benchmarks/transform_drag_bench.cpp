@@ -5,7 +5,8 @@
 // image lines and circles; one frame adds the two-layer repaint of what moves. The floors, in the
 // same run: the image points' positions written straight into the table by each step's map (the
 // arithmetic a replay cannot do without), and the pixels of the figure's lines and circle rims
-// written straight into a buffer.
+// written straight into a buffer. A second figure (below) times a drag that parts 200 images
+// from the points they fell on.
 
 #include <benchmark/benchmark.h>
 
@@ -227,5 +228,101 @@ void BM_TransformDragFrame(benchmark::State& state) {
   w.ReplayConstruction(false);
 }
 BENCHMARK(BM_TransformDragFrame)->Unit(benchmark::kMicrosecond);
+
+// Dragging B of a figure whose translation along AB carried 200 points onto 200 others when it
+// was made: a grid of 21 columns of 10 points one unit apart, 600 segments and 150 circles on
+// them, then the first 20 columns translated by AB = (1, 0), each image falling on the point of the
+// next column. Every move of B parts the 200 images from the points they fell on, and each frame
+// takes them away again with what stood on them. The floor: the pixels of the figure's lines and
+// circle rims.
+constexpr int kGridColumns = 21;
+constexpr int kGridRows = 10;
+constexpr int kGridSegments = 600;
+constexpr int kGridCircles = 150;
+
+struct PartedFigure {
+  PartedFigure() {
+    window = bench::MakeBenchPlane(kWidth, kHeight);
+    plane::TGeom2Win& w = *window;
+    engine::FigureTables& t = w.tables();
+    const auto op = [](int v) { return static_cast<std::int16_t>(v); };
+    const auto place = [&](Point2 p) {
+      t.xy[t.last_point + 1] = p;
+      w.history().BeginStep(121, op(t.FindFreeLabel()));
+      w.RunNewStep();
+    };
+    place({0, -7});  // A
+    place({1, -7});  // B
+    for (int c = 0; c < kGridColumns; ++c) {
+      for (int r = 0; r < kGridRows; ++r) place({static_cast<Real>(c - 10), static_cast<Real>(r) - 4.5L});
+    }
+    kernel::SeedRandom(2026);
+    const int grid = kGridColumns * kGridRows;
+    const auto two = [grid] {
+      const int a = static_cast<int>(kernel::Rand31() % grid);
+      const int b = (a + 1 + static_cast<int>(kernel::Rand31() % (grid - 1))) % grid;
+      return std::pair{2 + a, 2 + b};
+    };
+    for (int k = 0; k < kGridSegments + kGridCircles; ++k) {
+      const auto [a, b] = two();
+      w.history().BeginStep(k < kGridSegments ? 111 : 91, op(a), op(b), -1);
+      w.RunNewStep();
+    }
+    const int before = t.last_point;
+    const std::string objects = Name(t, 2) + "-" + Name(t, 1 + (kGridColumns - 1) * kGridRows);
+    if (w.TranslateStep("1", Name(t, kDragged) + Name(t, kPartner), objects) != 0) std::abort();
+    for (const int image : w.transformImages.image_of) merged += image >= 0 && image <= before ? 1 : 0;
+    w.ReplayConstruction(false);
+  }
+
+  std::unique_ptr<plane::TGeom2Win> window;
+  int merged = 0;
+};
+
+PartedFigure& ThePartedFigure() {
+  static auto* figure = new PartedFigure;
+  return *figure;
+}
+
+void BM_FloorPartedPicturePixels(benchmark::State& state) {
+  PartedFigure& f = ThePartedFigure();
+  bench::PicturePixels pixels(kWidth, kHeight);
+  bench::RunFloor(state, "parted pixels", [&] {
+    pixels.Paint(*f.window);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  });
+}
+BENCHMARK(BM_FloorPartedPicturePixels)->Unit(benchmark::kMicrosecond);
+
+// One frame of the drag of B: the translation runs again with its 200 images parted from their
+// points, and the moving objects are drawn again.
+void BM_DragPartingMergedImages(benchmark::State& state) {
+  PartedFigure& f = ThePartedFigure();
+  plane::TGeom2Win& w = *f.window;
+  const std::uint16_t moved[] = {kPartner};
+  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
+  w.moving.Mark(w.stepEngine.ends, positions, moved);
+  platform::Bitmap bitmap(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+  plane::DragRepaint picture(layers, -1);
+  picture.Begin(*dc);
+  const Point2 start = w.tables().xy[kPartner];
+  int n = 0;
+  bench::RunAgainstFloor(state, "parted pixels", [&] {
+    // Never back at the start, where the images meet their points again.
+    w.tables().xy[kPartner].y = start.y + static_cast<Real>(0.01) * (1 + n++ % 2);
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
+    benchmark::DoNotOptimize(picture.Frame(*dc));
+  });
+  state.counters["merged"] = f.merged;
+  state.counters["parted"] = static_cast<double>(w.transformImages.parted.size());
+  w.moving = {};
+  w.tables().xy[kPartner] = start;
+  w.ReplayConstruction(false);
+}
+BENCHMARK(BM_DragPartingMergedImages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

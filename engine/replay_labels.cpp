@@ -6,10 +6,12 @@ namespace engine {
 
 void ReplayLabels::Hide(FigureTables& t, int after, int through) {
   labels_.resize(kPointCapacity);
-  hidden_.assign(kPointCapacity, 0);
+  hidden_.resize(kPointCapacity);
   const int first = std::max(after + 1, 0);
   last_ = std::min(through, kPointCapacity - 1);
   shown_ = first - 1;
+  // Only the entries of the points hidden now are read until the next Hide.
+  if (first <= last_) std::fill(hidden_.begin() + first, hidden_.begin() + last_ + 1, 0);
   for (int i = first; i <= last_; ++i) {
     const std::uint16_t label = t.names[i].label;
     labels_[i] = label;

@@ -379,6 +379,61 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
   return count;
 }
 
+namespace {
+
+// Whether a step of the kind finds every point it reads through its operands' indices and takes
+// the labels of its new points as the first free ones: no typed text, expression, relabel or
+// image of other points, nothing whose layout the table does not hold.
+bool ReadsNoLabelByName(int kind) {
+  constexpr std::uint16_t kReadsNames = kOpaque | kEvaluatesTexts | kMovesOtherPoints | kLabelsOnly;
+  for (const StepLayouts layouts : {StepLayouts::kPlane, StepLayouts::kSpace}) {
+    if ((StepKindEntry(kind, layouts).flags & kReadsNames) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int StepEngine::ReplayStepsKeepingLabels(std::span<const int> positions, bool relabelled) {
+  if (ends.size() != history.steps.size() || relabelled) return ReplaySteps(positions, relabelled);
+  const auto first = FirstInHistory(positions, history.steps.size());
+  if (first == positions.end()) return 0;
+  for (auto it = first; it != positions.end(); ++it) {
+    const int pos = *it;
+    if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
+    if (!ReadsNoLabelByName(static_cast<std::int16_t>(history.steps[static_cast<std::size_t>(pos)].kind))) {
+      return ReplaySteps(positions, relabelled);
+    }
+  }
+  const StepEnds high = CurrentEnds();
+  const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
+  history.replaying = 1;
+  int count = 0;
+  bool whole = false;
+  for (auto it = first; it != positions.end(); ++it) {
+    const int pos = *it;
+    if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
+    const StepEnds before = pos == 0 ? StepEnds{} : ends[pos - 1];
+    RestoreEnds(before);
+    own_labels_.Hide(tables, before.points, ends[pos].points);
+    history.current = &history.StepAt(static_cast<std::size_t>(pos));
+    if (!MakesOnlyItsOwnPoints(static_cast<std::int16_t>(history.current->kind))) KeepExistsFrom(0);
+    RedoStep(nullptr);
+    ++count;
+    const bool kept = CurrentEnds() == ends[pos] && own_labels_.Kept(tables, before.points + 1, ends[pos].points);
+    own_labels_.ShowThrough(tables, ends[pos].points);
+    if (!kept) {
+      whole = true;
+      break;
+    }
+  }
+  history.current = nullptr;
+  history.replaying = 0;
+  if (whole) return ReplayConstruction(true);
+  RestoreEnds(high);
+  return count;
+}
+
 int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKept kept) {
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();

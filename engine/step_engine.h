@@ -151,6 +151,13 @@ class StepEngine {
   // ReplaySteps for a drag that asked RelabelsFrom once when it began (the history stays as it is
   // while it lasts): no move scans the history again.
   int ReplaySteps(std::span<const int> positions, bool relabelled);
+  // ReplaySteps for the positions a trace runs again at each of its places. When no step among
+  // them reads a label by its name (no typed texts, expressions, relabels or moved points of other
+  // steps), the labels of the other points stay in the map and each step gives up only its own
+  // points' labels while it runs: it takes the same labels as under ReplaySteps (every label it
+  // may take before its own was held then too), at a cost that does not grow with the figure
+  // after the first step. Otherwise, ReplaySteps.
+  int ReplayStepsKeepingLabels(std::span<const int> positions, bool relabelled);
   // Whether a new step is kept only when it was made, or whatever its executor answers (a step of
   // a block a command brings in at once, an attached figure's or a macro's, which the history keeps
   // as a replay keeps a step that cannot be made where the points stand).
@@ -240,6 +247,7 @@ class StepEngine {
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
   ReplayLabels replay_labels_;
+  ReplayLabels own_labels_;  // the labels of one step's own points (ReplayStepsKeepingLabels)
   // While steps run again (a replay, whole or in part, however nested): which points existed
   // before the outermost one began, from point existed_from_ on. A point it leaves out gives up its
   // place then.

@@ -330,11 +330,16 @@ void ForgetListedPoints(engine::FigureTables& t, int firstLine, int firstCircle,
 // left behind would put a later step's point into the list or at the centre. A line whose two
 // defining points are not both kept, and a circle whose centre or first point (its radius, on an
 // arc its start) is not, is taken away with them; from every other list the points cut away are
-// removed. The parted images are taken away the same way.
+// removed. The parted images are taken away the same way (flagged once, so that every list is read
+// in one pass).
 void ForgetPointsPastEnd(engine::FigureTables& t, const std::vector<int>& parted) {
   const int last = t.last_point;
-  ForgetListedPoints(t, 0, 0, [last, &parted](std::uint16_t point) {
-    return PastLastPoint(point, last) || std::find(parted.begin(), parted.end(), point) != parted.end();
+  std::vector<std::uint8_t> isParted(parted.empty() ? 0 : static_cast<std::size_t>(std::max(last, 0)) + 1, 0);
+  for (const int p : parted) {
+    if (p >= 0 && p <= last) isParted[static_cast<std::size_t>(p)] = 1;
+  }
+  ForgetListedPoints(t, 0, 0, [last, &isParted](std::uint16_t point) {
+    return PastLastPoint(point, last) || (point < isParted.size() && isParted[point] != 0);
   });
 }
 

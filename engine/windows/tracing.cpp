@@ -69,7 +69,13 @@ void TGeomWin::RunTraceSteps(const TraceSteps& steps, bool penOnly) {
     return;
   }
   PrepareStepEngine();
-  stepEngine.ReplaySteps(penOnly ? steps.penPositions : steps.positions, steps.relabelled);
+  // The pen point's steps run at every place of a path: the labels of the rest of the figure stay
+  // where they are while they run. The figure is put back by the replay of every step.
+  if (penOnly) {
+    stepEngine.ReplayStepsKeepingLabels(steps.penPositions, steps.relabelled);
+  } else {
+    stepEngine.ReplaySteps(steps.positions, steps.relabelled);
+  }
 }
 
 bool TGeomWin::RunTrace(view::FigurePainter& painter, const kernel::TraceRecord& record, Real& control, int& count) {

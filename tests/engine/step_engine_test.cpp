@@ -203,6 +203,38 @@ TEST_F(ReplayTest, PartialReplayKeepsLabelsAfterARelabel) {
   EXPECT_EQ(Take(), partial);
 }
 
+// The steps a trace runs at each place of a path, run keeping the labels of the rest of the figure
+// in the map: each point takes the label and the place a whole replay gives it, with points made
+// later holding the next labels.
+TEST_F(ReplayTest, StepsRunKeepingTheOtherLabelsTakeTheLabelsOfTheWholeReplay) {
+  const auto onSegment = [this](int from, int to, int line, kernel::Real u) {
+    engine.tables.attrs[engine.tables.last_point + 1].value = u;
+    EXPECT_EQ(NewStep(201, {from, to, line}), 0);
+    return static_cast<int>(engine.tables.last_point);
+  };
+  a = FreePoint(0, 0);
+  b = FreePoint(4, 0);
+  ASSERT_EQ(NewStep(111, {a, b, -1, 0, 0, 0}), 0);
+  const int p = onSegment(a, b, 0, 0.25L);  // takes the label after B's
+  c = FreePoint(0, 3);                      // and C the next
+  ASSERT_EQ(NewStep(111, {p, c, -1, 0, 0, 0}), 0);
+  const int m = onSegment(p, c, 1, 0.5L);
+  FreePoint(5, 5);
+  engine.ReplayConstruction(true);
+  engine::DownstreamFinder finder;
+  const std::uint16_t moved[] = {static_cast<std::uint16_t>(b)};
+  const std::vector<int> positions = finder.Find(engine.history, engine.ends, moved);
+  ASSERT_EQ(positions, (std::vector<int>{2, 3, 5, 6}));
+  for (const kernel::Real x : {6.0L, 8.0L}) {
+    engine.tables.xy[b] = {x, 0};
+    EXPECT_EQ(engine.ReplayStepsKeepingLabels(positions, false), 4);
+    const Snapshot kept = Take();
+    EXPECT_REAL_NEAR(engine.tables.xy[m].x, x / 8, 1e-18L);
+    engine.ReplayConstruction(true);
+    EXPECT_EQ(Take(), kept);
+  }
+}
+
 // The window around the history: Undo and Redo rebuild the engine's figure.
 class ReplayHooks : public engine::HistoryHooks {
  public:
