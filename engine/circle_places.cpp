@@ -18,19 +18,6 @@ constexpr kernel::Real kSameArcShare = static_cast<kernel::Real>(1e-12);
 
 }  // namespace
 
-bool DrawnCircleOf(const FigureTables& tables, const GeometryModel& model, int circle, kernel::Point2& centre,
-                   kernel::Real& radius) {
-  if (circle < 0 || circle > tables.last_circle) return false;
-  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(circle)];
-  if (!record.exists || record.count < 1 || !tables.PointExists(record.centre) ||
-      !tables.PointExists(record.points[0])) {
-    return false;
-  }
-  if (!DrawnCircleCentre(tables, model, circle, centre)) return false;
-  radius = kernel::Dist2(centre, tables.xy[record.points[0]]);
-  return true;
-}
-
 kernel::Real ShareOfArc(kernel::Real degrees, kernel::Real arcDegrees) {
   degrees = kernel::AngleAlongArc(degrees, arcDegrees, 360);
   return std::fabs(arcDegrees) < kSmallestArcDegrees ? 0 : degrees / arcDegrees;

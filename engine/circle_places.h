@@ -1,21 +1,16 @@
 #pragma once
-// A circle of the figure as its window draws it, and the one reading of a point's place along a
-// circle or arc: the share of the arc's turn at which it stands, measured from the arc's first
-// point (the turn about a circle of the hyperbolic plane is the window's own, about a circle of
+// The one reading of a point's place along a circle or arc: the share of the arc's turn at which
+// it stands, measured from the arc's first point (the turn about a circle of the hyperbolic plane is the window's own, about a circle of
 // the plane of the drawing the plain one about its centre point).
 
 #include <span>
 
+#include "engine/drawn_circles.h"
 #include "engine/figure_tables.h"
 #include "engine/geometry_model.h"
 #include "kernel/real.h"
 
 namespace engine {
-
-// The Euclidean centre and radius of the rim circle c is drawn as. False when the circle, its
-// centre or its first point does not exist, or for a hyperbolic circle of no size.
-bool DrawnCircleOf(const FigureTables& tables, const GeometryModel& model, int circle, kernel::Point2& centre,
-                   kernel::Real& radius);
 
 // The share of an arc of arcDegrees at the signed angle `degrees` from its start: a point of the
 // arc lies between 0 and 1, a whole turn added or taken as the arc runs (0 for an arc of no size).

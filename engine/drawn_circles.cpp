@@ -19,6 +19,19 @@ bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, i
   return CircleModelCentre(model, tables.xy[record.centre], tables.xy[record.points[0]], out);
 }
 
+bool DrawnCircleOf(const FigureTables& tables, const GeometryModel& model, int circle, kernel::Point2& centre,
+                   kernel::Real& radius) {
+  if (circle < 0 || circle > tables.last_circle) return false;
+  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(circle)];
+  if (!record.exists || record.count < 1 || !tables.PointExists(record.centre) ||
+      !tables.PointExists(record.points[0])) {
+    return false;
+  }
+  if (!DrawnCircleCentre(tables, model, circle, centre)) return false;
+  radius = kernel::Dist2(centre, tables.xy[record.points[0]]);
+  return true;
+}
+
 bool CircleOfWindow(const FigureTables& tables, const GeometryModel& model, int circle,
                     kernel::Point2& centre, kernel::Real& radius) {
   const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(circle)];
@@ -36,10 +49,10 @@ namespace {
 // Whether circle i of the plane of the drawing is, in the disk's coordinates, about a point
 // outside the disk (a straight line there counts as about a point at infinity).
 bool AboutAPointOutsideTheDisk(const FigureTables& tables, const GeometryModel& model, int i) {
-  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(i)];
-  const kernel::Point2& centre = tables.xy[record.centre];
+  kernel::Point2 centre;
+  kernel::Real r = 0;
+  if (!DrawnCircleOf(tables, model, i, centre, r)) return false;
   if (!model.HalfPlane) return kernel::Dot2(centre, centre) >= 1;
-  const kernel::Real r = kernel::Dist2(centre, tables.xy[record.points[0]]);
   const kernel::Point2 a = DiskFromStored(model, centre + kernel::Point2{r, 0});
   const kernel::Point2 b = DiskFromStored(model, centre + kernel::Point2{0, r});
   const kernel::Point2 c = DiskFromStored(model, centre + kernel::Point2{-r, 0});
@@ -54,10 +67,7 @@ std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, con
   if (!model.Hyperbolic) return only;
   for (int i = 0; i <= tables.last_circle; ++i) {
     const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(i)];
-    if (!record.exists || record.count < 1 || !tables.InDrawingPlane(i) || !tables.PointExists(record.centre) ||
-        !tables.PointExists(record.points[0]) || !AboutAPointOutsideTheDisk(tables, model, i)) {
-      continue;
-    }
+    if (!tables.InDrawingPlane(i) || !AboutAPointOutsideTheDisk(tables, model, i)) continue;
     if (only.empty()) only.assign(static_cast<std::size_t>(tables.last_point) + 1, 0);
     only[record.centre] = 1;
   }

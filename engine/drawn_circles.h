@@ -19,6 +19,12 @@ bool IsHyperbolicCircle(const FigureTables& tables, const GeometryModel& model, 
 bool DrawnCircleCentre(const FigureTables& tables, const GeometryModel& model, int circle,
                        kernel::Point2& out);
 
+// The Euclidean centre and radius of the rim circle c is drawn as, in the model shown (the one accessor of a circle's
+// geometry as the window shows it). False when the circle, its
+// centre or its first point does not exist, or for a hyperbolic circle of no size.
+bool DrawnCircleOf(const FigureTables& tables, const GeometryModel& model, int circle, kernel::Point2& centre,
+                   kernel::Real& radius);
+
 // Circle i as a circle of the window's geometry: its centre and its radius as the window measures
 // them (hyperbolic in a hyperbolic window). A circle of the plane of the drawing is one of the
 // hyperbolic plane when it lies wholly inside the model; false for one that leaves it.

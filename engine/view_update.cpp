@@ -73,10 +73,9 @@ ViewUpdate UpdateView(const FigureTables& tables, const GeometryModel& model, co
           ofDrawingOnly(circle.centre)) {
         continue;
       }
-      const Point2& on_circle = tables.xy[circle.points[0]];
       Point2 centre;
-      DrawnCircleCentre(tables, model, i, centre);
-      extend_round(centre, kernel::Dist2(centre, on_circle));
+      Real radius = 0;
+      if (DrawnCircleOf(tables, model, i, centre, radius)) extend_round(centre, radius);
     } else {
       extend_round(tables.xy[circle.centre], CircleRadius(tables, i));
     }

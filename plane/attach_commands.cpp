@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/curve_tables.h"
 #include "engine/line_suggestions.h"
 #include "engine/step_contract.h"
 #include "engine/windows/do_undo_dlg.h"
@@ -244,11 +245,19 @@ void TGeomDWin::CopyImportedLines(TGeomDWin& target, const ImportPlacement& plac
     if (!line.exists || line.points.count < 2) continue;
     const int kind = !line.extends_first ? kSegmentKind : line.extends_second ? kLineKind : kRayKind;
     const int count = std::min<int>(line.points.count, kernel::kLinePointCapacity);
-    kernel::ConstructionRecord& s = target.history().BeginStep(
-        static_cast<kernel::StepKind>(kind), image(line.points.entries[0]),
-        image(line.points.entries[static_cast<std::size_t>(count - 1)]));
+    // The copy goes through the images of the line's own two points and lists the others.
+    int own0 = line.points.entries[0];
+    int own1 = line.points.entries[static_cast<std::size_t>(count - 1)];
+    engine::OwnPointsOfLine(st, i, own0, own1);
+    kernel::ConstructionRecord& s =
+        target.history().BeginStep(static_cast<kernel::StepKind>(kind), image(own0), image(own1));
     SetStepPen(s, 3, attributeCopy ? line.pen : kImportPlainPen);
-    if (listsOnLines) CopyListedPoints(s, {line.points.entries.begin() + 1, line.points.entries.begin() + count - 1}, image);
+    std::vector<std::uint16_t> others;
+    for (int j = 0; j < count; ++j) {
+      const std::uint16_t p = line.points.entries[static_cast<std::size_t>(j)];
+      if (p != own0 && p != own1) others.push_back(p);
+    }
+    if (listsOnLines) CopyListedPoints(s, others, image);
     s.text[2] = placement.name;
     target.RunBlockStep();
   }

@@ -361,9 +361,8 @@ bool InvertCircle(engine::StepEngine& e, int o, TransformImages& images, int c, 
   const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
   // The circle as the model's coordinates hold it.
   Point2 cc;
-  if (!engine::DrawnCircleCentre(t, e.model, c, cc)) return true;
-  const Point2& first = t.xy[source.points[0]];
-  const Real radius = kernel::Dist2(cc, first);
+  Real radius = 0;
+  if (!engine::DrawnCircleOf(t, e.model, c, cc, radius)) return true;
   const Point2 fromO = cc - t.xy[o];
   const Real offset = kernel::Dot2(fromO, fromO) - radius * radius;
   const bool throughO = kernel::CirclePointFind(source, static_cast<std::uint16_t>(o)) > 0 ||

@@ -18,6 +18,7 @@
 #include "kernel/vector2.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/scripted_responder.h"
 #include "plane_window.h"
 #include "stored_transform_figures.h"
 #include "support/hyperbolic_test_support.h"
@@ -335,6 +336,54 @@ TEST_F(CurveImages, TheCentreOfAnArcAtRightAnglesIsNoPointOfTheWindow) {
   ASSERT_TRUE(w.InView(far));
   EXPECT_EQ(t.names[static_cast<std::size_t>(centre)].width, 0) << "the arc's centre is drawn as a point";
   EXPECT_GT(t.names[static_cast<std::size_t>(u)].width, 0);
+}
+
+// Edit > Import > Attach of a source window holding A(-0.55, -0.45), B(-0.3, -0.5), E(0.05, 0.3),
+// F(0.4, 0.12), the line (or ray) EF and G placed on it beyond F, onto the target's C and D: the copy
+// of the line is the line through E' and F', not through E' and G'.
+TEST_F(CurveImages, AnImportedLineGoesThroughTheImagesOfItsOwnTwoPoints) {
+  for (const int lineKind : {116, 117}) {
+    SCOPED_TRACE(lineKind == 116 ? "a line" : "a ray");
+    PlaneWindow w(1);
+    const int c = w.FreePoint(-0.45L, -0.2L);
+    const int d = w.FreePoint(-0.2L, -0.3L);
+    plane_test::LinkedWindow from(w.OpenSourceWindow());
+    ASSERT_NE(from, nullptr);
+    from->SetView(-1, -1, 2, 2, false);
+    from->UpdateView();
+    const auto at = [&](Point2 disk) {
+      const Point2 p = engine_test::InModel(from->model(), disk);
+      return plane_test::FreePointIn(*from, p.x, p.y);
+    };
+    const int a = at({-0.55L, -0.45L});
+    const int b = at({-0.3L, -0.5L});
+    const int e = at({0.05L, 0.3L});
+    const int f = at({0.4L, 0.12L});
+    ASSERT_EQ(plane_test::StepIn(*from, lineKind, {e, f, kNone, 0, 0, 0}), 0);
+    const engine::FigureTables& st = from->tables();
+    from->tables().attrs[st.last_point + 1].value = 1.4L;
+    ASSERT_EQ(plane_test::StepIn(*from, 201, {e, f, st.last_line}), 0);
+    ASSERT_EQ(st.lines[static_cast<std::size_t>(st.last_line)].points.entries[2], st.last_point) << "G beyond F";
+    platform::ScriptedResponder script;
+    std::string given;
+    from->tables().AppendPointName(given, a);
+    from->tables().AppendPointName(given, b);
+    script.FillAndPress("TWOINPUT", {{211, given}, {212, NamesOf(w, {c, d})}}, platform::IDOK);
+    ASSERT_EQ(from->AttachImport(false), 0);
+    EXPECT_TRUE(script.Unexpected().empty());
+    const engine::FigureTables& t = w.tables();
+    // E', F' and G' are the last three points the attachment made.
+    const auto& steps = w.history().steps;
+    const auto attached = std::find_if(steps.rbegin(), steps.rend(), [](const auto& s) { return s.kind == 157; });
+    ASSERT_NE(attached, steps.rend());
+    const int g1 = static_cast<std::int16_t>(attached->extra_words[0]);
+    int copy = t.last_line;
+    while (copy >= 0 && t.lines[static_cast<std::size_t>(copy)].exists == 0) --copy;
+    ASSERT_GE(copy, 0);
+    const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(copy)].points;
+    EXPECT_EQ(std::vector<int>(listed.entries.begin(), listed.entries.begin() + listed.count),
+              (std::vector<int>{g1 - 2, g1 - 1}));
+  }
 }
 
 }  // namespace curve_images

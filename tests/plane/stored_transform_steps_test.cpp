@@ -304,7 +304,8 @@ TEST_F(StoredTransformSteps, AnInversionLeavesItsCircleAndSplitsASegmentThroughI
     EXPECT_FALSE(w.OnDrawnLinePart(l, {0, 0}));
     EXPECT_FALSE(w.OnDrawnLinePart(l, {leftSide ? static_cast<Real>(-1.5) : 1, 0}));
   }
-  EXPECT_EQ(w.tables().last_circle, 0);
+  // The place the segment's image keeps as a circle stays empty.
+  for (int k = 1; k <= w.tables().last_circle; ++k) EXPECT_FALSE(w.tables().circles[k].exists) << "circle " << k;
 }
 
 // A step of the history that makes more points on a replay than it made when it was recorded (an

@@ -181,7 +181,9 @@ TEST_F(TransformSteps, InversionLeavesTheCirclesAboutOAndTurnsLinesIntoCirclesTh
   ASSERT_EQ(w.Step(148, {o, q}, {"", "OCDEF"}), 0);
   EXPECT_EQ(w.history().steps.back().text[2], "");
   // C on the circle of inversion stays where it is: merged with itself, its slot left empty.
-  EXPECT_EQ(w.tables().last_point, r + 4 + 2);  // C's slot, D', E', F' and two circle centres
+  // C's slot, D', E', F', and for the line and the segment the places of their images both as a
+  // circle and as lines: a centre and a second point each.
+  EXPECT_EQ(w.tables().last_point, r + 4 + 4);
   EXPECT_EQ(w.transformImages.image_of[onCircle], onCircle);
   EXPECT_FALSE(w.tables().exists[r + 1]);
   EXPECT_TRUE(w.tables().saved_selected[onCircle]);
@@ -192,7 +194,7 @@ TEST_F(TransformSteps, InversionLeavesTheCirclesAboutOAndTurnsLinesIntoCirclesTh
   // The line becomes the full circle through O of centre (1/4, 0), the segment an arc of it that
   // avoids O; the circle about O, whose centre is never inverted, has no image.
   ASSERT_EQ(w.tables().last_circle, lastCircle + 2);
-  EXPECT_EQ(w.tables().last_line, lastLine);
+  for (int l = lastLine + 1; l <= w.tables().last_line; ++l) EXPECT_FALSE(w.tables().lines[l].exists) << "line " << l;
   const kernel::CircleRecord& full = w.tables().circles[lastCircle + 1];
   EXPECT_POINT_NEAR(w.tables().xy[full.centre], (Point2{0.25L, 0}), kTight);
   EXPECT_EQ(full.points[0], o);
