@@ -12,6 +12,7 @@
 #include "kernel/vector2.h"
 #include "plane/geom_c1_win.h"
 #include "plane/similarity_copies.h"
+#include "plane/step_map.h"
 #include "plane/step_operands.h"
 
 namespace plane {

@@ -74,11 +74,8 @@ class TGeomDWin : public TGeomC2Win {
   // colour meanwhile, whether it is shown at rest or not; when clear, it is left out meanwhile.
   std::uint8_t dragHighlight = 1;
 
-  // Units > Duplicate and the attached copy as made now (similarity_copies.cpp): a similarity of
-  // the disk's coordinates in a hyperbolic window whichever model it shows; a step of an earlier
-  // build runs as it did then. New steps of the two kinds are marked so.
-  int DoKind90(std::string* out) override;
-  int DoKind155(std::string* out) override;
+  // New steps of Units > Duplicate, the attached copy, the inversion and an attached figure are
+  // marked kCopiesInStoredModel (similarity_copies.cpp).
   void KeepWindowSettings(kernel::ConstructionRecord& step) override;
 
   // The toolbar mode (the command of the Btns item that chose it).
