@@ -90,7 +90,8 @@ int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool mer
   AddImageLines(e, images, lines, pen);
   if (map.listsOnlyPointsOnCopies) ListOnlyPointsOnImageLines(e, lines);
   AddImageCircles(e, images, circles, map.at, map.kept, pen);
-  if (map.listsOnlyPointsOnCopies) {
+  // A similarity draws its copy of a circle through the images; a map that is no motion does not.
+  if (map.listsOnlyPointsOnCopies && map.kind == MapKind::kRotationWithDilation) {
     for (int c = circles + 1; c <= e.tables.last_circle; ++c) {
       if (e.tables.circles[static_cast<std::size_t>(c)].exists) ListOnlyPointsOnDrawnCircle(e, c);
     }

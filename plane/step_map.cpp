@@ -69,7 +69,9 @@ bool CopiesByChosenPoints(const kernel::ConstructionRecord& step) {
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at,
                   kernel::Real factor) {
   const MapKind kind = MapKindOf(step.kind);
-  return {kind, std::move(at), CentresKeptBy(kind, step, model), CopiesByChosenPoints(step),
+  // A copy by a similarity of the disk's coordinates copies circles as it did when the mark came.
+  const bool byChosenPoints = CopiesByChosenPoints(step) && !(kind == MapKind::kSimilarityOfModel && CopiesInStoredModel(step));
+  return {kind, std::move(at), CentresKeptBy(kind, step, model), byChosenPoints,
           ListsOnlyPointsOnCopies(kind, step, model, factor)};
 }
 
