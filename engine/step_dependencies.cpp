@@ -1,6 +1,7 @@
 #include "engine/step_dependencies.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/step_kinds.h"
 
@@ -14,8 +15,14 @@ void Mark(std::vector<std::uint8_t>& flags, int from, int through) {
   for (int i = from; i <= through; ++i) flags[i] = 1;
 }
 
-bool IsPlainNumberChar(char c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == ',' || c == ' ' || c == 'E' || c == 'e';
+bool IsDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
+// Whether the character at k of text belongs to plain numbers: a digit, a sign, a point, a comma or
+// a space, or the E of an exponent, which follows a digit or a point (a lone E names a point).
+bool IsPlainNumberChar(const std::string& text, std::size_t k) {
+  const char c = text[k];
+  if (c == 'E' || c == 'e') return k > 0 && IsDigitOrPoint(text[k - 1]);
+  return IsDigitOrPoint(c) || c == '-' || c == '+' || c == ',' || c == ' ';
 }
 
 // The end of the tables that counts objects of the kind; null for a kind no table counts.
@@ -108,8 +115,8 @@ std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const S
 
 bool StepTextsNameFigure(const kernel::ConstructionRecord& step) {
   for (const std::string& text : step.text) {
-    for (char c : text) {
-      if (!IsPlainNumberChar(c)) return true;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      if (!IsPlainNumberChar(text, k)) return true;
     }
   }
   return false;

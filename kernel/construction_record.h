@@ -61,6 +61,15 @@ inline constexpr StepRevision kRevisionAttachCopyScalesCurves = 1;
 // before its feet were listed on them; an unrevised step names them by their first two listed
 // points after the feet, as it did when saved.
 inline constexpr StepRevision kRevisionCommonPerpendicularNamesItsLines = 1;
+// A turn with a change of scale in a hyperbolic window, which is no motion there, lists on the
+// copies of lines and circles it draws only the images that lie on them as drawn.
+inline constexpr StepRevision kRevisionDilationListsOnlyPointsOnCopies = 1;
+// A copy by a similarity of the disk's coordinates whose image of a circle would leave the
+// hyperbolic plane is refused as a whole ("out of bounds").
+inline constexpr StepRevision kRevisionCopyLeavingThePlaneIsRefused = 1;
+// A magnified copy keeps the similarity it was made by in its parameters 1 to 4, and draws its
+// lines and circles by it whenever it runs again, so that the copy stays whole where it was.
+inline constexpr StepRevision kRevisionDuplicateKeepsItsSimilarity = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -29,4 +29,11 @@ inline Similarity2 SimilarityCarrying(const Point2& p0, const Point2& q0, const 
   return {p0, q0, {Dot2(to, from) / d, Cross2(from, to) / d}};
 }
 
+// The similarity that undoes s (s itself when s does not change the plane's size from zero).
+inline Similarity2 InverseOf(const Similarity2& s) {
+  const Real d = Dot2(s.ratio, s.ratio);
+  if (d == 0) return s;
+  return {s.to, s.from, {s.ratio.x / d, -s.ratio.y / d}};
+}
+
 }  // namespace kernel

@@ -34,16 +34,10 @@ int TGeomC2Win::MapPointsBySimilarity(const std::array<kernel::Point2, 2>& a, co
   const kernel::Real d = kernel::Dist2(a[0], a[1]);
   if (d < kSmallestAnchorDistance) return kMsgMismatch;
   if (n < 0 || static_cast<std::size_t>(n) >= points.size()) return kMsgMismatch;
-  const kernel::Real scale = kernel::Dist2(b[0], b[1]) / d;
-  const kernel::Point2 shift = b[0] - a[0];
-  const kernel::Real angle = kernel::SignedAngle2(a[1] + shift, b[0], b[1]);
-  const kernel::Real c = scale * std::cos(angle);
-  const kernel::Real s = scale * std::sin(angle);
+  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(a[0], b[0], a[1], b[1], 0);
   if (imagePoints.size() < static_cast<std::size_t>(engine::kPointCapacity)) imagePoints.resize(engine::kPointCapacity);
   for (int i = 0; i <= n && i < engine::kPointCapacity; ++i) {
-    kernel::Point2 p = points[static_cast<std::size_t>(i)] + shift;
-    kernel::RotateAbout2(b[0], c, s, p);
-    imagePoints[static_cast<std::size_t>(i)] = p;
+    imagePoints[static_cast<std::size_t>(i)] = similarity(points[static_cast<std::size_t>(i)]);
   }
   return 0;
 }

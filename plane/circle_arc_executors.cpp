@@ -15,6 +15,7 @@
 #include "plane/geom_c1_win.h"
 #include "plane/similarity_copies.h"
 #include "plane/stored_places.h"
+#include "plane/step_map.h"
 #include "plane/step_operands.h"
 
 namespace plane {

@@ -10,6 +10,7 @@
 #include <vector>
 #include <string_view>
 
+#include "kernel/similarity2.h"
 #include "kernel/hyperbolic_tiling.h"
 #include "kernel/real.h"
 #include "plane/geom_c_win.h"
@@ -31,12 +32,18 @@ class TGeomC1Win : public TGeomCWin {
   // angle takes the rule under which the figure puts the most points at the places `stored` the
   // file keeps (turning as asked where they tell nothing), and keeps it in its flag byte.
   void ReadStoredArcTurns(std::span<const kernel::Point2> stored);
-  // The magnified copy of a selection (transformation_executors.cpp), at the image positions drawn
+  // The magnified copy of a selection (similarity_copies.cpp), at the image positions drawn
   // when the step was made, or where its images were dragged since.
   int DoKind90(std::string* out) override;
   // Where the images of each magnified copy lie, by the copy's history position, in the order of
   // their sources. A copy read from a file has none: its images stay where the point table has them.
   std::map<int, std::vector<kernel::Point2>> magnifiedCopyPlaces;
+  // The similarity each magnified copy saved without keeping its own (see
+  // kRevisionDuplicateKeepsItsSimilarity) was made by, of the disk's coordinates in a hyperbolic
+  // window for a copy marked kCopiesInStoredModel, remembered from its first run here by its
+  // history position: run again, the copy draws its lines and circles by it through the points it
+  // carries onto the images' places, so that the copy stays whole where it was.
+  std::map<int, kernel::Similarity2> magnifiedCopyMaps;
   // After points were dragged (all of them with everything): the images of magnified copies among
   // them keep their new places on every later execution.
   void KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything);

@@ -191,6 +191,7 @@ class TGeomC2Win : public TGeomC1Win {
   // the circle about point o through point q: 0, or 17 when an image leaves the hyperbolic plane.
   int InvertInDisk(const engine::GeometryModel& model, int o, int q);
   int DoGlideReflect(std::string* out) override;
+  // The attached copy (similarity_copies.cpp).
   int DoKind155(std::string* out) override;
 
   // --- Figures attached from a source window (attached_points.cpp) ----------------------------

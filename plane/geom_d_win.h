@@ -77,12 +77,6 @@ class TGeomDWin : public TGeomC2Win {
   // colour meanwhile, whether it is shown at rest or not; when clear, it is left out meanwhile.
   std::uint8_t dragHighlight = 1;
 
-  // Units > Duplicate and the attached copy with the mark kCopiesInStoredModel
-  // (similarity_copies.cpp): a similarity of the disk's coordinates in a hyperbolic window
-  // whichever model it shows; a step without the mark runs as it did when it was saved.
-  int DoKind90(std::string* out) override;
-  int DoKind155(std::string* out) override;
-
   // The toolbar mode (the command of the Btns item that chose it).
   int ToolbarMode() const { return qelWin.currentTool; }
 

@@ -1,21 +1,22 @@
-// Units > Duplicate (kind 90) and the attached copy (kind 155) as made now: a similarity of the
-// disk's coordinates in a hyperbolic window, whichever model it shows. Steps without the mark
-// kCopiesInStoredModel run as they did when they were saved (TGeomC1Win::DoKind90,
-// TGeomC2Win::DoKind155).
+// Units > Duplicate (kind 90) and the attached copy (kind 155): the images of a selection by a
+// similarity, of the disk's coordinates in a hyperbolic window whichever model it shows for a step
+// marked kCopiesInStoredModel, of the coordinates shown for a step saved without the mark.
 #include "plane/similarity_copies.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/circle_places.h"
-#include "engine/curve_tables.h"
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
@@ -39,107 +40,87 @@ constexpr std::int16_t kCopyWordMagnified = 198;
 constexpr std::int16_t kCopyWordAttach = 229;
 constexpr std::size_t kCopyNamesShown = 12;
 constexpr Real kCopySmallestLength = static_cast<Real>(1e-16);
-// A point this close (relative to the size of the drawn geodesic) lies on it.
-constexpr Real kCopyOnLineFraction = static_cast<Real>(1e-9);
 // How many random places a duplicate tries before it gives up on fitting in the hyperbolic plane.
 constexpr int kCopyPlacingAttempts = 32;
+// A source point the similarity of a copy run again carries onto its image's place from this near
+// where it stands (relative to the figure's size) is taken where it stands.
+constexpr Real kCopySourceMovedFraction = static_cast<Real>(1e-12);
 
-// Whether point p lies on the line as drawn through a and b (the straight line, or the circle of
-// the geodesic through them).
-bool OnImageLineAsDrawn(const engine::StepEngine& e, const Point2& a, const Point2& b, const Point2& p) {
-  engine::GeodesicEnds ends{};
-  bool straight = true;
-  if (e.model.Hyperbolic && engine::Geodesic(e.model, a, b, ends, straight) != engine::kGeometryOk)
-    return false;
-  if (straight) {
-    const Real length = kernel::Dist2(a, b);
-    return std::fabs(kernel::Cross2(b - a, p - a)) <=
-           kCopyOnLineFraction * std::max<Real>(1, length) * length;
+// The coordinates a copy's similarity acts on: the disk's in a hyperbolic window for a step marked
+// kCopiesInStoredModel, else those the window holds.
+const engine::GeometryModel& CopyCoordinates(const engine::StepEngine& e, const kernel::ConstructionRecord& step) {
+  return CopiesInStoredModel(step) ? e.model : engine::kEuclideanPlane;
+}
+
+// The circle of the disk's coordinates circle c is drawn as, when it is a circle of the hyperbolic
+// window; false for a circle of the drawing (which may leave the disk) or one not drawn.
+bool DiskCircleOf(const engine::StepEngine& e, int c, Point2& centre, Real& radius) {
+  const engine::GeometryModel& model = e.model;
+  if (!engine::IsHyperbolicCircle(e.tables, model, c)) return false;
+  if (!engine::DrawnCircleOf(e.tables, model, c, centre, radius)) return false;
+  if (!model.HalfPlane) return true;
+  std::array<Point2, 3> rim;
+  for (std::size_t k = 0; k < rim.size(); ++k) {
+    const Real turn = static_cast<Real>(k) * kFullTurn / 3;
+    rim[k] = engine::DiskFromStored(model, centre + radius * Point2{std::cos(turn), std::sin(turn)});
   }
-  const Real radius = kernel::Dist2(a, ends[2]);
-  return std::fabs(kernel::Dist2(p, ends[2]) - radius) <= kCopyOnLineFraction * std::max<Real>(1, radius);
+  if (!kernel::Circumcenter2(rim[0], rim[1], rim[2], centre)) return false;
+  radius = kernel::Dist2(centre, rim[0]);
+  return true;
 }
 
-// Whether p lies on the rim of circle c as drawn.
-bool OnCircleAsDrawn(const engine::StepEngine& e, int c, const Point2& p) {
-  Point2 centre;
-  Real radius = 0;
-  if (!engine::DrawnCircleOf(e.tables, e.model, c, centre, radius)) return false;
-  return std::fabs(kernel::Dist2(p, centre) - radius) <= kCopyOnLineFraction * std::max<Real>(1, radius);
-}
-
-// A similarity of the model's coordinates takes a hyperbolic line to an arc of a circle, not to the
-// line of the window through the images: each image line made after line lastBefore keeps on its
-// list only the images that lie on it as drawn, between its first and last.
-//
-// A step of kRevisionCopiedLineThroughOwnPoints draws each through the images of its source's own
-// two points (OwnPointsOfLine) and keeps only what lies on that line, its ends too; an earlier one
-// draws it through its first and last listed images.
-void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
-  engine::FigureTables& t = e.tables;
-  const bool throughOwnPoints = e.current()->revision >= kernel::kRevisionCopiedLineThroughOwnPoints;
-  for (int l = lastBefore + 1; l <= t.last_line; ++l) {
-    kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
-    // The slot of an image line not drawn stays empty.
-    if (!line.exists) continue;
-    int a = line.points.entries[0];
-    int b = line.points.entries[static_cast<std::size_t>(line.points.count - 1)];
-    if (throughOwnPoints) engine::OwnPointsOfLine(t, l, a, b);
-    const int from = throughOwnPoints ? line.points.count - 1 : line.points.count - 2;
-    const int to = throughOwnPoints ? 0 : 1;
-    for (int k = from; k >= to; --k) {
-      const std::uint16_t p = line.points.entries[static_cast<std::size_t>(k)];
-      if (p != a && p != b && !OnImageLineAsDrawn(e, t.xy[a], t.xy[b], t.xy[p])) kernel::SegmentRemovePoint(line, p);
+// Whether the copy by similarity s of the disk's coordinates of every circle of the hyperbolic
+// window about a selected point that lists a selected point stays inside the hyperbolic plane.
+bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Similarity2& s) {
+  if (!e.model.Hyperbolic) return true;
+  const engine::FigureTables& t = e.tables;
+  const Real scale = std::sqrt(kernel::Dot2(s.ratio, s.ratio));
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists || circle.count < 1 || !t.selected[circle.centre]) continue;
+    const auto listed = circle.points.begin();
+    if (std::none_of(listed, listed + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity),
+                     [&t](std::uint16_t p) { return p < t.selected.size() && t.selected[p] != 0; })) {
+      continue;
     }
-    e.FillSideRecord2D(l, a, b);
+    Point2 centre;
+    Real radius = 0;
+    if (!DiskCircleOf(e, c, centre, radius)) continue;
+    const Point2 image = s(centre);
+    if (std::sqrt(kernel::Dot2(image, image)) + scale * radius >= 1) return false;
   }
+  return true;
 }
 
-// The images of the selected points at moved (with merge, an image falling on an existing point is
-// that point), then of the lines and circles through them; the step's tables end recorded or
-// restored. 0, or the message of a full point table.
-int MakeCopyImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag,
-                   const PlaneMap& map, const kernel::LinePen* pen, TransformImages& images) {
-  const int lines = e.tables.last_line;
-  const int circles = e.tables.last_circle;
-  // A circle of the hyperbolic plane goes to the circle of the window through the images of its
-  // points, about a centre of its own. A step of kRevisionCopiedDrawnCircleOwnCentre gives a circle
-  // of the drawing a centre of its own too, in either model, where the circle is drawn about (so
-  // that it makes as many points in both); an earlier one copies it about the image of its centre
-  // where the map is a similarity of the coordinates shown (not in the half-plane, where it is one
-  // of the disk's).
-  const bool ownCentreInBothModels = e.current()->revision >= kernel::kRevisionCopiedDrawnCircleOwnCentre;
-  const KeptCentres kept{!e.model.Hyperbolic, ownCentreInBothModels ? !e.model.Hyperbolic : !e.model.HalfPlane};
-  images.extra_points = ImageCirclePoints(e, kept);
-  const bool added = AddImagePoints(e, moved, merge, tag, images);
-  images.extra_points = 0;
-  if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
-  AddImageLines(e, images, lines, pen);
-  if (e.model.Hyperbolic) ListOnlyPointsOnImageLines(e, lines);
-  AddImageCircles(e, images, circles, map, kept, pen);
-  RecordStepCounts(e, &images);
-  return 0;
+// Whether a step refuses a copy whose image of a circle would leave the hyperbolic plane (a step
+// saved before leaves the circle out).
+bool RefusesCopyLeavingThePlane(const kernel::ConstructionRecord& step, const engine::GeometryModel& coords) {
+  return coords.Hyperbolic && step.revision >= kernel::kRevisionCopyLeavingThePlaneIsRefused;
 }
 
 // Random places for a duplicate of the sources, factor times their size, turned at random when
-// asked, about a random centre in the view: in the disk's coordinates in a hyperbolic window, where
-// the places must lie inside the disk. False when no attempt fitted.
-bool DrawCopyPlaces(const engine::StepEngine& e, const std::vector<int>& sources, Real factor, bool turned,
-                    std::vector<Point2>& places) {
-  const engine::GeometryModel& model = e.model;
+// asked, about a random centre in the view, in the coordinates coords gives (the disk's in a
+// hyperbolic window for a step marked kCopiesInStoredModel), where the places and the copies of
+// the circles must lie inside the disk. False when no attempt fitted.
+bool DrawCopyPlaces(const engine::StepEngine& e, const engine::GeometryModel& coords, const std::vector<int>& sources,
+                    Real factor, bool turned, std::vector<Point2>& places) {
   for (int attempt = 0; attempt < kCopyPlacingAttempts; ++attempt) {
     const Real turn = turned ? kernel::RandomBetween(0, 1) * kFullTurn : 0;
     const Point2 centre = engine::DiskFromStored(
-        model, {kernel::RandomBetween(e.view_centre.x - e.half_width, e.view_centre.x + e.half_width),
-                kernel::RandomBetween(e.view_centre.y - e.half_height, e.view_centre.y + e.half_height)});
+        coords, {kernel::RandomBetween(e.view_centre.x - e.half_width, e.view_centre.x + e.half_width),
+                 kernel::RandomBetween(e.view_centre.y - e.half_height, e.view_centre.y + e.half_height)});
     places.clear();
     bool inside = true;
     for (const int i : sources) {
       Point2 offset =
-          factor * (engine::DiskFromStored(model, e.tables.xy[static_cast<std::size_t>(i)]) - centre);
+          factor * (engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(i)]) - centre);
       kernel::Rotate2(offset, turn);
-      inside = inside && InHyperbolicPlane(model, centre + offset);
-      places.push_back(engine::StoredFromDisk(model, centre + offset));
+      inside = inside && InHyperbolicPlane(coords, centre + offset);
+      places.push_back(engine::StoredFromDisk(coords, centre + offset));
+    }
+    if (inside && coords.Hyperbolic) {
+      const kernel::Similarity2 s{centre, centre, {factor * std::cos(turn), factor * std::sin(turn)}};
+      inside = CopiesOfCirclesStayInPlane(e, s);
     }
     if (inside) return true;
   }
@@ -153,15 +134,66 @@ std::string NameOfCopyPoint(const engine::FigureTables& t, int i) {
   return name;
 }
 
-}  // namespace
+// A magnified copy keeps the similarity it was made by, z -> ratio z + shift, in parameters 1 to 4:
+// ratio and shift as complex numbers.
+constexpr std::size_t kCopyRatioParameter = 1;
+constexpr std::size_t kCopyShiftParameter = 3;
 
-void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
-  kernel::CircleRecord& circle = e.tables.circles[static_cast<std::size_t>(c)];
-  for (int k = circle.count - 1; k >= 1; --k) {
-    const std::uint16_t p = circle.points[static_cast<std::size_t>(k)];
-    if (!OnCircleAsDrawn(e, c, e.tables.xy[p])) kernel::CircleRemovePoint(circle, p);
-  }
+void KeepCopySimilarity(kernel::ConstructionRecord& step, const kernel::Similarity2& s) {
+  const Point2 shift = s(Point2{0, 0});
+  step.parameters[kCopyRatioParameter] = s.ratio.x;
+  step.parameters[kCopyRatioParameter + 1] = s.ratio.y;
+  step.parameters[kCopyShiftParameter] = shift.x;
+  step.parameters[kCopyShiftParameter + 1] = shift.y;
 }
+
+// The similarity a magnified copy keeps; false for a step that keeps none.
+bool KeptCopySimilarity(const kernel::ConstructionRecord& step, kernel::Similarity2& s) {
+  if (step.revision < kernel::kRevisionDuplicateKeepsItsSimilarity) return false;
+  const Point2 ratio{step.parameters[kCopyRatioParameter], step.parameters[kCopyRatioParameter + 1]};
+  if (ratio.x == 0 && ratio.y == 0) return false;
+  s = {{0, 0}, {step.parameters[kCopyShiftParameter], step.parameters[kCopyShiftParameter + 1]}, ratio};
+  return true;
+}
+
+// The map of a copy by similarity s of the coordinates coords, in the coordinates the window holds.
+PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel& coords, const kernel::Similarity2& s) {
+  if (!coords.Hyperbolic) return s;
+  return ModelSimilarityAsShown(e.model, s);
+}
+
+// While a copy runs again, each source point stands where the similarity it was made by carries
+// onto its image's place (its place when the copy was made, or where the images were dragged
+// since), so that the copy's lines and circles are drawn through its images where they stay; the
+// points are put back when it ends.
+class SourcesAsCopied {
+ public:
+  SourcesAsCopied(engine::FigureTables& t, const engine::GeometryModel& coords, const kernel::Similarity2& s,
+                  const std::vector<int>& sources, const std::vector<Point2>& moved)
+      : t_(t) {
+    const kernel::Similarity2 back = kernel::InverseOf(s);
+    for (const int i : sources) {
+      Point2& at = t.xy[static_cast<std::size_t>(i)];
+      const Point2 copied =
+          engine::StoredFromDisk(coords, back(engine::DiskFromStored(coords, moved[static_cast<std::size_t>(i)])));
+      if (kernel::Dist2(copied, at) <= kCopySourceMovedFraction * std::max<Real>(1, std::fabs(at.x) + std::fabs(at.y)))
+        continue;
+      kept_.emplace_back(i, at);
+      at = copied;
+    }
+  }
+  ~SourcesAsCopied() {
+    for (const auto& [i, at] : kept_) t_.xy[static_cast<std::size_t>(i)] = at;
+  }
+  SourcesAsCopied(const SourcesAsCopied&) = delete;
+  SourcesAsCopied& operator=(const SourcesAsCopied&) = delete;
+
+ private:
+  engine::FigureTables& t_;
+  std::vector<std::pair<int, Point2>> kept_;
+};
+
+}  // namespace
 
 int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool full, Real& degrees,
                               int& drawnAbout) {
@@ -188,18 +220,20 @@ bool CopiesBySimilarity(int kind) {
   return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
 }
 
-int TGeomDWin::DoKind90(std::string* out) {
+int TGeomC1Win::DoKind90(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
-  if (!CopiesInStoredModel(step)) return TGeomC1Win::DoKind90(out);
+  kernel::ConstructionRecord& step = *e.current();
+  const engine::GeometryModel& coords = CopyCoordinates(e, step);
   const Real factor = step.parameters[0];
   e.tables.SelectPoints(step.text[1]);
   const std::vector<int> sources = SelectedPoints(e.tables);
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
-  if (e.building &&
-      !DrawCopyPlaces(e, sources, factor, (step.flag & 1) != 0, magnifiedCopyPlaces[position])) {
-    magnifiedCopyPlaces.erase(position);
-    return FailTransform(e, engine::kMsgOutOfBounds);
+  if (e.building) {
+    magnifiedCopyMaps.erase(position);
+    if (!DrawCopyPlaces(e, coords, sources, factor, (step.flag & 1) != 0, magnifiedCopyPlaces[position])) {
+      magnifiedCopyPlaces.erase(position);
+      return FailTransform(e, engine::kMsgOutOfBounds);
+    }
   }
   const auto known = magnifiedCopyPlaces.find(position);
   const std::vector<Point2>* places =
@@ -211,27 +245,47 @@ int TGeomDWin::DoKind90(std::string* out) {
     // holds them.
     moved[sources[k]] =
         places != nullptr ? (*places)[k] : e.tables.xy[std::min(next, engine::kLastPointLimit)];
-    if (!InHyperbolicPlane(e.model, engine::DiskFromStored(e.model, moved[sources[k]]))) {
+    if (!InHyperbolicPlane(coords, engine::DiskFromStored(coords, moved[sources[k]]))) {
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
     ++next;
   }
   ++e.figure_counter;
-  // The similarity of the disk's coordinates that carries the first two sources onto their places.
+  // The similarity the copy was made by: the one that carried the first two sources onto their
+  // places, kept by the step (or, for a step saved without it, remembered from the copy's first
+  // run here; in a hyperbolic window a copy without kCopiesInStoredModel acts on the coordinates of
+  // the model shown and is drawn anew after a switch).
+  const bool remembers = CopiesInStoredModel(step) || !e.model.Hyperbolic;
+  const auto remembered = magnifiedCopyMaps.find(position);
   kernel::Similarity2 similarity;
-  if (!sources.empty()) {
-    const auto disk = [&](const Point2& p) { return engine::DiskFromStored(e.model, p); };
+  bool again = !e.building && KeptCopySimilarity(step, similarity);
+  if (!again && !e.building && remembers && remembered != magnifiedCopyMaps.end()) {
+    similarity = remembered->second;
+    again = true;
+  }
+  if (!again && !sources.empty()) {
+    const auto in = [&](const Point2& p) { return engine::DiskFromStored(coords, p); };
     const int first = sources.front();
     const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
-    similarity =
-        kernel::SimilarityCarrying(disk(e.tables.xy[first]), disk(moved[first]), disk(e.tables.xy[second]),
-                                   disk(moved[second]), kCopySmallestLength);
+    similarity = kernel::SimilarityCarrying(in(e.tables.xy[first]), in(moved[first]), in(e.tables.xy[second]),
+                                            in(moved[second]), kCopySmallestLength);
+    if (e.building && step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity) {
+      KeepCopySimilarity(step, similarity);
+    }
+    if (remembers) magnifiedCopyMaps[position] = similarity;
   }
-  if (const int code =
-          MakeCopyImages(e, moved, false, e.figure_counter, ModelSimilarityAsShown(e.model, similarity),
-                         ImagePen(), transformImages);
-      code != 0) {
-    return code;
+  if (RefusesCopyLeavingThePlane(step, coords) && !CopiesOfCirclesStayInPlane(e, similarity)) {
+    return FailTransform(e, engine::kMsgOutOfBounds);
+  }
+  {
+    const std::vector<int> none;
+    const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
+    if (const int code = MakeImages(e, moved, false, e.figure_counter,
+                                    MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity)), ImagePen(),
+                                    transformImages);
+        code != 0) {
+      return code;
+    }
   }
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +
@@ -239,28 +293,29 @@ int TGeomDWin::DoKind90(std::string* out) {
   return 0;
 }
 
-int TGeomDWin::DoKind155(std::string* out) {
+int TGeomC2Win::DoKind155(std::string* out) {
   engine::StepEngine& e = stepEngine;
   const kernel::ConstructionRecord& step = *e.current();
-  if (!CopiesInStoredModel(step)) return TGeomC2Win::DoKind155(out);
   std::array<int, 4> abcd{};
   if (const int code = ReadCarriedPairs(e, abcd); code != 0) return code;
   const int a = abcd[0], b = abcd[1], c = abcd[2], d = abcd[3];
-  const auto disk = [&](int p) {
-    return engine::DiskFromStored(e.model, e.tables.xy[static_cast<std::size_t>(p)]);
-  };
-  if (kernel::Dist2(disk(a), disk(b)) < kCopySmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
+  const engine::GeometryModel& coords = CopyCoordinates(e, step);
+  const auto in = [&](int p) { return engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(p)]); };
+  if (kernel::Dist2(in(a), in(b)) < kCopySmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
   // Carry A onto C and B onto D.
-  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(disk(a), disk(c), disk(b), disk(d), 0);
+  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(in(a), in(c), in(b), in(d), 0);
   SelectTransformed(step.text[0], false);
   for (int i = 0; i <= e.tables.last_point; ++i) {
     if (!e.tables.selected[static_cast<std::size_t>(i)]) continue;
-    if (!ModelSimilarityImage(e.model, similarity, disk(i), backupPoints[static_cast<std::size_t>(i)]))
+    if (!ModelSimilarityImage(coords, similarity, in(i), backupPoints[static_cast<std::size_t>(i)]))
       return FailTransform(e, engine::kMsgOutOfBounds);
   }
-  if (const int code =
-          MakeCopyImages(e, backupPoints, Op(step, 39) < 0, -1, ModelSimilarityAsShown(e.model, similarity),
-                         ImagePen(), transformImages);
+  if (RefusesCopyLeavingThePlane(step, coords) && !CopiesOfCirclesStayInPlane(e, similarity)) {
+    return FailTransform(e, engine::kMsgOutOfBounds);
+  }
+  if (const int code = MakeImages(e, backupPoints, Op(step, 39) < 0, -1,
+                                  MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity)), ImagePen(),
+                                  transformImages);
       code != 0) {
     return code;
   }

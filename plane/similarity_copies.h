@@ -2,9 +2,10 @@
 // The copies made by a similarity of the model's coordinates: Units > Duplicate (kind 90) and the
 // copy attached by the similarity carrying two points onto two others (kind 155). In a hyperbolic
 // window the similarity is one of the disk's coordinates, the model a figure is kept in, whichever
-// model the window shows, so that a copy is one figure in both models; an image that would leave
-// the hyperbolic plane refuses the step. The image of a circle is the circle of the window through
-// the images of its points; an image line lists only the images that lie on it as drawn.
+// model the window shows, so that a copy is one figure in both models; an image of a point or of a
+// circle that would leave the hyperbolic plane refuses the whole step. The image of a circle is the
+// circle of the window through the images of its points; an image line lists only the images that
+// lie on it as drawn. The map of each copy is declared in step_map.h.
 
 #include <cstdint>
 
@@ -47,8 +48,5 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 
 // Whether steps of the kind copy by a similarity of the model's coordinates.
 bool CopiesBySimilarity(int kind);
-
-// Takes off circle c's list, its first point kept, every point that does not lie on it as drawn.
-void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c);
 
 }  // namespace plane

@@ -22,13 +22,16 @@ enum class MapKind {
   kSimilarityOfModel,
   // An inversion in a circle: lines and circles become circles and lines; no centre is kept.
   kInversion,
+  // A turn with a change of scale about a point: a similarity in the plane window, a motion of a
+  // hyperbolic window only when its factor is 1. Otherwise it is no motion there: it carries no
+  // line onto a line and no circle onto a circle, so the copies drawn through the images of a
+  // line's points and about the images of centres are no images, and each lists only the images
+  // that lie on it as drawn.
+  kRotationWithDilation,
 };
 
 // The map of step kind `kind` (145 to 150, 155, 90, 157).
 MapKind MapKindOf(int kind);
-
-// Which centres a map of that kind keeps in a window of the given model.
-KeptCentres CentresKeptBy(MapKind kind, const engine::GeometryModel& model);
 
 // A step with the mark kImagesOfChosenPoints in operand kImageRuleOperand (engine/step_marks.h)
 // copies a circle only when its centre and a point listed on it are chosen, through the images of
@@ -47,14 +50,32 @@ using engine::CopiesByFirstListedPoints;
 // Whether the step may have been saved under either rule: a step of such a file with no mark.
 bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step);
 
-// The map of a step: its kind's declaration, where it sends positions, and its copying rule.
+// The map of a step: its kind's declaration, where it sends positions, and its copying rule:
+// which centres it keeps (a similarity of the disk's coordinates, kCopiesInStoredModel, keeps
+// those of the circles of the drawing only while the disk is shown; a magnified copy without that
+// mark keeps every centre, as its steps were saved), whether a circle's copy goes through the
+// images of its chosen points only, and whether each copy lists only the images that lie on it as
+// drawn (a similarity of the disk's coordinates in a hyperbolic window, whose copy of a line is no
+// line of the window; a turn with a change of scale that is no motion).
 struct StepMap {
   MapKind kind;
   PlaneMap at;
   KeptCentres kept;
   bool byChosenPoints;
+  bool listsOnlyPointsOnCopies;
 };
-StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at);
+// factor: the change of scale of a turn with a change of scale (1 for every other kind).
+StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at,
+                  kernel::Real factor = 1);
+
+// The images of the moved points at moved (with merge, an image falling on an existing point is
+// that point), then of the lines and circles through them, by the step's map; the step's table
+// ends recorded or restored. 0, or the message of a full point table.
+int MakeImages(engine::StepEngine& e, const std::vector<kernel::Point2>& moved, bool merge, int tag,
+               const StepMap& map, const kernel::LinePen* pen, TransformImages& images);
+
+// Takes off circle c's list, its first point kept, every point that does not lie on it as drawn.
+void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c);
 
 // Whether a point given in the model's coordinates (the disk's in a hyperbolic window) is a point
 // of the window's plane.

@@ -1,7 +1,7 @@
 // Transformations of a chosen set of points and of the lines and circles through them:
 // translation (kind 145), rotation with dilation (kind 146), reflection in a line (kind 147),
-// inversion in a circle (kind 148), glide reflection (kind 150), the copy attached by the
-// similarity carrying AB onto CD (kind 155) and the magnified copy (kind 90). Each moves the
+// inversion in a circle (kind 148) and glide reflection (kind 150), and the places the magnified
+// copy (kind 90, made in similarity_copies.cpp) keeps for its images. Each moves the
 // selected points' entries of the backup table with the window's per-point transformations and
 // lets transform_images.h make the image objects; inversion maps lines and circles itself, since
 // it turns lines into circles.
@@ -20,7 +20,6 @@
 #include "kernel/inversion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
-#include "kernel/random.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/moving_objects.h"
@@ -38,20 +37,14 @@ using kernel::Real;
 
 constexpr int kMagnifiedCopyKind = 90;
 constexpr std::int16_t kWordAxis = 122;
-constexpr std::int16_t kWordWith = 161;
-constexpr std::int16_t kWordCopy = 197;
-constexpr std::int16_t kWordMagnified = 198;
 constexpr std::int16_t kWordTranslate = 221;
 constexpr std::int16_t kWordPreviousImages = 222;
 constexpr std::int16_t kWordRotateDilate = 224;
 constexpr std::int16_t kWordReflect = 225;
 constexpr std::int16_t kWordInvert = 227;
 constexpr std::int16_t kWordInCircle = 228;
-constexpr std::int16_t kWordAttach = 229;
 constexpr std::int16_t kWordGlideReflect = 788;
 constexpr std::size_t kNamesShown = 5;
-constexpr std::size_t kNamesShownAttach = 12;
-constexpr Real kSmallestLength = static_cast<Real>(1e-16);
 
 // "<images> = <word> <selection>" with the selection as typed or as "previous images".
 std::string Head(engine::StepEngine& e, const TransformImages& images, std::int16_t word, bool previous,
@@ -61,54 +54,18 @@ std::string Head(engine::StepEngine& e, const TransformImages& images, std::int1
   return text;
 }
 
-// The images of the moved points and of the lines and circles through them (with merge, an image
-// falling on an existing point is that point); the step's table ends recorded or restored. 0, or
-// the message of a full point table.
-// The circles are found from the images of their points under map, about the images of the
-// centres it keeps.
-int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
-               const kernel::LinePen* pen, TransformImages& images) {
-  const int lines = e.tables.last_line;
-  const int circles = e.tables.last_circle;
-  images.extra_points = ImageCirclePoints(e, map.kept);
-  images.by_chosen_points = map.byChosenPoints;
-  const bool added = AddImagePoints(e, moved, merge, tag, images);
-  images.extra_points = 0;
-  if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
-  MakeImageCurves(e, images, [&] {
-    AddImageLines(e, images, lines, pen);
-    AddImageCircles(e, images, circles, map.at, map.kept, pen);
-  });
-  RecordStepCounts(e, &images);
-  return 0;
-}
-
-// The map of the current step: where the movers it applied send any position.
-StepMap StepMapOf(TGeomCWin& w) {
+// The map of the current step: where the movers it applied send any position (factor: the change
+// of scale of a turn with a change of scale).
+StepMap StepMapOf(TGeomCWin& w, Real factor = 1) {
   engine::StepEngine& e = w.stepEngine;
-  return MapOfStep(*e.current(), e.model, [&w](const Point2& p) { return w.StepImage(p); });
+  return MapOfStep(*e.current(), e.model, [&w](const Point2& p) { return w.StepImage(p); }, factor);
 }
 
-// The same for the selected points moved in the backup table, merging as operand 39 of the step
-// asks.
-int MakeImages(TGeomC2Win& w, TransformImages& images) {
+// The images of the selected points moved in the backup table, merging as operand 39 of the step
+// asks, and of the lines and circles through them.
+int MakeImages(TGeomC2Win& w, TransformImages& images, Real factor = 1) {
   engine::StepEngine& e = w.stepEngine;
-  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, StepMapOf(w), w.ImagePen(), images);
-}
-
-// The direct similarity of the plane that carries p0 to q0 and p1 to q1 (a translation when p0 and
-// p1 coincide).
-PlaneMap SimilarityThrough(const Point2& p0, const Point2& q0, const Point2& p1, const Point2& q1) {
-  const Point2 from = p1 - p0;
-  const Point2 to = q1 - q0;
-  const Real d = kernel::Dot2(from, from);
-  if (d < kSmallestLength) return [=](const Point2& z) { return z + (q0 - p0); };
-  // (q1 - q0) / (p1 - p0) as a complex number.
-  const Point2 ratio{kernel::Dot2(to, from) / d, kernel::Cross2(from, to) / d};
-  return [=](const Point2& z) {
-    const Point2 v = z - p0;
-    return q0 + Point2{ratio.x * v.x - ratio.y * v.y, ratio.x * v.y + ratio.y * v.x};
-  };
+  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, StepMapOf(w, factor), w.ImagePen(), images);
 }
 
 std::string PointName(const engine::FigureTables& t, int i) {
@@ -170,7 +127,7 @@ int TGeomC2Win::DoTransform146(std::string* out) {
   }
   SelectTransformed(step.text[2], previous);
   RotateDilatePoint(centre, factor, degrees * kRadiansPerDegree);
-  if (const int code = MakeImages(*this, transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages, factor); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, kNamesShown, step.text[2]) + "; " +
@@ -223,89 +180,6 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
          " = ";
   if (!e.model.Hyperbolic) *out += "(" + step.text[0] + ")*";
   *out += PointName(e.tables, a) + PointName(e.tables, b);
-  return 0;
-}
-
-int TGeomC2Win::DoKind155(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
-  std::array<int, 4> abcd{};
-  if (const int code = ReadCarriedPairs(e, abcd); code != 0) return code;
-  const int a = abcd[0], b = abcd[1], c = abcd[2], d = abcd[3];
-  const Point2 pa = e.tables.xy[a];
-  const Point2 pb = e.tables.xy[b];
-  const Point2 pc = e.tables.xy[c];
-  const Point2 pd = e.tables.xy[d];
-  const Real ab = kernel::Dist2(pa, pb);
-  if (ab < kSmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
-  SelectTransformed(step.text[0], false);
-  // Carry A onto C, then turn and scale about C so that B lands on D: the Euclidean similarity of
-  // the model's coordinates in every window. A hyperbolic circle's image is then a circle of the
-  // window about a centre of its own; a circle of the drawing goes about the image of its centre.
-  const Point2 shift = pc - pa;
-  TranslateSelected(shift, e.tables.last_point);
-  MoveSelected([pc, ratio = kernel::Dist2(pc, pd) / ab, turn = kernel::SignedAngle2(pb + shift, pc, pd)](
-                   engine::PointRange r) { engine::RotateDilateSelected(engine::kEuclideanPlane, pc, ratio, turn, r); },
-               e.tables.last_point);
-  if (const int code = MakeImages(*this, transformImages);
-      code != 0)
-    return code;
-  if (out == nullptr) return 0;
-  *out = ImageNames(e.tables, transformImages, kNamesShownAttach) + " = " + e.words(kWordAttach) + " " + e.words(kWordCopy) +
-         "(" + step.text[0] + ") " + e.words(kWordWith) + " " + PointName(e.tables, a) + PointName(e.tables, b) +
-         " ==> " + PointName(e.tables, c) + PointName(e.tables, d);
-  return 0;
-}
-
-int TGeomC1Win::DoKind90(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
-  const Real factor = step.parameters[0];
-  e.tables.SelectPoints(step.text[1]);
-  const std::vector<int> sources = SelectedPoints(e.tables);
-  const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
-  if (e.building) {
-    const Real turn = step.flag == 1 ? kernel::RandomBetween(0, 1) * kFullTurn : 0;
-    const Point2 centre{kernel::RandomBetween(e.view_centre.x - e.half_width, e.view_centre.x + e.half_width),
-                        kernel::RandomBetween(e.view_centre.y - e.half_height, e.view_centre.y + e.half_height)};
-    std::vector<Point2>& places = magnifiedCopyPlaces[position];
-    places.clear();
-    for (const int i : sources) {
-      Point2 offset = factor * (e.tables.xy[i] - centre);
-      kernel::Rotate2(offset, turn);
-      places.push_back(centre + offset);
-    }
-  }
-  const auto known = magnifiedCopyPlaces.find(position);
-  const std::vector<Point2>* places =
-      known != magnifiedCopyPlaces.end() && known->second.size() == sources.size() ? &known->second : nullptr;
-  std::vector<Point2> moved(engine::kPointCapacity);
-  int next = e.tables.last_point + 1;
-  for (std::size_t k = 0; k < sources.size(); ++k) {
-    // A copy read from a file has no remembered places: its images stay where the coordinate
-    // table holds them.
-    moved[sources[k]] = places != nullptr ? (*places)[k] : e.tables.xy[std::min(next, engine::kLastPointLimit)];
-    ++next;
-  }
-  ++e.figure_counter;
-  // The copy is a similarity: the one that carries the first two sources onto their places.
-  const auto placeOf = [&](std::size_t k) {
-    const int i = sources[std::min(k, sources.size() - 1)];
-    return std::pair{e.tables.xy[i], moved[i]};
-  };
-  StepMap map = MapOfStep(step, e.model,
-                          sources.empty() ? PlaneMap([](const Point2& z) { return z; })
-                                          : SimilarityThrough(placeOf(0).first, placeOf(0).second, placeOf(1).first,
-                                                              placeOf(1).second));
-  // A magnified copy keeps the centres of every circle, as its steps were saved.
-  map.kept = {true, true};
-  if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages);
-      code != 0) {
-    return code;
-  }
-  if (out == nullptr) return 0;
-  *out = ImageNames(e.tables, transformImages, kNamesShownAttach) + " = " + e.words(kWordCopy) + "(" + step.text[1] + ") " +
-         e.words(kWordMagnified) + " " + step.text[0];
   return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/similarity2.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
@@ -186,7 +187,7 @@ bool OnLine(PlaneWindow& w, int l, const Point2& p) {
   const Point2& b = t.xy[line.points.entries[line.points.count - 1]];
   engine::GeodesicEnds ends;
   bool straight = true;
-  engine::Geodesic(w.model(), a, b, ends, straight);
+  if (w.model().Hyperbolic) engine::Geodesic(w.model(), a, b, ends, straight);
   const Real off = straight ? std::fabs(kernel::Cross2(b - a, p - a)) / kernel::Dist2(a, b)
                             : std::fabs(kernel::Dist2(p, ends[2]) - kernel::Dist2(a, ends[2]));
   return off < kOnTolerance && w.OnDrawnLinePart(l, p);
@@ -725,6 +726,234 @@ TEST_F(SimilarityCopies, AnImportedAttachmentOfTheBuildBeforeOpensAsSaved) {
     ExpectAsDumped(w, switched);
     w.ToggleHalfPlane();
     ExpectAsDumped(w, opened);
+  }
+}
+
+// The copying paths of a table, each of a source with a point placed on it (a circle, an arc, a
+// segment) or of that point alone, in the plane, the disk and the half-plane, through the phases a
+// figure goes through: made, a source point dragged, Undo and Redo, a switch of model and back, and
+// the figure saved and opened. At every phase every point listed on a copy lies on it as drawn; an
+// attached copy and a rotation keep each image at the true image of its source, a duplicate keeps
+// its images where they were (the copy run again stays where it was, whole: its circle too).
+enum class CopyPath { kDuplicateTurned, kAttachCopy, kRotate, kRotateAndDilate };
+
+const char* NameOf(CopyPath p) {
+  constexpr const char* kNames[] = {"turned duplicate", "attached copy", "rotation", "rotation with dilation"};
+  return kNames[static_cast<int>(p)];
+}
+
+// The copy by the path of the objects named; anchors are A, B, C, D of the attached copy, A the
+// centre of the rotation.
+int CopyBy(PlaneWindow& w, CopyPath path, const std::vector<int>& anchors, const std::string& objects) {
+  switch (path) {
+    case CopyPath::kDuplicateTurned: {
+      kernel::ConstructionRecord& step = w.history().BeginStep(90);
+      step.parameters[0] = 0.5L;
+      step.text[0] = "0.5";
+      step.text[1] = objects;
+      step.flag = 1;
+      return w.RunNewStep();
+    }
+    case CopyPath::kAttachCopy:
+      return w.Step(155, {anchors[0], anchors[1], anchors[2], anchors[3], kNone}, {objects});
+    case CopyPath::kRotate: return w.Step(146, {anchors[0]}, {"30", "1", objects});
+    case CopyPath::kRotateAndDilate: return w.Step(146, {anchors[0]}, {"30", "0.5", objects});
+  }
+  return -1;
+}
+
+// Where the path carries point p of the window now (in the coordinates shown).
+Point2 TrueImage(PlaneWindow& w, CopyPath path, const std::vector<int>& anchors, const Point2& p) {
+  const engine::FigureTables& t = w.tables();
+  const auto disk = [&](const Point2& q) { return engine::DiskFromStored(w.model(), q); };
+  if (path == CopyPath::kAttachCopy) {
+    const kernel::Similarity2 s = kernel::SimilarityCarrying(disk(t.xy[anchors[0]]), disk(t.xy[anchors[2]]),
+                                                             disk(t.xy[anchors[1]]), disk(t.xy[anchors[3]]), 0);
+    return engine::StoredFromDisk(w.model(), s(disk(p)));
+  }
+  const Real factor = path == CopyPath::kRotate ? 1 : static_cast<Real>(0.5L);
+  const Real angle = 30 * std::acos(static_cast<Real>(-1)) / 180;
+  const Point2& centre = t.xy[anchors[0]];
+  if (w.model().Hyperbolic) return engine::RotateDilatePoint(w.model(), centre, p, angle, factor);
+  Point2 d = factor * (p - centre);
+  kernel::Rotate2(d, angle);
+  return centre + d;
+}
+
+TEST_F(SimilarityCopies, EveryCopyStaysWholeAndTrueThroughADragUndoRedoASwitchAndAFile) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  const std::vector<std::pair<int, const char*>> windows{{0, "plane"}, {1, "disk"}, {2, "half-plane"}};
+  for (const auto& [window, windowName] : windows) {
+    for (const CopyPath path :
+         {CopyPath::kDuplicateTurned, CopyPath::kAttachCopy, CopyPath::kRotate, CopyPath::kRotateAndDilate}) {
+      for (const Source source : {Source::kCircle, Source::kArc, Source::kSegment, Source::kPlacedPoint}) {
+        SCOPED_TRACE(std::string(NameOf(path)) + " of a " + NameOf(source) + " in the " + windowName);
+        PlaneWindow w(window == 0 ? 0 : 1);
+        if (window == 2) w.ToggleHalfPlane();
+        const std::vector<int> anchors{PointAt(w, {-0.5L, -0.45L}), PointAt(w, {-0.2L, -0.5L}),
+                                       PointAt(w, {-0.4L, -0.35L}), PointAt(w, {-0.25L, -0.4L})};
+        const int firstSourcePoint = w.tables().last_point + 1;
+        int placed = -1;
+        const std::string objects = MakeSource(w, source, placed);
+        const int lines = w.tables().last_line;
+        const int circles = w.tables().last_circle;
+        const int pointsBefore = w.tables().last_point;
+        ASSERT_EQ(CopyBy(w, path, anchors, objects), 0);
+        const std::vector<int> imageOf = w.transformImages.image_of;
+        const int placedImage = imageOf[placed];
+        ASSERT_GE(placedImage, 0);
+        // A turn with a change of scale is no motion of a hyperbolic window: the image of the placed
+        // point does not lie on the circle drawn about the image of the centre, which does not
+        // list it.
+        const bool onCircle = (source == Source::kCircle || source == Source::kArc) &&
+                              !(path == CopyPath::kRotateAndDilate && window != 0);
+        // The points the copy made, where they were made.
+        std::vector<Point2> made;
+        for (int i = pointsBefore + 1; i <= w.tables().last_point; ++i) made.push_back(w.tables().xy[i]);
+        const auto expectCopy = [&](PlaneWindow& v, const char* phase) {
+          SCOPED_TRACE(phase);
+          ExpectImagesOnCopies(v, lines, circles, placedImage, onCircle);
+          const engine::FigureTables& t = v.tables();
+          for (int i = 0; i <= pointsBefore; ++i) {
+            const int image = imageOf[i];
+            if (image < 0 || !t.PointExists(i)) continue;
+            ASSERT_TRUE(t.PointExists(image)) << "the image of point " << i;
+            if (path == CopyPath::kDuplicateTurned) {
+              EXPECT_POINT2_NEAR(engine::DiskFromStored(v.model(), t.xy[image]),
+                                 engine::DiskFromStored(w.model(), made[image - pointsBefore - 1]), kSamePlace)
+                  << "the image of point " << i << " left its place";
+            } else {
+              EXPECT_POINT2_NEAR(t.xy[image], TrueImage(v, path, anchors, t.xy[i]), kSamePlace)
+                  << "the image of point " << i;
+            }
+          }
+        };
+        expectCopy(w, "made");
+        // A point of the source dragged (the second it was made from).
+        const int dragged = firstSourcePoint + 1;
+        const Point2 from = engine::DiskFromStored(w.model(), w.tables().xy[dragged]);
+        plane_test::DragPoint(w, dragged, engine_test::InModel(w.model(), from + Point2{0.03L, 0.02L}));
+        ASSERT_GT(kernel::Dist2(engine::DiskFromStored(w.model(), w.tables().xy[dragged]), from), 0.01L);
+        expectCopy(w, "dragged");
+        ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+        ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+        expectCopy(w, "undone and redone");
+        if (window != 0) {
+          w.ToggleHalfPlane();
+          ExpectImagesOnCopies(w, lines, circles, placedImage, onCircle);
+          w.ToggleHalfPlane();
+          expectCopy(w, "switched and back");
+        }
+        const std::string file = (folder_ / "copy.kvh").string();
+        ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+        PlaneWindow opened(window == 0 ? 0 : 1);
+        ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+        expectCopy(opened, "opened");
+        const Point2 at = engine::DiskFromStored(opened.model(), opened.tables().xy[dragged]);
+        plane_test::DragPoint(opened, dragged, engine_test::InModel(opened.model(), at + Point2{-0.02L, 0.03L}));
+        expectCopy(opened, "opened and dragged");
+      }
+    }
+  }
+}
+
+// A(0, 0), B(1, 0), C(0, 1), D(2, 1), E(3, 2) (a tenth of it in the disk and the half-plane): the
+// attached copy of E from AB onto CD, and E turned about A, follow E when it is dragged, though
+// the typed list "E" reads like a number's exponent.
+TEST_F(SimilarityCopies, CopiesOfAPointNamedEFollowItsDrag) {
+  for (const int window : {0, 1, 2}) {
+    SCOPED_TRACE(window == 0 ? "plane" : window == 1 ? "disk" : "half-plane");
+    PlaneWindow w(window == 0 ? 0 : 1);
+    if (window == 2) w.ToggleHalfPlane();
+    const Real scale = window == 0 ? 1 : static_cast<Real>(0.1L);
+    const auto at = [&](Real x, Real y) { return engine_test::InModel(w.model(), {scale * x, scale * y}); };
+    std::vector<int> anchors;
+    for (const Point2& p : {Point2{0, 0}, Point2{1, 0}, Point2{0, 1}, Point2{2, 1}}) {
+      anchors.push_back(PointAt(w, scale * p));
+    }
+    const int e = PointAt(w, {scale * 3, scale * 2});
+    ASSERT_EQ(CopyBy(w, CopyPath::kAttachCopy, anchors, "E"), 0);
+    const int attached = w.transformImages.image_of[e];
+    ASSERT_EQ(CopyBy(w, CopyPath::kRotate, anchors, "E"), 0);
+    const int turned = w.transformImages.image_of[e];
+    ASSERT_GE(attached, 0);
+    ASSERT_GE(turned, 0);
+    if (window == 0) {
+      EXPECT_POINT2_NEAR(w.tables().xy[attached], Point2(6, 5), kSamePlace);
+    }
+    plane_test::DragPoint(w, e, at(3.5L, 2.5L));
+    const engine::FigureTables& t = w.tables();
+    ASSERT_GT(kernel::Dist2(t.xy[e], at(3, 2)), scale / 4);
+    EXPECT_POINT2_NEAR(t.xy[attached], TrueImage(w, CopyPath::kAttachCopy, anchors, t.xy[e]), kSamePlace);
+    EXPECT_POINT2_NEAR(t.xy[turned], TrueImage(w, CopyPath::kRotate, anchors, t.xy[e]), kSamePlace);
+  }
+}
+
+// In the disk, the circle about A(0, 0) through B(0.8, 0) duplicated at its size, again and again
+// after Undo: each time the copy is made whole, its circle with it, or refused as a whole ("out of
+// bounds") with nothing made; never a copy of the points without the circle.
+TEST_F(SimilarityCopies, ADuplicateWhoseCircleWouldLeaveTheDiskIsRefusedWhole) {
+  constexpr int kCmdUndo = 98;
+  PlaneWindow w(1);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(0.8L, 0);
+  ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  const engine::FigureTables& t = w.tables();
+  int made = 0;
+  int refused = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const std::size_t steps = w.history().steps.size();
+    kernel::ConstructionRecord& step = w.history().BeginStep(90);
+    step.parameters[0] = 1;
+    step.text[0] = "1";
+    step.text[1] = "AB";
+    step.flag = static_cast<std::uint8_t>(round % 2);
+    const int result = w.RunNewStep();
+    if (result != 0) {
+      EXPECT_EQ(result, engine::kMsgOutOfBounds);
+      EXPECT_EQ(w.history().steps.size(), steps);
+      EXPECT_EQ(t.last_point, b);
+      EXPECT_EQ(t.last_circle, 0);
+      ++refused;
+      continue;
+    }
+    ++made;
+    ASSERT_EQ(t.last_circle, 1) << "the copy of the circle is missing";
+    EXPECT_TRUE(t.circles[1].exists);
+    EXPECT_EQ(t.circles[1].points[0], w.transformImages.image_of[b]);
+    ExpectImagesOnCopies(w, -1, 0, -1, false);
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_EQ(t.last_point, b);
+  }
+  EXPECT_GT(made + refused, 0);
+}
+
+// A turn with a change of scale in the disk, of a segment with a point placed on it: the copy of
+// the segment drawn through the images of its ends does not list the image of the placed point,
+// which lies off it; a step saved before (without the revision) lists it as it did.
+TEST_F(SimilarityCopies, ADilationInTheDiskListsOnlyWhatLiesOnItsCopies) {
+  for (const kernel::StepRevision revision : {kernel::kCurrentStepRevision, kernel::kUnrevisedStep}) {
+    SCOPED_TRACE(revision);
+    PlaneWindow w(1);
+    const int g = PointAt(w, {-0.5L, 0.4L});
+    int placed = -1;
+    const std::string objects = MakeSource(w, Source::kSegment, placed);
+    kernel::ConstructionRecord& step = w.history().BeginStep(146);
+    step.operands[0] = static_cast<std::uint16_t>(g);
+    step.text[0] = "30";
+    step.text[1] = "0.5";
+    step.text[2] = objects;
+    step.revision = revision;
+    ASSERT_EQ(w.RunNewStep(), 0);
+    const engine::FigureTables& t = w.tables();
+    ASSERT_EQ(t.last_line, 1);
+    const int image = w.transformImages.image_of[placed];
+    ASSERT_GE(image, 0);
+    EXPECT_FALSE(OnLine(w, 1, t.xy[image]));
+    EXPECT_EQ(kernel::IndexListFind(t.lines[1].points, static_cast<std::uint16_t>(image)) >= 0,
+              revision == kernel::kUnrevisedStep);
   }
 }
 
