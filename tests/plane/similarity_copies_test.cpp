@@ -945,8 +945,10 @@ TEST_F(SimilarityCopies, ADilationInTheDiskListsOnlyWhatLiesOnItsCopies) {
     step.text[0] = "30";
     step.text[1] = "0.5";
     step.text[2] = objects;
-    step.revision = revision;
     ASSERT_EQ(w.RunNewStep(), 0);
+    // Opened from a file saved before: the step as it was saved, run again.
+    w.history().StepAt(w.history().steps.size() - 1).revision = revision;
+    w.ReplayConstruction(true);
     const engine::FigureTables& t = w.tables();
     ASSERT_EQ(t.last_line, 1);
     const int image = w.transformImages.image_of[placed];
