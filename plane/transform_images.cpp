@@ -724,7 +724,7 @@ void KeepLearnedRules(const TransformImages& images, std::deque<kernel::Construc
     const std::vector<int>& fell = learned.fell[0];
     const bool fellOnPoints = std::any_of(fell.begin(), fell.end(), [](int p) { return p >= 0; });
     if (learned.knowsMerges[0] && fellOnPoints && engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) &&
-        step.operands[kImageSlotsOperand] != kKeepsImageSlots) {
+        step.operands[kImageSlotsOperand] != engine::kKeepsImageSlots) {
       KeepLearnedMerges(step, fell);
     }
     if (learned.knowsCircleRule && learned.circlesOfFirstListedPoints && MayCopyByFirstListedPoints(step)) {

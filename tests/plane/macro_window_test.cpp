@@ -1147,7 +1147,7 @@ TEST_F(MacroHyperbolicTest, AMacroTakesNoCircleOfTheDrawingForACircleOfThePlane)
     if (c.circle == Circle::kAttachedOfAnEarlierProgram) {
       // A(0.1, 0.1), B(0.3, 0.15) and the copy of a circle, drawn about A through B.
       ASSERT_EQ(plane_test::ReadFigureFrom(
-                    target, test_support::SourceRoot() + "/tests/plane/data/previous/9ca4217-disk-import-attach.kvh"),
+                    target, test_support::SourceRoot() + "/tests/plane/data/previous/disk-import-attach-listing-placed-points.kvh"),
                 0);
       ASSERT_EQ(t.circles[0].centre, 0);
       ASSERT_TRUE(t.InDrawingPlane(0));
@@ -1234,6 +1234,7 @@ TEST_F(MacroWindowTest, AnOlderUnmarkedStepInTheMacroKeepsItsRevisionAndMakesWha
     std::vector<int> operands;
     std::vector<std::string> texts;
     std::uint8_t flag;
+    std::uint8_t olderRule = 0;  // the flag bits its first run after reading gave the older step
   };
   constexpr int kArc = 93;
   constexpr int kInvert = 148;
@@ -1242,9 +1243,10 @@ TEST_F(MacroWindowTest, AnOlderUnmarkedStepInTheMacroKeepsItsRevisionAndMakesWha
   const kernel::Real kTurn = 100 * std::acos(-1.0L) / 180;
   const std::vector<Case> cases{
       // Counterclockwise from B to C, which the signed angle reaches turning -100 degrees: the
-      // older arc turns by that angle, one made now the other way round.
+      // older arc whose file told it turned by that angle keeps turning so, one made now turns the
+      // other way round.
       {"disk arc", true, {{0, 0}, {0.4L, 0}, {0.4L * std::cos(-kTurn), 0.4L * std::sin(-kTurn)}}, kArc, {0, 1, 2, 0, 0, 0},
-       {}, kCounterClockwise},
+       {}, kCounterClockwise, engine::kArcTurnsBySignedAngle},
       // The circle about A through B inverted in the circle about A through C, B alone chosen: the
       // older step copies the circle about the centre of inversion, one made now not.
       {"plane inversion", false, {{0, 0}, {1, 0}, {0, 2}}, kInvert, {0, 2}, {"", "B", ""}, 0},
@@ -1263,7 +1265,9 @@ TEST_F(MacroWindowTest, AnOlderUnmarkedStepInTheMacroKeepsItsRevisionAndMakesWha
     const int circlesMadeNowAfter = macro->tables().last_circle;
     const kernel::Real turnMadeNow = macro->tables().circles[static_cast<std::size_t>(circlesMadeNowAfter)].arc_angle;
     // Opened from an older file: the step as it was saved, run again.
-    AsSavedBeforeTheMarks(macro->history().StepAt(macro->history().steps.size() - 1));
+    kernel::ConstructionRecord& saved = macro->history().StepAt(macro->history().steps.size() - 1);
+    AsSavedBeforeTheMarks(saved);
+    saved.flag = static_cast<std::uint8_t>(saved.flag | c.olderRule);
     macro->ReplayConstruction(true);
     const kernel::ConstructionRecord older = macro->history().steps.back();
     const engine::FigureTables& m = macro->tables();

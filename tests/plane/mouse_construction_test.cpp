@@ -435,7 +435,7 @@ TEST_F(MouseConstruction, ACircleDraggedOverTheCopyOfAnAttachedCircleIsACircleOf
     SCOPED_TRACE(deletion ? "deletion by redrawing" : "drawing");
     FixedView w(1);
     ASSERT_EQ(plane_test::ReadFigureFrom(
-                  w, test_support::SourceRoot() + "/tests/plane/data/previous/9ca4217-disk-import-attach.kvh"),
+                  w, test_support::SourceRoot() + "/tests/plane/data/previous/disk-import-attach-listing-placed-points.kvh"),
               0);
     const engine::FigureTables& t = w.tables();
     ASSERT_EQ(t.last_circle, 0);
