@@ -647,7 +647,7 @@ TEST_F(SpaceTransforms, ASphereAttachedByAnEarlierVersionOpensAsSaved) {
   for (int k = 0; k <= 1; ++k) EXPECT_EQ(s.surfaces[static_cast<std::size_t>(k)].param0, 0.5L) << k;
   w->ReplayConstruction(true);
   EXPECT_EQ(s.surfaces[1].param0, 0.5L);
-  space_file_window::ExpectSavedAgainAlike(*w, saved);
+  space_file_window::ExpectSavedAgainAlike(*w, saved, true);
 
   const engine::FigureTables& t = w->tables();
   std::string vertices, match = "ABC", onto = "A";
