@@ -42,6 +42,11 @@ inline constexpr std::uint16_t kKeepsImageSlots = 1;
 // fell on points on its first replay after reading, in the words a marked step uses, with this value
 // in the same operand (plane/transform_images.h).
 inline constexpr std::uint16_t kLearnedMergedImages = 2;
+// A magnified copy (kind 90) of a file without the revision keeps, when saved again, the similarity
+// its first run after reading found it made by, in its parameters as a copy made now keeps it, with
+// this value in this operand (plane/similarity_copies.h).
+inline constexpr std::size_t kLearnedSimilarityOperand = 34;
+inline constexpr std::uint16_t kLearnedCopySimilarity = 1;
 // A copy by a similarity (kinds 90, 155), an inversion (148) and an attached figure (157) made now,
 // and a circle an attachment copied (95), compute in a hyperbolic window in the disk's coordinates
 // whichever model it shows (plane/similarity_copies.h).
@@ -83,6 +88,7 @@ enum class StepMark : std::uint8_t {
   CirclesOfFirstListedPoints,
   KeepsImageSlots,
   LearnedMergedImages,
+  LearnedCopySimilarity,
   CopiesInStoredModel,
   DrawsImageOfAttachedCircle,
   CopiesAttachedObject,
@@ -157,6 +163,9 @@ inline bool CopiesByFirstListedPoints(const kernel::ConstructionRecord& step) {
 }
 inline bool KeepsImageSlots(const kernel::ConstructionRecord& step) {
   return HasMark(step, StepMark::KeepsImageSlots);
+}
+inline bool LearnedCopySimilarity(const kernel::ConstructionRecord& step) {
+  return HasMark(step, StepMark::LearnedCopySimilarity);
 }
 inline bool CopiesInStoredModel(const kernel::ConstructionRecord& step) {
   return HasMark(step, StepMark::CopiesInStoredModel);

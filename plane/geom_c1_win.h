@@ -10,7 +10,6 @@
 #include <vector>
 #include <string_view>
 
-#include "kernel/similarity2.h"
 #include "kernel/hyperbolic_tiling.h"
 #include "kernel/real.h"
 #include "plane/geom_c_win.h"
@@ -38,12 +37,6 @@ class TGeomC1Win : public TGeomCWin {
   // Where the images of each magnified copy lie, by the copy's history position, in the order of
   // their sources. A copy read from a file has none: its images stay where the point table has them.
   std::map<int, std::vector<kernel::Point2>> magnifiedCopyPlaces;
-  // The similarity each magnified copy saved without keeping its own (see
-  // kRevisionDuplicateKeepsItsSimilarity) was made by, of the disk's coordinates in a hyperbolic
-  // window for a copy marked kCopiesInStoredModel, remembered from its first run here by its
-  // history position: run again, the copy draws its lines and circles by it through the points it
-  // carries onto the images' places, so that the copy stays whole where it was.
-  std::map<int, kernel::Similarity2> magnifiedCopyMaps;
   // After points were dragged (all of them with everything): the images of magnified copies among
   // them keep their new places on every later execution.
   void KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything);

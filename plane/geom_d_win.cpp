@@ -50,7 +50,6 @@ void TGeomDWin::SetupMenuChecks(bool redraw) {
 void TGeomDWin::ClearFigure() {
   TGeomC2Win::ClearFigure();
   magnifiedCopyPlaces.clear();
-  magnifiedCopyMaps.clear();
   dragging = 0;
   // The Pick's theorem polygon names points of the figure that goes; the figure file keeps none.
   pickVertices.clear();

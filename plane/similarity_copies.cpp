@@ -147,9 +147,15 @@ void KeepCopySimilarity(kernel::ConstructionRecord& step, const kernel::Similari
   step.parameters[kCopyShiftParameter + 1] = shift.y;
 }
 
+// Whether a magnified copy keeps the similarity it was made by: one made now, and one of a file
+// without the revision once its first run here learned it.
+bool KeepsCopySimilarity(const kernel::ConstructionRecord& step) {
+  return step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity || engine::LearnedCopySimilarity(step);
+}
+
 // The similarity a magnified copy keeps; false for a step that keeps none.
 bool KeptCopySimilarity(const kernel::ConstructionRecord& step, kernel::Similarity2& s) {
-  if (step.revision < kernel::kRevisionDuplicateKeepsItsSimilarity) return false;
+  if (!KeepsCopySimilarity(step)) return false;
   const Point2 ratio{step.parameters[kCopyRatioParameter], step.parameters[kCopyRatioParameter + 1]};
   if (ratio.x == 0 && ratio.y == 0) return false;
   s = {{0, 0}, {step.parameters[kCopyShiftParameter], step.parameters[kCopyShiftParameter + 1]}, ratio};
@@ -172,7 +178,18 @@ class SourcesAsCopied {
                   const std::vector<int>& sources, const std::vector<Point2>& moved)
       : t_(t) {
     const kernel::Similarity2 back = kernel::InverseOf(s);
+    // The centre a circle of the drawing is drawn about is no point of the window: its image's
+    // place, carried across a switch of models as a point, is not where the image of its circle is
+    // drawn about, and it follows its circle's step instead.
+    std::vector<std::uint8_t> drawnAbout(t.xy.size(), 0);
+    if (coords.Hyperbolic) {
+      for (int c = 0; c <= t.last_circle; ++c) {
+        const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+        if (circle.exists && t.InDrawingPlane(c)) drawnAbout[circle.centre] = 1;
+      }
+    }
     for (const int i : sources) {
+      if (drawnAbout[static_cast<std::size_t>(i)] != 0) continue;
       Point2& at = t.xy[static_cast<std::size_t>(i)];
       const Point2 copied =
           engine::StoredFromDisk(coords, back(engine::DiskFromStored(coords, moved[static_cast<std::size_t>(i)])));
@@ -229,7 +246,6 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const std::vector<int> sources = SelectedPoints(e.tables);
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
   if (e.building) {
-    magnifiedCopyMaps.erase(position);
     if (!DrawCopyPlaces(e, coords, sources, factor, (step.flag & 1) != 0, magnifiedCopyPlaces[position])) {
       magnifiedCopyPlaces.erase(position);
       return FailTransform(e, engine::kMsgOutOfBounds);
@@ -252,27 +268,25 @@ int TGeomC1Win::DoKind90(std::string* out) {
   }
   ++e.figure_counter;
   // The similarity the copy was made by: the one that carried the first two sources onto their
-  // places, kept by the step (or, for a step saved without it, remembered from the copy's first
-  // run here; in a hyperbolic window a copy without kCopiesInStoredModel acts on the coordinates of
-  // the model shown and is drawn anew after a switch).
-  const bool remembers = CopiesInStoredModel(step) || !e.model.Hyperbolic;
-  const auto remembered = magnifiedCopyMaps.find(position);
+  // places, kept by the step. A step saved without it learns it on its first run here and keeps it
+  // from then on, saved again too (in a hyperbolic window a copy without kCopiesInStoredModel acts
+  // on the coordinates of the model shown and is drawn anew after a switch, so learns none).
   kernel::Similarity2 similarity;
-  bool again = !e.building && KeptCopySimilarity(step, similarity);
-  if (!again && !e.building && remembers && remembered != magnifiedCopyMaps.end()) {
-    similarity = remembered->second;
-    again = true;
-  }
+  const bool again = !e.building && KeptCopySimilarity(step, similarity);
   if (!again && !sources.empty()) {
     const auto in = [&](const Point2& p) { return engine::DiskFromStored(coords, p); };
     const int first = sources.front();
     const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
     similarity = kernel::SimilarityCarrying(in(e.tables.xy[first]), in(moved[first]), in(e.tables.xy[second]),
                                             in(moved[second]), kCopySmallestLength);
-    if (e.building && step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity) {
-      KeepCopySimilarity(step, similarity);
+    if (step.revision < kernel::kRevisionDuplicateKeepsItsSimilarity && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
+      engine::SetMark(step, engine::StepMark::LearnedCopySimilarity);
     }
-    if (remembers) magnifiedCopyMaps[position] = similarity;
+    if (KeepsCopySimilarity(step)) {
+      // Drawn by the similarity as kept, to the bit, as every later run draws it.
+      KeepCopySimilarity(step, similarity);
+      KeptCopySimilarity(step, similarity);
+    }
   }
   if (RefusesCopyLeavingThePlane(step, coords) && !CopiesOfCirclesStayInPlane(e, similarity)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
