@@ -61,6 +61,11 @@ inline constexpr StepRevision kRevisionAttachCopyScalesCurves = 1;
 // before its feet were listed on them; an unrevised step names them by their first two listed
 // points after the feet, as it did when saved.
 inline constexpr StepRevision kRevisionCommonPerpendicularNamesItsLines = 1;
+// A point clicked onto a circle of the plane of the drawing (kind 202) in a hyperbolic window keeps
+// its place when the window changes model: the share of the arc it keeps is the disk's. An
+// unrevised one kept either that or, as earlier programs did, the share of the arc the model shown
+// draws, keeping the share (not the place) across a change of model; its file tells which.
+inline constexpr StepRevision kRevisionPlaceOnDrawnArcKeptAcrossModels = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
