@@ -19,8 +19,7 @@ constexpr kernel::Real kSameArcShare = static_cast<kernel::Real>(1e-12);
 }  // namespace
 
 kernel::Real ShareOfArc(kernel::Real degrees, kernel::Real arcDegrees) {
-  degrees = kernel::AngleAlongArc(degrees, arcDegrees, 360);
-  return std::fabs(arcDegrees) < kSmallestArcDegrees ? 0 : degrees / arcDegrees;
+  return std::fabs(arcDegrees) < kSmallestArcDegrees ? 0 : kernel::ShareOfArc(degrees, arcDegrees, 360);
 }
 
 kernel::Real TurnAlongCircle(const FigureTables& tables, const GeometryModel& model, int circle,
