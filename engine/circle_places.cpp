@@ -19,8 +19,7 @@ constexpr kernel::Real kSameArcShare = static_cast<kernel::Real>(1e-12);
 }  // namespace
 
 kernel::Real ShareOfArc(kernel::Real degrees, kernel::Real arcDegrees) {
-  degrees = kernel::AngleAlongArc(degrees, arcDegrees, 360);
-  return std::fabs(arcDegrees) < kSmallestArcDegrees ? 0 : degrees / arcDegrees;
+  return std::fabs(arcDegrees) < kSmallestArcDegrees ? 0 : kernel::ShareOfArc(degrees, arcDegrees, 360);
 }
 
 kernel::Real TurnAlongCircle(const FigureTables& tables, const GeometryModel& model, int circle,
@@ -38,10 +37,11 @@ kernel::Point2 TurnedAlongCircle(const FigureTables& tables, const GeometryModel
 }
 
 bool TakeSharesAtPlaces(FigureTables& tables, const GeometryModel& model,
-                        std::span<const kernel::Point2> placed) {
+                        std::span<const kernel::Point2> placed, std::span<const std::uint8_t> keepsShare) {
   if (!model.Hyperbolic) return false;
   bool changed = false;
   for (int i = 0; i <= tables.last_point && static_cast<std::size_t>(i) < placed.size(); ++i) {
+    if (static_cast<std::size_t>(i) < keepsShare.size() && keepsShare[static_cast<std::size_t>(i)] != 0) continue;
     PointAttrRecord& attr = tables.attrs[static_cast<std::size_t>(i)];
     const int circle = attr.words[1];
     const int centre = attr.words[2];

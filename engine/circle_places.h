@@ -3,6 +3,7 @@
 // it stands, measured from the arc's first point (the turn about a circle of the hyperbolic plane is the window's own, about a circle of
 // the plane of the drawing the plain one about its centre point).
 
+#include <cstdint>
 #include <span>
 
 #include "engine/drawn_circles.h"
@@ -28,8 +29,9 @@ kernel::Point2 TurnedAlongCircle(const FigureTables& tables, const GeometryModel
 // After the figure was carried into the other hyperbolic model and made again there: each point
 // that slides on a circle of the plane of the drawing takes the share of its arc at which it stood
 // in `placed` (where the carrying put it), since the carrying keeps the point but not the share of
-// the arc's plain turn. True when a share changed: the figure must be made again.
+// the arc's plain turn; a point `keepsShare` names (nonzero) keeps its share instead. True when a
+// share changed: the figure must be made again.
 bool TakeSharesAtPlaces(FigureTables& tables, const GeometryModel& model,
-                        std::span<const kernel::Point2> placed);
+                        std::span<const kernel::Point2> placed, std::span<const std::uint8_t> keepsShare = {});
 
 }  // namespace engine

@@ -40,8 +40,8 @@ bool NearRim(const Point2& c, const Point2& q, Real tolerance, Point2& p) {
 
 // The fraction of the arc w (degrees) at the angle from Q to P about C.
 Real ArcFraction(const Point2& c, const Point2& q, const Point2& p, Real w) {
-  const Real a = kernel::AngleAlongArc(kernel::SignedAngle2(q, c, p) * kDegreesPerRadian, w, 360);
-  return std::fabs(w) < kLengthFloor ? kNoArcFraction : a / w;
+  return std::fabs(w) < kLengthFloor ? kNoArcFraction
+                                     : kernel::ShareOfArc(kernel::SignedAngle2(q, c, p) * kDegreesPerRadian, w, 360);
 }
 
 bool LineExists(const FigureTables& t, int i) {

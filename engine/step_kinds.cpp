@@ -130,7 +130,7 @@ constexpr Described kDescribed[] = {
     {121, "0B", {1}, kExact},
     {122, "8*", {1}, kEvaluatesTexts | kExact},
     {201, "0P 1P 2L", {1}, kExact},
-    {202, "0P 1P 2C", {1}, kExact},
+    {202, "0P 1P 2C 35N", {1}, kExact},
     {204, "", {1}, kEvaluatesTexts, OperandForm::kPointRun},
     {207, "0Y", {1}, kExact},
     {209, "0H", {1}, kExact},

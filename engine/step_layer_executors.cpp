@@ -10,6 +10,7 @@
 #include "engine/point_parameter.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
 #include "kernel/line_intersection2.h"
@@ -489,7 +490,7 @@ int StepEngine::DoPointOnCircle(std::string* out) {
     return kMsgCouldNotFind;
   }
   const Real t = PlacedParameter(*this);
-  const Real angle = (kernel::Pi / 180) * tables.circles[c].arc_angle * t;
+  const Real angle = kernel::AngleAtShareOfArc(t, (kernel::Pi / 180) * tables.circles[c].arc_angle);
   const int code = executors().PlacePointOnCircle(a, b, c, angle, 0xFFFF);
   if (code == kMsgNoMoreRoom) return code;
   tables.attrs[tables.last_point].words = {-1, static_cast<std::int16_t>(c), static_cast<std::int16_t>(a),

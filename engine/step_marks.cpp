@@ -54,6 +54,12 @@ constexpr StepMarkEntry kMarks[] = {
      "its coordinates were typed in the upper half-plane"},
     {StepMark::KeepsRenamedTexts, {120, 123}, kPlaneWindows | kBallWindow | kSpaceWindow, kFlagValue, 0,
      kKeepsRenamedTexts, kCommand, "keeps which texts it renamed"},
+    {StepMark::KeepsPlaceAcrossModels, {202}, kHyperbolicWindow, kOperandValue,
+     static_cast<std::uint8_t>(kShareRuleOperand), kKeepsPlaceAcrossModels, kFirstRun,
+     "keeps its place on an arc of the drawing when the model changes, as its file tells"},
+    {StepMark::KeepsShareAcrossModels, {202}, kHyperbolicWindow, kOperandValue,
+     static_cast<std::uint8_t>(kShareRuleOperand), kKeepsShareAcrossModels, kFirstRun,
+     "keeps its share of an arc of the drawing when the model changes, as its file tells"},
 };
 
 bool Lists(const StepMarkEntry& entry, int kind) {

@@ -81,6 +81,14 @@ inline constexpr std::uint8_t kCarriesParameter = 1;
 inline constexpr std::uint8_t kTypedInHalfPlane = 1;
 // A relabel or swap (kinds 120, 123) made now keeps which texts it renamed (engine/relabel_steps.h).
 inline constexpr std::uint8_t kKeepsRenamedTexts = 1;
+// A point clicked onto a circle (kind 202) in a hyperbolic window without the revision
+// kRevisionPlaceOnDrawnArcKeptAcrossModels, whose circle is one of the plane of the drawing, is
+// given on its first run the rule its file tells: it keeps its place when the window changes model
+// (its share of the arc is the disk's), or it keeps its share of the arc, which the model shown
+// draws (plane/stored_shares.cpp).
+inline constexpr std::size_t kShareRuleOperand = 35;
+inline constexpr std::uint16_t kKeepsPlaceAcrossModels = 1;
+inline constexpr std::uint16_t kKeepsShareAcrossModels = 2;
 
 // The meanings.
 enum class StepMark : std::uint8_t {
@@ -101,6 +109,8 @@ enum class StepMark : std::uint8_t {
   CarriesParameter,
   TypedInHalfPlane,
   KeepsRenamedTexts,
+  KeepsPlaceAcrossModels,
+  KeepsShareAcrossModels,
 };
 
 // The windows whose steps get a mark, as bits.
@@ -185,6 +195,12 @@ inline bool CarriesParameter(const kernel::ConstructionRecord& step) {
 }
 inline bool KeepsRenamedTexts(const kernel::ConstructionRecord& step) {
   return HasMark(step, StepMark::KeepsRenamedTexts);
+}
+// A point on an arc of the drawing that keeps its share of the arc, not its place, across a change
+// of model: a step of an earlier program whose file told so.
+inline bool KeepsShareAcrossModels(const kernel::ConstructionRecord& step) {
+  return step.revision < kernel::kRevisionPlaceOnDrawnArcKeptAcrossModels &&
+         HasMark(step, StepMark::KeepsShareAcrossModels);
 }
 
 }  // namespace engine

@@ -70,6 +70,11 @@ inline constexpr StepRevision kRevisionCopyLeavingThePlaneIsRefused = 1;
 // A magnified copy keeps the similarity it was made by in its parameters 1 to 4, and draws its
 // lines and circles by it whenever it runs again, so that the copy stays whole where it was.
 inline constexpr StepRevision kRevisionDuplicateKeepsItsSimilarity = 1;
+// A point clicked onto a circle of the plane of the drawing (kind 202) in a hyperbolic window keeps
+// its place when the window changes model: the share of the arc it keeps is the disk's. An
+// unrevised one kept either that or, as earlier programs did, the share of the arc the model shown
+// draws, keeping the share (not the place) across a change of model; its file tells which.
+inline constexpr StepRevision kRevisionPlaceOnDrawnArcKeptAcrossModels = 1;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -263,12 +263,15 @@ void TGeomEWin::SwitchModel() {
   ShowSwitchedModel();
   // The same figure in the other model: a point rounding leaves out there keeps its place, and
   // the way back gives it again. A point sliding on an arc of the drawing keeps its place too,
-  // though not its share of the arc's turn (the way back gives the share it had).
+  // though not its share of the arc's turn (the way back gives the share it had), unless its step
+  // keeps the share.
   const std::vector<kernel::Point2> placed(tables().xy.begin(),
                                            tables().xy.begin() + tables().last_point + 1);
   stepEngine.keeps_vanished_places = true;
   ReplayConstruction(true);
-  if (!unchanged && engine::TakeSharesAtPlaces(tables(), model(), placed)) ReplayConstruction(true);
+  if (!unchanged && engine::TakeSharesAtPlaces(tables(), model(), placed, PointsKeepingShares())) {
+    ReplayConstruction(true);
+  }
   stepEngine.keeps_vanished_places = false;
   modelSwitch.placesLeft = std::move(placesLeft);
   modelSwitch.placesEntered = PlacesOfFigure();

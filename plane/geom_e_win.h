@@ -111,6 +111,13 @@ class TGeomEWin : public TGeomDWin {
   // model it was in exactly as before: its points, view and texts, and the memory of the last
   // switch. (Figure files hold disk coordinates.)
   void WithFigureInDisk(const std::function<void()>& use);
+  // Per point, nonzero where its step keeps its share of an arc of the drawing, not its place,
+  // across a change of model (a step of an earlier program whose file told so).
+  std::vector<std::uint8_t> PointsKeepingShares() const;
+  // Gives each point an earlier program clicked onto an arc of the drawing the rule its file tells
+  // for a change of model (plane/stored_shares.cpp); before the first replay of a file read, which
+  // keeps a view of the half-plane when shownInHalfPlane.
+  void ReadStoredShares(bool shownInHalfPlane);
   // Shows the view of the model the window is in (hyperbolic windows only); the texts tied to the
   // frame keep their place in the window.
   void SetModelView();

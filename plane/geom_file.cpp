@@ -292,6 +292,7 @@ int TGeomEWin::ReadData() {
   // A measurement colour the file gives the background too would hide every new measurement.
   AvoidBackgroundColor(kTextColorRole);
   ReadStoredArcTurns(stored);
+  ReadStoredShares(hyperbolic && StoredHalfPlaneView(fileData.reals).valid);
   ReplayConstruction(true);
   FindFillOwners();
   // The texts tied to the frame stand where they stood in the saved view.

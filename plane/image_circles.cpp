@@ -11,6 +11,7 @@
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/sphere_frames.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/arc_through.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
@@ -186,13 +187,11 @@ const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRe
   const Real reach = g.Reach(centre, start);
   const Real near = kSamePlaceFraction * std::max<Real>(1, std::fabs(reach));
   const Real sweep = source.arc_angle * kRadiansPerDegree;
-  const Real way = sweep < 0 ? -1 : 1;
   for (const int i : images.sources) {
     const int image = images.image_of[static_cast<std::size_t>(i)];
     if (image < 0 || i == source.centre || std::fabs(g.Reach(centre, g.At(i)) - reach) >= near) continue;
     if (source.full_circle == 0) {
-      Real along = way * g.TurnBetween(centre, start, g.At(i));
-      if (along < 0) along += kFullTurn;
+      const Real along = kernel::TurnAlongArc(g.TurnBetween(centre, start, g.At(i)), sweep, kFullTurn);
       if (along > std::fabs(sweep) * (1 + kSamePlaceFraction)) continue;
     }
     if (std::find(found.begin(), found.end(), image) == found.end()) found.push_back(image);
@@ -254,8 +253,7 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
         for (int k = 1; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
           const int p = source.points[static_cast<std::size_t>(k)];
           if (images.image_of[p] < 0) continue;
-          Real a = way * g.TurnBetween(from, start, g.At(p));
-          if (a < 0) a += kFullTurn;
+          const Real a = kernel::TurnAlongArc(g.TurnBetween(from, start, g.At(p)), sweep, kFullTurn);
           if (a < along) {
             along = a;
             first = images.image_of[p];

@@ -242,8 +242,7 @@ bool TGeomC2Win::PointOnCircleArc(int circle, const Point2& p) const {
     const Point2 v = p - centre;
     a = std::atan2(kernel::Cross2(u, v), kernel::Dot2(u, v));
   }
-  a = kernel::AngleAlongArc(a * (180 / std::numbers::pi_v<Real>), r.arc_angle, 360);
-  return std::fabs(a) < std::fabs(r.arc_angle);
+  return kernel::TurnAlongArc(a * (180 / std::numbers::pi_v<Real>), r.arc_angle, 360) < std::fabs(r.arc_angle);
 }
 
 namespace {

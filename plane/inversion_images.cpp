@@ -9,6 +9,7 @@
 
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/inversion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
@@ -303,8 +304,7 @@ bool InvertCircleThroughO(engine::StepEngine& e, TransformImages& images, int c,
   const Real way = sweep < 0 ? -1 : 1;
   // How far along the arc a point of the circle lies, in [0, a full turn).
   const auto along = [&](const Point2& p) {
-    Real a = way * kernel::SignedAngle2(start, centre, p);
-    if (a < 0) a += kFullTurn;
+    const Real a = kernel::TurnAlongArc(kernel::SignedAngle2(start, centre, p), sweep, kFullTurn);
     return a >= kFullTurn ? 0 : a;
   };
   const auto imageAt = [&](Real position) {

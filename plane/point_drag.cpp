@@ -14,6 +14,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
 #include "engine/step_dependencies.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/points_on_curves.h"
 #include "kernel/polygon_side2.h"
@@ -92,7 +93,7 @@ bool TGeomDWin::DragPointOnCircle(int i, int circle, const Point2& q, bool moved
   const Real u = engine::ShareOfArc(angle * kDegreesPerRadian, record.arc_angle);
   if (!(autoExtend || record.full_circle || (u >= 0 && u <= 1))) return false;
   t.attrs[i].value = u;
-  const Real turn = (kernel::Pi / 180) * record.arc_angle * u;
+  const Real turn = kernel::AngleAtShareOfArc(u, (kernel::Pi / 180) * record.arc_angle);
   t.xy[i] = engine::TurnedAlongCircle(t, model(), circle, t.xy[centre], t.xy[reference], turn);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/arc_sweep.h"
 #include "kernel/random.h"
 #include "plane/geom_c1_win.h"
 
@@ -75,7 +76,7 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   if (e.building) value = kernel::RandomBetween(0, 1);
   const Real parameter = value;
   e.randomize_allowed = 1;
-  const Real angle = t.circles[circle].arc_angle * (kernel::Pi / 180) * parameter;
+  const Real angle = kernel::AngleAtShareOfArc(parameter, t.circles[circle].arc_angle * (kernel::Pi / 180));
   const int result = PlacePointOnCircle(centre, q, circle, angle, kNoTag);
   if (result == engine::kMsgNoMoreRoom) return engine::FailStep(e, creates, result);
   if (result != 0) return result;

@@ -15,8 +15,10 @@
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
+#include "engine/step_marks.h"
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
+#include "plane/geom_e_win.h"
 #include "plane/plane_figure_file.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
@@ -229,6 +231,117 @@ void ClickOntoCircle(PlaneWindow& w, int c, Real u) {
   w.tables().attrs[w.tables().last_point + 1].value = u;
   engine::CarryParameter(step, u);
   ASSERT_EQ(w.RunNewStep(), 0);
+}
+
+// A(0.5505, 0.8349), B(1.3333, 1.6667), C(0.5731, 1.0630), D(0.5839, 0.6058) in the half-plane; the
+// circle about A through B; the arc through C and D at right angles to it as it is drawn (its
+// centre E, its ends F and G); H clicked onto the arc, a share u of its turn.
+void ArcAtRightAnglesWithAPointOnIt(PlaneWindow& w, Real u) {
+  ASSERT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
+  w.FreePoint(0.5505L, 0.8349L);
+  w.FreePoint(1.3333L, 1.6667L);
+  w.FreePoint(0.5731L, 1.0630L);
+  w.FreePoint(0.5839L, 0.6058L);
+  ASSERT_EQ(w.Step(91, {0, 1, 0xFFFF, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(118, {0, 2, 3}), 0);
+  ClickOntoCircle(w, w.tables().last_circle, u);
+}
+
+// The window shown in the half-plane and in the disk again: the places of its points there, and each
+// point's share of the circle it slides on (its parameter) there.
+struct HalfPlaneView {
+  std::vector<Point2> places;
+  std::vector<Real> shares;
+};
+HalfPlaneView ShownInHalfPlane(PlaneWindow& w) {
+  EXPECT_FALSE(w.model().HalfPlane);
+  const std::vector<Point2> disk = PointsOf(w);
+  EXPECT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
+  HalfPlaneView seen{PointsOf(w), {}};
+  for (int i = 0; i <= w.tables().last_point; ++i) seen.shares.push_back(w.tables().attrs[i].value);
+  EXPECT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
+  EXPECT_TRUE(PointsAt(w, disk)) << "the disk again";
+  return seen;
+}
+
+// A point clicked onto an arc of the plane of the drawing (the arc at right angles to a circle, and
+// its mirror image) by a program that kept its share of the arc across a change of model stands, in
+// the half-plane, where its share of the arc there puts it: where it was clicked. One clicked by a
+// program that keeps its place across the change, with the revision or without (the file's share is
+// then the disk's, the parameter the step carries the half-plane's), stands where it was made. Each
+// keeps its rule through a drag, Undo, Redo and a save and opening again.
+TEST_F(StoredStepMeaning, APointOnAnArcOfTheDrawingStandsInTheHalfPlaneWhereItsProgramShowedIt) {
+  struct Clicked {
+    const char* name;
+    Point2 inHalfPlane;  // where the program that saved it showed it in the half-plane
+  };
+  struct Case {
+    const char* what;
+    const char* fixture;  // else made now, of the revision given
+    kernel::StepRevision revision;
+    std::vector<Clicked> clicked;
+    bool keepsShare;  // across a change of model (else its place)
+  };
+  const Real clickedShare = 0.3L;
+  const std::vector<Case> cases{
+      {"share of the half-plane's arc", "halfplane-point-on-arc-at-right-angles-by-halfplane-share.kvh", 0,
+       {{"H", {0.574371L, 1.585397L}}}, true},
+      {"share of the half-plane's mirrored arc", "halfplane-point-on-mirrored-arc-at-right-angles-by-halfplane-share.kvh",
+       0, {{"H", {0.574371L, 1.585397L}}, {"H'", {-0.100892L, 1.621473L}}, {"M", {-0.100986L, 1.620444L}}}, true},
+      {"made now", nullptr, kernel::kCurrentStepRevision, {{"H", {}}}, false},
+      {"made now, unrevised", nullptr, kernel::kUnrevisedStep, {{"H", {}}}, false},
+  };
+  const std::string made = (folder_ / "made.kvh").string();
+  const std::string saved = (folder_ / "saved-again.kvh").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string path = c.fixture != nullptr ? test_support::SourceRoot() + "/tests/plane/data/previous/" + c.fixture : made;
+    std::vector<Clicked> clicked = c.clicked;
+    if (c.fixture == nullptr) {
+      PlaneWindow w(1);
+      ArcAtRightAnglesWithAPointOnIt(w, clickedShare);
+      clicked.front().inHalfPlane = w.tables().xy[w.tables().last_point];
+      for (std::size_t i = 0; i < w.history().steps.size(); ++i) w.history().StepAt(i).revision = c.revision;
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    }
+    PlaneWindow w(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
+    EXPECT_TRUE(PointsAt(w, StoredPoints(w, path))) << "opened";
+    const HalfPlaneView opened = ShownInHalfPlane(w);
+    for (const Clicked& p : clicked) {
+      const int i = w.tables().FindPointByName(p.name);
+      ASSERT_GE(i, 0) << p.name;
+      EXPECT_LT(kernel::Dist2(opened.places[static_cast<std::size_t>(i)], p.inHalfPlane), 1e-6L) << p.name;
+    }
+    // The rule holds wherever the arc goes: the share of the arc stays (or changes) with the model.
+    const int h = w.tables().FindPointByName("H");
+    const auto holds = [&](PlaneWindow& window, const char* when) {
+      const Real share = window.tables().attrs[static_cast<std::size_t>(h)].value;
+      const Real shareThere = ShownInHalfPlane(window).shares[static_cast<std::size_t>(h)];
+      EXPECT_EQ(std::fabs(shareThere - share) < 1e-12L, c.keepsShare) << when << ": " << share << ", " << shareThere;
+    };
+    holds(w, "opened");
+    const int dragged = w.tables().FindPointByName("C");
+    const Point2 from = w.tables().xy[static_cast<std::size_t>(dragged)];
+    plane_test::DragPoint(w, dragged, {from.x + 0.02L, from.y + 0.03L});
+    ASSERT_NE(w.tables().xy[static_cast<std::size_t>(dragged)].x, from.x) << "dragged";
+    holds(w, "dragged");
+    const std::vector<Point2> afterDrag = PointsOf(w);
+    ASSERT_TRUE(w.UndoRedo(0, false));
+    ASSERT_TRUE(w.UndoRedo(-1, false));
+    EXPECT_TRUE(PointsAt(w, afterDrag)) << "undone and redone";
+    holds(w, "undone and redone");
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    PlaneWindow again(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+    EXPECT_TRUE(PointsAt(again, afterDrag)) << "saved and opened again";
+    holds(again, "saved and opened again");
+    for (const kernel::ConstructionRecord& step : again.history().steps) {
+      if (step.kind == 202 && again.tables().InDrawingPlane(step.operands[2])) {
+        EXPECT_EQ(engine::KeepsShareAcrossModels(step), c.keepsShare) << "the rule is kept in the step";
+      }
+    }
+  }
 }
 
 // The same figures made now: the intersection takes D for the point at its place, and the arc
