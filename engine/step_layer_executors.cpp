@@ -332,7 +332,8 @@ int StepEngine::ApplyRelabel(std::string* out) {
   const int old_label = step.operands[0];
   const int point = step.operands[1];
   const int new_label = step.operands[2];
-  if (old_label >= kPointCapacity || new_label >= kPointCapacity || point < 0 || point >= kPointCapacity) {
+  // A point no step made (a record of a damaged file) has no label to change.
+  if (old_label >= kPointCapacity || new_label >= kPointCapacity || point < 0 || point > tables.last_point) {
     return kMsgCannotUnderstand;
   }
   if (tables.label_map[old_label] == point) tables.FreeLabel(old_label);
@@ -349,7 +350,7 @@ int StepEngine::SwapLabels(std::string* out) {
   const kernel::ConstructionRecord& step = *history.current;
   const int i = step.operands[0];
   const int j = step.operands[1];
-  if (i >= kPointCapacity || j >= kPointCapacity) return kMsgCannotUnderstand;
+  if (i > tables.last_point || j > tables.last_point) return kMsgCannotUnderstand;
   const std::uint16_t li = tables.names[i].label;
   const std::uint16_t lj = tables.names[j].label;
   if (out != nullptr) {

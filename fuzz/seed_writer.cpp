@@ -2,7 +2,9 @@
 //   fuzz_seed_writer FOLDER     (FOLDER is fuzz/corpus; each target's seeds go to FOLDER/NAME/seeds)
 // The seeds are small: a figure of each window kind, the settings file, a metafile, a bitmap, a few
 // texts, steps and reals.
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,9 +14,17 @@
 #include "fuzz/support/fuzz_support.h"
 #include "fuzz/support/fuzz_windows.h"
 #include "fuzz/support/window_files.h"
+#include "engine/history_piece.h"
+#include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
+#include "engine/step_marks.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
 #include "kernel/file_bytes.h"
+#include "kernel/labels.h"
+#include "plane/plane_figure_file.h"
+#include "platform/scripted_responder.h"
+#include "view/common_block.h"
 #include "platform/bitmap.h"
 #include "platform/metafile_dc.h"
 #include "shell/page_win.h"
@@ -66,6 +76,302 @@ void FigureSeeds() {
   Seed("voronoi_window", "sample.vor", kvfuzz::ReadWholeFile(kvfuzz::VoronoiBaseFile()));
   Seed("penrose_window", "ace.kit", kvfuzz::ReadWholeFile(kvfuzz::PenroseBaseFile(0)));
   Seed("penrose_window", "start.rho", kvfuzz::SavedBytes(kvfuzz::PenroseWindowOf(1), "start.rho"));
+}
+
+// The figure of every step kind that carries a mark in the plane windows, made as the commands make
+// them, on four free points A, B, C, D (the step replay gives it four): the triangle ABC with its
+// sides and excircle, the circles about A through B and about B through A and where they meet,
+// a point placed on AB, the circle about C through D with a point placed on it and the arc about C
+// from D to that point, a typed point, the circle and the segment CD carried by each
+// transformation and by Units > Duplicate, Edit > Import > Attach of a figure with lines and a
+// circle, in a hyperbolic window a hypercycle and a horocycle with points placed on them, and at
+// the end a relabel and a swap of labels.
+struct MarkedWindow {
+  const char* name;
+  std::uint8_t hyperbolic;
+  std::uint8_t halfPlane;
+};
+constexpr MarkedWindow kMarkedWindows[] = {{"euclidean", 0, 0}, {"disk", 1, 0}, {"half-plane", 1, 1}};
+
+std::string NameOf(plane::TGeomEWin& w, std::initializer_list<int> points) {
+  std::string name;
+  for (const int p : points) w.tables().AppendPointName(name, p);
+  return name;
+}
+
+void RequireMade(int result, const char* what) { kvfuzz::Require(result == 0, what); }
+
+// A step that places a point on an object at a parameter, as a click on the object makes it.
+void PlacePoint(plane::TGeomEWin& w, int kind, std::int16_t op0, std::int16_t op1, std::int16_t op2, kernel::Real at) {
+  engine::CarryParameter(w.history().BeginStep(static_cast<kernel::StepKind>(kind), op0, op1, op2), at);
+  RequireMade(w.RunNewStep(), "a placed point is not made");
+}
+
+// Edit > Import > Attach onto the target's points `onto` of a source figure: a segment, a line, a
+// ray and a circle, a point placed on each.
+void AttachSourceFigure(plane::TGeom2Win& target, const std::string& onto) {
+  plane::TGeomEWin* source = target.OpenSourceWindow();
+  kvfuzz::Require(source != nullptr, "the source window does not open");
+  const int a = kvfuzz::AddFreePoint(*source, 0, 0);
+  const int b = kvfuzz::AddFreePoint(*source, 1, 0);
+  const int c = kvfuzz::AddFreePoint(*source, 0, 1);
+  const int d = kvfuzz::AddFreePoint(*source, 1, 1);
+  const std::pair<int, int> lines[] = {{a, c}, {b, d}, {c, d}};
+  for (const int kind : {111, 116, 117}) {
+    const auto [p, q] = lines[kind == 111 ? 0 : kind == 116 ? 1 : 2];
+    RequireMade(kvfuzz::AddStep(*source, kind, {p, q, -1, 0, 0, 0}), "a line of the source is not made");
+    PlacePoint(*source, 201, static_cast<std::int16_t>(p), static_cast<std::int16_t>(q),
+               static_cast<std::int16_t>(source->tables().last_line), 0.5L);
+  }
+  RequireMade(kvfuzz::AddStep(*source, 91, {a, b, -1, 0, 0, 0}), "the source's circle is not made");
+  PlacePoint(*source, 202, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+             static_cast<std::int16_t>(source->tables().last_circle), 1);
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("TWOINPUT", {{211, NameOf(*source, {a, b})}, {212, onto}}, platform::IDOK);
+    RequireMade(source->AttachImport(false), "the source figure is not attached");
+  }
+  source->Destroy();
+  delete source;
+}
+
+void BuildMarkedFigure(plane::TGeom2Win& w, const MarkedWindow& window) {
+  w.ClearFigure();
+  if (w.halfPlane != window.halfPlane) w.ToggleHalfPlane();
+  const bool hyperbolic = window.hyperbolic != 0;
+  const kernel::Real s = hyperbolic ? 0.25L : 1;
+  const auto place = [&](kernel::Real x, kernel::Real y) {
+    kernel::Point2 p{x * s, y * s};
+    if (window.halfPlane != 0) engine::DiskToHalfPlane(p);
+    return kvfuzz::AddFreePoint(w, p.x, p.y);
+  };
+  const int a = place(-1, -0.5L);
+  const int b = place(1, -0.8L);
+  const int c = place(0.2L, 1.2L);
+  const int d = place(-0.8L, 0.9L);
+  const engine::FigureTables& t = w.tables();
+  const auto segment = [&](int p, int q) {
+    RequireMade(kvfuzz::AddStep(w, 111, {p, q, -1, 0, 0, 0}), "a segment is not made");
+    return t.last_line;
+  };
+  const auto circle = [&](int centre, int p) {
+    RequireMade(kvfuzz::AddStep(w, 91, {centre, p, -1, 0, 0, 0}), "a circle is not made");
+    return t.last_circle;
+  };
+  const int ab = segment(a, b);
+  const int bc = segment(b, c);
+  const int ca = segment(c, a);
+  RequireMade(kvfuzz::AddStep(w, 134, {a, b, c, ab, bc, ca, 0, 0, 0}), "the excircle is not made");
+  const int aroundA = circle(a, b);
+  const int aroundB = circle(b, a);
+  RequireMade(kvfuzz::AddStep(w, 105, {a, b, b, a, aroundA, aroundB}), "the circles' points are not made");
+  PlacePoint(w, 201, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(ab), 0.3L);
+  const int onAB = t.last_point;
+  const int aroundC = circle(c, d);
+  PlacePoint(w, 202, static_cast<std::int16_t>(c), static_cast<std::int16_t>(d), static_cast<std::int16_t>(aroundC), 1);
+  RequireMade(kvfuzz::AddStep(w, 93, {c, d, t.last_point, 0, 0, 0}, {}, 1), "the arc is not made");
+  {
+    std::string x = window.halfPlane != 0 ? "0.3" : hyperbolic ? "0.1" : "0.5";
+    std::string y = window.halfPlane != 0 ? "1.4" : hyperbolic ? "0.05" : "0.25";
+    RequireMade(w.DoPointFromCoordinates(x, y), "the typed point is not made");
+  }
+  const int typed = t.last_point;
+  segment(c, d);
+  // Each carries a point onto a point of the figure (the image of A by the translation along AB
+  // is B), which its step keeps.
+  const std::string objects = NameOf(w, {c, d});
+  const std::string withA = NameOf(w, {a, c, d});
+  RequireMade(kvfuzz::AddStep(w, 145, {a, b, 0}, {"1", withA}), "the translation is not made");
+  RequireMade(kvfuzz::AddStep(w, 146, {a}, {"90", "1", withA}), "the rotation is not made");
+  RequireMade(kvfuzz::AddStep(w, 147, {a, b}, {"", withA}), "the reflection is not made");
+  RequireMade(kvfuzz::AddStep(w, 148, {a, b}, {"", NameOf(w, {b, c, d})}), "the inversion is not made");
+  RequireMade(kvfuzz::AddStep(w, 150, {a, b}, {"1", withA}), "the glide reflection is not made");
+  RequireMade(kvfuzz::AddStep(w, 155, {a, onAB, c, d, 0}, {withA}), "the attached copy is not made");
+  {
+    kernel::ConstructionRecord& copy = w.history().BeginStep(90);
+    copy.parameters[0] = 0.5L;
+    copy.text[0] = "0.5";
+    copy.text[1] = objects;
+    RequireMade(w.RunNewStep(), "the duplicate is not made");
+  }
+  if (hyperbolic) {
+    std::string line = NameOf(w, {a, b});
+    std::string through = NameOf(w, {c});
+    RequireMade(w.DoEquidistantCurve(line, through), "the hypercycle is not made");
+    PlacePoint(w, 207, static_cast<std::int16_t>(t.last_hypercycle), -1, -1, 0.5L);
+    RequireMade(kvfuzz::AddStep(w, 116, {d, a, -1, 0, 0, 0}), "the line is not made");
+    line = NameOf(w, {a, d});
+    through = NameOf(w, {a});
+    RequireMade(w.DoHorocycleThrough(line, through), "the horocycle is not made");
+    PlacePoint(w, 209, static_cast<std::int16_t>(t.last_horocycle), -1, -1, 0.5L);
+  }
+  AttachSourceFigure(w, NameOf(w, {a, onAB}));
+  std::string from = NameOf(w, {typed});
+  std::string to;
+  kernel::FormatLabel(t.FindFreeLabel(), to);
+  RequireMade(w.DoRelabelOrSwap(from, to), "the relabel is not made");
+  std::string first = NameOf(w, {a});
+  std::string second = NameOf(w, {b});
+  RequireMade(w.DoRelabelOrSwap(first, second), "the swap is not made");
+}
+
+// A step as a file of the original layout holds it: revision 0, none of the marks its kind
+// declares and no counts recorded.
+void AsSavedBeforeTheMarks(kernel::ConstructionRecord& step) {
+  step.revision = kernel::kUnrevisedStep;
+  step.extra_words.fill(kernel::kNoOperand);
+  for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
+    if (!engine::KindCarries(mark.mark, step.kind)) continue;
+    switch (mark.place) {
+      case engine::MarkPlace::kOperandValue: step.operands[mark.slot] = kernel::kNoOperand; break;
+      case engine::MarkPlace::kFlagBits: step.flag = static_cast<std::uint8_t>(step.flag & ~mark.value); break;
+      case engine::MarkPlace::kFlagValue:
+        if (step.flag == mark.value) step.flag = 0;
+        break;
+    }
+  }
+}
+
+// The figure file's bytes with its steps changed by `change`, and without the revision word, as
+// the program wrote it before files kept one, unless `revised`.
+kernel::Bytes ChangedFile(const kernel::Bytes& saved, std::int32_t kind,
+                          const std::function<void(kernel::ConstructionRecord&)>& change, bool revised = false) {
+  plane::PlaneFigureFile file;
+  kernel::ByteReader in(saved);
+  kvfuzz::Require(plane::ReadPlaneFigureFile(in, kind, 1, file) == 0, "a saved figure is not read");
+  for (kernel::ConstructionRecord& step : file.history) change(step);
+  kernel::ByteWriter out;
+  kvfuzz::Require(plane::WritePlaneFigureFile(out, kind, file), "a figure is not written");
+  kernel::Bytes bytes = out.Take();
+  if (revised) return bytes;
+  const std::size_t word = view::kCommonBlockBytes + 2 * engine::kFileRevisionWord;
+  bytes[word] = static_cast<std::uint8_t>(engine::kNoFileRevision & 0xFF);
+  bytes[word + 1] = static_cast<std::uint8_t>(engine::kNoFileRevision >> 8);
+  return bytes;
+}
+
+// A step read without the revision as a first run that found the older rules leaves it: each
+// rule its kind learns on the first run that the step has not learned, the older one (a
+// transformation that copies circles by their first listed points, an arc turning by its signed
+// angle, an intersection counting only the points not placed on its circles); and, on a copy of
+// an attached line, the mark of its listed points, which the command writes only in the plane.
+class OlderRules {
+ public:
+  void operator()(kernel::ConstructionRecord& step) {
+    if (step.kind == 157) afterAttach_ = true;
+    for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
+      if (mark.writer != engine::MarkWriter::kFirstRun || !engine::KindCarries(mark.mark, step.kind)) continue;
+      if (engine::HasMark(step, mark.mark)) continue;
+      // The newer rule of the same flag gives way.
+      for (const engine::StepMarkEntry& newer : engine::StepMarkTable()) {
+        if (newer.writer == engine::MarkWriter::kWhenMade && newer.place == engine::MarkPlace::kFlagBits &&
+            engine::KindCarries(newer.mark, step.kind)) {
+          step.flag = static_cast<std::uint8_t>(step.flag & ~newer.value);
+        }
+      }
+      engine::SetMark(step, mark.mark);
+    }
+    if (afterAttach_) engine::SetMark(step, engine::StepMark::CopiesAttachedObject);
+  }
+
+ private:
+  bool afterAttach_ = false;
+};
+
+// The step replay's input: the first byte, the window's four free points in the disk's
+// coordinates, then the steps after them.
+kernel::Bytes ReplayInput(plane::TGeomEWin& w, const std::deque<kernel::ConstructionRecord>& steps, std::uint8_t first) {
+  kernel::ByteWriter out;
+  out.U8(first);
+  for (std::size_t i = 0; i < 4; ++i) {
+    kernel::Point2 p = w.tables().xy[i];
+    if (w.halfPlane != 0) engine::HalfPlaneToDisk(p);
+    out.Point(p);
+  }
+  for (std::size_t i = 4; i < steps.size(); ++i) kernel::WriteConstructionRecord(out, steps[i]);
+  return out.Take();
+}
+
+// The marks of the window (a MarkWindow bit) that no step of its kinds holds, one a line. The
+// Euclidean plane has no hypercycles and horocycles to place points on.
+std::string MissingMarks(const std::deque<kernel::ConstructionRecord>& steps, std::uint8_t windowBit) {
+  std::string missing;
+  for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
+    if ((mark.windows & windowBit) == 0) continue;
+    for (const std::uint16_t kind : mark.kinds) {
+      if (kind == 0) break;
+      if (windowBit == engine::kEuclideanWindow && (kind == 207 || kind == 209)) continue;
+      const bool held = std::any_of(steps.begin(), steps.end(), [&](const kernel::ConstructionRecord& step) {
+        return step.kind == kind && engine::HasMark(step, mark.mark);
+      });
+      if (!held) missing += "kind " + std::to_string(kind) + ": " + std::string(mark.meaning) + "\n";
+    }
+  }
+  return missing;
+}
+
+// For each window, the marked figure: as made, in the files of every revision, and as the step
+// replay's input. Together they hold every mark of each window's kinds.
+void MarkedFigureSeeds() {
+  std::deque<kernel::ConstructionRecord> seen[2];  // the plane's steps, the hyperbolic models'
+  for (const MarkedWindow& window : kMarkedWindows) {
+    plane::TGeom2Win& w = kvfuzz::PlaneWindowOf(window.hyperbolic);
+    const std::string extension = window.hyperbolic != 0 ? ".kvh" : ".kv2";
+    const std::int32_t kind = window.hyperbolic != 0 ? view::kHyperbolicFileKind : view::kPlaneFileKind;
+    const std::string name = std::string("marked-steps-") + window.name;
+    BuildMarkedFigure(w, window);
+    std::deque<kernel::ConstructionRecord>& held = seen[window.hyperbolic];
+    held.insert(held.end(), w.history().steps.begin(), w.history().steps.end());
+    // The step replay: as made, then also undone and redone, and a free point dragged; as saved
+    // before steps carried marks; and as its first run after reading left it (below).
+    const std::uint8_t replayFirst = static_cast<std::uint8_t>(window.hyperbolic | window.halfPlane << 1);
+    std::deque<kernel::ConstructionRecord> unmarkedSteps = w.history().steps;
+    for (kernel::ConstructionRecord& step : unmarkedSteps) AsSavedBeforeTheMarks(step);
+    Seed("step_replay", name, ReplayInput(w, w.history().steps, replayFirst));
+    Seed("step_replay", name + "-undone-dragged", ReplayInput(w, w.history().steps, replayFirst | 4 | 8));
+    Seed("step_replay", name + "-unrevised-dragged", ReplayInput(w, unmarkedSteps, replayFirst | 8 | 16));
+    // The half-plane's figure is saved as it stands there; files keep the disk's points.
+    const kernel::Bytes made = kvfuzz::SavedBytes(w, "marked" + extension);
+    kvfuzz::Require(!made.empty(), "the marked figure does not save");
+    // Saved before files kept the revision: with the marks of the steps (as made), and before
+    // steps carried marks.
+    const kernel::Bytes marked = ChangedFile(made, kind, [](kernel::ConstructionRecord& step) {
+      step.revision = kernel::kUnrevisedStep;
+    });
+    const kernel::Bytes unmarked = ChangedFile(made, kind, AsSavedBeforeTheMarks);
+    // The unmarked file opened: its first run learns the rules its places tell, which a save keeps.
+    {
+      platform::ScriptedResponder script;
+      w.fileMsg.fileName = kvfuzz::WriteScratchFile("unmarked" + extension, unmarked);
+      kvfuzz::Require(w.LoadFile() == 0, "the unmarked figure does not open");
+    }
+    held.insert(held.end(), w.history().steps.begin(), w.history().steps.end());
+    Seed("step_replay", name + "-learned-undone", ReplayInput(w, w.history().steps, replayFirst | 4));
+    std::deque<kernel::ConstructionRecord> olderRules = w.history().steps;
+    std::for_each(olderRules.begin(), olderRules.end(), OlderRules());
+    held.insert(held.end(), olderRules.begin(), olderRules.end());
+    Seed("step_replay", name + "-older-rules-undone-dragged", ReplayInput(w, olderRules, replayFirst | 4 | 8 | 32));
+    const kernel::Bytes learned = kvfuzz::SavedBytes(w, "learned" + extension);
+    kvfuzz::Require(!learned.empty(), "the learned figure does not save");
+    const kernel::Bytes older = ChangedFile(learned, kind, OlderRules(), true);
+    const std::pair<std::string, const kernel::Bytes*> files[] = {
+        {name + extension, &made},
+        {name + "-unrevised-marked" + extension, &marked},
+        {name + "-unrevised" + extension, &unmarked},
+        {name + "-learned" + extension, &learned},
+        {name + "-older-rules" + extension, &older}};
+    for (const auto& [file, bytes] : files) {
+      Seed("plane_file", file, *bytes);
+      Seed("plane_window", file, *bytes);
+      if (window.hyperbolic != 0) Seed("halfplane_window", file, *bytes);
+    }
+  }
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    const std::string missing =
+        MissingMarks(seen[hyperbolic], hyperbolic != 0 ? engine::kHyperbolicWindow : engine::kEuclideanWindow);
+    if (!missing.empty()) std::fprintf(stderr, "%s", missing.c_str());
+    kvfuzz::Require(missing.empty(), "the marked figures miss marks of their window");
+  }
 }
 
 // Steps in space after the cube's own, over its corners and pieces: polygons hinged on an edge,
@@ -341,6 +647,7 @@ int main(int argc, char** argv) {
   corpus = argv[1];
   kvfuzz::StartApplication();
   FigureSeeds();
+  MarkedFigureSeeds();
   SolidFileSeeds();
   SpaceStepSeeds();
   SphereFileSeeds();

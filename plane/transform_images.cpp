@@ -178,12 +178,13 @@ bool LearnedMergedImages(const kernel::ConstructionRecord& step) {
 }
 
 // Whether a step of an earlier file is to learn on this run which of its images fall on points: on
-// its first replay after reading (in each model), where the figure stands as saved. A step marked
-// as copying through its chosen points was saved by a program whose replay renumbered the images
-// after one that parted, and keeps that rule.
+// its first replay after reading (in each model), where the figure stands as saved, whether or not
+// its file recorded its counts (a step a command or a macro makes now is no step of the history
+// yet). A step marked as copying through its chosen points was saved by a program whose replay
+// renumbered the images after one that parted, and keeps that rule.
 bool LearnsMergedImages(const kernel::ConstructionRecord& step, const TransformImages& images, bool halfPlane) {
   const std::uint16_t mark = step.operands[kImageSlotsOperand];
-  if (step.revision != kernel::kUnrevisedStep || !engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) || !RunsAgain(step) ||
+  if (step.revision != kernel::kUnrevisedStep || !engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) || step.sequence < 0 ||
       mark == engine::kKeepsImageSlots || (mark == engine::kLearnedMergedImages && !halfPlane) || CopiesByChosenPoints(step)) {
     return false;
   }

@@ -114,11 +114,13 @@ int TPenrWin::ReadData() {
 
   ViewStack(0);
   // The height is not stored: it follows the window's shape, so the saved width is shown as it was
-  // (and saved again to the same bytes). A view no window can show is replaced by one that fits
+  // (and saved again to the same bytes). A view no window can show (beyond the view limit, or
+  // whose box has no width or height at the precision of its centre) is replaced by one that fits
   // the tiling.
-  const bool savedViewShown = engine::WithinViewLimit({b.centreX, b.centreY}) && engine::WithinViewLimit({b.halfWidth, 0});
+  bool savedViewShown = engine::WithinViewLimit({b.centreX, b.centreY}) && engine::WithinViewLimit({b.halfWidth, 0});
   if (savedViewShown) SetView(b.centreX, b.centreY, b.halfWidth, 0, false);
   UpdateView();
+  savedViewShown = savedViewShown && mapping.box.xmin < mapping.box.xmax && mapping.box.ymin < mapping.box.ymax;
   const platform::Color background = platform::Color::FromColorRef(Color(preWin.roles[0]));
   SetBackgroundColor(background.r, background.g, background.b);
   TakeTileColors();

@@ -10,6 +10,7 @@
 #include "app/launcher_windows.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
+#include "platform/scripted_responder.h"
 #include "platform/settings_folder.h"
 #include "shell/child_windows.h"
 #include "solidview/solid_window_opening.h"
@@ -157,11 +158,41 @@ int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y) {
   return w.tables().last_point;
 }
 
-int AddStep(plane::TGeomEWin& w, int kind, const std::vector<int>& operands, const std::vector<std::string>& texts) {
+int AddStep(plane::TGeomEWin& w, int kind, const std::vector<int>& operands, const std::vector<std::string>& texts,
+            std::uint8_t flag) {
   kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
   for (std::size_t i = 0; i < operands.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(operands[i]);
   for (std::size_t i = 0; i < texts.size() && i < 3; ++i) step.text[i] = texts[i];
+  step.flag = flag;
   return w.RunNewStep();
+}
+
+bool DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to) {
+  platform::PointI from;
+  platform::PointI end;
+  if (!w.tables().PointExists(p) || !w.InView(w.tables().xy[static_cast<std::size_t>(p)]) || !w.InView(to) ||
+      !w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], from) || !w.WorldToPixel(to, end)) {
+    return false;
+  }
+  w.DispatchCommand(plane::kModeDragVertices);
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    platform::MouseEvent e;
+    e.leftDown = true;
+    e.x = (from.x + end.x) / 2;
+    e.y = (from.y + end.y) / 2;
+    loop.FeedMouseMove(e);
+    e.x = end.x;
+    e.y = end.y;
+    e.leftDown = false;
+    loop.FeedMouseUp(e);
+  });
+  platform::MouseEvent down;
+  down.x = from.x;
+  down.y = from.y;
+  down.leftDown = true;
+  w.DeliverMouseDown(down);
+  return true;
 }
 
 void BuildSampleFigure(plane::TGeomEWin& w) {

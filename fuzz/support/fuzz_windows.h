@@ -66,8 +66,14 @@ const std::string& NewWindowSettingsPath(int kind);
 
 // A free point at (x, y), made as a command makes it; its index.
 int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y);
-// A step of the kind with the operands and texts, made as a command makes it; the executor's result.
-int AddStep(plane::TGeomEWin& w, int kind, const std::vector<int>& operands, const std::vector<std::string>& texts = {});
+// A step of the kind with the operands, texts and flag, made as a command makes it; the executor's
+// result.
+int AddStep(plane::TGeomEWin& w, int kind, const std::vector<int>& operands, const std::vector<std::string>& texts = {},
+            std::uint8_t flag = 0);
+
+// Presses on point p in vertex-drag mode, moves half way to `to` and lets go there, as the mouse
+// does; false, with nothing done, when p does not exist or either place is off the window.
+bool DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to);
 
 // Empties the window's figure and builds the small figure the seeds and the window targets start
 // from: four free points, the lines through two pairs and their intersection.

@@ -39,6 +39,27 @@ TEST_F(ExecutorTest, ThreeSidesThatMakeNoTriangleReserveTheUnit) {
   EXPECT_EQ(engine.figure_counter, 0);
 }
 
+// A relabel or a swap that names a point past the last one (no step made it) is refused and writes
+// no label: a later replay would find it past the slots it empties.
+TEST_F(ExecutorTest, ARelabelOrSwapOfAPointNoStepMadeIsRefused) {
+  FreePoint(0, 0);
+  FreePoint(1, 0);
+  constexpr int kPastTheLast = 5;
+  const int label = engine.tables.FindFreeLabel();
+  EXPECT_EQ(Run(120, {0, kPastTheLast, label}), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(Run(123, {0, kPastTheLast}), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(Run(123, {kPastTheLast, 1}), engine::kMsgCannotUnderstand);
+  EXPECT_EQ(engine.tables.names[kPastTheLast].label, 0);
+  EXPECT_EQ(engine.tables.label_map[label], -1);
+  EXPECT_EQ(engine.tables.label_map[engine.tables.names[0].label], 0);
+  EXPECT_EQ(engine.tables.label_map[engine.tables.names[1].label], 1);
+  // A relabel and a swap of the points there are still made.
+  EXPECT_EQ(Run(120, {engine.tables.names[1].label, 1, label}), 0);
+  EXPECT_EQ(engine.tables.names[1].label, label);
+  EXPECT_EQ(Run(123, {0, 1}), 0);
+  EXPECT_EQ(engine.tables.names[0].label, label);
+}
+
 TEST_F(ExecutorTest, ThreeSidesOfAFlatTriangle) {
   std::string out;
   ASSERT_EQ(Run(53, {-1, -1, -1, 1, 0, 2}, {"3", "4", "7"}, &out), 0);

@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/history_piece.h"
+#include "engine/step_marks.h"
 #include "kernel/byte_io.h"
+#include "kernel/file_bytes.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane/plane_figure_file.h"
@@ -28,6 +31,7 @@
 #include "stored_transform_figures.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
+#include "view/common_block.h"
 
 namespace stored_transform_rules {
 
@@ -300,6 +304,66 @@ TEST_F(StoredTransformRules, AFileOfAnEarlierProgramReplaysByTheRuleItWasSavedUn
     again.tables().xy[f.dragged] = from;
     again.stepEngine.ReplayConstruction(true);
     EXPECT_EQ(Dump(again.tables()), opened) << "dragged back";
+  }
+}
+
+// A file of an earlier program whose transformation steps recorded no counts (the original layout
+// keeps none) and carry no mark, each carrying a point onto a point already there: its first replay
+// learns which images fell on points, so the file saved, opened again and saved again gives the
+// same bytes as the first save.
+TEST_F(StoredTransformRules, AnEarlierFileWithoutCountsSavesTheSameBytesEveryTime) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::vector<int> operands;
+    std::vector<std::string> texts;
+  };
+  // A(0,0), B(0,2), C(2,0), D(2,2): each step carries A or C onto B.
+  const std::vector<Case> cases{
+      {"translation along AB", 145, {0, 1, 0}, {"1", "ACD"}},
+      {"quarter turn about A", 146, {0}, {"90", "1", "CD"}},
+      {"reflection in the line through D and A", 147, {3, 0}, {"", "CD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow made(0);
+    for (const Point2 p : {Point2{0, 0}, Point2{0, 2}, Point2{2, 0}, Point2{2, 2}}) made.FreePoint(p.x, p.y);
+    ASSERT_EQ(made.Step(111, {2, 3}), 0);
+    ASSERT_EQ(made.Step(c.kind, c.operands, c.texts), 0);
+    const std::string path = (folder_ / "made.kv2").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(made, path));
+
+    // As the original layout keeps it: no revision word, no counts, no marks.
+    kernel::Bytes bytes = *kernel::ReadFileBytes(path);
+    plane::PlaneFigureFile file;
+    kernel::ByteReader in(bytes);
+    ASSERT_EQ(plane::ReadPlaneFigureFile(in, made.qelWin.fileKind, 1, file), 0);
+    for (kernel::ConstructionRecord& step : file.history) {
+      step.revision = kernel::kUnrevisedStep;
+      step.extra_words.fill(kernel::kNoOperand);
+      if (engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind)) {
+        step.operands[engine::kImageSlotsOperand] = kernel::kNoOperand;
+        step.operands[engine::kImageRuleOperand] = kernel::kNoOperand;
+      }
+    }
+    kernel::ByteWriter out;
+    ASSERT_TRUE(plane::WritePlaneFigureFile(out, made.qelWin.fileKind, file));
+    bytes = out.Take();
+    const std::size_t word = view::kCommonBlockBytes + 2 * engine::kFileRevisionWord;
+    bytes[word] = bytes[word + 1] = 0;
+    const std::string earlier = (folder_ / "earlier.kv2").string();
+    ASSERT_TRUE(kernel::WriteFileAtomically(earlier, bytes));
+
+    PlaneWindow w(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, earlier), 0);
+    // Saved under the one name each time: the file keeps names made from its own.
+    const std::string saved = (folder_ / "saved.kv2").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    const kernel::Bytes once = *kernel::ReadFileBytes(saved);
+    PlaneWindow again(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+    ASSERT_TRUE(plane_test::SaveFigureTo(again, saved));
+    EXPECT_EQ(*kernel::ReadFileBytes(saved), once);
   }
 }
 

@@ -416,6 +416,26 @@ TEST_F(PenroseWindow, AViewNoWindowCanShowIsReplacedByOneThatFitsTheTiling) {
   r->Destroy();
 }
 
+TEST_F(PenroseWindow, AViewWhoseBoxHasNoWidthIsReplacedByOneThatFitsTheTiling) {
+  // Centred 10^30 away and 0.8 wide: within the view limit, but the box's edges are one real at
+  // that distance.
+  const std::string path = Path("far.kit");
+  auto w = Open();
+  w->SetView(1e30L, 0, 0.8L, 0, false);
+  w->fileMsg.fileName = path;
+  w->fileMsg.named = 1;
+  ASSERT_TRUE(w->Save());
+  auto r = Open();
+  r->fileMsg.fileName = path;
+  ASSERT_EQ(r->LoadFile(), 0);
+  ASSERT_GT(r->penrose.TileCount(), 0);
+  EXPECT_LT(r->mapping.box.xmin, r->mapping.box.xmax);
+  EXPECT_LT(r->mapping.box.ymin, r->mapping.box.ymax);
+  EXPECT_TRUE(r->InView(r->penrose.vertices[0]));
+  w->Destroy();
+  r->Destroy();
+}
+
 TEST_F(PenroseWindow, ARefusedFileLeavesTheWindowAsItWas) {
   // Damaged tiling files: the texts, colours, fonts, pictures and tiling of the open window stay.
   for (const char* name : {"refused-kit-changes-texts-and-colours.kit", "fuzzer-found-damaged-picture-piece"}) {
