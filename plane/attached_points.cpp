@@ -120,8 +120,9 @@ int TGeomC2Win::DoKind157(std::string* out) {
     const int b0 = Op(step, 2);
     const int b1 = Op(step, 3);
     const int count = static_cast<int>(std::min(points.points.size(), points.names.size()));
-    const auto inTable = [](int p) { return p >= 0 && p < engine::kPointCapacity; };
-    if (n < count && a0 >= 0 && a0 < count && a1 >= 0 && a1 < count && inTable(b0) && inTable(b1)) {
+    // The figure goes onto two points that stand before the step, never onto one it makes.
+    if (n < count && a0 >= 0 && a0 < count && a1 >= 0 && a1 < count && e.tables.PointExists(b0) &&
+        e.tables.PointExists(b1)) {
       result = MapAttachedPoints({points.points[static_cast<std::size_t>(a0)], points.points[static_cast<std::size_t>(a1)]},
                                  {b0, b1}, n, points.points, CopiesInStoredModel(step));
     }

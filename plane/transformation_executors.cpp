@@ -238,7 +238,8 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const int o = Op(step, 0);
   const int q = Op(step, 1);
   if (!e.tables.PointExists(o) || !e.tables.PointExists(q)) return FailTransform(e, engine::kMsgCouldNotFind);
-  step.text[2] = step.text[1];
+  // What the user chose, as typed, for the description (the step's texts stay as they are).
+  const std::string chosen = step.text[1];
   SelectTransformed(step.text[1], false);
   e.tables.selected[o] = 0;
   const Point2 po = e.tables.xy[o];
@@ -268,10 +269,9 @@ int TGeomC2Win::DoInvert(std::string* out) {
   });
   RecordStepCounts(e, &images);
   if (out != nullptr) {
-    *out = ImageNames(e.tables, images, kNamesShown) + " = " + e.words(kWordInvert) + " " + step.text[2] + " " +
+    *out = ImageNames(e.tables, images, kNamesShown) + " = " + e.words(kWordInvert) + " " + chosen + " " +
            e.words(kWordInCircle) + " " + PointName(e.tables, o) + PointName(e.tables, q);
   }
-  step.text[2].clear();
   return 0;
 }
 
