@@ -1,7 +1,7 @@
 // Replaying a figure of 2000 simple steps (free points, segments, circles and points on segments)
 // on data alone, against a floor that writes the same table entries directly; a segment with many
-// points placed on it; and the replay of only the steps downstream of one moved point, as a drag
-// does.
+// points placed on it; segments with 10 and 48 points placed on each, timed against the same
+// floor; and the replay of only the steps downstream of one moved point, as a drag does.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 
 #include "engine/step_dependencies.h"
 #include "engine/step_engine.h"
+#include "floor_ratio.h"
 #include "kernel/random.h"
 
 namespace {
@@ -97,7 +98,7 @@ void BM_BareArithmeticFloor(benchmark::State& state) {
   Figure& f = TheFigure();
   engine::FigureTables& t = f.engine.tables;
   const auto& steps = f.engine.history.steps;
-  for (auto _ : state) {
+  bench::RunFloor(state, "arithmetic", [&] {
     int last_point = -1;
     int last_line = -1;
     int last_circle = -1;
@@ -144,7 +145,7 @@ void BM_BareArithmeticFloor(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(last_point);
     benchmark::ClobberMemory();
-  }
+  });
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kSteps);
   f.engine.ReplayConstruction(false);
 }
@@ -186,6 +187,52 @@ void BM_ReplayPointsOnOneSegment(benchmark::State& state) {
   state.counters["listed"] = figure.engine.tables.lines[0].points.count;
 }
 BENCHMARK(BM_ReplayPointsOnOneSegment)->Unit(benchmark::kMicrosecond);
+
+// Segments between free points, each with the same number of points placed on it at random, the
+// steps of the segments taking turns; the whole history replayed, timed against the floor of the
+// 2000-step figure.
+constexpr int kPlacedSegments = 40;
+
+struct PlacedPerSegment {
+  explicit PlacedPerSegment(int per_segment) {
+    engine.LoadWords(&NoWord);
+    engine.SetExecutors(&executors);
+    kernel::SeedRandom(per_segment);
+    std::vector<int> ends;
+    for (int s = 0; s < kPlacedSegments; ++s) {
+      for (int k = 0; k < 2; ++k) {
+        engine.tables.xy[engine.tables.last_point + 1] = {kernel::RandomBetween(-10, 10), kernel::RandomBetween(-10, 10)};
+        engine.history.BeginStep(121, static_cast<std::int16_t>(engine.tables.FindFreeLabel()));
+        engine.ExecuteNewStep(nullptr);
+      }
+      const int a = engine.tables.last_point - 1;
+      engine.history.BeginStep(111, static_cast<std::int16_t>(a), static_cast<std::int16_t>(a + 1), -1, 0, 0, -1);
+      engine.ExecuteNewStep(nullptr);
+      ends.push_back(a);
+    }
+    for (int k = 0; k < per_segment; ++k) {
+      for (int s = 0; s < kPlacedSegments; ++s) {
+        engine.tables.attrs[engine.tables.last_point + 1].value = kernel::RandomBetween(0, 1);
+        engine.history.BeginStep(201, static_cast<std::int16_t>(ends[s]), static_cast<std::int16_t>(ends[s] + 1),
+                                 static_cast<std::int16_t>(s));
+        engine.ExecuteNewStep(nullptr);
+      }
+    }
+    engine.ReplayConstruction(false);
+  }
+
+  StepEngine engine;
+  BenchExecutors executors;
+};
+
+void BM_ReplayPointsPlacedPerSegment(benchmark::State& state) {
+  static PlacedPerSegment& ten = *new PlacedPerSegment(10);
+  static PlacedPerSegment& crowded = *new PlacedPerSegment(48);
+  PlacedPerSegment& figure = state.range(0) == 10 ? ten : crowded;
+  bench::RunAgainstFloor(state, "arithmetic", [&] { benchmark::DoNotOptimize(figure.engine.ReplayConstruction(false)); });
+  state.counters["listed"] = figure.engine.tables.lines[0].points.count;
+}
+BENCHMARK(BM_ReplayPointsPlacedPerSegment)->Arg(10)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 // A drag finds the steps downstream of the dragged point once, when it starts: they depend on the
 // history only, not on where the point is.

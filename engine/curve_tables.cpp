@@ -42,52 +42,6 @@ bool AppendToCurve(std::vector<kernel::SegmentRecord>& curves, int last, int p, 
   return true;
 }
 
-// The lists a replay walks in one pass with no branch on the comparisons; longer ones stop at the
-// first point further along, which on a segment crowded with points is half the walk or less.
-constexpr int kShortPlaneList = 12;
-
-// Lists p among the n points of a plane line: before the first of them that lies further along the
-// line than p, seen from its first listed point towards its last; after them all when none does.
-// A whole replay lists every point placed on a segment again, so this runs for each of them at
-// every replay. A short list is walked once from end to end with no branch on the comparisons, the
-// entries chosen by masks: where the first further point lies is as good as random, and a wrong
-// guess, found out only at the end of a chain of extended products, costs more than the whole
-// walk. From that point on, each entry moves up one place and the one carried takes its place.
-// A long list is walked only up to that point, where one wrong guess costs less than the rest of
-// the walk.
-void ListAlongPlaneLine(const std::vector<Point2>& xy, kernel::IndexList& list, int n, int p) {
-  const Point2& first = xy[list.entries[0]];
-  const Point2& last = xy[list.entries[n - 1]];
-  const Real dx = last.x - first.x;
-  const Real dy = last.y - first.y;
-  const Real key = dx * xy[p].x + dy * xy[p].y;
-  if (n > kShortPlaneList) {
-    int position = n;
-    for (int k = 0; k < n; ++k) {
-      const Point2& q = xy[list.entries[k]];
-      if (dx * q.x + dy * q.y > key) {
-        position = k;
-        break;
-      }
-    }
-    std::copy_backward(list.entries.begin() + position, list.entries.begin() + n, list.entries.begin() + n + 1);
-    list.entries[position] = static_cast<std::uint16_t>(p);
-    list.count = static_cast<std::int16_t>(n + 1);
-    return;
-  }
-  unsigned carried = static_cast<std::uint16_t>(p);
-  unsigned further = 0;  // all bits set from the first point further along than p on
-  for (int k = 0; k < n; ++k) {
-    const unsigned entry = list.entries[k];
-    const Point2& q = xy[entry];
-    further |= 0u - static_cast<unsigned>(dx * q.x + dy * q.y > key);
-    list.entries[k] = static_cast<std::uint16_t>((carried & further) | (entry & ~further));
-    carried = (entry & further) | (carried & ~further);
-  }
-  list.entries[n] = static_cast<std::uint16_t>(carried);
-  list.count = static_cast<std::int16_t>(n + 1);
-}
-
 }  // namespace
 
 int FindLineThrough(const FigureTables& t, int p, int q) {
@@ -216,7 +170,7 @@ bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, 
       }
     }
   } else {
-    ListAlongPlaneLine(t.xy, list, n, p);
+    t.line_orders.Enter(t.xy, list, i, p);
     return true;
   }
   return kernel::IndexListInsert(list, static_cast<std::uint16_t>(p), position) >= 0;

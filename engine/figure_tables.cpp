@@ -82,6 +82,7 @@ FigureTables::FigureTables()
       horocycles(kLastHypCurveLimit + 1) {}
 
 void FigureTables::ResetForReplay() {
+  line_orders.Forget();
   const auto used = static_cast<std::size_t>(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));
   for (std::size_t i = 0; i < used; ++i) names[i].label = 0;
 #ifndef NDEBUG

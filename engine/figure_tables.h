@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/line_order.h"
 #include "engine/sphere_frames.h"
 #include "kernel/byte_io.h"
 #include "kernel/line_circle_records.h"
@@ -138,6 +139,8 @@ class FigureTables {
   std::int16_t last_line = -1;
   std::vector<kernel::SegmentRecord> lines;        // 9001 entries
   std::vector<kernel::HypCurveRecord> line_sides;  // hyperbolic window: the drawn geodesic of each line
+  // The order along each line of the plane as its last entry left it (AddPointToLine).
+  LineOrders line_orders;
   std::int16_t last_circle = -1;
   std::vector<kernel::CircleRecord> circles;  // 1001 entries
   std::vector<Real> circle_radius;            // the radius kept for each circle when it was made

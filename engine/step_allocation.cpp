@@ -108,6 +108,8 @@ void AdjustLast(std::int16_t& last, int d, int cap, Clear clear) {
 }  // namespace
 
 void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hypercycles, int d_horocycles) {
+  // Slots given back are made again, and lines may list the points they held.
+  tables.line_orders.Forget();
   if (d_points < 0) {
     tables.NoteLabelsThrough(tables.last_point);
     for (int k = 0; k < -d_points && tables.last_point >= 0; ++k) {

@@ -100,6 +100,8 @@ StepEnds StepEngine::CurrentEnds() const {
 
 void StepEngine::RestoreEnds(const StepEnds& at) {
   tables.NoteLabelsThrough(tables.last_point);
+  // The points after the ends are made again, and lines before them may list them.
+  tables.line_orders.Forget();
   tables.last_point = at.points;
   tables.last_line = at.lines;
   tables.last_circle = at.circles;
@@ -164,8 +166,12 @@ int StepEngine::RedoStep(std::string* out) {
   const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind));
   if (building != 0) return RunOperation(step, info, out);
   const int surfaces = solid.last_surface;
+  // A step that moves points it did not make may move points listed on lines.
+  const bool moves = (info.flags & (kOpaque | kMovesOtherPoints)) != 0;
+  if (moves) tables.line_orders.Forget();
   const int result = info.Has(kRebuildsAboutItsPoints) ? RunKeepingOwnPlaces(step, info, out)
                                                        : RunOperation(step, info, out);
+  if (moves) tables.line_orders.Forget();
   CountSerialsMade(surfaces);
   return result;
 }
@@ -181,7 +187,10 @@ int StepEngine::RunKeepingOwnPlaces(const kernel::ConstructionRecord& step, cons
   const int first = tables.last_point + 1;
   const int room = std::min(kKeptPlacePoints, kPointCapacity - first);
   const auto run = [&] { return RunOperation(step, info, out); };
-  const auto kept = [&] { DeriveFromKeptPoints(before); };
+  const auto kept = [&] {
+    tables.line_orders.Forget();
+    DeriveFromKeptPoints(before);
+  };
   return dimension > 2 ? RunKeepingPlaces(tables.xyz, first, room, tables.last_point, run, kept)
                        : RunKeepingPlaces(tables.xy, first, room, tables.last_point, run, kept);
 }
@@ -263,6 +272,7 @@ void StepEngine::KeepExistsFrom(int first_point) {
 int StepEngine::ReplayConstruction(
     bool replaying_flag, const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe) {
   const RerunScope rerun(*this, 0);
+  const LineOrders::Scope orders(tables.line_orders);
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -286,6 +296,7 @@ int StepEngine::ReplayConstruction(
 
 int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   const RerunScope rerun(*this, 0);
+  const LineOrders::Scope orders(tables.line_orders);
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -348,35 +359,7 @@ int StepEngine::ReplaySteps(std::span<const int> positions, bool relabelled) {
   // A relabel or swap after the first step to run gave earlier points the labels they have now,
   // which the steps before it did not see: only the whole replay runs them as they ran.
   if (relabelled) return ReplayConstruction(true);
-  const StepEnds high = CurrentEnds();
-  const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
-  replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
-  history.replaying = 1;
-  int count = 0;
-  bool whole = false;
-  for (auto it = first; it != positions.end(); ++it) {
-    const int pos = *it;
-    if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
-    const StepEnds before = pos == 0 ? StepEnds{} : ends[pos - 1];
-    replay_labels_.ShowThrough(tables, before.points);
-    RestoreEnds(before);
-    history.current = &history.StepAt(static_cast<std::size_t>(pos));
-    if (!MakesOnlyItsOwnPoints(static_cast<std::int16_t>(history.current->kind))) KeepExistsFrom(0);
-    RedoStep(nullptr);
-    ++count;
-    // A step that made more or fewer objects, or gave its points other labels, moves everything
-    // after it.
-    if (!(CurrentEnds() == ends[pos]) || !replay_labels_.Kept(tables, before.points + 1, ends[pos].points)) {
-      whole = true;
-      break;
-    }
-  }
-  history.current = nullptr;
-  history.replaying = 0;
-  if (whole) return ReplayConstruction(true);
-  replay_labels_.ShowThrough(tables, high.points);
-  RestoreEnds(high);
-  return count;
+  return ReplayDownstream(positions, first, ReplayedLabels::kAllAfterFirst);
 }
 
 namespace {
@@ -402,11 +385,19 @@ int StepEngine::ReplayStepsKeepingLabels(std::span<const int> positions, bool re
     const int pos = *it;
     if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
     if (!ReadsNoLabelByName(static_cast<std::int16_t>(history.steps[static_cast<std::size_t>(pos)].kind))) {
-      return ReplaySteps(positions, relabelled);
+      return ReplayDownstream(positions, first, ReplayedLabels::kAllAfterFirst);
     }
   }
+  return ReplayDownstream(positions, first, ReplayedLabels::kOwnOnly);
+}
+
+int StepEngine::ReplayDownstream(std::span<const int> positions, std::span<const int>::iterator first,
+                                 ReplayedLabels labels) {
+  const bool own = labels == ReplayedLabels::kOwnOnly;
   const StepEnds high = CurrentEnds();
   const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
+  const LineOrders::Scope orders(tables.line_orders);
+  if (!own) replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
   history.replaying = 1;
   int count = 0;
   bool whole = false;
@@ -415,13 +406,20 @@ int StepEngine::ReplayStepsKeepingLabels(std::span<const int> positions, bool re
     if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
     const StepEnds before = pos == 0 ? StepEnds{} : ends[pos - 1];
     RestoreEnds(before);
-    own_labels_.Hide(tables, before.points, ends[pos].points);
+    // The step finds the labels of the points before it in the map, and none of its own.
+    if (own) {
+      replay_labels_.Hide(tables, before.points, ends[pos].points);
+    } else {
+      replay_labels_.ShowThrough(tables, before.points);
+    }
     history.current = &history.StepAt(static_cast<std::size_t>(pos));
     if (!MakesOnlyItsOwnPoints(static_cast<std::int16_t>(history.current->kind))) KeepExistsFrom(0);
     RedoStep(nullptr);
     ++count;
-    const bool kept = CurrentEnds() == ends[pos] && own_labels_.Kept(tables, before.points + 1, ends[pos].points);
-    own_labels_.ShowThrough(tables, ends[pos].points);
+    // A step that made more or fewer objects, or gave its points other labels, moves everything
+    // after it.
+    const bool kept = CurrentEnds() == ends[pos] && replay_labels_.Kept(tables, before.points + 1, ends[pos].points);
+    if (own) replay_labels_.ShowThrough(tables, ends[pos].points);
     if (!kept) {
       whole = true;
       break;
@@ -430,6 +428,7 @@ int StepEngine::ReplayStepsKeepingLabels(std::span<const int> positions, bool re
   history.current = nullptr;
   history.replaying = 0;
   if (whole) return ReplayConstruction(true);
+  if (!own) replay_labels_.ShowThrough(tables, high.points);
   RestoreEnds(high);
   return count;
 }
@@ -437,6 +436,7 @@ int StepEngine::ReplayStepsKeepingLabels(std::span<const int> positions, bool re
 int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKept kept) {
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();
+  const LineOrders::Scope orders(tables.line_orders);
   // A step a command made follows the rules of now, which its marks say; a copy keeps its source's.
   if (!history.PendingIsCopy()) {
     history.pending()->revision = kernel::kCurrentStepRevision;

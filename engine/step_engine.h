@@ -246,8 +246,14 @@ class StepEngine {
 
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
+  // How the labels of the points after the first step to run are kept while a partial replay
+  // runs: all of them out of the map from the start, put back as the replay passes their steps;
+  // or, while no step run reads a label by its name, only each step's own ones while it runs.
+  enum class ReplayedLabels { kAllAfterFirst, kOwnOnly };
+  // The one loop of the partial replays: the positions from `first` on run again, each from where
+  // the tables stood before it; the whole replay instead when one ends elsewhere or relabels.
+  int ReplayDownstream(std::span<const int> positions, std::span<const int>::iterator first, ReplayedLabels labels);
   ReplayLabels replay_labels_;
-  ReplayLabels own_labels_;  // the labels of one step's own points (ReplayStepsKeepingLabels)
   // While steps run again (a replay, whole or in part, however nested): which points existed
   // before the outermost one began, from point existed_from_ on. A point it leaves out gives up its
   // place then.

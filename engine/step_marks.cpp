@@ -1,6 +1,7 @@
 #include "engine/step_marks.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -66,10 +67,29 @@ bool Lists(const StepMarkEntry& entry, int kind) {
   return kind > 0 && std::find(entry.kinds.begin(), entry.kinds.end(), kind) != entry.kinds.end();
 }
 
-const StepMarkEntry* EntryFor(StepMark mark, int kind) {
+// The kinds below this are looked up in a table; a replay asks for marks at every step.
+constexpr int kTabledKinds = 1024;
+constexpr std::size_t kMarkCount = static_cast<std::size_t>(StepMark::KeepsRenamedTexts) + 1;
+
+const StepMarkEntry* SearchEntryFor(StepMark mark, int kind) {
   for (const StepMarkEntry& entry : kMarks)
     if (entry.mark == mark && Lists(entry, kind)) return &entry;
   return nullptr;
+}
+
+// The first entry of each mark and kind.
+const StepMarkEntry* EntryFor(StepMark mark, int kind) {
+  using Table = std::array<std::array<const StepMarkEntry*, kTabledKinds>, kMarkCount>;
+  static const Table& table = *[] {
+    auto* t = new Table{};
+    for (std::size_t m = 0; m < kMarkCount; ++m) {
+      for (int k = 0; k < kTabledKinds; ++k) (*t)[m][static_cast<std::size_t>(k)] = SearchEntryFor(static_cast<StepMark>(m), k);
+    }
+    return t;
+  }();
+  const auto m = static_cast<std::size_t>(mark);
+  if (m < kMarkCount && kind >= 0 && kind < kTabledKinds) return table[m][static_cast<std::size_t>(kind)];
+  return SearchEntryFor(mark, kind);
 }
 
 void Write(kernel::ConstructionRecord& step, const StepMarkEntry& entry) {

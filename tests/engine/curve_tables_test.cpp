@@ -169,6 +169,78 @@ TEST(CurveTables, EveryListIsTheOneAWalkOfTheProductsMakes) {
   }
 }
 
+// While the orders are kept from one entry to the next, as in a replay, every list is still the
+// one the walk makes: crowded lines filled in turn, points beyond an end that turn the line, at the
+// place of a listed point or off the line, listed points that move (their mover says so) and lists
+// changed by hand between two entries (seen without being told); a point entered again goes
+// where it went the last time only while the orders around that place say so.
+TEST(CurveTables, ListsEnteredWhileTheOrdersAreKeptAreTheWalkedOnes) {
+  std::mt19937_64 random(48);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int round = 0; round < 12; ++round) {
+    FigureTables t;
+    const engine::LineOrders::Scope kept(t.line_orders);
+    const int lineCount = 1 + round % 3;
+    std::vector<int> lines;
+    std::vector<std::vector<int>> expected;
+    std::vector<std::pair<Point2, Point2>> segments;
+    for (int l = 0; l < lineCount; ++l) {
+      const Point2 a{unit(random), unit(random)};
+      const Point2 b{a.x + unit(random) - 0.5L, a.y + unit(random) - 0.5L};
+      PlacePoints(t, {a, b});
+      lines.push_back(AddLine(t, t.last_point - 1, t.last_point));
+      expected.push_back({t.last_point - 1, t.last_point});
+      segments.emplace_back(a, b);
+    }
+    // One point entered into line l (the place, the list kept and the list the walk makes checked),
+    // with now and then a listed point moved or two listed points swapped by hand before it.
+    const auto enter = [&](std::size_t l, int p, const std::string& where) {
+      std::vector<int>& list = expected[l];
+      if (random() % 25 == 0) {
+        t.xy[list[random() % list.size()]] = segments[l].first + unit(random) * (segments[l].second - segments[l].first);
+        t.line_orders.Forget();
+      }
+      if (random() % 25 == 0 && list.size() > 3) {
+        std::swap(t.lines[lines[l]].points.entries[1], t.lines[lines[l]].points.entries[2]);
+        std::swap(list[1], list[2]);
+      }
+      ASSERT_TRUE(engine::AddPointToLine(t, engine::kEuclideanPlane, 2, p, lines[l]));
+      list = WalkedList(t, list, p);
+      ASSERT_EQ(Listed(t.lines[lines[l]].points), list) << where;
+    };
+    std::vector<std::pair<std::size_t, int>> entered;  // line, point
+    for (int step = 0; step < 150; ++step) {
+      const std::size_t l = random() % lines.size();
+      const std::vector<int>& list = expected[l];
+      if (list.size() >= engine::kCurvePointLimit) continue;
+      const auto [a, b] = segments[l];
+      const auto along = [&](kernel::Real s) { return a + s * (b - a); };
+      Point2 place;
+      switch (random() % 10) {
+        case 0: place = t.xy[list[random() % list.size()]]; break;
+        case 1: place = along(random() % 2 ? -unit(random) / 4 : 1 + unit(random) / 4); break;
+        case 2: place = along(unit(random)) + Point2{a.y - b.y, b.x - a.x} * 0.1L * (unit(random) - 0.5L); break;
+        default: place = along(unit(random)); break;
+      }
+      PlacePoints(t, {place});
+      entered.emplace_back(l, t.last_point);
+      enter(l, t.last_point, "round " + std::to_string(round) + ", step " + std::to_string(step));
+      if (HasFatalFailure()) return;
+    }
+    // The same points entered again in the same order into the lists made anew, as a replay does.
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      const int a = 2 * static_cast<int>(l);
+      const int b = a + 1;
+      kernel::InitSegmentRecord(t.lines[lines[l]], static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), 0, 1, 0);
+      expected[l] = {a, b};
+    }
+    for (std::size_t k = 0; k < entered.size(); ++k) {
+      enter(entered[k].first, entered[k].second, "round " + std::to_string(round) + ", again " + std::to_string(k));
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST(CurveTables, PointsGoInOrderAlongAHyperbolicArc) {
   FigureTables t;
   // Three points of the geodesic through (0.6, 0.2) and (0.2, 0.6), whose circle has its centre at

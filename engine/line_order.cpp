@@ -1,0 +1,123 @@
+#include "engine/line_order.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+using kernel::Point2;
+using kernel::Real;
+
+// The direction from the first listed point to the last, whose products with a point's
+// coordinates order the points along the line.
+struct Along {
+  Real dx;
+  Real dy;
+  Real Key(const Point2& q) const { return dx * q.x + dy * q.y; }
+};
+
+Along AlongList(const std::vector<Point2>& xy, const kernel::IndexList& list, int n) {
+  const Point2& first = xy[list.entries[0]];
+  const Point2& last = xy[list.entries[static_cast<std::size_t>(n - 1)]];
+  return {last.x - first.x, last.y - first.y};
+}
+
+// The place a walk from the start of the list finds: the first entry further along than key.
+int WalkedPosition(const std::vector<Point2>& xy, const kernel::IndexList& list, int n, const Along& along, Real key) {
+  for (int k = 0; k < n; ++k) {
+    if (along.Key(xy[list.entries[static_cast<std::size_t>(k)]]) > key) return k;
+  }
+  return n;
+}
+
+// Lists as short as this are walked in one pass with no branch on the comparisons: where the first
+// further point lies is as good as random, and a wrong guess, found out only at the end of a chain
+// of extended products, costs more than the whole walk. Longer ones keep their order.
+constexpr int kShortList = 12;
+
+// Enters p into a short list: every entry from the first further point on moves up one place, the
+// one carried taking its place, the entries chosen by masks.
+void EnterIntoShortList(const std::vector<Point2>& xy, kernel::IndexList& list, int n, const Along& along, int p) {
+  const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
+  unsigned carried = static_cast<std::uint16_t>(p);
+  unsigned further = 0;  // all bits set from the first point further along than p on
+  for (int k = 0; k < n; ++k) {
+    const unsigned entry = list.entries[static_cast<std::size_t>(k)];
+    further |= 0u - static_cast<unsigned>(along.Key(xy[entry]) > key);
+    list.entries[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>((carried & further) | (entry & ~further));
+    carried = (entry & further) | (carried & ~further);
+  }
+  list.entries[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(carried);
+  list.count = static_cast<std::int16_t>(n + 1);
+}
+
+}  // namespace
+
+void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, int line, int p) {
+  const int n = list.count;
+  const Along along = AlongList(xy, list, n);
+  if (n == 2) {
+    // A segment's first point mostly goes between its ends, as a branch foresees.
+    const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
+    const std::uint16_t first = list.entries[0];
+    const std::uint16_t last = list.entries[1];
+    const int position = along.Key(xy[first]) > key ? 0 : along.Key(xy[last]) > key ? 1 : 2;
+    list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
+    list.entries[position == 0 ? 1u : 0u] = first;
+    list.entries[position == 2 ? 1u : 2u] = last;
+    list.count = 3;
+    return;
+  }
+  if (n <= kShortList) {
+    EnterIntoShortList(xy, list, n, along, p);
+    return;
+  }
+  const auto entries = list.entries.begin();
+  if (scopes_ == 0) {
+    const int position = WalkedPosition(xy, list, n, along, along.Key(xy[static_cast<std::size_t>(p)]));
+    std::copy_backward(entries + position, entries + n, entries + n + 1);
+    list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
+    list.count = static_cast<std::int16_t>(n + 1);
+    return;
+  }
+  if (known_.size() <= static_cast<std::size_t>(line)) known_.resize(static_cast<std::size_t>(line) + 1);
+  Known& known = known_[static_cast<std::size_t>(line)];
+  const bool kept = known.era == era_ && known.list.count == n && std::equal(entries, entries + n, known.list.entries.begin());
+  if (!kept) {
+    Real reach = -std::numeric_limits<Real>::infinity();
+    for (int k = 0; k < n; ++k) {
+      const Real key = along.Key(xy[list.entries[static_cast<std::size_t>(k)]]);
+      if (key > reach) reach = key;
+      known.reach[static_cast<std::size_t>(k)] = reach;
+    }
+  }
+  const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
+  const auto reach = known.reach.begin();
+  // The first place whose reach goes further than p: the one it took last time when the reaches
+  // before and at that place say so.
+  if (places_.size() <= static_cast<std::size_t>(p)) places_.resize(static_cast<std::size_t>(p) + 1);
+  std::uint8_t& place = places_[static_cast<std::size_t>(p)];
+  int position = place;
+  if (position > n || (position > 0 && reach[position - 1] > key) || (position < n && !(reach[position] > key))) {
+    position = static_cast<int>(std::upper_bound(reach, reach + n, key) - reach);
+  }
+  place = static_cast<std::uint8_t>(position);
+  assert(position == WalkedPosition(xy, list, n, along, key) && "a listed point moved and its line's order was kept");
+  std::copy_backward(entries + position, entries + n, entries + n + 1);
+  list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
+  list.count = static_cast<std::int16_t>(n + 1);
+  // A new first or last point turns the direction the order was read along.
+  if (position == 0 || position == n) {
+    known.era = 0;
+    return;
+  }
+  std::copy_backward(reach + position, reach + n, reach + n + 1);
+  known.reach[static_cast<std::size_t>(position)] = key;
+  known.list = list;
+  known.era = era_;
+}
+
+}  // namespace engine
