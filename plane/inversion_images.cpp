@@ -198,7 +198,7 @@ bool InvertPlaneLine(engine::StepEngine& e, int o, Real power, TransformImages& 
   }
   if (listed.size() < 2) return true;
   Point2 centre;
-  if (!kernel::Circumcenter2(po, t.xy[listed.front()], t.xy[listed.back()], centre)) {
+  if (!kernel::Circumcenter2(po, ImagePlace(t, images, listed.front()), ImagePlace(t, images, listed.back()), centre)) {
     // The line passes through O without listing it: it is its own image.
     if (!NewLine(e, images.curve_slots_before, listed, source.extends_second != 0, source.extends_first != 0,
                  PenOf(source, pen))) {
@@ -217,7 +217,8 @@ bool InvertPlaneLine(engine::StepEngine& e, int o, Real power, TransformImages& 
     const int first = images.image_of[source.points.entries[0]];
     const int last = images.image_of[source.points.entries[count - 1]];
     KeepNextCircleSlot(t, images.curve_slots_before);
-    made = AddCircleRecord(e, c, first, ArcAvoiding(centre, t.xy[first], t.xy[last], po), last, PenOf(source, pen));
+    made = AddCircleRecord(e, c, first, ArcAvoiding(centre, ImagePlace(t, images, first), ImagePlace(t, images, last), po),
+                           last, PenOf(source, pen));
     for (const int p : listed) {
       if (p != first && p != last) kernel::CircleAppendPoint(t.circles[made], static_cast<std::uint16_t>(p));
     }

@@ -372,6 +372,7 @@ void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
   out.images.clear();
   out.parted.clear();
   out.stand_ins.clear();
+  out.stand_in_places.clear();
   out.by_first_listed_points = false;
   // The points the step keeps in its words are those it found in the model a file is read in.
   const kernel::ConstructionRecord& step = *e.current();
@@ -421,6 +422,7 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool mer
     if (fellOn >= 0 && existing < 0) {
       existing = fellOn;
       out.stand_ins.push_back(existing);
+      if constexpr (std::is_same_v<Position, kernel::Point2>) out.stand_in_places.push_back(p);
     }
     if (!RecordImage(e, source, p, label, tag, existing, out)) return kNoRoom;
     return existing < 0 ? t.last_point : -1;
@@ -442,6 +444,12 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool mer
 }
 
 }  // namespace
+
+kernel::Point2 ImagePlace(const engine::FigureTables& t, const TransformImages& images, int p) {
+  const auto at = std::find(images.stand_ins.begin(), images.stand_ins.end(), p);
+  const auto k = static_cast<std::size_t>(at - images.stand_ins.begin());
+  return k < images.stand_in_places.size() ? images.stand_in_places[k] : t.xy[static_cast<std::size_t>(p)];
+}
 
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept) {
   const int slot = t.last_line + 1;

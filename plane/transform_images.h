@@ -96,6 +96,9 @@ struct TransformImages {
   bool knows_fell = false;
   std::vector<int> fell_when_saved;
   std::vector<int> stand_ins;
+  // Where the images stand for which those points stand in, in the same order (in the plane and
+  // the hyperbolic windows).
+  std::vector<kernel::Point2> stand_in_places;
   // The last line and circle before the step: its own are those past them.
   int last_line_before = -1;
   int last_circle_before = -1;
@@ -103,6 +106,11 @@ struct TransformImages {
   // point (kCirclesOfFirstListedPoints in step_map.h).
   bool by_first_listed_points = false;
 };
+
+// Where image point p of the step stands on this run: the image's own place for a point standing in
+// for an image parted from it, so that what the step places through that image (the centre of an
+// image circle) stands where the image does.
+kernel::Point2 ImagePlace(const engine::FigureTables& t, const TransformImages& images, int p);
 
 // The selected existing points, by index.
 std::vector<int> SelectedPoints(const engine::FigureTables& t);

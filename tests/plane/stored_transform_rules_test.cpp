@@ -62,14 +62,15 @@ struct EarlierFile {
 // Saved by the program that found an image on a point already there without keeping a slot for it:
 // A(0,0), B(0,2), C(2,0), D(2,1), E(1,2) (a tenth of it in the disk and the half-plane), CD, DE, the
 // circle about D through E; C, D and E rotated a quarter turn about A (mirrored in AF with F(1,1),
-// dilated by 0.5 about A onto F(1,0)),
+// dilated by 0.5 about A onto F(1,0), inverted in the circle about A through F(1,1) onto G(1,0)),
 // so that C's image falls on a point, which the drag moves; a point placed on the last image line
-// with segments to A and to the point fallen on, a
+// (for the inversion, on the image arc of CD) with segments to A and to the point fallen on, a
 // point on the last image circle with a segment to A.
 // Saved by the program that copied a circle only when its first listed point was chosen: A(2,0),
 // B(0,2), C(-2,0), the circumcircle ABC (centre D), the arc about E(5,-3) from F(6,-3) through 120
 // degrees (end G), H(3,3); B, D, E, F and G rotated a quarter turn about H (dilated by 0.5,
-// mirrored in HA, inverted in the circle about H through A); I placed on the image arc, IA; a tenth
+// mirrored in HA, inverted in the circle about H through A, translated by HA, glide-reflected in
+// HA by HA); I placed on the image arc, IA; a tenth
 // of it in the disk and the half-plane. The drag moves F. Then the arcs about C(3,0) from D(4,0)
 // through -90 degrees and about F(1,0) from G(1,1) through 180 degrees (through A), inverted in the
 // circle about A(0,0) through B(0,2), J on the image circle, JA (the drag moves C).
@@ -78,12 +79,15 @@ const std::vector<EarlierFile>& Files() {
       {"plane-rotate-image-on-a-point.kv2", 0, 1, {0.3L, 0.2L}, {1}, true},
       {"plane-mirror-image-on-a-point.kv2", 0, 1, {0.3L, 0.2L}, {1}, true},
       {"plane-dilate-image-on-a-point.kv2", 0, 5, {0.3L, 0.2L}, {5}, true},
+      {"plane-invert-image-on-a-point.kv2", 0, 6, {0.3L, 0.2L}, {6}, true},
       {"disk-rotate-image-on-a-point.kvh", 1, 1, {0.02L, 0.01L}, {1}, true},
       {"halfplane-rotate-image-on-a-point.kvh", 1, 1, {0.02L, 0.01L}, {1}, true},
       {"plane-rotate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
       {"plane-dilate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
       {"plane-mirror-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
       {"plane-invert-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-translate-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
+      {"plane-glide-reflect-arc-beside-a-circumcircle.kv2", 0, 5, {0.3L, 0.2L}, {}, false},
       {"disk-rotate-arc-beside-a-circumcircle.kvh", 1, 5, {0.02L, 0.01L}, {}, false},
       {"halfplane-rotate-arc-beside-a-circumcircle.kvh", 1, 5, {0.02L, 0.01L}, {}, false},
       {"plane-invert-arc-through-the-centre.kv2", 0, 2, {0.3L, 0.2L}, {}, false},
