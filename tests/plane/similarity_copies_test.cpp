@@ -21,6 +21,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/random.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
@@ -789,6 +790,8 @@ TEST_F(SimilarityCopies, EveryCopyStaysWholeAndTrueThroughADragUndoRedoASwitchAn
          {CopyPath::kDuplicateTurned, CopyPath::kAttachCopy, CopyPath::kRotate, CopyPath::kRotateAndDilate}) {
       for (const Source source : {Source::kCircle, Source::kArc, Source::kSegment, Source::kPlacedPoint}) {
         SCOPED_TRACE(std::string(NameOf(path)) + " of a " + NameOf(source) + " in the " + windowName);
+        // The duplicate's random places alike whichever tests ran before.
+        kernel::SeedRandom(1);
         PlaneWindow w(window == 0 ? 0 : 1);
         if (window == 2) w.ToggleHalfPlane();
         const std::vector<int> anchors{PointAt(w, {-0.5L, -0.45L}), PointAt(w, {-0.2L, -0.5L}),
