@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,70 @@ TEST_F(ObjectDialogs, CircleAttributesApplyToTheChosenCirclesAndNeedOne) {
   dialog->PressButton(plane::kStepDlgAction);
   EXPECT_EQ(script.Messages(), std::vector<std::string>{"make a selection"});
   EXPECT_EQ(Count(w, 160), 1);
+}
+
+// The list of Circle attributes shows each circle as writing every row anew would, whatever
+// changed (a circle made, deleted and brought back, its points' labels swapped, Undo and Redo),
+// and writes again only the rows of the circles that changed.
+TEST_F(ObjectDialogs, CircleAttributesListWritesOnlyTheRowsOfChangedCircles) {
+  PlaneWindow w(0);
+  Circle(w, 0, 0, 1);
+  Circle(w, 5, 0, 1);
+  Circle(w, 0, 5, 2);
+  ASSERT_TRUE(w.DispatchCommand(786));
+  plane::TCircAttrDlg* dialog = w.circleAttributeDialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto shown = [&] {
+    std::vector<std::string> rows;
+    for (int k = 0; k < dialog->ListCount(plane::kAttrCircles); ++k) rows.push_back(dialog->ListText(plane::kAttrCircles, k));
+    return rows;
+  };
+  // Every row written anew from the circle as it stands.
+  const auto whole = [&] {
+    std::vector<std::string> rows;
+    std::string text;
+    for (int c = 0; c <= w.tables().last_circle; ++c) {
+      if (w.stepEngine.CircleText(c, text, false, false, false) == 0) text += " [not used]";
+      rows.push_back(text);
+    }
+    return rows;
+  };
+  const std::vector<std::string> three{"center A; through B", "center C; through D", "center E; through F"};
+  EXPECT_EQ(shown(), three);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    long written;  // rows written again
+    std::vector<std::string> rows;
+  };
+  const std::vector<Change> changes{
+      {"a circle made", [&] { Circle(w, 5, 5, 1); }, 1,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+      {"A and C swapped", [&] {
+         std::string a = "A";
+         std::string c = "C";
+         ASSERT_EQ(w.DoRelabelOrSwap(a, c), 0);
+       }, 2,
+       {"center C; through B", "center A; through D", "center E; through F", "center G; through H"}},
+      {"a circle deleted", [&] { ASSERT_EQ(w.NewCircleDeletionStep(1), 0); }, 1,
+       {"center C; through B", "center A; through D [not used]", "center E; through F", "center G; through H"}},
+      {"the deletion undone", [&] { ASSERT_TRUE(w.DispatchCommand(98)); }, 1,
+       {"center C; through B", "center A; through D", "center E; through F", "center G; through H"}},
+      {"the swap undone", [&] { ASSERT_TRUE(w.DispatchCommand(98)); }, 2,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+      {"the fourth circle undone", [&] { ASSERT_TRUE(w.DispatchCommand(98)); }, 0, three},
+      // Its row was kept for its slot: brought back as it was, it is not written again.
+      {"the fourth circle redone", [&] { ASSERT_TRUE(w.DispatchCommand(94)); }, 0,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const long before = w.circleRows().written();
+    change.make();
+    EXPECT_EQ(shown(), change.rows);
+    EXPECT_EQ(shown(), whole());
+    EXPECT_EQ(w.circleRows().written() - before, change.written);
+  }
 }
 
 // The pens of lines or circles, asked for where the figure has none: nothing to do, and no
