@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
+#include "kernel/random.h"
 #include "plane/candidate_dialogs.h"
 #include "plane/object_dialogs.h"
 #include "platform/message_box.h"
@@ -486,6 +488,49 @@ TEST_F(ObjectDialogs, DuplicateCopiesTheListedPoints) {
   const kernel::Point2& b = w.tables().xy[4];
   EXPECT_NEAR(static_cast<double>(std::hypot(b.x - a.x, b.y - a.y)), 2.0, 1e-12);
   EXPECT_TRUE(dialog->IsItemEnabled(plane::kStepDlgUndo));
+}
+
+// A copy whose source point is gone after a drag keeps an empty slot for its image: the slot
+// belongs to no unit, as a slot no point ever took, whether the copy stood through the drag or
+// was undone before it and redone after, and so does the file it is saved in.
+TEST_F(ObjectDialogs, AnEmptySlotOfACopyIsBlankWhateverMadeIt) {
+  for (const bool undone : {false, true}) {
+    SCOPED_TRACE(undone ? "undone across the drag" : "standing");
+    PlaneWindow w(1);
+    const int a = w.FreePoint(-0.3L, 0);
+    const int b = w.FreePoint(0.3L, 0);
+    const int c = w.FreePoint(0, -0.3L);
+    const int d = w.FreePoint(0, 0.3L);
+    ASSERT_EQ(w.Step(111, {a, b}), 0);
+    ASSERT_EQ(w.Step(111, {c, d}), 0);
+    ASSERT_EQ(w.Step(103, {a, b, c, d, 0, 1}), 0);  // E, where AB meets CD
+    kernel::SeedRandom(5);
+    ASSERT_EQ(w.NewListFactorStep("A-E", "1", true), 0);
+    const engine::FigureTables& t = w.tables();
+    ASSERT_EQ(t.last_point, 9);
+    ASSERT_GE(t.attrs[9].tag, 1);  // E', of the copy's unit
+    if (undone) {
+      ASSERT_EQ(w.UndoRedo(0, true), 1);
+    }
+    plane_test::DragPoint(w, d, {0.2L, -0.1L});  // CD no longer meets AB
+    if (undone) {
+      ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    }
+    ASSERT_EQ(t.last_point, 9);
+    ASSERT_FALSE(t.exists[9]);
+    const auto blank = [](const engine::PointAttrRecord& r) {
+      const engine::PointAttrRecord& none = engine::FigureTables().blank_point.attr;
+      return r.tag == -1 && r.words == none.words && r.value == none.value;
+    };
+    EXPECT_TRUE(blank(t.attrs[9])) << "tag " << t.attrs[9].tag;
+    const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/copy.kvh";
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    EXPECT_TRUE(blank(opened.tables().attrs[9])) << "tag " << opened.tables().attrs[9].tag;
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
 }
 
 TEST_F(ObjectDialogs, SwapLabelsOffersTheFirstAndLastPoint) {
