@@ -116,7 +116,7 @@ void LeaveSlotEmpty(engine::FigureTables& t, int i) {
   t.saved_selected[k] = 0;
   t.xy[k] = {};
   t.xyz[k] = {};
-  t.attrs[k] = t.blank_point.attr;
+  t.attrs[k].tag = t.blank_point.attr.tag;
   const int label = t.names[k].label;
   if (label < engine::kPointCapacity && t.label_map[static_cast<std::size_t>(label)] == i) t.FreeLabel(label);
 }
