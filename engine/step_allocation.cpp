@@ -129,6 +129,9 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       tables.label_map[label] = static_cast<std::int16_t>(i);
       tables.NoteLabelsThrough(i);
       tables.names[i].label = static_cast<std::uint16_t>(label);
+      // An empty slot belongs to no unit, whatever a point that stood there before did (its
+      // parameter stays for the point a later run may make there).
+      tables.attrs[i].tag = tables.blank_point.attr.tag;
     }
   }
   AdjustLast(tables.last_line, d_lines, kLastLineLimit, [&](int i) { tables.lines[i].exists = 0; });

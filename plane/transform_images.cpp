@@ -109,13 +109,14 @@ class PointsByX {
 };
 
 // Slot i of the point table left empty for an image that is not there: no point, at the origin (as
-// the place a file keeps for it), its label free.
+// the place a file keeps for it), of no unit, its label free.
 void LeaveSlotEmpty(engine::FigureTables& t, int i) {
   const auto k = static_cast<std::size_t>(i);
   t.exists[k] = 0;
   t.saved_selected[k] = 0;
   t.xy[k] = {};
   t.xyz[k] = {};
+  t.attrs[k].tag = t.blank_point.attr.tag;
   const int label = t.names[k].label;
   if (label < engine::kPointCapacity && t.label_map[static_cast<std::size_t>(label)] == i) t.FreeLabel(label);
 }

@@ -2,6 +2,7 @@
 // and curves the dialogs offer.
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,13 +162,9 @@ int TGeom10Win::NewColorStep(bool lines, const std::string& text, const std::vec
 std::vector<std::string> TGeom10Win::ElementTexts(int mode) const {
   std::vector<std::string> lines;
   if (mode == 0 || mode == 4) {
-    std::string text;
-    for (int i = 0; i <= tables().last_circle; ++i) {
-      if (stepEngine.CircleText(i, text, false, false, false) == 0) {
-        text += " [" + resources::LoadString(kStringNotUsed) + "]";
-      }
-      lines.push_back(text);
-    }
+    // Only the rows of the circles that changed since the last list are written again.
+    const std::span<const std::string> circles = circleRows_.Follow(stepEngine, resources::LoadString(kStringNotUsed));
+    lines.assign(circles.begin(), circles.end());
   }
   if (mode == 1 || mode == 4) AppendCurveTexts(lines);
   return lines;

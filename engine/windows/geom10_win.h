@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/circle_rows.h"
 #include "engine/command_needs.h"
 #include "engine/curve_list_index.h"
 #include "engine/curve_tables.h"
@@ -416,6 +417,7 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // The circles (mode 0), the curves (1) or both (4), one text each, in the order the dialogs'
   // lists number them.
   std::vector<std::string> ElementTexts(int mode) const;
+  const CircleRows& circleRows() const { return circleRows_; }
   // The rows a dialog's list of elements of the mode shows (the layers with lists of their own
   // replace them).
   virtual std::vector<std::string> ElementRows(int mode) { return ElementTexts(mode); }
@@ -629,6 +631,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   };
   BackgroundKey CurrentBackgroundKey() const;
   BackgroundKey backgroundKey_;
+  // The rows of the lists of circles, kept between the lists' refreshes (ElementTexts).
+  mutable CircleRows circleRows_;
   // Makes the three levels anew when their size is not the client size.
   void EnsurePictureLevels();
   // Whether the background level would show another picture now.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
+#include "kernel/random.h"
 #include "plane/candidate_dialogs.h"
 #include "plane/object_dialogs.h"
 #include "platform/message_box.h"
@@ -229,6 +232,70 @@ TEST_F(ObjectDialogs, CircleAttributesApplyToTheChosenCirclesAndNeedOne) {
   EXPECT_EQ(Count(w, 160), 1);
 }
 
+// The list of Circle attributes shows each circle as writing every row anew would, whatever
+// changed (a circle made, deleted and brought back, its points' labels swapped, Undo and Redo),
+// and writes again only the rows of the circles that changed.
+TEST_F(ObjectDialogs, CircleAttributesListWritesOnlyTheRowsOfChangedCircles) {
+  PlaneWindow w(0);
+  Circle(w, 0, 0, 1);
+  Circle(w, 5, 0, 1);
+  Circle(w, 0, 5, 2);
+  ASSERT_TRUE(w.DispatchCommand(786));
+  plane::TCircAttrDlg* dialog = w.circleAttributeDialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto shown = [&] {
+    std::vector<std::string> rows;
+    for (int k = 0; k < dialog->ListCount(plane::kAttrCircles); ++k) rows.push_back(dialog->ListText(plane::kAttrCircles, k));
+    return rows;
+  };
+  // Every row written anew from the circle as it stands.
+  const auto whole = [&] {
+    std::vector<std::string> rows;
+    std::string text;
+    for (int c = 0; c <= w.tables().last_circle; ++c) {
+      if (w.stepEngine.CircleText(c, text, false, false, false) == 0) text += " [not used]";
+      rows.push_back(text);
+    }
+    return rows;
+  };
+  const std::vector<std::string> three{"center A; through B", "center C; through D", "center E; through F"};
+  EXPECT_EQ(shown(), three);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    long written;  // rows written again
+    std::vector<std::string> rows;
+  };
+  const std::vector<Change> changes{
+      {"a circle made", [&] { Circle(w, 5, 5, 1); }, 1,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+      {"A and C swapped", [&] {
+         std::string a = "A";
+         std::string c = "C";
+         ASSERT_EQ(w.DoRelabelOrSwap(a, c), 0);
+       }, 2,
+       {"center C; through B", "center A; through D", "center E; through F", "center G; through H"}},
+      {"a circle deleted", [&] { ASSERT_EQ(w.NewCircleDeletionStep(1), 0); }, 1,
+       {"center C; through B", "center A; through D [not used]", "center E; through F", "center G; through H"}},
+      {"the deletion undone", [&] { ASSERT_TRUE(w.DispatchCommand(98)); }, 1,
+       {"center C; through B", "center A; through D", "center E; through F", "center G; through H"}},
+      {"the swap undone", [&] { ASSERT_TRUE(w.DispatchCommand(98)); }, 2,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+      {"the fourth circle undone", [&] { ASSERT_TRUE(w.DispatchCommand(98)); }, 0, three},
+      // Its row was kept for its slot: brought back as it was, it is not written again.
+      {"the fourth circle redone", [&] { ASSERT_TRUE(w.DispatchCommand(94)); }, 0,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const long before = w.circleRows().written();
+    change.make();
+    EXPECT_EQ(shown(), change.rows);
+    EXPECT_EQ(shown(), whole());
+    EXPECT_EQ(w.circleRows().written() - before, change.written);
+  }
+}
+
 // The pens of lines or circles, asked for where the figure has none: nothing to do, and no
 // dialog opens.
 TEST_F(ObjectDialogs, PensOfObjectsTheFigureLacksAreNothingToDo) {
@@ -421,6 +488,46 @@ TEST_F(ObjectDialogs, DuplicateCopiesTheListedPoints) {
   const kernel::Point2& b = w.tables().xy[4];
   EXPECT_NEAR(static_cast<double>(std::hypot(b.x - a.x, b.y - a.y)), 2.0, 1e-12);
   EXPECT_TRUE(dialog->IsItemEnabled(plane::kStepDlgUndo));
+}
+
+// A copy whose source point is gone after a drag keeps an empty slot for its image: the slot
+// belongs to no unit, as a slot no point ever took, whether the copy stood through the drag or
+// was undone before it and redone after, and so does the file it is saved in.
+TEST_F(ObjectDialogs, AnEmptySlotOfACopyIsBlankWhateverMadeIt) {
+  for (const bool undone : {false, true}) {
+    SCOPED_TRACE(undone ? "undone across the drag" : "standing");
+    PlaneWindow w(1);
+    const int a = w.FreePoint(-0.3L, 0);
+    const int b = w.FreePoint(0.3L, 0);
+    const int c = w.FreePoint(0, -0.3L);
+    const int d = w.FreePoint(0, 0.3L);
+    ASSERT_EQ(w.Step(111, {a, b}), 0);
+    ASSERT_EQ(w.Step(111, {c, d}), 0);
+    ASSERT_EQ(w.Step(103, {a, b, c, d, 0, 1}), 0);  // E, where AB meets CD
+    kernel::SeedRandom(5);
+    ASSERT_EQ(w.NewListFactorStep("A-E", "1", true), 0);
+    const engine::FigureTables& t = w.tables();
+    ASSERT_EQ(t.last_point, 9);
+    ASSERT_GE(t.attrs[9].tag, 1);  // E', of the copy's unit
+    if (undone) {
+      ASSERT_EQ(w.UndoRedo(0, true), 1);
+    }
+    plane_test::DragPoint(w, d, {0.2L, -0.1L});  // CD no longer meets AB
+    if (undone) {
+      ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    }
+    ASSERT_EQ(t.last_point, 9);
+    ASSERT_FALSE(t.exists[9]);
+    const auto blank = [](const engine::PointAttrRecord& r) { return r.tag == -1; };
+    EXPECT_TRUE(blank(t.attrs[9])) << "tag " << t.attrs[9].tag;
+    const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/copy.kvh";
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    EXPECT_TRUE(blank(opened.tables().attrs[9])) << "tag " << opened.tables().attrs[9].tag;
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
 }
 
 TEST_F(ObjectDialogs, SwapLabelsOffersTheFirstAndLastPoint) {

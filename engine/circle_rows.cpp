@@ -1,0 +1,60 @@
+#include "engine/circle_rows.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool CircleRows::Key::operator==(const Key& other) const {
+  if (count != other.count || exists != other.exists || fullCircle != other.fullCircle) return false;
+  // The arc's angle shows only on an arc.
+  if (fullCircle == 0 && arcAngle != other.arcAngle) return false;
+  const auto shown = static_cast<std::size_t>(std::clamp<int>(count, 0, kernel::kCirclePointCapacity)) + 1;
+  return std::equal(labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(shown), other.labels.begin());
+}
+
+CircleRows::Key CircleRows::KeyOf(const StepEngine& e, int c) {
+  const FigureTables& t = e.tables;
+  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+  const auto label = [&t](int p) {
+    return p < 0 || p > t.last_point ? kNoLabel : t.names[static_cast<std::size_t>(p)].label;
+  };
+  Key key;
+  key.count = circle.count;
+  key.exists = circle.exists;
+  key.fullCircle = circle.full_circle;
+  key.arcAngle = circle.arc_angle;
+  const int count = std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity);
+  key.labels[0] = label(circle.centre);
+  for (int k = 0; k < count; ++k) key.labels[static_cast<std::size_t>(k + 1)] = label(circle.points[static_cast<std::size_t>(k)]);
+  return key;
+}
+
+std::span<const std::string> CircleRows::Follow(const StepEngine& e, std::string_view notUsed) {
+  if (e.words != words_ || notUsed != notUsed_) {
+    keys_.clear();
+    rows_.clear();
+    words_ = e.words;
+    notUsed_ = notUsed;
+  }
+  const int n = std::clamp<int>(e.tables.last_circle + 1, 0, static_cast<int>(e.tables.circles.size()));
+  if (static_cast<int>(keys_.size()) < n) {
+    keys_.resize(static_cast<std::size_t>(n));
+    rows_.resize(static_cast<std::size_t>(n));
+  }
+  for (int c = 0; c < n; ++c) {
+    const auto k = static_cast<std::size_t>(c);
+    const Key key = KeyOf(e, c);
+    if (key.count >= 0 && key == keys_[k]) continue;
+    std::string& row = rows_[k];
+    if (e.CircleText(c, row, false, false, false) == 0) {
+      row += " [";
+      row += notUsed;
+      row += "]";
+    }
+    keys_[k] = key;
+    ++written_;
+  }
+  return std::span<const std::string>(rows_).first(static_cast<std::size_t>(n));
+}
+
+}  // namespace engine
