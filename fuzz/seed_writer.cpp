@@ -257,11 +257,30 @@ kernel::Bytes ChangedFile(const kernel::Bytes& saved, std::int32_t kind,
 // an attached line, the mark of its listed points, which the command writes only in the plane.
 class OlderRules {
  public:
+  // variant: which of the rules a first run may learn into one operand slot of a kind is given
+  // (counted in the order of the table, round).
+  explicit OlderRules(int variant = 0) : variant_(variant) {}
+
   void operator()(kernel::ConstructionRecord& step) {
     if (step.kind == 157) afterAttach_ = true;
+    const auto learned = [&](const engine::StepMarkEntry& mark) {
+      return mark.writer == engine::MarkWriter::kFirstRun && engine::KindCarries(mark.mark, step.kind);
+    };
+    const auto sameSlot = [](const engine::StepMarkEntry& a, const engine::StepMarkEntry& b) {
+      return a.place == engine::MarkPlace::kOperandValue && b.place == engine::MarkPlace::kOperandValue &&
+             a.slot == b.slot;
+    };
     for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
-      if (mark.writer != engine::MarkWriter::kFirstRun || !engine::KindCarries(mark.mark, step.kind)) continue;
+      if (!learned(mark)) continue;
       if (engine::HasMark(step, mark.mark)) continue;
+      // Of the rules learned into one slot, the variant's.
+      int rank = 0, rules = 0;
+      for (const engine::StepMarkEntry& other : engine::StepMarkTable()) {
+        if (!learned(other) || !sameSlot(mark, other)) continue;
+        if (&other == &mark) rank = rules;
+        ++rules;
+      }
+      if (rules > 1 && rank != variant_ % rules) continue;
       // The newer rule of the same flag gives way.
       for (const engine::StepMarkEntry& newer : engine::StepMarkTable()) {
         if (newer.writer == engine::MarkWriter::kWhenMade && newer.place == engine::MarkPlace::kFlagBits &&
@@ -275,6 +294,7 @@ class OlderRules {
   }
 
  private:
+  int variant_ = 0;
   bool afterAttach_ = false;
 };
 
@@ -348,12 +368,12 @@ void MarkedFigureSeeds() {
     held.insert(held.end(), w.history().steps.begin(), w.history().steps.end());
     Seed("step_replay", name + "-learned-undone", ReplayInput(w, w.history().steps, replayFirst | 4));
     std::deque<kernel::ConstructionRecord> olderRules = w.history().steps;
-    std::for_each(olderRules.begin(), olderRules.end(), OlderRules());
+    std::for_each(olderRules.begin(), olderRules.end(), OlderRules(window.halfPlane));
     held.insert(held.end(), olderRules.begin(), olderRules.end());
     Seed("step_replay", name + "-older-rules-undone-dragged", ReplayInput(w, olderRules, replayFirst | 4 | 8 | 32));
     const kernel::Bytes learned = kvfuzz::SavedBytes(w, "learned" + extension);
     kvfuzz::Require(!learned.empty(), "the learned figure does not save");
-    const kernel::Bytes older = ChangedFile(learned, kind, OlderRules(), true);
+    const kernel::Bytes older = ChangedFile(learned, kind, OlderRules(window.halfPlane), true);
     const std::pair<std::string, const kernel::Bytes*> files[] = {
         {name + extension, &made},
         {name + "-unrevised-marked" + extension, &marked},
