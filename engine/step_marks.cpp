@@ -126,6 +126,19 @@ void SetMark(kernel::ConstructionRecord& step, StepMark mark) {
   if (const StepMarkEntry* entry = EntryFor(mark, step.kind)) Write(step, *entry);
 }
 
+void ClearMarks(kernel::ConstructionRecord& step) {
+  for (const StepMarkEntry& entry : kMarks) {
+    if (!Lists(entry, step.kind)) continue;
+    switch (entry.place) {
+      case kOperandValue: step.operands[entry.slot] = kernel::kNoOperand; break;
+      case kFlagBits: step.flag = static_cast<std::uint8_t>(step.flag & ~entry.value); break;
+      case kFlagValue:
+        if (step.flag == entry.value) step.flag = 0;
+        break;
+    }
+  }
+}
+
 void WriteNewStepMarks(kernel::ConstructionRecord& step, std::uint8_t window) {
   for (const StepMarkEntry& entry : kMarks)
     if (entry.writer == kWhenMade && (entry.windows & window) != 0 && Lists(entry, step.kind)) Write(step, entry);

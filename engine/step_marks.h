@@ -160,6 +160,8 @@ bool KindCarries(StepMark mark, int kind);
 bool HasMark(const kernel::ConstructionRecord& step, StepMark mark);
 // Writes the mark into a step of a kind that carries it (nothing for another kind).
 void SetMark(kernel::ConstructionRecord& step, StepMark mark);
+// Takes off the step every mark its kind carries, as a file of a program before the marks holds it.
+void ClearMarks(kernel::ConstructionRecord& step);
 // Writes into a step a command made every mark its kind declares as written when made in the
 // window (a MarkWindow bit).
 void WriteNewStepMarks(kernel::ConstructionRecord& step, std::uint8_t window);

@@ -220,16 +220,7 @@ void BuildMarkedFigure(plane::TGeom2Win& w, const MarkedWindow& window) {
 void AsSavedBeforeTheMarks(kernel::ConstructionRecord& step) {
   step.revision = kernel::kUnrevisedStep;
   step.extra_words.fill(kernel::kNoOperand);
-  for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
-    if (!engine::KindCarries(mark.mark, step.kind)) continue;
-    switch (mark.place) {
-      case engine::MarkPlace::kOperandValue: step.operands[mark.slot] = kernel::kNoOperand; break;
-      case engine::MarkPlace::kFlagBits: step.flag = static_cast<std::uint8_t>(step.flag & ~mark.value); break;
-      case engine::MarkPlace::kFlagValue:
-        if (step.flag == mark.value) step.flag = 0;
-        break;
-    }
-  }
+  engine::ClearMarks(step);
 }
 
 // The figure file's bytes with its steps changed by `change`, and without the revision word, as
