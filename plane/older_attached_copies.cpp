@@ -4,6 +4,7 @@
 
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/plane_primitives.h"
 #include "plane/step_map.h"

@@ -16,6 +16,7 @@
 // as it did when the step was saved.
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
