@@ -61,6 +61,8 @@ constexpr StepMarkEntry kMarks[] = {
     {StepMark::KeepsShareAcrossModels, {202}, kHyperbolicWindow, kOperandValue,
      static_cast<std::uint8_t>(kShareRuleOperand), kKeepsShareAcrossModels, kFirstRun,
      "keeps its share of an arc of the drawing when the model changes, as its file tells"},
+    {StepMark::AttachesByShiftAndTurn, {155}, kHyperbolicWindow, kFlagBits, 0, kAttachesByShiftAndTurn, kFirstRun,
+     "attaches by a shift from A to C and a turn and scale about C, as its file tells"},
 };
 
 bool Lists(const StepMarkEntry& entry, int kind) {

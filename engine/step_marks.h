@@ -89,6 +89,10 @@ inline constexpr std::uint8_t kKeepsRenamedTexts = 1;
 inline constexpr std::size_t kShareRuleOperand = 35;
 inline constexpr std::uint16_t kKeepsPlaceAcrossModels = 1;
 inline constexpr std::uint16_t kKeepsShareAcrossModels = 2;
+// An attached copy (kind 155) in a hyperbolic window without the revision, whose first run after
+// reading found it saved under the map that shifts the coordinates shown by A to C and then turns and
+// scales them about C (plane/older_attached_copies.h), keeps that map, when saved again, by this bit.
+inline constexpr std::uint8_t kAttachesByShiftAndTurn = 0x20;
 
 // The meanings.
 enum class StepMark : std::uint8_t {
@@ -111,6 +115,7 @@ enum class StepMark : std::uint8_t {
   KeepsRenamedTexts,
   KeepsPlaceAcrossModels,
   KeepsShareAcrossModels,
+  AttachesByShiftAndTurn,
 };
 
 // The windows whose steps get a mark, as bits.
@@ -203,6 +208,11 @@ inline bool KeepsRenamedTexts(const kernel::ConstructionRecord& step) {
 inline bool KeepsShareAcrossModels(const kernel::ConstructionRecord& step) {
   return step.revision < kernel::kRevisionPlaceOnDrawnArcKeptAcrossModels &&
          HasMark(step, StepMark::KeepsShareAcrossModels);
+}
+// An attached copy of an earlier program's file that attaches by the shift and the turn, as its file
+// told.
+inline bool AttachesByShiftAndTurn(const kernel::ConstructionRecord& step) {
+  return step.revision == kernel::kUnrevisedStep && HasMark(step, StepMark::AttachesByShiftAndTurn);
 }
 
 }  // namespace engine

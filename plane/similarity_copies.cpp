@@ -21,6 +21,7 @@
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
+#include "plane/older_attached_copies.h"
 #include "plane/step_map.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
@@ -132,6 +133,15 @@ std::string NameOfCopyPoint(const engine::FigureTables& t, int i) {
   std::string name;
   t.GetPointName(i, name);
   return name;
+}
+
+// The description of an attached copy of the points named by objects, carrying A onto C and B onto D.
+std::string AttachedCopyText(engine::StepEngine& e, const TransformImages& images, const std::string& objects,
+                             const std::array<int, 4>& abcd) {
+  return ImageNames(e.tables, images, kCopyNamesShown) + " = " + e.words(kCopyWordAttach) + " " +
+         e.words(kCopyWordCopy) + "(" + objects + ") " + e.words(kCopyWordWith) + " " +
+         NameOfCopyPoint(e.tables, abcd[0]) + NameOfCopyPoint(e.tables, abcd[1]) + " ==> " +
+         NameOfCopyPoint(e.tables, abcd[2]) + NameOfCopyPoint(e.tables, abcd[3]);
 }
 
 // A magnified copy keeps the similarity it was made by, z -> ratio z + shift, in parameters 1 to 4:
@@ -310,8 +320,18 @@ int TGeomC1Win::DoKind90(std::string* out) {
 int TGeomC2Win::DoKind155(std::string* out) {
   engine::StepEngine& e = stepEngine;
   const kernel::ConstructionRecord& step = *e.current();
+  // A copy of an earlier file may have been saved under the shift and the turn.
+  if (LearnsAttachMap(e, transformImages)) {
+    return LearnAttachMap(e, transformImages, [this, out] { return DoKind155(out); });
+  }
   std::array<int, 4> abcd{};
   if (const int code = ReadCarriedPairs(e, abcd); code != 0) return code;
+  if (RunsByShiftAndTurn(e, transformImages)) {
+    SelectTransformed(step.text[0], false);
+    const int code = AttachByShiftAndTurn(e, abcd, Op(step, 39) < 0, ImagePen(), transformImages);
+    if (code == 0 && out != nullptr) *out = AttachedCopyText(e, transformImages, step.text[0], abcd);
+    return code;
+  }
   const int a = abcd[0], b = abcd[1], c = abcd[2], d = abcd[3];
   const engine::GeometryModel& coords = CopyCoordinates(e, step);
   const auto in = [&](int p) { return engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(p)]); };
@@ -333,11 +353,7 @@ int TGeomC2Win::DoKind155(std::string* out) {
       code != 0) {
     return code;
   }
-  if (out == nullptr) return 0;
-  *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordAttach) + " " +
-         e.words(kCopyWordCopy) + "(" + step.text[0] + ") " + e.words(kCopyWordWith) + " " +
-         NameOfCopyPoint(e.tables, a) + NameOfCopyPoint(e.tables, b) + " ==> " +
-         NameOfCopyPoint(e.tables, c) + NameOfCopyPoint(e.tables, d);
+  if (out != nullptr) *out = AttachedCopyText(e, transformImages, step.text[0], abcd);
   return 0;
 }
 

@@ -642,10 +642,22 @@ const kernel::LinePen* KeptImagePen(const kernel::ConstructionRecord& step, kern
   return &pen;
 }
 
-void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
+namespace {
+
+// Whether the tables end where the step recorded when it was saved.
+bool AtRecordedEnds(const kernel::ConstructionRecord& step, const engine::FigureTables& t) {
+  return t.last_point == static_cast<std::int16_t>(step.extra_words[0]) &&
+         t.last_line == static_cast<std::int16_t>(step.extra_words[1]) &&
+         t.last_circle == static_cast<std::int16_t>(step.extra_words[2]);
+}
+
+}  // namespace
+
+void RecordStepCounts(engine::StepEngine& e, TransformImages* images) {
   kernel::ConstructionRecord& step = *e.current();
   std::array<std::int16_t, 3> now{e.tables.last_point, e.tables.last_line, e.tables.last_circle};
   const bool recorded = step.extra_words[0] != kernel::kNoOperand;
+  if (images != nullptr) images->ended_as_recorded = AtRecordedEnds(step, e.tables);
   if (step.sequence >= 0 && recorded) {
     e.AdjustTables(static_cast<std::int16_t>(step.extra_words[0]) - now[0],
                    static_cast<std::int16_t>(step.extra_words[1]) - now[1],
@@ -664,13 +676,6 @@ void RecordStepCounts(engine::StepEngine& e, const TransformImages* images) {
 }
 
 namespace {
-
-// Whether the tables end where the step recorded when it was saved.
-bool AtRecordedEnds(const kernel::ConstructionRecord& step, const engine::FigureTables& t) {
-  return t.last_point == static_cast<std::int16_t>(step.extra_words[0]) &&
-         t.last_line == static_cast<std::int16_t>(step.extra_words[1]) &&
-         t.last_circle == static_cast<std::int16_t>(step.extra_words[2]);
-}
 
 // Takes away the lines, circles and points made since the tables ended at points, lines and
 // circles, giving the slots past the step's recorded ends back what they held.

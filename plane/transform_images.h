@@ -55,6 +55,10 @@ struct LearnedStepRules {
   std::array<std::vector<int>, 2> fell;
   bool knowsCircleRule = false;
   bool circlesOfFirstListedPoints = false;
+  // An attached copy in a hyperbolic window: whether it attaches by the shift and the turn
+  // (plane/older_attached_copies.h).
+  bool knowsAttachMap = false;
+  bool attachesByShiftAndTurn = false;
 };
 
 struct TransformImages {
@@ -105,6 +109,9 @@ struct TransformImages {
   // The rule of a step of an earlier file saved when a circle was copied only with its first listed
   // point (kCirclesOfFirstListedPoints in step_map.h).
   bool by_first_listed_points = false;
+  // Whether the last run of a step of the history made, before its tables were brought back, as
+  // many points, lines and circles as it recorded (RecordStepCounts).
+  bool ended_as_recorded = false;
 };
 
 // Where image point p of the step stands on this run: the image's own place for a point standing in
@@ -259,7 +266,8 @@ void MakeImageCurves(engine::StepEngine& e, TransformImages& images, const std::
 // first execution, restored (the tables grown or cut) on every later one. With images, the point,
 // line and circle slots it is cut back from hold again what they held before the images took them.
 // After a cut no line or circle names a point cut away: those that cannot stand without it go.
-void RecordStepCounts(engine::StepEngine& e, const TransformImages* images = nullptr);
+// With images, whether the step ended where it recorded is kept in them (ended_as_recorded).
+void RecordStepCounts(engine::StepEngine& e, TransformImages* images = nullptr);
 // A failed transformation: a step of the history still ends the tables where it ended when it was
 // made, so later steps keep their indices; a new step adds nothing. Returns code.
 int FailTransform(engine::StepEngine& e, int code);

@@ -23,6 +23,7 @@
 #include "kernel/file_bytes.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
+#include "plane/geom_e_win.h"
 #include "plane/plane_figure_file.h"
 #include "plane/step_map.h"
 #include "plane/transform_images.h"
@@ -100,6 +101,14 @@ const std::vector<EarlierFile>& Files() {
       {"plane-invert-swapping-points.kv2", 0, 3, {0.3L, 0.2L}, {3, 5}, false},
       {"disk-invert-swapping-points.kvh", 1, 3, {0.02L, 0.01L}, {3, 5}, false},
       {"disk-attach-onto-a-point.kvh", 1, 3, {0.02L, 0.01L}, {5}, false},
+      // Figures of the program that attached a copy in a hyperbolic window by shifting the
+      // coordinates by A to C and then turning and scaling them about C: A(-0.065,0.0325),
+      // B(-0.065,0.325), C(0.195,0.325), D(0.3576,0.3351), ABCDA, the circle about A through B,
+      // the arc about C from D through 90 degrees (end E); ABCDE attached from AB onto CD (A's image
+      // falls on C); F on the image circle, FA; G on the image arc, GA. Made in the disk and in the
+      // half-plane; the drag moves D.
+      {"disk-attach-by-shift-and-turn.kvh", 1, 3, {0.02L, 0.01L}, {}, false},
+      {"halfplane-attach-by-shift-and-turn.kvh", 1, 3, {0.02L, 0.01L}, {}, false},
   };
   return kFiles;
 }
@@ -309,6 +318,43 @@ TEST_F(StoredTransformRules, AFileOfAnEarlierProgramReplaysByTheRuleItWasSavedUn
     again.stepEngine.ReplayConstruction(true);
     EXPECT_EQ(Dump(again.tables()), opened) << "dragged back";
   }
+}
+
+// The attached copy saved by the shift and the turn acts, as when it was saved, on the coordinates
+// of the model shown: in the half-plane its images stand where that program showed them there (and
+// the points placed on its circles stand on them), back in the disk every point stands where it
+// did, and the figure saved again keeps the map in its mark.
+TEST_F(StoredTransformRules, AnAttachedCopyByTheShiftAndTurnActsInTheModelShown) {
+  PlaneWindow w(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(w, Previous("disk-attach-by-shift-and-turn.kvh")), 0);
+  const std::string inDisk = Dump(w.tables());
+  ASSERT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
+  ASSERT_TRUE(w.model().HalfPlane);
+  struct Shown {
+    int point;
+    Point2 at;
+  };
+  // B', C', D', E', F on the image circle, G on the image arc.
+  const Shown shown[] = {{5, {1.088835823905744L, 1.400795362778968L}}, {6, {0.778213554870246L, 1.182993977191326L}},
+                         {7, {0.609538821051464L, 1.056092847046452L}}, {8, {0.880595958702883L, 0.984747388378673L}},
+                         {9, {0.659937863961392L, 2.293102019723779L}}, {10, {0.709813680061553L, 0.990370539752239L}}};
+  for (const Shown& p : shown) {
+    EXPECT_NEAR(static_cast<double>(w.tables().xy[p.point].x), static_cast<double>(p.at.x), 1e-12) << p.point;
+    EXPECT_NEAR(static_cast<double>(w.tables().xy[p.point].y), static_cast<double>(p.at.y), 1e-12) << p.point;
+  }
+  EXPECT_TRUE(ImagesDrawn(w));
+  EXPECT_TRUE(ListsHoldTheirPoints(w));
+  ASSERT_TRUE(w.DispatchCommand(plane::kCmdUpperHalfPlane));
+  ASSERT_FALSE(w.model().HalfPlane);
+  EXPECT_EQ(Dump(w.tables()), inDisk);
+
+  const std::string saved = (folder_ / "saved.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+  const plane::PlaneFigureFile file = StoredFigure(saved, w.qelWin.fileKind);
+  const auto attach = std::find_if(file.history.begin(), file.history.end(),
+                                   [](const kernel::ConstructionRecord& step) { return step.kind == 155; });
+  ASSERT_NE(attach, file.history.end());
+  EXPECT_TRUE(engine::AttachesByShiftAndTurn(*attach));
 }
 
 // A file of an earlier program whose transformation steps recorded no counts (the original layout
