@@ -62,33 +62,81 @@ std::string Name(const engine::FigureTables& t, int point) {
   return name;
 }
 
+std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
+
+// A free point at p, named, made as a command makes it.
+void AddFreePoint(plane::TGeom2Win& w, const Point2& p) {
+  engine::FigureTables& t = w.tables();
+  t.xy[t.last_point + 1] = p;
+  w.history().BeginStep(121, Op(t.FindFreeLabel()));
+  w.RunNewStep();
+}
+
+// `count` steps of the kind (segments or circles), each on two different points drawn at random
+// from the `pool` points starting at `first`.
+void AddOnRandomPairs(plane::TGeom2Win& w, int kind, int count, int first, int pool) {
+  for (int k = 0; k < count; ++k) {
+    const int a = static_cast<int>(kernel::Rand31() % pool);
+    const int b = (a + 1 + static_cast<int>(kernel::Rand31() % (pool - 1))) % pool;
+    w.history().BeginStep(static_cast<kernel::StepKind>(kind), Op(first + a), Op(first + b), -1);
+    w.RunNewStep();
+  }
+}
+
+// One frame after another of a drag of point `moved` on a figure, as the window runs it: the
+// replay of the steps downstream of the point, the old boxes of what moves put back from the
+// still picture and the moving objects drawn again. Restores the figure when it ends.
+class DragFrames {
+ public:
+  DragFrames(plane::TGeom2Win& w, int moved)
+      : w_(w), moved_{static_cast<std::uint16_t>(moved)}, bitmap_(kWidth, kHeight), dc_(bitmap_.CreateDC()),
+        layers_(w, w.drawLayer, w.moving), picture_(layers_, -1), start_(w.tables().xy[moved]) {
+    positions_ = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved_);
+    relabelled_ = w.stepEngine.RelabelsFrom(positions_);
+    w.moving.Mark(w.stepEngine.ends, positions_, moved_);
+    picture_.Begin(*dc_);
+  }
+  ~DragFrames() {
+    w_.moving = {};
+    w_.tables().xy[moved_[0]] = start_;
+    w_.ReplayConstruction(false);
+  }
+  DragFrames(const DragFrames&) = delete;
+  DragFrames& operator=(const DragFrames&) = delete;
+
+  // Where the point started.
+  const Point2& start() const { return start_; }
+  // One frame with the point at p.
+  void Frame(const Point2& p) {
+    w_.tables().xy[moved_[0]] = p;
+    benchmark::DoNotOptimize(w_.ReplayFoundSteps(positions_, relabelled_));
+    benchmark::DoNotOptimize(picture_.Frame(*dc_));
+  }
+
+ private:
+  plane::TGeom2Win& w_;
+  const std::uint16_t moved_[1];
+  std::vector<int> positions_;
+  bool relabelled_ = false;
+  platform::Bitmap bitmap_;
+  std::unique_ptr<platform::DC> dc_;
+  plane::WindowDragLayers layers_;
+  plane::DragRepaint picture_;
+  Point2 start_;
+};
+
 struct Figure {
   Figure() {
     window = bench::MakeBenchPlane(kWidth, kHeight);
     plane::TGeom2Win& w = *window;
     engine::FigureTables& t = w.tables();
-    const auto op = [](int v) { return static_cast<std::int16_t>(v); };
     kernel::SeedRandom(2025);
     for (int i = 0; i < kFreePoints; ++i) {
-      t.xy[t.last_point + 1] = {kernel::RandomBetween(-6, 6), kernel::RandomBetween(-5, 5)};
-      w.history().BeginStep(121, op(t.FindFreeLabel()));
-      w.RunNewStep();
+      const Real x = kernel::RandomBetween(-6, 6);
+      AddFreePoint(w, {x, kernel::RandomBetween(-5, 5)});
     }
-    const auto two = [] {
-      const int a = static_cast<int>(kernel::Rand31() % kFreePoints);
-      const int b = (a + 1 + static_cast<int>(kernel::Rand31() % (kFreePoints - 1))) % kFreePoints;
-      return std::pair{a, b};
-    };
-    for (int k = 0; k < kSegments; ++k) {
-      const auto [a, b] = two();
-      w.history().BeginStep(111, op(a), op(b), -1);
-      w.RunNewStep();
-    }
-    for (int k = 0; k < kCircles; ++k) {
-      const auto [a, b] = two();
-      w.history().BeginStep(91, op(a), op(b), -1);
-      w.RunNewStep();
-    }
+    AddOnRandomPairs(w, 111, kSegments, 0, kFreePoints);
+    AddOnRandomPairs(w, 91, kCircles, 0, kFreePoints);
     const std::string ab = Name(t, kDragged) + Name(t, kPartner);
     for (int s = 0; s < kTransformations; ++s) {
       // Ranges of the free points other than A and B, by label.
@@ -205,27 +253,12 @@ BENCHMARK(BM_TransformDragReplay)->Unit(benchmark::kMicrosecond);
 // One whole frame of the drag as the window runs it: the replay, the old boxes of what moves put
 // back from the still picture and the moving objects drawn again.
 void BM_TransformDragFrame(benchmark::State& state) {
-  Figure& f = TheFigure();
-  plane::TGeom2Win& w = *f.window;
-  const std::uint16_t moved[] = {kDragged};
-  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
-  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
-  w.moving.Mark(w.stepEngine.ends, positions, moved);
-  platform::Bitmap bitmap(kWidth, kHeight);
-  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
-  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
-  plane::DragRepaint picture(layers, -1);
-  picture.Begin(*dc);
-  const Point2 start = w.tables().xy[kDragged];
+  DragFrames drag(*TheFigure().window, kDragged);
+  const Point2 start = drag.start();
   int n = 0;
   bench::RunAgainstFloor(state, "pixels", [&] {
-    w.tables().xy[kDragged].x = start.x + static_cast<Real>(0.01) * (n++ % 2);
-    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
-    benchmark::DoNotOptimize(picture.Frame(*dc));
+    drag.Frame({start.x + static_cast<Real>(0.01) * (n++ % 2), start.y});
   });
-  w.moving = {};
-  w.tables().xy[kDragged] = start;
-  w.ReplayConstruction(false);
 }
 BENCHMARK(BM_TransformDragFrame)->Unit(benchmark::kMicrosecond);
 
@@ -245,29 +278,15 @@ struct PartedFigure {
     window = bench::MakeBenchPlane(kWidth, kHeight);
     plane::TGeom2Win& w = *window;
     engine::FigureTables& t = w.tables();
-    const auto op = [](int v) { return static_cast<std::int16_t>(v); };
-    const auto place = [&](Point2 p) {
-      t.xy[t.last_point + 1] = p;
-      w.history().BeginStep(121, op(t.FindFreeLabel()));
-      w.RunNewStep();
-    };
-    place({0, -7});  // A
-    place({1, -7});  // B
+    AddFreePoint(w, {0, -7});  // A
+    AddFreePoint(w, {1, -7});  // B
     for (int c = 0; c < kGridColumns; ++c) {
-      for (int r = 0; r < kGridRows; ++r) place({static_cast<Real>(c - 10), static_cast<Real>(r) - 4.5L});
+      for (int r = 0; r < kGridRows; ++r) AddFreePoint(w, {static_cast<Real>(c - 10), static_cast<Real>(r) - 4.5L});
     }
     kernel::SeedRandom(2026);
     const int grid = kGridColumns * kGridRows;
-    const auto two = [grid] {
-      const int a = static_cast<int>(kernel::Rand31() % grid);
-      const int b = (a + 1 + static_cast<int>(kernel::Rand31() % (grid - 1))) % grid;
-      return std::pair{2 + a, 2 + b};
-    };
-    for (int k = 0; k < kGridSegments + kGridCircles; ++k) {
-      const auto [a, b] = two();
-      w.history().BeginStep(k < kGridSegments ? 111 : 91, op(a), op(b), -1);
-      w.RunNewStep();
-    }
+    AddOnRandomPairs(w, 111, kGridSegments, 2, grid);
+    AddOnRandomPairs(w, 91, kGridCircles, 2, grid);
     const int before = t.last_point;
     const std::string objects = Name(t, 2) + "-" + Name(t, 1 + (kGridColumns - 1) * kGridRows);
     if (w.TranslateStep("1", Name(t, kDragged) + Name(t, kPartner), objects) != 0) std::abort();
@@ -299,29 +318,15 @@ BENCHMARK(BM_FloorPartedPicturePixels)->Unit(benchmark::kMicrosecond);
 // points, and the moving objects are drawn again.
 void BM_DragPartingMergedImages(benchmark::State& state) {
   PartedFigure& f = ThePartedFigure();
-  plane::TGeom2Win& w = *f.window;
-  const std::uint16_t moved[] = {kPartner};
-  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
-  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
-  w.moving.Mark(w.stepEngine.ends, positions, moved);
-  platform::Bitmap bitmap(kWidth, kHeight);
-  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
-  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
-  plane::DragRepaint picture(layers, -1);
-  picture.Begin(*dc);
-  const Point2 start = w.tables().xy[kPartner];
+  DragFrames drag(*f.window, kPartner);
+  const Point2 start = drag.start();
   int n = 0;
   bench::RunAgainstFloor(state, "parted pixels", [&] {
     // Never back at the start, where the images meet their points again.
-    w.tables().xy[kPartner].y = start.y + static_cast<Real>(0.01) * (1 + n++ % 2);
-    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
-    benchmark::DoNotOptimize(picture.Frame(*dc));
+    drag.Frame({start.x, start.y + static_cast<Real>(0.01) * (1 + n++ % 2)});
   });
   state.counters["merged"] = f.merged;
-  state.counters["parted"] = static_cast<double>(w.transformImages.parted.size());
-  w.moving = {};
-  w.tables().xy[kPartner] = start;
-  w.ReplayConstruction(false);
+  state.counters["parted"] = static_cast<double>(f.window->transformImages.parted.size());
 }
 BENCHMARK(BM_DragPartingMergedImages)->Unit(benchmark::kMicrosecond);
 

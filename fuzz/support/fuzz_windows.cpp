@@ -167,34 +167,6 @@ int AddStep(plane::TGeomEWin& w, int kind, const std::vector<int>& operands, con
   return w.RunNewStep();
 }
 
-bool DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to) {
-  platform::PointI from;
-  platform::PointI end;
-  if (!w.tables().PointExists(p) || !w.InView(w.tables().xy[static_cast<std::size_t>(p)]) || !w.InView(to) ||
-      !w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], from) || !w.WorldToPixel(to, end)) {
-    return false;
-  }
-  w.DispatchCommand(plane::kModeDragVertices);
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = (from.x + end.x) / 2;
-    e.y = (from.y + end.y) / 2;
-    loop.FeedMouseMove(e);
-    e.x = end.x;
-    e.y = end.y;
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = from.x;
-  down.y = from.y;
-  down.leftDown = true;
-  w.DeliverMouseDown(down);
-  return true;
-}
-
 void BuildSampleFigure(plane::TGeomEWin& w) {
   w.ClearFigure();
   const bool hyperbolic = w.hyperbolic != 0;

@@ -15,6 +15,7 @@
 #include "special/penrose_win.h"
 #include "special/voronoi_win.h"
 #include "sphere/geom_s_win.h"
+#include "tests/support/point_drags.h"
 
 namespace kvfuzz {
 
@@ -71,9 +72,8 @@ int AddFreePoint(plane::TGeomEWin& w, kernel::Real x, kernel::Real y);
 int AddStep(plane::TGeomEWin& w, int kind, const std::vector<int>& operands, const std::vector<std::string>& texts = {},
             std::uint8_t flag = 0);
 
-// Presses on point p in vertex-drag mode, moves half way to `to` and lets go there, as the mouse
-// does; false, with nothing done, when p does not exist or either place is off the window.
-bool DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to);
+// Drags point p to `to` as the mouse does (the tests drag the same way).
+using test_support::DragPoint;
 
 // Empties the window's figure and builds the small figure the seeds and the window targets start
 // from: four free points, the lines through two pairs and their intersection.

@@ -26,8 +26,8 @@ using plane_test::PlaneWindow;
 using saved_figure_replay::kCmdRedo;
 using saved_figure_replay::kCmdUndo;
 using stored_transforms::Dump;
+using stored_transforms::ListsHoldTheirPoints;
 using stored_transforms::OnDrawnCircle;
-using stored_transforms::OnDrawnLine;
 using stored_transforms::PlaceOnCircle;
 using stored_transforms::PlaceOnLine;
 
@@ -35,34 +35,6 @@ using ImageSlots = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
 constexpr Real kOn = static_cast<Real>(1e-9);
-
-// Every line and circle names at its centre and in its list only points that exist, and every
-// listed point lies on it as drawn.
-::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w) {
-  const engine::FigureTables& t = w.tables();
-  const auto named = [&](int p) { return p <= t.last_point && t.exists[static_cast<std::size_t>(p)] != 0; };
-  for (int l = 0; l <= t.last_line; ++l) {
-    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
-    if (!line.exists) continue;
-    for (int k = 0; k < line.points.count; ++k) {
-      const int p = line.points.entries[static_cast<std::size_t>(k)];
-      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
-      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
-    }
-  }
-  for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (!circle.exists) continue;
-    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
-    for (int k = 0; k < circle.count; ++k) {
-      const int p = circle.points[static_cast<std::size_t>(k)];
-      if (p == kernel::kNoListedPoint) continue;
-      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
-      if (!OnDrawnCircle(w, c, t.xy[p])) return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The label of point p.
 std::string Label(PlaneWindow& w, int p) {

@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
+#include "tests/support/point_drags.h"
 #include "view/text_item.h"
 
 namespace plane_test {
@@ -158,30 +159,10 @@ inline void HypercycleAndHorocycle(PlaneWindow& w) {
   ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
 }
 
-// Presses on point p in vertex-drag mode, moves half way and lets go at `to`, as the mouse does.
+// Presses on point p in vertex-drag mode, moves half way and lets go at `to`, as the mouse does;
+// the test fails where p does not exist or either place is off the window.
 inline void DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to) {
-  w.DispatchCommand(plane::kModeDragVertices);
-  platform::PointI from;
-  platform::PointI end;
-  w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], from);
-  w.WorldToPixel(to, end);
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = (from.x + end.x) / 2;
-    e.y = (from.y + end.y) / 2;
-    loop.FeedMouseMove(e);
-    e.x = end.x;
-    e.y = end.y;
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = from.x;
-  down.y = from.y;
-  down.leftDown = true;
-  w.DeliverMouseDown(down);
+  EXPECT_TRUE(test_support::DragPoint(w, p, to)) << "point " << p << " cannot be dragged there";
 }
 
 }  // namespace plane_test

@@ -1,8 +1,11 @@
 #pragma once
 // The figures of the stored-transformation table: each built by the steps its commands make.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -248,6 +251,38 @@ inline bool OnDrawnCircle(PlaneWindow& w, int c, const Point2& p) {
   if (!engine::CircleArcAsDrawn(w.tables(), w.stepEngine.model, c, arc)) return false;
   const Real r = kernel::Dist2(arc.centre, arc.start);
   return std::fabs(kernel::Dist2(arc.centre, p) - r) <= kOnDrawn * std::max<Real>(1, r);
+}
+
+// Every line and circle names at its centre and in its list only points that exist; every point a
+// line lists lies on it as the window draws it, and so does every point a circle lists up to
+// `lastOnCircles` (a point past it is only checked to exist).
+inline ::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w,
+                                                       int lastOnCircles = std::numeric_limits<int>::max()) {
+  const engine::FigureTables& t = w.tables();
+  const auto named = [&](int p) { return p <= t.last_point && t.exists[static_cast<std::size_t>(p)] != 0; };
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+    if (!line.exists) continue;
+    for (int k = 0; k < line.points.count; ++k) {
+      const int p = line.points.entries[static_cast<std::size_t>(k)];
+      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
+      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
+    }
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists) continue;
+    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
+    for (int k = 0; k < circle.count; ++k) {
+      const int p = circle.points[static_cast<std::size_t>(k)];
+      if (p == kernel::kNoListedPoint) continue;
+      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
+      if (p <= lastOnCircles && !OnDrawnCircle(w, c, t.xy[p])) {
+        return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // The dump of every point, line and circle the figure holds (tests/support/figure_dump.h).

@@ -42,8 +42,6 @@ using plane_test::PlaneWindow;
 using saved_figure_replay::kCmdRedo;
 using saved_figure_replay::kCmdUndo;
 using stored_transforms::Dump;
-using stored_transforms::OnDrawnCircle;
-using stored_transforms::OnDrawnLine;
 
 using StoredTransformRules = IsolatedFolders;
 
@@ -151,28 +149,10 @@ bool Transforms(PlaneWindow& w, std::size_t i) { return plane::MakesImageLines(w
 // Every line and circle names existing points, each lying on it as drawn; every point a later step
 // placed on a line or a circle stands on it, listed there.
 ::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w) {
+  const ::testing::AssertionResult lists = stored_transforms::ListsHoldTheirPoints(w);
+  if (!lists) return lists;
   const engine::FigureTables& t = w.tables();
   const auto named = [&](int p) { return p <= t.last_point && t.exists[static_cast<std::size_t>(p)] != 0; };
-  for (int l = 0; l <= t.last_line; ++l) {
-    const kernel::SegmentRecord& line = t.lines[l];
-    if (!line.exists) continue;
-    for (int k = 0; k < line.points.count; ++k) {
-      const int p = line.points.entries[k];
-      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
-      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
-    }
-  }
-  for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[c];
-    if (!circle.exists) continue;
-    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
-    for (int k = 0; k < circle.count; ++k) {
-      const int p = circle.points[k];
-      if (p == kernel::kNoListedPoint) continue;
-      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
-      if (!OnDrawnCircle(w, c, t.xy[p])) return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
-    }
-  }
   const std::vector<engine::StepEnds>& ends = w.stepEngine.ends;
   for (std::size_t i = 0; i < w.history().steps.size() && i < ends.size(); ++i) {
     const kernel::ConstructionRecord& step = w.history().steps[i];

@@ -56,9 +56,6 @@ void ExpectUnmarked(PlaneWindow& w) {
   }
 }
 
-using stored_transforms::OnDrawnCircle;
-using stored_transforms::OnDrawnLine;
-
 // The last point the copying steps of the history recorded: the points after it are those of the
 // steps after them.
 int LastPointOfTheCopies(PlaneWindow& w) {
@@ -77,32 +74,7 @@ int LastPointOfTheCopies(PlaneWindow& w) {
 // on a circle by the indices of its centre and first point may stand off it when the step before
 // renumbered its images.)
 ::testing::AssertionResult ListsNameTheirOwnPoints(PlaneWindow& w) {
-  const engine::FigureTables& t = w.tables();
-  const auto named = [&](int p) { return p <= t.last_point && t.exists[p] != 0; };
-  const int lastOfCopies = LastPointOfTheCopies(w);
-  for (int l = 0; l <= t.last_line; ++l) {
-    const kernel::SegmentRecord& line = t.lines[l];
-    if (!line.exists) continue;
-    for (int k = 0; k < line.points.count; ++k) {
-      const int p = line.points.entries[k];
-      if (!named(p)) return ::testing::AssertionFailure() << "line " << l << " lists point " << p;
-      if (!OnDrawnLine(w, l, t.xy[p])) return ::testing::AssertionFailure() << "line " << l << " lists " << p << " off it";
-    }
-  }
-  for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[c];
-    if (!circle.exists) continue;
-    if (!named(circle.centre)) return ::testing::AssertionFailure() << "circle " << c << " about " << circle.centre;
-    for (int k = 0; k < circle.count; ++k) {
-      const int p = circle.points[k];
-      if (p == kernel::kNoListedPoint) continue;
-      if (!named(p)) return ::testing::AssertionFailure() << "circle " << c << " lists point " << p;
-      if (p <= lastOfCopies && !OnDrawnCircle(w, c, t.xy[p])) {
-        return ::testing::AssertionFailure() << "circle " << c << " lists " << p << " off it";
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return stored_transforms::ListsHoldTheirPoints(w, LastPointOfTheCopies(w));
 }
 
 // Dump `now` holds what dump `saved` holds where both have an object: as many points, lines and
