@@ -21,6 +21,7 @@
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "tests/support/point_drags.h"
 
 namespace {
 namespace undo_gives_back {
@@ -104,21 +105,7 @@ void DragPointTo(PlaneWindow& w, int point, Point2 to) {
   w.WorldToPixel(a, from);
   w.WorldToPixel(to, at);
   w.DispatchCommand(plane::kModeDragVertices);
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = at.x;
-    e.y = at.y;
-    loop.FeedMouseMove(e);
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = from.x;
-  down.y = from.y;
-  down.leftDown = true;
-  w.DeliverMouseDown(down);
+  test_support::DragPixels(w, from, at);
   ASSERT_NE(w.tables().xy[point].x, a.x);
 }
 

@@ -7,10 +7,33 @@
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "plane/geom_e_win.h"
+#include "platform/frame_window.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 
 namespace test_support {
+
+// Presses the left button on pixel `from`, moves half way to `to` and lets go there, as the mouse
+// does.
+inline void DragPixels(platform::FrameWindow& w, platform::PointI from, platform::PointI to) {
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    platform::MouseEvent e;
+    e.leftDown = true;
+    e.x = (from.x + to.x) / 2;
+    e.y = (from.y + to.y) / 2;
+    loop.FeedMouseMove(e);
+    e.x = to.x;
+    e.y = to.y;
+    e.leftDown = false;
+    loop.FeedMouseUp(e);
+  });
+  platform::MouseEvent down;
+  down.x = from.x;
+  down.y = from.y;
+  down.leftDown = true;
+  w.DeliverMouseDown(down);
+}
 
 // Presses on point p in vertex-drag mode, moves half way to `to` and lets go there, as the mouse
 // does; false, with nothing done, when p does not exist or either place is off the window.
@@ -23,23 +46,7 @@ inline bool DragPoint(plane::TGeomEWin& w, int p, const kernel::Point2& to) {
     return false;
   }
   w.DispatchCommand(plane::kModeDragVertices);
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = (from.x + end.x) / 2;
-    e.y = (from.y + end.y) / 2;
-    loop.FeedMouseMove(e);
-    e.x = end.x;
-    e.y = end.y;
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = from.x;
-  down.y = from.y;
-  down.leftDown = true;
-  w.DeliverMouseDown(down);
+  DragPixels(w, from, end);
   return true;
 }
 
