@@ -219,8 +219,10 @@ TEST_F(PointDrag, AGroupMovesRigidlyAndAFixedPointMovesTheView) {
   w.Drag(a, {to});
   const Point2 d = t.xy[0] - a;
   EXPECT_NEAR(static_cast<double>(d.x), 40 * 0.025, 0.03);
-  EXPECT_EQ(t.xy[1] - b, d);
-  EXPECT_EQ(t.xy[2] - c, d);
+  // Every point moves by the same step; the grid lies wherever the random generator put it, so each
+  // difference is that step up to the rounding of the point's coordinates.
+  EXPECT_LT(kernel::Dist2(t.xy[1] - b, d), 1e-15L);
+  EXPECT_LT(kernel::Dist2(t.xy[2] - c, d), 1e-15L);
 
   // A point given by coordinates cannot move: dragging it moves the view the other way.
   DragWindow v;
