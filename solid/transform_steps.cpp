@@ -19,8 +19,6 @@ namespace solid {
 
 namespace {
 
-constexpr int kMagnifiedCopyKind = 390;
-constexpr int kDilateKind = 444;
 constexpr std::uint16_t kConstructedTag = 0xFFFF;
 constexpr int kNamesShown = 5;
 constexpr int kCopyNamesShown = 12;

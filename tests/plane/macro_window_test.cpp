@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/step_contract.h"
 #include "engine/step_marks.h"
 #include "engine/windows/macro_def_dlg.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/similarity2.h"
 #include "kernel/vector2.h"
 #include "plane/conic_inventories.h"
 #include "plane/mac_win.h"
@@ -1030,6 +1032,81 @@ TEST_F(MacroWindowTest, AnAppliedTransformationMakesWhatTheCommandsMakeTypedInTh
       EXPECT_EQ(FigureObjects(target->tables()), FigureObjects(typed.tables()));
       typed.fileMsg.modified = 0;
       macro.reset();
+    }
+  }
+}
+
+// A hyperbolic macro of the line (or ray) EF, G placed on it beyond F and the copy of EFG attached
+// from AB onto CD, defined on A, B, C, D, E, F and applied by dialog to the target's six points (the
+// macro's turned a quarter about the centre of the disk), in the disk and in the half-plane: the
+// target's copy of the line goes through the images of the line's own two points, E' and F', and
+// lists them, not G', which lies off it.
+TEST_F(MacroWindowTest, AMacroCopiesALineThroughTheImagesOfItsOwnTwoPoints) {
+  for (const bool halfPlane : {false, true}) {
+    for (const int lineKind : {116, 117}) {
+      SCOPED_TRACE(std::string(halfPlane ? "half-plane, " : "disk, ") + (lineKind == kLine ? "a line" : "a ray"));
+      macro.reset();
+      target = std::make_unique<PlaneWindow>(1);
+      if (halfPlane) target->ToggleHalfPlane();
+      const std::array<Point2, 6> given{Point2{-0.55L, -0.45L}, Point2{-0.3L, -0.5L}, Point2{-0.45L, -0.2L},
+                                        Point2{-0.2L, -0.3L},   Point2{0.05L, 0.3L},  Point2{0.4L, 0.12L}};
+      for (const Point2& p : given) {
+        const Point2 at = engine_test::InModel(target->model(), {-p.y, p.x});
+        target->FreePoint(at.x, at.y);
+      }
+      macro.reset(target->OpenMacroWindow());
+      ASSERT_NE(macro, nullptr);
+      ASSERT_EQ(macro->model().HalfPlane, halfPlane);
+      for (const Point2& p : given) {
+        const Point2 at = engine_test::InModel(macro->model(), p);
+        FreePointIn(*macro, at.x, at.y);
+      }
+      ASSERT_EQ(StepIn(*macro, lineKind, {4, 5, 0xFFFF, 0, 0, 0}), 0);
+      const engine::FigureTables& m = macro->tables();
+      macro->tables().attrs[m.last_point + 1].value = 1.4L;
+      ASSERT_EQ(StepIn(*macro, 201, {4, 5, m.last_line}), 0);
+      ASSERT_EQ(m.lines[0].points.count, 3);
+      ASSERT_EQ(m.lines[0].points.entries[2], 6) << "G lies beyond F";
+      ASSERT_EQ(StepIn(*macro, 155, {0, 1, 2, 3, 0xFFFF}, {"EFG"}), 0);
+      Define(6, 8, "ABCDEF", "ABCDEF");
+
+      ScriptedResponder script;
+      ASSERT_EQ(Apply("ABCDEF", script), 0);
+      EXPECT_TRUE(script.Unexpected().empty());
+      const engine::FigureTables& t = target->tables();
+      ASSERT_EQ(target->history().steps.back().kind, 155);
+      ASSERT_EQ(t.last_line, 1);
+      ASSERT_EQ(t.lines[0].points.count, 3);
+      const int g = t.lines[0].points.entries[2];
+      const std::vector<int>& imageOf = target->transformImages.image_of;
+      const int e1 = imageOf[4];
+      const int f1 = imageOf[5];
+      const int g1 = imageOf[static_cast<std::size_t>(g)];
+      ASSERT_GE(e1, 0);
+      ASSERT_GE(f1, 0);
+      ASSERT_GE(g1, 0);
+      // E' and F' where the similarity of the disk carrying A onto C and B onto D takes E and F.
+      const auto disk = [&](int p) { return engine::DiskFromStored(target->model(), t.xy[static_cast<std::size_t>(p)]); };
+      const kernel::Similarity2 s = kernel::SimilarityCarrying(disk(0), disk(2), disk(1), disk(3), 0);
+      EXPECT_POINT2_NEAR(disk(e1), s(disk(4)), 1e-12L);
+      EXPECT_POINT2_NEAR(disk(f1), s(disk(5)), 1e-12L);
+      const kernel::SegmentRecord& copy = t.lines[1];
+      ASSERT_TRUE(copy.exists);
+      EXPECT_EQ(std::vector<int>(copy.points.entries.begin(), copy.points.entries.begin() + copy.points.count),
+                (std::vector<int>{e1, f1}));
+      const kernel::HypCurveRecord& side = t.line_sides[1];
+      const auto onDrawn = [&](int p) {
+        const Point2& q = t.xy[static_cast<std::size_t>(p)];
+        if (side.shape != 0) {
+          return std::fabs(kernel::Cross2(side.points[1] - side.points[0], q - side.points[0])) < 1e-9L;
+        }
+        return std::fabs(kernel::Dist2(q, side.points[2]) - kernel::Dist2(side.points[0], side.points[2])) < 1e-9L;
+      };
+      EXPECT_TRUE(onDrawn(e1));
+      EXPECT_TRUE(onDrawn(f1));
+      EXPECT_FALSE(onDrawn(g1));
+      macro->fileMsg.modified = 0;
+      target->fileMsg.modified = 0;
     }
   }
 }

@@ -861,6 +861,64 @@ TEST_F(SimilarityCopies, EveryCopyStaysWholeAndTrueThroughADragUndoRedoASwitchAn
   }
 }
 
+// In the disk and the half-plane, the circle (or an arc of 100 degrees) about A(0, 0) through
+// B(0.15, 0) duplicated at two and a half times its size, turned; then B dragged to (0.45, 0). The
+// source circle would now not fit in the disk at that size, but the duplicate stays where it was
+// made, drawn from its sources as they were copied: it stays whole, its points and its circle, every
+// listed point on its rim, also once saved and opened again.
+TEST_F(SimilarityCopies, ADuplicateStaysWholeWhenItsSourceGrowsPastWhatTheDiskHolds) {
+  for (const bool halfPlane : {false, true}) {
+    for (const bool arc : {false, true}) {
+      SCOPED_TRACE(std::string(halfPlane ? "half-plane, " : "disk, ") + (arc ? "arc" : "circle"));
+      kernel::SeedRandom(1);
+      PlaneWindow w(1);
+      if (halfPlane) w.ToggleHalfPlane();
+      const int a = PointAt(w, {0, 0});
+      const int b = PointAt(w, {0.15L, 0});
+      if (arc) {
+        ASSERT_EQ(w.Step(94, {a, b, kNone, 0, 0, 0}, {"100"}), 0);
+      } else {
+        ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+      }
+      const int sources = w.tables().last_point;
+      std::string objects;
+      for (int i = 0; i <= sources; ++i) w.tables().AppendPointName(objects, i);
+      kernel::ConstructionRecord& step = w.history().BeginStep(90);
+      step.parameters[0] = 2.5L;
+      step.text[0] = "2.5";
+      step.text[1] = objects;
+      step.flag = 1;
+      ASSERT_EQ(w.RunNewStep(), 0);
+      const engine::FigureTables& t = w.tables();
+      ASSERT_EQ(t.last_circle, 1);
+      const int made = t.last_point;
+      std::vector<Point2> places;
+      for (int i = sources + 1; i <= made; ++i) places.push_back(engine::DiskFromStored(w.model(), t.xy[i]));
+      const auto expectWhole = [&](PlaneWindow& v, const char* phase) {
+        SCOPED_TRACE(phase);
+        const engine::FigureTables& u = v.tables();
+        ASSERT_EQ(u.last_point, made);
+        ASSERT_EQ(u.last_circle, 1);
+        EXPECT_TRUE(u.circles[1].exists) << "the copy of the circle is gone";
+        for (int i = sources + 1; i <= made; ++i) {
+          ASSERT_TRUE(u.PointExists(i)) << "point " << i << " of the copy is gone";
+          EXPECT_POINT2_NEAR(engine::DiskFromStored(v.model(), u.xy[i]), places[i - sources - 1], kSamePlace)
+              << "point " << i << " of the copy left its place";
+        }
+        ExpectImagesOnCopies(v, -1, 0, -1, false);
+      };
+      plane_test::DragPoint(w, b, engine_test::InModel(w.model(), {0.45L, 0}));
+      ASSERT_NEAR(engine::DiskFromStored(w.model(), t.xy[b]).x, 0.45L, 0.01L);
+      expectWhole(w, "dragged");
+      const std::string file = (folder_ / "grown.kvh").string();
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+      PlaneWindow opened(1);
+      ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+      expectWhole(opened, "opened");
+    }
+  }
+}
+
 // A(0, 0), B(1, 0), C(0, 1), D(2, 1), E(3, 2) (a tenth of it in the disk and the half-plane): the
 // attached copy of E from AB onto CD, and E turned about A, follow E when it is dragged, though
 // the typed list "E" reads like a number's exponent.
