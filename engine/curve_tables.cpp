@@ -139,12 +139,13 @@ bool OwnPointsOfLine(const FigureTables& t, int l, int& a, int& b) {
   return true;
 }
 
-bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, int p, int i) {
-  if (i < 0 || i > kLastLineLimit || p < 0 || p >= kPointCapacity) return false;
-  kernel::SegmentRecord& line = t.lines[i];
-  kernel::IndexList& list = line.points;
+namespace {
+
+// Enters p into the list of a line on the sphere, in space or on a hyperbolic arc (the plane's
+// straight lines keep their orders in LineOrders).
+[[gnu::noinline]] bool AddPointToCurvedLine(FigureTables& t, const GeometryModel& model, int dimension, int p, int i) {
+  kernel::IndexList& list = t.lines[i].points;
   const int n = list.count;
-  if (!line.exists || n >= kCurvePointLimit || n < 1) return false;
   int position = n;
   if (model.Spherical) {
     // Along the great circle from the first point; the line's two ends stay first and last.
@@ -158,7 +159,7 @@ bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, 
     }
   } else if (dimension > 2) {
     position = 1;
-  } else if (model.Hyperbolic && t.line_sides[i].shape == 0) {
+  } else {
     // Along the arc: the side of each listed point, seen from the arc's centre, against the new one.
     const Point2& o = t.line_sides[i].points[2];
     const Point2 u = t.xy[p] - o;
@@ -169,11 +170,23 @@ bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, 
         break;
       }
     }
-  } else {
-    t.line_orders.Enter(t.xy, list, i, p);
-    return true;
   }
   return kernel::IndexListInsert(list, static_cast<std::uint16_t>(p), position) >= 0;
+}
+
+}  // namespace
+
+bool AddPointToLine(FigureTables& t, const GeometryModel& model, int dimension, int p, int i) {
+  if (i < 0 || i > kLastLineLimit || p < 0 || p >= kPointCapacity) return false;
+  kernel::SegmentRecord& line = t.lines[i];
+  const int n = line.points.count;
+  if (!line.exists || n >= kCurvePointLimit || n < 1) return false;
+  // A point placed on a segment of the plane is entered at every replay: the straight lines first.
+  if (!model.Spherical && dimension <= 2 && !(model.Hyperbolic && t.line_sides[i].shape == 0)) {
+    t.line_orders.Enter(t.xy, line.points, i, p);
+    return true;
+  }
+  return AddPointToCurvedLine(t, model, dimension, p, i);
 }
 
 bool AddPointToCircle(FigureTables& t, int p, int i) {

@@ -58,19 +58,25 @@ void EnterIntoShortList(const std::vector<Point2>& xy, kernel::IndexList& list, 
 
 void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, int line, int p) {
   const int n = list.count;
-  const Along along = AlongList(xy, list, n);
   if (n == 2) {
-    // A segment's first point mostly goes between its ends, as a branch foresees.
-    const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
+    // A segment's first point mostly goes between its ends, as a branch foresees. Each coordinate
+    // is read once: extended reals are slow to load.
     const std::uint16_t first = list.entries[0];
     const std::uint16_t last = list.entries[1];
-    const int position = along.Key(xy[first]) > key ? 0 : along.Key(xy[last]) > key ? 1 : 2;
+    const Real fx = xy[first].x;
+    const Real fy = xy[first].y;
+    const Real lx = xy[last].x;
+    const Real ly = xy[last].y;
+    const Along along{lx - fx, ly - fy};
+    const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
+    const int position = along.Key({fx, fy}) > key ? 0 : along.Key({lx, ly}) > key ? 1 : 2;
     list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
     list.entries[position == 0 ? 1u : 0u] = first;
     list.entries[position == 2 ? 1u : 2u] = last;
     list.count = 3;
     return;
   }
+  const Along along = AlongList(xy, list, n);
   if (n <= kShortList) {
     EnterIntoShortList(xy, list, n, along, p);
     return;

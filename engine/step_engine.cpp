@@ -78,6 +78,7 @@ std::string StringTableWord(int id) {
 
 StepEngine::StepEngine() : polygons(kPolygonCapacity) {
   executors_ = &default_executors_;
+  kind_entries_ = StepKindTable().data();
   default_executors_.engine_ = this;
   LoadWords(&StringTableWord);
 }
@@ -114,8 +115,9 @@ void StepEngine::RestoreEnds(const StepEnds& at) {
   solid.object_counter = at.objects;
 }
 
-int StepEngine::RunOperation(const kernel::ConstructionRecord& step, const StepKindInfo& info,
-                             std::string* out) {
+// Inlined into RedoStep: a replay runs it at every step.
+[[gnu::always_inline]] inline int StepEngine::RunOperation(const kernel::ConstructionRecord& step,
+                                                           const StepKindInfo& info, std::string* out) {
   const int circles_before = tables.last_circle;
   const std::size_t marks_before = circles_in_drawing_plane_.size();
   int result = 0;
@@ -160,10 +162,15 @@ void StepEngine::MarkCircleInDrawingPlane(int c) {
   circles_in_drawing_plane_.push_back(c);
 }
 
+const StepKindInfo& StepEngine::KindEntry(int kind) const {
+  if (kind < kFirstStepKind || kind > kLastStepKind) return StepKindEntry(kind);
+  return kind_entries_[kind - kFirstStepKind];
+}
+
 int StepEngine::RedoStep(std::string* out) {
   if (history.current == nullptr) return 0;
   const kernel::ConstructionRecord& step = *history.current;
-  const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind));
+  const StepKindInfo& info = KindEntry(static_cast<std::int16_t>(step.kind));
   if (building != 0) return RunOperation(step, info, out);
   const int surfaces = solid.last_surface;
   // A step that moves points it did not make may move points listed on lines.

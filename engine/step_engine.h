@@ -246,6 +246,11 @@ class StepEngine {
 
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
+  // The entries of the step kinds in the plane layouts, kind 11 first: a step of a replay finds its
+  // kind's entry here with no call.
+  const StepKindInfo* kind_entries_ = nullptr;
+  // The entry of a kind, as StepKindEntry gives it in the plane layouts.
+  const StepKindInfo& KindEntry(int kind) const;
   // How the labels of the points after the first step to run are kept while a partial replay
   // runs: all of them out of the map from the start, put back as the replay passes their steps;
   // or, while no step run reads a label by its name, only each step's own ones while it runs.

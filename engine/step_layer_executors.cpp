@@ -295,7 +295,7 @@ int StepEngine::DoSegmentLineRay(std::string* out) {
   if (model.Spherical && tables.sphere_frames.allocated()) {
     FillLineFrame(tables.xyz[a], tables.xyz[b], tables.sphere_frames.lines[tables.last_line]);
   }
-  ListCopiedPoints(*this, false, tables.last_line);
+  if (CopiesAttachedObject(step)) ListCopiedPoints(*this, false, tables.last_line);
   const std::int16_t word = step.kind == 111 ? 189 : step.kind == 116 ? 216 : 217;
   Expand(*this, out, {5, word, ' ', 10, 11, ' ', 30, 3});
   return 0;
