@@ -167,8 +167,8 @@ void KeepCopySimilarity(kernel::ConstructionRecord& step, const kernel::Similari
   step.parameters[kCopyShiftParameter + 1] = shift.y;
 }
 
-// Whether a magnified copy keeps the similarity it was made by: one made now, and one of a file
-// without the revision once its first run here learned it.
+// Whether a magnified copy keeps the similarity it was made by: one saved keeping it
+// (revision_one_rules.h), and one saved without it once its first run here learned it.
 bool KeepsCopySimilarity(const kernel::ConstructionRecord& step) {
   return SavedKeepingCopySimilarity(step) || engine::LearnedCopySimilarity(step);
 }
