@@ -42,8 +42,9 @@ inline constexpr std::uint16_t kKeepsImageSlots = 1;
 // fell on points on its first replay after reading, in the words a marked step uses, with this value
 // in the same operand (plane/transform_images.h).
 inline constexpr std::uint16_t kLearnedMergedImages = 2;
-// A magnified copy (kind 90) of a file without the revision keeps, when saved again, the similarity
-// its first run after reading found it made by, in its parameters as a copy made now keeps it, with
+// A magnified copy (kind 90) saved without the similarity it was made by (a file without the
+// revision, or one of revision 1 that computed it on each run: plane/revision_one_rules.h) keeps,
+// when saved again, the similarity its first run after reading found it made by, in its parameters as a copy made now keeps it, with
 // this value in this operand (plane/similarity_copies.h).
 inline constexpr std::size_t kLearnedSimilarityOperand = 34;
 inline constexpr std::uint16_t kLearnedCopySimilarity = 1;

@@ -34,10 +34,14 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // a step read from a file that carries no revision word of its own (engine/history_piece.h) has
 // kUnrevisedStep, and its replay takes the rule it was saved under from what the file holds.
 // Every later change of what a kind makes is keyed on a revision named after the change
-// (kRevision... = the revision that brought it), never on a guess.
+// (kRevision... = the revision that brought it), never on a guess. A revision a program has written
+// into files is never given a new meaning: a change of rules takes the next revision, and a step of
+// an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 1;
+inline constexpr StepRevision kCurrentStepRevision = 2;
+
+// Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
 inline constexpr StepRevision kRevisionArcsTurnAsAsked = 1;
 // A copy by a similarity of the model's coordinates draws the copy of a line through the images of
@@ -61,20 +65,28 @@ inline constexpr StepRevision kRevisionAttachCopyScalesCurves = 1;
 // before its feet were listed on them; an unrevised step names them by their first two listed
 // points after the feet, as it did when saved.
 inline constexpr StepRevision kRevisionCommonPerpendicularNamesItsLines = 1;
+// A point clicked onto a circle of the plane of the drawing (kind 202) in a hyperbolic window keeps
+// its place when the window changes model: the share of the arc it keeps is the disk's. Every
+// program that wrote revision 1 did so. An unrevised one kept either that or, as earlier programs
+// did, the share of the arc the model shown draws, keeping the share (not the place) across a
+// change of model; its file tells which.
+inline constexpr StepRevision kRevisionPlaceOnDrawnArcKeptAcrossModels = 1;
 // A turn with a change of scale in a hyperbolic window, which is no motion there, lists on the
-// copies of lines and circles it draws only the images that lie on them as drawn.
+// copies of lines and circles it draws only the images that lie on them as drawn. Some programs
+// that wrote revision 1 listed every image on them: their figures show the same, nothing in their
+// files tells the two apart, and a list of a point off its line was no figure's meaning, so every
+// step of revision 1 lists only what lies on its copies.
 inline constexpr StepRevision kRevisionDilationListsOnlyPointsOnCopies = 1;
+
+// Revision 2. Some steps of revision 1 were saved under the rules before these; the file tells
+// which where it can (plane/revision_one_rules.h).
 // A copy by a similarity of the disk's coordinates whose image of a circle would leave the
-// hyperbolic plane is refused as a whole ("out of bounds").
-inline constexpr StepRevision kRevisionCopyLeavingThePlaneIsRefused = 1;
+// hyperbolic plane is refused as a whole ("out of bounds"); before, the copy was made without the
+// circle.
+inline constexpr StepRevision kRevisionCopyLeavingThePlaneIsRefused = 2;
 // A magnified copy keeps the similarity it was made by in its parameters 1 to 4, and draws its
 // lines and circles by it whenever it runs again, so that the copy stays whole where it was.
-inline constexpr StepRevision kRevisionDuplicateKeepsItsSimilarity = 1;
-// A point clicked onto a circle of the plane of the drawing (kind 202) in a hyperbolic window keeps
-// its place when the window changes model: the share of the arc it keeps is the disk's. An
-// unrevised one kept either that or, as earlier programs did, the share of the arc the model shown
-// draws, keeping the share (not the place) across a change of model; its file tells which.
-inline constexpr StepRevision kRevisionPlaceOnDrawnArcKeptAcrossModels = 1;
+inline constexpr StepRevision kRevisionDuplicateKeepsItsSimilarity = 2;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -22,6 +22,7 @@
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "plane/older_attached_copies.h"
+#include "plane/revision_one_rules.h"
 #include "plane/step_map.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
@@ -93,10 +94,29 @@ bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Simil
   return true;
 }
 
-// Whether a step refuses a copy whose image of a circle would leave the hyperbolic plane (a step
-// saved before leaves the circle out).
-bool RefusesCopyLeavingThePlane(const kernel::ConstructionRecord& step, const engine::GeometryModel& coords) {
-  return coords.Hyperbolic && step.revision >= kernel::kRevisionCopyLeavingThePlaneIsRefused;
+// How many circles of the hyperbolic window the copy makes: those about a selected point that list a
+// selected point.
+int CopiedCircleCount(const engine::StepEngine& e) {
+  const engine::FigureTables& t = e.tables;
+  int count = 0;
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists || circle.count < 1 || !t.selected[circle.centre]) continue;
+    const auto listed = circle.points.begin();
+    if (std::any_of(listed, listed + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity),
+                    [&t](std::uint16_t p) { return p < t.selected.size() && t.selected[p] != 0; })) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// Whether the step is refused because its image of a circle would leave the hyperbolic plane
+// (revision_one_rules.h tells the rule it was saved under).
+bool CopyLeavesThePlane(const engine::StepEngine& e, const kernel::ConstructionRecord& step,
+                        const engine::GeometryModel& coords, const kernel::Similarity2& s) {
+  if (!coords.Hyperbolic || CopiesOfCirclesStayInPlane(e, s)) return false;
+  return RefusesCopyLeavingThePlane(step, e.tables.last_circle, CopiedCircleCount(e));
 }
 
 // Random places for a duplicate of the sources, factor times their size, turned at random when
@@ -157,10 +177,10 @@ void KeepCopySimilarity(kernel::ConstructionRecord& step, const kernel::Similari
   step.parameters[kCopyShiftParameter + 1] = shift.y;
 }
 
-// Whether a magnified copy keeps the similarity it was made by: one made now, and one of a file
-// without the revision once its first run here learned it.
+// Whether a magnified copy keeps the similarity it was made by: one saved keeping it
+// (revision_one_rules.h), and one saved without it once its first run here learned it.
 bool KeepsCopySimilarity(const kernel::ConstructionRecord& step) {
-  return step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity || engine::LearnedCopySimilarity(step);
+  return SavedKeepingCopySimilarity(step) || engine::LearnedCopySimilarity(step);
 }
 
 // The similarity a magnified copy keeps; false for a step that keeps none.
@@ -289,7 +309,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
     const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
     similarity = kernel::SimilarityCarrying(in(e.tables.xy[first]), in(moved[first]), in(e.tables.xy[second]),
                                             in(moved[second]), kCopySmallestLength);
-    if (step.revision < kernel::kRevisionDuplicateKeepsItsSimilarity && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
+    if (!SavedKeepingCopySimilarity(step) && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
       engine::SetMark(step, engine::StepMark::LearnedCopySimilarity);
     }
     if (KeepsCopySimilarity(step)) {
@@ -298,7 +318,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  if (RefusesCopyLeavingThePlane(step, coords) && !CopiesOfCirclesStayInPlane(e, similarity)) {
+  if (CopyLeavesThePlane(e, step, coords, similarity)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
   {
@@ -344,7 +364,7 @@ int TGeomC2Win::DoKind155(std::string* out) {
     if (!ModelSimilarityImage(coords, similarity, in(i), backupPoints[static_cast<std::size_t>(i)]))
       return FailTransform(e, engine::kMsgOutOfBounds);
   }
-  if (RefusesCopyLeavingThePlane(step, coords) && !CopiesOfCirclesStayInPlane(e, similarity)) {
+  if (CopyLeavesThePlane(e, step, coords, similarity)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
   if (const int code = MakeImages(e, backupPoints, Op(step, 39) < 0, -1,

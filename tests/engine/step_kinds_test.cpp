@@ -358,7 +358,9 @@ TEST(HistoryPiece, StepRevisionsStandOnlyInAFileWithItsRevisionWord) {
     kernel::StepRevision expected;
   };
   const Case cases[] = {
-      {engine::kFileRevision, {1, 0, 0, 0}, kernel::kCurrentStepRevision},
+      {engine::kFileRevision, {static_cast<std::uint8_t>(kernel::kCurrentStepRevision), 0, 0, 0}, kernel::kCurrentStepRevision},
+      // A step a program of an earlier revision wrote keeps that revision.
+      {engine::kFileRevision, {1, 0, 0, 0}, 1},
       {engine::kFileRevision, {0, 0, 0, 0}, kernel::kUnrevisedStep},
       {engine::kNoFileRevision, {1, 0, 0, 0}, kernel::kUnrevisedStep},
       {engine::kNoFileRevision, {0x38, 0xF2, 0x41, 0x00}, kernel::kUnrevisedStep},
