@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace engine {
 
@@ -79,18 +81,55 @@ const StepMarkEntry* SearchEntryFor(StepMark mark, int kind) {
   return nullptr;
 }
 
+// The first entry of each mark and kind below kTabledKinds, as its place in kMarks plus one (0 for
+// none), worked out when compiling: a replay's look-up waits on no guard of a first use.
+using FirstEntryTable = std::array<std::array<std::uint8_t, kTabledKinds>, kMarkCount>;
+static_assert(std::size(kMarks) < 255, "an entry's place plus one fits a byte");
+constexpr FirstEntryTable kFirstEntries = [] {
+  FirstEntryTable table{};
+  for (std::size_t e = 0; e < std::size(kMarks); ++e) {
+    const auto m = static_cast<std::size_t>(kMarks[e].mark);
+    if (m >= kMarkCount) continue;
+    for (const std::uint16_t kind : kMarks[e].kinds) {
+      if (kind > 0 && kind < kTabledKinds && table[m][kind] == 0) table[m][kind] = static_cast<std::uint8_t>(e + 1);
+    }
+  }
+  return table;
+}();
+
+// The entries that list each kind below kTabledKinds, a bit for each place in kMarks: making a step
+// and taking its marks off visit only the entries of its kind.
+static_assert(std::size(kMarks) <= 64, "a bit for each entry");
+constexpr std::array<std::uint64_t, kTabledKinds> kEntriesOfKind = [] {
+  std::array<std::uint64_t, kTabledKinds> entries{};
+  for (std::size_t e = 0; e < std::size(kMarks); ++e) {
+    for (const std::uint16_t kind : kMarks[e].kinds) {
+      if (kind > 0 && kind < kTabledKinds) entries[kind] |= std::uint64_t{1} << e;
+    }
+  }
+  return entries;
+}();
+
+// Visits the entries that list the kind, in their order in kMarks.
+template <class Visit>
+void ForEachEntryListing(int kind, Visit&& visit) {
+  if (kind >= 0 && kind < kTabledKinds) {
+    for (std::uint64_t bits = kEntriesOfKind[static_cast<std::size_t>(kind)]; bits != 0; bits &= bits - 1) {
+      visit(kMarks[static_cast<std::size_t>(std::countr_zero(bits))]);
+    }
+    return;
+  }
+  for (const StepMarkEntry& entry : kMarks)
+    if (Lists(entry, kind)) visit(entry);
+}
+
 // The first entry of each mark and kind.
 const StepMarkEntry* EntryFor(StepMark mark, int kind) {
-  using Table = std::array<std::array<const StepMarkEntry*, kTabledKinds>, kMarkCount>;
-  static const Table& table = *[] {
-    auto* t = new Table{};
-    for (std::size_t m = 0; m < kMarkCount; ++m) {
-      for (int k = 0; k < kTabledKinds; ++k) (*t)[m][static_cast<std::size_t>(k)] = SearchEntryFor(static_cast<StepMark>(m), k);
-    }
-    return t;
-  }();
   const auto m = static_cast<std::size_t>(mark);
-  if (m < kMarkCount && kind >= 0 && kind < kTabledKinds) return table[m][static_cast<std::size_t>(kind)];
+  if (m < kMarkCount && kind >= 0 && kind < kTabledKinds) {
+    const std::uint8_t place = kFirstEntries[m][static_cast<std::size_t>(kind)];
+    return place == 0 ? nullptr : &kMarks[place - 1];
+  }
   return SearchEntryFor(mark, kind);
 }
 
@@ -129,8 +168,7 @@ void SetMark(kernel::ConstructionRecord& step, StepMark mark) {
 }
 
 void ClearMarks(kernel::ConstructionRecord& step) {
-  for (const StepMarkEntry& entry : kMarks) {
-    if (!Lists(entry, step.kind)) continue;
+  ForEachEntryListing(step.kind, [&step](const StepMarkEntry& entry) {
     switch (entry.place) {
       case kOperandValue: step.operands[entry.slot] = kernel::kNoOperand; break;
       case kFlagBits: step.flag = static_cast<std::uint8_t>(step.flag & ~entry.value); break;
@@ -138,12 +176,13 @@ void ClearMarks(kernel::ConstructionRecord& step) {
         if (step.flag == entry.value) step.flag = 0;
         break;
     }
-  }
+  });
 }
 
 void WriteNewStepMarks(kernel::ConstructionRecord& step, std::uint8_t window) {
-  for (const StepMarkEntry& entry : kMarks)
-    if (entry.writer == kWhenMade && (entry.windows & window) != 0 && Lists(entry, step.kind)) Write(step, entry);
+  ForEachEntryListing(step.kind, [&step, window](const StepMarkEntry& entry) {
+    if (entry.writer == kWhenMade && (entry.windows & window) != 0) Write(step, entry);
+  });
 }
 
 }  // namespace engine
