@@ -87,6 +87,10 @@ inline constexpr StepRevision kRevisionCopyLeavingThePlaneIsRefused = 2;
 // A magnified copy keeps the similarity it was made by in its parameters 1 to 4, and draws its
 // lines and circles by it whenever it runs again, so that the copy stays whole where it was.
 inline constexpr StepRevision kRevisionDuplicateKeepsItsSimilarity = 2;
+// A magnified copy run again, refused when its copy of a circle would leave the hyperbolic plane,
+// measures the copy it draws, from its sources as they were copied; before, it measured the sources
+// where they stand, and a drag that grew a source circle took the copy away.
+inline constexpr StepRevision kRevisionDuplicateMeasuredAsCopied = 2;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -318,8 +318,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  if (CopyLeavesThePlane(e, step, coords, similarity)) {
-    return FailTransform(e, engine::kMsgOutOfBounds);
+  {
+    // A copy run again is drawn from its sources as they were copied, and measured so: a source
+    // circle a drag has grown since does not take the copy away.
+    const std::vector<int> none;
+    const bool asCopied = again && step.revision >= kernel::kRevisionDuplicateMeasuredAsCopied;
+    const SourcesAsCopied copied(e.tables, coords, similarity, asCopied ? sources : none, moved);
+    if (CopyLeavesThePlane(e, step, coords, similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
   {
     const std::vector<int> none;
