@@ -73,7 +73,12 @@ bool Lists(const StepMarkEntry& entry, int kind) {
 
 // The kinds below this are looked up in a table; a replay asks for marks at every step.
 constexpr int kTabledKinds = 1024;
-constexpr std::size_t kMarkCount = static_cast<std::size_t>(StepMark::KeepsRenamedTexts) + 1;
+// One past the greatest mark declared in kMarks.
+constexpr std::size_t kMarkCount = [] {
+  std::size_t count = 0;
+  for (const StepMarkEntry& entry : kMarks) count = std::max(count, static_cast<std::size_t>(entry.mark) + 1);
+  return count;
+}();
 
 const StepMarkEntry* SearchEntryFor(StepMark mark, int kind) {
   for (const StepMarkEntry& entry : kMarks)
