@@ -193,14 +193,7 @@ TEST_F(CurveImages, TheCopyOfALineGoesThroughTheImagesOfItsOwnTwoPoints) {
     std::vector<int> names(made.points.entries.begin(), made.points.entries.begin() + made.points.count);
     EXPECT_EQ(names, (std::vector<int>{e1, f1}));
     // The drawn geodesic passes through E' and F' and not through G'.
-    const auto onDrawn = [&](int p) {
-      const kernel::HypCurveRecord& side = t.line_sides[static_cast<std::size_t>(copy)];
-      const Point2& q = t.xy[static_cast<std::size_t>(p)];
-      if (side.shape != 0) {
-        return std::fabs(kernel::Cross2(side.points[1] - side.points[0], q - side.points[0])) < 1e-9L;
-      }
-      return std::fabs(kernel::Dist2(q, side.points[2]) - kernel::Dist2(side.points[0], side.points[2])) < 1e-9L;
-    };
+    const auto onDrawn = [&](int p) { return plane_test::OnDrawnGeodesic(t, copy, p); };
     EXPECT_TRUE(onDrawn(e1));
     EXPECT_TRUE(onDrawn(f1));
     EXPECT_FALSE(onDrawn(g1));

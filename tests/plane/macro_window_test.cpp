@@ -1094,14 +1094,7 @@ TEST_F(MacroWindowTest, AMacroCopiesALineThroughTheImagesOfItsOwnTwoPoints) {
       ASSERT_TRUE(copy.exists);
       EXPECT_EQ(std::vector<int>(copy.points.entries.begin(), copy.points.entries.begin() + copy.points.count),
                 (std::vector<int>{e1, f1}));
-      const kernel::HypCurveRecord& side = t.line_sides[1];
-      const auto onDrawn = [&](int p) {
-        const Point2& q = t.xy[static_cast<std::size_t>(p)];
-        if (side.shape != 0) {
-          return std::fabs(kernel::Cross2(side.points[1] - side.points[0], q - side.points[0])) < 1e-9L;
-        }
-        return std::fabs(kernel::Dist2(q, side.points[2]) - kernel::Dist2(side.points[0], side.points[2])) < 1e-9L;
-      };
+      const auto onDrawn = [&](int p) { return plane_test::OnDrawnGeodesic(t, 1, p); };
       EXPECT_TRUE(onDrawn(e1));
       EXPECT_TRUE(onDrawn(f1));
       EXPECT_FALSE(onDrawn(g1));

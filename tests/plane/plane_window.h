@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/figure_tables.h"
 #include "kernel/construction_record.h"
 #include "kernel/fill_trace_records.h"
+#include "kernel/vector2.h"
 #include "plane/conic_inventories.h"
 #include "plane/geom2_win.h"
 #include "platform/application.h"
@@ -39,6 +42,17 @@ inline int LastExistingLine(const engine::FigureTables& t) {
 }
 
 // A free point at (x, y) in any plane window, made as a command makes it: its index.
+// Whether point p lies, within 1e-9, on line `line` of a hyperbolic window as drawn: its straight
+// side, or the circle its arc is part of.
+inline bool OnDrawnGeodesic(const engine::FigureTables& t, int line, int p) {
+  const kernel::HypCurveRecord& side = t.line_sides[static_cast<std::size_t>(line)];
+  const kernel::Point2& q = t.xy[static_cast<std::size_t>(p)];
+  if (side.shape != 0) {
+    return std::fabs(kernel::Cross2(side.points[1] - side.points[0], q - side.points[0])) < 1e-9L;
+  }
+  return std::fabs(kernel::Dist2(q, side.points[2]) - kernel::Dist2(side.points[0], side.points[2])) < 1e-9L;
+}
+
 inline int FreePointIn(plane::TGeomEWin& w, kernel::Real x, kernel::Real y) {
   w.tables().xy[w.tables().last_point + 1] = {x, y};
   w.history().BeginStep(121, static_cast<std::int16_t>(w.tables().FindFreeLabel()));

@@ -34,6 +34,7 @@
 #include "ball_window.h"
 #include "support/isolated_folders.h"
 #include "support/menu_walk.h"
+#include "tests/support/point_drags.h"
 
 namespace ball_menu_reach {
 
@@ -146,25 +147,9 @@ class BallMenuReach : public IsolatedFolders {
   }
   // Presses the left button on point p, moves through `through` and lets go at the last place.
   void Drag(int p, const std::vector<Point3>& through) {
-    platform::ScriptedResponder script;
-    script.OnLoop([&](platform::ModalLoop& loop) {
-      platform::MouseEvent e;
-      e.leftDown = true;
-      for (const Point3& q : through) {
-        const PointI at = w->Pixel(q);
-        e.x = at.x;
-        e.y = at.y;
-        loop.FeedMouseMove(e);
-      }
-      e.leftDown = false;
-      e.button = platform::MouseButton::Left;
-      loop.FeedMouseUp(e);
-    });
-    platform::MouseEvent press;
-    const PointI at = w->Pixel(p);
-    press.x = at.x;
-    press.y = at.y;
-    w->DeliverMouseDown(press);
+    std::vector<PointI> pixels;
+    for (const Point3& q : through) pixels.push_back(w->Pixel(q));
+    test_support::DragThroughPixels(*w, w->Pixel(p), pixels);
   }
   std::string SavedAndOpened(Ball& opened) {
     const std::string path = (folder_ / "reach.kvs").string();

@@ -27,6 +27,7 @@
 #include "support/figure_dump.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
+#include "tests/support/point_drags.h"
 
 namespace ball_stored_transform_rules {
 
@@ -85,25 +86,7 @@ void Drag(sphere::TGeomSWin& w, int p, const Point3& to) {
   const Point3 from = w.tables().xyz[static_cast<std::size_t>(p)];
   Point3 half = from + to;
   kernel::Normalize3(half);
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    for (const Point3& q : {half, to}) {
-      const PointI at = Pixel(w, q);
-      e.x = at.x;
-      e.y = at.y;
-      loop.FeedMouseMove(e);
-    }
-    e.leftDown = false;
-    e.button = platform::MouseButton::Left;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent press;
-  const PointI at = Pixel(w, from);
-  press.x = at.x;
-  press.y = at.y;
-  w.DeliverMouseDown(press);
+  test_support::DragThroughPixels(w, Pixel(w, from), {Pixel(w, half), Pixel(w, to)});
 }
 
 // Whether p lies on line l (its great circle) or circle c as drawn.

@@ -3,6 +3,7 @@
 // alike (no test framework here).
 
 #include <cstddef>
+#include <vector>
 
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
@@ -33,6 +34,29 @@ inline void DragPixels(platform::FrameWindow& w, platform::PointI from, platform
   down.y = from.y;
   down.leftDown = true;
   w.DeliverMouseDown(down);
+}
+
+// Presses the left button on pixel `from`, moves through `through` and lets the button go at the
+// last of them.
+inline void DragThroughPixels(platform::FrameWindow& w, platform::PointI from,
+                              const std::vector<platform::PointI>& through) {
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    platform::MouseEvent e;
+    e.leftDown = true;
+    for (const platform::PointI& at : through) {
+      e.x = at.x;
+      e.y = at.y;
+      loop.FeedMouseMove(e);
+    }
+    e.leftDown = false;
+    e.button = platform::MouseButton::Left;
+    loop.FeedMouseUp(e);
+  });
+  platform::MouseEvent press;
+  press.x = from.x;
+  press.y = from.y;
+  w.DeliverMouseDown(press);
 }
 
 // Presses on point p in vertex-drag mode, moves half way to `to` and lets go there, as the mouse
