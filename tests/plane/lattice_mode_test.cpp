@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "view/figure_painter.h"
 
 namespace {
@@ -181,23 +182,8 @@ TEST_F(LatticeMode, TheMousePlacesAndDragsFreePointsOnLatticePoints) {
   EXPECT_EQ(w.tables().last_point, 0);
 
   w.DispatchCommand(plane::kModeDragVertices);
-  platform::ScriptedResponder script;
   const platform::PointI to = pixel(3.35L, 0.6L);
-  script.OnLoop([to](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = to.x;
-    e.y = to.y;
-    loop.FeedMouseMove(e);
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent press;
-  press.leftDown = true;
-  const platform::PointI from = pixel(1, -2);
-  press.x = from.x;
-  press.y = from.y;
-  w.DeliverMouseDown(press);
+  test_support::DragMouse(w, {pixel(1, -2), {to}, to});
   EXPECT_EQ(w.tables().xy[0].x, 3);
   EXPECT_EQ(w.tables().xy[0].y, 1);
 }

@@ -13,6 +13,7 @@
 #include "plane_window.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -44,22 +45,8 @@ struct FixedView : PlaneWindow {
   void RightClick(Real x, Real y) { Click(platform::MouseButton::Right, Pixel(x, y)); }
   // A left-button drag from one world point to another, as the user moves the mouse.
   void Drag(Point2 from, Point2 to) {
-    platform::ScriptedResponder script;
     const platform::PointI end = Pixel(to.x, to.y);
-    script.OnLoop([end](platform::ModalLoop& loop) {
-      platform::MouseEvent e;
-      e.leftDown = true;
-      e.x = end.x - 7;
-      e.y = end.y + 3;
-      loop.FeedMouseMove(e);
-      e.x = end.x;
-      e.y = end.y;
-      loop.FeedMouseMove(e);
-      e.leftDown = false;
-      loop.FeedMouseUp(e);
-    });
-    Click(platform::MouseButton::Left, Pixel(from.x, from.y));
-    EXPECT_TRUE(script.Unexpected().empty());
+    EXPECT_TRUE(test_support::DragMouse(*this, {Pixel(from.x, from.y), {{end.x - 7, end.y + 3}, end}, end}).empty());
   }
   const kernel::ConstructionRecord& Last() const { return history().steps.back(); }
   std::string Name(int i) const {

@@ -24,6 +24,7 @@
 #include "platform/dc.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "view/picture_item.h"
 #include "view/picture_window.h"
 #include "view/qel_wing.h"
@@ -51,28 +52,9 @@ struct DragWindow : PlaneWindow {
   // Presses at `from`, moves through `through` and lets go at the last of them; `during` runs
   // inside the drag after the moves.
   void Drag(const Point2& from, std::vector<platform::PointI> through, std::function<void()> during = {}) {
-    platform::ScriptedResponder script;
-    script.OnLoop([&](platform::ModalLoop& loop) {
-      platform::MouseEvent e;
-      e.leftDown = true;
-      for (std::size_t k = 0; k + 1 < through.size(); ++k) {
-        e.x = through[k].x;
-        e.y = through[k].y;
-        loop.FeedMouseMove(e);
-      }
-      if (during) during();
-      if (!loop.running()) return;
-      e.x = through.back().x;
-      e.y = through.back().y;
-      e.leftDown = false;
-      loop.FeedMouseUp(e);
-    });
-    platform::MouseEvent down;
-    const platform::PointI p = Pixel(from);
-    down.x = p.x;
-    down.y = p.y;
-    down.leftDown = true;
-    DeliverMouseDown(down);
+    const platform::PointI release = through.back();
+    through.pop_back();
+    test_support::DragMouse(*this, {Pixel(from), through, release, during});
   }
   // The moving flags of a drag of point d, as the drag sets them.
   void MarkDragOf(int d) {

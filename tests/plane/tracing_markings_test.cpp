@@ -15,6 +15,7 @@
 #include "platform/scripted_responder.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "view/figure_painter.h"
 
 namespace {
@@ -725,19 +726,8 @@ TEST_F(TracingMarkings, InTheTextModeAPressOnALabelMovesTheLabelNotATextBeneathI
   w.textItems.plain.push_back(text);
   const view::TextItem placed = w.textItems.plain[0];
 
-  ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.x = pixel.x + before.dx + 20;
-    e.y = pixel.y + before.dy + 10;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.button = platform::MouseButton::Left;
-  down.x = pixel.x + before.dx;
-  down.y = pixel.y + before.dy;
-  w.DeliverMouseDown(down);
-  EXPECT_TRUE(script.Unexpected().empty());
+  const platform::PointI label{pixel.x + before.dx, pixel.y + before.dy};
+  EXPECT_TRUE(test_support::DragMouse(w, {label, {}, {label.x + 20, label.y + 10}}).empty());
   EXPECT_EQ(w.tables().names[a].dx, before.dx + 20);
   EXPECT_EQ(w.tables().names[a].dy, before.dy + 10);
   EXPECT_EQ(w.textItems.plain[0].x, placed.x);

@@ -100,12 +100,7 @@ void DragPointTo(PlaneWindow& w, int point, Point2 to) {
   w.SetView(0, w.model().HalfPlane ? 1 : 0, 2, 2, false);
   w.UpdateView();
   const Point2 a = w.tables().xy[point];
-  platform::PointI from;
-  platform::PointI at;
-  w.WorldToPixel(a, from);
-  w.WorldToPixel(to, at);
-  w.DispatchCommand(plane::kModeDragVertices);
-  test_support::DragPixels(w, from, at);
+  ASSERT_TRUE(test_support::DragPoint(w, point, to));
   ASSERT_NE(w.tables().xy[point].x, a.x);
 }
 

@@ -22,6 +22,7 @@
 #include "special_window.h"
 #include "sphere/geom_sm_win.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "view/export_formats.h"
 #include "view/export_readers.h"
 
@@ -39,25 +40,7 @@ struct TessellationWindow : TGeomWWin {
   }
   // Presses the left button on `from` and lets go at `to`, moving there on the way.
   void Drag(platform::PointI from, platform::PointI to) {
-    platform::ScriptedResponder script;
-    script.OnLoop([&](platform::ModalLoop& loop) {
-      platform::MouseEvent e;
-      e.leftDown = true;
-      e.x = (from.x + to.x) / 2;
-      e.y = (from.y + to.y) / 2;
-      loop.FeedMouseMove(e);
-      e.x = to.x;
-      e.y = to.y;
-      loop.FeedMouseMove(e);
-      e.leftDown = false;
-      e.button = platform::MouseButton::Left;
-      loop.FeedMouseUp(e);
-    });
-    platform::MouseEvent e;
-    e.x = from.x;
-    e.y = from.y;
-    e.button = platform::MouseButton::Left;
-    DeliverMouseDown(e);
+    test_support::DragMouse(*this, {from, {test_support::Halfway(from, to), to}, to});
   }
 };
 

@@ -19,6 +19,7 @@
 #include "special/tessellation_win.h"
 #include "special_window.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 
 using kernel::Point2;
 using kernel::Real;
@@ -285,21 +286,8 @@ TEST_F(TessellationWindow, DraggingAVertexOfTheQuadrilateralMovesEveryCopy) {
   // Drag C a little outwards with the left button, as the toolbar's drag mode does.
   const Point2 from = t.xy[2];
   const Point2 to = from + Point2{0.6L, -0.4L};
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = w->XToScreen(to.x);
-    e.y = w->YToScreen(to.y);
-    loop.FeedMouseMove(e);
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = w->XToScreen(from.x);
-  down.y = w->YToScreen(from.y);
-  down.leftDown = true;
-  w->DeliverMouseDown(down);
+  const platform::PointI end{w->XToScreen(to.x), w->YToScreen(to.y)};
+  test_support::DragMouse(*w, {{w->XToScreen(from.x), w->YToScreen(from.y)}, {end}, end});
   const Point2 c = t.xy[2];
   ASSERT_GT(kernel::Dist2(c, from), 0.3L);
   // The copy of C one step along the first row followed it.

@@ -20,6 +20,7 @@
 #include "special/voronoi_win.h"
 #include "special_window.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "view/export_formats.h"
 #include "view/export_readers.h"
 #include "view/qel_win.h"
@@ -151,24 +152,8 @@ class VoronoiWindow : public IsolatedFolders {
   }
   // Slides the site at `from` to `to` with the left button, checking the picture halfway.
   static void Drag(TGeomVWin& w, const Point2& from, const Point2& to, const std::function<void()>& halfway) {
-    platform::ScriptedResponder script;
-    script.OnLoop([&](platform::ModalLoop& loop) {
-      platform::MouseEvent e;
-      e.leftDown = true;
-      const platform::PointI pixel = PixelOf(w, to);
-      e.x = pixel.x;
-      e.y = pixel.y;
-      loop.FeedMouseMove(e);
-      halfway();
-      e.leftDown = false;
-      loop.FeedMouseUp(e);
-    });
-    platform::MouseEvent down;
-    const platform::PointI pixel = PixelOf(w, from);
-    down.x = pixel.x;
-    down.y = pixel.y;
-    down.leftDown = true;
-    w.DeliverMouseDown(down);
+    const platform::PointI end = PixelOf(w, to);
+    test_support::DragMouse(w, {PixelOf(w, from), {end}, end, halfway});
   }
   const std::vector<Point2> kSites{{-2, 0}, {2, 1}, {0, -2}, {1, 2.5L}, {-3, 2}};
 };

@@ -34,7 +34,7 @@
 #include "ball_window.h"
 #include "support/isolated_folders.h"
 #include "support/menu_walk.h"
-#include "tests/support/point_drags.h"
+#include "support/mouse_drag.h"
 
 namespace ball_menu_reach {
 
@@ -149,7 +149,7 @@ class BallMenuReach : public IsolatedFolders {
   void Drag(int p, const std::vector<Point3>& through) {
     std::vector<PointI> pixels;
     for (const Point3& q : through) pixels.push_back(w->Pixel(q));
-    test_support::DragThroughPixels(*w, w->Pixel(p), pixels);
+    test_support::DragMouse(*w, {w->Pixel(p), pixels, pixels.back()});
   }
   std::string SavedAndOpened(Ball& opened) {
     const std::string path = (folder_ / "reach.kvs").string();

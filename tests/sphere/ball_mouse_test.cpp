@@ -28,6 +28,7 @@
 #include "sphere/geom_sm_win.h"
 #include "ball_trig.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 
 namespace {
 
@@ -120,24 +121,7 @@ struct MouseBall : sphere::TGeomSMWin {
   // Presses the left button at `from`, moves through `through` and lets go at the last of them;
   // `during` runs inside the drag after the moves.
   void Drag(PointI from, const std::vector<PointI>& through, const std::function<void()>& during = {}) {
-    platform::ScriptedResponder script;
-    script.OnLoop([&](platform::ModalLoop& loop) {
-      platform::MouseEvent e;
-      e.leftDown = true;
-      for (std::size_t k = 0; k + 1 < through.size(); ++k) {
-        e.x = through[k].x;
-        e.y = through[k].y;
-        loop.FeedMouseMove(e);
-      }
-      if (during) during();
-      if (!loop.running()) return;
-      e.x = through.back().x;
-      e.y = through.back().y;
-      e.leftDown = false;
-      e.button = platform::MouseButton::Left;
-      loop.FeedMouseUp(e);
-    });
-    Click(from, platform::MouseButton::Left);
+    test_support::DragMouse(*this, {from, {through.begin(), through.end() - 1}, through.back(), during});
   }
 };
 

@@ -26,8 +26,8 @@
 #include "ball_window.h"
 #include "support/figure_dump.h"
 #include "support/isolated_folders.h"
+#include "support/mouse_drag.h"
 #include "support/source_paths.h"
-#include "tests/support/point_drags.h"
 
 namespace ball_stored_transform_rules {
 
@@ -86,7 +86,7 @@ void Drag(sphere::TGeomSWin& w, int p, const Point3& to) {
   const Point3 from = w.tables().xyz[static_cast<std::size_t>(p)];
   Point3 half = from + to;
   kernel::Normalize3(half);
-  test_support::DragThroughPixels(w, Pixel(w, from), {Pixel(w, half), Pixel(w, to)});
+  test_support::DragMouse(w, {Pixel(w, from), {Pixel(w, half), Pixel(w, to)}, Pixel(w, to)});
 }
 
 // Whether p lies on line l (its great circle) or circle c as drawn.

@@ -29,6 +29,7 @@
 #include "platform/scripted_responder.h"
 #include "support/figure_roundtrip.h"
 #include "support/menu_walk.h"
+#include "support/mouse_drag.h"
 #include "view/qel_wing.h"
 
 namespace undo_walk {
@@ -228,24 +229,8 @@ bool Draggable(plane::TGeomDWin& window, int i, platform::PointI& pixel) {
 
 // Presses the left button on the pixel, moves the mouse by (dx, dy) in two moves and lets go.
 void DragFrom(view::TQELWin& window, platform::PointI press, int dx, int dy) {
-  platform::ScriptedResponder script;
-  script.OnLoop([&](platform::ModalLoop& loop) {
-    platform::MouseEvent e;
-    e.leftDown = true;
-    e.x = press.x + dx / 2;
-    e.y = press.y + dy / 2;
-    loop.FeedMouseMove(e);
-    e.x = press.x + dx;
-    e.y = press.y + dy;
-    loop.FeedMouseMove(e);
-    e.leftDown = false;
-    loop.FeedMouseUp(e);
-  });
-  platform::MouseEvent down;
-  down.x = press.x;
-  down.y = press.y;
-  down.leftDown = true;
-  window.DeliverMouseDown(down);
+  const platform::PointI end{press.x + dx, press.y + dy};
+  test_support::DragMouse(window, {press, {{press.x + dx / 2, press.y + dy / 2}, end}, end});
   platform::Application::ProcessPendingEvents();
 }
 
