@@ -230,8 +230,8 @@ int TGeomC1Win::DoKind95(std::string* out) {
   if (drawn) e.MarkCircleInDrawingPlane(circle);
   engine::ListCopiedPoints(e, true, circle);
   // In the half-plane the circle of the drawing about the image of the centre is not the image of
-  // the source's circle, which the attachment made in the disk: an attachment of the build before
-  // the images were drawn lists on it only the images that lie on it.
+  // the source's circle, which the attachment made in the disk: an attachment marked
+  // kCopiesInStoredModel whose circle is no image circle lists on it only the images that lie on it.
   if (drawn && !image && e.model.HalfPlane && CopiesInStoredModel(step)) ListOnlyPointsOnDrawnCircle(e, circle);
   // The radius is kept as for every other circle, so later look-ups by radius find this one too.
   e.tables.circle_radius[circle] =

@@ -39,8 +39,8 @@ constexpr int kRealArrow = 5;
 std::uint16_t Word(std::int32_t v) { return static_cast<std::uint16_t>(v); }
 
 // The view of the upper half-plane a file keeps, as the memory of a switch from it into the disk:
-// View > Upper half-plane then shows it. Not valid when the file keeps none (files of earlier
-// builds, figures never shown in the half-plane) or no usable one.
+// View > Upper half-plane then shows it. Not valid when the file keeps none (a file of the layout
+// without it, a figure never shown in the half-plane) or no usable one.
 ModelSwitchMemory StoredHalfPlaneView(const std::array<kernel::Real, kFileReals>& r) {
   ModelSwitchMemory left;
   const kernel::Real cx = r[kRealHalfPlaneCentreX];

@@ -150,10 +150,11 @@ int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
 // A circle-circle intersection made by a command counts the points placed on its circles (at an
 // angle, by a click, at random) among the points the two circles share, as their lists hold them
 // all; it says so by its flag byte, the mark kCountsPlacedPoints (engine/step_marks.h). One
-// without either flag comes from a file, or copies one that does: a build that did not list
-// those points on their circles counted only the others and made a point where the later rule
-// takes a placed one. The first time it runs, where the two rules part, the places the file keeps
-// for its points tell which build wrote it, and the step keeps that build's rule from then on.
+// without either flag comes from a file, or copies one that does: saved either under the later
+// rule or under the one that did not list those points on their circles, counting only the others
+// and making a point where the later rule takes a placed one. The first time it runs, where the two
+// rules part, the places the file keeps for its points tell which rule it was saved under, and the
+// step keeps that rule from then on.
 constexpr std::uint8_t kCountsPlacedPoints = engine::kCountsPlacedPoints;
 constexpr std::uint8_t kCountsOthersOnly = engine::kCountsOthersOnly;
 

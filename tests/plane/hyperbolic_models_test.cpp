@@ -415,7 +415,7 @@ TEST_F(HyperbolicModels, AFigureOpensInANewWindowInTheViewsItWasSavedIn) {
   }
 }
 
-// Files of earlier builds keep no view: they open showing the whole disk, however the window was
+// A file that keeps no view opens showing the whole disk, however the window was
 // zoomed, and the half-plane shows itself whole too.
 TEST_F(HyperbolicModels, AFileWithoutAViewOpensInTheModelsOwnViews) {
   const std::string path = (folder_ / "old.kvh").string();

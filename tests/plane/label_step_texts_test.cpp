@@ -161,7 +161,7 @@ TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
       {"a relabel beside typed letters", "A", "E", {"BEAD and AE"}, {"AE"}, false, {"BEED and EE", "AE"},
        {"BEAD and AE", "AE"}},
       {"a swap among other texts", "C", "D", {"CD", "x", "D;C"}, {}, false, {"DC", "x", "C;D"}, {"CD", "x", "D;C"}},
-      {"a relabel of an earlier build", "A", "E", {"BEAD and AE"}, {}, true, {"BEED and EE"}, {"BEED and EE"}},
+      {"a relabel keeping nothing beside its labels", "A", "E", {"BEAD and AE"}, {}, true, {"BEED and EE"}, {"BEED and EE"}},
   };
   const std::string file = std::string(std::getenv("XDG_CONFIG_HOME")) + "/reopened-labels.kv2";
   for (const Case& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(LabelStepTexts, AStepReadFromItsFileUndoesExactlyWhatItRenamed) {
       for (const std::string& text : c.later) w.textItems.plain.push_back(plane_test::FigureText(text, 0.5L, 0.5L));
       ASSERT_EQ(PlainTexts(w), c.renamed);
       if (c.olderForm) {
-        // As an earlier build wrote the step: nothing beside its labels.
+        // The step as older files hold it: nothing beside its labels.
         kernel::ConstructionRecord& step = w.history().LastStep();
         step.flag = 0;
         for (std::size_t k = 3; k < step.operands.size(); ++k) step.operands[k] = kernel::kNoOperand;
@@ -210,7 +210,7 @@ TEST_F(LabelStepTexts, EveryRenamedTextComesBackAfterTheFileIsOpenedAgain) {
     std::string measurement;  // a measurement before the step ("" for none)
     bool editedAfter;         // the user edits the first renamed text after the step
     std::size_t givenBack;    // how many of the renamed texts Undo gives back
-    bool olderForm = false;   // the step as the build before kept it: its first 12 texts alone
+    bool olderForm = false;   // the step as older files hold it: its first 12 texts alone
   };
   const std::vector<Case> cases{
       {"a swap of fourteen texts", "A", "B", 14, "", "", false, 14},

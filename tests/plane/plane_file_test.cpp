@@ -496,7 +496,7 @@ TEST_F(PlaneFileTest, AFigureOpensInTheViewItWasSavedInWithItsMeasurementsInPlac
     reader.Destroy();
   }
 
-  // Files of earlier builds hold no view: they open with every point in a view fitted to them.
+  // A file that holds no view opens with every point in a view fitted to it.
   const std::string path = (folder_ / "noview.kv2").string();
   {
     PlaneWindow w(0);

@@ -1,9 +1,9 @@
 #pragma once
-// A figure file saved by an earlier build, opened and used as a user would: opened (and shown in
+// A figure file saved without the revision word, opened and used as a user would: opened (and shown in
 // the upper half-plane where it was made there), a free point dragged, the last step undone and
 // redone, then saved and opened again. At each stage the figure is dumped
 // (tests/support/figure_dump.h, with the path each trace of the window draws) and compared with the
-// dump the build that saved the file wrote at the same stage, kept beside it as <file>.opened,
+// dump the program that saved the file wrote at the same stage, kept beside it as <file>.opened,
 // .dragged, .undone and .redone (<file>.half-plane.opened and so on in the half-plane); the figure
 // saved and opened again is the figure as it was saved, to the last bit.
 
@@ -86,7 +86,7 @@ inline void RunStages(PlaneWindow& w, int dragged, const std::function<Point2(co
 
 // What to open, how to drag, and what else to check of a window opened from a file.
 struct Replay {
-  std::string path;       // the figure saved by the earlier build; its dumps beside it
+  std::string path;       // the figure as its file keeps it; its dumps beside it
   std::uint8_t hyperbolic;
   std::function<int(const PlaneWindow&)> dragged;
   std::function<Point2(const PlaneWindow&)> target;
@@ -99,7 +99,7 @@ struct Replay {
 
 inline constexpr const char* kHalfPlaneDumps = ".half-plane";
 
-// Opens the file, runs the stages comparing each with the earlier build's dump within rounding,
+// Opens the file, runs the stages comparing each with the dump kept beside it within rounding,
 // saves the figure to `again` and opens it: the same figure to the last bit, and the same texts.
 inline void ExpectReplaysAsSaved(const Replay& r, const std::string& again) {
   PlaneWindow w(r.hyperbolic);

@@ -32,7 +32,7 @@ namespace saved_figures_keep_meaning {
 
 using plane_test::PlaneWindow;
 
-// What the file holds as the build that saved it made it.
+// What the file holds as the program that saved it made it.
 using Mark = std::function<bool(const PlaneWindow&)>;
 using StepMark = std::function<bool(const kernel::ConstructionRecord&)>;
 
@@ -44,7 +44,7 @@ Mark AStep(StepMark mark) {
   };
 }
 
-// The marks those builds wrote: an intersection of circles counting the points placed on them
+// The marks those files hold: an intersection of circles counting the points placed on them
 // (flag bit 1), a counterclockwise arc turning as asked (flag bit 2), a transformation copying
 // through the chosen points, a copy made in the stored model, a line or circle copying an attached
 // object, a swap of labels, a point placed on the segment a macro's application made.

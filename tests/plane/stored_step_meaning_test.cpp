@@ -1,6 +1,6 @@
-// A step keeps the meaning it was saved with: figures saved by the build before points placed on
-// circles were listed there, and before a counterclockwise arc of a hyperbolic window turned as
-// asked, and the same figures saved by the builds after, open with every point where the build
+// A step keeps the meaning it was saved with: figures saved under the rules before points placed
+// on circles were listed there, and before a counterclockwise arc of a hyperbolic window turned as
+// asked, and the same figures saved under the rules after, open with every point where the program
 // that saved them had it, and stay so through a drag, Undo, Redo and a save and opening again.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ std::vector<Point2> StoredPoints(PlaneWindow& w, const std::string& path) {
 }
 
 // Every point of the window where the list has it, within rounding (the file was saved by
-// another build, maybe on another processor).
+// another program, maybe on another processor).
 ::testing::AssertionResult PointsAt(const PlaneWindow& w, const std::vector<Point2>& places) {
   const engine::FigureTables& t = w.tables();
   if (places.empty() || t.last_point + 1 != static_cast<int>(places.size())) {
@@ -106,7 +106,7 @@ void CirclesThroughAPlacedPoint(const PlaneWindow& w) {
   EXPECT_GE(engine::FindLineThrough(t, f, b), 0) << "FB";
 }
 
-// The same figure saved by the build that lists placed points on their circles: the intersection
+// The same figure saved under the rule that lists placed points on their circles: the intersection
 // took D for the point at its place, and FB could not be drawn.
 void CirclesMeetingAtAListedPlacedPoint(const PlaneWindow& w) {
   const engine::FigureTables& t = w.tables();
@@ -124,7 +124,7 @@ void CirclesMeetingAtAListedPlacedPoint(const PlaneWindow& w) {
 }
 
 // C(0, 0), A(0.4, 0), B at -100 degrees; the arc about C from A to B asked counterclockwise; D
-// clicked onto it half way; the segment DA. The build that saved it turned the arc by `degrees`
+// clicked onto it half way; the segment DA. The program that saved it turned the arc by `degrees`
 // (the signed angle -100, or +260 as asked), and D stands half way along that arc.
 std::function<void(const PlaneWindow&)> CounterclockwiseArc(Real turned) {
   return [turned](const PlaneWindow& w) {
@@ -134,7 +134,7 @@ std::function<void(const PlaneWindow&)> CounterclockwiseArc(Real turned) {
     const int d = t.FindPointByName("D");
     ASSERT_GE(d, 0);
     EXPECT_NEAR(static_cast<double>(t.circles[0].arc_angle), static_cast<double>(turned), 1e-9)
-        << "the arc turns as the build that saved it turned it";
+        << "the arc turns as the program that saved it turned it";
     OnCircle(w, 0, d);
     EXPECT_TRUE(w.PointOnCircleArc(0, t.xy[d])) << "D lies on the arc as drawn";
     const Real degrees = engine::AngleAt(w.model(), t.xy[a], t.xy[c], t.xy[d]) * (180 / std::numbers::pi_v<Real>);

@@ -49,8 +49,8 @@ inline const std::vector<Fixture>& Fixtures() {
   return kFixtures;
 }
 
-// The figures of the cut-back table, saved by the build before steps carried the mark of the image
-// rule and by the build that marks them: C(3, 0), D(4, 0) and the arc about C from D through -90
+// The figures of the cut-back table, saved before steps carried the mark of the image rule and
+// with the mark: C(3, 0), D(4, 0) and the arc about C from D through -90
 // degrees; F(1, 0), G(1, 1) and the arc about F from G through 180 degrees; both inverted in the
 // circle about A(0, 0) through B(0, 2), which swaps D and F; J placed on the last image circle, and
 // the segment JA; in the disk a tenth of it. A drag of D parts D' from F and F' from D, so the step

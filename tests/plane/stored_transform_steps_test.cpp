@@ -79,8 +79,8 @@ int LastPointOfTheCopies(PlaneWindow& w) {
 
 // Dump `now` holds what dump `saved` holds where both have an object: as many points, lines and
 // circles, each point that exists in both at the same place within rounding with the same label,
-// each line and circle that exists in both the same. Where the saving build kept a line or circle
-// that named a point cut away, this one may have none.
+// each line and circle that exists in both the same. Where the program that saved the file kept a line
+// or circle that named a point cut away, this one may have none.
 ::testing::AssertionResult StandsAsSaved(const std::string& now, const std::string& saved) {
   std::istringstream a(now);
   std::istringstream b(saved);
@@ -284,8 +284,8 @@ TEST_F(StoredTransformSteps, AnInversionLeavesItsCircleAndSplitsASegmentThroughI
 // inversion whose images no longer fall on the points it swapped, an attached copy whose image no
 // longer falls on a point) is cut back to its recorded counts: no line or circle keeps a point cut
 // away, whose slot a later step's point takes again (a ray of the inverted arc drawn through the
-// point placed on the image circle, an image circle about it). Files saved by both earlier builds, opened, dragged, undone, redone, saved and opened
-// again; every point stands where the saving build had it, and every list holds again once D is
+// point placed on the image circle, an image circle about it). Files saved under both rules, opened, dragged, undone, redone, saved and opened
+// again; every point stands where the program that saved it had it, and every list holds again once D is
 // dragged back.
 TEST_F(StoredTransformSteps, AStepCutBackToItsRecordedCountsKeepsNoPointCutAway) {
   for (const Fixture& f : stored_transforms::CutBackFixtures()) {

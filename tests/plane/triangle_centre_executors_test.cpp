@@ -844,12 +844,12 @@ bool OnCurve(const kernel::HypCurveRecord& r, bool hypercycle, const Point2& p) 
   return std::abs(kernel::Dist2(centre, p) - radius) < 1e-12L * radius;
 }
 
-// An excircle step saved by an earlier build keeps the places of its four points and its circle
+// An unrevised excircle step keeps the places of its four points and its circle
 // only, whatever its curve is (a horocycle or hypercycle is drawn through its touch points in the
 // circle's place), so every later step finds the objects it named when it was saved: equidistant
 // curves of a side through a point Q (up to the table's last place), a horocycle, a point on the
 // last curve and one on the horocycle, the segment between them and the circle about Q through the
-// first. The steps are written as that build wrote them; the figure is opened from its file,
+// first. The steps are written as files without the revision word hold them; the figure is opened from its file,
 // dragged, undone and redone, shown in the half-plane, saved and opened again. A step the program
 // makes now keeps a place in each table, and its figure opens as saved too.
 TEST_F(TriangleCentres, AnExcircleSavedWithoutCurvePlacesKeepsTheObjectsLaterStepsName) {

@@ -57,7 +57,7 @@ struct Row {
   const char* folder;  // what its steps first did: under tests/solidview/data/saved-<folder>/
   const char* name;
   const char* moved;  // the typed point the user moves
-  std::function<bool(const TGeom3Win&)> holds;  // what the file holds as that build made it
+  std::function<bool(const TGeom3Win&)> holds;  // what the file holds as the program that saved it made it
 };
 
 // A step of the kind whose copies of curves are scaled by its factor.
@@ -67,7 +67,7 @@ bool HoldsAStepScalingCurves(const TGeom3Win& w, int kind) {
     return s.kind == kind && (s.flag & solid::kScalesCurves) != 0;
   });
 }
-// A dilation of that build, and its Last repeat.
+// A dilation marked as scaling curves, and its Last repeat on the images.
 bool HoldsADilationScalingCurves(const TGeom3Win& w) {
   const auto& steps = w.history().steps;
   return HoldsAStepScalingCurves(w, 444) && std::any_of(steps.begin(), steps.end(), [](const kernel::ConstructionRecord& s) {

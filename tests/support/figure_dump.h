@@ -1,8 +1,8 @@
 #pragma once
 // A plain dump of a figure, one object a line: every point (existing or not, with its label and
 // place), line, circle and text of a plane window; every point, face and curved element of a window
-// in space. Printed to nine decimals it compares a figure as one build replays it with the same
-// figure as another build did, on another processor, within rounding; printed exactly (every bit
+// in space. Printed to nine decimals it compares a figure as this program replays it with the
+// same figure as the program that saved it did, maybe on another processor, within rounding; printed exactly (every bit
 // of each number) it compares what this machine wrote with what it reads back.
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ inline std::string DumpSpace(const engine::FigureTables& t, const engine::SolidT
 }
 
 // Two printed dumps alike but for numbers that differ in their last printed digit: a dump written
-// by another build on another processor, whose long double may round otherwise in the last bits.
+// by another program on another processor, whose long double may round otherwise in the last bits.
 inline ::testing::AssertionResult SameWithinRounding(const std::string& expected, const std::string& actual) {
   std::istringstream a(expected);
   std::istringstream b(actual);
