@@ -172,11 +172,7 @@ TEST_F(CurveImages, TheCopyOfALineGoesThroughTheImagesOfItsOwnTwoPoints) {
     ASSERT_EQ(listed.entries[2], g) << "G lies beyond F";
     const std::string objects = NamesOf(w, {e, f, g});
     if (k.duplicate) {
-      kernel::ConstructionRecord& step = w.history().BeginStep(90);
-      step.parameters[0] = 0.5L;
-      step.text[0] = "0.5";
-      step.text[1] = objects;
-      ASSERT_EQ(w.RunNewStep(), 0);
+      ASSERT_EQ(plane_test::DuplicateStep(w, objects, "0.5"), 0);
     } else {
       ASSERT_EQ(w.Step(155, {a, b, c, d, 0}, {objects}), 0);
     }
@@ -262,11 +258,7 @@ TEST_F(CurveImages, TheCopyOfAnArcOfTheDrawingIsOneFigureInBothModels) {
     for (int i = 0; i <= t.last_point; ++i) t.AppendPointName(every, i);
     const int before = t.last_point;
     if (k.duplicate) {
-      kernel::ConstructionRecord& step = w.history().BeginStep(90);
-      step.parameters[0] = 0.5L;
-      step.text[0] = "0.5";
-      step.text[1] = every;
-      ASSERT_EQ(w.RunNewStep(), 0);
+      ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5"), 0);
     } else {
       const auto at = [&](Point2 disk) {
         const Point2 p = engine_test::InModel(w.model(), disk);

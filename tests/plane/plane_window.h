@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,6 +69,17 @@ inline int StepIn(plane::TGeomEWin& w, int kind, std::vector<int> ops, std::vect
   for (std::size_t i = 0; i < ops.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(ops[i]);
   for (std::size_t i = 0; i < texts.size() && i < 3; ++i) step.text[i] = texts[i];
   step.flag = flag;
+  return w.RunNewStep();
+}
+
+// Units > Duplicate of the named objects by the factor typed as `factor`, the copy turned (rotate
+// copy checked) or not.
+inline int DuplicateStep(plane::TGeomEWin& w, const std::string& objects, const std::string& factor, bool turned = false) {
+  kernel::ConstructionRecord& step = w.history().BeginStep(90);
+  step.parameters[0] = std::strtold(factor.c_str(), nullptr);
+  step.text[0] = factor;
+  step.text[1] = objects;
+  step.flag = turned ? 1 : 0;
   return w.RunNewStep();
 }
 

@@ -576,13 +576,7 @@ TEST_F(PointDrag, DraggedImagesOfAMagnifiedCopyStayWhereTheyAreLeft) {
   const int a = w.FreePoint(0, 0);
   const int b = w.FreePoint(1, 0);
   ASSERT_EQ(w.Step(111, {a, b, -1, 0, 0, 0}), 0);
-  auto copy = [&w] {
-    kernel::ConstructionRecord& step = w.history().BeginStep(90);
-    step.parameters[0] = 2;
-    step.text[0] = "2";
-    step.text[1] = "AB";
-    ASSERT_EQ(w.RunNewStep(), 0);
-  };
+  auto copy = [&w] { ASSERT_EQ(plane_test::DuplicateStep(w, "AB", "2"), 0); };
   copy();
   const int image = 2;
   // The copy is put where the drag can reach it, then dragged by its first image.

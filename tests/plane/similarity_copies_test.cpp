@@ -3,7 +3,7 @@
 // image lies on it as drawn, the image of a point placed on a circle or arc lies on the image
 // circle, the copy is one figure whichever model is shown (computed in the disk, carried across by
 // a switch of model, saved and opened again), a copy that would leave the hyperbolic plane is
-// refused, and a copy saved by an earlier build opens as it was saved. Also the place of a point on
+// refused, and a copy saved without the revision word opens as it was saved. Also the place of a point on
 // an arc of the drawing across a switch of model.
 #include "plane/similarity_copies.h"
 
@@ -109,14 +109,6 @@ std::string MakeSource(plane::TGeomEWin& w, Source s, int& placed) {
   return names;
 }
 
-int Duplicate(PlaneWindow& w, const std::string& objects) {
-  kernel::ConstructionRecord& step = w.history().BeginStep(90);
-  step.parameters[0] = 0.5L;
-  step.text[0] = "0.5";
-  step.text[1] = objects;
-  return w.RunNewStep();
-}
-
 // The whole figure of a source window (source) carried by Edit > Import > Attach onto the target's
 // points named `onto`, its first two points onto them; with fillCircle, the inside of the source's
 // circle filled.
@@ -156,7 +148,7 @@ int Copy(PlaneWindow& w, Path path, Source source, const std::vector<int>& ancho
   const std::string objects = MakeSource(w, source, placed);
   int result = 0;
   switch (path) {
-    case Path::kDuplicate: result = Duplicate(w, objects); break;
+    case Path::kDuplicate: result = plane_test::DuplicateStep(w, objects, "0.5"); break;
     case Path::kAttachCopy: result = w.Step(155, {anchors[0], anchors[1], anchors[2], anchors[3], 0}, {objects}); break;
     case Path::kInversion: result = w.Step(148, {anchors[0], anchors[1]}, {"", objects}); break;
     case Path::kImportAttach: break;
@@ -533,10 +525,10 @@ TEST_F(SimilarityCopies, PointsOnAnArcOfTheDrawingKeepTheirPlacesAcrossASwitch) 
   for (int i = 0; i <= w.tables().last_point; ++i) EXPECT_EQ(w.tables().xy[i], before[static_cast<std::size_t>(i)]);
 }
 
-// A duplicate saved by the previous version (a circle and a segment, a point placed on each)
+// A duplicate saved without the revision word (a circle and a segment, a point placed on each)
 // opens as it was saved and stays so when the figure is made again: its copy of the circle goes
 // about the image of the centre, as the step was made.
-TEST_F(SimilarityCopies, ADuplicateOfAnEarlierBuildOpensAsSaved) {
+TEST_F(SimilarityCopies, AnUnrevisedDuplicateOpensAsSaved) {
   PlaneWindow w(1);
   ASSERT_EQ(plane_test::ReadFigureFrom(
                 w, test_support::SourceRoot() + "/tests/plane/data/previous/disk-duplicate.kvh"),
@@ -589,7 +581,7 @@ std::vector<std::pair<int, Point2>> ImagesByTheEarlierRule(PlaneWindow& w, int k
   return {{2, a + Times(b - a, {std::cos(turn), std::sin(turn)})}, {3, a + Times(b - a, {-1, -1})}};
 }
 
-TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsSaved) {
+TEST_F(SimilarityCopies, AnUnrevisedInversionOrImportedAttachmentOpensAsSaved) {
   const EarlierStep files[] = {
       {"halfplane-invert-circle-unmarked.kvh", 148, false},
       {"disk-import-attach-unmarked.kvh", 157, false},
@@ -612,12 +604,12 @@ TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsS
     for (int i = 0; i <= points; ++i) EXPECT_POINT2_NEAR(t.xy[i], opened[static_cast<std::size_t>(i)], kSamePlace);
     // Saved from the disk, where the earlier rule and the rule of now agree.
     for (const auto& [p, at] : ImagesByTheEarlierRule(w, f.kind)) EXPECT_POINT2_NEAR(t.xy[p], at, kSamePlace);
-    // In the half-plane, in its coordinates, as the earlier build made them there.
+    // In the half-plane, in its coordinates, as the step was saved making them there.
     w.ToggleHalfPlane();
     ASSERT_EQ(t.last_point, points);
     for (const auto& [p, at] : ImagesByTheEarlierRule(w, f.kind)) EXPECT_POINT2_NEAR(t.xy[p], at, kSamePlace);
     if (f.kind == 157) {
-      // The copy of the circle about A' lists C' in both models where the earlier build listed it.
+      // The copy of the circle about A' lists C' in both models where the saved step listed it.
       ASSERT_GE(t.last_circle, 0);
       EXPECT_EQ(kernel::CirclePointFind(t.circles[0], 2) > 0, f.listsOnCopies);
     }
@@ -626,7 +618,7 @@ TEST_F(SimilarityCopies, AnInversionOrImportedAttachmentOfAnEarlierBuildOpensAsS
   }
 }
 
-// A figure as the build that saved it dumped it: each point (whether it exists, where), each
+// A figure as the program that saved it dumped it: each point (whether it exists, where), each
 // circle (whether it exists, its centre, arc angle and list), each line (its list).
 struct DumpedFigure {
   struct DumpedPoint {
@@ -702,12 +694,12 @@ void ExpectAsDumped(PlaneWindow& w, const DumpedFigure& dump) {
   }
 }
 
-// Edit > Import > Attach of a circle, an arc and a segment with points placed on them, saved by
-// the build before the copies of circles were the images in the half-plane, in the disk and in the
-// half-plane: the file opens as that build opened it (in the disk), made again and switched into
-// the half-plane and back it stays as that build had it, each copy about the image of its centre
+// Edit > Import > Attach of a circle, an arc and a segment with points placed on them, saved
+// without the revision word before the copies of circles were the images in the half-plane, in the
+// disk and in the half-plane: the file opens as it was saved (in the disk), made again and switched
+// into the half-plane and back it stays as saved, each copy about the image of its centre
 // and, in the half-plane, listing only the images on it as drawn.
-TEST_F(SimilarityCopies, AnImportedAttachmentOfTheBuildBeforeOpensAsSaved) {
+TEST_F(SimilarityCopies, AnUnrevisedImportedAttachmentOpensAsSaved) {
   for (const char* file : {"disk-import-attach-circle-about-image-of-centre.kvh", "halfplane-import-attach-circle-about-image-of-centre.kvh"}) {
     SCOPED_TRACE(file);
     const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/" + file;
@@ -747,14 +739,7 @@ const char* NameOf(CopyPath p) {
 // centre of the rotation.
 int CopyBy(PlaneWindow& w, CopyPath path, const std::vector<int>& anchors, const std::string& objects) {
   switch (path) {
-    case CopyPath::kDuplicateTurned: {
-      kernel::ConstructionRecord& step = w.history().BeginStep(90);
-      step.parameters[0] = 0.5L;
-      step.text[0] = "0.5";
-      step.text[1] = objects;
-      step.flag = 1;
-      return w.RunNewStep();
-    }
+    case CopyPath::kDuplicateTurned: return plane_test::DuplicateStep(w, objects, "0.5", true);
     case CopyPath::kAttachCopy:
       return w.Step(155, {anchors[0], anchors[1], anchors[2], anchors[3], kNone}, {objects});
     case CopyPath::kRotate: return w.Step(146, {anchors[0]}, {"30", "1", objects});
@@ -883,12 +868,7 @@ TEST_F(SimilarityCopies, ADuplicateStaysWholeWhenItsSourceGrowsPastWhatTheDiskHo
       const int sources = w.tables().last_point;
       std::string objects;
       for (int i = 0; i <= sources; ++i) w.tables().AppendPointName(objects, i);
-      kernel::ConstructionRecord& step = w.history().BeginStep(90);
-      step.parameters[0] = 2.5L;
-      step.text[0] = "2.5";
-      step.text[1] = objects;
-      step.flag = 1;
-      ASSERT_EQ(w.RunNewStep(), 0);
+      ASSERT_EQ(plane_test::DuplicateStep(w, objects, "2.5", true), 0);
       const engine::FigureTables& t = w.tables();
       ASSERT_EQ(t.last_circle, 1);
       const int made = t.last_point;
@@ -966,12 +946,7 @@ TEST_F(SimilarityCopies, ADuplicateWhoseCircleWouldLeaveTheDiskIsRefusedWhole) {
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
     const std::size_t steps = w.history().steps.size();
-    kernel::ConstructionRecord& step = w.history().BeginStep(90);
-    step.parameters[0] = 1;
-    step.text[0] = "1";
-    step.text[1] = "AB";
-    step.flag = static_cast<std::uint8_t>(round % 2);
-    const int result = w.RunNewStep();
+    const int result = plane_test::DuplicateStep(w, "AB", "1", round % 2 == 1);
     if (result != 0) {
       EXPECT_EQ(result, engine::kMsgOutOfBounds);
       EXPECT_EQ(w.history().steps.size(), steps);

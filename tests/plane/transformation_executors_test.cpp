@@ -301,12 +301,7 @@ TEST_F(TransformSteps, MagnifiedCopyStaysWhereItWasDrawn) {
   const int a = w.FreePoint(0, 0);
   const int b = w.FreePoint(1, 0);
   ASSERT_EQ(w.Step(111, {a, b, kUnusedOperand, 0, 0, 0}), 0);
-  kernel::ConstructionRecord& step = w.history().BeginStep(90);
-  step.parameters[0] = 3;
-  step.text[0] = "3";
-  step.text[1] = "AB";
-  step.flag = 1;
-  ASSERT_EQ(w.RunNewStep(), 0);
+  ASSERT_EQ(plane_test::DuplicateStep(w, "AB", "3", true), 0);
   ASSERT_EQ(w.tables().last_point, 3);
   EXPECT_REAL_NEAR(kernel::Dist2(w.tables().xy[2], w.tables().xy[3]), 3, 1e-12L);
   EXPECT_EQ(w.tables().last_line, 1);

@@ -444,35 +444,64 @@ std::vector<Point3> Outline(const kernel::SurfaceRecord& s, const engine::Figure
   return points;
 }
 
+// A curved element of the figure and how it is made on the unit cube.
+struct CurvedElement {
+  const char* what;
+  std::function<void()> make;
+};
+
+// Runs the command with the texts its dialog proposes; it shows no message.
+void RunAsProposed(solidview::TGeom3Win& w, int command) {
+  platform::ScriptedResponder script;
+  script.AcceptProposalsWhenUnscripted();
+  w.DispatchCommand(command);
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{});
+}
+
+// `first`, then the curved elements whose commands on the unit cube take the points they propose: a
+// segment of a sphere, a cylinder, a cone and a frustum, each with the disks that close it, and a
+// disk. Each is made in the window `w` holds when it is made.
+std::vector<CurvedElement> WithProposedElements(const cube_window::Ptr& w, std::vector<CurvedElement> first) {
+  for (const auto& [what, command] : {std::pair{"segment of a sphere with its base disk", solidview::kCmdSphereSegment},
+                                      std::pair{"cylinder with its end disks", solidview::kCmdCylinder},
+                                      std::pair{"cone with its base disk", solidview::kCmdCone},
+                                      std::pair{"frustum with its end disks", solidview::kCmdFrustum},
+                                      std::pair{"disk", solidview::kCmdDisk}}) {
+    first.push_back({what, [&w, command = command] { RunAsProposed(*w, command); }});
+  }
+  return first;
+}
+
+// Each curved element k of `count` has its image at imageOf(k), of its kind, whose outline stands at
+// the places `place` gives for the element's outline.
+void ExpectCurvedImages(const solidview::TGeom3Win& w, int count, const std::function<int(int)>& imageOf,
+                        const std::function<Point3(int, const Point3&)>& place) {
+  const engine::SolidTables& s = w.solid();
+  const engine::FigureTables& t = w.tables();
+  for (int k = 0; k < count; ++k) {
+    SCOPED_TRACE(k);
+    const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
+    const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(imageOf(k))];
+    ASSERT_EQ(image.kind, from.kind);
+    const std::vector<Point3> a = Outline(from, t);
+    const std::vector<Point3> b = Outline(image, t);
+    for (std::size_t j = 0; j < a.size(); ++j) EXPECT_LT(kernel::Dist3(b[j], place(k, a[j])), 1e-12L) << j;
+  }
+}
+
 // Each curved element of the figure, made by its command on the unit cube, then the whole figure
 // dilated by one half about A, then the images dilated again by Last repeat, then the whole figure
 // copied magnified by 2: every image is the image of its element, as large as the factor makes it,
 // through the images of its points; and so it stays when the figure runs again.
 TEST_F(SpaceTransforms, DilateLastRepeatAndTheMagnifiedCopyMakeTheImageOfEveryCurvedElement) {
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-  };
-  const auto ok = [this](int command) {
-    platform::ScriptedResponder script;
-    script.AcceptProposalsWhenUnscripted();
-    w->DispatchCommand(command);
-    EXPECT_EQ(script.Messages(), std::vector<std::string>{});
-  };
-  const std::vector<Case> cases{
-      {"sphere about B through C", [this] { EXPECT_EQ(w->NewSphereStep("B", "", "B'", false), 0); }},
-      {"segment of a sphere with its base disk", [&] { ok(solidview::kCmdSphereSegment); }},
-      {"circle of latitude", [this] {
-         std::string centre = "A", pole = "A'", latitude = "30";
-         EXPECT_EQ(w->DoLatitude(centre, pole, latitude), 0);
-       }},
-      {"cylinder with its end disks", [&] { ok(solidview::kCmdCylinder); }},
-      {"cone with its base disk", [&] { ok(solidview::kCmdCone); }},
-      {"frustum with its end disks", [&] { ok(solidview::kCmdFrustum); }},
-      {"disk", [&] { ok(solidview::kCmdDisk); }},
-  };
+  const std::vector<CurvedElement> cases = WithProposedElements(
+      w, {{"sphere about B through C", [this] { EXPECT_EQ(w->NewSphereStep("B", "", "B'", false), 0); }},
+          {"circle of latitude", [this] {
+             std::string centre = "A", pole = "A'", latitude = "30";
+             EXPECT_EQ(w->DoLatitude(centre, pole, latitude), 0);
+           }}});
   const Real f = 0.5L;
-  for (const Case& c : cases) {
+  for (const CurvedElement& c : cases) {
     SCOPED_TRACE(c.what);
     w.reset();
     shell::ChildWindows().fill(0);
@@ -499,19 +528,9 @@ TEST_F(SpaceTransforms, DilateLastRepeatAndTheMagnifiedCopyMakeTheImageOfEveryCu
     // The dilations take element k to k + n, the copy takes k to k + 3n.
     const auto expectImages = [&](const char* when) {
       SCOPED_TRACE(when);
-      for (int k = 0; k < 3 * n; ++k) {
-        SCOPED_TRACE(k);
-        const bool dilated = k < 2 * n;
-        const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
-        const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(k + (dilated ? n : 3 * n))];
-        ASSERT_EQ(image.kind, from.kind);
-        const std::vector<Point3> a = Outline(from, t);
-        const std::vector<Point3> b = Outline(image, t);
-        for (std::size_t j = 0; j < a.size(); ++j) {
-          const Point3 expected = dilated ? o + f * (a[j] - o) : 2 * a[j] + shift;
-          EXPECT_LT(kernel::Dist3(b[j], expected), 1e-12L) << j;
-        }
-      }
+      ExpectCurvedImages(
+          *w, 3 * n, [n](int k) { return k + (k < 2 * n ? n : 3 * n); },
+          [&](int k, const Point3& p) { return k < 2 * n ? o + f * (p - o) : 2 * p + shift; });
     };
     expectImages("made");
     w->ReplayConstruction(true);
@@ -524,25 +543,9 @@ TEST_F(SpaceTransforms, DilateLastRepeatAndTheMagnifiedCopyMakeTheImageOfEveryCu
 // attached copy of every element is its image, twice as large, through the images of its points
 // (the similarity is the dilation about A); and so it stays when the figure runs again.
 TEST_F(SpaceTransforms, TheAttachedCopyMakesTheImageOfEveryCurvedElement) {
-  struct Case {
-    const char* what;
-    std::function<void()> make;
-  };
-  const auto ok = [this](int command) {
-    platform::ScriptedResponder script;
-    script.AcceptProposalsWhenUnscripted();
-    w->DispatchCommand(command);
-    EXPECT_EQ(script.Messages(), std::vector<std::string>{});
-  };
-  const std::vector<Case> cases{
-      {"sphere about B of radius one half", [this] { EXPECT_EQ(w->NewSphereStep("B", "0.5", "", true), 0); }},
-      {"segment of a sphere with its base disk", [&] { ok(solidview::kCmdSphereSegment); }},
-      {"cylinder with its end disks", [&] { ok(solidview::kCmdCylinder); }},
-      {"cone with its base disk", [&] { ok(solidview::kCmdCone); }},
-      {"frustum with its end disks", [&] { ok(solidview::kCmdFrustum); }},
-      {"disk", [&] { ok(solidview::kCmdDisk); }},
-  };
-  for (const Case& c : cases) {
+  const std::vector<CurvedElement> cases = WithProposedElements(
+      w, {{"sphere about B of radius one half", [this] { EXPECT_EQ(w->NewSphereStep("B", "0.5", "", true), 0); }}});
+  for (const CurvedElement& c : cases) {
     SCOPED_TRACE(c.what);
     w.reset();
     shell::ChildWindows().fill(0);
@@ -567,15 +570,7 @@ TEST_F(SpaceTransforms, TheAttachedCopyMakesTheImageOfEveryCurvedElement) {
     ASSERT_EQ(s.last_surface + 1, 2 * n);
     const auto expectImages = [&](const char* when) {
       SCOPED_TRACE(when);
-      for (int k = 0; k < n; ++k) {
-        SCOPED_TRACE(k);
-        const kernel::SurfaceRecord& from = s.surfaces[static_cast<std::size_t>(k)];
-        const kernel::SurfaceRecord& image = s.surfaces[static_cast<std::size_t>(k + n)];
-        ASSERT_EQ(image.kind, from.kind);
-        const std::vector<Point3> a = Outline(from, t);
-        const std::vector<Point3> b = Outline(image, t);
-        for (std::size_t j = 0; j < a.size(); ++j) EXPECT_LT(kernel::Dist3(b[j], 2 * a[j]), 1e-12L) << j;
-      }
+      ExpectCurvedImages(*w, n, [n](int k) { return k + n; }, [](int, const Point3& p) { return 2 * p; });
     };
     expectImages("made");
     w->ReplayConstruction(true);

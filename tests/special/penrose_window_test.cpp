@@ -58,6 +58,17 @@ class PenroseWindow : public IsolatedFolders {
     w->UpdateClientArea();
     return w;
   }
+  // Writes w's tiling to `path` as File > Save does for a named file.
+  static bool SaveTo(TPenrWin& w, const std::string& path) {
+    w.fileMsg.fileName = path;
+    w.fileMsg.named = 1;
+    return w.Save();
+  }
+  // Reads the file at `path` into w as File > Open does: 0, or the number of the message.
+  static int LoadFrom(TPenrWin& w, const std::string& path) {
+    w.fileMsg.fileName = path;
+    return w.LoadFile();
+  }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   static platform::PointI PixelOf(const TPenrWin& w, const Point2& p) { return {w.XToScreen(p.x), w.YToScreen(p.y)}; }
@@ -320,13 +331,10 @@ TEST_F(PenroseWindow, AFileKeepsTheTilingItsActionsAndItsSettings) {
   text.x = 1.5L;
   text.y = -0.25L;
   w->textItems.plain.push_back(text);
-  w->fileMsg.fileName = path;
-  w->fileMsg.named = 1;
-  ASSERT_TRUE(w->Save());
+  ASSERT_TRUE(SaveTo(*w, path));
 
   auto r = Open();
-  r->fileMsg.fileName = path;
-  ASSERT_EQ(r->LoadFile(), 0);
+  ASSERT_EQ(LoadFrom(*r, path), 0);
   EXPECT_EQ(r->penrose.TileCount(), tiles);
   EXPECT_EQ(r->penrose.rotation, w->penrose.rotation);
   ASSERT_EQ(r->penrose.placements.size(), w->penrose.placements.size());
@@ -356,8 +364,7 @@ TEST_F(PenroseWindow, AFileKeepsTheTilingItsActionsAndItsSettings) {
   bytes[4] = 2;
   const std::string later = Path("later.kit");
   ASSERT_TRUE(kernel::WriteFileAtomically(later, bytes));
-  r->fileMsg.fileName = later;
-  EXPECT_EQ(r->LoadFile(), shell::kIncompatibleVersions);
+  EXPECT_EQ(LoadFrom(*r, later), shell::kIncompatibleVersions);
   EXPECT_EQ(r->penrose.TileCount(), 3);
   EXPECT_EQ(r->penrose.rotation, w->penrose.rotation);
   // So is a file cut short.
@@ -379,15 +386,11 @@ TEST_F(PenroseWindow, TheSavedViewWidthComesBackToTheLastBit) {
   int differing = 0;
   for (const kernel::Real halfWidth : {1 + 1 / 7.0L, 2.5L, 3 + 3 / 7.0L}) {  // the first came back a bit wider
     w->SetView(0.25L, -0.5L, halfWidth, 0, false);
-    w->fileMsg.fileName = path;
-    w->fileMsg.named = 1;
-    ASSERT_TRUE(w->Save());
+    ASSERT_TRUE(SaveTo(*w, path));
     const kernel::Bytes first = kernel::ReadFileBytes(path).value();
-    r->fileMsg.fileName = path;
-    ASSERT_EQ(r->LoadFile(), 0);
+    ASSERT_EQ(LoadFrom(*r, path), 0);
     differing += r->mapping.halfWidth != halfWidth;
-    r->fileMsg.named = 1;
-    ASSERT_TRUE(r->Save());
+    ASSERT_TRUE(SaveTo(*r, path));
     differing += kernel::ReadFileBytes(path).value() != first;
   }
   EXPECT_EQ(differing, 0);
@@ -399,18 +402,14 @@ TEST_F(PenroseWindow, AViewNoWindowCanShowIsReplacedByOneThatFitsTheTiling) {
   // A damaged file whose view is centred 10^4926 away and 10^4930 wide: once it was taken, the
   // window's width overflowed and the file saved could not be opened again.
   auto w = Open();
-  w->fileMsg.fileName = test_support::SourceRoot() + "/tests/special/data/untrusted/view-beyond-any-window.kit";
-  ASSERT_EQ(w->LoadFile(), 0);
+  ASSERT_EQ(LoadFrom(*w, test_support::SourceRoot() + "/tests/special/data/untrusted/view-beyond-any-window.kit"), 0);
   ASSERT_GT(w->penrose.TileCount(), 0);
   EXPECT_TRUE(engine::WithinViewLimit(w->mapping.centre));
   EXPECT_TRUE(std::isfinite(w->mapping.halfWidth) && w->mapping.halfWidth > 0 && std::isfinite(w->mapping.halfHeight));
   EXPECT_TRUE(w->InView(w->penrose.vertices[0]));
-  w->fileMsg.fileName = Path("fitted.kit");
-  w->fileMsg.named = 1;
-  ASSERT_TRUE(w->Save());
+  ASSERT_TRUE(SaveTo(*w, Path("fitted.kit")));
   auto r = Open();
-  r->fileMsg.fileName = Path("fitted.kit");
-  EXPECT_EQ(r->LoadFile(), 0);
+  EXPECT_EQ(LoadFrom(*r, Path("fitted.kit")), 0);
   EXPECT_EQ(r->mapping.halfWidth, w->mapping.halfWidth);
   w->Destroy();
   r->Destroy();
@@ -422,12 +421,9 @@ TEST_F(PenroseWindow, AViewWhoseBoxHasNoWidthIsReplacedByOneThatFitsTheTiling) {
   const std::string path = Path("far.kit");
   auto w = Open();
   w->SetView(1e30L, 0, 0.8L, 0, false);
-  w->fileMsg.fileName = path;
-  w->fileMsg.named = 1;
-  ASSERT_TRUE(w->Save());
+  ASSERT_TRUE(SaveTo(*w, path));
   auto r = Open();
-  r->fileMsg.fileName = path;
-  ASSERT_EQ(r->LoadFile(), 0);
+  ASSERT_EQ(LoadFrom(*r, path), 0);
   ASSERT_GT(r->penrose.TileCount(), 0);
   EXPECT_LT(r->mapping.box.xmin, r->mapping.box.xmax);
   EXPECT_LT(r->mapping.box.ymin, r->mapping.box.ymax);
@@ -450,8 +446,7 @@ TEST_F(PenroseWindow, ARefusedFileLeavesTheWindowAsItWas) {
     const auto fonts = w->fontWin.fonts;
     const auto fontColors = w->fontWin.colors;
     const int tiles = w->penrose.TileCount();
-    w->fileMsg.fileName = test_support::SourceRoot() + "/tests/special/data/untrusted/" + name;
-    EXPECT_NE(w->LoadFile(), 0);
+    EXPECT_NE(LoadFrom(*w, test_support::SourceRoot() + "/tests/special/data/untrusted/" + name), 0);
     ASSERT_EQ(w->textItems.plain.size(), 1u);
     EXPECT_EQ(w->textItems.plain[0].text, "kept");
     EXPECT_EQ(w->preWin.colors, colors);
@@ -481,12 +476,9 @@ TEST_F(PenroseWindow, LibraryTilingsOpenWholeAndADamagedPlacementListIsRefused) 
       ASSERT_TRUE(w->LoadPatch(patch));
       const int tiles = w->penrose.TileCount();
       ASSERT_EQ(tiles, w->penrose.lastPlacement + 1);
-      w->fileMsg.fileName = path;
-      w->fileMsg.named = 1;
-      ASSERT_TRUE(w->Save());
+      ASSERT_TRUE(SaveTo(*w, path));
       auto r = Open(menu.mode);
-      r->fileMsg.fileName = path;
-      ASSERT_EQ(r->LoadFile(), 0);
+      ASSERT_EQ(LoadFrom(*r, path), 0);
       EXPECT_EQ(r->penrose.TileCount(), tiles);
       if (patch == kStar) {
         // Forty bytes of the placement list turned over, after its first record.
@@ -499,8 +491,7 @@ TEST_F(PenroseWindow, LibraryTilingsOpenWholeAndADamagedPlacementListIsRefused) 
         const std::string damaged = Path(menu.mode == 0 ? "damaged.kit" : "damaged.rho");
         ASSERT_TRUE(kernel::WriteFileAtomically(damaged, bytes));
         r->LoadPatch(11);
-        r->fileMsg.fileName = damaged;
-        EXPECT_EQ(r->LoadFile(), shell::kInconsistentData);
+        EXPECT_EQ(LoadFrom(*r, damaged), shell::kInconsistentData);
         EXPECT_EQ(r->penrose.TileCount(), 1);
       }
       w->Destroy();
@@ -536,9 +527,7 @@ TEST_F(PenroseWindow, ASingleKiteFileHoldsOneRecord) {
   const std::string path = Path("kite.kit");
   auto w = Open();
   w->LoadPatch(kSingleKite);
-  w->fileMsg.fileName = path;
-  w->fileMsg.named = 1;
-  ASSERT_TRUE(w->Save());
+  ASSERT_TRUE(SaveTo(*w, path));
   const kernel::Bytes bytes = kernel::ReadFileBytes(path).value();
   kernel::ByteWriter head;
   w->WriteCommonBlock(head, 0);
