@@ -10,6 +10,7 @@
 #include "engine/step_engine.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
+#include "plane/image_lines.h"
 #include "plane/step_operands.h"
 
 namespace plane {
@@ -32,21 +33,6 @@ const kernel::LinePen& PenOf(const kernel::CircleRecord& source, const kernel::L
 // A new point at p (tag -1); its index, or -1 when the table is full.
 int NewPoint(engine::StepEngine& e, const Point2& p) {
   return e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
-}
-
-// A new line through the points in order, continued both ways when asked; false when the table is
-// full.
-bool NewLine(engine::StepEngine& e, TransformImages& images, const std::vector<int>& points, bool both,
-             const kernel::LinePen& pen) {
-  KeepNextLineSlot(e.tables, images.curve_slots_before);
-  if (e.AddLine(points.front(), points.back(), pen) != 0) return false;
-  kernel::SegmentRecord& line = e.tables.lines[static_cast<std::size_t>(e.tables.last_line)];
-  line.points.count = 0;
-  for (const int p : points) kernel::IndexListInsert(line.points, static_cast<std::uint16_t>(p), line.points.count);
-  line.extends_first = both ? 1 : 0;
-  line.extends_second = both ? 1 : 0;
-  if (e.model.Hyperbolic) e.FillSideRecord2D(e.tables.last_line, points.front(), points.back());
-  return true;
 }
 
 // The images of the points listed on a circle, each once, in list order.
@@ -115,7 +101,8 @@ void InvertCirclesOfFirstListedPoints(engine::StepEngine& e, int o, TransformIma
         if (extra < 0) return;
         listed.push_back(extra);
       }
-      if (!NewLine(e, images, listed, source.full_circle != 0, PenOf(source, pen))) return;
+      const bool both = source.full_circle != 0;
+      if (!AddLineThroughImages(e, images.curve_slots_before, listed, both, both, PenOf(source, pen))) return;
       continue;
     }
     if (t.last_circle >= engine::kLastCircleLimit) return;

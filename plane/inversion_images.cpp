@@ -15,6 +15,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/first_listed_point_images.h"
+#include "plane/image_lines.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -73,15 +74,7 @@ int NewPoint(engine::StepEngine& e, const Point2& p) {
 bool NewLine(engine::StepEngine& e, CurveSlots& kept, const std::vector<int>& points, bool before, bool after,
              const kernel::LinePen& pen) {
   if (points.size() < 2) return false;
-  KeepNextLineSlot(e.tables, kept);
-  if (e.AddLine(points.front(), points.back(), pen) != 0) return false;
-  kernel::SegmentRecord& line = e.tables.lines[e.tables.last_line];
-  line.points.count = 0;
-  for (const int p : points) kernel::IndexListInsert(line.points, static_cast<std::uint16_t>(p), line.points.count);
-  line.extends_second = before ? 1 : 0;
-  line.extends_first = after ? 1 : 0;
-  if (e.model.Hyperbolic) e.FillSideRecord2D(e.tables.last_line, points.front(), points.back());
-  return true;
+  return AddLineThroughImages(e, kept, points, after, before, pen);
 }
 
 // The angle, counter-clockwise from first to last about the centre, of the arc that avoids o.
