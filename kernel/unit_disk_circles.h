@@ -1,0 +1,24 @@
+#pragma once
+// Circles of the drawing held in the coordinates of the unit disk, as the hyperbolic windows copy
+// them.
+
+#include "kernel/real.h"
+
+namespace kernel {
+
+// Whether the circle about centre through start lies inside the open unit disk, so far from its rim
+// and so large that the map of the disk onto the upper half-plane, z -> (z + i) / (1 + iz), sends
+// any three of its points a third of a turn apart to a triangle whose doubled area, computed in
+// Reals, is many times NullTolerance: with gap = 1 - |centre| - radius, both gap^2 radius^2 and
+// gap^6 radius are at least 2^-40.
+//
+// Why that is enough: the images of the three points are finite, since each point lies at least
+// gap from i, the one point the map sends to infinity; their doubled area is
+// 12 sqrt(3) radius^2 (|centre - i|^2 - radius^2) / (|z1 - i| |z2 - i| |z3 - i|)^2, at least
+// 0.32 gap^2 radius^2 (each |zk - i| is below 2, and |centre - i| is at least gap + radius),
+// here 0.32 * 2^-40 = 2.9e-13; the rounding of the points, of the map (its derivative is at most
+// 2 / gap^2, its images at most 2 / gap long) and of the area stays below 1e3 * 2^-64 radius / gap^4,
+// which the second bound keeps under 1e-3 of the area. False for a point that is not finite.
+bool CircleWellInsideUnitDisk(const Point2& centre, const Point2& start);
+
+}  // namespace kernel
