@@ -2,6 +2,8 @@
 // Circles of the drawing held in the coordinates of the unit disk, as the hyperbolic windows copy
 // them.
 
+#include <cmath>
+
 #include "kernel/real.h"
 
 namespace kernel {
@@ -19,6 +21,18 @@ namespace kernel {
 // here 0.32 * 2^-40 = 2.9e-13; the rounding of the points, of the map (its derivative is at most
 // 2 / gap^2, its images at most 2 / gap long) and of the area stays below 1e3 * 2^-64 radius / gap^4,
 // which the second bound keeps under 1e-3 of the area. False for a point that is not finite.
-bool CircleWellInsideUnitDisk(const Point2& centre, const Point2& start);
+// (Inline: an attachment asks it for every circle it copies.)
+inline bool CircleWellInsideUnitDisk(const Point2& centre, const Point2& start) {
+  // 2^-40: the least gap^2 radius^2 and gap^6 radius of a circle well inside the disk.
+  constexpr Real kLeastClearance = static_cast<Real>(1.0 / (1ULL << 40));
+  const Real dx = start.x - centre.x;
+  const Real dy = start.y - centre.y;
+  const Real radius = std::sqrt(dx * dx + dy * dy);
+  const Real gap = 1 - std::sqrt(centre.x * centre.x + centre.y * centre.y) - radius;
+  // Written so that a NaN anywhere answers false.
+  if (!(gap > 0)) return false;
+  const Real squared = gap * gap;
+  return squared * radius * radius >= kLeastClearance && squared * squared * squared * radius >= kLeastClearance;
+}
 
 }  // namespace kernel

@@ -145,17 +145,21 @@ std::uint16_t RenumberImported(const ImportPlacement& placement, std::uint16_t p
 // models of the hyperbolic plane.
 bool CopiedCirclesShowInBothModels(TGeomDWin& target, const engine::FigureTables& source) {
   engine::StepEngine& e = target.stepEngine;
-  const auto disk = [&](int p) {
-    return engine::DiskFromStored(e.model, target.imagePoints[static_cast<std::size_t>(p)]);
-  };
+  const std::vector<kernel::Point2>& placed = target.imagePoints;
+  // The image points are held in the model shown.
+  const bool inDisk = !(e.model.Hyperbolic && e.model.HalfPlane);
   for (int i = 0; i <= source.last_circle; ++i) {
     const kernel::CircleRecord& circle = source.circles[static_cast<std::size_t>(i)];
     if (!circle.exists || circle.count < 1 || circle.centre > source.last_point || circle.points[0] > source.last_point) {
       continue;
     }
+    const kernel::Point2& centre = placed[circle.centre];
+    const kernel::Point2& start = placed[circle.points[0]];
     const bool full = circle.full_circle != 0;
-    if (!CopiedCircleShowsInBothModels(e, disk(circle.centre), disk(circle.points[0]), full ? 360 : circle.arc_angle,
-                                       full)) {
+    const kernel::Real degrees = full ? 360 : circle.arc_angle;
+    if (!(inDisk ? CopiedCircleShowsInBothModels(e, centre, start, degrees, full)
+                 : CopiedCircleShowsInBothModels(e, engine::DiskFromStored(e.model, centre),
+                                                 engine::DiskFromStored(e.model, start), degrees, full))) {
       return false;
     }
   }
