@@ -20,15 +20,21 @@ namespace kernel {
 // 0.32 gap^2 radius^2 (each |zk - i| is below 2, and |centre - i| is at least gap + radius),
 // here 0.32 * 2^-40 = 2.9e-13; the rounding of the points, of the map (its derivative is at most
 // 2 / gap^2, its images at most 2 / gap long) and of the area stays below 1e3 * 2^-64 radius / gap^4,
-// which the second bound keeps under 1e-3 of the area. False for a point that is not finite.
+// which the second bound keeps under 1e-3 of the area. A circle with |centre|^2 + radius^2 at most
+// 49/128 (so |centre| + radius is at most 7/8 and the gap at least 1/8) and radius^2 at least 2^-33
+// meets both bounds, and is answered without a square root. False for a point that is not finite.
 // (Inline: an attachment asks it for every circle it copies.)
 inline bool CircleWellInsideUnitDisk(const Point2& centre, const Point2& start) {
-  // 2^-40: the least gap^2 radius^2 and gap^6 radius of a circle well inside the disk.
   constexpr Real kLeastClearance = static_cast<Real>(1.0 / (1ULL << 40));
+  constexpr Real kQuickReach = static_cast<Real>(49.0 / 128);
+  constexpr Real kQuickLeastSquaredRadius = static_cast<Real>(1.0 / (1ULL << 33));
   const Real dx = start.x - centre.x;
   const Real dy = start.y - centre.y;
-  const Real radius = std::sqrt(dx * dx + dy * dy);
-  const Real gap = 1 - std::sqrt(centre.x * centre.x + centre.y * centre.y) - radius;
+  const Real squaredRadius = dx * dx + dy * dy;
+  const Real squaredCentre = centre.x * centre.x + centre.y * centre.y;
+  if (squaredCentre + squaredRadius <= kQuickReach && squaredRadius >= kQuickLeastSquaredRadius) return true;
+  const Real radius = std::sqrt(squaredRadius);
+  const Real gap = 1 - std::sqrt(squaredCentre) - radius;
   // Written so that a NaN anywhere answers false.
   if (!(gap > 0)) return false;
   const Real squared = gap * gap;
