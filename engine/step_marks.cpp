@@ -102,6 +102,32 @@ constexpr FirstEntryTable kFirstEntries = [] {
   return table;
 }();
 
+static_assert(kTabledMarkKinds == kTabledKinds);
+static_assert(kTabledMarks <= kMarkCount, "every tabled mark is declared");
+
+}  // namespace
+
+constexpr std::array<std::array<MarkTest, kTabledMarkKinds>, kTabledMarks> kMarkTests = [] {
+  std::array<std::array<MarkTest, kTabledMarkKinds>, kTabledMarks> tests{};
+  for (std::size_t m = 0; m < kTabledMarks; ++m) {
+    for (std::size_t kind = 0; kind < kTabledKinds; ++kind) {
+      const std::uint8_t place = kFirstEntries[m][kind];
+      if (place == 0) {
+        tests[m][kind] = kNoMarkTest;
+        continue;
+      }
+      const StepMarkEntry& entry = kMarks[place - 1];
+      if (entry.place == kOperandValue && entry.slot == kFlagWord) throw "an operand slot taken for the flag byte";
+      const auto anyBit = static_cast<std::uint8_t>(entry.place == kFlagBits ? 1 : 0);
+      tests[m][kind] = entry.place == kOperandValue ? MarkTest{entry.slot, 0, entry.value}
+                                                     : MarkTest{kFlagWord, anyBit, entry.value};
+    }
+  }
+  return tests;
+}();
+
+namespace {
+
 // The entries that list each kind below kTabledKinds, a bit for each place in kMarks: making a step
 // and taking its marks off visit only the entries of its kind.
 static_assert(std::size(kMarks) <= 64, "a bit for each entry");
@@ -157,7 +183,7 @@ std::span<const StepMarkEntry> StepMarkTable() { return kMarks; }
 
 bool KindCarries(StepMark mark, int kind) { return EntryFor(mark, kind) != nullptr; }
 
-bool HasMark(const kernel::ConstructionRecord& step, StepMark mark) {
+bool HasUntabledMark(const kernel::ConstructionRecord& step, StepMark mark) {
   const StepMarkEntry* entry = EntryFor(mark, step.kind);
   if (entry == nullptr) return false;
   switch (entry->place) {
@@ -168,7 +194,7 @@ bool HasMark(const kernel::ConstructionRecord& step, StepMark mark) {
   return false;
 }
 
-void SetMark(kernel::ConstructionRecord& step, StepMark mark) {
+void SetUntabledMark(kernel::ConstructionRecord& step, StepMark mark) {
   if (const StepMarkEntry* entry = EntryFor(mark, step.kind)) Write(step, *entry);
 }
 

@@ -162,10 +162,44 @@ std::span<const StepMarkEntry> StepMarkTable();
 
 // Whether steps of the kind carry the mark.
 bool KindCarries(StepMark mark, int kind);
+// How each kind below kTabledMarkKinds carries each mark declared up to AttachesByShiftAndTurn, as
+// its first entry says, worked out when compiling: the word it lives in (an operand slot, or
+// kFlagWord for the flag byte), whether any of the value's bits marks the step there (else the word
+// holds the value), and the value; a kind that carries no such mark reads the flag byte for no bit.
+// HasMark and SetMark read it inline, since a replay asks for marks at every step and an attachment
+// writes them on every copy; other kinds and marks are looked up in the whole table.
+struct MarkTest {
+  std::uint8_t slot = 0;
+  std::uint8_t anyBit = 0;
+  std::uint16_t value = 0;
+};
+inline constexpr std::uint8_t kFlagWord = 0xFF;
+inline constexpr MarkTest kNoMarkTest{kFlagWord, 1, 0};
+inline constexpr int kTabledMarkKinds = 1024;
+inline constexpr std::size_t kTabledMarks = static_cast<std::size_t>(StepMark::AttachesByShiftAndTurn) + 1;
+extern const std::array<std::array<MarkTest, kTabledMarkKinds>, kTabledMarks> kMarkTests;
+bool HasUntabledMark(const kernel::ConstructionRecord& step, StepMark mark);
+void SetUntabledMark(kernel::ConstructionRecord& step, StepMark mark);
+
 // The one reading of each mark: the step is of a kind that carries it, and carries it.
-bool HasMark(const kernel::ConstructionRecord& step, StepMark mark);
+[[gnu::always_inline]] inline bool HasMark(const kernel::ConstructionRecord& step, StepMark mark) {
+  const auto m = static_cast<std::size_t>(mark);
+  if (m >= kTabledMarks || step.kind >= kTabledMarkKinds) return HasUntabledMark(step, mark);
+  const MarkTest& test = kMarkTests[m][step.kind];
+  const unsigned word = test.slot == kFlagWord ? step.flag : step.operands[test.slot];
+  return test.anyBit != 0 ? (word & test.value) != 0 : word == test.value;
+}
 // Writes the mark into a step of a kind that carries it (nothing for another kind).
-void SetMark(kernel::ConstructionRecord& step, StepMark mark);
+[[gnu::always_inline]] inline void SetMark(kernel::ConstructionRecord& step, StepMark mark) {
+  const auto m = static_cast<std::size_t>(mark);
+  if (m >= kTabledMarks || step.kind >= kTabledMarkKinds) {
+    SetUntabledMark(step, mark);
+  } else if (const MarkTest& test = kMarkTests[m][step.kind]; test.slot != kFlagWord) {
+    step.operands[test.slot] = test.value;
+  } else {
+    step.flag = static_cast<std::uint8_t>(test.anyBit != 0 ? step.flag | test.value : test.value);
+  }
+}
 // Takes off the step every mark its kind carries, as a file of a program before the marks holds it.
 void ClearMarks(kernel::ConstructionRecord& step);
 // Writes into a step a command made every mark its kind declares as written when made in the

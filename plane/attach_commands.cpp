@@ -12,6 +12,7 @@
 #include "engine/step_contract.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "kernel/file_names.h"
+#include "plane/copied_circle_models.h"
 #include "plane/geom_d_win.h"
 #include "plane/similarity_copies.h"
 #include "plane/step_operands.h"
@@ -141,24 +142,24 @@ std::uint16_t RenumberImported(const ImportPlacement& placement, std::uint16_t p
 
 // Whether the copy of every circle of the source, placed by the similarity of the disk's
 // coordinates that put the source's points at the target's image points, is a circle in both
-// models of the hyperbolic plane. One through the point of the disk's rim that the upper
-// half-plane puts at infinity would be a straight line there, no circle.
+// models of the hyperbolic plane.
 bool CopiedCirclesShowInBothModels(TGeomDWin& target, const engine::FigureTables& source) {
   engine::StepEngine& e = target.stepEngine;
-  const auto disk = [&](int p) {
-    return engine::DiskFromStored(e.model, target.imagePoints[static_cast<std::size_t>(p)]);
-  };
-  const PlaneMap halfPlane = [](const kernel::Point2& p) { return engine::StoredFromDisk(engine::kUpperHalfPlane, p); };
+  const std::vector<kernel::Point2>& placed = target.imagePoints;
+  // The image points are held in the model shown.
+  const bool inDisk = !(e.model.Hyperbolic && e.model.HalfPlane);
   for (int i = 0; i <= source.last_circle; ++i) {
     const kernel::CircleRecord& circle = source.circles[static_cast<std::size_t>(i)];
     if (!circle.exists || circle.count < 1 || circle.centre > source.last_point || circle.points[0] > source.last_point) {
       continue;
     }
-    const kernel::Real degrees = circle.full_circle ? 360 : circle.arc_angle;
-    kernel::Point2 centre;
-    kernel::Real sweep = 0;
-    if (!ImageOfDrawnArc(e, halfPlane, disk(circle.centre), disk(circle.points[0]), degrees * kRadiansPerDegree,
-                         circle.full_circle != 0, centre, sweep)) {
+    const kernel::Point2& centre = placed[circle.centre];
+    const kernel::Point2& start = placed[circle.points[0]];
+    const bool full = circle.full_circle != 0;
+    const kernel::Real degrees = full ? 360 : circle.arc_angle;
+    if (!(inDisk ? CopiedCircleShowsInBothModels(e, centre, start, degrees, full)
+                 : CopiedCircleShowsInBothModels(e, engine::DiskFromStored(e.model, centre),
+                                                 engine::DiskFromStored(e.model, start), degrees, full))) {
       return false;
     }
   }
