@@ -54,6 +54,21 @@ void EnterIntoShortList(const std::vector<Point2>& xy, kernel::IndexList& list, 
   list.count = static_cast<std::int16_t>(n + 1);
 }
 
+// The first place whose reach goes further than key, from the reaches rounded to doubles (rounding
+// keeps their order): where a rounded reach lies above or below the rounded key, so does the
+// extended one. Where they are equal, every entry before the tie reaches less far than key, so the
+// first entry of the tie whose own extended key goes further than key is the place.
+int PlaceByReach(const std::vector<Point2>& xy, const kernel::IndexList& list, int n, const Along& along,
+                 const double* reach, Real key) {
+  const double rounded = static_cast<double>(key);
+  const int below = static_cast<int>(std::lower_bound(reach, reach + n, rounded) - reach);
+  const int further = static_cast<int>(std::upper_bound(reach, reach + n, rounded) - reach);
+  for (int k = below; k < further; ++k) {
+    if (along.Key(xy[list.entries[static_cast<std::size_t>(k)]]) > key) return k;
+  }
+  return further;
+}
+
 }  // namespace
 
 void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, int line, int p) {
@@ -97,18 +112,19 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
     for (int k = 0; k < n; ++k) {
       const Real key = along.Key(xy[list.entries[static_cast<std::size_t>(k)]]);
       if (key > reach) reach = key;
-      known.reach[static_cast<std::size_t>(k)] = reach;
+      known.reach[static_cast<std::size_t>(k)] = static_cast<double>(reach);
     }
   }
   const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
-  const auto reach = known.reach.begin();
-  // The first place whose reach goes further than p: the one it took last time when the reaches
-  // before and at that place say so.
+  const double rounded = static_cast<double>(key);
+  const double* reach = known.reach.data();
+  // The first place whose reach goes further than p: the one it took last time when the rounded
+  // reaches before and at that place say so, else where halving them finds.
   if (places_.size() <= static_cast<std::size_t>(p)) places_.resize(static_cast<std::size_t>(p) + 1);
   std::uint8_t& place = places_[static_cast<std::size_t>(p)];
   int position = place;
-  if (position > n || (position > 0 && reach[position - 1] > key) || (position < n && !(reach[position] > key))) {
-    position = static_cast<int>(std::upper_bound(reach, reach + n, key) - reach);
+  if (position > n || (position > 0 && !(reach[position - 1] < rounded)) || (position < n && !(reach[position] > rounded))) {
+    position = PlaceByReach(xy, list, n, along, reach, key);
   }
   place = static_cast<std::uint8_t>(position);
   assert(position == WalkedPosition(xy, list, n, along, key) && "a listed point moved and its line's order was kept");
@@ -120,8 +136,10 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
     known.era = 0;
     return;
   }
-  std::copy_backward(reach + position, reach + n, reach + n + 1);
-  known.reach[static_cast<std::size_t>(position)] = key;
+  // The points before p reach no further than it and the next one further: p's reach is its own
+  // key, and the others' stay.
+  std::copy_backward(known.reach.begin() + position, known.reach.begin() + n, known.reach.begin() + n + 1);
+  known.reach[static_cast<std::size_t>(position)] = rounded;
   known.list = list;
   known.era = era_;
 }

@@ -3,10 +3,11 @@
 // point that lies further along the line than it, seen from the first listed point towards the
 // last, and after them all when none does. A replay lists every point placed on a segment again;
 // while it runs, the order of a line of more than a few points is kept from one entry to the next:
-// for each listed point the furthest reach along the line of the points up to it. A point goes
-// where it went the last time it was entered when the reaches on either side of that place say so
-// (a replay of a figure that did not move), else where halving the reaches finds. A list entered
-// this way is the one a walk from the start of the list gives, bit for bit.
+// for each listed point the furthest reach along the line of the points up to it, rounded to a
+// double. A point goes where it went the last time it was entered when the reaches on either side
+// of that place say so (a replay of a figure that did not move), else where halving the reaches
+// finds; only where a rounded reach ties with the point's rounded key are extended keys compared.
+// A list entered this way is the one a walk from the start of the list gives, bit for bit.
 //
 // The orders are kept only within a Scope (the steps of a replay, a new step), and what is kept of
 // a line holds while the line lists what it listed after its last entry and no listed point has
@@ -68,8 +69,9 @@ class LineOrders {
     std::uint32_t era = 0;  // 0: nothing known
     kernel::IndexList list;
     // reach[k]: the largest key along the line among entries 0..k (an entry whose key is no
-    // number reaches nowhere).
-    std::array<kernel::Real, kernel::kLinePointCapacity> reach{};
+    // number reaches nowhere), rounded to a double: a comparison with a rounded key that is not a
+    // tie is the extended one's, and half as many bytes move when a point goes in.
+    std::array<double, kernel::kLinePointCapacity> reach{};
   };
 
   std::vector<Known> known_;

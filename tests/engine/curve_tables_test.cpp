@@ -171,9 +171,10 @@ TEST(CurveTables, EveryListIsTheOneAWalkOfTheProductsMakes) {
 
 // While the orders are kept from one entry to the next, as in a replay, every list is still the
 // one the walk makes: crowded lines filled in turn, points beyond an end that turn the line, at the
-// place of a listed point or off the line, listed points that move (their mover says so) and lists
-// changed by hand between two entries (seen without being told); a point entered again goes
-// where it went the last time only while the orders around that place say so.
+// place of a listed point, a last bit beside one (where the orders kept in doubles tie) or off the
+// line, listed points that move (their mover says so) and lists changed by hand between two
+// entries (seen without being told); a point entered again goes where it went the last time only
+// while the orders around that place say so.
 TEST(CurveTables, ListsEnteredWhileTheOrdersAreKeptAreTheWalkedOnes) {
   std::mt19937_64 random(48);
   std::uniform_real_distribution<double> unit(0, 1);
@@ -220,6 +221,12 @@ TEST(CurveTables, ListsEnteredWhileTheOrdersAreKeptAreTheWalkedOnes) {
         case 0: place = t.xy[list[random() % list.size()]]; break;
         case 1: place = along(random() % 2 ? -unit(random) / 4 : 1 + unit(random) / 4); break;
         case 2: place = along(unit(random)) + Point2{a.y - b.y, b.x - a.x} * 0.1L * (unit(random) - 0.5L); break;
+        case 3: {
+          // A last bit beside a listed point: its place along the line rounds to a double alike.
+          const Point2 listed = t.xy[list[random() % list.size()]];
+          place = {std::nextafter(listed.x, random() % 2 ? listed.x + 1 : listed.x - 1), listed.y};
+          break;
+        }
         default: place = along(unit(random)); break;
       }
       PlacePoints(t, {place});
