@@ -256,6 +256,14 @@ using engine::KeepsImageSlots;
 // learned that a later reading could not learn again from the figure as saved: which images fell on
 // points, and the rule of first listed points.
 void KeepLearnedRules(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written);
+// The same for one step.
+void KeepLearnedRules(const TransformImages& images, kernel::ConstructionRecord& step);
+// Carries the points such a step keeps in its words as those its images fell on, for the first
+// chosen of its chosen points, through image (a point of the figure the step is copied from to one
+// of the figure it is copied into, -1 for none): a copy names the points of its own figure. A copy
+// one of whose points has none keeps none of them, and learns them on its first replay where it
+// runs, as a step of such a file does.
+void CarryLearnedMerges(kernel::ConstructionRecord& step, std::size_t chosen, const std::function<int(int)>& image);
 
 // The image lines and circles a step makes (make), by the rule the step was saved under: a step of
 // such a file that has not yet learned its rule for circles (step_map.h) is made, on its first
