@@ -760,10 +760,6 @@ void KeepLearnedRules(const TransformImages& images, kernel::ConstructionRecord&
   }
 }
 
-void KeepLearnedRules(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written) {
-  for (kernel::ConstructionRecord& step : written) KeepLearnedRules(images, step);
-}
-
 int FailTransform(engine::StepEngine& e, int code) {
   const kernel::ConstructionRecord& step = *e.current();
   if (step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand) RecordStepCounts(e);
