@@ -7,7 +7,7 @@
 #include "view/view_extents.h"
 #include "plane/figure_window_pieces.h"
 #include "plane/geom_e_win.h"
-#include "plane/older_attached_copies.h"
+#include "plane/learned_step_rules.h"
 #include "plane/transform_images.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
@@ -166,8 +166,7 @@ bool TGeomEWin::WriteData() {
   PlaneFigureFile file = CollectFigureFile();
   // The steps of an earlier file keep what they learned of their rules where a reading could not
   // learn it again.
-  KeepLearnedRules(transformImages, file.history);
-  KeepLearnedAttachMaps(transformImages, file.history);
+  WriteLearnedRules(transformImages, file.history);
   if (!WritePlaneFigureFile(*out, qelWin.fileKind, file)) return false;
   AfterFigureWritten(*this, kPlaneFileVersion);
   return true;

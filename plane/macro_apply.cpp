@@ -12,6 +12,7 @@
 #include "engine/solid_tables.h"
 #include "kernel/conic_equation_records.h"
 #include "plane/conic_inventories.h"
+#include "plane/learned_step_rules.h"
 #include "plane/mac_win.h"
 #include "plane/macro_remap.h"
 #include "plane/transform_images.h"
@@ -178,6 +179,11 @@ int TMacWin::ReplayMacroSteps(TMacWin& target, std::vector<kernel::ConstructionR
       th.EndStep(true);
       return e;
     }
+    // The points its images fell on, which a step of an earlier file may keep in its words, are
+    // the target's; the macro window's images now are those of this step.
+    CarryLearnedMerges(pending, transformImages.sources.size(), [this](int p) {
+      return p >= 0 && p < static_cast<int>(pointMap.size()) ? pointMap[static_cast<std::size_t>(p)] : -1;
+    });
     const int targetNumber = target.SurfaceCounter();
     const int targetElementsBefore = target.solid().last_surface;
     const int targetLinesBefore = target.tables().last_line;
@@ -371,6 +377,9 @@ int TMacWin::ApplyMacro() {
   for (std::size_t k = static_cast<std::size_t>(std::max(first, 0)); k < all.size(); ++k) {
     if (mh.InMacro(all[k])) stretch.push_back(all[k]);
   }
+  // A step of an earlier file takes with it the rule its first run here found it saved under, as
+  // it would once the figure was saved and opened again.
+  WriteLearnedRules(transformImages, stretch);
   PrepareStepEngine();
   ReplayConstruction(true);
 

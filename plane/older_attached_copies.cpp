@@ -123,15 +123,11 @@ int AttachByShiftAndTurn(engine::StepEngine& e, const std::array<int, 4>& abcd, 
   return MakeImages(e, moved, merge, -1, map, pen, images);
 }
 
-void KeepLearnedAttachMaps(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written) {
-  for (kernel::ConstructionRecord& step : written) {
-    const auto known = images.learned.find(step.id);
-    if (known == images.learned.end() || step.kind != kAttachedCopyKind || step.revision != kernel::kUnrevisedStep) {
-      continue;
-    }
-    if (known->second.knowsAttachMap && known->second.attachesByShiftAndTurn) {
-      engine::SetMark(step, engine::StepMark::AttachesByShiftAndTurn);
-    }
+void KeepLearnedAttachMap(const TransformImages& images, kernel::ConstructionRecord& step) {
+  const auto known = images.learned.find(step.id);
+  if (known == images.learned.end() || step.kind != kAttachedCopyKind || step.revision != kernel::kUnrevisedStep) return;
+  if (known->second.knowsAttachMap && known->second.attachesByShiftAndTurn) {
+    engine::SetMark(step, engine::StepMark::AttachesByShiftAndTurn);
   }
 }
 

@@ -16,7 +16,6 @@
 // as it did when the step was saved.
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -60,8 +59,8 @@ bool ShiftAndTurnImages(const engine::StepEngine& e, const std::array<int, 4>& a
 int AttachByShiftAndTurn(engine::StepEngine& e, const std::array<int, 4>& abcd, bool merge,
                          const kernel::LinePen* pen, TransformImages& images);
 
-// Writes into the steps to be saved (written, in the order of steps) the map each attached copy of
-// an earlier file learned: the mark kAttachesByShiftAndTurn.
-void KeepLearnedAttachMaps(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written);
+// Writes into the step the map an attached copy of an earlier file learned: the mark
+// kAttachesByShiftAndTurn.
+void KeepLearnedAttachMap(const TransformImages& images, kernel::ConstructionRecord& step);
 
 }  // namespace plane

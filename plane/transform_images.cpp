@@ -730,21 +730,33 @@ void MakeImageCurves(engine::StepEngine& e, TransformImages& images, const std::
   learned.circlesOfFirstListedPoints = images.by_first_listed_points;
 }
 
-void KeepLearnedRules(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written) {
-  for (kernel::ConstructionRecord& step : written) {
-    const auto known = images.learned.find(step.id);
-    if (known == images.learned.end() || step.revision != kernel::kUnrevisedStep) continue;
-    const LearnedStepRules& learned = known->second;
-    // A file is read in the plane or the disk: what the step learned there.
-    const std::vector<int>& fell = learned.fell[0];
-    const bool fellOnPoints = std::any_of(fell.begin(), fell.end(), [](int p) { return p >= 0; });
-    if (learned.knowsMerges[0] && fellOnPoints && engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) &&
-        step.operands[kImageSlotsOperand] != engine::kKeepsImageSlots) {
-      KeepLearnedMerges(step, fell);
+void CarryLearnedMerges(kernel::ConstructionRecord& step, std::size_t chosen, const std::function<int(int)>& image) {
+  if (step.revision != kernel::kUnrevisedStep || !LearnedMergedImages(step)) return;
+  std::vector<int> fell = FellWhenSaved(step, chosen);
+  for (int& p : fell) {
+    if (p < 0) continue;
+    p = image(p);
+    if (p < 0) {
+      step.operands[kImageSlotsOperand] = kernel::kNoOperand;
+      return;
     }
-    if (learned.knowsCircleRule && learned.circlesOfFirstListedPoints && MayCopyByFirstListedPoints(step)) {
-      engine::SetMark(step, engine::StepMark::CirclesOfFirstListedPoints);
-    }
+  }
+  KeepLearnedMerges(step, fell);
+}
+
+void KeepLearnedRules(const TransformImages& images, kernel::ConstructionRecord& step) {
+  const auto known = images.learned.find(step.id);
+  if (known == images.learned.end() || step.revision != kernel::kUnrevisedStep) return;
+  const LearnedStepRules& learned = known->second;
+  // A file is read in the plane or the disk: what the step learned there.
+  const std::vector<int>& fell = learned.fell[0];
+  const bool fellOnPoints = std::any_of(fell.begin(), fell.end(), [](int p) { return p >= 0; });
+  if (learned.knowsMerges[0] && fellOnPoints && engine::KindCarries(engine::StepMark::KeepsImageSlots, step.kind) &&
+      step.operands[kImageSlotsOperand] != engine::kKeepsImageSlots) {
+    KeepLearnedMerges(step, fell);
+  }
+  if (learned.knowsCircleRule && learned.circlesOfFirstListedPoints && MayCopyByFirstListedPoints(step)) {
+    engine::SetMark(step, engine::StepMark::CirclesOfFirstListedPoints);
   }
 }
 

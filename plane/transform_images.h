@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -252,10 +251,16 @@ using engine::KeepsImageSlots;
 // finds points for those images only; one that no longer falls on a point stands on the point it
 // fell on for what the step makes through it, which is taken away when it ends, so that the step's
 // other images, lines and circles keep their slots.
-// Writes into the steps to be saved (written, in the order of steps) what the steps of such files
-// learned that a later reading could not learn again from the figure as saved: which images fell on
-// points, and the rule of first listed points.
-void KeepLearnedRules(const TransformImages& images, std::deque<kernel::ConstructionRecord>& written);
+// Writes into such a step what it learned that a later reading could not learn again from the
+// figure as saved: which images fell on points, and the rule of first listed points (a save and a
+// macro's copy write it: learned_step_rules.h).
+void KeepLearnedRules(const TransformImages& images, kernel::ConstructionRecord& step);
+// Carries the points such a step keeps in its words as those its images fell on, for the first
+// chosen of its chosen points, through image (a point of the figure the step is copied from to one
+// of the figure it is copied into, -1 for none): a copy names the points of its own figure. A copy
+// one of whose points has none keeps none of them, and learns them on its first replay where it
+// runs, as a step of such a file does.
+void CarryLearnedMerges(kernel::ConstructionRecord& step, std::size_t chosen, const std::function<int(int)>& image);
 
 // The image lines and circles a step makes (make), by the rule the step was saved under: a step of
 // such a file that has not yet learned its rule for circles (step_map.h) is made, on its first

@@ -7,6 +7,7 @@
 #include "engine/windows/slide_dlg.h"
 #include "engine/windows/tool_dlg.h"
 #include "plane/figure_window_pieces.h"
+#include "plane/learned_step_rules.h"
 #include "plane/plane_figure_file.h"
 #include "plane/transform_images.h"
 #include "platform/text_editor.h"
@@ -101,7 +102,7 @@ bool TGeomSWin::WriteData() {
   SphereFigureFile file = CollectFigureFile();
   // The steps of an earlier file keep what they learned of their rules where a reading could not
   // learn it again.
-  plane::KeepLearnedRules(transformImages, file.history);
+  plane::WriteLearnedRules(transformImages, file.history);
   WriteSphereFigureFile(*out, file);
   plane::AfterFigureWritten(*this, kSphereFileVersion);
   return true;

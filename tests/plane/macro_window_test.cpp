@@ -28,6 +28,8 @@
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 #include "support/extended_expect.h"
+#include "support/figure_dump.h"
+#include "saved_figure_replay.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
@@ -1354,6 +1356,144 @@ TEST_F(MacroWindowTest, AnOlderUnmarkedStepInTheMacroKeepsItsRevisionAndMakesWha
     EXPECT_EQ(t.last_circle - circlesMadeNow, circles);
     EXPECT_EQ(t.circles[static_cast<std::size_t>(t.last_circle)].arc_angle, turn);
     EXPECT_EQ(made.revision, kernel::kCurrentStepRevision);
+    macro.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A figure of an earlier program whose steps learned on their first replay after reading the rule
+// they were saved under, and a macro over those steps: the given points, the steps it runs and a
+// point of the target a drag moves.
+struct LearningFigure {
+  const char* name;  // under tests/plane/data/previous/
+  bool hyperbolic;
+  int first;
+  int last;
+  const char* given;
+  int dragged;
+};
+
+// The target of a macro over the steps of an earlier figure, as it stands when the macro was
+// applied, after a drag of one of its points and, in a hyperbolic window, shown in the upper
+// half-plane.
+struct TargetPhases {
+  std::vector<std::string> figures;
+  std::vector<kernel::ConstructionRecord> copies;  // the steps the application made
+};
+
+// A macro's copy of a step of an earlier file carries what the step learned on its first run in the
+// macro window: the copy makes in the target what a copy of the same step makes once the figure was saved
+// and opened again (the rule then in the step's marks), and carries the same marks.
+TEST_F(MacroWindowTest, AMacroCopyOfAnEarlierStepMakesWhatItsSourceLearnedToMake) {
+  const std::vector<LearningFigure> figures{
+      // An attached copy by the shift and the turn.
+      {"disk-attach-by-shift-and-turn.kvh", true, 8, 14, "A,B,C,D", 1},
+      {"halfplane-attach-by-shift-and-turn.kvh", true, 8, 14, "A,B,C,D", 1},
+      // A turn that copied a circle only when its first listed point was chosen.
+      {"disk-rotate-arc-beside-a-circumcircle.kvh", true, 8, 10, "A,B,C,D,E,F,G,H", 5},
+      {"plane-rotate-arc-beside-a-circumcircle.kv2", false, 8, 10, "A,B,C,D,E,F,G,H", 5},
+      // A turn whose image fell on a point, parted from it by the drag.
+      {"plane-rotate-image-on-a-point.kv2", false, 8, 13, "A,B,C,D,E", 1},
+      {"disk-rotate-image-on-a-point.kvh", true, 8, 13, "A,B,C,D,E", 1},
+      // An inversion of arcs whose images fell on points.
+      {"plane-invert-swapping-points.kv2", false, 8, 10, "A,B,C,D,E,F,G,H", 3},
+      // An arc that turns by the signed angle and a point that keeps its share of an arc of the
+      // drawing, which their first runs wrote into their steps.
+      {"disk-arc-turning-260-met-by-a-segment.kvh", true, 3, 7, "A,B,C", 1},
+      {"halfplane-point-on-arc-at-right-angles-by-halfplane-share.kvh", true, 4, 8, "A,B,C,D", 1},
+  };
+  const auto run = [this](const LearningFigure& f, bool savedFirst) {
+    TargetPhases out;
+    const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/" + f.name;
+    target = std::make_unique<PlaneWindow>(f.hyperbolic ? 1 : 0);
+    macro.reset(target->OpenMacroWindow());
+    EXPECT_NE(macro, nullptr);
+    if (macro == nullptr) return out;
+    EXPECT_EQ(plane_test::ReadFigureFrom(*macro, path), 0);
+    if (savedFirst) {
+      const std::string saved = (folder_ / f.name).string();
+      EXPECT_TRUE(plane_test::SaveFigureTo(*macro, saved));
+      macro.reset(target->OpenMacroWindow());
+      EXPECT_EQ(plane_test::ReadFigureFrom(*macro, saved), 0);
+    }
+    // The target: the same figure taken back to where the macro's steps begin.
+    EXPECT_EQ(plane_test::ReadFigureFrom(*target, path), 0);
+    while (target->history().steps.size() > static_cast<std::size_t>(f.first)) {
+      EXPECT_TRUE(target->DispatchCommand(saved_figure_replay::kCmdUndo));
+    }
+    const std::string given = f.given;
+    Define(f.first, f.last, given, given);
+    const std::size_t before = target->history().steps.size();
+    ScriptedResponder script;
+    std::string names = given;
+    std::erase(names, ',');
+    EXPECT_EQ(Apply(names, script), 0);
+    EXPECT_TRUE(script.Messages().empty());
+    const auto& steps = target->history().steps;
+    out.copies.assign(steps.begin() + static_cast<std::ptrdiff_t>(before), steps.end());
+    out.figures.push_back(figure_dump::Dump(target->tables()));
+    const Point2 from = target->tables().xy[f.dragged];
+    plane_test::DragPoint(*target, f.dragged, from + (f.hyperbolic ? Point2{0.02L, 0.01L} : Point2{0.3L, 0.2L}));
+    out.figures.push_back(figure_dump::Dump(target->tables()));
+    if (f.hyperbolic) {
+      EXPECT_TRUE(target->DispatchCommand(plane::kCmdUpperHalfPlane));
+      out.figures.push_back(figure_dump::Dump(target->tables()));
+    }
+    macro.reset();
+    return out;
+  };
+  for (const LearningFigure& f : figures) {
+    SCOPED_TRACE(f.name);
+    const TargetPhases learned = run(f, false);
+    const TargetPhases saved = run(f, true);
+    ASSERT_EQ(learned.copies.size(), saved.copies.size());
+    for (std::size_t k = 0; k < saved.copies.size(); ++k) {
+      const kernel::ConstructionRecord& copy = learned.copies[k];
+      EXPECT_EQ(copy.revision, saved.copies[k].revision) << "step " << k;
+      for (const engine::StepMarkEntry& mark : engine::StepMarkTable()) {
+        EXPECT_EQ(engine::HasMark(copy, mark.mark), engine::HasMark(saved.copies[k], mark.mark))
+            << "step " << k << ": " << mark.meaning;
+      }
+    }
+    const char* phases[] = {"applied", "dragged", "in the upper half-plane"};
+    ASSERT_EQ(learned.figures.size(), saved.figures.size());
+    for (std::size_t k = 0; k < saved.figures.size(); ++k) EXPECT_EQ(learned.figures[k], saved.figures[k]) << phases[k];
+  }
+}
+
+
+// A turn of an earlier file whose image of C fell on B, and which learned so on its first run, copied
+// by a macro over points standing at other indices (a point before them): the copy keeps, as the
+// point the image fell on (the last of the words that hold those points), the target's B, never the
+// point at B's index in the macro window, whether the macro window learned it or read it from a file.
+TEST_F(MacroWindowTest, AMacroCopyOfAnEarlierTurnNamesThePointItsImageFellOnInTheTarget) {
+  for (const bool savedFirst : {false, true}) {
+    SCOPED_TRACE(savedFirst ? "saved and opened" : "as learned");
+    const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/plane-rotate-image-on-a-point.kv2";
+    target = std::make_unique<PlaneWindow>(0);
+    macro.reset(target->OpenMacroWindow());
+    ASSERT_NE(macro, nullptr);
+    ASSERT_EQ(plane_test::ReadFigureFrom(*macro, path), 0);
+    if (savedFirst) {
+      const std::string saved = (folder_ / "saved.kv2").string();
+      ASSERT_TRUE(plane_test::SaveFigureTo(*macro, saved));
+      macro.reset(target->OpenMacroWindow());
+      ASSERT_EQ(plane_test::ReadFigureFrom(*macro, saved), 0);
+    }
+    target->FreePoint(-3, -3);
+    for (int i = 0; i < 5; ++i) target->FreePoint(macro->tables().xy[i].x + 0.5L, macro->tables().xy[i].y + 0.25L);
+    // CD, DE, the circle about D through E, the turn of C, D and E about A, and what stands on it.
+    Define(5, 13, "A,B,C,D,E", "A,B,C,D,E");
+    ScriptedResponder script;
+    ASSERT_EQ(Apply("BCDEF", script), 0);
+    const auto& steps = target->history().steps;
+    const auto turn = std::find_if(steps.begin(), steps.end(), [](const kernel::ConstructionRecord& s) { return s.kind == 146; });
+    ASSERT_NE(turn, steps.end());
+    ASSERT_TRUE(engine::HasMark(*turn, engine::StepMark::LearnedMergedImages));
+    EXPECT_EQ(turn->operands[engine::kImageSlotsOperand - 1], 2);
     macro.reset();
   }
 }
