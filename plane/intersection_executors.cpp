@@ -158,9 +158,11 @@ int AddMeetingPoints(engine::StepEngine& e, const std::array<Point2, 2>& found,
 constexpr std::uint8_t kCountsPlacedPoints = engine::kCountsPlacedPoints;
 constexpr std::uint8_t kCountsOthersOnly = engine::kCountsOthersOnly;
 
-// Whether point p was placed on a circle by a step before the current one.
+// Whether point p was placed on a circle by a step before the current one. A step not yet in the
+// history (a copy a macro is making) stands after all of its steps.
 bool PlacedOnACircle(const engine::StepEngine& e, int p) {
-  const int position = e.history.current->sequence;
+  const int sequence = e.history.current->sequence;
+  const int position = sequence >= 0 ? sequence : static_cast<int>(e.history.steps.size());
   if (position <= 0 || static_cast<std::size_t>(position) > e.ends.size()) return false;
   const auto before = e.ends.begin() + position;
   const auto maker = std::lower_bound(e.ends.begin(), before, p,

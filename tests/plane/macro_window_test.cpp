@@ -1404,6 +1404,9 @@ TEST_F(MacroWindowTest, AMacroCopyOfAnEarlierStepMakesWhatItsSourceLearnedToMake
       // drawing, which their first runs wrote into their steps.
       {"disk-arc-turning-260-met-by-a-segment.kvh", true, 3, 7, "A,B,C", 1},
       {"halfplane-point-on-arc-at-right-angles-by-halfplane-share.kvh", true, 4, 8, "A,B,C,D", 1},
+      // Circles meeting at a point placed on one of them, which the step does not count as met.
+      {"disk-circles-through-a-placed-point.kvh", true, 3, 8, "A,B,C", 1},
+      {"disk-circles-through-a-placed-point.kvh", true, 6, 8, "A,B,C,D", 1},
   };
   const auto run = [this](const LearningFigure& f, bool savedFirst) {
     TargetPhases out;
@@ -1499,3 +1502,37 @@ TEST_F(MacroWindowTest, AMacroCopyOfAnEarlierTurnNamesThePointItsImageFellOnInTh
 }
 
 }  // namespace
+
+// An earlier file's circles that meet at the point D placed on one of them, where the step counts
+// only the other points the circles share and so makes F on D: a macro over the meeting copies it
+// as it stands in its source (the points after it use F), so that the target, taken back to where
+// the macro's steps begin, is the figure again.
+TEST_F(MacroWindowTest, AMacroCopiesAMeetingThatDoesNotCountAPlacedPoint) {
+  const std::string path = test_support::SourceRoot() + "/tests/plane/data/previous/disk-circles-through-a-placed-point.kvh";
+  PlaneWindow whole(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(whole, path), 0);
+  struct Range {
+    int first;
+    const char* given;
+  };
+  for (const Range range : {Range{3, "A,B,C"}, Range{6, "A,B,C,D"}}) {
+    SCOPED_TRACE(range.first);
+    target = std::make_unique<PlaneWindow>(1);
+    macro.reset(target->OpenMacroWindow());
+    ASSERT_NE(macro, nullptr);
+    ASSERT_EQ(plane_test::ReadFigureFrom(*macro, path), 0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(*target, path), 0);
+    while (target->history().steps.size() > static_cast<std::size_t>(range.first)) {
+      ASSERT_TRUE(target->DispatchCommand(saved_figure_replay::kCmdUndo));
+    }
+    Define(range.first, 8, range.given, range.given);
+    ScriptedResponder script;
+    std::string names = range.given;
+    std::erase(names, ',');
+    EXPECT_EQ(Apply(names, script), 0);
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(target->history().steps.size(), 9u);
+    EXPECT_EQ(figure_dump::Dump(target->tables()), figure_dump::Dump(whole.tables()));
+    macro.reset();
+  }
+}
