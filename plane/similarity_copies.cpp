@@ -71,20 +71,24 @@ bool DiskCircleOf(const engine::StepEngine& e, int c, Point2& centre, Real& radi
   return true;
 }
 
+// Whether the copy takes circle c of the window: one about a selected point that lists a selected
+// point.
+bool CopiesCircle(const engine::FigureTables& t, int c) {
+  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+  if (!circle.exists || circle.count < 1 || !t.selected[circle.centre]) return false;
+  const auto listed = circle.points.begin();
+  return std::any_of(listed, listed + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity),
+                     [&t](std::uint16_t p) { return p < t.selected.size() && t.selected[p] != 0; });
+}
+
 // Whether the copy by similarity s of the disk's coordinates of every circle of the hyperbolic
-// window about a selected point that lists a selected point stays inside the hyperbolic plane.
+// window it takes stays inside the hyperbolic plane.
 bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Similarity2& s) {
   if (!e.model.Hyperbolic) return true;
   const engine::FigureTables& t = e.tables;
   const Real scale = std::sqrt(kernel::Dot2(s.ratio, s.ratio));
   for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (!circle.exists || circle.count < 1 || !t.selected[circle.centre]) continue;
-    const auto listed = circle.points.begin();
-    if (std::none_of(listed, listed + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity),
-                     [&t](std::uint16_t p) { return p < t.selected.size() && t.selected[p] != 0; })) {
-      continue;
-    }
+    if (!CopiesCircle(t, c)) continue;
     Point2 centre;
     Real radius = 0;
     if (!DiskCircleOf(e, c, centre, radius)) continue;
@@ -94,20 +98,10 @@ bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Simil
   return true;
 }
 
-// How many circles of the hyperbolic window the copy makes: those about a selected point that list a
-// selected point.
+// How many circles of the hyperbolic window the copy makes.
 int CopiedCircleCount(const engine::StepEngine& e) {
-  const engine::FigureTables& t = e.tables;
   int count = 0;
-  for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (!circle.exists || circle.count < 1 || !t.selected[circle.centre]) continue;
-    const auto listed = circle.points.begin();
-    if (std::any_of(listed, listed + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity),
-                    [&t](std::uint16_t p) { return p < t.selected.size() && t.selected[p] != 0; })) {
-      ++count;
-    }
-  }
+  for (int c = 0; c <= e.tables.last_circle; ++c) count += CopiesCircle(e.tables, c) ? 1 : 0;
   return count;
 }
 
