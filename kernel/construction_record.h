@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 2;
+inline constexpr StepRevision kCurrentStepRevision = 3;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -91,6 +91,16 @@ inline constexpr StepRevision kRevisionDuplicateKeepsItsSimilarity = 2;
 // measures the copy it draws, from its sources as they were copied; before, it measured the sources
 // where they stand, and a drag that grew a source circle took the copy away.
 inline constexpr StepRevision kRevisionDuplicateMeasuredAsCopied = 2;
+
+// Revision 3.
+// A magnified copy stays whole however it is moved: every point it makes belongs to the copy's unit
+// (the centres its circles are drawn about and the starts of its arcs too), so that a drag of the
+// copy takes them along; and in a hyperbolic window, run again, it draws each circle of the window
+// it copied about the centre point it made, where that point stands, from the point the circle
+// started at, turning as it turned. A motion of the copy or of the whole figure then carries its
+// circles with its points. Before, those points stood alone, and each circle was drawn anew by the
+// copy's similarity from its sources as copied, which no motion of the hyperbolic plane keeps.
+inline constexpr StepRevision kRevisionCopyStaysWhole = 3;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

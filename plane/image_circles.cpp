@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/drawn_circles.h"
@@ -92,8 +93,8 @@ struct PlaneArcGeometry {
     const Real dy = p.y - centre.y;
     return dx * dx + dy * dy;
   }
-  int NewPoint(engine::StepEngine& e, const Point2& p) const {
-    return e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
+  int NewPoint(engine::StepEngine& e, const Point2& p, int tag) const {
+    return e.AddPoint(p, static_cast<std::uint16_t>(tag), -1) < 0 ? -1 : e.tables.last_point;
   }
   void Finish(int circle, int centre, int first) const {
     t.circle_radius[static_cast<std::size_t>(circle)] = engine::Distance(model, At(centre), At(first));
@@ -157,8 +158,8 @@ struct BallArcGeometry {
   }
   Real Apart(const Point3& p, const Point3& q) const { return kernel::Dist3(p, q); }
   Real Reach(const Point3& pole, const Point3& p) const { return kernel::Dot3(pole, p); }
-  int NewPoint(engine::StepEngine& e, const Point3& p) const {
-    return e.AddPoint3D(p, static_cast<std::uint16_t>(-1), -1) < 0 ? -1 : e.tables.last_point;
+  int NewPoint(engine::StepEngine& e, const Point3& p, int tag) const {
+    return e.AddPoint3D(p, static_cast<std::uint16_t>(tag), -1) < 0 ? -1 : e.tables.last_point;
   }
   void Finish(int circle, int centre, int first) const {
     t.circle_radius[static_cast<std::size_t>(circle)] = kernel::Dist3(At(centre), At(first));
@@ -168,6 +169,21 @@ struct BallArcGeometry {
     }
   }
 };
+
+// Where a copy that stays whole, run again (images.kept_copy), kept the point it made in slot p,
+// and that point's parameter; null when it kept none there.
+const Point2* KeptPlace(const TransformImages& images, int p) {
+  const KeptCopy* kept = images.kept_copy;
+  if (kept == nullptr || p < kept->pointsFrom) return nullptr;
+  const auto k = static_cast<std::size_t>(p - kept->pointsFrom);
+  return k < kept->places.size() ? &kept->places[k] : nullptr;
+}
+const Real* KeptTurn(const TransformImages& images, int p) {
+  const KeptCopy* kept = images.kept_copy;
+  if (kept == nullptr || p < kept->pointsFrom) return nullptr;
+  const auto k = static_cast<std::size_t>(p - kept->pointsFrom);
+  return k < kept->turns.size() ? &kept->turns[k] : nullptr;
+}
 
 // The images on the image of a circle: the distinct images of its listed points that have one, in
 // list order; when none has, the images of the moved points that lie on it (on the arc of an arc),
@@ -214,7 +230,25 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
   const Real sweep = source.arc_angle * kRadiansPerDegree;
   int first = images.image_of[source.points[0]];
   Real imageSweep = 0;
-  if (orientation != nullptr && *orientation != 0 && first >= 0) {
+  // A copy that stays whole keeps the turn of its copy of a circle of the window in the parameter of
+  // the centre it made for it.
+  bool staysWhole = false;
+  const Real* keptTurn = nullptr;
+  if constexpr (std::is_same_v<Geometry, PlaneArcGeometry>) {
+    staysWhole = images.stays_whole && g.model.Hyperbolic;
+    if (staysWhole) keptTurn = KeptTurn(images, centre);
+    // A new start it did not keep is drawn by the map.
+    if (first < 0 && !full && KeptPlace(images, t.last_point + 1) == nullptr) keptTurn = nullptr;
+  }
+  if (keptTurn != nullptr) {
+    // Run again: drawn as kept, the map aside; a copy of an arc without the image of its start
+    // starts at the point it made there.
+    if constexpr (std::is_same_v<Geometry, PlaneArcGeometry>) {
+      if (first < 0 && full) first = listed.front();
+      if (first < 0) first = g.NewPoint(e, *KeptPlace(images, t.last_point + 1), images.extra_point_tag);
+    }
+    if (first < 0) return -1;
+  } else if (orientation != nullptr && *orientation != 0 && first >= 0) {
     imageSweep = *orientation * sweep;
   } else {
     using Position = typename Geometry::Position;
@@ -238,10 +272,11 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
       imageSweep = imageSweep < 0 ? -std::fabs(sweep) : std::fabs(sweep);
     } else if (first < 0) {
       // The arc's first point has no image: a listed image at its end starts the arc run the
-      // other way, else a new point at the image of its start.
+      // other way, else a new point at the image of its start (always for a copy that stays whole,
+      // whose arcs run from their own points whatever moves them).
       const Real near = kSamePlaceFraction * std::max<Real>(1, g.Apart(to, endImage));
       for (const int image : listed) {
-        if (g.Apart(g.At(image), endImage) < near) first = image;
+        if (!staysWhole && g.Apart(g.At(image), endImage) < near) first = image;
       }
       if (first >= 0) {
         imageSweep = sweepFrom(endImage, middleImage, startImage);
@@ -263,13 +298,15 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
         const Real rest = std::fabs(sweep) - along;
         imageSweep = sweepFrom(g.At(first), map(g.Turned(from, start, way * (along + rest / 2))), endImage);
       } else {
-        first = g.NewPoint(e, startImage);
+        first = g.NewPoint(e, startImage, images.extra_point_tag);
         if (first < 0) return -1;
       }
     }
   }
   KeepNextCircleSlot(t, images.curve_slots_before);
-  const int made = AddCircleRecord(e, centre, first, imageSweep * kDegreesPerRadian, -1, pen);
+  const Real degrees = keptTurn != nullptr ? *keptTurn : imageSweep * kDegreesPerRadian;
+  const int made = AddCircleRecord(e, centre, first, degrees, -1, pen);
+  if (staysWhole && centre > images.last_point_before) t.attrs[static_cast<std::size_t>(centre)].value = degrees;
   for (const int image : listed) {
     if (image != first) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(image));
   }
@@ -291,16 +328,22 @@ int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int ce
   return AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen, nullptr);
 }
 
-int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map) {
+int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, int c, const PlaneMap& map) {
   const engine::FigureTables& t = e.tables;
   const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
   const PlaneArcGeometry g = GeometryOfCircle(e, c);
   const Point2& start = t.xy[source.points[0]];
   Point2 m;
-  if (!ImageCircleMiddle(g, map, t.xy[source.centre], start, m)) return -1;
-  if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
-    return -1;
-  const int made = g.NewPoint(e, m);
+  // A copy that stays whole keeps the hyperbolic centre of its copy of a circle of the window where
+  // it stands, where every motion of the copy takes it.
+  if (const Point2* kept = g.model.Hyperbolic ? KeptPlace(images, t.last_point + 1) : nullptr; kept != nullptr) {
+    m = *kept;
+  } else {
+    if (!ImageCircleMiddle(g, map, t.xy[source.centre], start, m)) return -1;
+    if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
+      return -1;
+  }
+  const int made = g.NewPoint(e, m, images.extra_point_tag);
   // The centre goes with the images: a repeat on the previous images moves the image circle too.
   if (made >= 0) e.tables.saved_selected[static_cast<std::size_t>(made)] = 1;
   return made;
@@ -328,7 +371,7 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
   Point2 m;
   if (!kernel::Circumcenter2(g.At(first), middle, g.At(last), m)) return -1;
   if (e.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, g.At(first)), m)) return -1;
-  const int centre = g.NewPoint(e, m);
+  const int centre = g.NewPoint(e, m, images.extra_point_tag);
   if (centre < 0) return -1;
   const Point2& c = g.At(centre);
   const Real sweep = g.SweepThrough(c, g.At(first), middle, g.At(last));
@@ -357,7 +400,7 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
         engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
     // A centre of its own is made only for an image circle that will have a point on it.
     if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
-    const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, c, map);
+    const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, images, c, map);
     if (centre < 0) continue;
     AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
                      keepsCentre ? &orientation : nullptr);

@@ -368,7 +368,7 @@ bool InvertCircle(engine::StepEngine& e, int o, TransformImages& images, int c, 
     return InvertCircleThroughO(e, images, c, o, map, imagePen);
   }
   if (t.last_circle >= engine::kLastCircleLimit) return false;
-  const int centre = source.centre == o && !e.model.Hyperbolic ? o : AddImageCircleCentre(e, c, map);
+  const int centre = source.centre == o && !e.model.Hyperbolic ? o : AddImageCircleCentre(e, images, c, map);
   if (centre >= 0) AddImageCircle(e, images, c, centre, map, imagePen);
   return true;
 }

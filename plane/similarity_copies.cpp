@@ -234,6 +234,19 @@ class SourcesAsCopied {
   std::vector<std::pair<int, Point2>> kept_;
 };
 
+// What a copy run again made on its last run besides its images, as the tables hold it before it
+// runs (a file keeps them): the points past its images up to the end it recorded.
+KeptCopy KeptCopyOf(const engine::FigureTables& t, const kernel::ConstructionRecord& step, std::size_t images) {
+  KeptCopy kept;
+  kept.pointsFrom = t.last_point + 1 + static_cast<int>(images);
+  const int lastPoint = std::min<int>(static_cast<std::int16_t>(step.extra_words[0]), engine::kLastPointLimit);
+  for (int p = kept.pointsFrom; p <= lastPoint; ++p) {
+    kept.places.push_back(t.xy[static_cast<std::size_t>(p)]);
+    kept.turns.push_back(t.attrs[static_cast<std::size_t>(p)].value);
+  }
+  return kept;
+}
+
 }  // namespace
 
 int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool full, Real& degrees,
@@ -312,7 +325,10 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  {
+  // A copy of kRevisionCopyStaysWhole run again in a hyperbolic window draws its circles of the
+  // window as it made them (where every motion of the copy took them), inside the plane as they are.
+  const bool staysAsMade = again && coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole;
+  if (!staysAsMade) {
     // A copy run again is drawn from its sources as they were copied, and measured so: a source
     // circle a drag has grown since does not take the copy away.
     const std::vector<int> none;
@@ -321,11 +337,12 @@ int TGeomC1Win::DoKind90(std::string* out) {
     if (CopyLeavesThePlane(e, step, coords, similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
   {
+    const KeptCopy kept = staysAsMade ? KeptCopyOf(e.tables, step, sources.size()) : KeptCopy{};
     const std::vector<int> none;
     const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
     if (const int code = MakeImages(e, moved, false, e.figure_counter,
                                     MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity)), ImagePen(),
-                                    transformImages);
+                                    transformImages, staysAsMade ? &kept : nullptr);
         code != 0) {
       return code;
     }

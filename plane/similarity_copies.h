@@ -6,6 +6,13 @@
 // circle that would leave the hyperbolic plane refuses the whole step. The image of a circle is the
 // circle of the window through the images of its points; an image line lists only the images that
 // lie on it as drawn. The map of each copy is declared in step_map.h.
+//
+// A magnified copy of kRevisionCopyStaysWhole is one unit, every point it makes in it, and in a
+// hyperbolic window it stays whole: its similarity of the disk is no motion of the plane, and a
+// motion of the copy (a drag of it) or of the whole figure (Edit > Center vertex, a drag of a fixed
+// point) is no similarity, so once made it draws each circle of the window it copied about the
+// centre point it made for it, where that point stands, from its first point, with the turn it
+// keeps in that centre's parameter; a file keeps both.
 
 #include <cstdint>
 

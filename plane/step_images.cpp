@@ -73,18 +73,8 @@ void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
   }
 }
 
-}  // namespace
-
-void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
-  kernel::CircleRecord& circle = e.tables.circles[static_cast<std::size_t>(c)];
-  for (int k = circle.count - 1; k >= 1; --k) {
-    const std::uint16_t p = circle.points[static_cast<std::size_t>(k)];
-    if (!OnCircleAsDrawn(e, c, e.tables.xy[p])) kernel::CircleRemovePoint(circle, p);
-  }
-}
-
-int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
-               const kernel::LinePen* pen, TransformImages& images) {
+int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
+                 const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   images.extra_points = ImageCirclePoints(e, map.kept);
@@ -105,6 +95,28 @@ int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool mer
   });
   RecordStepCounts(e, &images);
   return 0;
+}
+
+}  // namespace
+
+void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
+  kernel::CircleRecord& circle = e.tables.circles[static_cast<std::size_t>(c)];
+  for (int k = circle.count - 1; k >= 1; --k) {
+    const std::uint16_t p = circle.points[static_cast<std::size_t>(k)];
+    if (!OnCircleAsDrawn(e, c, e.tables.xy[p])) kernel::CircleRemovePoint(circle, p);
+  }
+}
+
+int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
+               const kernel::LinePen* pen, TransformImages& images, const KeptCopy* kept) {
+  images.extra_point_tag = map.madePointsInUnit ? tag : -1;
+  images.stays_whole = map.staysWhole;
+  images.kept_copy = map.staysWhole ? kept : nullptr;
+  const int code = MakeImagesOf(e, moved, merge, tag, map, pen, images);
+  images.extra_point_tag = -1;
+  images.stays_whole = false;
+  images.kept_copy = nullptr;
+  return code;
 }
 
 }  // namespace plane

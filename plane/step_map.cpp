@@ -74,8 +74,14 @@ StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::Geometry
   const MapKind kind = MapKindOf(step.kind);
   // A copy by a similarity of the disk's coordinates copies circles as it did when the mark came.
   const bool byChosenPoints = CopiesByChosenPoints(step) && !(kind == MapKind::kSimilarityOfModel && CopiesInStoredModel(step));
-  return {kind, std::move(at), CentresKeptBy(kind, step, model), byChosenPoints,
-          ListsOnlyPointsOnCopies(kind, step, model, factor)};
+  const bool copyStaysWhole = step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionCopyStaysWhole;
+  return {kind,
+          std::move(at),
+          CentresKeptBy(kind, step, model),
+          byChosenPoints,
+          ListsOnlyPointsOnCopies(kind, step, model, factor),
+          copyStaysWhole,
+          copyStaysWhole && model.Hyperbolic && CopiesInStoredModel(step)};
 }
 
 bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2& disk) {

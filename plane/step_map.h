@@ -57,22 +57,29 @@ bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step);
 // images of its chosen points only, and whether each copy lists only the images that lie on it as
 // drawn (a similarity of the disk's coordinates in a hyperbolic window, whose copy of a line is no
 // line of the window; a turn with a change of scale that is no motion).
+// A magnified copy of kRevisionCopyStaysWhole also puts every point it makes besides its images
+// (the centres of its circles, the starts of its arcs) in its unit with them; in a hyperbolic window
+// it stays whole (see similarity_copies.h).
 struct StepMap {
   MapKind kind;
   PlaneMap at;
   KeptCentres kept;
   bool byChosenPoints;
   bool listsOnlyPointsOnCopies;
+  bool madePointsInUnit = false;
+  bool staysWhole = false;
 };
 // factor: the change of scale of a turn with a change of scale (1 for every other kind).
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at,
                   kernel::Real factor = 1);
 
 // The images of the moved points at moved (with merge, an image falling on an existing point is
-// that point), then of the lines and circles through them, by the step's map; the step's table
-// ends recorded or restored. 0, or the message of a full point table.
+// that point), then of the lines and circles through them, by the step's map (a copy that stays
+// whole, run again, makes its circles of the window as kept says); the step's table ends recorded or
+// restored. 0, or the message of a full point table.
 int MakeImages(engine::StepEngine& e, const std::vector<kernel::Point2>& moved, bool merge, int tag,
-               const StepMap& map, const kernel::LinePen* pen, TransformImages& images);
+               const StepMap& map, const kernel::LinePen* pen, TransformImages& images,
+               const KeptCopy* kept = nullptr);
 
 // Takes off circle c's list, its first point kept, every point that does not lie on it as drawn.
 void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c);

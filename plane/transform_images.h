@@ -60,6 +60,16 @@ struct LearnedStepRules {
   bool attachesByShiftAndTurn = false;
 };
 
+// What a copy that stays whole (a magnified copy of kRevisionCopyStaysWhole in a hyperbolic window)
+// made on its last run besides its images, as the tables held it before this run: by slot from
+// pointsFrom on, the places of the points it made and their parameters (the turn of the circle
+// each centre point is drawn about).
+struct KeptCopy {
+  int pointsFrom = 0;
+  std::vector<kernel::Point2> places;
+  std::vector<kernel::Real> turns;
+};
+
 struct TransformImages {
   // The image of each point index, -1 for none.
   std::vector<int> image_of;
@@ -111,6 +121,12 @@ struct TransformImages {
   // Whether the last run of a step of the history made, before its tables were brought back, as
   // many points, lines and circles as it recorded (RecordStepCounts).
   bool ended_as_recorded = false;
+  // While the step makes its images (MakeImages): the unit tag of the points it makes besides them
+  // (-1 for none); whether it is a copy that stays whole, and what such a copy made on its last run
+  // (none on its first).
+  int extra_point_tag = -1;
+  bool stays_whole = false;
+  const KeptCopy* kept_copy = nullptr;
 };
 
 // Where image point p of the step stands on this run: the image's own place for a point standing in
@@ -188,8 +204,12 @@ bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c);
 // The image of circle c about point `centre`: through the images of its listed points and, for an
 // arc, from the image of its start to the image of its end the way the image of its middle lies.
 // The image arc starts at the image of the first listed point, else at a listed image at the end
-// (and runs back), else at a new point at the image of the start. Its index, or -1 when the circle
-// lists no point with an image or a table is full.
+// (and runs back), else at a new point at the image of the start. A copy that stays whole
+// (images.stays_whole) starts the copy of an arc of the window at the image of its start, else at a
+// new point, and keeps the turn of each such copy in the parameter of the centre point it is drawn
+// about; run again (images.kept_copy), it draws them as kept: the new start at its kept place,
+// turning by the kept turn. Its index, or -1 when the circle lists no point with an image or a
+// table is full.
 int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
                    const kernel::LinePen& pen);
 // The arc of the window from image point first through the position middle to image point last,
@@ -201,9 +221,10 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
 // A new point at the centre, for the window, of the image of circle c: the Euclidean centre of the
 // circle through the images of three of its points, in a hyperbolic window the hyperbolic centre of
 // that circle unless c is a circle of the plane of the drawing. The point is one of the previous
-// images a repeat moves. -1 when the images lie on a line, the circle leaves the hyperbolic plane,
-// or the point table is full.
-int AddImageCircleCentre(engine::StepEngine& e, int c, const PlaneMap& map);
+// images a repeat moves. A copy that stays whole, run again (images.kept_copy), puts the centre of a
+// circle of the window where it kept it. -1 when the images lie on a line, the circle leaves the
+// hyperbolic plane, or the point table is full.
+int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, int c, const PlaneMap& map);
 // The image under map of the arc of the plane of the drawing about centre that starts at start and
 // turns by sweep radians (a whole circle when full), found as AddImageCircle finds it: the
 // Euclidean centre of the image circle, and the turn about it from the image of start through the

@@ -899,6 +899,121 @@ TEST_F(SimilarityCopies, ADuplicateStaysWholeWhenItsSourceGrowsPastWhatTheDiskHo
   }
 }
 
+// What a motion of the hyperbolic plane keeps of the points from `first` on and of the circles
+// past `circles`: the distance between every two of the points, each circle's radius and turn.
+struct Shape {
+  std::vector<Real> apart;
+  std::vector<Real> radii;
+  std::vector<Real> turns;
+};
+
+Shape ShapeFrom(const PlaneWindow& w, int first, int circles) {
+  const engine::FigureTables& t = w.tables();
+  Shape shape;
+  for (int i = first; i <= t.last_point; ++i) {
+    for (int j = i + 1; j <= t.last_point; ++j) shape.apart.push_back(engine::Distance(w.model(), t.xy[i], t.xy[j]));
+  }
+  for (int c = circles + 1; c <= t.last_circle; ++c) {
+    shape.radii.push_back(t.circle_radius[c]);
+    shape.turns.push_back(t.circles[c].arc_angle);
+  }
+  return shape;
+}
+
+void ExpectSameShape(const Shape& was, const Shape& now) {
+  const auto expectNear = [](const std::vector<Real>& a, const std::vector<Real>& b, const char* what) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      EXPECT_NEAR(b[k], a[k], 1e-11L * std::max<Real>(1, std::fabs(a[k]))) << what << " " << k;
+    }
+  };
+  expectNear(was.apart, now.apart, "distance");
+  expectNear(was.radii, now.radii, "radius");
+  expectNear(was.turns, now.turns, "turn");
+}
+
+// Edit > Center vertex (in the disk) answered with the names of a vertex and a point to turn onto
+// the axis; the messages it showed.
+std::vector<std::string> CentreVertex(PlaneWindow& w, int vertex, int turned = -1) {
+  std::string names;
+  w.tables().AppendPointName(names, vertex);
+  if (turned >= 0) w.tables().AppendPointName(names, turned);
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, names}}, platform::IDOK);
+  script.AnswerMessage(platform::IDOK);
+  EXPECT_TRUE(w.DispatchCommand(759));
+  return script.Messages();
+}
+
+// A circle (or an arc of 100 degrees) with a point placed on it, duplicated at half its size and
+// turned: every motion of the copy or of the whole figure carries the copy's circle with its
+// points, the copy keeping its shape and every listed point on it. Edit > Center vertex on a point
+// of the source; on a point of the copy, turning the next onto the axis; twice, across a save and
+// open; in the half-plane, centred in the disk and shown back; a drag of the copy, in both models.
+TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
+  enum class Motion { kCentreOnSource, kCentreOnCopyTurned, kCentreTwiceAcrossAFile, kDragOfTheCopy };
+  const char* const kMotionNames[] = {"centred on the source", "centred on the copy, turned",
+                                      "centred twice across a file", "the copy dragged"};
+  for (const bool halfPlane : {false, true}) {
+    for (const Source source : {Source::kCircle, Source::kArc}) {
+      for (const Motion motion : {Motion::kCentreOnSource, Motion::kCentreOnCopyTurned, Motion::kCentreTwiceAcrossAFile,
+                                  Motion::kDragOfTheCopy}) {
+        if (halfPlane && (motion == Motion::kCentreOnCopyTurned || motion == Motion::kCentreTwiceAcrossAFile)) continue;
+        SCOPED_TRACE(std::string(halfPlane ? "half-plane, " : "disk, ") + NameOf(source) + ", " +
+                     kMotionNames[static_cast<int>(motion)]);
+        kernel::SeedRandom(1);
+        PlaneWindow w(1);
+        if (halfPlane) w.ToggleHalfPlane();
+        int placed = -1;
+        const std::string objects = MakeSource(w, source, placed);
+        const int sources = w.tables().last_point;
+        const int circles = w.tables().last_circle;
+        ASSERT_EQ(plane_test::DuplicateStep(w, objects, "0.5", true), 0);
+        const int placedImage = w.transformImages.image_of[placed];
+        const int first = sources + 1;
+        const Shape made = ShapeFrom(w, first, circles);
+        const auto inDisk = [](const PlaneWindow& v, int p) { return engine::DiskFromStored(v.model(), v.tables().xy[p]); };
+        PlaneWindow opened(1);
+        PlaneWindow* moved = &w;
+        switch (motion) {
+          case Motion::kCentreOnSource:
+            if (halfPlane) w.ToggleHalfPlane();
+            EXPECT_EQ(CentreVertex(w, 0), std::vector<std::string>{});
+            EXPECT_POINT2_NEAR(inDisk(w, 0), Point2{}, kSamePlace);
+            if (halfPlane) w.ToggleHalfPlane();
+            break;
+          case Motion::kCentreOnCopyTurned:
+            EXPECT_EQ(CentreVertex(w, first, first + 1), std::vector<std::string>{});
+            EXPECT_POINT2_NEAR(inDisk(w, first), Point2{}, kSamePlace);
+            EXPECT_NEAR(inDisk(w, first + 1).y, 0, kSamePlace);
+            break;
+          case Motion::kCentreTwiceAcrossAFile: {
+            EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{});
+            const std::string file = (folder_ / "centred.kvh").string();
+            ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+            ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+            ExpectSameShape(made, ShapeFrom(opened, first, circles));
+            EXPECT_EQ(CentreVertex(opened, first + 1), std::vector<std::string>{});
+            EXPECT_POINT2_NEAR(inDisk(opened, first + 1), Point2{}, kSamePlace);
+            moved = &opened;
+            break;
+          }
+          case Motion::kDragOfTheCopy: {
+            const Point2 from = inDisk(w, first);
+            plane_test::DragPoint(w, first, engine_test::InModel(w.model(), from + Point2{-0.2L, 0.1L}));
+            ASSERT_GT(kernel::Dist2(inDisk(w, first), from), 0.1L);
+            break;
+          }
+        }
+        ExpectSameShape(made, ShapeFrom(*moved, first, circles));
+        ExpectImagesOnCopies(*moved, -1, circles, placedImage, true);
+        moved->fileMsg.modified = 0;
+        w.fileMsg.modified = 0;
+      }
+    }
+  }
+}
+
 // A(0, 0), B(1, 0), C(0, 1), D(2, 1), E(3, 2) (a tenth of it in the disk and the half-plane): the
 // attached copy of E from AB onto CD, and E turned about A, follow E when it is dragged, though
 // the typed list "E" reads like a number's exponent.
