@@ -949,16 +949,18 @@ std::vector<std::string> CentreVertex(PlaneWindow& w, int vertex, int turned = -
 // turned: every motion of the copy or of the whole figure carries the copy's circle with its
 // points, the copy keeping its shape and every listed point on it. Edit > Center vertex on a point
 // of the source; on a point of the copy, turning the next onto the axis; twice, across a save and
-// open; in the half-plane, centred in the disk and shown back; a drag of the copy, in both models.
+// open; while the copy is undone, then redone; in the half-plane, centred in the disk and shown
+// back; a drag of the copy, in both models.
 TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
-  enum class Motion { kCentreOnSource, kCentreOnCopyTurned, kCentreTwiceAcrossAFile, kDragOfTheCopy };
+  enum class Motion { kCentreOnSource, kCentreOnCopyTurned, kCentreTwiceAcrossAFile, kCentreWhileUndone, kDragOfTheCopy };
   const char* const kMotionNames[] = {"centred on the source", "centred on the copy, turned",
-                                      "centred twice across a file", "the copy dragged"};
+                                      "centred twice across a file", "centred while the copy is undone",
+                                      "the copy dragged"};
   for (const bool halfPlane : {false, true}) {
     for (const Source source : {Source::kCircle, Source::kArc}) {
       for (const Motion motion : {Motion::kCentreOnSource, Motion::kCentreOnCopyTurned, Motion::kCentreTwiceAcrossAFile,
-                                  Motion::kDragOfTheCopy}) {
-        if (halfPlane && (motion == Motion::kCentreOnCopyTurned || motion == Motion::kCentreTwiceAcrossAFile)) continue;
+                                  Motion::kCentreWhileUndone, Motion::kDragOfTheCopy}) {
+        if (halfPlane && motion != Motion::kCentreOnSource && motion != Motion::kDragOfTheCopy) continue;
         SCOPED_TRACE(std::string(halfPlane ? "half-plane, " : "disk, ") + NameOf(source) + ", " +
                      kMotionNames[static_cast<int>(motion)]);
         kernel::SeedRandom(1);
@@ -998,6 +1000,12 @@ TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
             moved = &opened;
             break;
           }
+          case Motion::kCentreWhileUndone:
+            ASSERT_EQ(w.UndoRedo(0, true), 1);
+            EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{});
+            ASSERT_EQ(w.UndoRedo(-1, true), 1);
+            EXPECT_POINT2_NEAR(inDisk(w, 1), Point2{}, kSamePlace);
+            break;
           case Motion::kDragOfTheCopy: {
             const Point2 from = inDisk(w, first);
             plane_test::DragPoint(w, first, engine_test::InModel(w.model(), from + Point2{-0.2L, 0.1L}));
