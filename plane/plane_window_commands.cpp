@@ -21,6 +21,7 @@
 #include "kernel/vector2.h"
 #include "platform/message_box.h"
 #include "plane/geom_e_win.h"
+#include "plane/similarity_copies.h"
 
 namespace plane {
 
@@ -151,8 +152,15 @@ int TGeomEWin::CentreVertex() {
     typedAfter.push_back(std::move(numbers));
   }
   const FigurePlaces before = PlacesOfFigure();
+  // A magnified copy that draws its circles by its similarity cannot follow a motion: it takes on
+  // the rule of a copy that stays whole, or the figure is left as it was.
+  std::vector<kernel::ConstructionRecord*> steps;
+  for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
+  CopiesMadeWhole madeWhole(stepEngine, steps);
   std::vector<bool> existed(before.xy.size());
   for (std::size_t i = 0; i < existed.size(); ++i) existed[i] = t.PointExists(static_cast<int>(i));
+  std::vector<bool> circleExisted(static_cast<std::size_t>(t.last_circle + 1));
+  for (std::size_t c = 0; c < circleExisted.size(); ++c) circleExisted[c] = t.circles[c].exists != 0;
   for (std::size_t k = 0; k < typed.size(); ++k) {
     kernel::ConstructionRecord& step = *typed[k];
     step.operands[kLongTextOperand] = kernel::kNoOperand;
@@ -162,9 +170,11 @@ int TGeomEWin::CentreVertex() {
   }
   MoveWholeFigure(before, [&](kernel::Point2& p, kernel::Point3&) { motion(p); });
   ReplayConstruction(true);
-  // The figure must have moved as one: every point where the motion takes it. A point the
-  // replay put elsewhere (its step places it whatever its points do) leaves the figure as it was.
-  bool whole = true;
+  // The figure must have moved as one: every point where the motion takes it, every circle still
+  // there. A point the replay put elsewhere (its step places it whatever its points do) leaves the
+  // figure as it was.
+  bool whole = t.last_circle + 1 == static_cast<int>(circleExisted.size());
+  for (std::size_t c = 0; c < circleExisted.size() && whole; ++c) whole = circleExisted[c] == (t.circles[c].exists != 0);
   for (std::size_t i = 0; i < before.xy.size() && whole; ++i) {
     const auto k = static_cast<int>(i);
     kernel::Point2 p = before.xy[i];
@@ -173,6 +183,7 @@ int TGeomEWin::CentreVertex() {
   }
   if (!whole) {
     for (std::size_t k = 0; k < typed.size(); ++k) *typed[k] = typedBefore[k];
+    madeWhole.PutBack(t);
     PutPlacesOfFigure(before);
     ReplayConstruction(true);
     wing.pictureValid = 0;

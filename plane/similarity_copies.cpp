@@ -274,6 +274,36 @@ bool CopiesBySimilarity(int kind) {
   return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
 }
 
+CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps) {
+  if (!e.model.Hyperbolic || e.ends.size() != steps.size()) return;
+  engine::FigureTables& t = e.tables;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    kernel::ConstructionRecord& step = *steps[k];
+    if (step.kind != kDuplicateStepKind || !CopiesInStoredModel(step) ||
+        step.revision < kernel::kRevisionDuplicateKeepsItsSimilarity || step.revision >= kernel::kRevisionCopyStaysWhole) {
+      continue;
+    }
+    const int firstPoint = k == 0 ? 0 : e.ends[k - 1].points + 1;
+    const int firstCircle = k == 0 ? 0 : e.ends[k - 1].circles + 1;
+    for (int c = firstCircle; c <= e.ends[k].circles && c <= t.last_circle; ++c) {
+      const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+      if (circle.exists == 0 || circle.centre < firstPoint || circle.centre > e.ends[k].points) continue;
+      kernel::Real& turn = t.attrs[circle.centre].value;
+      parameters_.emplace_back(circle.centre, turn);
+      turn = circle.arc_angle;
+    }
+    revisions_.emplace_back(&step, step.revision);
+    step.revision = kernel::kRevisionCopyStaysWhole;
+  }
+}
+
+void CopiesMadeWhole::PutBack(engine::FigureTables& t) {
+  for (const auto& [step, revision] : revisions_) step->revision = revision;
+  for (const auto& [point, value] : parameters_) t.attrs[static_cast<std::size_t>(point)].value = value;
+  revisions_.clear();
+  parameters_.clear();
+}
+
 int TGeomC1Win::DoKind90(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();

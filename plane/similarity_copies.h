@@ -15,12 +15,16 @@
 // keeps in that centre's parameter; a file keeps both.
 
 #include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/step_marks.h"
 #include "kernel/construction_record.h"
 
 namespace engine {
 class StepEngine;
+struct FigureTables;
 }
 
 namespace plane {
@@ -55,5 +59,20 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 
 // Whether steps of the kind copy by a similarity of the model's coordinates.
 bool CopiesBySimilarity(int kind);
+
+// Before a motion of the whole figure of a hyperbolic window (Edit > Center vertex): the magnified
+// copies of the history that keep their similarity but not yet the rule above
+// (kRevisionDuplicateKeepsItsSimilarity) take it on, so that the motion carries them whole: each
+// circle of the window they made keeps its turn in its centre's parameter, and the step takes
+// kRevisionCopyStaysWhole. What it changed, for PutBack when the motion is refused.
+class CopiesMadeWhole {
+ public:
+  CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps);
+  void PutBack(engine::FigureTables& t);
+
+ private:
+  std::vector<std::pair<kernel::ConstructionRecord*, kernel::StepRevision>> revisions_;
+  std::vector<std::pair<int, kernel::Real>> parameters_;
+};
 
 }  // namespace plane

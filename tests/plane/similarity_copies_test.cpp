@@ -1022,6 +1022,63 @@ TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
   }
 }
 
+// A duplicate of a circle or an arc saved when a copy kept its similarity but drew its circles by
+// it at every run: opened, it is drawn as saved; Edit > Center vertex makes it a copy that stays
+// whole (the figure then carries the later revision) and takes it along whole, also once saved and
+// opened again.
+TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
+  for (const char* file : {"disk-duplicate-of-circle-keeping-its-similarity.kvh", "disk-duplicate-of-arc-keeping-its-similarity.kvh"}) {
+    SCOPED_TRACE(file);
+    PlaneWindow w(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() + "/tests/plane/data/previous/" + file), 0);
+    const auto& steps = w.history().steps;
+    const auto copy = std::find_if(steps.begin(), steps.end(), [](const auto& step) { return step.kind == 90; });
+    ASSERT_NE(copy, steps.end());
+    ASSERT_EQ(copy->revision, kernel::kRevisionDuplicateKeepsItsSimilarity);
+    const int position = static_cast<int>(copy - steps.begin());
+    const int first = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].points + 1;
+    const int circles = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].circles;
+    const Shape saved = ShapeFrom(w, first, circles);
+    EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{});
+    EXPECT_POINT2_NEAR(w.tables().xy[1], Point2{}, kSamePlace);
+    EXPECT_EQ(copy->revision, kernel::kRevisionCopyStaysWhole);
+    ExpectSameShape(saved, ShapeFrom(w, first, circles));
+    ExpectImagesOnCopies(w, -1, circles, -1, false);
+    const std::string path = (folder_ / "centred.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    EXPECT_EQ(CentreVertex(opened, first), std::vector<std::string>{});
+    ExpectSameShape(saved, ShapeFrom(opened, first, circles));
+    ExpectImagesOnCopies(opened, -1, circles, -1, false);
+    opened.fileMsg.modified = 0;
+    w.fileMsg.modified = 0;
+  }
+}
+
+// The same for an arc copied without its start, which such a copy drew from the image of its end
+// and a copy that stays whole cannot draw so: Edit > Center vertex says "nothing to do" and leaves
+// the figure as it was, the copy's rules and every point with it.
+TEST_F(SimilarityCopies, CenterVertexLeavesAnEarlierArcCopiedFromItsEndAsItWas) {
+  PlaneWindow w(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(
+                w, test_support::SourceRoot() + "/tests/plane/data/previous/disk-duplicate-of-arc-from-its-end-keeping-its-similarity.kvh"),
+            0);
+  const engine::FigureTables before = w.tables();
+  EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{"nothing to do"});
+  EXPECT_EQ(w.history().steps.back().revision, kernel::kRevisionDuplicateKeepsItsSimilarity);
+  const engine::FigureTables& t = w.tables();
+  ASSERT_EQ(t.last_point, before.last_point);
+  ASSERT_EQ(t.last_circle, before.last_circle);
+  for (int i = 0; i <= t.last_point; ++i) {
+    EXPECT_EQ(t.xy[i], before.xy[i]) << "point " << i;
+    EXPECT_EQ(t.attrs[i].value, before.attrs[i].value) << "point " << i;
+  }
+  EXPECT_TRUE(t.circles[1].exists);
+  EXPECT_EQ(t.circles[1].arc_angle, before.circles[1].arc_angle);
+  w.fileMsg.modified = 0;
+}
+
 // A(0, 0), B(1, 0), C(0, 1), D(2, 1), E(3, 2) (a tenth of it in the disk and the half-plane): the
 // attached copy of E from AB onto CD, and E turned about A, follow E when it is dragged, though
 // the typed list "E" reads like a number's exponent.
