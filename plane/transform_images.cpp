@@ -417,7 +417,9 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool mer
   const int source = out.sources[k];
   const int label = ImageLabel(t, t.names[static_cast<std::size_t>(source)].label);
   if (!out.keeps_slots) {
-    const int fellOn = out.knows_fell && k < out.fell_when_saved.size() ? out.fell_when_saved[k] : -1;
+    int fellOn = out.knows_fell && k < out.fell_when_saved.size() ? out.fell_when_saved[k] : -1;
+    // A damaged file may name a point that is none of the points before the step: none.
+    if (fellOn > out.last_point_before) fellOn = -1;
     int existing = merge && (!out.knows_fell || fellOn >= 0) ? find(p) : -1;
     if (learning != nullptr) learning->push_back(existing);
     if (fellOn >= 0 && existing < 0) {
