@@ -13,8 +13,16 @@
 #include "kernel/hyperbolic_tiling.h"
 #include "kernel/real.h"
 #include "plane/geom_c_win.h"
+#include "plane/transform_images.h"
 
 namespace plane {
+
+// What a magnified copy keeps for its later runs (TGeomC1Win::magnifiedCopyPlaces).
+struct MagnifiedCopyPlaces {
+  std::vector<kernel::Point2> images;
+  KeptCopy others;
+};
+using MagnifiedCopies = std::map<int, MagnifiedCopyPlaces>;
 
 class TGeomC1Win : public TGeomCWin {
  public:
@@ -34,9 +42,11 @@ class TGeomC1Win : public TGeomCWin {
   // The magnified copy of a selection (similarity_copies.cpp), at the image positions drawn
   // when the step was made, or where its images were dragged since.
   int DoKind90(std::string* out) override;
-  // Where the images of each magnified copy lie, by the copy's history position, in the order of
-  // their sources. A copy read from a file has none: its images stay where the point table has them.
-  std::map<int, std::vector<kernel::Point2>> magnifiedCopyPlaces;
+  // What each magnified copy keeps for its later runs, by the copy's history position: where its
+  // images lie, in the order of their sources, and for a copy that stays whole what else it made
+  // (KeptCopy). A copy read from a file has none: its images stay where the point table has them
+  // (a copy that stays whole keeps them from its first run on).
+  MagnifiedCopies magnifiedCopyPlaces;
   // After points were dragged (all of them with everything): the images of magnified copies among
   // them keep their new places on every later execution.
   void KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything);

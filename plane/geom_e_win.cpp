@@ -164,10 +164,11 @@ bool SameFigurePlaces(const engine::TGeomWin::FigurePlaces& a, const engine::TGe
   return SamePoints(a.xy, b.xy) && std::equal(a.keptXy.begin(), a.keptXy.end(), b.keptXy.begin(), b.keptXy.end(), SamePoints);
 }
 
-bool SameCopyPlaces(const std::map<int, std::vector<kernel::Point2>>& a,
-                    const std::map<int, std::vector<kernel::Point2>>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const auto& x, const auto& y) { return x.first == y.first && SamePoints(x.second, y.second); });
+bool SameCopyPlaces(const MagnifiedCopies& a, const MagnifiedCopies& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.first == y.first && SamePoints(x.second.images, y.second.images) &&
+           SamePoints(x.second.others.places, y.second.others.places);
+  });
 }
 
 void PutPlaces(view::TextLayerData& lists, const std::vector<view::TextItem>& texts) {
@@ -240,7 +241,7 @@ void TGeomEWin::ToggleHalfPlane() {
 
 void TGeomEWin::SwitchModel() {
   FigurePlaces placesLeft = PlacesOfFigure();
-  std::map<int, std::vector<kernel::Point2>> copyPlacesLeft = magnifiedCopyPlaces;
+  MagnifiedCopies copyPlacesLeft = magnifiedCopyPlaces;
   std::vector<kernel::Real> parametersLeft;
   for (int i = 0; i <= tables().last_point; ++i) parametersLeft.push_back(tables().attrs[i].value);
   // Back into the model the last switch left, with the points as the switch entered them: the
@@ -299,7 +300,7 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   // last switch.
   const engine::FigureTables figure = tables();
   const FigurePlaces places = PlacesOfFigure();
-  const std::map<int, std::vector<kernel::Point2>> copyPlaces = magnifiedCopyPlaces;
+  const MagnifiedCopies copyPlaces = magnifiedCopyPlaces;
   const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
   const std::int16_t lastPolygon = stepEngine.last_polygon;
   const std::vector<engine::StepEnds> ends = stepEngine.ends;

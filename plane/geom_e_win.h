@@ -74,8 +74,8 @@ struct ModelSwitchMemory {
   // move their last bits).
   engine::TGeomWin::FigurePlaces placesLeft;
   engine::TGeomWin::FigurePlaces placesEntered;
-  std::map<int, std::vector<kernel::Point2>> copyPlacesLeft;
-  std::map<int, std::vector<kernel::Point2>> copyPlacesEntered;
+  MagnifiedCopies copyPlacesLeft;
+  MagnifiedCopies copyPlacesEntered;
   // The parameters of the points (their attribute values) in the model left.
   std::vector<kernel::Real> parametersLeft;
 };

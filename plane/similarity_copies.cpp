@@ -234,13 +234,11 @@ class SourcesAsCopied {
   std::vector<std::pair<int, Point2>> kept_;
 };
 
-// What a copy run again made on its last run besides its images, as the tables hold it before it
-// runs (a file keeps them): the points past its images up to the end it recorded.
-KeptCopy KeptCopyOf(const engine::FigureTables& t, const kernel::ConstructionRecord& step, std::size_t images) {
+// The places and parameters of points from to last (the points a copy made besides its images).
+KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   KeptCopy kept;
-  kept.pointsFrom = t.last_point + 1 + static_cast<int>(images);
-  const int lastPoint = std::min<int>(static_cast<std::int16_t>(step.extra_words[0]), engine::kLastPointLimit);
-  for (int p = kept.pointsFrom; p <= lastPoint; ++p) {
+  kept.pointsFrom = from;
+  for (int p = std::max(from, 0); p <= std::min(last, engine::kLastPointLimit); ++p) {
     kept.places.push_back(t.xy[static_cast<std::size_t>(p)]);
     kept.turns.push_back(t.attrs[static_cast<std::size_t>(p)].value);
   }
@@ -313,14 +311,17 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const std::vector<int> sources = SelectedPoints(e.tables);
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
   if (e.building) {
-    if (!DrawCopyPlaces(e, coords, sources, factor, (step.flag & 1) != 0, magnifiedCopyPlaces[position])) {
+    MagnifiedCopyPlaces& drawn = magnifiedCopyPlaces[position];
+    drawn.others = {};
+    if (!DrawCopyPlaces(e, coords, sources, factor, (step.flag & 1) != 0, drawn.images)) {
       magnifiedCopyPlaces.erase(position);
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
   }
   const auto known = magnifiedCopyPlaces.find(position);
-  const std::vector<Point2>* places =
-      known != magnifiedCopyPlaces.end() && known->second.size() == sources.size() ? &known->second : nullptr;
+  const std::vector<Point2>* places = known != magnifiedCopyPlaces.end() && known->second.images.size() == sources.size()
+                                          ? &known->second.images
+                                          : nullptr;
   std::vector<Point2> moved(engine::kPointCapacity);
   int next = e.tables.last_point + 1;
   for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -366,16 +367,35 @@ int TGeomC1Win::DoKind90(std::string* out) {
     const SourcesAsCopied copied(e.tables, coords, similarity, asCopied ? sources : none, moved);
     if (CopyLeavesThePlane(e, step, coords, similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
+  // What it made besides its images on its last run with every source there: kept beside the step
+  // from its first run here on, read from the tables (a file's) before. A run without some of its
+  // sources draws them by its similarity and keeps nothing.
+  const bool madeBefore = known != magnifiedCopyPlaces.end();
+  const bool whole = e.building || !madeBefore || places != nullptr;
+  KeptCopy kept;
+  if (staysAsMade && whole) {
+    const int from = e.tables.last_point + 1 + static_cast<int>(sources.size());
+    kept = madeBefore ? known->second.others
+                      : PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]));
+    kept.pointsFrom = from;
+  }
   {
-    const KeptCopy kept = staysAsMade ? KeptCopyOf(e.tables, step, sources.size()) : KeptCopy{};
     const std::vector<int> none;
     const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
     if (const int code = MakeImages(e, moved, false, e.figure_counter,
                                     MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity)), ImagePen(),
-                                    transformImages, staysAsMade ? &kept : nullptr);
+                                    transformImages, staysAsMade && whole ? &kept : nullptr);
         code != 0) {
       return code;
     }
+  }
+  if (coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole && whole &&
+      (e.building || transformImages.ended_as_recorded)) {
+    MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
+    keep.images.clear();
+    for (const int i : sources) keep.images.push_back(moved[static_cast<std::size_t>(i)]);
+    keep.others =
+        PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + static_cast<int>(sources.size()), e.tables.last_point);
   }
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +

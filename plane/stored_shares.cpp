@@ -76,7 +76,7 @@ void TGeomEWin::ReadStoredShares(bool shownInHalfPlane) {
   // place; then back to the tables as the file gave them.
   const engine::FigureTables given = tables();
   const FigurePlaces places = PlacesOfFigure();
-  const std::map<int, std::vector<kernel::Point2>> copyPlaces = magnifiedCopyPlaces;
+  const MagnifiedCopies copyPlaces = magnifiedCopyPlaces;
   const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
   const std::int16_t lastPolygon = stepEngine.last_polygon;
   const std::uint8_t shown = halfPlane;

@@ -61,9 +61,9 @@ struct LearnedStepRules {
 };
 
 // What a copy that stays whole (a magnified copy of kRevisionCopyStaysWhole in a hyperbolic window)
-// made on its last run besides its images, as the tables held it before this run: by slot from
-// pointsFrom on, the places of the points it made and their parameters (the turn of the circle
-// each centre point is drawn about).
+// made besides its images on its last run with every source there: the places of those points and
+// their parameters (the turn of the circle each centre point is drawn about), by slot from
+// pointsFrom (where this run makes the first of them) on.
 struct KeptCopy {
   int pointsFrom = 0;
   std::vector<kernel::Point2> places;

@@ -185,7 +185,10 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
 
 std::vector<std::vector<Point2>*> TGeomC1Win::StepKeptPlaces() {
   std::vector<std::vector<Point2>*> lists;
-  for (auto& [position, places] : magnifiedCopyPlaces) lists.push_back(&places);
+  for (auto& [position, places] : magnifiedCopyPlaces) {
+    lists.push_back(&places.images);
+    lists.push_back(&places.others.places);
+  }
   return lists;
 }
 
@@ -194,7 +197,8 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   const std::vector<engine::StepEnds>& ends = stepEngine.ends;
   if (ends.size() != history().steps.size()) return;
   const engine::FigureTables& t = tables();
-  // The images of a copy are the points its step made, in the order of their sources.
+  // The images of a copy are the points its step made first, in the order of their sources; a copy
+  // that stays whole keeps the others after them.
   auto keep = [&](int p) {
     const int position = StepOfPoint(ends, p);
     if (position < 0 || history().steps[static_cast<std::size_t>(position)].kind != kMagnifiedCopyKind) return;
@@ -202,7 +206,13 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
     if (places == magnifiedCopyPlaces.end()) return;
     const int first = position == 0 ? 0 : ends[static_cast<std::size_t>(position - 1)].points + 1;
     const auto k = static_cast<std::size_t>(p - first);
-    if (k < places->second.size()) places->second[k] = t.xy[static_cast<std::size_t>(p)];
+    std::vector<Point2>& images = places->second.images;
+    std::vector<Point2>& others = places->second.others.places;
+    if (k < images.size()) {
+      images[k] = t.xy[static_cast<std::size_t>(p)];
+    } else if (k - images.size() < others.size()) {
+      others[k - images.size()] = t.xy[static_cast<std::size_t>(p)];
+    }
   };
   if (everything) {
     for (int p = 0; p <= t.last_point; ++p) keep(p);

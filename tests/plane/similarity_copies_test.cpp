@@ -1079,6 +1079,60 @@ TEST_F(SimilarityCopies, CenterVertexLeavesAnEarlierArcCopiedFromItsEndAsItWas) 
   w.fileMsg.modified = 0;
 }
 
+// A duplicate of a circle about A through B and of a circle about G, the meeting of two segments,
+// through A: a drag takes the segments apart, so that G and its circle are gone for a while, and
+// back. The copy comes back as it was, also after Edit > Center vertex moved it and across a save
+// and open.
+TEST_F(SimilarityCopies, ADuplicateComesBackWholeAfterASourceWasGone) {
+  for (const bool centred : {false, true}) {
+    for (const bool reopened : {false, true}) {
+      SCOPED_TRACE(std::string(centred ? "centred, " : "") + (reopened ? "opened again" : "as made"));
+      kernel::SeedRandom(1);
+      PlaneWindow w(1);
+      const int a = PointAt(w, {0, 0});
+      const int b = PointAt(w, {0.2L, 0});
+      ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+      const int c = PointAt(w, {-0.3L, 0.3L});
+      const int d = PointAt(w, {0.3L, 0.3L});
+      const int e = PointAt(w, {0, 0.1L});
+      const int f = PointAt(w, {0, 0.5L});
+      ASSERT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
+      const int cd = w.tables().last_line;
+      ASSERT_EQ(w.Step(111, {e, f, kNone, 0, 0, 0}), 0);
+      ASSERT_EQ(w.Step(103, {c, d, e, f, cd, w.tables().last_line}), 0);
+      const int g = w.tables().last_point;
+      ASSERT_EQ(w.Step(91, {g, a, kNone, 0, 0, 0}), 0);
+      const int circles = w.tables().last_circle;
+      std::string names;
+      for (int i = 0; i <= g; ++i) w.tables().AppendPointName(names, i);
+      ASSERT_EQ(plane_test::DuplicateStep(w, names, "0.5", true), 0);
+      if (centred) {
+        EXPECT_EQ(CentreVertex(w, a), std::vector<std::string>{});
+      }
+      PlaneWindow opened(1);
+      PlaneWindow& v = reopened ? opened : w;
+      if (reopened) {
+        const std::string file = (folder_ / "copy.kvh").string();
+        ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+        ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+      }
+      const engine::FigureTables& t = v.tables();
+      const Shape made = ShapeFrom(v, g + 1, circles);
+      const std::vector<Point2> places(t.xy.begin(), t.xy.begin() + t.last_point + 1);
+      const Point2 at = engine::DiskFromStored(v.model(), t.xy[e]);
+      plane_test::DragPoint(v, e, engine_test::InModel(v.model(), at + Point2{0, 0.3L}));
+      ASSERT_FALSE(t.PointExists(g));
+      plane_test::DragPoint(v, e, engine_test::InModel(v.model(), at));
+      ASSERT_TRUE(t.PointExists(g));
+      ExpectSameShape(made, ShapeFrom(v, g + 1, circles));
+      for (int i = g + 1; i <= t.last_point; ++i) EXPECT_POINT2_NEAR(t.xy[i], places[i], kSamePlace) << "point " << i;
+      ExpectImagesOnCopies(v, -1, circles, -1, false);
+      w.fileMsg.modified = 0;
+      opened.fileMsg.modified = 0;
+    }
+  }
+}
+
 // A(0, 0), B(1, 0), C(0, 1), D(2, 1), E(3, 2) (a tenth of it in the disk and the half-plane): the
 // attached copy of E from AB onto CD, and E turned about A, follow E when it is dragged, though
 // the typed list "E" reads like a number's exponent.
