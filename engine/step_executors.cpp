@@ -42,14 +42,14 @@ kernel::Point2 StepExecutors::PlacePointOnCircle(const kernel::Point2& centre, c
   return kernel::TurnedAbout2(centre, on_circle, radians);
 }
 
-int StepExecutors::PlacePointOnSegment(int a, int b, int line, kernel::Real t, std::uint16_t tag) {
+int StepExecutors::PlacePointOnSegment(int a, int b, int line, const kernel::Real& t, std::uint16_t tag) {
   FigureTables& tables = engine_->tables;
   const kernel::Point2 p = PlacePointOnSegment(tables.xy[a], tables.xy[b], t);
   if (engine_->AddPoint(p, tag, -1) < 0) return kMsgNoMoreRoom;
   return AddPointToLine(tables, engine_->model, engine_->dimension, tables.last_point, line) ? 0 : kMsgLineRefusesPoint;
 }
 
-int StepExecutors::PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag) {
+int StepExecutors::PlacePointOnCircle(int centre, int b, int circle, const kernel::Real& radians, std::uint16_t tag) {
   FigureTables& tables = engine_->tables;
   // A circle of the plane of the drawing turns plainly about its centre point, in any window.
   const kernel::Point2 p = tables.InDrawingPlane(circle)

@@ -61,8 +61,10 @@ class StepExecutors {
   // with the hooks above and give it `tag`; the spherical window places it on the ball. 0; 4 when
   // the point table is full (nothing added, nothing listed); 9 (on a line) or 14 (on a circle)
   // when the object does not exist or lists no more points (the point stays, unlisted).
-  virtual int PlacePointOnSegment(int a, int b, int line, kernel::Real t, std::uint16_t tag);
-  virtual int PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t tag);
+  // The number comes by reference: most callers hold it in a table, and an extended number passed
+  // by value is copied through memory on each call.
+  virtual int PlacePointOnSegment(int a, int b, int line, const kernel::Real& t, std::uint16_t tag);
+  virtual int PlacePointOnCircle(int centre, int b, int circle, const kernel::Real& radians, std::uint16_t tag);
 
   // Whether the polygon of a point list (at most 24 point indices, ended by the first entry with
   // the high bit set) may carry a sliding point: 0, or 144 ("polygon too concave"). The plane

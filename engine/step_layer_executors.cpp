@@ -36,11 +36,16 @@ kernel::LinePen PenFromOperands(const kernel::ConstructionRecord& step, int firs
           static_cast<std::uint16_t>(step.operands[first + 2] + 1)};
 }
 
-void Expand(StepEngine& engine, std::string* out, Items items) {
-  if (out == nullptr) return;
+void ExpandItems(StepEngine& engine, std::string* out, Items items) {
   std::vector<std::int16_t> list(items);
   list.push_back(kTemplateEnd);
   engine.ExpandTemplate(out, list);
+}
+
+// The description of the step, when one is asked for: a replay asks for none, and then the items
+// are not even set out.
+inline void Expand(StepEngine& engine, std::string* out, Items items) {
+  if (out != nullptr) ExpandItems(engine, out, items);
 }
 
 std::string LabelText(int label) {
@@ -295,7 +300,10 @@ int StepEngine::DoSegmentLineRay(std::string* out) {
   if (model.Spherical && tables.sphere_frames.allocated()) {
     FillLineFrame(tables.xyz[a], tables.xyz[b], tables.sphere_frames.lines[tables.last_line]);
   }
-  if (CopiesAttachedObject(step)) ListCopiedPoints(*this, false, tables.last_line);
+  // A step with no copied run lists nothing more: its mark, further on in the record, is not read.
+  if (step.operands[kCopiedListFrom] != kNoOperand && CopiesAttachedObject(step)) {
+    ListCopiedPoints(*this, false, tables.last_line);
+  }
   const std::int16_t word = step.kind == 111 ? 189 : step.kind == 116 ? 216 : 217;
   Expand(*this, out, {5, word, ' ', 10, 11, ' ', 30, 3});
   return 0;
@@ -471,7 +479,8 @@ int StepEngine::DoPointOnSegment(std::string* out) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
-  const Real t = PlacedParameter(*this);
+  // The parameter is read where the new point keeps it (the slot the executor claims).
+  const Real& t = PlacedParameter(*this);
   const int code = executors().PlacePointOnSegment(a, b, line, t, 0xFFFF);
   if (code == kMsgNoMoreRoom) return code;
   tables.attrs[tables.last_point].words = {static_cast<std::int16_t>(line), -1, static_cast<std::int16_t>(a),

@@ -7,9 +7,6 @@ namespace kernel {
 
 namespace {
 
-// An arc of larger magnitude is drawn as a full circle.
-constexpr Real kFullCircleThreshold = 359.99999L;
-
 // The count of a list, held to the list's room so a damaged count never reaches past it.
 int Listed(std::int16_t count, int capacity) { return std::clamp<int>(count, 0, capacity); }
 
@@ -92,28 +89,6 @@ int IndexListsCommon(std::span<const std::uint16_t> a, std::span<const std::uint
     if (found == 2) break;
   }
   return found;
-}
-
-void InitCircleRecord(CircleRecord& record, std::uint16_t centre, std::int16_t p1, Real angle, std::int16_t p2,
-                      std::int16_t p3) {
-  record.centre = centre;
-  record.points.fill(kNoListedPoint);
-  const std::int16_t given[3] = {p1, p2, p3};
-  for (int slot = 0; slot < 3; ++slot) {
-    if (given[slot] < 0) continue;
-    record.points[slot] = static_cast<std::uint16_t>(given[slot]);
-    record.count = static_cast<std::int16_t>(slot + 1);
-  }
-  SetArcAngle(record, angle);
-  record.exists = 1;
-  record.drawn = 1;
-  record.point = {0, 0};
-  record.pen = {0, 1, 0};
-}
-
-void SetArcAngle(CircleRecord& record, Real angle) {
-  record.arc_angle = angle;
-  record.full_circle = std::fabs(angle) > kFullCircleThreshold ? 1 : 0;
 }
 
 bool CircleAppendPoint(CircleRecord& record, std::uint16_t point) {

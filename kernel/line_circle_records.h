@@ -6,8 +6,10 @@
 // A default-constructed record is an unused table slot: every byte of its image is zero.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -112,13 +114,37 @@ int IndexListsCommon(std::span<const std::uint16_t> a, std::span<const std::uint
 
 // --- Circles ------------------------------------------------------------------------------
 
+// An arc of larger magnitude is drawn as a full circle.
+inline constexpr Real kFullCircleThreshold = 359.99999L;
+
+// Stores the angle; the full-circle flag is set when its magnitude exceeds 359.99999.
+inline void SetArcAngle(CircleRecord& record, Real angle) {
+  record.arc_angle = angle;
+  record.full_circle = std::fabs(angle) > kFullCircleThreshold ? 1 : 0;
+}
+
 // Centre, the given points p1..p3 in slots 1..3 (kNoListedPoint for a negative one), the count
 // the highest slot holding a point (unchanged when none does), the arc angle by SetArcAngle,
 // exists 1, drawn 1, point (0, 0) and the pen (0, 1, 0). Slots 4..50 become kNoListedPoint.
-void InitCircleRecord(CircleRecord& record, std::uint16_t centre, std::int16_t p1, Real angle, std::int16_t p2,
-                      std::int16_t p3);
-// Stores the angle; the full-circle flag is set when its magnitude exceeds 359.99999.
-void SetArcAngle(CircleRecord& record, Real angle);
+// Inline: every circle a replay makes passes here, and an extended angle handed to a call goes
+// through memory twice, where a constant one folds away.
+inline void InitCircleRecord(CircleRecord& record, std::uint16_t centre, std::int16_t p1, Real angle,
+                             std::int16_t p2, std::int16_t p3) {
+  record.centre = centre;
+  record.points.fill(kNoListedPoint);
+  const std::int16_t given[3] = {p1, p2, p3};
+  for (int slot = 0; slot < 3; ++slot) {
+    if (given[slot] < 0) continue;
+    record.points[slot] = static_cast<std::uint16_t>(given[slot]);
+    record.count = static_cast<std::int16_t>(slot + 1);
+  }
+  SetArcAngle(record, angle);
+  record.exists = 1;
+  record.drawn = 1;
+  // Zero bytes are the extended zero, written as plain bytes rather than through the FPU.
+  std::memset(static_cast<void*>(&record.point), 0, sizeof record.point);
+  record.pen = {0, 1, 0};
+}
 // Adds the point as the new last entry; false and no change when 50 points are listed.
 bool CircleAppendPoint(CircleRecord& record, std::uint16_t point);
 // 1-based position among the listed points (the centre is not searched), or -1.

@@ -51,7 +51,7 @@ int TGeomSWin::AddListedPoint(const Point3& p, int a, int b, ListFn list) {
   return list(t.last_point) ? 0 : engine::kMsgNothingToDo;
 }
 
-int TGeomSWin::PlacePointOnSegment(int a, int b, int segment, Real t, std::uint16_t /*planeTag*/) {
+int TGeomSWin::PlacePointOnSegment(int a, int b, int segment, const Real& t, std::uint16_t /*planeTag*/) {
   engine::FigureTables& tb = tables();
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(tb, creates); code != 0) return engine::FailStep(stepEngine, creates, code);
@@ -59,7 +59,7 @@ int TGeomSWin::PlacePointOnSegment(int a, int b, int segment, Real t, std::uint1
   return AddListedPoint(p, a, b, [&](int i) { return AddPointToLine(i, segment); });
 }
 
-int TGeomSWin::PlacePointOnCircle(int centre, int b, int circle, Real radians, std::uint16_t /*planeTag*/) {
+int TGeomSWin::PlacePointOnCircle(int centre, int b, int circle, const Real& radians, std::uint16_t /*planeTag*/) {
   engine::FigureTables& tb = tables();
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(tb, creates); code != 0) return engine::FailStep(stepEngine, creates, code);

@@ -107,8 +107,8 @@ class TGeomSWin : public solidview::TGeomQWin {
   // circle. 0; 4 when the point table is full; 9 when the segment or circle refuses the point.
   using engine::StepExecutors::PlacePointOnCircle;
   using engine::StepExecutors::PlacePointOnSegment;
-  int PlacePointOnSegment(int a, int b, int segment, kernel::Real t, std::uint16_t planeTag) override;
-  int PlacePointOnCircle(int centre, int b, int circle, kernel::Real radians, std::uint16_t planeTag) override;
+  int PlacePointOnSegment(int a, int b, int segment, const kernel::Real& t, std::uint16_t planeTag) override;
+  int PlacePointOnCircle(int centre, int b, int circle, const kernel::Real& radians, std::uint16_t planeTag) override;
   // A bound point dragged towards q: put on the nearest point of its segment (circle) and given
   // the parameter its step places it by (the fraction of the arc length, of the arc angle).
   // Nothing when enable is false, or when the nearest point is off the drawn part or there is none.
