@@ -277,8 +277,9 @@ CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::Constr
   engine::FigureTables& t = e.tables;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     kernel::ConstructionRecord& step = *steps[k];
-    if (step.kind != kDuplicateStepKind || !CopiesInStoredModel(step) ||
-        step.revision < kernel::kRevisionDuplicateKeepsItsSimilarity || step.revision >= kernel::kRevisionCopyStaysWhole) {
+    // A step of a file without the revision copies by rules a later one would change.
+    if (step.kind != kDuplicateStepKind || !CopiesInStoredModel(step) || !KeepsCopySimilarity(step) ||
+        step.revision == kernel::kUnrevisedStep || step.revision >= kernel::kRevisionCopyStaysWhole) {
       continue;
     }
     const int firstPoint = k == 0 ? 0 : e.ends[k - 1].points + 1;

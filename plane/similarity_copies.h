@@ -61,10 +61,11 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 bool CopiesBySimilarity(int kind);
 
 // Before a motion of the whole figure of a hyperbolic window (Edit > Center vertex): the magnified
-// copies of the history that keep their similarity but not yet the rule above
-// (kRevisionDuplicateKeepsItsSimilarity) take it on, so that the motion carries them whole: each
-// circle of the window they made keeps its turn in its centre's parameter, and the step takes
-// kRevisionCopyStaysWhole. What it changed, for PutBack when the motion is refused.
+// copies of the history of an earlier revision (not of a file without one) that keep their
+// similarity (saved with it, or learned on their first run) take on the rule above, so that the
+// motion carries them whole: each circle of the window they made keeps its turn in its centre's
+// parameter, and the step takes kRevisionCopyStaysWhole. What it changed, for PutBack when the
+// motion is refused.
 class CopiesMadeWhole {
  public:
   CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps);

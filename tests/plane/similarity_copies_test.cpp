@@ -1022,19 +1022,28 @@ TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
   }
 }
 
-// A duplicate of a circle or an arc saved when a copy kept its similarity but drew its circles by
-// it at every run: opened, it is drawn as saved; Edit > Center vertex makes it a copy that stays
-// whole (the figure then carries the later revision) and takes it along whole, also once saved and
-// opened again.
+// A duplicate of a circle or an arc saved when a copy drew its circles by its similarity at every
+// run (kept in the step, or found again at every run and learned when opened): opened, it is drawn
+// as saved; Edit > Center vertex makes it a copy that stays whole (the step then carries the later
+// revision) and takes it along whole, also once saved and opened again.
 TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
-  for (const char* file : {"disk-duplicate-of-circle-keeping-its-similarity.kvh", "disk-duplicate-of-arc-keeping-its-similarity.kvh"}) {
+  struct Saved {
+    const char* file;
+    bool onItsCircle;  // every point the copy lists on its circle lies on it as saved
+  };
+  for (const auto& [file, onItsCircle] :
+       {Saved{"disk-duplicate-of-circle-keeping-its-similarity.kvh", true},
+        Saved{"disk-duplicate-of-arc-keeping-its-similarity.kvh", true},
+        Saved{"disk-duplicate-circle-dragged-kept-similarity.kvh", true},
+        Saved{"disk-duplicate-circle-dragged-similarity-computed-each-run.kvh", false}}) {
     SCOPED_TRACE(file);
     PlaneWindow w(1);
     ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() + "/tests/plane/data/previous/" + file), 0);
     const auto& steps = w.history().steps;
     const auto copy = std::find_if(steps.begin(), steps.end(), [](const auto& step) { return step.kind == 90; });
     ASSERT_NE(copy, steps.end());
-    ASSERT_EQ(copy->revision, kernel::kRevisionDuplicateKeepsItsSimilarity);
+    ASSERT_NE(copy->revision, kernel::kUnrevisedStep);
+    ASSERT_LT(copy->revision, kernel::kRevisionCopyStaysWhole);
     const int position = static_cast<int>(copy - steps.begin());
     const int first = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].points + 1;
     const int circles = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].circles;
@@ -1043,14 +1052,14 @@ TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
     EXPECT_POINT2_NEAR(w.tables().xy[1], Point2{}, kSamePlace);
     EXPECT_EQ(copy->revision, kernel::kRevisionCopyStaysWhole);
     ExpectSameShape(saved, ShapeFrom(w, first, circles));
-    ExpectImagesOnCopies(w, -1, circles, -1, false);
+    if (onItsCircle) ExpectImagesOnCopies(w, -1, circles, -1, false);
     const std::string path = (folder_ / "centred.kvh").string();
     ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
     PlaneWindow opened(1);
     ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
     EXPECT_EQ(CentreVertex(opened, first), std::vector<std::string>{});
     ExpectSameShape(saved, ShapeFrom(opened, first, circles));
-    ExpectImagesOnCopies(opened, -1, circles, -1, false);
+    if (onItsCircle) ExpectImagesOnCopies(opened, -1, circles, -1, false);
     opened.fileMsg.modified = 0;
     w.fileMsg.modified = 0;
   }
