@@ -172,18 +172,16 @@ struct BallArcGeometry {
 
 // Where a copy that stays whole, run again (images.kept_copy), kept the point it made in slot p,
 // and that point's parameter; null when it kept none there.
-const Point2* KeptPlace(const TransformImages& images, int p) {
+template <class Value>
+const Value* KeptFor(const TransformImages& images, int p, const std::vector<Value> KeptCopy::*list) {
   const KeptCopy* kept = images.kept_copy;
   if (kept == nullptr || p < kept->pointsFrom) return nullptr;
   const auto k = static_cast<std::size_t>(p - kept->pointsFrom);
-  return k < kept->places.size() ? &kept->places[k] : nullptr;
+  const std::vector<Value>& values = kept->*list;
+  return k < values.size() ? &values[k] : nullptr;
 }
-const Real* KeptTurn(const TransformImages& images, int p) {
-  const KeptCopy* kept = images.kept_copy;
-  if (kept == nullptr || p < kept->pointsFrom) return nullptr;
-  const auto k = static_cast<std::size_t>(p - kept->pointsFrom);
-  return k < kept->turns.size() ? &kept->turns[k] : nullptr;
-}
+const Point2* KeptPlace(const TransformImages& images, int p) { return KeptFor(images, p, &KeptCopy::places); }
+const Real* KeptTurn(const TransformImages& images, int p) { return KeptFor(images, p, &KeptCopy::turns); }
 
 // The images on the image of a circle: the distinct images of its listed points that have one, in
 // list order; when none has, the images of the moved points that lie on it (on the arc of an arc),

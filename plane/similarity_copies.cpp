@@ -357,9 +357,10 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  // A copy of kRevisionCopyStaysWhole run again in a hyperbolic window draws its circles of the
-  // window as it made them (where every motion of the copy took them), inside the plane as they are.
-  const bool staysAsMade = again && coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole;
+  const StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity));
+  // A copy that stays whole, run again, draws its circles of the window as it made them (where
+  // every motion of the copy took them), inside the plane as they are.
+  const bool staysAsMade = again && map.staysWhole;
   if (!staysAsMade) {
     // A copy run again is drawn from its sources as they were copied, and measured so: a source
     // circle a drag has grown since does not take the copy away.
@@ -372,9 +373,9 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // from its first run here on, read from the tables (a file's) before. A run without some of its
   // sources draws them by its similarity and keeps nothing.
   const bool madeBefore = known != magnifiedCopyPlaces.end();
-  const bool whole = e.building || !madeBefore || places != nullptr;
+  const bool everySource = e.building || !madeBefore || places != nullptr;
   KeptCopy kept;
-  if (staysAsMade && whole) {
+  if (staysAsMade && everySource) {
     const int from = e.tables.last_point + 1 + static_cast<int>(sources.size());
     kept = madeBefore ? known->second.others
                       : PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]));
@@ -383,15 +384,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
   {
     const std::vector<int> none;
     const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
-    if (const int code = MakeImages(e, moved, false, e.figure_counter,
-                                    MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity)), ImagePen(),
-                                    transformImages, staysAsMade && whole ? &kept : nullptr);
+    if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages,
+                                    staysAsMade && everySource ? &kept : nullptr);
         code != 0) {
       return code;
     }
   }
-  if (coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole && whole &&
-      (e.building || transformImages.ended_as_recorded)) {
+  if (map.staysWhole && everySource && (e.building || transformImages.ended_as_recorded)) {
     MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
     keep.images.clear();
     for (const int i : sources) keep.images.push_back(moved[static_cast<std::size_t>(i)]);
