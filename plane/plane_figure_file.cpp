@@ -10,6 +10,8 @@
 #include "shell/data_win.h"
 #include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
+#include "plane/stored_revisions.h"
+#include "view/settings_files.h"
 
 namespace plane {
 
@@ -295,11 +297,17 @@ int ReadPlaneFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   if (view::ReadCommonBlock(in, fileKind, file.common) != view::BlockStatus::Read) return shell::kCannotOpenFile;
   file.version = file.common.formatVersion;
   if (file.version > kPlaneFileVersion) return kIncompatibleVersions;
-  if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
+  if (!ReadHead(in, file)) return shell::kCannotOpenFile;
+  if (engine::PastProgramRevision(file.header[kHeaderRevision])) return kIncompatibleVersions;
+  if (!ReadPoints(in, file)) return shell::kCannotOpenFile;
   if (HasAuthorPiece(file) && !shell::ReadAuthorPiece(in, file.author)) return shell::kCannotOpenFile;
   file.author.permissions = file.header[kHeaderProtection];
   file.author.unlocked = static_cast<std::int16_t>(file.header[kHeaderProtection]) < 1;
-  if (engine::ReadHistory(in, file.history, file.header[kHeaderRevision]) != 0) return shell::kCannotOpenFile;
+  if (const int code = engine::HistoryReadResult(engine::ReadHistory(in, file.history, file.header[kHeaderRevision]));
+      code != 0)
+    return code;
+  if (const int code = CheckStoredRevisions(file.history, file.attrs, fileKind == view::kHyperbolicFileKind); code != 0)
+    return code;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

@@ -16,8 +16,11 @@ constexpr kernel::StepRevision kRevisionOne = 1;
 
 bool SavedKeepingCopySimilarity(const kernel::ConstructionRecord& step) {
   if (step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity) return true;
-  return step.revision == kRevisionOne &&
-         (step.parameters[kCopyRatioParameter] != 0 || step.parameters[kCopyRatioParameter + 1] != 0);
+  return step.revision == kRevisionOne && !HoldsNoCopySimilarity(step);
+}
+
+bool HoldsNoCopySimilarity(const kernel::ConstructionRecord& step) {
+  return step.parameters[kCopyRatioParameter] == 0 && step.parameters[kCopyRatioParameter + 1] == 0;
 }
 
 bool RefusesCopyLeavingThePlane(const kernel::ConstructionRecord& step, int lastCircleBefore, int copiedCircles) {

@@ -16,6 +16,10 @@ namespace plane {
 // Whether a magnified copy was saved keeping the similarity it was made by in its parameters.
 bool SavedKeepingCopySimilarity(const kernel::ConstructionRecord& step);
 
+// Whether a magnified copy's parameters 1 and 2 hold no ratio of a similarity (both 0), as in a
+// copy saved computing it on each run.
+bool HoldsNoCopySimilarity(const kernel::ConstructionRecord& step);
+
 // Whether a copy by a similarity whose image of a circle would leave the hyperbolic plane is
 // refused whole: a step of revision 2 on, and one of revision 1 unless it was saved without the
 // circle (its recorded last circle, counted from lastCircleBefore, makes fewer than the copied

@@ -185,10 +185,13 @@ int ReadSolidFigureFile(kernel::ByteReader& in, std::int32_t fileKind, int first
   // The common block names version 1 and up; a version word of 0 or below is no figure file.
   if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSolidFileVersion) return shell::kIncompatibleVersions;
-  if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!ReadAuthorAndHistory(in, file.header[kWordProtection], file.header[kWordRevision], file.author,
-                            file.history, engine::StepLayouts::kSpace))
-    return shell::kCannotOpenFile;
+  if (!ReadHead(in, file)) return shell::kCannotOpenFile;
+  if (engine::PastProgramRevision(file.header[kWordRevision])) return shell::kIncompatibleVersions;
+  if (!ReadPoints(in, file)) return shell::kCannotOpenFile;
+  if (const int code = ReadAuthorAndHistory(in, file.header[kWordProtection], file.header[kWordRevision], file.author,
+                                            file.history, engine::StepLayouts::kSpace);
+      code != 0)
+    return code;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

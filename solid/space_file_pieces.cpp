@@ -3,6 +3,7 @@
 #include "engine/equation_text.h"
 #include "engine/history_piece.h"
 #include "shell/counted_text.h"
+#include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
 #include "view/qel_wint.h"
 
@@ -53,13 +54,13 @@ void WriteAuthorAndHistory(kernel::ByteWriter& out, std::uint16_t protection, co
   engine::WriteHistory(out, history);
 }
 
-bool ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::uint16_t fileRevision,
-                          shell::AuthorData& author, std::deque<kernel::ConstructionRecord>& history,
-                          engine::StepLayouts layouts) {
-  if (static_cast<std::int16_t>(protection) > 0 && !shell::ReadAuthorPiece(in, author)) return false;
+int ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::uint16_t fileRevision,
+                         shell::AuthorData& author, std::deque<kernel::ConstructionRecord>& history,
+                         engine::StepLayouts layouts) {
+  if (static_cast<std::int16_t>(protection) > 0 && !shell::ReadAuthorPiece(in, author)) return shell::kCannotOpenFile;
   author.permissions = protection;
   author.unlocked = static_cast<std::int16_t>(protection) < 1;
-  return engine::ReadHistory(in, history, fileRevision, layouts) == 0;
+  return engine::HistoryReadResult(engine::ReadHistory(in, history, fileRevision, layouts));
 }
 
 bool ReadFrameTexts(kernel::ByteReader& in, view::TextList& texts) {

@@ -50,12 +50,14 @@ bool ReadPointsAndNames(kernel::ByteReader& in, std::size_t count, std::vector<k
 // The password and author data while the protection word is above 0, then the history. On
 // reading, the author data take the protection word as their permissions, and the steps are
 // checked against the operand layouts of the window kind (space, or the ball's, the plane's) and
-// are unrevised in a file without its revision word (engine/history_piece.h).
+// are unrevised in a file without its revision word (engine/history_piece.h). 0 when read;
+// 8 ("incompatible versions!") for a file or a step of a later program's revision; 11 ("cannot
+// open file") for any other fault.
 void WriteAuthorAndHistory(kernel::ByteWriter& out, std::uint16_t protection, const shell::AuthorData& author,
                            const std::deque<kernel::ConstructionRecord>& history);
-bool ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::uint16_t fileRevision,
-                          shell::AuthorData& author, std::deque<kernel::ConstructionRecord>& history,
-                          engine::StepLayouts layouts);
+int ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::uint16_t fileRevision,
+                         shell::AuthorData& author, std::deque<kernel::ConstructionRecord>& history,
+                         engine::StepLayouts layouts);
 
 // The frame's texts. A frame text keeps a measurement's code or a plain text's; a code of an
 // evaluated-text entry names an entry of another list and is cleared.

@@ -191,10 +191,13 @@ int ReadSphereFigureFile(kernel::ByteReader& in, int firstEvalEntry, SphereFigur
   file.version = file.common.formatVersion;
   if (file.version < 1) return shell::kCannotOpenFile;
   if (file.version > kSphereFileVersion) return shell::kIncompatibleVersions;
-  if (!ReadHead(in, file) || !ReadPoints(in, file)) return shell::kCannotOpenFile;
-  if (!solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.header[kWordRevision], file.author,
-                                   file.history, engine::StepLayouts::kPlane))
-    return shell::kCannotOpenFile;
+  if (!ReadHead(in, file)) return shell::kCannotOpenFile;
+  if (engine::PastProgramRevision(file.header[kWordRevision])) return shell::kIncompatibleVersions;
+  if (!ReadPoints(in, file)) return shell::kCannotOpenFile;
+  if (const int code = solid::ReadAuthorAndHistory(in, file.header[kWordProtection], file.header[kWordRevision],
+                                                   file.author, file.history, engine::StepLayouts::kPlane);
+      code != 0)
+    return code;
   if (!ReadTail(in, firstEvalEntry, file)) return shell::kCannotOpenFile;
   return 0;
 }

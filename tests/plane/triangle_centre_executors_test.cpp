@@ -895,6 +895,8 @@ TEST_F(TriangleCentres, AnExcircleSavedWithoutCurvePlacesKeepsTheObjectsLaterSte
       };
       add(134, {t.v[0], t.v[1], t.v[2], t.sides[0], t.sides[1], t.sides[2], 0, 0, 0},
           c.keepsCurvePlaces ? engine::kKeepsCurvePlaces : 0);
+      // An excircle without the places was saved by a program before steps kept their revision.
+      if (!c.keepsCurvePlaces) steps.back().revision = kernel::kUnrevisedStep;
       for (int k = 0; k < c.curves; ++k) add(130, {t.sides[1], q});
       add(138, {t.v[0], t.v[1], t.sides[0], t.v[0]});
       add(207, {lastCurve}, engine::kCarriesParameter, 0.3L);

@@ -10,6 +10,7 @@
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
 #include "solid/loaded_step_repair.h"
+#include "shell/message_numbers.h"
 #include "solid/solid_figure_file.h"
 #include "view/settings_files.h"
 
@@ -36,6 +37,7 @@ struct FixtureShape {
   std::int32_t tableTextLength = 6;  // "TABLE" and its end; below 0, no text follows
   int points = 2;
   std::uint16_t revisionWord = engine::kFileRevision;  // header word 5; 0 in the original layout
+  std::uint16_t stepRevision = kernel::kCurrentStepRevision;
 };
 
 void Reals(kernel::ByteWriter& out, std::initializer_list<kernel::Real> values) {
@@ -91,6 +93,7 @@ kernel::Bytes HandMadeFile(const FixtureShape& s) {
   step.sequence = 0;
   step.kind = 447;
   step.text = {"1,0,0,0", "AB", ""};
+  step.revision = s.stepRevision;
   kernel::WriteConstructionRecord(out, step);
   if (s.withPointLists) out.U16(0);
   out.U16(0);  // traces
@@ -359,6 +362,34 @@ TEST(SolidFigureFile, TheStepsRevisionHoldsOnlyUnderTheRevisionWord) {
     SolidFigureFile back;
     ASSERT_EQ(Read(again, back), 0);
     EXPECT_EQ(back.history[0].revision, read);
+  }
+}
+
+// A file or a step of a revision past the program's was written by a later program: refused as a
+// file of a later version ("incompatible versions!"), so that no save writes this program's revision
+// over it. A step of a revision past its file's was written by no program: the file is damaged.
+TEST(SolidFigureFile, ARevisionThisProgramNeverWroteIsRefused) {
+  constexpr std::uint16_t kLater = kernel::kCurrentStepRevision + 1;
+  struct Case {
+    std::uint16_t word;
+    std::uint16_t stepRevision;
+    int expected;
+  };
+  const Case cases[] = {
+      {kLater, kLater, shell::kIncompatibleVersions},
+      {kLater, kernel::kCurrentStepRevision, shell::kIncompatibleVersions},
+      {0xFFFF, 0xFFFF, shell::kIncompatibleVersions},
+      {engine::kFileRevision, kLater, shell::kIncompatibleVersions},
+      {1, 2, shell::kCannotOpenFile},
+      {engine::kNoFileRevision, 0xFFFF, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.word) + " " + std::to_string(c.stepRevision));
+    FixtureShape shape;
+    shape.revisionWord = c.word;
+    shape.stepRevision = c.stepRevision;
+    SolidFigureFile file;
+    EXPECT_EQ(Read(HandMadeFile(shape), file), c.expected);
   }
 }
 

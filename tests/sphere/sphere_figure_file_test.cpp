@@ -8,6 +8,7 @@
 
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
+#include "shell/message_numbers.h"
 #include "sphere/sphere_figure_file.h"
 #include "view/settings_files.h"
 
@@ -327,6 +328,45 @@ TEST(SphereFigureFile, StepRevisionsHoldOnlyUnderTheRevisionWord) {
   ASSERT_EQ(Read(bytes, original), 0);
   ASSERT_EQ(original.history.size(), 1u);
   EXPECT_EQ(original.history[0].revision, kernel::kUnrevisedStep);
+}
+
+// A file or a step of a revision past the program's was written by a later program: refused as a
+// file of a later version ("incompatible versions!"), so that no save writes this program's revision
+// over it. A step of a revision past its file's was written by no program: the file is damaged.
+TEST(SphereFigureFile, ARevisionThisProgramNeverWroteIsRefused) {
+  constexpr std::uint16_t kLater = kernel::kCurrentStepRevision + 1;
+  struct Case {
+    std::uint16_t word;
+    std::uint16_t stepRevision;
+    int expected;
+  };
+  const Case cases[] = {
+      {engine::kFileRevision, kernel::kCurrentStepRevision, 0},
+      {kLater, kLater, shell::kIncompatibleVersions},
+      {kLater, kernel::kCurrentStepRevision, shell::kIncompatibleVersions},
+      {0xFFFF, 0xFFFF, shell::kIncompatibleVersions},
+      {engine::kFileRevision, kLater, shell::kIncompatibleVersions},
+      {1, 2, shell::kCannotOpenFile},
+      // A file of the original layout: its link bytes may hold anything.
+      {engine::kNoFileRevision, 0xFFFF, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.word) + " " + std::to_string(c.stepRevision));
+    SphereFigureFile file;
+    ASSERT_EQ(Read(HandMadeFile({}), file), 0);
+    file.points = {{0, 0, 1}};
+    file.names.resize(1);
+    file.attrs.resize(1);
+    kernel::ConstructionRecord step;
+    step.kind = 121;
+    step.operands[0] = 0;
+    step.revision = c.stepRevision;
+    file.history.push_back(step);
+    kernel::Bytes bytes = Written(file);
+    PutWord(bytes, view::kCommonBlockBytes + 2 * sphere::kWordRevision, c.word);
+    SphereFigureFile read;
+    EXPECT_EQ(Read(bytes, read), c.expected);
+  }
 }
 
 }  // namespace
