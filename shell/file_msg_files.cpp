@@ -52,11 +52,16 @@ class OpenFile {
 int TFileMsgWin::OpenStartupFile() {
   const std::string remembered = fileMsg.fileName;
   fileMsg.fileName = fileMsg.startupFileName;
-  if (!fileMsg.fileName.empty() && LoadFile() == 0) return 0;
+  // The file named at start answers with its reader's message (a later version's is no damaged file).
+  int result = kCannotOpenFile;
+  if (!fileMsg.fileName.empty()) {
+    result = LoadFile();
+    if (result == 0) return 0;
+  }
   fileMsg.fileName = fileMsg.names[0];
   if (fileMsg.openLast && !fileMsg.fileName.empty() && LoadFile() == 0) return 0;
   fileMsg.fileName = remembered;
-  return kCannotOpenFile;
+  return result;
 }
 
 void TFileMsgWin::OpenWithDialog() {

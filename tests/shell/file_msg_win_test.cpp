@@ -13,6 +13,7 @@ class LoadingWindow : public TFileMsgWin {
   using TFileMsgWin::TFileMsgWin;
   int LoadFile() override {
     loaded.push_back(fileMsg.fileName);
+    if (fileMsg.fileName.rfind("later", 0) == 0) return 8;
     return fileMsg.fileName.rfind("bad", 0) == 0 ? 11 : 0;
   }
   std::vector<std::string> loaded;
@@ -36,6 +37,8 @@ TEST(FileMsgWin, TheStartupFileOrElseTheLastFileIsLoaded) {
       {"", 1, "", 11, "current.kv2", {}},
       {"bad.kv2", 1, "last.kv2", 0, "last.kv2", {"bad.kv2", "last.kv2"}},
       {"bad.kv2", 0, "last.kv2", 11, "current.kv2", {"bad.kv2"}},
+      // A file of a later version says so ("incompatible versions!").
+      {"later.kv2", 0, "last.kv2", 8, "current.kv2", {"later.kv2"}},
   };
   for (const Case& c : cases) {
     LoadingWindow window(nullptr, "w");
