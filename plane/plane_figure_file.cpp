@@ -6,11 +6,11 @@
 #include "engine/equation_text.h"
 #include "engine/history_piece.h"
 #include "kernel/colour_table.h"
+#include "plane/stored_revisions.h"
 #include "shell/counted_text.h"
 #include "shell/data_win.h"
 #include "shell/message_numbers.h"
 #include "shell/pre_text_win.h"
-#include "plane/stored_revisions.h"
 #include "view/settings_files.h"
 
 namespace plane {
