@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 3;
+inline constexpr StepRevision kCurrentStepRevision = 4;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -101,6 +101,13 @@ inline constexpr StepRevision kRevisionDuplicateMeasuredAsCopied = 2;
 // circles with its points. Before, those points stood alone, and each circle was drawn anew by the
 // copy's similarity from its sources as copied, which no motion of the hyperbolic plane keeps.
 inline constexpr StepRevision kRevisionCopyStaysWhole = 3;
+
+// Revision 4.
+// An attached copy (kind 155) made onto two points that a line of the figure joins leaves out the
+// copy of the line its operand 4 names, the line through the two points it carries onto them: that
+// copy would lie over the line already there. Before, the operand was kept but never read, and the
+// copy drew a second line over it.
+inline constexpr StepRevision kRevisionAttachLeavesOutLineOverLink = 4;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -31,14 +31,28 @@ constexpr int kLineKind = 116;
 constexpr int kRayKind = 117;
 constexpr int kCircleKind = 95;
 
-// The points of a typed list in order, the ends of its groups left out.
-std::vector<int> ListedPoints(const engine::FigureTables& t, std::string text) {
+// The points of a typed list in order, in the groups the user separated them into (a blank, a
+// comma or "/" ends a group); a group that names no point is left out.
+std::vector<std::vector<int>> ListedGroups(const engine::FigureTables& t, std::string text) {
   std::vector<std::uint16_t> parsed(kChainPoints + 1);
   const int last = t.ParsePointList(text, parsed, kChainPoints);
-  std::vector<int> points;
+  std::vector<std::vector<int>> groups(1);
   for (int i = 0; i <= last; ++i) {
-    if (parsed[static_cast<std::size_t>(i)] < engine::kPointCapacity) points.push_back(parsed[static_cast<std::size_t>(i)]);
+    const std::uint16_t p = parsed[static_cast<std::size_t>(i)];
+    if (p < engine::kPointCapacity) {
+      groups.back().push_back(p);
+    } else if (p == engine::kGroupEnd && !groups.back().empty()) {
+      groups.emplace_back();
+    }
   }
+  if (groups.back().empty()) groups.pop_back();
+  return groups;
+}
+
+// The points of a typed list in order, the ends of its groups left out.
+std::vector<int> ListedPoints(const engine::FigureTables& t, std::string text) {
+  std::vector<int> points;
+  for (const std::vector<int>& group : ListedGroups(t, std::move(text))) points.insert(points.end(), group.begin(), group.end());
   return points;
 }
 
@@ -83,31 +97,33 @@ void TGeomDWin::ShowAttachFigureDialog() {
 
 int TGeomDWin::DoAttachFigure(std::string& figure, std::string& chain, std::string* /*extra*/, int /*choice*/) {
   const std::vector<int> shape = ListedPoints(tables(), figure);
-  const std::vector<int> links = ListedPoints(tables(), chain);
-  if (shape.size() < 2 || links.size() < 2) return engine::kMsgCannotUnderstand;
+  const std::vector<std::vector<int>> groups = ListedGroups(tables(), chain);
+  std::size_t chainPoints = 0;
+  for (const std::vector<int>& group : groups) chainPoints += group.size();
+  if (shape.size() < 2 || chainPoints < 2) return engine::kMsgCannotUnderstand;
+  // A link joins two consecutive points of one group; a link the copy cannot be made on is passed
+  // over, and the attachment is made when it made a copy on any link.
   int made = 0;
-  int result = 0;
-  for (std::size_t k = 0; k + 1 < links.size(); ++k) {
-    const int p = links[k];
-    const int q = links[k + 1];
-    if (!tables().PointExists(p) || !tables().PointExists(q)) continue;
-    kernel::ConstructionRecord& step = history().BeginStep(kAttachFigureKind, static_cast<std::int16_t>(shape[0]),
-                                                           static_cast<std::int16_t>(shape[1]), static_cast<std::int16_t>(p),
-                                                           static_cast<std::int16_t>(q));
-    if (FindLineThrough(p, q) >= 0) step.operands[4] = static_cast<std::uint16_t>(FindLineThrough(shape[0], shape[1]));
-    step.text[0] = figure.substr(0, kernel::kConstructionTextFieldChars);
-    const int code = RunNewStep();
-    if (code > 0) {
-      result = code;
-      continue;
+  for (const std::vector<int>& links : groups) {
+    for (std::size_t k = 0; k + 1 < links.size(); ++k) {
+      const int p = links[k];
+      const int q = links[k + 1];
+      if (!tables().PointExists(p) || !tables().PointExists(q)) continue;
+      kernel::ConstructionRecord& step = history().BeginStep(kAttachFigureKind, static_cast<std::int16_t>(shape[0]),
+                                                             static_cast<std::int16_t>(shape[1]),
+                                                             static_cast<std::int16_t>(p), static_cast<std::int16_t>(q));
+      if (FindLineThrough(p, q) >= 0) step.operands[4] = static_cast<std::uint16_t>(FindLineThrough(shape[0], shape[1]));
+      step.text[0] = figure.substr(0, kernel::kConstructionTextFieldChars);
+      const std::size_t before = history().steps.size();
+      RunNewStep();
+      if (history().steps.size() != before) ++made;
     }
-    ++made;
   }
-  if (made == 0) return result != 0 ? result : engine::kMsgCouldNotFind;
+  if (made == 0) return engine::kMsgCouldNotFind;
   Update(true);
   wing.pictureValid = 0;
   Invalidate(false);
-  return result;
+  return 0;
 }
 
 // Where the points of a source figure go in the target: the source's last point n, its anchors a0

@@ -141,9 +141,10 @@ class TGeomDWin : public TGeomC2Win {
   // Units > Polygon > Attach > Figure: the attach dialog, made on first use.
   void ShowAttachFigureDialog();
   engine::TDoUndoDlg* attachFigureDialog() { return attachFigureDialog_.get(); }
-  // A copy of the figure named by its first two points on every link of the chain: one step of
-  // kind 155 a link whose points exist. 0 when a step was made, 1 when a text names fewer than two
-  // points, 2 when no link could be used, else the last executor's result.
+  // A copy of the figure named by its first two points on every link of the chain, a link being
+  // two consecutive points of one group (a blank, a comma or "/" ends a group): one step of kind
+  // 155 a link whose points exist and whose copy can be made. 0 when a step was made, 1 when a text
+  // names fewer than two points, 2 when no link could be used.
   int DoAttachFigure(std::string& figure, std::string& chain, std::string* extra, int choice) override;
   // Called on a source window: its whole figure carried onto two target points; 0, 4 when the
   // target has no room, or -1 when cancelled.

@@ -1,6 +1,7 @@
 #include "plane/older_attached_copies.h"
 
 #include <cstddef>
+#include <span>
 
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
@@ -8,6 +9,7 @@
 #include "engine/step_engine.h"
 #include "kernel/plane_primitives.h"
 #include "plane/step_map.h"
+#include "plane/stored_places.h"
 
 namespace plane {
 
@@ -85,10 +87,21 @@ int LearnAttachMap(engine::StepEngine& e, TransformImages& images, const std::fu
     return run();
   };
   int code = attempt(false);
-  if (images.ended_as_recorded) return code;
+  if (!images.ended_as_recorded) {
+    e.tables = before;
+    code = attempt(true);
+    if (images.ended_as_recorded) return code;
+    e.tables = before;
+    return attempt(false);
+  }
+  // Both maps may end at the recorded counts: the places the file keeps for the step's points
+  // (where the tables hold them past their last point before the step's first run) tell which one
+  // it was saved under, the similarity unless the shift and the turn put more of them there.
+  const std::span<const Point2> stored(before.xy);
+  const int bySimilarity = AgreementWithStoredPlaces(e.tables, stored);
   e.tables = before;
   code = attempt(true);
-  if (images.ended_as_recorded) return code;
+  if (images.ended_as_recorded && AgreementWithStoredPlaces(e.tables, stored) > bySimilarity) return code;
   e.tables = before;
   return attempt(false);
 }

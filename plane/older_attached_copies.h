@@ -10,7 +10,8 @@
 // Such a step, which carries no mark of its map (it lacks kCopiesInStoredModel), is run on its
 // first replay after reading by the similarity of today's copies; when that does not end at the
 // counts of points, lines and circles it recorded when it was saved, by the shift and the turn,
-// kept only when that ends there. What it learned is kept beside it (LearnedStepRules) and, when
+// kept only when that ends there. When both end there, the one that puts more of the step's points
+// where the file keeps them is kept, the similarity when neither does. What it learned is kept beside it (LearnedStepRules) and, when
 // the figure is saved again, in the flag bit kAttachesByShiftAndTurn (engine/step_marks.h), so that
 // it opens, drags, undoes and redoes the same. The map acts on the coordinates of the model shown,
 // as it did when the step was saved.
@@ -42,10 +43,12 @@ bool RunsByShiftAndTurn(const engine::StepEngine& e, const TransformImages& imag
 // learned of it yet.
 bool LearnsAttachMap(const engine::StepEngine& e, const TransformImages& images);
 
-// Runs the current attached copy (run, which reads RunsByShiftAndTurn) by the similarity and, when
-// that does not end at the step's recorded counts, again by the shift and the turn from the tables
-// as they stood before it; kept when it ends there, else the similarity's run is made again. What it
-// learned is kept in images. The result of the run kept.
+// Runs the current attached copy (run, which reads RunsByShiftAndTurn) by the similarity and again
+// by the shift and the turn from the tables as they stood before it; the shift and the turn are kept
+// when only they end at the step's recorded counts, or when both do and they put more of its points
+// at the places the tables held past their last point before it (a file's, on the first run after
+// reading); else the similarity's run is made again. What it learned is kept in images. The result
+// of the run kept.
 int LearnAttachMap(engine::StepEngine& e, TransformImages& images, const std::function<int()>& run);
 
 // The images by the shift and the turn of the points chosen in the point table, at their indices in

@@ -568,11 +568,34 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   return true;
 }
 
+namespace {
+
+constexpr int kAttachedCopyKind = 155;
+constexpr int kAttachedLineLeftOutOperand = 4;
+
+// The line of the figure whose copy an attached copy leaves out, since it would lie over the line
+// that joins the link's points: the line its operand 4 names, while that line joins the two points
+// the copy carries onto the link (a step carried into another figure may name another line there);
+// -1 for none, and for a step saved before copies left it out.
+int AttachedLineLeftOut(const engine::FigureTables& t, const kernel::ConstructionRecord& step) {
+  if (step.kind != kAttachedCopyKind || step.revision < kernel::kRevisionAttachLeavesOutLineOverLink) return -1;
+  const int l = Op(step, kAttachedLineLeftOutOperand);
+  if (l < 0 || l > t.last_line || !t.lines[static_cast<std::size_t>(l)].exists) return -1;
+  const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(l)].points;
+  for (const int p : {Op(step, 0), Op(step, 1)}) {
+    if (p < 0 || kernel::IndexListFind(listed, static_cast<std::uint16_t>(p)) < 0) return -1;
+  }
+  return l;
+}
+
+}  // namespace
+
 void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   LinesThroughImages through(t, images);
+  const int leftOut = AttachedLineLeftOut(t, *e.current());
   for (int l = 0; l <= lastLineBefore; ++l) {
-    if (!t.lines[l].exists) continue;
+    if (!t.lines[l].exists || l == leftOut) continue;
     const kernel::SegmentRecord source = t.lines[l];
     std::vector<int> listed;
     int moved = 0;

@@ -444,4 +444,92 @@ TEST_F(AttachFigureTest, AFigureIsAttachedToEveryLinkOfAChainWhosePointsExist) {
   EXPECT_EQ(w.DoAttachFigure(one, chain, nullptr, 1), 1);
 }
 
+// A link joins two consecutive points of one group of the chain (a blank, a comma or "/" ends a
+// group); a link whose copy is refused is passed over. The attachment is made, without a message,
+// when a copy was made on any link, else it answers "could not find" and makes nothing.
+TEST_F(AttachFigureTest, LinksJoinConsecutivePointsOfOneGroupAndARefusedLinkIsPassedOver) {
+  struct Case {
+    const char* chain;
+    int result;
+    std::vector<std::array<int, 2>> links;
+  };
+  const Case cases[] = {
+      {"CD EF", 0, {{2, 3}, {4, 5}}},
+      {"CD,EF", 0, {{2, 3}, {4, 5}}},
+      {"CD/EF", 0, {{2, 3}, {4, 5}}},
+      {"CDE F", 0, {{2, 3}, {3, 4}}},
+      {"C D E F", engine::kMsgCouldNotFind, {}},
+      // The link DD is refused; AD and DE are made.
+      {"ADDE", 0, {{0, 3}, {3, 4}}},
+      {"DD", engine::kMsgCouldNotFind, {}},
+      {"AAA DD", engine::kMsgCouldNotFind, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chain);
+    PlaneWindow w(0);
+    for (const Point2 p : {Point2{0, 0}, Point2{1, 0}, Point2{0.5L, 1}, Point2{3, 0}, Point2{4, 0}, Point2{3.5L, 1}}) {
+      w.FreePoint(p.x, p.y);
+    }
+    const std::size_t before = w.history().steps.size();
+    const int lastPoint = w.tables().last_point;
+    std::string figure = "ABC";
+    std::string chain = c.chain;
+    EXPECT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), c.result);
+    ASSERT_EQ(w.history().steps.size(), before + c.links.size());
+    for (std::size_t k = 0; k < c.links.size(); ++k) {
+      const kernel::ConstructionRecord& s = w.history().steps[before + k];
+      EXPECT_EQ(s.kind, 155);
+      EXPECT_EQ(s.operands[2], c.links[k][0]);
+      EXPECT_EQ(s.operands[3], c.links[k][1]);
+    }
+    if (c.links.empty()) {
+      EXPECT_EQ(w.tables().last_point, lastPoint);
+    }
+  }
+}
+
+// Attached onto two points a segment joins, the copy leaves out its copy of the figure's side
+// carried onto them, which would lie over that segment; a step saved before it did so makes it,
+// opened again too.
+TEST_F(AttachFigureTest, TheCopyOfTheSideCarriedOntoALinkThatALineJoinsIsLeftOut) {
+  PlaneWindow w(0);
+  if (w.history().save_labels != 0) {
+    ASSERT_TRUE(w.DispatchCommand(1158));  // Transf > Save labels off
+  }
+  for (const Point2 p : {Point2{0, 0}, Point2{1, 0}, Point2{0, 1}, Point2{2, 0}, Point2{3, 0}}) w.FreePoint(p.x, p.y);
+  ASSERT_EQ(w.Step(kSegment, {0, 1}), 0);
+  ASSERT_EQ(w.Step(kSegment, {3, 4}), 0);
+  std::string figure = "ABC";
+  std::string chain = "DE";
+  ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
+  const kernel::ConstructionRecord& attach = w.history().steps.back();
+  ASSERT_EQ(attach.kind, 155);
+  ASSERT_EQ(attach.operands[39], 1);  // the images stay points of their own
+  EXPECT_EQ(attach.operands[4], 0);   // the line AB
+  // A', B' and C' are new points; A' and B' stand on D and E, and no second line joins them.
+  const engine::FigureTables& t = w.tables();
+  ASSERT_EQ(t.last_point, 7);
+  EXPECT_POINT2_NEAR(t.xy[5], (Point2{2, 0}), 1e-17L);
+  EXPECT_POINT2_NEAR(t.xy[6], (Point2{3, 0}), 1e-17L);
+  EXPECT_EQ(t.last_line, 1);
+
+  const std::string path = (folder_ / "attached.kv2").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  PlaneWindow opened(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+  EXPECT_EQ(opened.tables().last_line, 1);
+
+  // A step of the revision before draws the copy of AB over DE, as when it was saved.
+  // (Its counts as that revision records them.)
+  kernel::ConstructionRecord& earlier = opened.history().StepAt(opened.history().steps.size() - 1);
+  earlier.revision = kernel::kRevisionCopyStaysWhole;
+  std::fill(earlier.extra_words.begin(), earlier.extra_words.begin() + 3, kernel::kNoOperand);
+  opened.ReplayConstruction(true);
+  ASSERT_EQ(opened.tables().last_line, 2);
+  const kernel::IndexList& copy = opened.tables().lines[2].points;
+  EXPECT_EQ(copy.count, 2);
+  EXPECT_EQ(copy.entries[0], 5);
+  EXPECT_EQ(copy.entries[1], 6);
+}
+
 }  // namespace

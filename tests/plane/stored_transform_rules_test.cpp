@@ -337,6 +337,31 @@ TEST_F(StoredTransformRules, AnAttachedCopyByTheShiftAndTurnActsInTheModelShown)
   EXPECT_TRUE(engine::AttachesByShiftAndTurn(*attach));
 }
 
+// A copy of the program that attached by the shift and the turn whose map and today's similarity
+// make as many points, lines and circles: A(-0.065,0.0325), B(-0.065,0.325), C(0.195,0.325),
+// D(0.3576,0.3351), E(-0.3,-0.2), F(-0.1,-0.35) given by coordinates, EF; with Transf > Save labels
+// off, ABEF attached from AB onto CD (every image a point of its own). The places the file keeps tell the map it was saved under: every point stands there, and the
+// figure saved again keeps the map in its mark and opens the same.
+TEST_F(StoredTransformRules, AnAttachedCopyWhoseMapsMakeAsManyObjectsTakesTheMapOfTheStoredPlaces) {
+  const std::string name = Previous("disk-attach-segment-by-shift-and-turn.kvh");
+  PlaneWindow w(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(w, name), 0);
+  EXPECT_TRUE(PointsAsStored(w, StoredFigure(name, w.qelWin.fileKind)));
+  EXPECT_TRUE(ImagesDrawn(w));
+  EXPECT_TRUE(ListsHoldTheirPoints(w));
+
+  const std::string saved = (folder_ / "saved.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+  const plane::PlaneFigureFile file = StoredFigure(saved, w.qelWin.fileKind);
+  const auto attach = std::find_if(file.history.begin(), file.history.end(),
+                                   [](const kernel::ConstructionRecord& step) { return step.kind == 155; });
+  ASSERT_NE(attach, file.history.end());
+  EXPECT_TRUE(engine::AttachesByShiftAndTurn(*attach));
+  PlaneWindow again(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(again, saved), 0);
+  EXPECT_TRUE(PointsAsStored(again, StoredFigure(name, again.qelWin.fileKind)));
+}
+
 // A file of an earlier program whose transformation steps recorded no counts (the original layout
 // keeps none) and carry no mark, each carrying a point onto a point already there: its first replay
 // learns which images fell on points, so the file saved, opened again and saved again gives the
