@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 3;
+inline constexpr StepRevision kCurrentStepRevision = 4;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -101,6 +101,14 @@ inline constexpr StepRevision kRevisionDuplicateMeasuredAsCopied = 2;
 // circles with its points. Before, those points stood alone, and each circle was drawn anew by the
 // copy's similarity from its sources as copied, which no motion of the hyperbolic plane keeps.
 inline constexpr StepRevision kRevisionCopyStaysWhole = 3;
+
+// Revision 4.
+// A point clicked onto the image of a segment under an inversion in the plane (kind 202 on the
+// circle the inversion keeps for that image) is the image of the point of the segment at its share
+// of the segment: it stays on the image whether that is the arc or, while the segment passes
+// through the centre of inversion, the two rays. Before, it stood at its share of the arc's turn,
+// and while the arc was not drawn it was not made, nor anything built on it.
+inline constexpr StepRevision kRevisionPointOnInvertedSegmentFollowsSource = 4;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
