@@ -58,7 +58,8 @@ int CirclesIn(const engine::FigureTables& t, int before, int last) {
 // placed on its image and PB drawn. The moved point is put at each place exactly, as a drag onto
 // the grid puts it: at `through` the segment (the arc's circle) passes through A, and the image is
 // lines (circle) where it was a circle (lines). It is drawn there, and P and PB, whose image is
-// then gone, come back with it; the objects after the step keep their places.
+// then gone, come back with it; the objects after the step keep their places. (P placed on the
+// image arc of CD is the image of the middle of CD, which is A itself when D stands at (-1, -1).)
 struct InvertedCurve {
   const char* name;
   bool arc;
