@@ -30,11 +30,14 @@ CircleRows::Key CircleRows::KeyOf(const StepEngine& e, int c) {
 }
 
 std::span<const std::string> CircleRows::Follow(const StepEngine& e, std::string_view notUsed) {
-  if (e.words != words_ || notUsed != notUsed_) {
+  if (e.words != words_ || notUsed != notUsed_ || e.number_width != numberWidth_ ||
+      e.number_decimals != numberDecimals_) {
     keys_.clear();
     rows_.clear();
     words_ = e.words;
     notUsed_ = notUsed;
+    numberWidth_ = e.number_width;
+    numberDecimals_ = e.number_decimals;
   }
   const int n = std::clamp<int>(e.tables.last_circle + 1, 0, static_cast<int>(e.tables.circles.size()));
   if (static_cast<int>(keys_.size()) < n) {

@@ -2,8 +2,9 @@
 // The rows the lists of circles show, one a circle in index order ("center A; points BC", a
 // deleted circle marked "not used"), kept beside the figure: when the figure changes only the rows
 // of the circles whose text changed (made, deleted, given other points, another arc or other
-// labels) are written again. A slot's row outlives its circle while the slot is unused, so that a
-// circle made again as it was (Redo, the same block brought in again) finds its row written.
+// labels) are written again, and all of them in another number form (an arc's angle shows in it).
+// A slot's row outlives its circle while the slot is unused, so that a circle made again as it
+// was (Redo, the same block brought in again) finds its row written.
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,8 @@ class CircleRows {
   std::vector<std::string> rows_;
   WordLookup words_ = nullptr;       // the words and the mark the rows were written with
   std::string notUsed_;
+  int numberWidth_ = -1;             // the number form an arc's angle was written in
+  int numberDecimals_ = -1;
   long written_ = 0;
 };
 

@@ -66,6 +66,16 @@ class StepExecutors {
   virtual int PlacePointOnSegment(int a, int b, int line, const kernel::Real& t, std::uint16_t tag);
   virtual int PlacePointOnCircle(int centre, int b, int circle, const kernel::Real& radians, std::uint16_t tag);
 
+  // A point at share t of the segment whose image under a transformation is drawn on circle
+  // `circle`, as kind 202 places it from kRevisionPointOnInvertedSegmentFollowsSource on: -1 when
+  // the circle is no such image (the point turns along the circle); else 0 with the place of the
+  // image of that point of the segment and the line of the image it lies on while the image is
+  // drawn as lines (-1 while it is the circle), or the message of a point that has no image.
+  virtual int PlaceOnImageOfSegment(int /*circle*/, const kernel::Real& /*t*/, kernel::Point2& /*place*/,
+                                    int& /*line*/) {
+    return -1;
+  }
+
   // Whether the polygon of a point list (at most 24 point indices, ended by the first entry with
   // the high bit set) may carry a sliding point: 0, or 144 ("polygon too concave"). The plane
   // window tests it; the other windows accept every polygon.

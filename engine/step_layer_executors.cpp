@@ -494,6 +494,12 @@ int StepEngine::DoPointOnCircle(std::string* out) {
   const int a = Op(step, 0);
   const int b = Op(step, 1);
   const int c = Op(step, 2);
+  if (step.revision >= kernel::kRevisionPointOnInvertedSegmentFollowsSource && tables.last_point < kLastPointLimit) {
+    Point2 place;
+    int line = -1;
+    const int placed = executors().PlaceOnImageOfSegment(c, PlacedParameter(*this), place, line);
+    if (placed >= 0) return PointOnImageOfSegment(placed, place, line, out);
+  }
   if (!tables.PointExists(a) || !tables.PointExists(b) || c < 0 || c > tables.last_circle ||
       !tables.circles[c].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);
@@ -505,6 +511,27 @@ int StepEngine::DoPointOnCircle(std::string* out) {
   if (code == kMsgNoMoreRoom) return code;
   tables.attrs[tables.last_point].words = {-1, static_cast<std::int16_t>(c), static_cast<std::int16_t>(a),
                                            static_cast<std::int16_t>(b)};
+  Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 201, ' ', 10, 11});
+  return code;
+}
+
+int StepEngine::PointOnImageOfSegment(int placed, const Point2& place, int line, std::string* out) {
+  const kernel::ConstructionRecord& step = *history.current;
+  const int c = Op(step, 2);
+  if (placed != 0) {
+    AdjustTables(1, 0, 0);
+    return placed;
+  }
+  if (AddPoint(place, 0xFFFF, -1) < 0) return kMsgNoMoreRoom;
+  const int p = tables.last_point;
+  int code = 0;
+  if (tables.circles[c].exists) {
+    code = AddPointToCircle(tables, p, c) ? 0 : kMsgCurveRefusesPoint;
+  } else if (line >= 0) {
+    code = AddPointToLine(tables, model, dimension, p, line) ? 0 : kMsgLineRefusesPoint;
+  }
+  tables.attrs[p].words = {-1, static_cast<std::int16_t>(c), static_cast<std::int16_t>(Op(step, 0)),
+                           static_cast<std::int16_t>(Op(step, 1))};
   Expand(*this, out, {5, 211, ' ', 9, ' ', 5, 179, ' ', 24, ' ', 5, 202, ' ', 5, 201, ' ', 10, 11});
   return code;
 }

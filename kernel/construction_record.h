@@ -108,6 +108,12 @@ inline constexpr StepRevision kRevisionCopyStaysWhole = 3;
 // copy would lie over the line already there. Before, the operand was kept but never read, and the
 // copy drew a second line over it.
 inline constexpr StepRevision kRevisionAttachLeavesOutLineOverLink = 4;
+// A point clicked onto the image of a segment under an inversion in the plane (kind 202 on the
+// circle the inversion keeps for that image) is the image of the point of the segment at its share
+// of the segment: it stays on the image whether that is the arc or, while the segment passes
+// through the centre of inversion, the two rays. Before, it stood at its share of the arc's turn,
+// and while the arc was not drawn it was not made, nor anything built on it.
+inline constexpr StepRevision kRevisionPointOnInvertedSegmentFollowsSource = 4;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -191,6 +191,16 @@ class TGeomC2Win : public TGeomC1Win {
   // the circle about point o through point q: 0, or 17 when an image leaves the hyperbolic plane.
   int InvertInDisk(const engine::GeometryModel& model, int o, int q);
   int DoGlideReflect(std::string* out) override;
+  // A point placed on the image of a segment under an inversion (SegmentImage, kind 202 of
+  // kRevisionPointOnInvertedSegmentFollowsSource) is the image of the point at its share of the
+  // segment (segment_image_points.cpp); -1 when circle `circle` is no such image.
+  int PlaceOnImageOfSegment(int circle, const kernel::Real& t, kernel::Point2& place, int& line) override;
+  // The same for a point of the step at history position `before` or later.
+  int PlaceOnImageOfSegment(int circle, const kernel::Real& t, std::size_t before, kernel::Point2& place, int& line);
+  // The share of the segment whose image is drawn on circle `circle` of the point whose image is
+  // `place`, for a point of that revision placed there by the step at history position `before` or
+  // later; false when the circle is no such image.
+  bool ShareOnImageOfSegment(int circle, const kernel::Point2& place, std::size_t before, kernel::Real& share);
   // The attached copy (similarity_copies.cpp).
   int DoKind155(std::string* out) override;
 

@@ -236,6 +236,7 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
   }
   engine::FigureTables& t = e.tables;
   const bool keepsBoth = KeepsBothImagePlaces(e, images);
+  const std::size_t position = StepPosition(e);
   for (int l = 0; l <= lastLineBefore && t.last_line < engine::kLastLineLimit; ++l) {
     if (!t.lines[l].exists) continue;
     const int points = t.last_point;
@@ -245,8 +246,22 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
     // it; a drag may take it from one to the other.
     const bool both = keepsBoth && kernel::IndexListFind(t.lines[l].points, static_cast<std::uint16_t>(o)) < 0 &&
                       ImagesListed(t.lines[l].points.entries.data(), t.lines[l].points.count, images) >= 1;
+    const kernel::SegmentRecord& source = t.lines[l];
+    const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
+    const bool segment = both && count >= 2 && source.extends_first == 0 && source.extends_second == 0 &&
+                         images.image_of[source.points.entries[0]] >= 0 &&
+                         images.image_of[source.points.entries[static_cast<std::size_t>(count - 1)]] >= 0;
+    const SegmentImage image{position,
+                             circles + 1,
+                             lines + 1,
+                             lines + 2,
+                             segment ? t.xy[source.points.entries[0]] : Point2{},
+                             segment ? t.xy[source.points.entries[static_cast<std::size_t>(count - 1)]] : Point2{},
+                             t.xy[o],
+                             power};
     if (!InvertPlaneLine(e, o, power, images, l, pen)) return;
     if (both) KeepPlaceForLinesAndCircle(e, points, lines, circles);
+    if (segment) images.segment_images.push_back(image);
   }
 }
 

@@ -217,9 +217,13 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
                              lines.parameter);
     } else if (circles.Any()) {
       const kernel::CircleRecord& circle = t.circles[circles.first];
+      // On the image of a segment the point is the image of a point of the segment: it keeps the
+      // share of the segment at which it stands.
+      Real share = circles.parameter;
+      ShareOnImageOfSegment(circles.first, circles.snapped, history().steps.size(), share);
       engine::CarryParameter(
           history().BeginStep(kPointOnCircleKind, Op(circle.centre), Op(circle.points[0]), Op(circles.first)),
-          circles.parameter);
+          share);
     } else if (hypercycles.Any()) {
       engine::CarryParameter(history().BeginStep(kPointOnHypercycleKind, Op(hypercycles.first)),
                              engine::HypercycleParameterAt(model(), t, hypercycles.first, hypercycles.snapped));

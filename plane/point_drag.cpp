@@ -21,6 +21,7 @@
 #include "kernel/vector2.h"
 #include "plane/drag_repaint_window.h"
 #include "plane/geom_d_win.h"
+#include "plane/moving_objects.h"
 #include "platform/modal_loop.h"
 
 namespace plane {
@@ -89,6 +90,20 @@ bool TGeomDWin::DragPointOnCircle(int i, int circle, const Point2& q, bool moved
   const int centre = t.attrs[i].words[2];
   const int reference = t.attrs[i].words[3];
   if (!t.PointExists(centre) || !t.PointExists(reference)) return false;
+  // A point on the image of a segment slides along the segment, whose image it is.
+  const int step = StepOfPoint(stepEngine.ends, i);
+  Real share = 0;
+  if (step >= 0 && static_cast<std::size_t>(step) < history().steps.size() &&
+      history().steps[static_cast<std::size_t>(step)].revision >= kernel::kRevisionPointOnInvertedSegmentFollowsSource &&
+      ShareOnImageOfSegment(circle, q, static_cast<std::size_t>(step), share)) {
+    if (!autoExtend) share = std::clamp<Real>(share, 0, 1);
+    Point2 place;
+    int line = -1;
+    if (PlaceOnImageOfSegment(circle, share, static_cast<std::size_t>(step), place, line) != 0) return false;
+    t.attrs[i].value = share;
+    t.xy[i] = place;
+    return true;
+  }
   const Real angle = engine::TurnAlongCircle(t, model(), circle, t.xy[centre], t.xy[reference], q);
   const Real u = engine::ShareOfArc(angle * kDegreesPerRadian, record.arc_angle);
   if (!(autoExtend || record.full_circle || (u >= 0 && u <= 1))) return false;

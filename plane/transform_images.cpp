@@ -448,6 +448,11 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool mer
 
 }  // namespace
 
+std::size_t StepPosition(const engine::StepEngine& e) {
+  const kernel::ConstructionRecord* step = e.history.current;
+  return step != nullptr && step->sequence >= 0 ? static_cast<std::size_t>(step->sequence) : e.history.steps.size();
+}
+
 kernel::Point2 ImagePlace(const engine::FigureTables& t, const TransformImages& images, int p) {
   const auto at = std::find(images.stand_ins.begin(), images.stand_ins.end(), p);
   const auto k = static_cast<std::size_t>(at - images.stand_ins.begin());

@@ -70,6 +70,25 @@ struct KeptCopy {
   std::vector<kernel::Real> turns;
 };
 
+// The image of a segment under an inversion that keeps places for it both as a circle and as
+// lines (kRevisionInvertedCurveKeepsBothPlaces): the circle slot the arc takes, the line slots the
+// two rays take while the segment passes through the centre of inversion, and the segment and the
+// inversion as the step's last run found them. A point placed on the image is the image of a point
+// of the segment (kRevisionPointOnInvertedSegmentFollowsSource).
+struct SegmentImage {
+  std::size_t position = 0;  // the inversion's position in the history
+  int circle = -1;
+  int firstLine = -1;
+  int lastLine = -1;
+  kernel::Point2 from;  // the segment's first and last listed points
+  kernel::Point2 to;
+  kernel::Point2 centre;  // the centre of inversion and its power (the squared radius)
+  kernel::Real power = 0;
+};
+
+// The position in the history of the step the engine runs: a new one is the next.
+std::size_t StepPosition(const engine::StepEngine& e);
+
 struct TransformImages {
   // The image of each point index, -1 for none.
   std::vector<int> image_of;
@@ -127,6 +146,8 @@ struct TransformImages {
   int extra_point_tag = -1;
   bool stays_whole = false;
   const KeptCopy* kept_copy = nullptr;
+  // The images of segments the inversions of the history made on their last runs.
+  std::vector<SegmentImage> segment_images;
 };
 
 // Where image point p of the step stands on this run: the image's own place for a point standing in

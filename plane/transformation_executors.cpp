@@ -247,6 +247,9 @@ int TGeomC2Win::DoInvert(std::string* out) {
   kernel::ConstructionRecord& step = *e.current();
   const int o = Op(step, 0);
   const int q = Op(step, 1);
+  // The images of segments this run makes, none when it fails.
+  std::erase_if(transformImages.segment_images,
+                [position = StepPosition(e)](const SegmentImage& image) { return image.position == position; });
   if (!e.tables.PointExists(o) || !e.tables.PointExists(q)) return FailTransform(e, engine::kMsgCouldNotFind);
   // What the user chose, as typed, for the description (the step's texts stay as they are).
   const std::string chosen = step.text[1];

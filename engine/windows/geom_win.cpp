@@ -3,11 +3,20 @@
 namespace engine {
 
 void TGeomWin::PrepareStepEngine() {
-  stepEngine.number_width = numberFormat.fieldWidth;
-  stepEngine.number_decimals = numberFormat.decimals;
+  TakeNumberFormat();
   stepEngine.view_centre = mapping.centre;
   stepEngine.half_width = mapping.halfWidth;
   stepEngine.half_height = mapping.halfHeight;
+}
+
+void TGeomWin::TakeNumberFormat() {
+  stepEngine.number_width = numberFormat.fieldWidth;
+  stepEngine.number_decimals = numberFormat.decimals;
+}
+
+void TGeomWin::FormatChanged() {
+  TakeNumberFormat();
+  FigureChanged();
 }
 
 // A pasted picture is a change as much as a step is.

@@ -408,6 +408,10 @@ class TGeomWin : public TFuncWin {
   }
   // Gives the step engine the window's number form and view before it runs steps.
   void PrepareStepEngine();
+  // Edit > Decimals gave the window another number form: the step engine takes it at once, and
+  // every open list and the construction dialogs' lists show their numbers in it (FigureChanged),
+  // not only from the next step on.
+  void FormatChanged() override;
   // A new step was appended to the history, whatever command made it: a window whose options
   // such a step changes changes them here, as the step's side effect. Nothing here.
   virtual void StepAppended(const ConstructionRecord& /*step*/) {}
@@ -415,6 +419,8 @@ class TGeomWin : public TFuncWin {
   bool InUndoRedo() const { return inUndoRedo_; }
 
  private:
+  // The step engine's number form becomes the window's.
+  void TakeNumberFormat();
   // What the history asks of the window during Undo and Redo.
   class Hooks : public HistoryHooks {
    public:

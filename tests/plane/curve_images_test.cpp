@@ -13,12 +13,14 @@
 #include "engine/circle_places.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
+#include "kernel/inversion.h"
 #include "kernel/random.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "platform/scripted_responder.h"
+#include "plane/geom_c_win.h"
 #include "plane_window.h"
 #include "stored_transform_figures.h"
 #include "support/hyperbolic_test_support.h"
@@ -56,7 +58,8 @@ int CirclesIn(const engine::FigureTables& t, int before, int last) {
 // placed on its image and PB drawn. The moved point is put at each place exactly, as a drag onto
 // the grid puts it: at `through` the segment (the arc's circle) passes through A, and the image is
 // lines (circle) where it was a circle (lines). It is drawn there, and P and PB, whose image is
-// then gone, come back with it; the objects after the step keep their places.
+// then gone, come back with it; the objects after the step keep their places. (P placed on the
+// image arc of CD is the image of the middle of CD, which is A itself when D stands at (-1, -1).)
 struct InvertedCurve {
   const char* name;
   bool arc;
@@ -127,6 +130,112 @@ TEST_F(CurveImages, AnInvertedSegmentOrArcKeepsItsImageAsItPassesThroughTheCentr
       EXPECT_EQ(t.lines[static_cast<std::size_t>(pb)].exists != 0, asMade) << to.x << ", " << to.y;
     }
     EXPECT_GT(t.last_point, pointsAfter);
+  }
+}
+
+// The window of the mouse tests: -5..5 both ways, 401 pixels square.
+struct ClickedView : PlaneWindow {
+  ClickedView() : PlaneWindow(0) {
+    SetView(0, 0, 5, 5, false);
+    UpdateView();
+  }
+  void RightClick(const Point2& at) {
+    platform::PointI pixel;
+    ASSERT_TRUE(WorldToPixel(at, pixel));
+    platform::MouseEvent e;
+    e.x = pixel.x;
+    e.y = pixel.y;
+    e.button = platform::MouseButton::Right;
+    DeliverMouseDown(e);
+  }
+};
+
+Point2 Inverted(const Point2& centre, Real power, Point2 p) {
+  kernel::InvertInCircle2(centre, power, p);
+  return p;
+}
+
+// The circle slot an image has, and whether p lies on that circle as drawn or on a line that lists
+// it, the line through its first and last listed points.
+bool ListedOnCircle(const engine::FigureTables& t, int c, int p) {
+  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+  const Real radius = kernel::Dist2(t.xy[circle.centre], t.xy[circle.points[0]]);
+  return circle.exists && kernel::CirclePointFind(circle, static_cast<std::uint16_t>(p)) >= 0 &&
+         std::fabs(kernel::Dist2(t.xy[circle.centre], t.xy[static_cast<std::size_t>(p)]) - radius) < 1e-9L;
+}
+bool ListedOnALine(const engine::FigureTables& t, int p) {
+  for (int l = 0; l <= t.last_line; ++l) {
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+    if (!line.exists || kernel::IndexListFind(line.points, static_cast<std::uint16_t>(p)) < 0) continue;
+    const Point2 a = t.xy[line.points.entries[0]];
+    const Point2 b = t.xy[line.points.entries[static_cast<std::size_t>(line.points.count - 1)]];
+    if (std::fabs(kernel::Cross2(b - a, t.xy[static_cast<std::size_t>(p)] - a)) < 1e-9L * kernel::Dist2(a, b)) return true;
+  }
+  return false;
+}
+
+// A(0, 0), B(0, 2), C(1, 1), D(3, 1); the segment CD inverted in the circle about A through B; P
+// clicked onto the image arc; PB. In lattice-point mode D is dragged to (-1, -1), where CD passes
+// through A and its image is two rays, then on to (-2, -1) and back. P is the image of the point of
+// CD at the share at which it was clicked: on a ray while the image is two rays, on the arc before
+// and after, PB with it, through Save and Open too. A step of the revision before keeps its rule:
+// the point at its share of the arc's turn, not made while the arc is not drawn.
+TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheSegment) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "a step of the revision before" : "a step made now");
+    ClickedView w;
+    const engine::FigureTables& t = w.tables();
+    const int a = w.FreePoint(0, 0);
+    const int b = w.FreePoint(0, 2);
+    const Point2 c{1, 1};
+    w.FreePoint(c.x, c.y);
+    const int d = w.FreePoint(3, 1);
+    ASSERT_EQ(w.Step(111, {a + 2, d, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
+    int circle = t.last_circle;
+    while (circle >= 0 && !t.circles[static_cast<std::size_t>(circle)].exists) --circle;
+    ASSERT_GE(circle, 0);
+    // The click at the image of the point at a quarter of CD.
+    const Point2 clicked = Inverted({0, 0}, 4, {1.5L, 1});
+    w.RightClick(clicked);
+    const int p = t.last_point;
+    ASSERT_EQ(w.history().steps.back().kind, 202);
+    EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], clicked), 0.03L);
+    const Real share = t.attrs[static_cast<std::size_t>(p)].value;
+    if (earlier) {
+      w.history().StepAt(w.history().steps.size() - 1).revision = kernel::kRevisionPointOnInvertedSegmentFollowsSource - 1;
+    } else {
+      EXPECT_NEAR(static_cast<double>(share), 0.25, 0.02);
+    }
+    ASSERT_EQ(w.Step(111, {p, b, kNone, 0, 0, 0}), 0);
+    const int pb = t.last_line;
+    w.DispatchCommand(plane::kCmdLatticeMode);
+    const std::string saved = "segment-image.kv2";
+    for (const Point2 to : {Point2{-1, -1}, Point2{-2, -1}, Point2{3, 1}, Point2{-1, -1}}) {
+      SCOPED_TRACE(std::to_string(static_cast<double>(to.x)) + ", " + std::to_string(static_cast<double>(to.y)));
+      plane_test::DragPoint(w, d, to);
+      ASSERT_EQ(kernel::Dist2(t.xy[static_cast<std::size_t>(d)], to), 0);
+      const bool rays = to.x == -1;
+      EXPECT_EQ(t.circles[static_cast<std::size_t>(circle)].exists != 0, !rays);
+      if (earlier) {
+        EXPECT_EQ(t.exists[static_cast<std::size_t>(p)] != 0, !rays);
+        EXPECT_EQ(t.lines[static_cast<std::size_t>(pb)].exists != 0, !rays);
+        continue;
+      }
+      ASSERT_TRUE(t.exists[static_cast<std::size_t>(p)]);
+      EXPECT_TRUE(t.lines[static_cast<std::size_t>(pb)].exists);
+      EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], Inverted({0, 0}, 4, c + share * (to - c))), 1e-9L);
+      EXPECT_TRUE(rays ? ListedOnALine(t, p) : ListedOnCircle(t, circle, p));
+    }
+    if (earlier) continue;
+    // Opened again, the figure stands as saved, P on its ray.
+    const Point2 place = t.xy[static_cast<std::size_t>(p)];
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    ClickedView opened;
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, saved), 0);
+    ASSERT_TRUE(opened.tables().exists[static_cast<std::size_t>(p)]);
+    EXPECT_LT(kernel::Dist2(opened.tables().xy[static_cast<std::size_t>(p)], place), 1e-9L);
+    EXPECT_TRUE(opened.tables().lines[static_cast<std::size_t>(pb)].exists);
   }
 }
 

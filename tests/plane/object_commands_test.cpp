@@ -9,7 +9,9 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/scripted_responder.h"
+#include "plane/object_dialogs.h"
 #include "plane_window.h"
+#include "shell/file_msg_win.h"
 #include "shell/pre_text_win.h"
 #include "support/isolated_folders.h"
 
@@ -90,6 +92,34 @@ TEST_F(ObjectCommands, LineListWithEquationsOnlyWithTheAxes) {
   w.axes.axesShown = 1;
   ASSERT_TRUE(w.DispatchCommand(746));
   EXPECT_EQ(Lines(list->preText.text), (std::vector<std::string>{"AB:   y - 2x = 1", "CD:   x = -2"}));
+}
+
+// Edit > Decimals: the open list of circles and the construction dialogs' lists of circles show
+// their numbers (the radius, an arc's angle) in the new form at once, not from the next step on.
+TEST_F(ObjectCommands, OpenCircleListsTakeNewDecimalsAtOnce) {
+  PlaneWindow w(0);
+  w.numberFormat.decimals = 2;
+  w.numberFormat.fieldWidth = 4;
+  const int c = w.FreePoint(0, 0);
+  const int d = w.FreePoint(1, 0);
+  ASSERT_EQ(w.Step(94, {c, d, 0xFFFF, 0, 0, 0}, {"-90"}), 0);
+  ASSERT_TRUE(w.DispatchCommand(787));
+  ASSERT_TRUE(w.DispatchCommand(786));
+  shell::TTextWin* list = w.ListWindow(engine::TGeom10Win::ListKind::kCircles);
+  plane::TCircAttrDlg* dialog = w.circleAttributeDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->ListCount(plane::kAttrCircles), 1);
+  EXPECT_NE(list->preText.text.find("1.00"), std::string::npos) << list->preText.text;
+  EXPECT_EQ(list->preText.text.find("1.00000"), std::string::npos) << list->preText.text;
+  platform::ScriptedResponder script;
+  script.FillAndPress("DP", {{211, "5"}}, platform::IDOK);
+  w.DispatchCommand(shell::kCmdDecimals);
+  ASSERT_EQ(w.numberFormat.decimals, 5);
+  EXPECT_NE(list->preText.text.find("1.00000"), std::string::npos) << list->preText.text;
+  EXPECT_NE(list->preText.text.find("90.00000"), std::string::npos) << list->preText.text;
+  const std::string row = dialog->ListText(plane::kAttrCircles, 0);
+  EXPECT_NE(row.find("90.00000"), std::string::npos) << row;
+  EXPECT_TRUE(script.Unexpected().empty());
 }
 
 TEST_F(ObjectCommands, DeletingLinesByTypedPairs) {
