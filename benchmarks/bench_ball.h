@@ -58,7 +58,8 @@ class BallPointDrag {
         layers_(w, w.drawLayer, w.moving),
         picture_(layers_, -1) {
     const std::uint16_t moved[] = {static_cast<std::uint16_t>(point)};
-    positions_ = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
+    positions_ = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved,
+                                             engine::StepLayouts::kPlane, &w.tables());
     relabelled_ = w.stepEngine.RelabelsFrom(positions_);
     w.MarkMovingObjects(positions_, moved);
     picture_.Begin(*dc_);

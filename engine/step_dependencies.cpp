@@ -134,7 +134,7 @@ DownstreamFinder::DownstreamFinder(StepLayouts layouts)
 
 const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::span<const StepEnds> ends,
                                                std::span<const std::uint16_t> moved_points,
-                                               std::span<const int> forced) {
+                                               std::span<const int> forced, const FigureTables* listed) {
   steps_.clear();
   const int count = static_cast<int>(history.steps.size());
   if (ends.size() != history.steps.size()) {
@@ -142,6 +142,8 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
     return steps_;
   }
   forced_.assign(forced.begin(), forced.end());
+  listings_.clear();
+  if (listed != nullptr) NoteListings(ends, *listed);
   // A step run again lists its new points on the lines and circles it reads again. When such a
   // record is not made again itself, the step that made it must run too (and with it every step
   // that lists points on it), or the record would list the points twice or in another order.
@@ -160,11 +162,66 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
                              }
                            });
     }
+    // The same holds for a record a step lists its points on without naming it (a side found by
+    // its two vertices): run again without its maker, the step would list them on it once more,
+    // and steps before it would read them there before they are made. And a record made again
+    // lists only what the steps that run again put on it: the steps that listed points on it run.
+    for (const auto& [maker, lister] : listings_) {
+      const bool makes = std::binary_search(steps_.begin(), steps_.end(), maker);
+      const bool lists = std::binary_search(steps_.begin(), steps_.end(), lister);
+      if (lists && !makes) forced_.push_back(maker);
+      if (makes && !lists) forced_.push_back(lister);
+    }
     if (forced_.size() == known) break;
     std::sort(forced_.begin(), forced_.end());
     forced_.erase(std::unique(forced_.begin(), forced_.end()), forced_.end());
   }
   return steps_;
+}
+
+void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const FigureTables& t) {
+  if (ends.empty()) return;
+  const StepEnds& last = ends.back();
+  // The step that made each listed point, when it comes after the record's maker.
+  const auto note = [&](int maker, std::span<const std::uint16_t> points) {
+    if (maker < 0) return;
+    int previous = -1;
+    for (const std::uint16_t p : points) {
+      if (p == kernel::kNoListedPoint || p > last.points) continue;
+      const int lister = StepMaking(ends, OperandKind::kPoint, p);
+      if (lister > maker && lister != previous) listings_.emplace_back(maker, lister);
+      previous = lister;
+    }
+  };
+  const auto listOf = [](const kernel::IndexList& list) {
+    return std::span<const std::uint16_t>(
+        list.entries.data(),
+        static_cast<std::size_t>(std::clamp<int>(list.count, 0, kernel::kLinePointCapacity)));
+  };
+  const int lines = std::min<int>({t.last_line, last.lines, static_cast<int>(t.lines.size()) - 1});
+  for (int l = 0; l <= lines; ++l) {
+    const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
+    if (line.exists) note(StepMaking(ends, OperandKind::kLine, l), listOf(line.points));
+  }
+  const int circles = std::min<int>({t.last_circle, last.circles, static_cast<int>(t.circles.size()) - 1});
+  for (int c = 0; c <= circles; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists) continue;
+    note(StepMaking(ends, OperandKind::kCircle, c),
+         std::span<const std::uint16_t>(
+             circle.points.data(),
+             static_cast<std::size_t>(std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity))));
+  }
+  const auto curves = [&](const std::vector<kernel::SegmentRecord>& lists, int lastCurve, OperandKind kind) {
+    const int through = std::min<int>(lastCurve, static_cast<int>(lists.size()) - 1);
+    for (int h = 0; h <= through; ++h) {
+      note(StepMaking(ends, kind, h), listOf(lists[static_cast<std::size_t>(h)].points));
+    }
+  };
+  curves(t.hypercycle_points, std::min<int>(t.last_hypercycle, last.hypercycles), OperandKind::kHypercycle);
+  curves(t.horocycle_points, std::min<int>(t.last_horocycle, last.horocycles), OperandKind::kHorocycle);
+  std::sort(listings_.begin(), listings_.end());
+  listings_.erase(std::unique(listings_.begin(), listings_.end()), listings_.end());
 }
 
 int DownstreamFinder::MakerOf(std::span<const StepEnds> ends, OperandKind kind, std::uint16_t index) const {
@@ -238,7 +295,8 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
 }
 
 std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
-                                     std::span<const std::uint16_t> moved, StepLayouts layouts) {
+                                     std::span<const std::uint16_t> moved, StepLayouts layouts,
+                                     const FigureTables* listed) {
   constexpr int kFreePointKind = 121;
   std::vector<int> makers;
   if (ends.size() == history.steps.size()) {
@@ -255,7 +313,7 @@ std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const
   std::sort(makers.begin(), makers.end());
   makers.erase(std::unique(makers.begin(), makers.end()), makers.end());
   DownstreamFinder finder(layouts);
-  return finder.Find(history, ends, moved, makers);
+  return finder.Find(history, ends, moved, makers, listed);
 }
 
 }  // namespace engine

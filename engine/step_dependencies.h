@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/step_engine.h"
@@ -19,11 +20,17 @@ class DownstreamFinder {
   // such a step, directly or through others, and of the steps that always run. ends holds where
   // the tables ended after each step (StepEngine::ends); without it every step is downstream. The
   // steps at the ascending positions `forced` count as downstream whatever they read (the steps
-  // that place dragged points that are not free).
+  // that place dragged points that are not free). With the tables the history last ran into, a
+  // step that lists its points on a line or circle of an earlier step (named by an operand or
+  // found otherwise, as a side by its two vertices) runs together with the step that made it.
   const std::vector<int>& Find(const StepHistory& history, std::span<const StepEnds> ends,
-                               std::span<const std::uint16_t> moved_points, std::span<const int> forced = {});
+                               std::span<const std::uint16_t> moved_points, std::span<const int> forced = {},
+                               const FigureTables* listed = nullptr);
 
  private:
+  // The pairs (maker, lister) of the tables: a line or circle made by step `maker` lists a point
+  // made by the later step `lister`; sorted, each once.
+  void NoteListings(std::span<const StepEnds> ends, const FigureTables& t);
   // One walk over the history with the forced steps of forced_; the result in steps_.
   void Pass(const StepHistory& history, std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
   // The position of the step that made the line, circle or curve `index`; -1 for anything else.
@@ -39,14 +46,17 @@ class DownstreamFinder {
   std::vector<std::uint8_t> faces_;
   std::vector<std::uint8_t> surfaces_;
   std::vector<int> steps_;
+  std::vector<std::pair<int, int>> listings_;
 };
 
 // The history positions a drag of the points `moved` runs again at every mouse move: the steps
 // downstream of them, and the steps that made the moved points that are not free (a bound point
-// is placed again from its parameter, and so is everything its step made).
+// is placed again from its parameter, and so is everything its step made). `listed`: the tables
+// as the history last left them, which tell what each line and circle lists (DownstreamFinder).
 std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
                                      std::span<const std::uint16_t> moved,
-                                     StepLayouts layouts = StepLayouts::kPlane);
+                                     StepLayouts layouts = StepLayouts::kPlane,
+                                     const FigureTables* listed = nullptr);
 
 // The position of the step that made point, line, circle or curve `index` of the kind (by where
 // the tables ended after each step); -1 for any other kind or an index no step made.

@@ -15,7 +15,8 @@ TGeomCWin::TraceSteps TGeomCWin::StepsOfTrace(int control, int pen) {
   const std::uint16_t moved[] = {static_cast<std::uint16_t>(control)};
   TraceSteps steps;
   steps.whole = false;
-  steps.positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+  steps.positions =
+      engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane, &tables());
   steps.relabelled = stepEngine.RelabelsFrom(steps.positions);
   steps.penPositions =
       pen >= 0 ? engine::StepsPlacingPoint(history(), stepEngine.ends, steps.positions, pen) : steps.positions;

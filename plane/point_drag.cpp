@@ -207,7 +207,8 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   std::vector<int> positions;
   bool relabelled = false;  // a relabel or swap follows them: every move runs the whole history
   if (!everything) {
-    positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+    positions = engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane,
+                                            &tables());
     relabelled = stepEngine.RelabelsFrom(positions);
     MarkMovingObjects(positions, moved);
     if (PictureFollowsEveryPoint()) moving.MarkAll();

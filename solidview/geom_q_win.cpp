@@ -279,7 +279,8 @@ int TGeomQWin::MovePointXYZ(int i, const kernel::Point3& p) {
 int TGeomQWin::ReplayAfterMove(std::span<const std::uint16_t> moved) {
   PrepareStepEngine();
   wing.pictureValid = 0;
-  const int ran = stepEngine.ReplaySteps(engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kSpace));
+  const int ran = stepEngine.ReplaySteps(
+      engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kSpace, &tables()));
   UpdateProjection(-1);
   return ran;
 }

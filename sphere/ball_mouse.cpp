@@ -222,7 +222,8 @@ void TGeomSWin::RunBallDrag(PointI press, int point, std::span<const std::uint16
   if (everything) {
     moving.MarkAll();
   } else {
-    positions = engine::DragReplayPositions(history(), stepEngine.ends, moved);
+    positions =
+        engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane, &t);
     relabelled = stepEngine.RelabelsFrom(positions);
     MarkMovingObjects(positions, moved);
   }

@@ -21,7 +21,7 @@ int TGeom09Win::ReplayConstruction(bool replaying) {
 }
 
 int TGeom09Win::ReplayMovedPoints(std::span<const std::uint16_t> moved) {
-  return ReplayFoundSteps(downstream_.Find(history(), stepEngine.ends, moved));
+  return ReplayFoundSteps(downstream_.Find(history(), stepEngine.ends, moved, {}, &tables()));
 }
 
 int TGeom09Win::ReplayFoundSteps(std::span<const int> positions) {

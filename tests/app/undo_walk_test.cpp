@@ -546,6 +546,15 @@ const FixedSequence kFixedSequences[] = {
     {"a perpendicular and a circle about its point undone, an edit, both redone", 5,
      {Command("Line > Perpendiculars > General"), Command("Circle > Radius-center"), Undo(), Undo(),
       Command("Edit > Labels > Letters on/off"), Command("Edit > Labels > Letters on/off"), Redo(), Redo()}},
+    // Tangent circles list their points of contact on the sides of their triangle, which other
+    // steps made: a drag ran the tangent circles again without the side, which then listed the
+    // point twice, and to the rotation before them as a point not made yet. Undo after the drag
+    // gave another figure than the drag after Undo.
+    {"a rotation, tangent circles on its triangle, tangents, a drag, Undo", 4,
+     {Command("Units > Random > Triangle"), Typed("Point > Triangle > Orthocenter", {{211, "EBC"}}),
+      Typed("Transf > Rotate", {{211, "180"}, {212, "H"}, {213, "1.0"}, {214, "A-H"}}),
+      Typed("Circle > Tangent circles", {{211, "EBC"}}), Command("Line > Tangents > Point-circle"), Drag("E", 6, 4),
+      Undo()}},
     // Condense writes the history anew; Undo takes its steps back to the first and Redo makes them
     // again.
     {"Condense, a command, Undo into the condensed steps, Redo", 3,

@@ -6,27 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "ball_trig.h"
 #include "engine/step_dependencies.h"
 #include "kernel/random.h"
 #include "kernel/sphere_kernels.h"
 #include "kernel/vector3.h"
 #include "plane/drag_repaint_window.h"
 #include "plane/fill_dlg.h"
+#include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "platform/application.h"
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 #include "shell/child_windows.h"
 #include "shell/dlg.h"
 #include "sphere/geom_sm_win.h"
-#include "ball_trig.h"
 #include "support/isolated_folders.h"
 #include "support/mouse_drag.h"
 
@@ -569,3 +571,95 @@ TEST_F(BallMouse, DragsLeaveTheTablesAWholeReplayGives) {
 }
 
 }  // namespace
+
+// Five points A to E, the sides of triangle ABC, its orthocentre F, the images of A to F under a
+// half turn about F, the tangent circles about A, B and C (their points of contact G, H, I listed
+// on the sides BC, CA and AB) and the tangents from I to the circle about C. D stands where the
+// half turn takes E, so that the drag of A parts E's image from D (the rotation then takes away
+// what it had made through D). The sides BC, CA and AB in `sides`; the images of A to F follow F.
+struct TangentsOnARotatedTriangle {
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  int f = 0;
+  std::array<int, 3> sides{};
+  int imageOfBC = 0;
+};
+
+TangentsOnARotatedTriangle BuildTangentsOnARotatedTriangle(MouseBall& w, const Point3& d) {
+  TangentsOnARotatedTriangle f;
+  const auto step = [&w](int kind, std::vector<int> operands, std::vector<std::string> texts) {
+    kernel::ConstructionRecord& s = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
+    for (std::size_t k = 0; k < operands.size(); ++k) s.operands[k] = static_cast<std::uint16_t>(operands[k]);
+    for (std::size_t k = 0; k < texts.size(); ++k) s.text[k] = texts[k];
+    w.SetStepAttributes(static_cast<int>(operands.size()));
+    EXPECT_EQ(w.RunNewStep(), 0) << kind;
+  };
+  engine::FigureTables& t = w.tables();
+  f.a = w.Point(Near(-0.15L, -0.1L));
+  f.b = w.Point(Near(0.2L, -0.12L));
+  f.c = w.Point(Near(0.02L, 0.22L));
+  const int c = f.c;
+  w.Point(d);
+  w.Point(Near(-0.3L, 0.2L));
+  f.sides = {w.Object(111, f.b, c), w.Object(111, c, f.a), w.Object(111, f.a, f.b)};
+  step(128, {f.a, f.b, c}, {});
+  f.f = t.last_point;
+  step(146, {f.f}, {"180", "1.0", "A-F"});
+  f.imageOfBC = f.sides[2] + 1;
+  step(133, {f.a, f.b, c, 0}, {});
+  const int circleAboutC = t.last_circle;
+  step(135, {c, t.circles[static_cast<std::size_t>(circleAboutC)].points[0], t.last_point, circleAboutC}, {});
+  return f;
+}
+
+// Where the half turn of the figure takes E: the place of D.
+Point3 ImageOfE() {
+  MouseBallPtr w = OpenMouseBall();
+  BuildTangentsOnARotatedTriangle(*w, Near(0.3L, 0.25L));
+  const engine::FigureTables& t = w->tables();
+  const Point3& F = t.xyz[5];  // the orthocentre of A, B, C after D and E
+  const Point3& E = t.xyz[4];
+  return 2 * kernel::Dot3(F, E) * F - E;
+}
+
+// A drag runs again the steps downstream of the dragged point, and with a step that lists points
+// on a line or circle of an earlier step the step that made it, whether the list names it or not:
+// the sides keep one entry for each point of contact, and the rotation before the tangent circles
+// finds none of them. Undo after the drag leaves the figure the same drag leaves after Undo.
+TEST_F(BallMouse, UndoAfterADragLeavesWhatTheDragLeavesAfterUndo) {
+  const Point3 d = ImageOfE();
+  const std::vector<Point3> path{Near(-0.14L, -0.09L), Near(-0.12L, -0.07L), Near(-0.11L, -0.08L)};
+  std::vector<std::uint8_t> figures[2];
+  for (const bool undoFirst : {false, true}) {
+    MouseBallPtr w = OpenMouseBall();
+    w->Mode(122);
+    const TangentsOnARotatedTriangle f = BuildTangentsOnARotatedTriangle(*w, d);
+    engine::FigureTables& t = w->tables();
+    ASSERT_EQ(t.lines[static_cast<std::size_t>(f.sides[0])].points.count, 3);
+    if (undoFirst) {
+      ASSERT_EQ(w->UndoRedo(0, true), 1);
+    }
+    std::vector<PointI> pixels;
+    for (const Point3& p : path) pixels.push_back(w->Pixel(p));
+    w->Drag(w->Pixel(t.xyz[static_cast<std::size_t>(f.a)]), pixels);
+    // The sides and the image of BC stand, each side listing its ends and its point of contact.
+    for (const int side : f.sides) {
+      EXPECT_TRUE(t.lines[static_cast<std::size_t>(side)].exists) << side << (undoFirst ? " after Undo" : "");
+      EXPECT_EQ(t.lines[static_cast<std::size_t>(side)].points.count, 3)
+          << side << (undoFirst ? " after Undo" : "");
+    }
+    const kernel::SegmentRecord& image = t.lines[static_cast<std::size_t>(f.imageOfBC)];
+    EXPECT_TRUE(image.exists && image.points.count == 2 && image.points.entries[0] == f.f + 1 + f.b &&
+                image.points.entries[1] == f.f + 1 + f.c)
+        << "B'C'" << (undoFirst ? " after Undo" : "");
+    const std::vector<std::uint8_t> dragged = TableBytes(t);
+    w->ReplayConstruction(true);
+    EXPECT_EQ(dragged, TableBytes(t)) << (undoFirst ? "after Undo" : "");
+    if (!undoFirst) {
+      ASSERT_EQ(w->UndoRedo(0, true), 1);
+    }
+    figures[undoFirst ? 1 : 0] = TableBytes(t);
+  }
+  EXPECT_EQ(figures[0], figures[1]);
+}
