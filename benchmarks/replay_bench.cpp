@@ -1,10 +1,12 @@
 // Replaying a figure of 2000 simple steps (free points, segments, circles and points on segments)
 // on data alone, against a floor that writes the same table entries directly; a segment with many
 // points placed on it; segments with 10 and 48 points placed on each, timed against the same
-// floor; and the replay of only the steps downstream of one moved point, as a drag does.
+// floor; the replay of only the steps downstream of one moved point, as a drag does; and a drag of
+// the end that segments with 10, 24 and 48 points placed on each share (960 points in all).
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -190,30 +192,34 @@ BENCHMARK(BM_ReplayPointsOnOneSegment)->Unit(benchmark::kMicrosecond);
 
 // Segments between free points, each with the same number of points placed on it at random, the
 // steps of the segments taking turns; the whole history replayed, timed against the floor of the
-// 2000-step figure.
+// 2000-step figure. With a shared end, every segment runs from the first free point (O) to a free
+// point of its own, so that a drag of O runs every segment and every placed point again.
 constexpr int kPlacedSegments = 40;
 
 struct PlacedPerSegment {
-  explicit PlacedPerSegment(int per_segment) {
+  explicit PlacedPerSegment(int per_segment, int segments = kPlacedSegments, bool shared_end = false) {
     engine.LoadWords(&NoWord);
     engine.SetExecutors(&executors);
     kernel::SeedRandom(per_segment);
-    std::vector<int> ends;
-    for (int s = 0; s < kPlacedSegments; ++s) {
-      for (int k = 0; k < 2; ++k) {
-        engine.tables.xy[engine.tables.last_point + 1] = {kernel::RandomBetween(-10, 10), kernel::RandomBetween(-10, 10)};
-        engine.history.BeginStep(121, static_cast<std::int16_t>(engine.tables.FindFreeLabel()));
-        engine.ExecuteNewStep(nullptr);
-      }
-      const int a = engine.tables.last_point - 1;
-      engine.history.BeginStep(111, static_cast<std::int16_t>(a), static_cast<std::int16_t>(a + 1), -1, 0, 0, -1);
+    const auto free_point = [this] {
+      engine.tables.xy[engine.tables.last_point + 1] = {kernel::RandomBetween(-10, 10), kernel::RandomBetween(-10, 10)};
+      engine.history.BeginStep(121, static_cast<std::int16_t>(engine.tables.FindFreeLabel()));
       engine.ExecuteNewStep(nullptr);
-      ends.push_back(a);
+      return engine.tables.last_point;
+    };
+    if (shared_end) shared = free_point();
+    std::vector<std::array<int, 2>> ends;
+    for (int s = 0; s < segments; ++s) {
+      const int a = shared_end ? shared : free_point();
+      const int b = free_point();
+      engine.history.BeginStep(111, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), -1, 0, 0, -1);
+      engine.ExecuteNewStep(nullptr);
+      ends.push_back({a, b});
     }
     for (int k = 0; k < per_segment; ++k) {
-      for (int s = 0; s < kPlacedSegments; ++s) {
+      for (int s = 0; s < segments; ++s) {
         engine.tables.attrs[engine.tables.last_point + 1].value = kernel::RandomBetween(0, 1);
-        engine.history.BeginStep(201, static_cast<std::int16_t>(ends[s]), static_cast<std::int16_t>(ends[s] + 1),
+        engine.history.BeginStep(201, static_cast<std::int16_t>(ends[s][0]), static_cast<std::int16_t>(ends[s][1]),
                                  static_cast<std::int16_t>(s));
         engine.ExecuteNewStep(nullptr);
       }
@@ -223,6 +229,7 @@ struct PlacedPerSegment {
 
   StepEngine engine;
   BenchExecutors executors;
+  int shared = -1;  // the end the segments share
 };
 
 void BM_ReplayPointsPlacedPerSegment(benchmark::State& state) {
@@ -233,6 +240,40 @@ void BM_ReplayPointsPlacedPerSegment(benchmark::State& state) {
   state.counters["listed"] = figure.engine.tables.lines[0].points.count;
 }
 BENCHMARK(BM_ReplayPointsPlacedPerSegment)->Arg(10)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// A drag of the end the segments share, 960 points placed on them, 10, 24 or 48 on each: every
+// step but the free points runs again at each move, each placed point entered into its segment's
+// list anew. Timed against the floor of the 2000-step figure; "ns_per_point" is the time of a move
+// over the points placed, the same whatever their number on a segment when a drag keeps the
+// segments' orders as a whole replay does.
+constexpr int kPlacedPoints = 960;
+
+void BM_DragPointsPlacedPerSegment(benchmark::State& state) {
+  static PlacedPerSegment& ten = *new PlacedPerSegment(10, kPlacedPoints / 10, true);
+  static PlacedPerSegment& middle = *new PlacedPerSegment(24, kPlacedPoints / 24, true);
+  static PlacedPerSegment& crowded = *new PlacedPerSegment(48, kPlacedPoints / 48, true);
+  PlacedPerSegment& figure = state.range(0) == 10 ? ten : state.range(0) == 24 ? middle : crowded;
+  StepEngine& e = figure.engine;
+  const std::uint16_t moved[] = {static_cast<std::uint16_t>(figure.shared)};
+  // Found once, as the window finds them when the drag begins.
+  const std::vector<int> steps = engine::DragReplayPositions(e.history, e.ends, moved);
+  const bool relabelled = e.RelabelsFrom(steps);
+  const Point2 start = e.tables.xy[moved[0]];
+  Real step = static_cast<Real>(0.001);
+  int n = 0;
+  bench::RunAgainstFloor(state, "arithmetic", [&] {
+    // Back and forth, so the segments keep their shape.
+    if (++n % 200 == 0) step = -step;
+    e.tables.xy[moved[0]].x += step;
+    benchmark::DoNotOptimize(e.ReplaySteps(steps, relabelled));
+  });
+  state.counters["steps_replayed"] = static_cast<double>(steps.size());
+  state.counters["listed"] = e.tables.lines[0].points.count;
+  state.counters["ns_per_point"] = 1e6 * state.counters["ms"] / kPlacedPoints;
+  e.tables.xy[moved[0]] = start;
+  e.ReplayConstruction(false);
+}
+BENCHMARK(BM_DragPointsPlacedPerSegment)->Arg(10)->Arg(24)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 // A drag finds the steps downstream of the dragged point once, when it starts: they depend on the
 // history only, not on where the point is.

@@ -101,8 +101,8 @@ StepEnds StepEngine::CurrentEnds() const {
 
 void StepEngine::RestoreEnds(const StepEnds& at) {
   tables.NoteLabelsThrough(tables.last_point);
-  // The points after the ends are made again, and lines before them may list them.
-  tables.line_orders.Forget();
+  // The orders kept of the lines stay: putting the ends back moves no point. The steps run after
+  // it make their own points again, which the lines list only once they are entered anew.
   tables.last_point = at.points;
   tables.last_line = at.lines;
   tables.last_circle = at.circles;
@@ -412,6 +412,10 @@ int StepEngine::ReplayDownstream(std::span<const int> positions, std::span<const
     const int pos = *it;
     if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
     const StepEnds before = pos == 0 ? StepEnds{} : ends[pos - 1];
+    // The lines keep their orders from one step to the next, as in a whole replay: a line a step
+    // lists its points on is made again first, and the steps that list points on it run again
+    // after it (DownstreamFinder), each entering points it has just placed; a step that moves
+    // points it did not make forgets the orders (RedoStep).
     RestoreEnds(before);
     // The step finds the labels of the points before it in the map, and none of its own.
     if (own) {
