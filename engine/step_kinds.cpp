@@ -141,7 +141,7 @@ constexpr Described kDescribed[] = {
     {105, "0P 1P 2P 3P 4C 5C 6p", {}, kVariableCount | kExact},
     // Centres and special points.
     {99, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
-    {106, "0N 1P 2P 3P 8*", {1}, kEvaluatesTexts | kExact},
+    {106, "0N 1P 2P 3P 8*", {1}, kEvaluatesTexts | kExact | kKeepsMotionFrame},
     {107, "0P 1P 2P", {1}, kExact},
     {108, "0N", {1}, kEvaluatesTexts},
     {124, "0P 1P 2P", {1}, kExact},

@@ -26,6 +26,7 @@
 #include "resources/resource_script.h"
 #include "shell/pre_text_win.h"
 #include "support/isolated_folders.h"
+#include "tests/support/point_drags.h"
 
 namespace centre_vertex_test {
 namespace {
@@ -276,6 +277,32 @@ TEST_F(CentreVertex, StepsThatPlaceTheirOwnPointsMoveWithTheFigure) {
     direct.Destroy();
     w.Destroy();
   }
+}
+
+// A drag of a fixed point of the hyperbolic plane is a motion of the whole figure too: the Brocard
+// point and the point of a circle by radius go where it takes them, at their distances from the
+// triangle's vertices.
+TEST_F(CentreVertex, ADragOfAFixedPointCarriesThePointsPlacedByTheModelsDirections) {
+  PlaneWindow w(1);
+  BaseFigure(w);
+  ASSERT_EQ(w.Step(126, {0, 1, 2}), 0);  // F, the Brocard point of ABC
+  ASSERT_EQ(w.Step(92, {2, 0, -1, -1, -1, -1}, {"0.5"}), 0);  // G on the circle about C
+  ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);  // H, the circumcentre of ABC, fixed
+  const engine::FigureTables& t = w.tables();
+  ASSERT_LT(t.attrs[7].tag, 0);
+  const auto distances = [&] {
+    std::vector<Real> d;
+    for (const int p : {5, 6}) {
+      for (const int v : {0, 1, 2}) d.push_back(engine::HyperbolicDistance(w.model(), t.xy[p], t.xy[v]));
+    }
+    return d;
+  };
+  const std::vector<Real> before = distances();
+  w.SetView(0, 0, 2, 2, false);
+  w.UpdateView();
+  ASSERT_TRUE(test_support::DragPoint(w, 7, {t.xy[7].x + 0.2L, t.xy[7].y + 0.1L}));
+  const std::vector<Real> after = distances();
+  for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 1e-9L) << k;
 }
 
 // The open lists of points and circles follow the motion at once, as a list opened afresh shows
