@@ -17,6 +17,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/construction_record.h"
+#include "kernel/random.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
@@ -277,6 +278,25 @@ TEST_F(CentreVertex, StepsThatPlaceTheirOwnPointsMoveWithTheFigure) {
     direct.Destroy();
     w.Destroy();
   }
+}
+
+// As a user makes it: a random triangle, the circle of radius 0.5 about C from the dialog (a random
+// direction), the Brocard point of ABC from its command; Center vertex A centres it.
+TEST_F(CentreVertex, ARandomTriangleWithACircleByRadiusAndItsBrocardPointIsCentred) {
+  PlaneWindow w(1);
+  kernel::SeedRandom(3);
+  RunAsProposed(w, 712);
+  ASSERT_EQ(w.tables().last_point, 2);
+  engine::ArcDialogTexts texts;
+  texts.centre = "C";
+  texts.radius = "0.5";
+  ASSERT_EQ(w.CmArcDialogOk(2, texts, false), 1);
+  RunAsProposed(w, 732);
+  ASSERT_EQ(w.tables().last_point, 4);
+  const Figure before = FigureOf(w);
+  EXPECT_EQ(CentreVertexOn(w, "A"), std::vector<std::string>{});
+  EXPECT_EQ(Differs(Moved(before, 0), FigureOf(w)), "");
+  w.Destroy();
 }
 
 // A drag of a fixed point of the hyperbolic plane is a motion of the whole figure too: the Brocard
