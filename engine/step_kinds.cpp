@@ -119,7 +119,7 @@ constexpr Described kDescribed[] = {
     {31, "0N 1N 2N 3N 4* 5*", {}, kVariableCount},
     // Circles and arcs.
     {91, "0P 1P 3a 4a 5a", {0, 0, 1}, kExact},
-    {92, "0P 1N 3a 4a 5a 8*", {1, 0, 1}, kEvaluatesTexts | kExact},
+    {92, "0P 1N 3a 4a 5a 8*", {1, 0, 1}, kEvaluatesTexts | kExact | kKeepsMotionFrame},
     {93, "0P 1P 2P 3a 4a 5a", {0, 0, 1}, kExact},
     {94, "0P 1P 3a 4a 5a 8*", {1, 0, 1}, kEvaluatesTexts | kExact},
     {95, "0P 1P 2p 3a 4a 5a", {0, 0, 1}, kExact, OperandForm::kVertexRun, OperandKind::kUnused, 6},
@@ -141,12 +141,12 @@ constexpr Described kDescribed[] = {
     {105, "0P 1P 2P 3P 4C 5C 6p", {}, kVariableCount | kExact},
     // Centres and special points.
     {99, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
-    {106, "0N 1P 2P 3P 8*", {1}, kEvaluatesTexts | kExact},
+    {106, "0N 1P 2P 3P 8*", {1}, kEvaluatesTexts | kExact | kKeepsMotionFrame},
     {107, "0P 1P 2P", {1}, kExact},
     {108, "0N", {1}, kEvaluatesTexts},
     {124, "0P 1P 2P", {1}, kExact},
     {125, "0P 1P 2P", {1}, kExact},
-    {126, "0P 1P 2P", {1}, kExact},
+    {126, "0P 1P 2P", {1}, kExact | kKeepsMotionFrame},
     {128, "0P 1P 2P", {1}, kExact},
     {129, "0P 1P 3a 4a 5a 8*", {3, 0, 1}, kEvaluatesTexts | kExact},
     {131, "0P 1P 2P 4a 5a 6a", {1, 0, 1}, kExact},
@@ -210,7 +210,7 @@ constexpr Described kDescribed[] = {
     {147, "0P 1P 39*", {}, kTransform | kVariableCount},
     {148, "0P 1P 39*", {}, kTransform | kVariableCount},
     {150, "0P 1P 39*", {}, kTransform | kVariableCount},
-    {155, "0P 1P 2P 3P 4N 39*", {}, kTransform | kVariableCount},
+    {155, "0P 1P 2P 3P 4N 39*", {}, kTransform | kVariableCount | kKeepsMotionFrame},
     // Points and spheres in space, on the points they are built on (their tables check room).
     // A sphere: centre and second point (or none) and the mode; a point in the frame of up to four
     // points; a point from typed coordinates; the feet on a line and on a plane with their axis

@@ -10,6 +10,7 @@
 #include "engine/hyperbolic_fermat_point.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/text_utils.h"
@@ -175,8 +176,12 @@ int TGeomC2Win::DoPointInTriangle(std::string* out) {
   if (e.Evaluate(sText, s) != 0 || e.Evaluate(tText, t) != 0) {
     return engine::FailStep(e, creates, engine::kMsgCannotUnderstand);
   }
-  const Point2 a = e.tables.xy[v[0]];
-  const Point2 point = a + s * (e.tables.xy[v[1]] - a) + t * (e.tables.xy[v[2]] - a);
+  // The shares are of the model's coordinates where the triangle stood before the motions of the
+  // whole figure since the step was made; the point goes where they took it.
+  const engine::StepFrame frame = engine::FrameOf(e.model, step);
+  const auto at = [&](int i) { return engine::IntoFrame(e.model, frame, e.tables.xy[static_cast<std::size_t>(i)]); };
+  const Point2 a = at(v[0]);
+  const Point2 point = engine::OutOfFrame(e.model, frame, a + s * (at(v[1]) - a) + t * (at(v[2]) - a));
   AddTaggedPoint(e, point, e.tables.CommonPointTag(v[0], v[1], v[2]));
   if (out != nullptr) {
     std::string& text = *out;

@@ -10,6 +10,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c1_win.h"
@@ -123,7 +124,11 @@ int TGeomC1Win::DoCircleCenterRadius(std::string* out) {
 
   const Real t = kFullTurn * static_cast<Real>(0.0001) * step.operands[1];
   const Point2 centre = e.tables.xy[c];
-  const Point2 p = PointAtRadius(e.model, centre, r, t);
+  // The direction is the model's where the centre stood before the motions of the whole figure
+  // since the step was made; the point goes where they took it.
+  const engine::StepFrame frame = engine::FrameOf(e.model, step);
+  const Point2 p =
+      engine::OutOfFrame(e.model, frame, PointAtRadius(e.model, engine::IntoFrame(e.model, frame, centre), r, t));
   if (e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0) return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);
   const int circle = AddCircleRecord(e, c, e.tables.last_point, 360, -1, PenFromOperands(step, 3));
   e.tables.circle_radius[circle] = engine::Distance(e.model, centre, p);

@@ -240,6 +240,8 @@ void TGeomEWin::ToggleHalfPlane() {
 }
 
 void TGeomEWin::SwitchModel() {
+  // The open lists follow once the figure is made again in the other model.
+  const ListsHold hold(*this);
   FigurePlaces placesLeft = PlacesOfFigure();
   MagnifiedCopies copyPlacesLeft = magnifiedCopyPlaces;
   std::vector<kernel::Real> parametersLeft;
@@ -298,6 +300,8 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   // polygons points slide on, where each step ended, the view, the texts (their places, the boxes
   // they were drawn in, which printing and picking read, and their values) and the memory of the
   // last switch.
+  // The open lists wait for the figure as it was.
+  const ListsHold hold(*this);
   const engine::FigureTables figure = tables();
   const FigurePlaces places = PlacesOfFigure();
   const MagnifiedCopies copyPlaces = magnifiedCopyPlaces;

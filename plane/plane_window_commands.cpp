@@ -42,6 +42,8 @@ constexpr int kTypedDecimals = 20;
 // How far from where a motion of the whole figure takes it a point may stand after the replay
 // (rounding of the constructions in the disk).
 constexpr kernel::Real kMoveTolerance = 1e-9L;
+// "cannot move with the figure:", naming the point.
+constexpr int kMsgCannotMoveWithFigure = 32;
 
 // The two numbers of a point at typed coordinates, or nullopt when either text is not a plain
 // number (an expression of sliders or measures).
@@ -151,6 +153,8 @@ int TGeomEWin::CentreVertex() {
     typedBefore.push_back(*step);
     typedAfter.push_back(std::move(numbers));
   }
+  // The open lists follow once the figure is made again where the motion took it.
+  const ListsHold hold(*this);
   const FigurePlaces before = PlacesOfFigure();
   // A magnified copy that draws its circles by its similarity cannot follow a motion: it takes on
   // the rule of a copy that stays whole, or the figure is left as it was.
@@ -172,23 +176,30 @@ int TGeomEWin::CentreVertex() {
   ReplayConstruction(true);
   // The figure must have moved as one: every point where the motion takes it, every circle still
   // there. A point the replay put elsewhere (its step places it whatever its points do) leaves the
-  // figure as it was.
+  // figure as it was, and the message names it (or the centre of a circle that went).
+  int astray = -1;
   bool whole = t.last_circle + 1 == static_cast<int>(circleExisted.size());
-  for (std::size_t c = 0; c < circleExisted.size() && whole; ++c) whole = circleExisted[c] == (t.circles[c].exists != 0);
+  for (std::size_t c = 0; c < circleExisted.size() && whole; ++c) {
+    whole = circleExisted[c] == (t.circles[c].exists != 0);
+    if (!whole) astray = t.circles[c].centre;
+  }
   for (std::size_t i = 0; i < before.xy.size() && whole; ++i) {
     const auto k = static_cast<int>(i);
     kernel::Point2 p = before.xy[i];
     motion(p);
     whole = existed[i] == t.PointExists(k) && (!existed[i] || std::hypot(t.xy[i].x - p.x, t.xy[i].y - p.y) <= kMoveTolerance);
+    if (!whole) astray = k;
   }
   if (!whole) {
+    std::string name;
+    if (astray >= 0 && astray < static_cast<int>(before.xy.size())) t.GetPointName(astray, name);
     for (std::size_t k = 0; k < typed.size(); ++k) *typed[k] = typedBefore[k];
     madeWhole.PutBack(t);
     PutPlacesOfFigure(before);
     ReplayConstruction(true);
     wing.pictureValid = 0;
     Invalidate(false);
-    Msg(engine::kMsgNothingToDo);
+    MsgNaming(kMsgCannotMoveWithFigure, name);
     return -1;
   }
   SetModified();

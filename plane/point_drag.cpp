@@ -297,6 +297,8 @@ void TGeomDWin::DragVertices(PointI pixel) {
   // press.
   FigurePlaces saved;
   if (fixed && model().Hyperbolic) saved = PlacesOfFigure();
+  // The open lists follow once, where the drag leaves the figure, not at every move.
+  const ListsHold hold(*this);
   const Point2 pressed = t.xy[i];
 
   auto move = [&](PointI at, bool movedMouse) -> DragEffect {

@@ -15,6 +15,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/random.h"
@@ -420,22 +421,33 @@ int TGeomC2Win::DoKind155(std::string* out) {
   }
   const int a = abcd[0], b = abcd[1], c = abcd[2], d = abcd[3];
   const engine::GeometryModel& coords = CopyCoordinates(e, step);
-  const auto in = [&](int p) { return engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(p)]); };
+  // The copy is made where the figure stood before the motions of the whole figure since the step
+  // was made, and goes where they took it: no motion of the hyperbolic plane keeps the similarity.
+  const engine::StepFrame frame = engine::FrameOf(e.model, step);
+  const auto in = [&](int p) {
+    return engine::DiskFromStored(coords, engine::IntoFrame(e.model, frame, e.tables.xy[static_cast<std::size_t>(p)]));
+  };
   if (kernel::Dist2(in(a), in(b)) < kCopySmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
   // Carry A onto C and B onto D.
   const kernel::Similarity2 similarity = kernel::SimilarityCarrying(in(a), in(c), in(b), in(d), 0);
   SelectTransformed(step.text[0], false);
   for (int i = 0; i <= e.tables.last_point; ++i) {
     if (!e.tables.selected[static_cast<std::size_t>(i)]) continue;
-    if (!ModelSimilarityImage(coords, similarity, in(i), backupPoints[static_cast<std::size_t>(i)]))
-      return FailTransform(e, engine::kMsgOutOfBounds);
+    Point2& image = backupPoints[static_cast<std::size_t>(i)];
+    if (!ModelSimilarityImage(coords, similarity, in(i), image)) return FailTransform(e, engine::kMsgOutOfBounds);
+    image = engine::OutOfFrame(e.model, frame, image);
   }
   if (CopyLeavesThePlane(e, step, coords, similarity)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
-  if (const int code = MakeImages(e, backupPoints, Op(step, 39) < 0, -1,
-                                  MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity)), ImagePen(),
-                                  transformImages);
+  PlaneMap at = CopyMapAsShown(e, coords, similarity);
+  if (frame.moved) {
+    at = [model = e.model, frame, shown = std::move(at)](const Point2& p) {
+      return engine::OutOfFrame(model, frame, shown(engine::IntoFrame(model, frame, p)));
+    };
+  }
+  if (const int code = MakeImages(e, backupPoints, Op(step, 39) < 0, -1, MapOfStep(step, e.model, std::move(at)),
+                                  ImagePen(), transformImages);
       code != 0) {
     return code;
   }

@@ -74,6 +74,8 @@ void TGeomEWin::ReadStoredShares(bool shownInHalfPlane) {
   if (open.empty()) return;
   // The figure as the file gives it, in the disk, and then carried into the half-plane keeping every
   // place; then back to the tables as the file gave them.
+  // The open lists wait for the figure as the file gave it.
+  const ListsHold hold(*this);
   const engine::FigureTables given = tables();
   const FigurePlaces places = PlacesOfFigure();
   const MagnifiedCopies copyPlaces = magnifiedCopyPlaces;

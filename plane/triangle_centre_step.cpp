@@ -6,6 +6,7 @@
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_constructions.h"
 #include "engine/step_contract.h"
+#include "engine/step_frames.h"
 #include "kernel/incircles.h"
 #include "plane/step_objects.h"
 
@@ -57,7 +58,13 @@ int AddTriangleCentre(engine::StepEngine& e, const engine::StepCreates& creates,
   kernel::Point2 at;
   int code = BeginTriangle(e, creates, triangle);
   if (code == 0) {
-    code = centreOf(e.model, triangle.p, at);
+    // A centre placed by the model's directions (kKeepsMotionFrame) is found where the triangle
+    // stood before the motions of the whole figure since, and goes where they took it.
+    const engine::StepFrame frame = engine::FrameOf(e.model, *e.current());
+    std::array<kernel::Point2, 3> p = triangle.p;
+    for (kernel::Point2& q : p) q = engine::IntoFrame(e.model, frame, q);
+    code = centreOf(e.model, p, at);
+    at = engine::OutOfFrame(e.model, frame, at);
     if (code != 0) engine::FailStep(e, creates, code);
   }
   if (code != 0) {

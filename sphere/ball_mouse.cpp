@@ -287,6 +287,8 @@ void TGeomSWin::DragVertices(PointI mouse) {
   // The whole figure turns with the places Undo keeps for Redo.
   FigurePlaces pressedFigure;
   if (turnsAll) pressedFigure = PlacesOfFigure();
+  // The open lists follow once, where the drag leaves the figure, not at every move.
+  const ListsHold hold(*this);
   std::vector<std::uint16_t> moved{static_cast<std::uint16_t>(p)};
   if (!bound && !turnsAll && tag > 0) moved = PointsTagged(tag);
 

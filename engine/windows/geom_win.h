@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/slider_motion.h"
+#include "engine/step_frames.h"
 #include "engine/step_engine.h"
 #include "engine/windows/arrow_drawing.h"
 #include "engine/windows/func_win.h"
@@ -122,6 +123,13 @@ class TGeomWin : public TFuncWin {
     std::vector<std::vector<kernel::Point3>> keptXyz;
     // The places the layers above keep for their steps (StepKeptPlaces).
     std::vector<std::vector<kernel::Point2>> stepPlaces;
+    // The frames of the steps that keep one (engine/step_frames.h), those of the history, then
+    // those undone: the places of each, the identity's where it keeps none (unmoved).
+    struct Frame {
+      engine::FramePlaces places;
+      bool unmoved = true;
+    };
+    std::vector<Frame> frames;
   };
   FigurePlaces PlacesOfFigure() const;
   // Puts the places back where they were taken (as far as the figure and the steps undone still
@@ -133,12 +141,23 @@ class TGeomWin : public TFuncWin {
   virtual std::vector<std::vector<kernel::Point2>*> StepKeptPlaces() { return {}; }
   // Every motion of the whole figure (a drag that takes all of it, Edit > Center vertex, the switch
   // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables,
-  // among those Undo keeps for Redo and among those the steps keep, is put where the motion takes
-  // it. A step redone afterwards
-  // stands where the motion took the rest of the figure, as if it had not been undone.
+  // among those Undo keeps for Redo, among those the steps keep and those of the steps' frames, is
+  // put where the motion takes it. A step redone afterwards stands where the motion took the rest
+  // of the figure, as if it had not been undone, and a step that places a point by a direction of
+  // the model places it where the motion takes it. Every open list then follows the figure
+  // (FigureChanged): a command that makes the figure again after the motion holds the lists
+  // (ListsHold) until it has.
   using PlaceMotion = std::function<void(kernel::Point2&, kernel::Point3&)>;
   void MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);
   void MoveWholeFigure(const PlaceMotion& motion) { MoveWholeFigure(PlacesOfFigure(), motion); }
+
+ private:
+  // The steps that keep a frame, those of the history, then those undone (FigurePlaces::frames).
+  std::vector<kernel::ConstructionRecord*> StepsKeepingFrames();
+  // MoveWholeFigure without the notice (PutPlacesOfFigure, which moves nothing).
+  void PlaceWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);
+
+ public:
   // The undo marks of the transformations: a mark belongs to the last step, and popping the mark
   // of the kind takes away the fills that step added.
   void PushUndoMark(std::uint16_t kind);

@@ -3,6 +3,7 @@
 #include "engine/windows/geom_win.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,10 @@
 namespace engine {
 
 namespace {
+
+// How far from the identity's places a frame moved back there may lie (the rounding of a switch of
+// model and back).
+constexpr kernel::Real kFrameIdentity = static_cast<kernel::Real>(1e-12);
 
 // The fills from `first` on follow the one before them in the numbering.
 void NumberFillsOn(std::vector<kernel::FillRecord>& fills, std::size_t first) {
@@ -238,14 +243,36 @@ TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
   for (const std::vector<kernel::Point2>* kept : const_cast<TGeomWin*>(this)->StepKeptPlaces()) {
     places.stepPlaces.push_back(*kept);
   }
+  for (const kernel::ConstructionRecord* step : const_cast<TGeomWin*>(this)->StepsKeepingFrames()) {
+    const std::optional<engine::FramePlaces> kept = engine::FramePlacesOf(*step);
+    places.frames.push_back({kept.value_or(engine::IdentityFramePlaces(model())), !kept.has_value()});
+  }
   return places;
 }
 
+std::vector<kernel::ConstructionRecord*> TGeomWin::StepsKeepingFrames() {
+  std::vector<kernel::ConstructionRecord*> steps;
+  if (!model().Hyperbolic) return steps;
+  StepHistory& h = history();
+  for (std::size_t k = 0; k < h.steps.size(); ++k) {
+    if (engine::KeepsMotionFrame(h.StepAt(k))) steps.push_back(&h.StepAt(k));
+  }
+  for (UndoneStep& undone : h.UndoneSteps()) {
+    if (engine::KeepsMotionFrame(undone.step)) steps.push_back(&undone.step);
+  }
+  return steps;
+}
+
 void TGeomWin::PutPlacesOfFigure(const FigurePlaces& places) {
-  MoveWholeFigure(places, [](kernel::Point2&, kernel::Point3&) {});
+  PlaceWholeFigure(places, [](kernel::Point2&, kernel::Point3&) {});
 }
 
 void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& motion) {
+  PlaceWholeFigure(from, motion);
+  FigureChanged();
+}
+
+void TGeomWin::PlaceWholeFigure(const FigurePlaces& from, const PlaceMotion& motion) {
   FigureTables& t = tables();
   const std::size_t points = std::min({from.xy.size(), from.xyz.size(), static_cast<std::size_t>(t.last_point + 1)});
   for (std::size_t k = 0; k < points; ++k) {
@@ -262,6 +289,22 @@ void TGeomWin::MoveWholeFigure(const FigurePlaces& from, const PlaceMotion& moti
       kept.xy[k] = from.keptXy[s][k];
       kept.xyz[k] = from.keptXyz[s][k];
       motion(kept.xy[k], kept.xyz[k]);
+    }
+  }
+  // A frame the motion leaves the identity (a switch of model there and back) stays none, so that
+  // a step no motion moved keeps the record it was made with.
+  const std::vector<kernel::ConstructionRecord*> framed = StepsKeepingFrames();
+  if (framed.size() == from.frames.size()) {
+    const engine::FramePlaces identity = engine::IdentityFramePlaces(model());
+    for (std::size_t s = 0; s < framed.size(); ++s) {
+      engine::FramePlaces places = from.frames[s].places;
+      bool identical = from.frames[s].unmoved;
+      for (std::size_t k = 0; k < places.size(); ++k) {
+        kernel::Point3 unused{};
+        motion(places[k], unused);
+        identical = identical && std::hypot(places[k].x - identity[k].x, places[k].y - identity[k].y) <= kFrameIdentity;
+      }
+      engine::SetFramePlaces(*framed[s], identical ? std::nullopt : std::optional<engine::FramePlaces>(places));
     }
   }
   const std::vector<std::vector<kernel::Point2>*> stepPlaces = StepKeptPlaces();

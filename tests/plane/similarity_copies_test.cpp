@@ -1074,7 +1074,7 @@ TEST_F(SimilarityCopies, CenterVertexLeavesAnEarlierArcCopiedFromItsEndAsItWas) 
                 w, test_support::SourceRoot() + "/tests/plane/data/previous/disk-duplicate-of-arc-from-its-end-keeping-its-similarity.kvh"),
             0);
   const engine::FigureTables before = w.tables();
-  EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{"nothing to do"});
+  EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{"cannot move with the figure: D"});
   EXPECT_EQ(w.history().steps.back().revision, kernel::kRevisionDuplicateKeepsItsSimilarity);
   const engine::FigureTables& t = w.tables();
   ASSERT_EQ(t.last_point, before.last_point);

@@ -1,0 +1,45 @@
+#pragma once
+// The motion a step of a hyperbolic window keeps as its frame. A step that places a point of its
+// own by a direction of the model (the point of a circle by centre and radius, the Brocard point,
+// a figure attached by a similarity of the disk's coordinates) makes it from its sources as they
+// stood before every motion of the whole figure since it was made, and then carries it by those
+// motions: so it moves with the figure, as no rule of the model's directions would. The motion is
+// kept as the places of the disk's centre and of the point (1/2, 0) that it gives, in the model
+// the figure is held in, in the step's parameters 2 to 5 (all 0 for none: the identity), so that
+// Undo and Redo, a file and a switch of model keep it (engine/windows/geom_win.h moves it with the
+// figure).
+
+#include <array>
+#include <optional>
+
+#include "engine/geometry_model.h"
+#include "kernel/construction_record.h"
+#include "kernel/disk_motion.h"
+
+namespace engine {
+
+inline constexpr int kFrameParameter = 2;
+
+using FramePlaces = std::array<kernel::Point2, 2>;
+
+// Whether steps of the kind keep a frame (the step-kind table's kKeepsMotionFrame).
+bool KeepsMotionFrame(const kernel::ConstructionRecord& step);
+// The places the step's frame keeps; none for the identity it keeps while no motion moved it.
+std::optional<FramePlaces> FramePlacesOf(const kernel::ConstructionRecord& step);
+void SetFramePlaces(kernel::ConstructionRecord& step, const std::optional<FramePlaces>& places);
+// The places of the identity in the model the figure is held in.
+FramePlaces IdentityFramePlaces(const GeometryModel& model);
+
+// The frame of a step in a hyperbolic window: the motion its places give, in the disk's
+// coordinates (the identity when it keeps none, or places no motion gives).
+struct StepFrame {
+  bool moved = false;
+  kernel::DiskMotion motion;
+};
+StepFrame FrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step);
+// A stored place taken back from the frame (to where it stood before the motions), and one carried
+// into it.
+kernel::Point2 IntoFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p);
+kernel::Point2 OutOfFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p);
+
+}  // namespace engine

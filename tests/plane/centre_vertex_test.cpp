@@ -1,0 +1,349 @@
+// Edit > Center vertex in the disk moves the whole figure by the hyperbolic motion that takes the
+// vertex to the centre: every point goes where the motion takes it and the figure is made again
+// there, or, when it cannot follow, the figure stays as it was and a message says why. Undo and
+// Redo across the motion, a file saved after it, and the open lists follow it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/figure_tables.h"
+#include "engine/hyperbolic_primitives.h"
+#include "engine/windows/geom10_win.h"
+#include "kernel/construction_record.h"
+#include "kernel/random.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
+#include "platform/scripted_responder.h"
+#include "plane_window.h"
+#include "resources/resource_library.h"
+#include "resources/resource_script.h"
+#include "shell/pre_text_win.h"
+#include "support/isolated_folders.h"
+#include "tests/support/point_drags.h"
+
+namespace centre_vertex_test {
+namespace {
+
+using kernel::Point2;
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+using CentreVertex = IsolatedFolders;
+
+constexpr int kCmdCentreVertex = 759;
+constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
+constexpr int kCmdListPoints = 811;
+constexpr int kCmdListCircles = 787;
+constexpr Real kNear = 1e-9L;
+constexpr int kStringCannotMoveWithFigure = 432;
+
+// The top menus of the disk window whose commands make steps.
+constexpr std::string_view kStepMenus[] = {"&Units", "&Point", "&Line", "&Circle", "&Transf"};
+// Not run: Units > Random > Coasters draws until a key is pressed; Paste coordinates reads the
+// clipboard; Save labels is an option, Attribute copy and Fill copy copy settings; the conics of
+// Units > Conics are kept beside the steps, not as steps.
+constexpr int kNotRun[] = {7778, 734, 1158, 827, 828, 1167, 1168, 719, 844};
+
+void CollectCommands(const std::vector<resources::MenuItem>& items, std::vector<int>& out) {
+  for (const resources::MenuItem& item : items) {
+    if (item.kind == resources::MenuItem::Kind::Popup) CollectCommands(item.children, out);
+    if (item.kind == resources::MenuItem::Kind::Command) out.push_back(item.id);
+  }
+}
+
+std::vector<int> StepMenuCommands() {
+  std::vector<int> commands;
+  for (const resources::MenuItem& top : resources::LoadMenu("GEOHMENU").items) {
+    if (std::find(std::begin(kStepMenus), std::end(kStepMenus), top.text) != std::end(kStepMenus))
+      CollectCommands(top.children, commands);
+  }
+  return commands;
+}
+
+// Five points in the disk, the triangle ABC, the segment DE and the circle about C through A.
+void BaseFigure(PlaneWindow& w) {
+  const Real xy[][2] = {{0.1L, 0.05L}, {0.45L, 0.1L}, {0.2L, 0.4L}, {-0.3L, -0.2L}, {-0.1L, -0.45L}};
+  for (const auto& p : xy) w.FreePoint(p[0], p[1]);
+  for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}, {3, 4}}) ASSERT_EQ(w.Step(111, {a, b}), 0);
+  ASSERT_EQ(w.Step(91, {2, 0}), 0);
+}
+
+std::vector<platform::Dialog*> ShownDialogs(PlaneWindow& w) {
+  std::vector<platform::Dialog*> shown;
+  for (platform::Dialog* dialog : platform::ModelessDialogs(w)) {
+    if (dialog->IsVisible()) shown.push_back(dialog);
+  }
+  return shown;
+}
+
+// Runs the command with every dialog answered as it proposes; a tool dialog it shows builds once.
+void RunAsProposed(PlaneWindow& w, int command) {
+  const std::vector<platform::Dialog*> before = ShownDialogs(w);
+  platform::ScriptedResponder script;
+  script.AcceptProposalsWhenUnscripted();
+  w.DispatchCommand(command);
+  for (platform::Dialog* dialog : ShownDialogs(w)) {
+    if (std::find(before.begin(), before.end(), dialog) == before.end()) dialog->PressKey(resources::kKeyEnter);
+  }
+  for (platform::Dialog* dialog : ShownDialogs(w)) dialog->Hide();
+  platform::Application::ProcessPendingEvents();
+}
+
+// Edit > Center vertex answered with the text: the messages it showed.
+std::vector<std::string> CentreVertexOn(PlaneWindow& w, const std::string& text) {
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, text}}, platform::IDOK);
+  w.DispatchCommand(kCmdCentreVertex);
+  return script.Messages();
+}
+
+// The motion that takes `from` to the centre of the disk.
+Point2 ToCentre(Point2 from, Point2 p) {
+  if (p == from) return {0, 0};
+  engine::DiskTranslate(from, {0, 0}, {std::span<Point2>(&p, 1), {}, 0, 0});
+  return p;
+}
+
+struct Figure {
+  std::vector<Point2> xy;
+  std::vector<bool> exists;
+  std::vector<bool> circles;
+};
+
+Figure FigureOf(const PlaneWindow& w) {
+  const engine::FigureTables& t = w.tables();
+  Figure f;
+  for (int i = 0; i <= t.last_point; ++i) {
+    f.xy.push_back(t.xy[static_cast<std::size_t>(i)]);
+    f.exists.push_back(t.exists[static_cast<std::size_t>(i)] != 0);
+  }
+  for (int c = 0; c <= t.last_circle; ++c) f.circles.push_back(t.circles[static_cast<std::size_t>(c)].exists != 0);
+  return f;
+}
+
+std::string Where(Point2 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.6Lf, %.6Lf)", p.x, p.y);
+  return text;
+}
+
+// "" when the window holds `expected` (places within kNear), else what differs first.
+std::string Differs(const Figure& expected, const Figure& got) {
+  if (expected.xy.size() != got.xy.size()) {
+    return std::to_string(got.xy.size()) + " points for " + std::to_string(expected.xy.size());
+  }
+  if (expected.circles != got.circles) return "other circles";
+  for (std::size_t i = 0; i < expected.xy.size(); ++i) {
+    if (expected.exists[i] != got.exists[i]) return "point " + std::to_string(i) + (got.exists[i] ? " came" : " went");
+    if (!expected.exists[i]) continue;
+    const Point2 a = expected.xy[i];
+    const Point2 b = got.xy[i];
+    if (!(std::hypot(a.x - b.x, a.y - b.y) <= kNear)) {
+      return "point " + std::to_string(i) + " at " + Where(b) + " for " + Where(a);
+    }
+  }
+  return "";
+}
+
+// The figure as the motion that takes point `vertex` to the centre leaves it.
+Figure Moved(Figure f, int vertex) {
+  const Point2 from = f.xy[static_cast<std::size_t>(vertex)];
+  for (Point2& p : f.xy) p = ToCentre(from, p);
+  return f;
+}
+
+// What Center vertex B did to a figure: "" when it centred it, or refused it with a message and
+// left it as it was; else the fault. A centred figure also comes back centred after Undo and
+// Redo, and from its file.
+std::string CentringFault(PlaneWindow& w, const std::string& folder) {
+  const Figure before = FigureOf(w);
+  const std::vector<kernel::ConstructionRecord> steps(w.history().steps.begin(), w.history().steps.end());
+  const std::vector<std::string> messages = CentreVertexOn(w, "B");
+  const Figure after = FigureOf(w);
+  if (!messages.empty()) {
+    const std::string moved = Differs(before, after);
+    if (!moved.empty()) return "refused (" + messages[0] + ") but changed: " + moved;
+    // The message names the point that cannot follow.
+    const std::string why = resources::LoadString(kStringCannotMoveWithFigure);
+    if (messages[0].rfind(why + " ", 0) != 0) return "refused with \"" + messages[0] + "\"";
+    return "";
+  }
+  const Figure centred = Moved(before, 1);
+  if (std::string fault = Differs(centred, after); !fault.empty()) return "centred, " + fault;
+  if (!w.DispatchCommand(kCmdUndo) || !w.DispatchCommand(kCmdRedo)) return "no Undo and Redo";
+  if (std::string fault = Differs(centred, FigureOf(w)); !fault.empty()) return "after Undo and Redo, " + fault;
+  const std::string path = folder + "/centred.kvh";
+  if (!plane_test::SaveFigureTo(w, path)) return "not saved";
+  PlaneWindow opened(1);
+  platform::ScriptedResponder script;
+  if (plane_test::ReadFigureFrom(opened, path) != 0) return "not opened";
+  std::string fault = Differs(centred, FigureOf(opened));
+  opened.Destroy();
+  if (!fault.empty()) return "opened, " + fault;
+  return "";
+}
+
+// Every command of the disk's menus that makes a step, run as it proposes on a small figure, then
+// Edit > Center vertex: each figure is centred (every point where the motion takes it, every circle
+// still there, after Undo and Redo and from its file too) or refused with a message and left as it
+// was.
+TEST_F(CentreVertex, EveryStepOfTheDiskIsCentredOrRefusedWithAWord) {
+  std::vector<std::string> faults;
+  int made = 0;
+  for (const int command : StepMenuCommands()) {
+    if (std::find(std::begin(kNotRun), std::end(kNotRun), command) != std::end(kNotRun)) continue;
+    PlaneWindow w(1);
+    BaseFigure(w);
+    if (HasFatalFailure()) return;
+    w.UpdateMenu();
+    if (!w.QueryCommand(command).enabled) {
+      w.Destroy();
+      continue;
+    }
+    const std::size_t stepsBefore = w.history().steps.size();
+    RunAsProposed(w, command);
+    if (w.history().steps.size() == stepsBefore) {
+      w.Destroy();
+      continue;
+    }
+    ++made;
+    const kernel::StepKind kind = w.history().steps.back().kind;
+    if (std::string fault = CentringFault(w, folder_.string()); !fault.empty()) {
+      faults.push_back("command " + std::to_string(command) + " (kind " + std::to_string(kind) + "): " + fault);
+    }
+    w.Destroy();
+  }
+  EXPECT_GT(made, 40);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The steps that place a point of their own by a direction of the model: the circle by centre and
+// radius, the Brocard point, a figure attached from AB onto two other points. Each moves with the
+// figure, and a drag after the motion still builds on it.
+TEST_F(CentreVertex, StepsThatPlaceTheirOwnPointsMoveWithTheFigure) {
+  struct Case {
+    const char* name;
+    std::function<void(PlaneWindow&)> make;
+  };
+  const Case cases[] = {
+      {"circle by radius about C",
+       [](PlaneWindow& w) { ASSERT_EQ(w.Step(92, {2, 0, -1, -1, -1, -1}, {"0.5"}), 0); }},
+      {"Brocard point of ABC", [](PlaneWindow& w) { ASSERT_EQ(w.Step(126, {0, 1, 2}), 0); }},
+      {"lone point attached from AB onto DE",
+       [](PlaneWindow& w) {
+         w.FreePoint(-0.2L, 0.3L);
+         std::string figure = "ABF";
+         std::string chain = "DE";
+         ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
+       }},
+      {"ABC attached from AB onto DE",
+       [](PlaneWindow& w) {
+         std::string figure = "ABC";
+         std::string chain = "DE";
+         ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(1);
+    BaseFigure(w);
+    c.make(w);
+    if (HasFatalFailure()) return;
+    const Figure before = FigureOf(w);
+    EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
+    EXPECT_EQ(Differs(Moved(before, 1), FigureOf(w)), "");
+    EXPECT_EQ(CentringFault(w, folder_.string()), "");
+    // Undone before a second motion and redone after it, the step comes back where it moved.
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    const Figure centredOnce = FigureOf(w);
+    EXPECT_EQ(CentreVertexOn(w, "C"), std::vector<std::string>{});
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    Figure expected = FigureOf(w);
+    PlaneWindow direct(1);
+    BaseFigure(direct);
+    c.make(direct);
+    EXPECT_EQ(CentreVertexOn(direct, "B"), std::vector<std::string>{});
+    EXPECT_EQ(CentreVertexOn(direct, "C"), std::vector<std::string>{});
+    EXPECT_EQ(Differs(FigureOf(direct), expected), "");
+    (void)centredOnce;
+    direct.Destroy();
+    w.Destroy();
+  }
+}
+
+// As a user makes it: a random triangle, the circle of radius 0.5 about C from the dialog (a random
+// direction), the Brocard point of ABC from its command; Center vertex A centres it.
+TEST_F(CentreVertex, ARandomTriangleWithACircleByRadiusAndItsBrocardPointIsCentred) {
+  PlaneWindow w(1);
+  kernel::SeedRandom(3);
+  RunAsProposed(w, 712);
+  ASSERT_EQ(w.tables().last_point, 2);
+  engine::ArcDialogTexts texts;
+  texts.centre = "C";
+  texts.radius = "0.5";
+  ASSERT_EQ(w.CmArcDialogOk(2, texts, false), 1);
+  RunAsProposed(w, 732);
+  ASSERT_EQ(w.tables().last_point, 4);
+  const Figure before = FigureOf(w);
+  EXPECT_EQ(CentreVertexOn(w, "A"), std::vector<std::string>{});
+  EXPECT_EQ(Differs(Moved(before, 0), FigureOf(w)), "");
+  w.Destroy();
+}
+
+// A drag of a fixed point of the hyperbolic plane is a motion of the whole figure too: the Brocard
+// point and the point of a circle by radius go where it takes them, at their distances from the
+// triangle's vertices.
+TEST_F(CentreVertex, ADragOfAFixedPointCarriesThePointsPlacedByTheModelsDirections) {
+  PlaneWindow w(1);
+  BaseFigure(w);
+  ASSERT_EQ(w.Step(126, {0, 1, 2}), 0);  // F, the Brocard point of ABC
+  ASSERT_EQ(w.Step(92, {2, 0, -1, -1, -1, -1}, {"0.5"}), 0);  // G on the circle about C
+  ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);  // H, the circumcentre of ABC, fixed
+  const engine::FigureTables& t = w.tables();
+  ASSERT_LT(t.attrs[7].tag, 0);
+  const auto distances = [&] {
+    std::vector<Real> d;
+    for (const int p : {5, 6}) {
+      for (const int v : {0, 1, 2}) d.push_back(engine::HyperbolicDistance(w.model(), t.xy[p], t.xy[v]));
+    }
+    return d;
+  };
+  const std::vector<Real> before = distances();
+  w.SetView(0, 0, 2, 2, false);
+  w.UpdateView();
+  ASSERT_TRUE(test_support::DragPoint(w, 7, {t.xy[7].x + 0.2L, t.xy[7].y + 0.1L}));
+  const std::vector<Real> after = distances();
+  for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 1e-9L) << k;
+}
+
+// The open lists of points and circles follow the motion at once, as a list opened afresh shows
+// the figure.
+TEST_F(CentreVertex, TheOpenListsFollowTheMotion) {
+  using Kind = engine::TGeom10Win::ListKind;
+  for (const auto& [command, kind] : {std::pair{kCmdListPoints, Kind::kPoints}, {kCmdListCircles, Kind::kCircles}}) {
+    PlaneWindow w(1);
+    BaseFigure(w);
+    w.axes.axesShown = 1;  // the lists then give coordinates
+    ASSERT_TRUE(w.DispatchCommand(command));
+    ASSERT_TRUE(w.ListOpen(kind));
+    const std::string before = w.ListWindow(kind)->preText.text;
+    EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
+    const std::string shown = w.ListWindow(kind)->preText.text;
+    ASSERT_TRUE(w.DispatchCommand(command));
+    EXPECT_EQ(shown, w.ListWindow(kind)->preText.text);
+    EXPECT_NE(shown, before);
+    w.Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace centre_vertex_test
