@@ -2,6 +2,7 @@
 // The plane step executors of random figures and units, circles, arcs, magnified copies, vector
 // sums, tessellation units and hyperbolic triangles from data.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -13,16 +14,26 @@
 #include "kernel/hyperbolic_tiling.h"
 #include "kernel/real.h"
 #include "plane/geom_c_win.h"
+#include "plane/similarity_copies.h"
 #include "plane/transform_images.h"
 
 namespace plane {
 
-// What a magnified copy keeps for its later runs (TGeomC1Win::magnifiedCopyPlaces).
+// What a magnified copy keeps for its later runs (TGeomC1Win::magnifiedCopyPlaces): where the
+// images of its sources lie (images[k] that of sources[k]); for a copy that stays whole what else it
+// made on its last run with every source there (none when it has not had one since it was read from
+// a file); and the sources of its last run, whose images took its first slots in that order.
 struct MagnifiedCopyPlaces {
+  std::vector<int> sources;
   std::vector<kernel::Point2> images;
   KeptCopy others;
+  std::vector<int> lastRun;
+  // Where the image of point `source` lies; null when none is kept.
+  kernel::Point2* ImageOf(int source) {
+    const auto at = std::find(sources.begin(), sources.end(), source);
+    return at == sources.end() ? nullptr : &images[static_cast<std::size_t>(at - sources.begin())];
+  }
 };
-using MagnifiedCopies = std::map<int, MagnifiedCopyPlaces>;
 
 class TGeomC1Win : public TGeomCWin {
  public:
@@ -50,6 +61,11 @@ class TGeomC1Win : public TGeomCWin {
   // After points were dragged (all of them with everything): the images of magnified copies among
   // them keep their new places on every later execution.
   void KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything);
+  // After the first run of a figure read from a file: its older magnified copies become copies that
+  // stay whole (CopiesMadeWhole) where the figure stays as it was, every point where it stood and
+  // every line and circle drawn as before; any other is left under the rule it was saved under.
+  // From then on every motion of the whole figure, a drag, Undo and Redo take them along whole.
+  void MakeCopiesWhole();
   // A motion of the whole figure moves the places of the magnified copies' images too.
   std::vector<std::vector<kernel::Point2>*> StepKeptPlaces() override;
   // --- Random figures (random_figure_executors.cpp) -----------------------------------------------

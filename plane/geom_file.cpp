@@ -295,6 +295,7 @@ int TGeomEWin::ReadData() {
   ReadStoredArcTurns(stored);
   ReadStoredShares(hyperbolic && StoredHalfPlaneView(fileData.reals).valid);
   ReplayConstruction(true);
+  MakeCopiesWhole();
   FindFillOwners();
   // The texts tied to the frame stand where they stood in the saved view.
   if (!RestoreSavedView()) {

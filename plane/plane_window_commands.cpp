@@ -160,7 +160,7 @@ int TGeomEWin::CentreVertex() {
   // the rule of a copy that stays whole, or the figure is left as it was.
   std::vector<kernel::ConstructionRecord*> steps;
   for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
-  CopiesMadeWhole madeWhole(stepEngine, steps);
+  CopiesMadeWhole madeWhole(stepEngine, steps, magnifiedCopyPlaces);
   std::vector<bool> existed(before.xy.size());
   for (std::size_t i = 0; i < existed.size(); ++i) existed[i] = t.PointExists(static_cast<int>(i));
   std::vector<bool> circleExisted(static_cast<std::size_t>(t.last_circle + 1));

@@ -246,7 +246,84 @@ KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   return kept;
 }
 
+// What a figure shows: each point's place, each line's list, each circle's centre, list, turn and
+// radius, as the last run left them.
+struct FigureAsDrawn {
+  explicit FigureAsDrawn(const engine::FigureTables& t)
+      : lastPoint(t.last_point), lastLine(t.last_line), lastCircle(t.last_circle) {
+    for (int i = 0; i <= t.last_point; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      exists.push_back(t.exists[k]);
+      places.push_back(t.xy[k]);
+    }
+    for (int l = 0; l <= t.last_line; ++l) lines.push_back(t.lines[static_cast<std::size_t>(l)]);
+    for (int c = 0; c <= t.last_circle; ++c) {
+      circles.push_back(t.circles[static_cast<std::size_t>(c)]);
+      radii.push_back(t.circle_radius[static_cast<std::size_t>(c)]);
+    }
+  }
+  // Whether t shows the same figure, to the last digits a run may change.
+  bool SameIn(const engine::FigureTables& t) const {
+    if (t.last_point != lastPoint || t.last_line != lastLine || t.last_circle != lastCircle) return false;
+    const auto near = [](Real a, Real b) { return std::fabs(a - b) <= kSameFigureFraction * std::max<Real>(1, std::fabs(a)); };
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      if (t.exists[k] != exists[k]) return false;
+      if (exists[k] != 0 && !(near(places[k].x, t.xy[k].x) && near(places[k].y, t.xy[k].y))) return false;
+    }
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      const kernel::SegmentRecord& now = t.lines[l];
+      const kernel::SegmentRecord& was = lines[l];
+      if (now.exists != was.exists) return false;
+      if (was.exists == 0) continue;
+      if (now.points.count != was.points.count ||
+          !std::equal(was.points.entries.begin(), was.points.entries.begin() + std::clamp<int>(was.points.count, 0, kernel::kLinePointCapacity),
+                      now.points.entries.begin())) {
+        return false;
+      }
+    }
+    for (std::size_t c = 0; c < circles.size(); ++c) {
+      const kernel::CircleRecord& now = t.circles[c];
+      const kernel::CircleRecord& was = circles[c];
+      if (now.exists != was.exists) return false;
+      if (was.exists == 0) continue;
+      if (now.centre != was.centre || now.count != was.count || now.full_circle != was.full_circle ||
+          !std::equal(was.points.begin(), was.points.begin() + std::clamp<int>(was.count, 0, kernel::kCirclePointCapacity),
+                      now.points.begin()) ||
+          !near(was.arc_angle, now.arc_angle) || !near(radii[c], t.circle_radius[c])) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr Real kSameFigureFraction = static_cast<Real>(1e-12);
+  int lastPoint;
+  int lastLine;
+  int lastCircle;
+  std::vector<std::uint8_t> exists;
+  std::vector<Point2> places;
+  std::vector<kernel::SegmentRecord> lines;
+  std::vector<kernel::CircleRecord> circles;
+  std::vector<Real> radii;
+};
+
 }  // namespace
+
+void TGeomC1Win::MakeCopiesWhole() {
+  engine::StepEngine& e = stepEngine;
+  if (!e.model.Hyperbolic) return;
+  std::vector<kernel::ConstructionRecord*> steps;
+  for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
+  CopiesMadeWhole madeWhole(e, steps, magnifiedCopyPlaces);
+  if (!madeWhole.Changed()) return;
+  // Taken after the change, which touches only revisions and parameters.
+  const FigureAsDrawn before(e.tables);
+  ReplayConstruction(true);
+  if (before.SameIn(e.tables)) return;
+  madeWhole.PutBack(e.tables);
+  ReplayConstruction(true);
+}
 
 int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool full, Real& degrees,
                               int& drawnAbout) {
@@ -273,14 +350,17 @@ bool CopiesBySimilarity(int kind) {
   return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
 }
 
-CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps) {
+CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps,
+                                 MagnifiedCopies& kept)
+    : kept_(kept) {
   if (!e.model.Hyperbolic || e.ends.size() != steps.size()) return;
   engine::FigureTables& t = e.tables;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     kernel::ConstructionRecord& step = *steps[k];
-    // A step of a file without the revision copies by rules a later one would change.
+    // A step of a file without the revision copies by rules a later one may change: it is taken
+    // only where its figure stays as it was (MakeCopiesWhole, or the check of the motion).
     if (step.kind != kDuplicateStepKind || !CopiesInStoredModel(step) || !KeepsCopySimilarity(step) ||
-        step.revision == kernel::kUnrevisedStep || step.revision >= kernel::kRevisionCopyStaysWhole) {
+        step.revision >= kernel::kRevisionCopyStaysWhole) {
       continue;
     }
     const int firstPoint = k == 0 ? 0 : e.ends[k - 1].points + 1;
@@ -292,6 +372,7 @@ CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::Constr
       parameters_.emplace_back(circle.centre, turn);
       turn = circle.arc_angle;
     }
+    positions_.push_back(static_cast<int>(k));
     revisions_.emplace_back(&step, step.revision);
     step.revision = kernel::kRevisionCopyStaysWhole;
   }
@@ -300,6 +381,8 @@ CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::Constr
 void CopiesMadeWhole::PutBack(engine::FigureTables& t) {
   for (const auto& [step, revision] : revisions_) step->revision = revision;
   for (const auto& [point, value] : parameters_) t.attrs[static_cast<std::size_t>(point)].value = value;
+  for (const int position : positions_) kept_.erase(position);
+  positions_.clear();
   revisions_.clear();
   parameters_.clear();
 }
@@ -314,24 +397,37 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
   if (e.building) {
     MagnifiedCopyPlaces& drawn = magnifiedCopyPlaces[position];
-    drawn.others = {};
+    drawn = {};
+    drawn.sources = sources;
     if (!DrawCopyPlaces(e, coords, sources, factor, (step.flag & 1) != 0, drawn.images)) {
       magnifiedCopyPlaces.erase(position);
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
   }
+  kernel::Similarity2 similarity;
+  const bool again = !e.building && KeptCopySimilarity(step, similarity);
   const auto known = magnifiedCopyPlaces.find(position);
-  const std::vector<Point2>* places = known != magnifiedCopyPlaces.end() && known->second.images.size() == sources.size()
-                                          ? &known->second.images
-                                          : nullptr;
+  MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
+  const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
   std::vector<Point2> moved(engine::kPointCapacity);
   int next = e.tables.last_point + 1;
   for (std::size_t k = 0; k < sources.size(); ++k) {
-    // A copy read from a file has no remembered places: its images stay where the point table
-    // holds them.
-    moved[sources[k]] =
-        places != nullptr ? (*places)[k] : e.tables.xy[std::min(next, engine::kLastPointLimit)];
-    if (!InHyperbolicPlane(coords, engine::DiskFromStored(coords, moved[sources[k]]))) {
+    const int source = sources[k];
+    Point2& at = moved[static_cast<std::size_t>(source)];
+    if (sameSources) {
+      at = entry->images[k];
+    } else if (const Point2* kept = entry != nullptr ? entry->ImageOf(source) : nullptr; kept != nullptr) {
+      at = *kept;
+    } else if (entry != nullptr && again) {
+      // An image the copy keeps no place for (its source was gone when the figure was read from a
+      // file, or came since) is where the copy's map puts it.
+      at = engine::StoredFromDisk(coords, similarity(engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(source)])));
+    } else {
+      // A copy read from a file has no remembered places: its images stay where the point table
+      // holds them.
+      at = e.tables.xy[std::min(next, engine::kLastPointLimit)];
+    }
+    if (!InHyperbolicPlane(coords, engine::DiskFromStored(coords, at))) {
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
     ++next;
@@ -341,8 +437,6 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // places, kept by the step. A step saved without it learns it on its first run here and keeps it
   // from then on, saved again too (in a hyperbolic window a copy without kCopiesInStoredModel acts
   // on the coordinates of the model shown and is drawn anew after a switch, so learns none).
-  kernel::Similarity2 similarity;
-  const bool again = !e.building && KeptCopySimilarity(step, similarity);
   if (!again && !sources.empty()) {
     const auto in = [&](const Point2& p) { return engine::DiskFromStored(coords, p); };
     const int first = sources.front();
@@ -371,33 +465,49 @@ int TGeomC1Win::DoKind90(std::string* out) {
     if (CopyLeavesThePlane(e, step, coords, similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
   // What it made besides its images on its last run with every source there: kept beside the step
-  // from its first run here on, read from the tables (a file's) before. A run without some of its
-  // sources draws them by its similarity and keeps nothing.
-  const bool madeBefore = known != magnifiedCopyPlaces.end();
-  const bool everySource = e.building || !madeBefore || places != nullptr;
+  // from its first run here on, read from the tables (a file's) before. A run whose sources are not
+  // those it kept (some are gone, or it has had no run with all of them since it was read) draws
+  // them by its map.
   KeptCopy kept;
-  if (staysAsMade && everySource) {
+  if (staysAsMade) {
     const int from = e.tables.last_point + 1 + static_cast<int>(sources.size());
-    kept = madeBefore ? known->second.others
-                      : PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]));
+    if (entry == nullptr) {
+      kept = PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]));
+    } else if (sameSources) {
+      kept = entry->others;
+    }
     kept.pointsFrom = from;
   }
   {
     const std::vector<int> none;
     const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
     if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages,
-                                    staysAsMade && everySource ? &kept : nullptr);
+                                    staysAsMade ? &kept : nullptr);
         code != 0) {
       return code;
     }
   }
-  if (map.staysWhole && everySource && (e.building || transformImages.ended_as_recorded)) {
-    MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
-    keep.images.clear();
-    for (const int i : sources) keep.images.push_back(moved[static_cast<std::size_t>(i)]);
-    keep.others =
-        PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + static_cast<int>(sources.size()), e.tables.last_point);
+  if (map.staysWhole) {
+    // A slot of the copy left empty holds no turn of a circle drawn there on another run: the copy
+    // keeps its turns beside the step, and an empty slot is written blank however it came to be.
+    engine::FigureTables& t = e.tables;
+    for (int p = transformImages.last_point_before + 1; p <= t.last_point; ++p) {
+      if (t.exists[static_cast<std::size_t>(p)] == 0) t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
+    }
+    // Kept from a run with every source there; from the first run of a copy read from a file
+    // without them, the images it has (what else it made follows its map until such a run).
+    const bool everySource = e.building || transformImages.ended_as_recorded;
+    if (everySource || entry == nullptr) {
+      MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
+      keep.sources = sources;
+      keep.images.clear();
+      for (const int i : sources) keep.images.push_back(moved[static_cast<std::size_t>(i)]);
+      keep.others = everySource ? PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + static_cast<int>(sources.size()),
+                                                    e.tables.last_point)
+                                : KeptCopy{};
+    }
   }
+  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) made->second.lastRun = sources;
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +
          step.text[1] + ") " + e.words(kCopyWordMagnified) + " " + step.text[0];

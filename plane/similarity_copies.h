@@ -15,6 +15,7 @@
 // keeps in that centre's parameter; a file keeps both.
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ struct FigureTables;
 }
 
 namespace plane {
+
+struct MagnifiedCopyPlaces;
+using MagnifiedCopies = std::map<int, MagnifiedCopyPlaces>;
 
 // The flag bit kCopiesInStoredModel (engine/step_marks.h) of a step made by the rule above: a
 // kind-90 or kind-155 copy, an inversion (kind 148) and an attached figure (kind 157) with it
@@ -60,18 +64,23 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 // Whether steps of the kind copy by a similarity of the model's coordinates.
 bool CopiesBySimilarity(int kind);
 
-// Before a motion of the whole figure of a hyperbolic window (Edit > Center vertex): the magnified
-// copies of the history of an earlier revision (not of a file without one) that keep their
-// similarity (saved with it, or learned on their first run) take on the rule above, so that the
-// motion carries them whole: each circle of the window they made keeps its turn in its centre's
-// parameter, and the step takes kRevisionCopyStaysWhole. What it changed, for PutBack when the
-// motion is refused.
+// The magnified copies of the history of an earlier revision (or of a file without one) that
+// compute in the disk's coordinates and keep their similarity (saved with it, or learned on their
+// first run) take on the rule above, so that every motion carries them whole: each circle of the
+// window they made keeps its turn in its centre's parameter, and the step takes
+// kRevisionCopyStaysWhole. What it changed, for PutBack when the figure would not stay as it was.
+// A figure read from a file goes through it once, after its first run (TGeomC1Win::MakeCopiesWhole);
+// Edit > Center vertex again before its motion, for a copy that was left under its rule then.
+// PutBack also forgets what the copies it put back kept as copies that stay whole.
 class CopiesMadeWhole {
  public:
-  CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps);
+  CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps, MagnifiedCopies& kept);
   void PutBack(engine::FigureTables& t);
+  bool Changed() const { return !revisions_.empty(); }
 
  private:
+  MagnifiedCopies& kept_;
+  std::vector<int> positions_;
   std::vector<std::pair<kernel::ConstructionRecord*, kernel::StepRevision>> revisions_;
   std::vector<std::pair<int, kernel::Real>> parameters_;
 };

@@ -7,6 +7,7 @@
 // it turns lines into circles.
 #include <cmath>
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -197,21 +198,28 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   const std::vector<engine::StepEnds>& ends = stepEngine.ends;
   if (ends.size() != history().steps.size()) return;
   const engine::FigureTables& t = tables();
-  // The images of a copy are the points its step made first, in the order of their sources; a copy
-  // that stays whole keeps the others after them.
+  // The images of a copy are the points its step made first, in the order of the sources of its
+  // last run; a copy that stays whole keeps the others after them, when they are those it kept.
+  std::map<int, bool> keptAsRun;
+  for (const auto& [position, kept] : magnifiedCopyPlaces) {
+    keptAsRun[position] = kept.lastRun.size() == kept.images.size() && kept.lastRun == kept.sources;
+  }
   auto keep = [&](int p) {
     const int position = StepOfPoint(ends, p);
     if (position < 0 || history().steps[static_cast<std::size_t>(position)].kind != kMagnifiedCopyKind) return;
     const auto places = magnifiedCopyPlaces.find(position);
     if (places == magnifiedCopyPlaces.end()) return;
+    MagnifiedCopyPlaces& kept = places->second;
     const int first = position == 0 ? 0 : ends[static_cast<std::size_t>(position - 1)].points + 1;
     const auto k = static_cast<std::size_t>(p - first);
-    std::vector<Point2>& images = places->second.images;
-    std::vector<Point2>& others = places->second.others.places;
-    if (k < images.size()) {
-      images[k] = t.xy[static_cast<std::size_t>(p)];
-    } else if (k - images.size() < others.size()) {
-      others[k - images.size()] = t.xy[static_cast<std::size_t>(p)];
+    const std::vector<int>& slots = kept.lastRun;
+    std::vector<Point2>& others = kept.others.places;
+    const bool asKept = keptAsRun.at(position);
+    if (k < slots.size()) {
+      Point2* image = asKept ? &kept.images[k] : kept.ImageOf(slots[k]);
+      if (image != nullptr) *image = t.xy[static_cast<std::size_t>(p)];
+    } else if (asKept && k - slots.size() < others.size()) {
+      others[k - slots.size()] = t.xy[static_cast<std::size_t>(p)];
     }
   };
   if (everything) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
+#include "view/common_block.h"
 
 namespace similarity_copies {
 
@@ -907,13 +909,15 @@ struct Shape {
   std::vector<Real> turns;
 };
 
-Shape ShapeFrom(const PlaneWindow& w, int first, int circles) {
+Shape ShapeFrom(const PlaneWindow& w, int first, int circles, int last = -1, int lastCircle = -1) {
   const engine::FigureTables& t = w.tables();
+  if (last < 0) last = t.last_point;
+  if (lastCircle < 0) lastCircle = t.last_circle;
   Shape shape;
-  for (int i = first; i <= t.last_point; ++i) {
-    for (int j = i + 1; j <= t.last_point; ++j) shape.apart.push_back(engine::Distance(w.model(), t.xy[i], t.xy[j]));
+  for (int i = first; i <= last; ++i) {
+    for (int j = i + 1; j <= last; ++j) shape.apart.push_back(engine::Distance(w.model(), t.xy[i], t.xy[j]));
   }
-  for (int c = circles + 1; c <= t.last_circle; ++c) {
+  for (int c = circles + 1; c <= lastCircle; ++c) {
     shape.radii.push_back(t.circle_radius[c]);
     shape.turns.push_back(t.circles[c].arc_angle);
   }
@@ -1024,8 +1028,8 @@ TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
 
 // A duplicate of a circle or an arc saved when a copy drew its circles by its similarity at every
 // run (kept in the step, or found again at every run and learned when opened): opened, it is drawn
-// as saved; Edit > Center vertex makes it a copy that stays whole (the step then carries the later
-// revision) and takes it along whole, also once saved and opened again.
+// as saved and is a copy that stays whole (the step carries the later revision); Edit > Center
+// vertex takes it along whole, also once saved and opened again.
 TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
   struct Saved {
     const char* file;
@@ -1042,15 +1046,14 @@ TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
     const auto& steps = w.history().steps;
     const auto copy = std::find_if(steps.begin(), steps.end(), [](const auto& step) { return step.kind == 90; });
     ASSERT_NE(copy, steps.end());
-    ASSERT_NE(copy->revision, kernel::kUnrevisedStep);
-    ASSERT_LT(copy->revision, kernel::kRevisionCopyStaysWhole);
+    EXPECT_EQ(copy->revision, kernel::kRevisionCopyStaysWhole);
+    EXPECT_FALSE(w.fileMsg.modified);
     const int position = static_cast<int>(copy - steps.begin());
     const int first = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].points + 1;
     const int circles = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].circles;
     const Shape saved = ShapeFrom(w, first, circles);
     EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{});
     EXPECT_POINT2_NEAR(w.tables().xy[1], Point2{}, kSamePlace);
-    EXPECT_EQ(copy->revision, kernel::kRevisionCopyStaysWhole);
     ExpectSameShape(saved, ShapeFrom(w, first, circles));
     if (onItsCircle) ExpectImagesOnCopies(w, -1, circles, -1, false);
     const std::string path = (folder_ / "centred.kvh").string();
@@ -1062,6 +1065,80 @@ TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
     if (onItsCircle) ExpectImagesOnCopies(opened, -1, circles, -1, false);
     opened.fileMsg.modified = 0;
     w.fileMsg.modified = 0;
+  }
+}
+
+// A circle about A through B with C placed on it, duplicated at half its size and turned, saved
+// without the revision word (shown in the disk, and in the half-plane): opened, the copy is one that stays
+// whole, drawn as saved, and every motion carries it whole with every point it made: a drag of the
+// centre its circle is drawn about, a drag of a point of the copy, a drag of the meeting of two
+// segments made after it (which takes the whole figure along), Edit > Center vertex B, and Edit >
+// Center vertex B while the copy is undone, then redone.
+TEST_F(SimilarityCopies, AnUnrevisedDuplicateGoesWholeWithEveryMotion) {
+  enum class Motion { kDragOfItsCentre, kDragOfItsPoint, kDragOfAMeetingMadeAfter, kCentred, kCentredWhileUndone };
+  const char* const kMotionNames[] = {"its circle's centre dragged", "a point of it dragged",
+                                      "a meeting made after it dragged", "centred on B", "centred on B while undone"};
+  for (const char* file : {"disk-duplicate-of-circle-without-revision.kvh", "halfplane-duplicate-of-circle-without-revision.kvh"}) {
+    for (const Motion motion : {Motion::kDragOfItsCentre, Motion::kDragOfItsPoint, Motion::kDragOfAMeetingMadeAfter,
+                                Motion::kCentred, Motion::kCentredWhileUndone}) {
+      SCOPED_TRACE(std::string(file) + ", " + kMotionNames[static_cast<int>(motion)]);
+      PlaneWindow w(1);
+      ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() + "/tests/plane/data/previous/" + file), 0);
+      // A file keeps its figure in the disk; the one saved while the half-plane was shown is shown
+      // there again.
+      const bool halfPlane = std::string(file).starts_with("halfplane");
+      if (halfPlane) w.ToggleHalfPlane();
+      const auto& steps = w.history().steps;
+      ASSERT_EQ(steps.back().kind, 90);
+      const auto position = steps.size() - 1;
+      const engine::FigureTables& t = w.tables();
+      const int first = w.stepEngine.ends[position - 1].points + 1;
+      const int circles = w.stepEngine.ends[position - 1].circles;
+      const int last = t.last_point;
+      ASSERT_EQ(t.last_circle, circles + 1);
+      EXPECT_EQ(steps.back().revision, kernel::kRevisionCopyStaysWhole);
+      EXPECT_FALSE(w.fileMsg.modified);
+      const Shape saved = ShapeFrom(w, first, circles);
+      const auto inDisk = [&w, &t](int p) { return engine::DiskFromStored(w.model(), t.xy[p]); };
+      const auto dragBy = [&](int p, const Point2& by) {
+        const Point2 from = inDisk(p);
+        plane_test::DragPoint(w, p, engine_test::InModel(w.model(), from + by));
+        EXPECT_GT(kernel::Dist2(inDisk(p), from), 0.01L) << "point " << p << " was not dragged";
+      };
+      const auto centre = [&] {
+        if (halfPlane) w.ToggleHalfPlane();
+        EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{});
+        EXPECT_POINT2_NEAR(inDisk(1), Point2{}, kSamePlace);
+        if (halfPlane) w.ToggleHalfPlane();
+      };
+      switch (motion) {
+        case Motion::kDragOfItsCentre: dragBy(t.circles[circles + 1].centre, {-0.05L, 0.03L}); break;
+        case Motion::kDragOfItsPoint: dragBy(first + 1, {0.05L, -0.04L}); break;
+        case Motion::kDragOfAMeetingMadeAfter: {
+          const int p = PointAt(w, {-0.3L, -0.3L});
+          const int q = PointAt(w, {0.3L, 0.3L});
+          const int r = PointAt(w, {-0.3L, 0.3L});
+          const int s = PointAt(w, {0.3L, -0.3L});
+          ASSERT_EQ(w.Step(111, {p, q, kNone, 0, 0, 0}), 0);
+          ASSERT_EQ(w.Step(111, {r, s, kNone, 0, 0, 0}), 0);
+          ASSERT_EQ(w.Step(103, {p, q, r, s, t.last_line - 1, t.last_line}), 0);
+          dragBy(t.last_point, {0.1L, 0.05L});
+          break;
+        }
+        case Motion::kCentred: centre(); break;
+        case Motion::kCentredWhileUndone:
+          ASSERT_EQ(w.UndoRedo(0, true), 1);
+          centre();
+          ASSERT_EQ(w.UndoRedo(-1, true), 1);
+          EXPECT_POINT2_NEAR(inDisk(1), Point2{}, kSamePlace);
+          break;
+      }
+      for (int i = first; i <= last; ++i) EXPECT_TRUE(t.PointExists(i)) << "point " << i << " of the copy";
+      ASSERT_TRUE(t.circles[circles + 1].exists) << "the copy's circle";
+      ExpectSameShape(saved, ShapeFrom(w, first, circles, last, circles + 1));
+      ExpectImagesOnCopies(w, -1, circles, -1, false);
+      w.fileMsg.modified = 0;
+    }
   }
 }
 
@@ -1088,33 +1165,47 @@ TEST_F(SimilarityCopies, CenterVertexLeavesAnEarlierArcCopiedFromItsEndAsItWas) 
   w.fileMsg.modified = 0;
 }
 
-// A duplicate of a circle about A through B and of a circle about G, the meeting of two segments,
-// through A: a drag takes the segments apart, so that G and its circle are gone for a while, and
-// back. The copy comes back as it was, also after Edit > Center vertex moved it and across a save
-// and open.
+// In the disk: a circle about A through B and a circle about G, the meeting of segments CD and
+// EF, through A, duplicated at half their size, turned. A drag of E up by 0.3 takes the segments
+// apart, so that G and the copy of its circle are gone.
+struct CopyOfACircleAboutAMeeting {
+  int a = 0;
+  int e = 0;
+  int g = 0;
+  int circles = 0;  // the last circle before the copy
+};
+CopyOfACircleAboutAMeeting MakeCopyOfACircleAboutAMeeting(PlaneWindow& w) {
+  CopyOfACircleAboutAMeeting made;
+  kernel::SeedRandom(1);
+  const int a = PointAt(w, {0, 0});
+  const int b = PointAt(w, {0.2L, 0});
+  EXPECT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
+  const int c = PointAt(w, {-0.3L, 0.3L});
+  const int d = PointAt(w, {0.3L, 0.3L});
+  const int e = PointAt(w, {0, 0.1L});
+  const int f = PointAt(w, {0, 0.5L});
+  EXPECT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
+  const int cd = w.tables().last_line;
+  EXPECT_EQ(w.Step(111, {e, f, kNone, 0, 0, 0}), 0);
+  EXPECT_EQ(w.Step(103, {c, d, e, f, cd, w.tables().last_line}), 0);
+  const int g = w.tables().last_point;
+  EXPECT_EQ(w.Step(91, {g, a, kNone, 0, 0, 0}), 0);
+  made = {a, e, g, w.tables().last_circle};
+  std::string names;
+  for (int i = 0; i <= g; ++i) w.tables().AppendPointName(names, i);
+  EXPECT_EQ(plane_test::DuplicateStep(w, names, "0.5", true), 0);
+  return made;
+}
+
+// The copy above, dragged apart and back: it comes back as it was, also after Edit > Center
+// vertex moved it and across a save and open.
 TEST_F(SimilarityCopies, ADuplicateComesBackWholeAfterASourceWasGone) {
   for (const bool centred : {false, true}) {
     for (const bool reopened : {false, true}) {
       SCOPED_TRACE(std::string(centred ? "centred, " : "") + (reopened ? "opened again" : "as made"));
-      kernel::SeedRandom(1);
       PlaneWindow w(1);
-      const int a = PointAt(w, {0, 0});
-      const int b = PointAt(w, {0.2L, 0});
-      ASSERT_EQ(w.Step(91, {a, b, kNone, 0, 0, 0}), 0);
-      const int c = PointAt(w, {-0.3L, 0.3L});
-      const int d = PointAt(w, {0.3L, 0.3L});
-      const int e = PointAt(w, {0, 0.1L});
-      const int f = PointAt(w, {0, 0.5L});
-      ASSERT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
-      const int cd = w.tables().last_line;
-      ASSERT_EQ(w.Step(111, {e, f, kNone, 0, 0, 0}), 0);
-      ASSERT_EQ(w.Step(103, {c, d, e, f, cd, w.tables().last_line}), 0);
-      const int g = w.tables().last_point;
-      ASSERT_EQ(w.Step(91, {g, a, kNone, 0, 0, 0}), 0);
-      const int circles = w.tables().last_circle;
-      std::string names;
-      for (int i = 0; i <= g; ++i) w.tables().AppendPointName(names, i);
-      ASSERT_EQ(plane_test::DuplicateStep(w, names, "0.5", true), 0);
+      const auto [a, e, g, circles] = MakeCopyOfACircleAboutAMeeting(w);
+      ASSERT_FALSE(HasFailure());
       if (centred) {
         EXPECT_EQ(CentreVertex(w, a), std::vector<std::string>{});
       }
@@ -1140,6 +1231,102 @@ TEST_F(SimilarityCopies, ADuplicateComesBackWholeAfterASourceWasGone) {
       opened.fileMsg.modified = 0;
     }
   }
+}
+
+// Every point of v as in w: there or not, and where.
+void ExpectSamePoints(const PlaneWindow& w, const PlaneWindow& v) {
+  const engine::FigureTables& t = w.tables();
+  const engine::FigureTables& u = v.tables();
+  ASSERT_EQ(u.last_point, t.last_point);
+  ASSERT_EQ(u.last_circle, t.last_circle);
+  for (int i = 0; i <= t.last_point; ++i) {
+    ASSERT_EQ(u.PointExists(i), t.PointExists(i)) << "point " << i;
+    if (t.PointExists(i)) {
+      EXPECT_POINT2_NEAR(u.xy[i], t.xy[i], kSamePlace) << "point " << i;
+    }
+  }
+  for (int c = 0; c <= t.last_circle; ++c) {
+    ASSERT_EQ(u.circles[c].exists, t.circles[c].exists) << "circle " << c;
+    if (t.circles[c].exists) {
+      EXPECT_EQ(u.circles[c].centre, t.circles[c].centre) << "circle " << c;
+      EXPECT_NEAR(u.circles[c].arc_angle, t.circles[c].arc_angle, 1e-9L) << "circle " << c;
+    }
+  }
+}
+
+// The copy above saved while the meeting is gone (the copy holding empty slots), also after Edit >
+// Center vertex moved it, and opened in a fresh window: it opens as saved, and the drag that brings
+// the meeting back brings the copy back as in the window that saved it.
+TEST_F(SimilarityCopies, ACopySavedWhileASourceWasGoneComesBackAsInItsWindow) {
+  for (const bool centred : {false, true}) {
+    SCOPED_TRACE(centred ? "centred" : "as made");
+    PlaneWindow w(1);
+    const auto [a, e, g, circles] = MakeCopyOfACircleAboutAMeeting(w);
+    ASSERT_FALSE(HasFailure());
+    if (centred) {
+      EXPECT_EQ(CentreVertex(w, a), std::vector<std::string>{});
+    }
+    const engine::FigureTables& t = w.tables();
+    const Point2 at = engine::DiskFromStored(w.model(), t.xy[e]);
+    plane_test::DragPoint(w, e, engine_test::InModel(w.model(), at + Point2{0, 0.3L}));
+    ASSERT_FALSE(t.PointExists(g));
+    const std::string file = (folder_ / "copy.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    ExpectSamePoints(w, opened);
+    for (PlaneWindow* v : {&w, &opened}) plane_test::DragPoint(*v, e, engine_test::InModel(v->model(), at));
+    ASSERT_TRUE(t.PointExists(g));
+    ExpectSamePoints(w, opened);
+    ExpectImagesOnCopies(opened, -1, circles, -1, false);
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
+}
+
+// The copy above with the meeting taken away by a drag, standing through the drag or undone before
+// it and redone after: the slots of the copy left empty (the copy of G's circle, its centre and its
+// start) are blank, as a slot no point took, and both figures save the same bytes.
+TEST_F(SimilarityCopies, ACopysEmptiedSlotsAreWrittenBlankWhateverEmptiedThem) {
+  std::array<std::string, 2> saved;
+  for (const bool undone : {false, true}) {
+    SCOPED_TRACE(undone ? "undone across the drag" : "standing");
+    PlaneWindow w(1);
+    const auto [a, e, g, circles] = MakeCopyOfACircleAboutAMeeting(w);
+    ASSERT_FALSE(HasFailure());
+    const engine::FigureTables& t = w.tables();
+    if (undone) {
+      ASSERT_EQ(w.UndoRedo(0, true), 1);
+    }
+    const Point2 at = engine::DiskFromStored(w.model(), t.xy[e]);
+    plane_test::DragPoint(w, e, engine_test::InModel(w.model(), at + Point2{0, 0.3L}));
+    if (undone) {
+      ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    }
+    ASSERT_FALSE(t.PointExists(g));
+    int empty = 0;
+    const engine::PointAttrRecord& blank = t.blank_point.attr;
+    for (int i = g + 1; i <= t.last_point; ++i) {
+      if (t.exists[i] != 0) continue;
+      ++empty;
+      EXPECT_EQ(t.attrs[i].tag, blank.tag) << "point " << i;
+      EXPECT_EQ(t.attrs[i].value, blank.value) << "point " << i;
+    }
+    EXPECT_GE(empty, 2);
+    const std::string file = (folder_ / "copy.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    std::ifstream in(file, std::ios::binary);
+    saved[undone ? 1 : 0].assign(std::istreambuf_iterator<char>(in), {});
+    w.fileMsg.modified = 0;
+  }
+  // The files' common blocks hold where each window stood on the screen.
+  ASSERT_EQ(saved[0].size(), saved[1].size());
+  ASSERT_GT(saved[0].size(), view::kCommonBlockBytes);
+  std::vector<std::size_t> differ;
+  for (std::size_t k = view::kCommonBlockBytes; k < saved[0].size(); ++k) {
+    if (saved[0][k] != saved[1][k]) differ.push_back(k);
+  }
+  EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, the first at " << differ.front();
 }
 
 // A(0, 0), B(1, 0), C(0, 1), D(2, 1), E(3, 2) (a tenth of it in the disk and the half-plane): the

@@ -44,12 +44,13 @@ constexpr kernel::Real kStaysWithin = static_cast<kernel::Real>(1e-12);
 // What to find of the figure once opened.
 using Check = std::function<void(const PlaneWindow&)>;
 
-// The magnified copy keeps a similarity, learned on its first run here where its file kept none.
+// The magnified copy keeps a similarity, learned on its first run here where its file kept none,
+// and opens as a copy that stays whole (it shows the same).
 Check CopyKeepsSimilarity(bool learned) {
   return [learned](const PlaneWindow& w) {
     for (const kernel::ConstructionRecord& step : w.history().steps) {
       if (step.kind != kMagnifiedCopyKind) continue;
-      EXPECT_EQ(step.revision, 1);
+      EXPECT_EQ(step.revision, kernel::kRevisionCopyStaysWhole);
       EXPECT_EQ(engine::LearnedCopySimilarity(step), learned);
       EXPECT_TRUE(step.parameters[1] != 0 || step.parameters[2] != 0) << "no similarity kept";
     }
