@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 3;
+inline constexpr StepRevision kCurrentStepRevision = 4;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -101,6 +101,16 @@ inline constexpr StepRevision kRevisionDuplicateMeasuredAsCopied = 2;
 // circles with its points. Before, those points stood alone, and each circle was drawn anew by the
 // copy's similarity from its sources as copied, which no motion of the hyperbolic plane keeps.
 inline constexpr StepRevision kRevisionCopyStaysWhole = 3;
+
+// Revision 4.
+// In a hyperbolic window the centre a transformation makes of its own for its image of a circle of
+// the plane of the drawing (the copy of an arc at right angles to a circle) is a point of the
+// drawing only, in either model: each model places it where it draws the image about, which is
+// another point of the plane in each (or none), so it is neither shown, nor found at a click, nor
+// fitted into the view, and nothing is built on it. Before, it was shown as a point wherever it
+// stood: in the disk on the image of the source's centre, in the half-plane elsewhere, even below
+// the boundary.
+inline constexpr StepRevision kRevisionImageCircleCentreOfTheDrawingOnly = 4;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
