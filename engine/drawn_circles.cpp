@@ -1,5 +1,7 @@
 #include "engine/drawn_circles.h"
 
+#include <cmath>
+
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "kernel/plane_primitives.h"
@@ -60,6 +62,24 @@ bool AboutAPointOutsideTheDisk(const FigureTables& tables, const GeometryModel& 
   return !kernel::Circumcenter2(a, b, c, inDisk) || kernel::Dot2(inDisk, inDisk) >= 1;
 }
 
+// Whether p, a place of the model shown, is no point of the hyperbolic plane.
+bool OutsideTheModel(const GeometryModel& model, const kernel::Point2& p) {
+  return model.HalfPlane ? !(p.y > 0) : !(kernel::Dot2(p, p) < 1);
+}
+
+// Whether the centre circle i of the plane of the drawing is drawn about is no point of the window:
+// a point its step made for it alone, which the model shown places where it draws the circle about
+// (so another point of the plane in each model); a centre that stands outside the model shown; one
+// about which the circle, in the disk's coordinates, lies about a point outside the disk.
+bool CentreOfTheDrawingOnly(const FigureTables& tables, const GeometryModel& model, int i) {
+  const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(i)];
+  if (!record.exists || !tables.InDrawingPlane(i) || !tables.PointExists(record.centre)) return false;
+  if (tables.circle_in_drawing_plane[static_cast<std::size_t>(i)] == kCircleOfTheDrawingAboutItsOwnCentre) {
+    return true;
+  }
+  return OutsideTheModel(model, tables.xy[record.centre]) || AboutAPointOutsideTheDisk(tables, model, i);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, const GeometryModel& model) {
@@ -67,11 +87,26 @@ std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, con
   if (!model.Hyperbolic) return only;
   for (int i = 0; i <= tables.last_circle; ++i) {
     const kernel::CircleRecord& record = tables.circles[static_cast<std::size_t>(i)];
-    if (!tables.InDrawingPlane(i) || !AboutAPointOutsideTheDisk(tables, model, i)) continue;
+    if (!CentreOfTheDrawingOnly(tables, model, i)) continue;
     if (only.empty()) only.assign(static_cast<std::size_t>(tables.last_point) + 1, 0);
     only[record.centre] = 1;
   }
   return only;
+}
+
+int FindPointOfTheWindowNear(const FigureTables& tables, const GeometryModel& model, kernel::Real x, kernel::Real y,
+                             kernel::Real tolerance) {
+  const int first = tables.FindPointNear(x, y, tolerance);
+  if (first < 0 || !model.Hyperbolic) return first;
+  const std::vector<std::uint8_t> only = PointsOfTheDrawingOnly(tables, model);
+  for (int i = first; i <= tables.last_point; ++i) {
+    const kernel::Point2& p = tables.xy[static_cast<std::size_t>(i)];
+    if (!tables.exists[static_cast<std::size_t>(i)] || std::fabs(x - p.x) >= tolerance || std::fabs(y - p.y) >= tolerance) {
+      continue;
+    }
+    if (static_cast<std::size_t>(i) >= only.size() || only[static_cast<std::size_t>(i)] == 0) return i;
+  }
+  return -1;
 }
 
 }  // namespace engine

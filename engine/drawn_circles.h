@@ -34,8 +34,17 @@ bool CircleOfWindow(const FigureTables& tables, const GeometryModel& model, int 
 // The points that are points of the drawing only, no points of the window: in a hyperbolic window
 // the centre a circle of the plane of the drawing is drawn about when that circle, in the disk's
 // coordinates, is about a point outside the disk (the centre of an arc at right angles to a
-// circle, say), whichever model is shown. Such a point is neither shown as a point nor fitted into
-// the view. A flag per point up to the last, or empty when there is none.
+// circle, say), whichever model is shown; when that centre stands outside the model shown; and
+// always when its step made it for that circle alone (kCircleOfTheDrawingAboutItsOwnCentre: the
+// centre a copy draws its copy of such a circle about, which each model places where it draws the
+// circle about, so that it is no one point of the plane). Such a point is neither shown as a point,
+// nor found at a click, nor fitted into the view. A flag per point up to the last, or empty when
+// there is none.
 std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, const GeometryModel& model);
+
+// The first point within tolerance of (x, y) in both coordinates, as FigureTables::FindPointNear
+// finds it, passing over the points of the drawing only; -1 for none.
+int FindPointOfTheWindowNear(const FigureTables& tables, const GeometryModel& model, kernel::Real x, kernel::Real y,
+                             kernel::Real tolerance);
 
 }  // namespace engine

@@ -34,6 +34,15 @@ inline constexpr int kLastLineLimit = 9000;
 inline constexpr int kLastCircleLimit = 1000;
 inline constexpr int kLastHypCurveLimit = 25;
 
+// What circle_in_drawing_plane holds for a circle of a hyperbolic window: one of the window's
+// geometry, its centre point its hyperbolic centre; one of the plane of the drawing, drawn about
+// its centre point as it stands (the Euclidean centre of an arc made at right angles to a circle);
+// the same drawn about a point the step made for it alone, which is where the model shown draws
+// the circle about and so no point of the window in either model (PointsOfTheDrawingOnly).
+inline constexpr std::uint8_t kCircleOfTheWindow = 0;
+inline constexpr std::uint8_t kCircleOfTheDrawing = 1;
+inline constexpr std::uint8_t kCircleOfTheDrawingAboutItsOwnCentre = 2;
+
 // Ends a point list handed to callers that want points only.
 inline constexpr std::uint16_t kPointListEnd = 65535;
 // Ends each group of a parsed point list.
@@ -144,9 +153,10 @@ class FigureTables {
   std::int16_t last_circle = -1;
   std::vector<kernel::CircleRecord> circles;  // 1001 entries
   std::vector<Real> circle_radius;            // the radius kept for each circle when it was made
-  // Hyperbolic window: 1 where the circle is one of the plane of the drawing (an arc made at right
-  // angles to a circle as drawn), its centre point the Euclidean centre it is drawn about; 0 where
-  // the centre point is the circle's hyperbolic centre. Written for every circle a step makes.
+  // Hyperbolic window: kCircleOfTheDrawing (or kCircleOfTheDrawingAboutItsOwnCentre) where the
+  // circle is one of the plane of the drawing (an arc made at right angles to a circle as drawn),
+  // its centre point the Euclidean centre it is drawn about; kCircleOfTheWindow where the centre
+  // point is the circle's hyperbolic centre. Written for every circle a step makes.
   std::vector<std::uint8_t> circle_in_drawing_plane;
   std::int16_t last_hypercycle = -1;
   std::vector<kernel::SegmentRecord> hypercycle_points;  // 26 point lists

@@ -142,7 +142,9 @@ void StepEngine::RestoreEnds(const StepEnds& at) {
   } else if (tables.last_circle > circles_before) {
     std::vector<std::uint8_t>& in_plane = tables.circle_in_drawing_plane;
     const int last = std::min<int>(tables.last_circle, static_cast<int>(in_plane.size()) - 1);
-    for (int c = std::max(circles_before + 1, 0); c <= last; ++c) in_plane[static_cast<std::size_t>(c)] = 0;
+    for (int c = std::max(circles_before + 1, 0); c <= last; ++c) {
+      in_plane[static_cast<std::size_t>(c)] = kCircleOfTheWindow;
+    }
   }
   return result;
 }
@@ -151,15 +153,17 @@ void StepEngine::NoteMarkedCircles(int circles_before, std::size_t marks_before)
   const auto marks = std::span(circles_in_drawing_plane_).subspan(marks_before);
   for (int c = std::max(circles_before + 1, 0); c <= tables.last_circle; ++c) {
     if (static_cast<std::size_t>(c) < tables.circle_in_drawing_plane.size()) {
+      const auto mark = std::find_if(marks.begin(), marks.end(), [c](const auto& m) { return m.first == c; });
       tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
-          std::find(marks.begin(), marks.end(), c) != marks.end() ? 1 : 0;
+          mark != marks.end() ? mark->second : kCircleOfTheWindow;
     }
   }
   circles_in_drawing_plane_.resize(marks_before);
 }
 
-void StepEngine::MarkCircleInDrawingPlane(int c) {
-  circles_in_drawing_plane_.push_back(c);
+void StepEngine::MarkCircleInDrawingPlane(int c, bool aboutItsOwnCentre) {
+  circles_in_drawing_plane_.emplace_back(c, aboutItsOwnCentre ? kCircleOfTheDrawingAboutItsOwnCentre
+                                                              : kCircleOfTheDrawing);
 }
 
 const StepKindInfo& StepEngine::KindEntry(int kind) const {

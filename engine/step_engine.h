@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/figure_tables.h"
@@ -187,8 +188,9 @@ class StepEngine {
   void ClearHeldPlaces(int last_before);
   // Says that circle c, made by the step that is running, is a circle of the plane of the drawing
   // (drawn about its centre point as it stands in a hyperbolic window); every other circle a step
-  // makes is one of the window's geometry.
-  void MarkCircleInDrawingPlane(int c);
+  // makes is one of the window's geometry. With aboutItsOwnCentre, the step made that centre point
+  // for the circle alone (kCircleOfTheDrawingAboutItsOwnCentre).
+  void MarkCircleInDrawingPlane(int c, bool aboutItsOwnCentre = false);
   // Adds a line from a to b with the pen; message 4 when the line table is full.
   int AddLine(int a, int b, const kernel::LinePen& pen);
   void PolygonPerimeter(int n, std::span<const Point2> vertices, std::span<Real> lengths) const;
@@ -272,8 +274,9 @@ class StepEngine {
   int rerun_depth_ = 0;
   int existed_from_ = 0;
   std::vector<std::uint8_t> existed_before_rerun_;
-  // The circles the running steps marked as circles of the plane of the drawing, innermost last.
-  std::vector<int> circles_in_drawing_plane_;
+  // The circles the running steps marked as circles of the plane of the drawing, innermost last,
+  // each with the value it takes in FigureTables::circle_in_drawing_plane.
+  std::vector<std::pair<int, std::uint8_t>> circles_in_drawing_plane_;
 };
 
 }  // namespace engine

@@ -114,6 +114,14 @@ inline constexpr StepRevision kRevisionAttachLeavesOutLineOverLink = 4;
 // through the centre of inversion, the two rays. Before, it stood at its share of the arc's turn,
 // and while the arc was not drawn it was not made, nor anything built on it.
 inline constexpr StepRevision kRevisionPointOnInvertedSegmentFollowsSource = 4;
+// In a hyperbolic window the centre a transformation makes of its own for its image of a circle of
+// the plane of the drawing (the copy of an arc at right angles to a circle) is a point of the
+// drawing only, in either model: each model places it where it draws the image about, which is
+// another point of the plane in each (or none), so it is neither shown, nor found at a click, nor
+// fitted into the view, and nothing is built on it. Before, it was shown as a point wherever it
+// stood: in the disk on the image of the source's centre, in the half-plane elsewhere, even below
+// the boundary.
+inline constexpr StepRevision kRevisionImageCircleCentreOfTheDrawingOnly = 4;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

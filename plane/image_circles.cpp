@@ -217,9 +217,10 @@ const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRe
 // that carries the window's circles onto circles about the images of their centres turns every arc
 // by its own angle the same way, so once one arc has shown the way, an arc whose first point has an
 // image takes its angle with that sign and needs no samples.
+// ownCentre: centre is a point the step made for this image alone (AddImageCircleCentre).
 template <class Geometry, class Map>
 int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& images, int c, int centre,
-                     const Map& map, const kernel::LinePen& pen, Real* orientation) {
+                     const Map& map, const kernel::LinePen& pen, Real* orientation, bool ownCentre = false) {
   engine::FigureTables& t = e.tables;
   const kernel::CircleRecord source = t.circles[static_cast<std::size_t>(c)];
   const std::vector<int>& listed = ImagesOnCircle(g, source, images);
@@ -309,7 +310,13 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
     if (image != first) kernel::CircleAppendPoint(t.circles[static_cast<std::size_t>(made)], static_cast<std::uint16_t>(image));
   }
   g.Finish(made, centre, first);
-  if (t.InDrawingPlane(c)) e.MarkCircleInDrawingPlane(made);
+  if (t.InDrawingPlane(c)) {
+    // The centre of its own a step of kRevisionImageCircleCentreOfTheDrawingOnly makes for the image
+    // of a circle of the drawing is no point of the window.
+    const kernel::ConstructionRecord* step = e.current();
+    e.MarkCircleInDrawingPlane(made, ownCentre && step != nullptr &&
+                                         step->revision >= kernel::kRevisionImageCircleCentreOfTheDrawingOnly);
+  }
   images.circle_image_of[static_cast<std::size_t>(c)] = made;
   return made;
 }
@@ -401,7 +408,7 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
     const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, images, c, map);
     if (centre < 0) continue;
     AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
-                     keepsCentre ? &orientation : nullptr);
+                     keepsCentre ? &orientation : nullptr, !keepsCentre);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/curve_tables.h"
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
 #include "engine/step_contract.h"
@@ -58,7 +59,7 @@ Point2 TGeomDWin::WorldOf(PointI pixel) const {
 
 int TGeomDWin::PointNearPixel(PointI pixel, int pixels) const {
   const Point2 p = WorldOf(pixel);
-  return tables().FindPointNear(p.x, p.y, PixelTolerance(pixels));
+  return engine::FindPointOfTheWindowNear(tables(), model(), p.x, p.y, PixelTolerance(pixels));
 }
 
 engine::ObjectsAtClick TGeomDWin::FindLinesAt(const Point2& p) const {
@@ -154,7 +155,7 @@ int TGeomDWin::AddPointAtMouse(PointI pixel) {
     }
   }
   const engine::FigureTables& t = tables();
-  const int near = t.FindPointNear(p.x, p.y, PixelTolerance(kNewPointPixels));
+  const int near = engine::FindPointOfTheWindowNear(t, model(), p.x, p.y, PixelTolerance(kNewPointPixels));
   if (near >= 0) return near + kPointUnderMouse;
   const int label = t.FindFreeLabel();
   if (label < 0) return kMsgOutOfLabels;
@@ -312,7 +313,7 @@ void TGeomDWin::DragLineOrCircle(PointI pixel) {
   });
   if (IsDestroyed()) return;
   if (released) {
-    const int e = tables().FindPointNear(q.x, q.y, PixelTolerance(kPressPixels));
+    const int e = engine::FindPointOfTheWindowNear(tables(), model(), q.x, q.y, PixelTolerance(kPressPixels));
     if (mode == kModeCircles) {
       if (e != s && !IsOutsideDomain(q)) CircleDragSteps(s, e, q);
     } else if (e >= 0 && e != s) {

@@ -3,6 +3,7 @@
 // point or a line from a click.
 #include <string>
 
+#include "engine/drawn_circles.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "plane/fill_dlg.h"
 #include "plane/geom11_win.h"
@@ -52,7 +53,7 @@ int TGeom11Win::PickPoints(std::span<std::int16_t> out, int n, std::string_view 
   loop.onMouseUp = [&](const platform::MouseEvent& e) {
     if (e.button != platform::MouseButton::Left) return;
     const kernel::Point2 p{XToWorld(e.x), YToWorld(e.y)};
-    const int hit = tables().FindPointNear(p.x, p.y, kPickPixels * mapping.unitsPerPixelX);
+    const int hit = engine::FindPointOfTheWindowNear(tables(), model(), p.x, p.y, kPickPixels * mapping.unitsPerPixelX);
     out[count] = static_cast<std::int16_t>(hit);
     if (hit < 0) return;
     AppendPointName(picked, hit);
@@ -99,7 +100,7 @@ void TGeom11Win::PutPointIntoFillDialog(int p) {
 void TGeom11Win::PickPointIntoDialog(platform::PointI pixel) {
   kernel::Point2 p;
   PixelToWorld(pixel, p);
-  const int hit = tables().FindPointNear(p.x, p.y, kPickPixels * mapping.unitsPerPixelX);
+  const int hit = engine::FindPointOfTheWindowNear(tables(), model(), p.x, p.y, kPickPixels * mapping.unitsPerPixelX);
   if (hit < 0) return;
   if (PickingFillDialog() != nullptr) {
     PutPointIntoFillDialog(hit);

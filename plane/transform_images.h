@@ -214,7 +214,9 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
 // Adds the image of every circle made before the step whose centre has an image and which lists a
 // point with an image (or, listing none, on which a moved point lies). A circle whose centre the map
 // keeps (see KeptCentres) goes about the image of its centre; any other image circle gets its own
-// centre as a new point. The image of a circle of the plane of the drawing is one too.
+// centre as a new point. The image of a circle of the plane of the drawing is one too; the centre
+// of its own a step of kRevisionImageCircleCentreOfTheDrawingOnly makes for it is a point of the
+// drawing only (engine::PointsOfTheDrawingOnly).
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore,
                      const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen = nullptr);
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const BallMap& map,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/drawn_circles.h"
 #include "kernel/colour_table.h"
 #include "kernel/random.h"
 #include "platform/dialog.h"
@@ -170,7 +171,7 @@ void TGeomWin::ObjectName(platform::Dialog& dialog, int listId, int tie) {
 }
 
 int TGeomWin::PointAtMouse(platform::PointI mouse, Real tolerance) const {
-  return tables().FindPointNear(XToWorld(mouse.x), YToWorld(mouse.y), tolerance);
+  return FindPointOfTheWindowNear(tables(), model(), XToWorld(mouse.x), YToWorld(mouse.y), tolerance);
 }
 
 Point3 TGeomWin::RandomUnitVector3D() {

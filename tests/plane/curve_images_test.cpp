@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/circle_places.h"
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "kernel/inversion.h"
@@ -430,6 +431,107 @@ TEST_F(CurveImages, TheCentreOfAnArcAtRightAnglesIsNoPointOfTheWindow) {
   ASSERT_TRUE(w.InView(far));
   EXPECT_EQ(t.names[static_cast<std::size_t>(centre)].width, 0) << "the arc's centre is drawn as a point";
   EXPECT_GT(t.names[static_cast<std::size_t>(u)].width, 0);
+}
+
+// The figure of RightAngledArc, Units > Duplicate of every point, 0.5 (or the attached copy of every
+// point from AB onto two points D, E), made in one model: the centre the copy of the arc is drawn
+// about (J) is where each model draws the copy about, another point of the plane in each, so it is
+// no point of the window in either: neither shown, nor found at a click (in the disk the click at
+// its place finds E', the image of the arc's centre, on which a user builds), nor fitted after Undo
+// and Redo (in the half-plane it stands below the boundary), shown in the other model and back, and
+// across Save and Open. The duplicate's E' is one point of the plane in both models. A copy of the
+// revision before shows its J as it was saved, but not where it stands outside the model shown.
+TEST_F(CurveImages, TheCentreACopyDrawsItsArcAboutIsNoPointOfTheWindow) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  const CopiedArc cases[] = {
+      {"duplicate made in the disk", true, false},
+      {"duplicate made in the half-plane", true, true},
+      {"attached copy made in the disk", false, false},
+      {"attached copy made in the half-plane", false, true},
+  };
+  for (const CopiedArc& k : cases) {
+    for (const kernel::StepRevision revision : {kernel::kCurrentStepRevision, kernel::kRevisionCopyStaysWhole}) {
+      SCOPED_TRACE(std::string(k.name) + ", revision " + std::to_string(revision));
+      const bool now = revision == kernel::kCurrentStepRevision;
+      kernel::SeedRandom(7);
+      PlaneWindow w(1);
+      if (k.madeInHalfPlane) w.ToggleHalfPlane();
+      int u = 0;
+      const int arc = RightAngledArc(w, u);
+      std::string every;
+      for (int i = 0; i <= w.tables().last_point; ++i) w.tables().AppendPointName(every, i);
+      if (k.duplicate) {
+        ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5"), 0);
+      } else {
+        const auto at = [&](Point2 disk) {
+          const Point2 p = engine_test::InModel(w.model(), disk);
+          return w.FreePoint(p.x, p.y);
+        };
+        const int d = at({-0.4L, -0.3L});
+        const int e = at({-0.4L, 0.05L});
+        ASSERT_EQ(w.Step(155, {0, 1, d, e, 0}, {every}), 0);
+      }
+      if (!now) {
+        w.history().StepAt(w.history().steps.size() - 1).revision = revision;
+        w.ReplayConstruction(true);
+      }
+      const int copy = w.transformImages.circle_image_of[static_cast<std::size_t>(arc)];
+      ASSERT_GE(copy, 0);
+      const int j = w.tables().circles[static_cast<std::size_t>(copy)].centre;
+      const int imageOfCentre = w.transformImages.image_of[w.tables().circles[static_cast<std::size_t>(arc)].centre];
+      ASSERT_GE(imageOfCentre, 0);
+      ASSERT_NE(imageOfCentre, j);
+      const Point2 imageInDisk = engine::DiskFromStored(w.model(), w.tables().xy[static_cast<std::size_t>(imageOfCentre)]);
+      const std::string path = (folder_ / "copied-arc.kvh").string();
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      PlaneWindow opened(1);
+      ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+      for (PlaneWindow* shown : {&w, &opened}) {
+        for (const char* stage : {"as made", "undone and redone", "switched", "undone and redone there", "switched back"}) {
+          SCOPED_TRACE(std::string(shown == &w ? "" : "opened, ") + stage);
+          if (stage[0] == 's') shown->ToggleHalfPlane();
+          if (stage[0] == 'u') {
+            ASSERT_TRUE(shown->DispatchCommand(kCmdUndo));
+            ASSERT_TRUE(shown->DispatchCommand(kCmdRedo));
+          }
+          const engine::FigureTables& t = shown->tables();
+          const engine::GeometryModel& model = shown->model();
+          ASSERT_TRUE(t.PointExists(j));
+          ASSERT_EQ(t.circles[static_cast<std::size_t>(copy)].centre, j);
+          const Point2 at = t.xy[static_cast<std::size_t>(j)];
+          const bool outside = model.HalfPlane ? at.y <= 0 : kernel::Dot2(at, at) >= 1;
+          const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(t, model);
+          const bool noPoint = static_cast<std::size_t>(j) < only.size() && only[static_cast<std::size_t>(j)] != 0;
+          if (now || outside) {
+            EXPECT_TRUE(noPoint) << "J is shown at " << at.x << ", " << at.y;
+          } else if (!model.HalfPlane && !k.madeInHalfPlane) {
+            EXPECT_FALSE(noPoint) << "J of the revision before is no longer shown on E'";
+          }
+          // The duplicate's E' is one point of the plane whichever model shows it.
+          const Point2 image = engine::DiskFromStored(model, t.xy[static_cast<std::size_t>(imageOfCentre)]);
+          if (k.duplicate) {
+            EXPECT_LT(kernel::Dist2(image, imageInDisk), 1e-9L) << "E' moved";
+          }
+          if (stage[0] == 'u' && outside && model.HalfPlane) {
+            const kernel::Box2& box = shown->mapping.box;
+            EXPECT_FALSE(at.x >= box.xmin && at.x <= box.xmax && at.y >= box.ymin && at.y <= box.ymax)
+                << "the view takes in J at " << at.x << ", " << at.y;
+          }
+          platform::PointI pixel;
+          if (shown->PointToScreen(j, pixel)) {
+            const int clicked = shown->PointAtMouse(pixel, 2 * shown->mapping.unitsPerPixelX);
+            if (now) {
+              EXPECT_NE(clicked, j) << "a click finds J";
+            }
+            if (now && !model.HalfPlane && !k.madeInHalfPlane) {
+              EXPECT_EQ(clicked, imageOfCentre);
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 // Edit > Import > Attach of a source window holding A(-0.55, -0.45), B(-0.3, -0.5), E(0.05, 0.3),
