@@ -7,13 +7,18 @@
 // the attachment onto a target where it was opened and closed again. The same figure attached onto
 // two points of a Poincare disk, once with two step dialogs open (Units > Polygon > Attach >
 // Regular and Line > Angles > New angles) and once with none: the menu checks run once per
-// command, so the goal is again at most 1.2 times the attachment with none ("xNoDialog").
+// command, so the goal is again at most 1.2 times the attachment with none ("xNoDialog"). Those
+// targets take each attachment back with Import Undo, so their lists have written the rows of the
+// circles before; a first attachment of 480 or 960 circles is timed onto a target made anew for
+// it, whose open list writes every row: again at most 1.2 times the same attachment onto a new
+// target whose list was never opened.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "bench_application.h"
 #include "bench_plane.h"
@@ -39,7 +44,7 @@ struct Windows {
 // The target holds A(0,0), B(1,0) and the circle about A through B; its source window the points
 // A, B and a ring of small circles, written into its tables. In the disk B is (0.01, 0), the
 // segment AB is drawn too, and with stepDialogs the two step dialogs are open.
-Windows MakePair(bool listOpen, bool disk = false, bool stepDialogs = false) {
+Windows MakePair(bool listOpen, bool disk = false, bool stepDialogs = false, int circles = kCircles) {
   Windows w;
   if (disk) {
     bench::EnsureApplication();
@@ -82,8 +87,8 @@ Windows MakePair(bool listOpen, bool disk = false, bool stepDialogs = false) {
   };
   addPoint({0, 0});
   addPoint({1, 0});
-  for (int c = 0; c < kCircles; ++c) {
-    const double a = 2 * 3.14159265358979 * c / kCircles;
+  for (int c = 0; c < circles; ++c) {
+    const double a = 2 * 3.14159265358979 * c / circles;
     const kernel::Point2 centre{5 * std::cos(a), 5 * std::sin(a)};
     kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
     circle.centre = static_cast<std::uint16_t>(addPoint(centre));
@@ -168,6 +173,44 @@ void BM_AttachCirclesCircleAttributesClosed(benchmark::State& state) {
   bench::CompareWith(state, "never opened", "xNeverOpened");
 }
 BENCHMARK(BM_AttachCirclesCircleAttributesClosed)->Unit(benchmark::kMillisecond);
+
+// Each attachment onto a target made for it: the pair is made and closed again untimed.
+double TimeFirstAttachments(benchmark::State& state, bool listOpen) {
+  const int circles = static_cast<int>(state.range(0));
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Windows w = MakePair(listOpen, false, false, circles);
+    state.ResumeTiming();
+    const double before = bench::ThreadSeconds();
+    const int result = Attach(w);
+    seconds += bench::ThreadSeconds() - before;
+    state.PauseTiming();
+    Counters(state, *w.target, result);
+    w.source->Destroy();
+    platform::Application::ProcessPendingEvents();
+    delete w.source;
+    delete w.target;
+    platform::Application::ProcessPendingEvents();
+    state.ResumeTiming();
+  }
+  return state.iterations() == 0 ? 0 : seconds / static_cast<double>(state.iterations());
+}
+
+void BM_FirstAttachCirclesListNeverOpened(benchmark::State& state) {
+  bench::EnsureApplication();
+  const double seconds = TimeFirstAttachments(state, false);
+  bench::FloorSeconds()["first, never opened " + std::to_string(state.range(0))] = seconds;
+  state.counters["ms"] = 1e3 * seconds;
+}
+BENCHMARK(BM_FirstAttachCirclesListNeverOpened)->Arg(480)->Arg(960)->Unit(benchmark::kMillisecond);
+
+void BM_FirstAttachCirclesCircleAttributesOpen(benchmark::State& state) {
+  bench::EnsureApplication();
+  state.counters["ms"] = 1e3 * TimeFirstAttachments(state, true);
+  bench::CompareWith(state, "first, never opened " + std::to_string(state.range(0)), "xNeverOpened");
+}
+BENCHMARK(BM_FirstAttachCirclesCircleAttributesOpen)->Arg(480)->Arg(960)->Unit(benchmark::kMillisecond);
 
 // The disk target with no step dialog and with two open.
 Windows& DiskPair(bool stepDialogs) {

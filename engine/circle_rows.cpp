@@ -1,8 +1,15 @@
 #include "engine/circle_rows.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t kRowRoom = 48;
+
+}  // namespace
 
 bool CircleRows::Key::operator==(const Key& other) const {
   if (count != other.count || exists != other.exists || fullCircle != other.fullCircle) return false;
@@ -44,12 +51,17 @@ std::span<const std::string> CircleRows::Follow(const StepEngine& e, std::string
     keys_.resize(static_cast<std::size_t>(n));
     rows_.resize(static_cast<std::size_t>(n));
   }
+  // The words of the rows, looked up once the first row is written.
+  std::optional<StepEngine::CircleWords> words;
   for (int c = 0; c < n; ++c) {
     const auto k = static_cast<std::size_t>(c);
     const Key key = KeyOf(e, c);
     if (key.count >= 0 && key == keys_[k]) continue;
+    if (!words) words = e.LoadCircleWords();
     std::string& row = rows_[k];
-    if (e.CircleText(c, row, false, false, false) == 0) {
+    // Room for a row of a few points in one go, rather than growing it name by name.
+    row.reserve(kRowRoom);
+    if (e.CircleText(c, row, *words, false, false, false) == 0) {
       row += " [";
       row += notUsed;
       row += "]";

@@ -318,10 +318,9 @@ int FigureTables::GetPointName(int i, std::string& out) const {
 }
 
 int FigureTables::AppendPointName(std::string& text, int i) const {
-  std::string name;
-  const int result = GetPointName(i, name);
-  text += name;
-  return result;
+  if (i < 0 || i > last_point) return 0;
+  kernel::AppendLabel(names[i].label, text);
+  return 1;
 }
 
 bool FigureTables::ListPointNames(std::string& text, int n) const {

@@ -233,15 +233,31 @@ void StepEngine::BoxText(std::string& out, std::string t1, std::string t2, std::
   if (any_offset) out += " @ (" + offsets[0] + "," + offsets[1] + "," + offsets[2] + ")";
 }
 
+StepEngine::CircleWords StepEngine::LoadCircleWords(bool arcs) const {
+  if (!arcs) return {words(171) + " ", "; " + words(168) + " ", {}, {}};
+  return {words(171) + " ", "; " + words(168) + " ", "; " + words(172) + " ", " " + words(199)};
+}
+
 int StepEngine::CircleText(int c, std::string& out, bool first_point_only, bool with_numbers,
                            bool with_equation) const {
+  if (c < 0 || c > kLastCircleLimit) {
+    out.clear();
+    return 0;
+  }
+  // A full circle's text names no arc.
+  return CircleText(c, out, LoadCircleWords(!tables.circles[c].full_circle), first_point_only, with_numbers,
+                    with_equation);
+}
+
+int StepEngine::CircleText(int c, std::string& out, const CircleWords& circle_words, bool first_point_only,
+                           bool with_numbers, bool with_equation) const {
   out.clear();
   if (c < 0 || c > kLastCircleLimit) return 0;
   const kernel::CircleRecord& circle = tables.circles[c];
-  out += words(171) + " ";
+  out += circle_words.centre;
   tables.AppendPointName(out, circle.centre);
   if (with_numbers) PointCoordText(out, circle.centre);
-  out += "; " + words(168) + " ";
+  out += circle_words.points;
   const int count = std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity);
   for (int k = 0; k < (first_point_only ? std::min(count, 1) : count); ++k) tables.AppendPointName(out, circle.points[k]);
   Real radius = tables.circle_radius[c];
@@ -251,7 +267,11 @@ int StepEngine::CircleText(int c, std::string& out, bool first_point_only, bool 
     radius = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
   }
   if (with_numbers) out += "; " + words(169) + " " + FormatNumber(radius);
-  if (!circle.full_circle) out += "; " + words(172) + " " + FormatNumber(circle.arc_angle) + " " + words(199);
+  if (!circle.full_circle) {
+    out += circle_words.arc;
+    out += FormatNumber(circle.arc_angle);
+    out += circle_words.degrees;
+  }
   if (with_equation && circle.centre < kPointCapacity) {
     const Point2 centre = tables.xy[circle.centre];
     const Real x2 = 2 * centre.x;

@@ -212,6 +212,19 @@ class StepEngine {
   void BoxText(std::string& out, std::string t1, std::string t2, std::string t3) const;
   void PointCoordText(std::string& out, int i) const;
   int CircleText(int c, std::string& out, bool first_point_only, bool with_numbers, bool with_equation) const;
+  // The words a circle's text is written with: a list writing the rows of many circles looks them
+  // up once (LoadCircleWords) and writes each row with them.
+  // Each with the separators about it: "center ", "; points ", "; arc " and " degrees".
+  struct CircleWords {
+    std::string centre;
+    std::string points;
+    std::string arc;      // written on arcs only, with the degrees after the angle
+    std::string degrees;
+  };
+  // Without arcs, the words of full circles only.
+  CircleWords LoadCircleWords(bool arcs = true) const;
+  int CircleText(int c, std::string& out, const CircleWords& circle_words, bool first_point_only, bool with_numbers,
+                 bool with_equation) const;
   void ConicDefinitionText(std::string& out, int a, int b, int c, std::string_view value, int kind, int colour_code) const;
   void AppendColorPairText(std::string& out, int code) const;
 

@@ -1,5 +1,7 @@
 #include "kernel/labels.h"
 
+#include <array>
+
 namespace kernel {
 
 namespace {
@@ -21,9 +23,28 @@ bool IndexToLabel(int index, std::string& letter_and_prime, std::string& subscri
 }
 
 bool FormatLabel(int index, std::string& out) {
-  std::string subscript;
-  if (!IndexToLabel(index, out, subscript)) return false;
-  if (!subscript.empty()) out += "_" + subscript;
+  out.clear();
+  return AppendLabel(index, out);
+}
+
+bool AppendLabel(int index, std::string& out) {
+  if (index < 0 || index >= kLabelCount) return false;
+  // Written into a few bytes first and appended at once: letter, prime, "_" and two digits.
+  std::array<char, 5> text{};
+  std::size_t n = 0;
+  text[n++] = static_cast<char>('A' + index % kLabelLetters);
+  const int primes = index / kLabelsPerPrime;
+  if (primes == 1) text[n++] = '\'';
+  if (primes == 2) text[n++] = '"';
+  // The subscript's state: 0 for none, else the subscript (0 to 99) + 1.
+  const int subscript_state = index / kLabelLetters % kSubscriptStates;
+  if (subscript_state != 0) {
+    const int subscript = subscript_state - 1;
+    text[n++] = '_';
+    if (subscript >= 10) text[n++] = static_cast<char>('0' + subscript / 10);
+    text[n++] = static_cast<char>('0' + subscript % 10);
+  }
+  out.append(text.data(), n);
   return true;
 }
 

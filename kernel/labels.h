@@ -24,6 +24,8 @@ inline constexpr std::uint16_t kLabelGroupEnd = 10000;
 bool IndexToLabel(int index, std::string& letter_and_prime, std::string& subscript);
 // The label text ("A", "B_0", "A'_12"); false with an empty text outside 0..7877.
 bool FormatLabel(int index, std::string& out);
+// The label text appended to out; false with nothing appended outside 0..7877.
+bool AppendLabel(int index, std::string& out);
 // The labels of all entries one after another, with no separator (0, 1, 2 give "ABC").
 std::string FormatLabelList(std::span<const std::uint16_t> indices);
 // The TeX form ("A_{1}", "A'", a double prime "A''"); false with an empty text outside 0..7877.

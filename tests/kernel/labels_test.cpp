@@ -41,6 +41,24 @@ TEST(Labels, IndexToTextAcrossTheWholeScheme) {
   }
 }
 
+// Appended, every label reads as its split form joins, after what the text held; nothing is
+// appended outside the range.
+TEST(Labels, AppendedLabelIsTheSplitFormJoined) {
+  for (int index = 0; index < kLabelCount; ++index) {
+    std::string letter;
+    std::string subscript;
+    ASSERT_TRUE(IndexToLabel(index, letter, subscript));
+    std::string text = "AB";
+    ASSERT_TRUE(AppendLabel(index, text));
+    ASSERT_EQ(text, "AB" + letter + (subscript.empty() ? "" : "_" + subscript)) << index;
+  }
+  for (int bad : {kLabelCount, -1, 0xFFFF}) {
+    std::string text = "AB";
+    EXPECT_FALSE(AppendLabel(bad, text));
+    EXPECT_EQ(text, "AB");
+  }
+}
+
 TEST(Labels, SplitFormOutsideTheRangeKeepsTheSubscript) {
   std::string letter = "x";
   std::string subscript = "keep";
