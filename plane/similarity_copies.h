@@ -25,7 +25,7 @@
 
 namespace engine {
 class StepEngine;
-struct FigureTables;
+class FigureTables;
 }
 
 namespace plane {
