@@ -35,7 +35,6 @@ namespace {
 using kernel::Point2;
 using kernel::Real;
 
-constexpr int kDuplicateStepKind = 90;
 constexpr int kAttachedCopyStepKind = 155;
 constexpr std::int16_t kCopyWordWith = 161;
 constexpr std::int16_t kCopyWordCopy = 197;
@@ -347,7 +346,7 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 }
 
 bool CopiesBySimilarity(int kind) {
-  return kind == kDuplicateStepKind || kind == kAttachedCopyStepKind;
+  return kind == kMagnifiedCopyKind || kind == kAttachedCopyStepKind;
 }
 
 CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps,
@@ -359,7 +358,7 @@ CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::Constr
     kernel::ConstructionRecord& step = *steps[k];
     // A step of a file without the revision copies by rules a later one may change: it is taken
     // only where its figure stays as it was (MakeCopiesWhole, or the check of the motion).
-    if (step.kind != kDuplicateStepKind || !CopiesInStoredModel(step) || !KeepsCopySimilarity(step) ||
+    if (step.kind != kMagnifiedCopyKind || !CopiesInStoredModel(step) || !KeepsCopySimilarity(step) ||
         step.revision >= kernel::kRevisionCopyStaysWhole) {
       continue;
     }

@@ -61,6 +61,9 @@ using engine::DrawsImageOfAttachedCircle;
 int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool full, kernel::Real& degrees,
                               int& drawnAbout);
 
+// The kind of a magnified copy (Units > Duplicate).
+inline constexpr int kMagnifiedCopyKind = 90;
+
 // Whether steps of the kind copy by a similarity of the model's coordinates.
 bool CopiesBySimilarity(int kind);
 

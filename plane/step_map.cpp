@@ -22,8 +22,6 @@ MapKind MapKindOf(int kind) {
 
 namespace {
 
-constexpr int kMagnifiedCopyKind = 90;
-
 // Which centres the map of a step keeps in a window of the given model.
 KeptCentres CentresKeptBy(MapKind kind, const kernel::ConstructionRecord& step, const engine::GeometryModel& model) {
   switch (kind) {

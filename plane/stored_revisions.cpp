@@ -5,13 +5,13 @@
 
 #include "engine/step_marks.h"
 #include "plane/revision_one_rules.h"
+#include "plane/similarity_copies.h"
 #include "shell/message_numbers.h"
 
 namespace plane {
 
 namespace {
 
-constexpr int kMagnifiedCopyKind = 90;
 constexpr kernel::Real kWholeTurnDegrees = 360;
 
 // The marks written when made that every program of revision 1 on wrote into the steps of their

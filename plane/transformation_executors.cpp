@@ -36,7 +36,6 @@ namespace {
 using kernel::Point2;
 using kernel::Real;
 
-constexpr int kMagnifiedCopyKind = 90;
 constexpr std::int16_t kWordAxis = 122;
 constexpr std::int16_t kWordTranslate = 221;
 constexpr std::int16_t kWordPreviousImages = 222;
