@@ -19,6 +19,11 @@ void TGeomWin::FormatChanged() {
   FigureChanged();
 }
 
+void TGeomWin::ToggleAxes() {
+  TFuncWin::ToggleAxes();
+  FigureChanged();
+}
+
 // A pasted picture is a change as much as a step is.
 bool TGeomWin::IsModified() { return HoldsSomething() && fileMsg.modified != 0; }
 

@@ -178,6 +178,9 @@ class TGeomWin : public TFuncWin {
   // (FollowFigure), each filled again only when its rows changed. The steps of a block give none
   // (ListsWait): the command gives one when the whole block is in.
   void FigureChanged();
+  // View > Axes also decides what the lists show (coordinates in a hyperbolic window, equations of
+  // lines and circles): every open list follows at once.
+  void ToggleAxes() override;
   // While a step of a block runs, or while a command that brings in a block holds them, the
   // lists wait: the notices given meanwhile come as one when the last hold ends. So do the menu
   // checks each step of the block asks for (with the step dialogs' Undo buttons they refresh).

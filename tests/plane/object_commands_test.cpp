@@ -14,6 +14,7 @@
 #include "shell/file_msg_win.h"
 #include "shell/pre_text_win.h"
 #include "support/isolated_folders.h"
+#include "view/qel_wing.h"
 
 namespace {
 
@@ -89,9 +90,11 @@ TEST_F(ObjectCommands, LineListWithEquationsOnlyWithTheAxes) {
   shell::TTextWin* list = w.ListWindow(engine::TGeom10Win::ListKind::kLines);
   EXPECT_EQ(Lines(list->preText.text), (std::vector<std::string>{"AB", "CD"}));
   EXPECT_TRUE(list->Caption().starts_with("2 lines [")) << list->Caption();
-  w.axes.axesShown = 1;
-  ASSERT_TRUE(w.DispatchCommand(746));
+  // View > Axes: the open list follows at once, both ways.
+  ASSERT_TRUE(w.DispatchCommand(view::kCmdAxes));
   EXPECT_EQ(Lines(list->preText.text), (std::vector<std::string>{"AB:   y - 2x = 1", "CD:   x = -2"}));
+  ASSERT_TRUE(w.DispatchCommand(view::kCmdAxes));
+  EXPECT_EQ(Lines(list->preText.text), (std::vector<std::string>{"AB", "CD"}));
 }
 
 // Edit > Decimals: the open list of circles and the construction dialogs' lists of circles show
