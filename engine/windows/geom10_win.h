@@ -379,6 +379,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // Every list the user has open (and has not edited) follows the figure, once a command changed
   // it; each is filled again where it stands, not brought to the front.
   void FollowFigure() override;
+  // The lists' titles name the figure's file: when the window takes another name (Save As, a
+  // file opened), every open list follows at once.
+  void UpdateCaption(bool saving, std::string_view extraText = {}) override;
   // The history list of the command layers follows with them (nothing here).
   virtual void FollowHistoryList() {}
   // Text pasted into the table; shown in the table window and saved with the figure.
@@ -675,6 +678,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   std::unique_ptr<TDoUndoDlg> altitudeDialog_;
   std::unique_ptr<TDoUndoDlg> divideCirclesDialog_;
   std::array<shell::TTextWin*, static_cast<std::size_t>(ListKind::kCount)> listWindows_{};
+  // The file name the open lists' titles show.
+  std::string listsFileName_;
   // Numbers of the lists: the window's decimals, no padding.
   std::string ListNumber(Real x) const;
   // Commands of the object lists, deletions and pasting.

@@ -84,6 +84,7 @@ constexpr std::array kFigureLists{TGeom10Win::ListKind::kPoints, TGeom10Win::Lis
 void TGeom10Win::ShowList(ListKind kind, const ListContent& list) {
   shell::TTextWin* window = ListWindow(kind);
   FillList(*window, list, fileMsg.fileName);
+  listsFileName_ = fileMsg.fileName;
   window->Show();
   window->fileMsg.hidden = 0;
 }
@@ -145,7 +146,13 @@ void TGeom10Win::FollowFigure() {
     if (window.IsModified()) continue;
     if (const std::optional<ListContent> list = ListOf(kind)) FillList(window, *list, fileMsg.fileName);
   }
+  listsFileName_ = fileMsg.fileName;
   FollowHistoryList();
+}
+
+void TGeom10Win::UpdateCaption(bool saving, std::string_view extraText) {
+  TGeom09Win::UpdateCaption(saving, extraText);
+  if (!saving && fileMsg.fileName != listsFileName_) FigureChanged();
 }
 
 int TGeom10Win::AppendTableText(std::string_view text) {

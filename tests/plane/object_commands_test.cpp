@@ -56,6 +56,11 @@ TEST_F(ObjectCommands, PointListNumbersAndCaption) {
   ASSERT_TRUE(w.DispatchCommand(811));
   EXPECT_EQ(list->ShownCaptionUtf8(), "3/4 points [\xD0\x9A\xD1\x83\xD0\xB1.kv2]");
   EXPECT_EQ(list->preText.title, "3/4 points [???.kv2]");
+  // Saved under another name, the open list's title follows at once.
+  w.fileMsg.fileName = (folder_ / "renamed.kv2").string();
+  w.fileMsg.named = 1;
+  ASSERT_TRUE(w.Save());
+  EXPECT_EQ(list->ShownCaptionUtf8(), "3/4 points [renamed.kv2]");
 
   // From ten entries on the numbers are padded to the widest.
   for (int i = 4; i < 12; ++i) w.FreePoint(i, 0);
