@@ -6,6 +6,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/sphere_frames.h"
 #include "engine/step_engine.h"
+#include "engine/step_kinds.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 
@@ -199,7 +200,9 @@ int StepEngine::CountKind3() const {
 int StepEngine::IsTransformStep(const kernel::ConstructionRecord& step) {
   if (static_cast<std::int16_t>(step.operands[39]) >= 1) return 0;
   const int k = step.kind;
-  if (k == 90 || (k >= 145 && k <= 150) || k == 155 || k == 387) return 1;
+  // The plane's transformations and copies, the regular polygon on a side, a face cut into pieces,
+  // and the projections, motions, reflections and sections in space.
+  if (StepKindEntry(k).copies_curves || k == 149 || k == 387) return 1;
   if (k >= 440 && k <= 450 && k != 442 && k != 449) return 1;
   return 0;
 }

@@ -283,6 +283,23 @@ constexpr Described kDescribedInSpace[] = {
     {144, "", {}, kExact | kReadsAllFaces},
 };
 
+// The maps of the plane's transformations and copies.
+struct Mapped {
+  int kind;
+  StepMapKind map;
+  bool copies_curves;
+};
+constexpr Mapped kMapped[] = {
+    {kMagnifiedCopyKind, StepMapKind::kSimilarityOfModel, true},
+    {145, StepMapKind::kIsometryOfWindow, true},       // translation
+    {146, StepMapKind::kRotationWithDilation, true},   // rotation with dilation
+    {147, StepMapKind::kIsometryOfWindow, true},       // reflection
+    {148, StepMapKind::kInversion, true},              // inversion
+    {150, StepMapKind::kIsometryOfWindow, true},       // glide reflection
+    {kAttachedCopyKind, StepMapKind::kSimilarityOfModel, true},
+    {157, StepMapKind::kSimilarityOfModel, false},     // a figure attached from a source window
+};
+
 // Kinds whose effect reaches points they did not make.
 constexpr int kOpaqueMovers[] = {90, 149, 157, 387, 440, 441, 443, 444, 445, 446, 447, 448, 449, 450, 451, 452, 455};
 
@@ -321,6 +338,10 @@ struct Table {
     for (const Described& d : kDescribed) Describe(entries[d.kind - kFirstStepKind], d);
     for (int kind : kOpaqueMovers) entries[kind - kFirstStepKind].flags |= kMovesOtherPoints;
     for (int kind : kOpaqueRebuilders) entries[kind - kFirstStepKind].flags |= kRebuildsAboutItsPoints;
+    for (const Mapped& m : kMapped) {
+      entries[m.kind - kFirstStepKind].map = m.map;
+      entries[m.kind - kFirstStepKind].copies_curves = m.copies_curves;
+    }
     for (std::size_t k = 0; k < in_space.size(); ++k) {
       const Described& d = kDescribedInSpace[k];
       in_space[k] = entries[d.kind - kFirstStepKind];

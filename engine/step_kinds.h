@@ -80,6 +80,34 @@ enum StepKindFlag : std::uint16_t {
                                  // the frame of the motions of the whole figure it keeps (step_frames.h)
 };
 
+// The map by which a step of the plane's transformations and copies carries the points it moves
+// onto their images; plane/step_map.h builds it from the step's record.
+enum class StepMapKind : std::uint8_t {
+  // Moves or copies no points by a map of the plane.
+  kNone,
+  // A motion of the window's geometry (translation, rotation with dilation, reflection, glide
+  // reflection): it carries the window's circles onto circles about the images of their centres.
+  kIsometryOfWindow,
+  // A similarity of the model's coordinates (an attached copy, a magnified copy, a figure attached
+  // from a source window): it carries the circles of the drawing onto circles about the images of
+  // their centres. In a hyperbolic window the coordinates are the disk's, whichever model it shows.
+  kSimilarityOfModel,
+  // An inversion in a circle: lines and circles become circles and lines; no centre is kept.
+  kInversion,
+  // A turn with a change of scale about a point: a similarity in the plane window, a motion of a
+  // hyperbolic window only when its factor is 1. Otherwise it is no motion there: it carries no
+  // line onto a line and no circle onto a circle, so the copies drawn through the images of a
+  // line's points and about the images of centres are no images, and each lists only the images
+  // that lie on it as drawn.
+  kRotationWithDilation,
+};
+
+// The copies: the magnified copy (Units > Duplicate) in the plane windows and in space, and the
+// attached copy of a figure (Units > Polygon > Attach > Figure).
+inline constexpr int kMagnifiedCopyKind = 90;
+inline constexpr int kMagnifiedCopyInSpaceKind = 390;
+inline constexpr int kAttachedCopyKind = 155;
+
 // What a step makes when it runs (or reserves when it fails).
 struct StepCreates {
   std::int16_t points = 0;
@@ -109,6 +137,11 @@ struct StepKindInfo {
   std::string_view name;  // the name of its operation
   std::uint8_t list_from = 0;   // kVertexRun: the first vertex slot
   std::uint8_t own_texts = 0;   // bit k: text k+1 is written by the step from what it finds, never typed
+  // The plane's transformations and copies: the map of the kind, and whether its steps copy the
+  // lines, circles and fills through the points they move, in the pen they keep for their images
+  // (a figure attached from a source window makes its own).
+  StepMapKind map = StepMapKind::kNone;
+  bool copies_curves = false;
 
   bool Has(StepKindFlag flag) const { return (flags & flag) != 0; }
   // True when the step must run in every replay, moved operands or not.

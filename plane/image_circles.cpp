@@ -170,18 +170,18 @@ struct BallArcGeometry {
   }
 };
 
-// Where a copy that stays whole, run again (images.kept_copy), kept the point it made in slot p,
-// and that point's parameter; null when it kept none there.
+// Where a copy that stays whole, run again (run.kept), kept the point it made in slot p, and that
+// point's parameter; null when it kept none there.
 template <class Value>
-const Value* KeptFor(const TransformImages& images, int p, const std::vector<Value> KeptCopy::*list) {
-  const KeptCopy* kept = images.kept_copy;
+const Value* KeptFor(const ImageRun& run, int p, const std::vector<Value> KeptCopy::*list) {
+  const KeptCopy* kept = run.kept;
   if (kept == nullptr || p < kept->pointsFrom) return nullptr;
   const auto k = static_cast<std::size_t>(p - kept->pointsFrom);
   const std::vector<Value>& values = kept->*list;
   return k < values.size() ? &values[k] : nullptr;
 }
-const Point2* KeptPlace(const TransformImages& images, int p) { return KeptFor(images, p, &KeptCopy::places); }
-const Real* KeptTurn(const TransformImages& images, int p) { return KeptFor(images, p, &KeptCopy::turns); }
+const Point2* KeptPlace(const ImageRun& run, int p) { return KeptFor(run, p, &KeptCopy::places); }
+const Real* KeptTurn(const ImageRun& run, int p) { return KeptFor(run, p, &KeptCopy::turns); }
 
 // The images on the image of a circle: the distinct images of its listed points that have one, in
 // list order; when none has, the images of the moved points that lie on it (on the arc of an arc),
@@ -219,8 +219,9 @@ const std::vector<int>& ImagesOnCircle(const Geometry& g, const kernel::CircleRe
 // image takes its angle with that sign and needs no samples.
 // ownCentre: centre is a point the step made for this image alone (AddImageCircleCentre).
 template <class Geometry, class Map>
-int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& images, int c, int centre,
-                     const Map& map, const kernel::LinePen& pen, Real* orientation, bool ownCentre = false) {
+int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& images, const ImageRun& run, int c,
+                     int centre, const Map& map, const kernel::LinePen& pen, Real* orientation,
+                     bool ownCentre = false) {
   engine::FigureTables& t = e.tables;
   const kernel::CircleRecord source = t.circles[static_cast<std::size_t>(c)];
   const std::vector<int>& listed = ImagesOnCircle(g, source, images);
@@ -234,17 +235,17 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
   bool staysWhole = false;
   const Real* keptTurn = nullptr;
   if constexpr (std::is_same_v<Geometry, PlaneArcGeometry>) {
-    staysWhole = images.stays_whole && g.model.Hyperbolic;
-    if (staysWhole) keptTurn = KeptTurn(images, centre);
+    staysWhole = run.staysWhole && g.model.Hyperbolic;
+    if (staysWhole) keptTurn = KeptTurn(run, centre);
     // A new start it did not keep is drawn by the map.
-    if (first < 0 && !full && KeptPlace(images, t.last_point + 1) == nullptr) keptTurn = nullptr;
+    if (first < 0 && !full && KeptPlace(run, t.last_point + 1) == nullptr) keptTurn = nullptr;
   }
   if (keptTurn != nullptr) {
     // Run again: drawn as kept, the map aside; a copy of an arc without the image of its start
     // starts at the point it made there.
     if constexpr (std::is_same_v<Geometry, PlaneArcGeometry>) {
       if (first < 0 && full) first = listed.front();
-      if (first < 0) first = g.NewPoint(e, *KeptPlace(images, t.last_point + 1), images.extra_point_tag);
+      if (first < 0) first = g.NewPoint(e, *KeptPlace(run, t.last_point + 1), run.extraPointTag);
     }
     if (first < 0) return -1;
   } else if (orientation != nullptr && *orientation != 0 && first >= 0) {
@@ -297,7 +298,7 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
         const Real rest = std::fabs(sweep) - along;
         imageSweep = sweepFrom(g.At(first), map(g.Turned(from, start, way * (along + rest / 2))), endImage);
       } else {
-        first = g.NewPoint(e, startImage, images.extra_point_tag);
+        first = g.NewPoint(e, startImage, run.extraPointTag);
         if (first < 0) return -1;
       }
     }
@@ -330,10 +331,11 @@ bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c) {
 
 int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
                    const kernel::LinePen& pen) {
-  return AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen, nullptr);
+  return AddImageCircleIn(GeometryOfCircle(e, c), e, images, kPlainImageRun, c, centre, map, pen, nullptr);
 }
 
-int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, int c, const PlaneMap& map) {
+int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& /*images*/, int c, const PlaneMap& map,
+                         const ImageRun& run) {
   const engine::FigureTables& t = e.tables;
   const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
   const PlaneArcGeometry g = GeometryOfCircle(e, c);
@@ -341,14 +343,14 @@ int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, i
   Point2 m;
   // A copy that stays whole keeps the hyperbolic centre of its copy of a circle of the window where
   // it stands, where every motion of the copy takes it.
-  if (const Point2* kept = g.model.Hyperbolic ? KeptPlace(images, t.last_point + 1) : nullptr; kept != nullptr) {
+  if (const Point2* kept = g.model.Hyperbolic ? KeptPlace(run, t.last_point + 1) : nullptr; kept != nullptr) {
     m = *kept;
   } else {
     if (!ImageCircleMiddle(g, map, t.xy[source.centre], start, m)) return -1;
     if (g.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, map(start)), m))
       return -1;
   }
-  const int made = g.NewPoint(e, m, images.extra_point_tag);
+  const int made = g.NewPoint(e, m, run.extraPointTag);
   // The centre goes with the images: a repeat on the previous images moves the image circle too.
   if (made >= 0) e.tables.saved_selected[static_cast<std::size_t>(made)] = 1;
   return made;
@@ -369,14 +371,14 @@ bool ImageOfDrawnArc(engine::StepEngine& e, const PlaneMap& map, const Point2& c
 }
 
 int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const Point2& middle, int last,
-                        const std::vector<int>& others, const kernel::LinePen& pen) {
+                        const std::vector<int>& others, const kernel::LinePen& pen, const ImageRun& run) {
   engine::FigureTables& t = e.tables;
   const PlaneArcGeometry g{e.model, t};
   if (t.last_circle >= engine::kLastCircleLimit) return -1;
   Point2 m;
   if (!kernel::Circumcenter2(g.At(first), middle, g.At(last), m)) return -1;
   if (e.model.Hyperbolic && !engine::CircleHyperbolicCentre(e.model, m, kernel::Dist2(m, g.At(first)), m)) return -1;
-  const int centre = g.NewPoint(e, m, images.extra_point_tag);
+  const int centre = g.NewPoint(e, m, run.extraPointTag);
   if (centre < 0) return -1;
   const Point2& c = g.At(centre);
   const Real sweep = g.SweepThrough(c, g.At(first), middle, g.At(last));
@@ -390,7 +392,7 @@ int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int firs
 }
 
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore,
-                     const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen) {
+                     const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen, const ImageRun& run) {
   if (images.by_first_listed_points) {
     AddImageCirclesOfFirstListedPoints(e, images, lastCircleBefore, pen);
     return;
@@ -405,9 +407,9 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
         engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
     // A centre of its own is made only for an image circle that will have a point on it.
     if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
-    const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, images, c, map);
+    const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, images, c, map, run);
     if (centre < 0) continue;
-    AddImageCircleIn(GeometryOfCircle(e, c), e, images, c, centre, map, pen != nullptr ? *pen : source.pen,
+    AddImageCircleIn(GeometryOfCircle(e, c), e, images, run, c, centre, map, pen != nullptr ? *pen : source.pen,
                      keepsCentre ? &orientation : nullptr, !keepsCentre);
   }
 }
@@ -422,7 +424,7 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
     if (!source.exists || source.count < 1) continue;
     const int centre = images.image_of[source.centre];
     if (centre < 0) continue;
-    AddImageCircleIn(g, e, images, c, centre, map, pen != nullptr ? *pen : source.pen, &orientation);
+    AddImageCircleIn(g, e, images, kPlainImageRun, c, centre, map, pen != nullptr ? *pen : source.pen, &orientation);
   }
 }
 

@@ -18,7 +18,6 @@ namespace {
 using kernel::Point2;
 using kernel::Real;
 
-constexpr int kAttachedCopyKind = 155;
 // Below this length the points a copy carries onto others coincide.
 constexpr Real kShortestCarriedLength = static_cast<Real>(1e-16);
 
@@ -55,7 +54,9 @@ Point2 Apply(const engine::GeometryModel& model, const ShiftAndTurn& map, const 
 
 bool RunsByShiftAndTurn(const engine::StepEngine& e, const TransformImages& images) {
   const kernel::ConstructionRecord& step = *e.history.current;
-  if (!e.model.Hyperbolic || step.kind != kAttachedCopyKind || step.revision != kernel::kUnrevisedStep) return false;
+  if (!e.model.Hyperbolic || step.kind != engine::kAttachedCopyKind || step.revision != kernel::kUnrevisedStep) {
+    return false;
+  }
   if (AttachesByShiftAndTurn(step)) return true;
   const auto known = images.learned.find(step.id);
   return known != images.learned.end() && known->second.knowsAttachMap && known->second.attachesByShiftAndTurn;
@@ -63,7 +64,7 @@ bool RunsByShiftAndTurn(const engine::StepEngine& e, const TransformImages& imag
 
 bool LearnsAttachMap(const engine::StepEngine& e, const TransformImages& images) {
   const kernel::ConstructionRecord& step = *e.history.current;
-  if (!e.model.Hyperbolic || step.kind != kAttachedCopyKind || step.revision != kernel::kUnrevisedStep ||
+  if (!e.model.Hyperbolic || step.kind != engine::kAttachedCopyKind || step.revision != kernel::kUnrevisedStep ||
       !HasRecordedEnds(step) || engine::CopiesInStoredModel(step) || AttachesByShiftAndTurn(step)) {
     return false;
   }
@@ -127,18 +128,18 @@ int AttachByShiftAndTurn(engine::StepEngine& e, const std::array<int, 4>& abcd, 
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
   const engine::GeometryModel model = e.model;
-  // Every image circle goes about the image of its centre from the image of its first point. The
-  // map is no motion of the window, so, as for a turn with a change of scale, each image line and
-  // circle lists only the images that lie on it as drawn.
-  const StepMap map{MapKind::kRotationWithDilation,
-                    [model, shiftAndTurn](const Point2& p) { return Apply(model, shiftAndTurn, p); },
-                    KeptCentres{true, true}, false, true};
+  const StepMap map = MapOfStep(*e.current(), model,
+                                [model, shiftAndTurn](const Point2& p) { return Apply(model, shiftAndTurn, p); },
+                                shiftAndTurn.factor, MapRules::kShiftAndTurn);
   return MakeImages(e, moved, merge, -1, map, pen, images);
 }
 
 void KeepLearnedAttachMap(const TransformImages& images, kernel::ConstructionRecord& step) {
   const auto known = images.learned.find(step.id);
-  if (known == images.learned.end() || step.kind != kAttachedCopyKind || step.revision != kernel::kUnrevisedStep) return;
+  if (known == images.learned.end() || step.kind != engine::kAttachedCopyKind ||
+      step.revision != kernel::kUnrevisedStep) {
+    return;
+  }
   if (known->second.knowsAttachMap && known->second.attachesByShiftAndTurn) {
     engine::SetMark(step, engine::StepMark::AttachesByShiftAndTurn);
   }

@@ -3,6 +3,8 @@
 namespace plane {
 
 bool KeepsSaveLabelsChoice(int kind) {
+  // Not the copying kinds of the step-kind table: a magnified copy always makes points of its own,
+  // and the polygon on a side, which copies nothing, merges its points as the choice says.
   switch (kind) {
     case 145:  // translation
     case 146:  // rotation with dilation

@@ -35,7 +35,6 @@ namespace {
 using kernel::Point2;
 using kernel::Real;
 
-constexpr int kAttachedCopyStepKind = 155;
 constexpr std::int16_t kCopyWordWith = 161;
 constexpr std::int16_t kCopyWordCopy = 197;
 constexpr std::int16_t kCopyWordMagnified = 198;
@@ -346,7 +345,8 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
 }
 
 bool CopiesBySimilarity(int kind) {
-  return kind == kMagnifiedCopyKind || kind == kAttachedCopyStepKind;
+  const engine::StepKindInfo& entry = engine::StepKindEntry(kind);
+  return entry.map == engine::StepMapKind::kSimilarityOfModel && entry.copies_curves;
 }
 
 CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps,

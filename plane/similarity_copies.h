@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/step_kinds.h"
 #include "engine/step_marks.h"
 #include "kernel/construction_record.h"
 
@@ -62,9 +63,10 @@ int PlaceAttachedCircleCentre(engine::StepEngine& e, int centre, int start, bool
                               int& drawnAbout);
 
 // The kind of a magnified copy (Units > Duplicate).
-inline constexpr int kMagnifiedCopyKind = 90;
+using engine::kMagnifiedCopyKind;
 
-// Whether steps of the kind copy by a similarity of the model's coordinates.
+// Whether steps of the kind copy the figure's lines and circles by a similarity of the model's
+// coordinates: the magnified and the attached copies.
 bool CopiesBySimilarity(int kind);
 
 // The magnified copies of the history of an earlier revision (or of a file without one) that

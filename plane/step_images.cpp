@@ -74,7 +74,7 @@ void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
 }
 
 int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
-                 const kernel::LinePen* pen, TransformImages& images) {
+                 const ImageRun& run, const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   images.extra_points = ImageCirclePoints(e, map.kept);
@@ -85,7 +85,7 @@ int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool m
   MakeImageCurves(e, images, [&] {
     AddImageLines(e, images, lines, pen);
     if (map.listsOnlyPointsOnCopies) ListOnlyPointsOnImageLines(e, lines);
-    AddImageCircles(e, images, circles, map.at, map.kept, pen);
+    AddImageCircles(e, images, circles, map.at, map.kept, pen, run);
     // A similarity draws its copy of a circle through the images; a map that is no motion does not.
     if (map.listsOnlyPointsOnCopies && map.kind == MapKind::kRotationWithDilation) {
       for (int c = circles + 1; c <= e.tables.last_circle; ++c) {
@@ -109,14 +109,8 @@ void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
 
 int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
                const kernel::LinePen* pen, TransformImages& images, const KeptCopy* kept) {
-  images.extra_point_tag = map.madePointsInUnit ? tag : -1;
-  images.stays_whole = map.staysWhole;
-  images.kept_copy = map.staysWhole ? kept : nullptr;
-  const int code = MakeImagesOf(e, moved, merge, tag, map, pen, images);
-  images.extra_point_tag = -1;
-  images.stays_whole = false;
-  images.kept_copy = nullptr;
-  return code;
+  const ImageRun run{map.madePointsInUnit ? tag : -1, map.staysWhole, map.staysWhole ? kept : nullptr};
+  return MakeImagesOf(e, moved, merge, tag, map, run, pen, images);
 }
 
 }  // namespace plane

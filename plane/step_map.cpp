@@ -8,22 +8,13 @@
 
 namespace plane {
 
-MapKind MapKindOf(int kind) {
-  switch (kind) {
-    case 148: return MapKind::kInversion;
-    case 146: return MapKind::kRotationWithDilation;
-    case 90:   // a magnified copy
-    case 155:  // an attached copy
-    case 157:  // a figure attached from a source window
-      return MapKind::kSimilarityOfModel;
-    default: return MapKind::kIsometryOfWindow;
-  }
-}
-
 namespace {
 
 // Which centres the map of a step keeps in a window of the given model.
-KeptCentres CentresKeptBy(MapKind kind, const kernel::ConstructionRecord& step, const engine::GeometryModel& model) {
+KeptCentres CentresKeptBy(MapKind kind, MapRules rules, const kernel::ConstructionRecord& step,
+                          const engine::GeometryModel& model) {
+  // The shift and the turn carried every circle about the image of its centre.
+  if (rules == MapRules::kShiftAndTurn) return {true, true};
   switch (kind) {
     case MapKind::kIsometryOfWindow:
     case MapKind::kRotationWithDilation: return {true, !model.Hyperbolic};
@@ -39,14 +30,16 @@ KeptCentres CentresKeptBy(MapKind kind, const kernel::ConstructionRecord& step, 
       // A magnified copy saved without the mark keeps every centre, as it was made.
       if (step.kind == kMagnifiedCopyKind) return {true, true};
       return {!model.Hyperbolic, true};
-    case MapKind::kInversion: break;
+    case MapKind::kInversion:
+    case MapKind::kNone: break;
   }
   return {false, false};
 }
 
 // Whether the copies the map draws list only the images that lie on them as drawn.
-bool ListsOnlyPointsOnCopies(MapKind kind, const kernel::ConstructionRecord& step, const engine::GeometryModel& model,
-                             kernel::Real factor) {
+bool ListsOnlyPointsOnCopies(MapKind kind, MapRules rules, const kernel::ConstructionRecord& step,
+                             const engine::GeometryModel& model, kernel::Real factor) {
+  if (rules == MapRules::kShiftAndTurn) return true;
   if (!model.Hyperbolic) return false;
   switch (kind) {
     case MapKind::kSimilarityOfModel: return CopiesInStoredModel(step);
@@ -68,16 +61,18 @@ bool MayCopyByFirstListedPoints(const kernel::ConstructionRecord& step) {
 }
 
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at,
-                  kernel::Real factor) {
-  const MapKind kind = MapKindOf(step.kind);
-  // A copy by a similarity of the disk's coordinates copies circles as it did when the mark came.
-  const bool byChosenPoints = CopiesByChosenPoints(step) && !(kind == MapKind::kSimilarityOfModel && CopiesInStoredModel(step));
+                  kernel::Real factor, MapRules rules) {
+  const MapKind kind = rules == MapRules::kShiftAndTurn ? MapKind::kRotationWithDilation : MapKindOf(step.kind);
+  // A copy by a similarity of the disk's coordinates copies circles as it did when the mark came;
+  // the shift and the turn by the rule its run learned.
+  const bool byChosenPoints = rules == MapRules::kOfItsKind && CopiesByChosenPoints(step) &&
+                              !(kind == MapKind::kSimilarityOfModel && CopiesInStoredModel(step));
   const bool copyStaysWhole = step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionCopyStaysWhole;
   return {kind,
           std::move(at),
-          CentresKeptBy(kind, step, model),
+          CentresKeptBy(kind, rules, step, model),
           byChosenPoints,
-          ListsOnlyPointsOnCopies(kind, step, model, factor),
+          ListsOnlyPointsOnCopies(kind, rules, step, model, factor),
           copyStaysWhole,
           copyStaysWhole && model.Hyperbolic && CopiesInStoredModel(step)};
 }

@@ -3,7 +3,10 @@
 // record: where it sends a position of the window, which centres of circles it carries onto
 // centres, and the rule by which the step copies circles.
 
+#include <cstdint>
+
 #include "engine/geometry_model.h"
+#include "engine/step_kinds.h"
 #include "engine/step_marks.h"
 #include "kernel/construction_record.h"
 #include "kernel/similarity2.h"
@@ -11,27 +14,11 @@
 
 namespace plane {
 
-// What the map of a step kind is.
-enum class MapKind {
-  // A motion of the window's geometry (translation, rotation with dilation, reflection, glide
-  // reflection): it carries the window's circles onto circles about the images of their centres.
-  kIsometryOfWindow,
-  // A similarity of the model's coordinates (an attached copy, a magnified copy, a figure attached
-  // from a source window): it carries the circles of the drawing onto circles about the images of
-  // their centres. In a hyperbolic window the coordinates are the disk's, whichever model it shows.
-  kSimilarityOfModel,
-  // An inversion in a circle: lines and circles become circles and lines; no centre is kept.
-  kInversion,
-  // A turn with a change of scale about a point: a similarity in the plane window, a motion of a
-  // hyperbolic window only when its factor is 1. Otherwise it is no motion there: it carries no
-  // line onto a line and no circle onto a circle, so the copies drawn through the images of a
-  // line's points and about the images of centres are no images, and each lists only the images
-  // that lie on it as drawn.
-  kRotationWithDilation,
-};
+// What the map of a step kind is: its column of the step-kind table (engine/step_kinds.h).
+using MapKind = engine::StepMapKind;
 
-// The map of step kind `kind` (145 to 150, 155, 90, 157).
-MapKind MapKindOf(int kind);
+// The map of step kind `kind`: kNone for a kind that carries no points onto images.
+inline MapKind MapKindOf(int kind) { return engine::StepKindEntry(kind).map; }
 
 // A step with the mark kImagesOfChosenPoints in operand kImageRuleOperand (engine/step_marks.h)
 // copies a circle only when its centre and a point listed on it are chosen, through the images of
@@ -69,9 +56,15 @@ struct StepMap {
   bool madePointsInUnit = false;
   bool staysWhole = false;
 };
+// The rules a step's map follows: those of its kind, or those of an attached copy of a file without
+// the revision that attaches by the shift and the turn (older_attached_copies.h). That map is no
+// motion of the window: it is taken as a turn with a change of scale that is none, each copy
+// listing only the images that lie on it as drawn, every circle about the image of its centre, and
+// its circles copied by the rule its run learned.
+enum class MapRules : std::uint8_t { kOfItsKind, kShiftAndTurn };
 // factor: the change of scale of a turn with a change of scale (1 for every other kind).
 StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::GeometryModel& model, PlaneMap at,
-                  kernel::Real factor = 1);
+                  kernel::Real factor = 1, MapRules rules = MapRules::kOfItsKind);
 
 // The images of the moved points at moved (with merge, an image falling on an existing point is
 // that point), then of the lines and circles through them, by the step's map (a copy that stays

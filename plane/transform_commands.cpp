@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/step_engine.h"
+#include "engine/step_kinds.h"
 #include "engine/windows/do_undo_dlg.h"
 #include "kernel/fill_trace_records.h"
 #include "kernel/vector2.h"
 #include "plane/geom11_win.h"
 #include "plane/save_labels_word.h"
+#include "plane/transform_images.h"
 #include "platform/modal_responder.h"
 #include "shell/generic_dialogs.h"
 
@@ -33,9 +35,6 @@ constexpr int kKindRotateDilate = 146;
 constexpr int kKindReflect = 147;
 constexpr int kKindInvert = 148;
 constexpr int kKindGlideReflect = 150;
-constexpr int kKindMagnifiedCopy = 90;
-constexpr int kKindAttachFigure = 155;
-constexpr int kKindMagnifiedCopy3D = 390;
 constexpr int kReflectAction = 16;
 constexpr int kTransformTextLimit = 40;
 constexpr int kMsgCoincidentPoints = 127;
@@ -342,17 +341,7 @@ std::optional<kernel::FillRecord> TGeom11Win::ImageFill(const kernel::FillRecord
 }
 
 bool TGeom11Win::CopiesFills(int kind) {
-  switch (kind) {
-    case kKindMagnifiedCopy:
-    case kKindTranslate:
-    case kKindRotateDilate:
-    case kKindReflect:
-    case kKindInvert:
-    case kKindGlideReflect:
-    case kKindAttachFigure:
-    case kKindMagnifiedCopy3D: return true;
-    default: return false;
-  }
+  return MakesImageLines(kind) || kind == engine::kMagnifiedCopyInSpaceKind;
 }
 
 void TGeom11Win::KeepWindowSettings(kernel::ConstructionRecord& step) {

@@ -14,6 +14,7 @@
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/sphere_frames.h"
+#include "engine/step_kinds.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
 #include "plane/step_map.h"
@@ -575,7 +576,6 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
 
 namespace {
 
-constexpr int kAttachedCopyKind = 155;
 constexpr int kAttachedLineLeftOutOperand = 4;
 
 // The line of the figure whose copy an attached copy leaves out, since it would lie over the line
@@ -583,7 +583,7 @@ constexpr int kAttachedLineLeftOutOperand = 4;
 // the copy carries onto the link (a step carried into another figure may name another line there);
 // -1 for none, and for a step saved before copies left it out.
 int AttachedLineLeftOut(const engine::FigureTables& t, const kernel::ConstructionRecord& step) {
-  if (step.kind != kAttachedCopyKind || step.revision < kernel::kRevisionAttachLeavesOutLineOverLink) return -1;
+  if (step.kind != engine::kAttachedCopyKind || step.revision < kernel::kRevisionAttachLeavesOutLineOverLink) return -1;
   const int l = Op(step, kAttachedLineLeftOutOperand);
   if (l < 0 || l > t.last_line || !t.lines[static_cast<std::size_t>(l)].exists) return -1;
   const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(l)].points;
@@ -643,20 +643,7 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
   }
 }
 
-bool MakesImageLines(int kind) {
-  switch (kind) {
-    case 90:   // a magnified copy
-    case 145:  // translation
-    case 146:  // rotation with dilation
-    case 147:  // reflection
-    case 148:  // inversion
-    case 150:  // glide reflection
-    case 155:  // an attached copy
-      return true;
-    default:
-      return false;
-  }
-}
+bool MakesImageLines(int kind) { return engine::StepKindEntry(kind).copies_curves; }
 
 void KeepImagePen(kernel::ConstructionRecord& step, bool attributeCopy, const kernel::LinePen& current) {
   const std::array<std::uint16_t, 3> kept =

@@ -70,6 +70,17 @@ struct KeptCopy {
   std::vector<kernel::Real> turns;
 };
 
+// What a run of a step's map makes besides its images (MakeImages, step_map.h): the unit tag of the
+// points it makes besides them (-1 for none); whether it is a copy that stays whole, and what such a
+// copy made on its last run (none on its first).
+struct ImageRun {
+  int extraPointTag = -1;
+  bool staysWhole = false;
+  const KeptCopy* kept = nullptr;
+};
+// The run of a map that makes nothing besides its images in a unit and keeps nothing.
+inline constexpr ImageRun kPlainImageRun{};
+
 // The image of a segment under an inversion that keeps places for it both as a circle and as
 // lines (kRevisionInvertedCurveKeepsBothPlaces): the circle slot the arc takes, the line slots the
 // two rays take while the segment passes through the centre of inversion, and the segment and the
@@ -140,12 +151,6 @@ struct TransformImages {
   // Whether the last run of a step of the history made, before its tables were brought back, as
   // many points, lines and circles as it recorded (RecordStepCounts).
   bool ended_as_recorded = false;
-  // While the step makes its images (MakeImages): the unit tag of the points it makes besides them
-  // (-1 for none); whether it is a copy that stays whole, and what such a copy made on its last run
-  // (none on its first).
-  int extra_point_tag = -1;
-  bool stays_whole = false;
-  const KeptCopy* kept_copy = nullptr;
   // The images of segments the inversions of the history made on their last runs.
   std::vector<SegmentImage> segment_images;
 };
@@ -218,7 +223,8 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
 // of its own a step of kRevisionImageCircleCentreOfTheDrawingOnly makes for it is a point of the
 // drawing only (engine::PointsOfTheDrawingOnly).
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore,
-                     const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen = nullptr);
+                     const PlaneMap& map, KeptCentres kept, const kernel::LinePen* pen = nullptr,
+                     const ImageRun& run = kPlainImageRun);
 void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCircleBefore, const BallMap& map,
                      const kernel::LinePen* pen = nullptr);
 // Whether the image of circle c would have a point on it: an image of a listed point, or of a moved
@@ -228,9 +234,9 @@ bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c);
 // arc, from the image of its start to the image of its end the way the image of its middle lies.
 // The image arc starts at the image of the first listed point, else at a listed image at the end
 // (and runs back), else at a new point at the image of the start. A copy that stays whole
-// (images.stays_whole) starts the copy of an arc of the window at the image of its start, else at a
-// new point, and keeps the turn of each such copy in the parameter of the centre point it is drawn
-// about; run again (images.kept_copy), it draws them as kept: the new start at its kept place,
+// (run.staysWhole, AddImageCircles) starts the copy of an arc of the window at the image of its
+// start, else at a new point, and keeps the turn of each such copy in the parameter of the centre
+// point it is drawn about; run again (run.kept), it draws them as kept: the new start at its kept place,
 // turning by the kept turn. Its index, or -1 when the circle lists no point with an image or a
 // table is full.
 int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int centre, const PlaneMap& map,
@@ -240,14 +246,16 @@ int AddImageCircle(engine::StepEngine& e, TransformImages& images, int c, int ce
 // the image of a segment under a map that turns lines into circles. Its index, or -1 when the
 // three lie on a line, the circle leaves the hyperbolic plane or a table is full.
 int AddArcThroughImages(engine::StepEngine& e, TransformImages& images, int first, const kernel::Point2& middle,
-                        int last, const std::vector<int>& others, const kernel::LinePen& pen);
+                        int last, const std::vector<int>& others, const kernel::LinePen& pen,
+                        const ImageRun& run = kPlainImageRun);
 // A new point at the centre, for the window, of the image of circle c: the Euclidean centre of the
 // circle through the images of three of its points, in a hyperbolic window the hyperbolic centre of
 // that circle unless c is a circle of the plane of the drawing. The point is one of the previous
-// images a repeat moves. A copy that stays whole, run again (images.kept_copy), puts the centre of a
+// images a repeat moves. A copy that stays whole, run again (run.kept), puts the centre of a
 // circle of the window where it kept it. -1 when the images lie on a line, the circle leaves the
 // hyperbolic plane, or the point table is full.
-int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, int c, const PlaneMap& map);
+int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, int c, const PlaneMap& map,
+                         const ImageRun& run = kPlainImageRun);
 // The image under map of the arc of the plane of the drawing about centre that starts at start and
 // turns by sweep radians (a whole circle when full), found as AddImageCircle finds it: the
 // Euclidean centre of the image circle, and the turn about it from the image of start through the

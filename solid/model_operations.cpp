@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/selected_point_maps.h"
+#include "engine/step_kinds.h"
 #include "kernel/colour_table.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
@@ -21,7 +22,6 @@ namespace solid {
 
 namespace {
 
-constexpr int kMagnifiedCopyKind = 390;
 
 bool IsPoint(int i) {
   return i >= 0 && i < engine::kPointCapacity;
@@ -150,7 +150,7 @@ bool KeepsSaveLabelsChoice(int kind) {
 
 bool CopiesFaces(int kind) {
   switch (kind) {
-    case kMagnifiedCopyKind:
+    case engine::kMagnifiedCopyInSpaceKind:
     case 440: case 441:  // projections onto a plane
     case 443: case 444: case 445: case 446:  // translations, dilation, rotation
     case 447: case 452:  // reflections in a plane
@@ -177,7 +177,7 @@ void CopySelection(engine::StepEngine& engine, ModelTables& model, const CopyOpt
     const std::int16_t label = ImageLabel(t, i);
     int image = nearby ? nearby->Find(model.images[i]) : -1;
     if (image < 0) {
-      const bool standing = options.kind == kMagnifiedCopyKind && !engine.building;
+      const bool standing = options.kind == engine::kMagnifiedCopyInSpaceKind && !engine.building;
       const Point3 position = standing ? t.xyz[t.last_point + 1] : model.images[i];
       if (engine.AddPoint3D(position, options.tag, label) < 0) continue;
       image = t.last_point;

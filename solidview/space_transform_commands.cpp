@@ -20,7 +20,6 @@ namespace solidview {
 
 namespace {
 
-constexpr int kMagnifiedCopyKind = 390;
 constexpr int kPlaneNormalKind = 442;
 constexpr int kNormalTranslateKind = 443;
 constexpr int kDilateKind = 444;

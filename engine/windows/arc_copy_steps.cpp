@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/step_kinds.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/construction_record.h"
 #include "kernel/random.h"
@@ -20,8 +21,6 @@ constexpr int kCircleThroughKind = 91;
 constexpr int kCircleRadiusKind = 92;
 constexpr int kArcBetweenKind = 93;
 constexpr int kArcAngleKind = 94;
-constexpr int kCopyKind = 90;
-constexpr int kCopyKind3D = 390;
 
 constexpr std::uint16_t kJoinedTextMarker = 2008;
 constexpr std::size_t kStoredTextChars = 3 * kernel::kConstructionTextFieldChars;
@@ -124,7 +123,7 @@ int TGeom10Win::NewListFactorStep(std::string listText, std::string factorText, 
     Msg(code);
     return code;
   }
-  const int kind = dimension() > 2 ? kCopyKind3D : kCopyKind;
+  const int kind = dimension() > 2 ? kMagnifiedCopyInSpaceKind : kMagnifiedCopyKind;
   kernel::ConstructionRecord& step = history().BeginStep(static_cast<kernel::StepKind>(kind));
   step.flag = flag ? 1 : 0;
   step.text[1] = typedList.substr(0, kernel::kConstructionTextFieldChars);

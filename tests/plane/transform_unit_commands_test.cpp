@@ -12,6 +12,7 @@
 
 #include "engine/windows/do_undo_dlg.h"
 #include "plane/object_dialogs.h"
+#include "plane/step_map.h"
 #include "kernel/real.h"
 #include "kernel/vector2.h"
 #include "platform/scripted_responder.h"
@@ -181,6 +182,61 @@ TEST_F(TransformUnitCommands, InversionImagesFollowTheAttributeCopyOption) {
     EXPECT_EQ(pen.width, expected.width) << copy;
     EXPECT_EQ(pen.style, expected.style) << copy;
   }
+}
+
+// Each transformation and copy takes its map from its kind's entry of the step-kind table: the
+// motions and the similarities carry a circle onto a circle about the image of its centre, the
+// inversion gives it a centre of its own; each copies the circle and keeps the pen of its images.
+TEST_F(TransformUnitCommands, EveryTransformationReadsItsMapFromItsKind) {
+  using engine::StepMapKind;
+  struct Case {
+    const char* name;
+    std::function<int(PlaneWindow&)> make;
+    int kind;
+    StepMapKind map;
+  };
+  // A(0,0), B(2,0), C(1,1), D(3,1), the circle about C through D; the copies are of C and D.
+  const std::vector<Case> cases = {
+      {"translate", [](PlaneWindow& w) { return w.TranslateStep("1", "AB", "CD"); }, 145, StepMapKind::kIsometryOfWindow},
+      {"rotate", [](PlaneWindow& w) { return w.Step(146, {0}, {"90", "2", "CD"}); }, 146,
+       StepMapKind::kRotationWithDilation},
+      {"reflect", [](PlaneWindow& w) { std::string l = "AB", o = "CD"; return w.DoReflect(l, o); }, 147,
+       StepMapKind::kIsometryOfWindow},
+      {"invert", [](PlaneWindow& w) { return w.InvertStep("AB", "CD"); }, 148, StepMapKind::kInversion},
+      {"glide", [](PlaneWindow& w) { return w.GlideReflectStep("1", "AB", "CD"); }, 150, StepMapKind::kIsometryOfWindow},
+      {"duplicate", [](PlaneWindow& w) { return plane_test::DuplicateStep(w, "CD", "0.5"); }, 90,
+       StepMapKind::kSimilarityOfModel},
+      {"attach", [](PlaneWindow& w) { return w.Step(155, {0, 1, 2, 3, 0}, {"CD"}); }, 155,
+       StepMapKind::kSimilarityOfModel},
+  };
+  for (const Case& c : cases) {
+    PlaneWindow w(0);
+    w.FreePoint(0, 0);
+    w.FreePoint(2, 0);
+    const int centre = w.FreePoint(1, 1);
+    const int through = w.FreePoint(3, 1);
+    ASSERT_EQ(w.Step(91, {centre, through}), 0) << c.name;
+    const int circle = w.tables().last_circle;
+    ASSERT_EQ(c.make(w), 0) << c.name;
+    const kernel::ConstructionRecord& step = w.history().steps.back();
+    ASSERT_EQ(step.kind, c.kind) << c.name;
+    EXPECT_EQ(plane::MapKindOf(step.kind), c.map) << c.name;
+    EXPECT_TRUE(plane::MakesImageLines(step.kind)) << c.name;
+    EXPECT_TRUE(plane::TGeom11Win::CopiesFills(step.kind)) << c.name;
+    const int copy = w.transformImages.circle_image_of[static_cast<std::size_t>(circle)];
+    ASSERT_GT(copy, circle) << c.name;
+    const int copyCentre = w.tables().circles[static_cast<std::size_t>(copy)].centre;
+    if (c.map == StepMapKind::kInversion) {
+      EXPECT_GT(copyCentre, w.transformImages.image_of[static_cast<std::size_t>(centre)]) << c.name;
+    } else {
+      EXPECT_EQ(copyCentre, w.transformImages.image_of[static_cast<std::size_t>(centre)]) << c.name;
+    }
+  }
+  // A figure attached from a source window makes its own lines and circles, and the steps that
+  // carry nothing onto images have no map.
+  EXPECT_EQ(plane::MapKindOf(157), StepMapKind::kSimilarityOfModel);
+  EXPECT_FALSE(plane::MakesImageLines(157));
+  for (const int kind : {91, 149, 390, 455}) EXPECT_EQ(plane::MapKindOf(kind), StepMapKind::kNone) << kind;
 }
 
 TEST_F(TransformUnitCommands, SideAngleSideQuadrilaterals) {
