@@ -147,7 +147,7 @@ void TGeom11Win::AutopilotLink() {
 
 void TGeom11Win::ShowMeasurements() {
   HideGraphWindowDialogs();
-  TMeasDlg dialog(this, Symbols());
+  TMeasDlg dialog(this, Symbols(), {measurementIndex, [this] { MeasurementsChanged(); }});
   // The dialog is modal: the window's tool dialogs wait meanwhile, and show it.
   const platform::ModelessDialogsHeld waiting(*this);
   dialog.Execute();

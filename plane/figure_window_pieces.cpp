@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "plane/geom11_win.h"
-#include "platform/text_editor.h"
+#include "engine/windows/geom10_win.h"
 #include "shell/data_win.h"
 #include "shell/note_win.h"
 
@@ -67,12 +66,6 @@ void TakeNotebookText(shell::TNoteWin* notebook, bool stored, const std::string&
   if (notebook == nullptr || !stored) return;
   notebook->SetText(text);
   notebook->SetTitle();
-}
-
-void AfterFigureWritten(TGeom11Win& window, std::int32_t version) {
-  if (window.notebookWindow()) window.notebookWindow()->editor().SetModified(false);
-  window.fileMsg.version = version;
-  window.RetitleGraphWindow();
 }
 
 }  // namespace plane

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of a figure file that every figure window fills from its state and takes back in the
 // same way: its texts with the evaluated texts' table entries, its user-defined functions, the
-// room its traces need, its notebook, and what follows a written file.
+// room its traces need and its notebook.
 
 #include <cstdint>
 #include <string>
@@ -19,8 +19,6 @@ class TNoteWin;
 }
 
 namespace plane {
-
-class TGeom11Win;
 
 // The window's evaluated texts, each with the table entry its code names (an empty entry for a
 // code beyond the table).
@@ -45,9 +43,5 @@ std::uint16_t DataFieldWidthWord(const engine::TGeom10Win& window, std::uint16_t
 
 // The notebook shows the file's text when the file stored one.
 void TakeNotebookText(shell::TNoteWin* notebook, bool stored, const std::string& text);
-
-// After the window's figure was written at the version: its notebook counts as saved and the
-// graph window's caption follows the file's name.
-void AfterFigureWritten(TGeom11Win& window, std::int32_t version);
 
 }  // namespace plane

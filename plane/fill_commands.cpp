@@ -11,7 +11,7 @@ constexpr int kCmdRandomShapes = 7778;
 }  // namespace
 
 void TGeomEWin::ShowFillDialog() {
-  if (!fillDialog_) fillDialog_ = std::make_unique<TFillDlg>(this);
+  if (!fillDialog_) fillDialog_ = std::make_unique<TFillDlg>(this, conicLists());
   if (fillDialog_->IsCreated()) fillDialog_->Refresh();
   fillDialog_->Show();
 }

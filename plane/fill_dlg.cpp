@@ -4,8 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/windows/geom10_win.h"
 #include "plane/conic_inventories.h"
-#include "plane/mac_win.h"
 #include "platform/modal_responder.h"
 #include "resources/resource_library.h"
 
@@ -35,15 +35,15 @@ constexpr std::uint16_t kFirstFillColor = 25;
 std::string Word(int id) { return resources::LoadString(id); }
 
 // The window's conic lists; none in a window that keeps no conics (the spherical window).
-const ConicInventories& ConicsOf(TMacWin& window) {
+const ConicInventories& ConicsOf(const ConicInventories* lists) {
   static const ConicInventories kNoConics;
-  const ConicInventories* lists = window.conicLists();
   return lists != nullptr ? *lists : kNoConics;
 }
 
 }  // namespace
 
-TFillDlg::TFillDlg(TMacWin* window) : TDlg(window, kFillDialogTemplate), window_(window) {}
+TFillDlg::TFillDlg(engine::TGeom10Win* window, const ConicInventories* conics)
+    : TDlg(window, kFillDialogTemplate), window_(window), conics_(conics) {}
 
 void TFillDlg::SetupWindow() {
   TDlg::SetupWindow();
@@ -120,7 +120,7 @@ bool TFillDlg::FillCurveList() {
     if (!t.circles[c].exists) text += " [" + Word(kStringNotUsed) + "]";
     rows.push_back(text);
   }
-  const ConicInventories& lists = ConicsOf(*window_);
+  const ConicInventories& lists = ConicsOf(conics_);
   for (const auto* list : {&lists.twoFoci, &lists.threePoint}) {
     for (const ConicDefinition& node : *list) {
       const ConicDefinitionFields f = ReadDefinition(node);
@@ -202,7 +202,7 @@ int TFillDlg::TakeCurve(kernel::FillRecord& record) const {
     record.circle = static_cast<std::int16_t>(chosen);
     return 0;
   }
-  const ConicInventories& lists = ConicsOf(*window_);
+  const ConicInventories& lists = ConicsOf(conics_);
   const ConicInventories::Entry entry = lists.EntryAt(chosen - t.last_circle - 1);
   if (!entry.Found()) return kMsgCouldNotFind;
   const CurveListPlace& place = entry.place;

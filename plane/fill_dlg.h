@@ -13,9 +13,13 @@
 #include "shell/dlg.h"
 #include "shell/list_rows.h"
 
+namespace engine {
+class TGeom10Win;
+}
+
 namespace plane {
 
-class TMacWin;
+struct ConicInventories;
 
 inline constexpr std::string_view kFillDialogTemplate = "FILLDLG";
 inline constexpr int kFillColor = 205;
@@ -38,7 +42,8 @@ inline constexpr int kFillPatterns = 7;
 
 class TFillDlg : public shell::TDlg {
  public:
-  explicit TFillDlg(TMacWin* window);
+  // conics: the window's conic lists, null in a window that keeps none (the spherical window).
+  TFillDlg(engine::TGeom10Win* window, const ConicInventories* conics);
 
   // The pattern of new fills, 0 (solid) to 6.
   int pattern = 0;
@@ -80,7 +85,8 @@ class TFillDlg : public shell::TDlg {
   void FillsChanged();
   void OpenColorWindow();
 
-  TMacWin* window_;
+  engine::TGeom10Win* window_;
+  const ConicInventories* conics_;
   shell::ListRows curveRows_{kFillCurves};
   shell::ListRows fillRows_{kFillList};
 };

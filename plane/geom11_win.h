@@ -206,6 +206,9 @@ class TGeom11Win : public engine::TGeom10Win {
   void FollowFigure() override;
   // The graph window's caption follows the figure's file name.
   void RetitleGraphWindow();
+  // After the figure was written at the version: the notebook counts as saved and the graph
+  // window's caption follows the file's name.
+  void AfterFigureWritten(std::int32_t version);
   // The graphs, cursor mode and free texts of the graph window in the figure file's graph block,
   // and taken from it.
   void CollectGraphBlock(engine::PlotSettingsPiece& plot);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,36 @@ struct MagnifiedCopyPlaces {
   }
 };
 
+// What a motion of the whole figure or a trial run may change in a plane window, taken so that it
+// can be put back as it was (TGeomC1Win::TakeFigureState, PutFigureState): the places of the
+// figure (with those Undo keeps for Redo, those the steps keep and their frames) and what the
+// magnified copies keep, always; and the parts a caller asks for besides. A part not taken is
+// left as it is when the state is put back.
+struct FigureState {
+  enum Part : unsigned {
+    kPlacesOnly = 0,
+    // The points' parameters (their attribute values).
+    kParameters = 1u << 0,
+    // The revisions of the steps of the history, by position.
+    kRevisions = 1u << 1,
+    // The whole figure tables.
+    kTables = 1u << 2,
+    // The polygons points slide on.
+    kPolygons = 1u << 3,
+    // Where each step of the last run ended.
+    kStepEnds = 1u << 4,
+  };
+  unsigned parts = kPlacesOnly;
+  engine::TGeomWin::FigurePlaces places;
+  MagnifiedCopies copyPlaces;
+  std::vector<kernel::Real> parameters;
+  std::vector<kernel::StepRevision> revisions;
+  std::optional<engine::FigureTables> tables;
+  std::vector<engine::PolygonRecord> polygons;
+  std::int16_t lastPolygon = -1;
+  std::vector<engine::StepEnds> ends;
+};
+
 class TGeomC1Win : public TGeomCWin {
  public:
   TGeomC1Win(platform::FrameWindow* parent, std::string_view title);
@@ -62,10 +93,14 @@ class TGeomC1Win : public TGeomCWin {
   // them keep their new places on every later execution.
   void KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, bool everything);
   // After the first run of a figure read from a file: its older magnified copies become copies that
-  // stay whole (CopiesMadeWhole) where the figure stays as it was, every point where it stood and
+  // stay whole (MakeOlderCopiesWhole) where the figure stays as it was, every point where it stood and
   // every line and circle drawn as before; any other is left under the rule it was saved under.
   // From then on every motion of the whole figure, a drag, Undo and Redo take them along whole.
   void MakeCopiesWhole();
+  // Every save of the window's figure before a motion or a trial run, and its return, goes
+  // through this pair (FigureState): parts is a combination of FigureState::Part.
+  FigureState TakeFigureState(unsigned parts) const;
+  void PutFigureState(const FigureState& state);
   // A motion of the whole figure moves the places of the magnified copies' images too.
   std::vector<std::vector<kernel::Point2>*> StepKeptPlaces() override;
   // --- Random figures (random_figure_executors.cpp) -----------------------------------------------

@@ -242,26 +242,19 @@ void TGeomEWin::ToggleHalfPlane() {
 void TGeomEWin::SwitchModel() {
   // The open lists follow once the figure is made again in the other model.
   const ListsHold hold(*this);
-  FigurePlaces placesLeft = PlacesOfFigure();
-  MagnifiedCopies copyPlacesLeft = magnifiedCopyPlaces;
-  std::vector<kernel::Real> parametersLeft;
-  for (int i = 0; i <= tables().last_point; ++i) parametersLeft.push_back(tables().attrs[i].value);
+  FigureState left = TakeFigureState(FigureState::kParameters);
   // Back into the model the last switch left, with the points as the switch entered them: the
   // points that model had.
   const ModelSwitchMemory& back = modelSwitch;
-  const bool unchanged = back.valid && back.toHalfPlane == halfPlane && SameFigurePlaces(placesLeft, back.placesEntered) &&
-                         SameCopyPlaces(copyPlacesLeft, back.copyPlacesEntered);
+  const bool unchanged = back.valid && back.toHalfPlane == halfPlane && SameFigurePlaces(left.places, back.entered.places) &&
+                         SameCopyPlaces(left.copyPlaces, back.entered.copyPlaces);
   SetModel(halfPlane ? 0 : 1);
   if (unchanged) {
-    PutPlacesOfFigure(back.placesLeft);
-    magnifiedCopyPlaces = back.copyPlacesLeft;
-    for (std::size_t i = 0; i < back.parametersLeft.size() && i < tables().attrs.size(); ++i) {
-      tables().attrs[i].value = back.parametersLeft[i];
-    }
+    PutFigureState(back.left);
   } else {
     // The places Undo keeps for Redo and those the magnified copies keep for their images go
     // across with the points: a step redone later stands in the model shown.
-    MoveWholeFigure(placesLeft, [this](kernel::Point2& p, kernel::Point3&) { IntoModelShown(p); });
+    MoveWholeFigure(left.places, [this](kernel::Point2& p, kernel::Point3&) { IntoModelShown(p); });
   }
   ShowSwitchedModel();
   // The same figure in the other model: a point rounding leaves out there keeps its place, and
@@ -276,11 +269,8 @@ void TGeomEWin::SwitchModel() {
     ReplayConstruction(true);
   }
   stepEngine.keeps_vanished_places = false;
-  modelSwitch.placesLeft = std::move(placesLeft);
-  modelSwitch.placesEntered = PlacesOfFigure();
-  modelSwitch.copyPlacesLeft = std::move(copyPlacesLeft);
-  modelSwitch.copyPlacesEntered = magnifiedCopyPlaces;
-  modelSwitch.parametersLeft = std::move(parametersLeft);
+  modelSwitch.left = std::move(left);
+  modelSwitch.entered = TakeFigureState(FigureState::kPlacesOnly);
 }
 
 void TGeomEWin::SetModel(std::uint8_t halfPlaneModel) {
@@ -302,24 +292,14 @@ void TGeomEWin::WithFigureInDisk(const std::function<void()>& use) {
   // last switch.
   // The open lists wait for the figure as it was.
   const ListsHold hold(*this);
-  const engine::FigureTables figure = tables();
-  const FigurePlaces places = PlacesOfFigure();
-  const MagnifiedCopies copyPlaces = magnifiedCopyPlaces;
-  const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
-  const std::int16_t lastPolygon = stepEngine.last_polygon;
-  const std::vector<engine::StepEnds> ends = stepEngine.ends;
+  const FigureState figure = TakeFigureState(FigureState::kTables | FigureState::kPolygons | FigureState::kStepEnds);
   const view::ViewMapping view = mapping;
   const view::TextLayerData texts = textItems;
   ModelSwitchMemory lastSwitch = modelSwitch;
   SwitchModel();
   use();
   SetModel(1);
-  tables() = figure;
-  PutPlacesOfFigure(places);
-  magnifiedCopyPlaces = copyPlaces;
-  stepEngine.polygons = polygons;
-  stepEngine.last_polygon = lastPolygon;
-  stepEngine.ends = ends;
+  PutFigureState(figure);
   mapping = view;
   UpdateView();
   textItems = texts;

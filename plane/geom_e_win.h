@@ -69,15 +69,11 @@ struct ModelSwitchMemory {
   std::vector<view::TextItem> textsLeft;
   std::vector<view::TextItem> textsEntered;
   // The figure's places (with those Undo keeps for Redo) and the magnified copies' places in the
-  // model left, and as the replay in the other model left them: while they are not changed there,
-  // switching back gives the model left its own places again to the bit (a conversion back would
-  // move their last bits).
-  engine::TGeomWin::FigurePlaces placesLeft;
-  engine::TGeomWin::FigurePlaces placesEntered;
-  MagnifiedCopies copyPlacesLeft;
-  MagnifiedCopies copyPlacesEntered;
-  // The parameters of the points (their attribute values) in the model left.
-  std::vector<kernel::Real> parametersLeft;
+  // model left, with the points' parameters, and as the replay in the other model left them: while
+  // they are not changed there, switching back gives the model left its own places again to the
+  // bit (a conversion back would move their last bits).
+  FigureState left;
+  FigureState entered;
 };
 
 class TGeomEWin : public TGeomDWin {

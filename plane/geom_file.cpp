@@ -168,7 +168,7 @@ bool TGeomEWin::WriteData() {
   // learn it again.
   WriteLearnedRules(transformImages, file.history);
   if (!WritePlaneFigureFile(*out, qelWin.fileKind, file)) return false;
-  AfterFigureWritten(*this, kPlaneFileVersion);
+  AfterFigureWritten(kPlaneFileVersion);
   return true;
 }
 

@@ -7,8 +7,10 @@
 #include "plane/graph_inventory_dlg.h"
 #include "plane/graph_win.h"
 #include "platform/modeless_dialogs.h"
+#include "platform/text_editor.h"
 #include "shell/child_windows.h"
 #include "shell/message_numbers.h"
+#include "shell/note_win.h"
 
 namespace plane {
 
@@ -137,6 +139,12 @@ void TGeom11Win::TakeGraphBlock(const engine::PlotSettingsPiece& plot) {
 
 void TGeom11Win::RetitleGraphWindow() {
   if (graphWindow_ != nullptr) graphWindow_->SetTitle(fileMsg.fileName);
+}
+
+void TGeom11Win::AfterFigureWritten(std::int32_t version) {
+  if (notebookWindow()) notebookWindow()->editor().SetModified(false);
+  fileMsg.version = version;
+  RetitleGraphWindow();
 }
 
 }  // namespace plane

@@ -186,7 +186,10 @@ void TGeomDWin::CmGridCoordinates() {
     UpdateNow();
   }
   {
-    TEdGridDlg dialog(this);
+    const GridCoordinateAccess access{
+        [this](std::string& x, std::string& y, std::string& name) { return GetGridCoordinates(x, y, name); },
+        [this](std::string& x, std::string& y, const std::string& name) { return SetGridCoordinates(x, y, name); }};
+    TEdGridDlg dialog(this, access);
     dialog.Execute();
   }
   if (axesHidden && !IsDestroyed()) showAxes(0);

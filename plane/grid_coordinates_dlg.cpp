@@ -1,6 +1,8 @@
 #include "plane/grid_coordinates_dlg.h"
 
-#include "plane/geom_d_win.h"
+#include <utility>
+
+#include "engine/windows/geom10_win.h"
 
 namespace plane {
 
@@ -10,11 +12,12 @@ constexpr std::size_t kFieldChars = 19;
 
 }  // namespace
 
-TEdGridDlg::TEdGridDlg(TGeomDWin* window) : TDlg(window, "GRIDEDIT"), window_(window) {
+TEdGridDlg::TEdGridDlg(engine::TGeom10Win* window, GridCoordinateAccess access)
+    : TDlg(window, "GRIDEDIT"), window_(window), access_(std::move(access)) {
   const engine::FigureTables& t = window->tables();
   if (t.last_point >= 0) {
     window->AppendPointName(vertex_, t.last_point);
-    window->GetGridCoordinates(x_, y_, vertex_);
+    access_.get(x_, y_, vertex_);
   }
 }
 
@@ -43,7 +46,7 @@ bool TEdGridDlg::OnCommand(int id) {
 
 void TEdGridDlg::See() {
   vertex_ = Field(kGridEditVertex);
-  if (!window_->GetGridCoordinates(x_, y_, vertex_)) {
+  if (!access_.get(x_, y_, vertex_)) {
     window_->Msg(engine::kMsgCouldNotFind);
     return;
   }
@@ -52,7 +55,7 @@ void TEdGridDlg::See() {
 
 void TEdGridDlg::Move() {
   vertex_ = Field(kGridEditVertex);
-  if (!window_->GetGridCoordinates(x_, y_, vertex_)) {
+  if (!access_.get(x_, y_, vertex_)) {
     window_->Msg(engine::kMsgCouldNotFind);
     return;
   }
@@ -62,7 +65,7 @@ void TEdGridDlg::Move() {
   savedVertex_ = vertex_;
   x_ = Field(kGridEditX);
   y_ = Field(kGridEditY);
-  const int code = window_->SetGridCoordinates(x_, y_, vertex_);
+  const int code = access_.set(x_, y_, vertex_);
   if (code > 0) {
     window_->Msg(code);
     return;
@@ -79,7 +82,7 @@ void TEdGridDlg::Undo() {
   x_ = savedX_;
   y_ = savedY_;
   vertex_ = savedVertex_;
-  window_->SetGridCoordinates(x_, y_, vertex_);
+  access_.set(x_, y_, vertex_);
   ShowTexts();
   undoAvailable_ = false;
 }

@@ -73,7 +73,8 @@ void TGeomCWin::CmLatticeMode() {
 
 void TGeomCWin::CmPickTheorem() {
   const resources::MenuItem* item = menu().Find(kCmdPickTheorem);
-  TPickDlg dialog(this, PlainMenuText(item != nullptr ? item->text : "Pick's theorem"));
+  TPickDlg dialog(this, {pickText, pickVertices, pickInteriorColor, pickBoundaryColor},
+                  PlainMenuText(item != nullptr ? item->text : "Pick's theorem"));
   if (dialog.Execute() != 1) pickVertices.clear();
   SetupMenuChecks(false);
   wing.pictureValid = 0;

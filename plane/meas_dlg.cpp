@@ -1,11 +1,12 @@
 #include "plane/meas_dlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/equation_text.h"
 #include "engine/expr_compiler.h"
 #include "engine/expr_tokens.h"
-#include "plane/geom11_win.h"
+#include "engine/windows/geom10_win.h"
 #include "plane/measuring_terms.h"
 #include "resources/resource_script.h"
 
@@ -37,8 +38,8 @@ std::string TranslateSymbols(std::string text, const MeasurementSymbols& symbols
   return text;
 }
 
-TMeasDlg::TMeasDlg(TGeom11Win* window, const MeasurementSymbols& symbols)
-    : TDlg(window, "MEAS"), window_(window), symbols_(symbols) {}
+TMeasDlg::TMeasDlg(engine::TGeom10Win* window, const MeasurementSymbols& symbols, MeasurementOwner owner)
+    : TDlg(window, "MEAS"), window_(window), symbols_(symbols), owner_(std::move(owner)) {}
 
 std::string TMeasDlg::ListLine(std::size_t item) {
   const view::TextItem& text = window_->textItems.measurements[item];
@@ -56,7 +57,7 @@ void TMeasDlg::SetupWindow() {
   ListSetHorizontalExtent(kMeasList, kListExtent);
   ListClear(kMeasList);
   for (std::size_t i = 0; i < window_->textItems.measurements.size(); ++i) ListAdd(kMeasList, ListLine(i));
-  const int first = window_->measurementIndex;
+  const int first = owner_.firstSelected;
   if (first >= 0 && first < ListCount(kMeasList)) ListSetSelected(kMeasList, first, true);
 }
 
@@ -91,7 +92,7 @@ void TMeasDlg::AddMeasurement() {
   const int line = ListAdd(kMeasList, ListLine(window_->textItems.measurements.size() - 1));
   ListSetSelected(kMeasList, line, true);
   SetItemText(kMeasEdit, "");
-  window_->MeasurementsChanged();
+  owner_.changed();
 }
 
 void TMeasDlg::ActOnSelection(int id) {
@@ -129,7 +130,7 @@ void TMeasDlg::ActOnSelection(int id) {
     }
   }
   if (id == kMeasDelete) view::TextListRenumber(list, 0);
-  window_->MeasurementsChanged();
+  owner_.changed();
   FocusItem(kMeasEdit);
 }
 

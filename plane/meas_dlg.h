@@ -7,13 +7,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "shell/dlg.h"
 
-namespace plane {
+namespace engine {
+class TGeom10Win;
+}
 
-class TGeom11Win;
+namespace plane {
 
 inline constexpr int kMeasEdit = 211;
 inline constexpr int kMeasList = 293;
@@ -35,9 +38,17 @@ struct MeasurementSymbols {
 // The edit text with the symbol characters turned into the expression language's codes.
 std::string TranslateSymbols(std::string text, const MeasurementSymbols& symbols);
 
+// What the dialog takes of its window beside its texts and its compiler: the entry it selects
+// first (-1: none), and what follows a change of the measurements (the picture drawn anew, the
+// figure modified, the lists that show them following).
+struct MeasurementOwner {
+  int firstSelected = -1;
+  std::function<void()> changed;
+};
+
 class TMeasDlg : public shell::TDlg {
  public:
-  TMeasDlg(TGeom11Win* window, const MeasurementSymbols& symbols);
+  TMeasDlg(engine::TGeom10Win* window, const MeasurementSymbols& symbols, MeasurementOwner owner);
 
  protected:
   void SetupWindow() override;
@@ -50,8 +61,9 @@ class TMeasDlg : public shell::TDlg {
   void ActOnSelection(int id);
   std::string ListLine(std::size_t item);
 
-  TGeom11Win* window_;
+  engine::TGeom10Win* window_;
   MeasurementSymbols symbols_;
+  MeasurementOwner owner_;
 };
 
 }  // namespace plane

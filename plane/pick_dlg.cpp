@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
-#include "plane/geom_c_win.h"
+#include "engine/windows/geom10_win.h"
 #include "resources/resource_library.h"
 #include "shell/message_numbers.h"
 
@@ -19,14 +19,14 @@ constexpr kernel::Real kLeastVertexDistance = 0.5;
 
 }  // namespace
 
-TPickDlg::TPickDlg(TGeomCWin* owner, std::string title)
-    : Dialog(owner, "MACDEF"), owner_(owner), title_(std::move(title)) {}
+TPickDlg::TPickDlg(engine::TGeom10Win* owner, PickChoice choice, std::string title)
+    : Dialog(owner, "MACDEF"), owner_(owner), choice_(choice), title_(std::move(title)) {}
 
 void TPickDlg::SetupWindow() {
   SetCaption(title_);
   for (const int id : {kPickListBox, kPickFirstLabel, kPickSecondEdit}) EnableItem(id, false);
   SetTextLimit(kPickVertexEdit, kPickMaxVertices);
-  SetItemText(kPickVertexEdit, owner_->pickText);
+  SetItemText(kPickVertexEdit, choice_.text);
   SetItemText(kPickPointsLabel, resources::LoadString(kStringPoints));
   const std::string colour = resources::LoadString(kStringColor);
   SetItemText(kPickInteriorColorButton, colour + " 1");
@@ -36,10 +36,10 @@ void TPickDlg::SetupWindow() {
 bool TPickDlg::OnCommand(int id) {
   switch (id) {
     case kPickInteriorColorButton:
-      owner_->EditColorRole(-1, &owner_->pickInteriorColor, -1, GetItemText(kPickInteriorColorButton));
+      owner_->EditColorRole(-1, &choice_.interiorColor, -1, GetItemText(kPickInteriorColorButton));
       return true;
     case kPickBoundaryColorButton:
-      owner_->EditColorRole(-1, &owner_->pickBoundaryColor, -1, GetItemText(kPickBoundaryColorButton));
+      owner_->EditColorRole(-1, &choice_.boundaryColor, -1, GetItemText(kPickBoundaryColorButton));
       return true;
     case 1: Ok(); return true;
     default: return Dialog::OnCommand(id);
@@ -61,7 +61,7 @@ int TPickDlg::CheckVertices(std::string text) {
       }
     }
   }
-  owner_->pickVertices.assign(list.begin(), list.begin() + n);
+  choice_.vertices.assign(list.begin(), list.begin() + n);
   return 0;
 }
 
@@ -78,7 +78,7 @@ void TPickDlg::Ok() {
     owner_->Msg(error);
     return;
   }
-  owner_->pickText = text;
+  choice_.text = text;
   EndDialog(1);
 }
 

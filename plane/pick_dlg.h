@@ -3,13 +3,26 @@
 // the window, which then shows the polygon with its lattice points; two buttons open the colour
 // window on the colours of the points inside and on the edges.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dialog.h"
 
+namespace engine {
+class TGeom10Win;
+}
+
 namespace plane {
 
-class TGeomCWin;
+// What of its window the dialog shows and sets: the vertex list as typed and the vertices taken
+// from it, and the colours of the points inside and on the edges.
+struct PickChoice {
+  std::string& text;
+  std::vector<std::int16_t>& vertices;
+  std::uint16_t& interiorColor;
+  std::uint16_t& boundaryColor;
+};
 
 inline constexpr int kPickListBox = 293;
 inline constexpr int kPickVertexEdit = 211;
@@ -24,7 +37,7 @@ inline constexpr int kPickMaxVertices = 255;
 class TPickDlg : public platform::Dialog {
  public:
   // title: the menu item's text without "..." and "&".
-  TPickDlg(TGeomCWin* owner, std::string title);
+  TPickDlg(engine::TGeom10Win* owner, PickChoice choice, std::string title);
 
   // The vertex list as the owner would take it: 0, or the message that refuses it (9 fewer than
   // three vertices, 6 a vertex that is no free point, 127 two vertices closer than 0.5).
@@ -37,7 +50,8 @@ class TPickDlg : public platform::Dialog {
  private:
   void Ok();
 
-  TGeomCWin* owner_;
+  engine::TGeom10Win* owner_;
+  PickChoice choice_;
   std::string title_;
 };
 

@@ -155,12 +155,13 @@ int TGeomEWin::CentreVertex() {
   }
   // The open lists follow once the figure is made again where the motion took it.
   const ListsHold hold(*this);
-  const FigurePlaces before = PlacesOfFigure();
+  const FigureState state = TakeFigureState(FigureState::kParameters | FigureState::kRevisions);
+  const FigurePlaces& before = state.places;
   // A magnified copy that draws its circles by its similarity cannot follow a motion: it takes on
   // the rule of a copy that stays whole, or the figure is left as it was.
   std::vector<kernel::ConstructionRecord*> steps;
   for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
-  CopiesMadeWhole madeWhole(stepEngine, steps, magnifiedCopyPlaces);
+  MakeOlderCopiesWhole(stepEngine, steps);
   std::vector<bool> existed(before.xy.size());
   for (std::size_t i = 0; i < existed.size(); ++i) existed[i] = t.PointExists(static_cast<int>(i));
   std::vector<bool> circleExisted(static_cast<std::size_t>(t.last_circle + 1));
@@ -194,8 +195,7 @@ int TGeomEWin::CentreVertex() {
     std::string name;
     if (astray >= 0 && astray < static_cast<int>(before.xy.size())) t.GetPointName(astray, name);
     for (std::size_t k = 0; k < typed.size(); ++k) *typed[k] = typedBefore[k];
-    madeWhole.PutBack(t);
-    PutPlacesOfFigure(before);
+    PutFigureState(state);
     ReplayConstruction(true);
     wing.pictureValid = 0;
     Invalidate(false);

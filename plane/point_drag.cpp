@@ -295,8 +295,8 @@ void TGeomDWin::DragVertices(PointI pixel) {
   const bool fixed = !bound && attr.tag < 0;
   // A fixed point of the hyperbolic plane takes the whole figure along, from where it stood at the
   // press.
-  FigurePlaces saved;
-  if (fixed && model().Hyperbolic) saved = PlacesOfFigure();
+  FigureState saved;
+  if (fixed && model().Hyperbolic) saved = TakeFigureState(FigureState::kPlacesOnly);
   // The open lists follow once, where the drag leaves the figure, not at every move.
   const ListsHold hold(*this);
   const Point2 pressed = t.xy[i];
@@ -327,7 +327,7 @@ void TGeomDWin::DragVertices(PointI pixel) {
         UpdateView();
         return DragEffect::kView;
       }
-      MoveWholeFigure(saved, [&](Point2& p, kernel::Point3&) {
+      MoveWholeFigure(saved.places, [&](Point2& p, kernel::Point3&) {
         Point2 z = p;
         if (HyperbolicMotion(model(), pressed, q, z)) p = z;
       });

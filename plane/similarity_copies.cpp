@@ -313,13 +313,13 @@ void TGeomC1Win::MakeCopiesWhole() {
   if (!e.model.Hyperbolic) return;
   std::vector<kernel::ConstructionRecord*> steps;
   for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
-  CopiesMadeWhole madeWhole(e, steps, magnifiedCopyPlaces);
-  if (!madeWhole.Changed()) return;
+  const FigureState state = TakeFigureState(FigureState::kParameters | FigureState::kRevisions);
+  if (!MakeOlderCopiesWhole(e, steps)) return;
   // Taken after the change, which touches only revisions and parameters.
   const FigureAsDrawn before(e.tables);
   ReplayConstruction(true);
   if (before.SameIn(e.tables)) return;
-  madeWhole.PutBack(e.tables);
+  PutFigureState(state);
   ReplayConstruction(true);
 }
 
@@ -349,10 +349,9 @@ bool CopiesBySimilarity(int kind) {
   return entry.map == engine::StepMapKind::kSimilarityOfModel && entry.copies_curves;
 }
 
-CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps,
-                                 MagnifiedCopies& kept)
-    : kept_(kept) {
-  if (!e.model.Hyperbolic || e.ends.size() != steps.size()) return;
+bool MakeOlderCopiesWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps) {
+  if (!e.model.Hyperbolic || e.ends.size() != steps.size()) return false;
+  bool changed = false;
   engine::FigureTables& t = e.tables;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     kernel::ConstructionRecord& step = *steps[k];
@@ -367,23 +366,12 @@ CopiesMadeWhole::CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::Constr
     for (int c = firstCircle; c <= e.ends[k].circles && c <= t.last_circle; ++c) {
       const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
       if (circle.exists == 0 || circle.centre < firstPoint || circle.centre > e.ends[k].points) continue;
-      kernel::Real& turn = t.attrs[circle.centre].value;
-      parameters_.emplace_back(circle.centre, turn);
-      turn = circle.arc_angle;
+      t.attrs[circle.centre].value = circle.arc_angle;
     }
-    positions_.push_back(static_cast<int>(k));
-    revisions_.emplace_back(&step, step.revision);
     step.revision = kernel::kRevisionCopyStaysWhole;
+    changed = true;
   }
-}
-
-void CopiesMadeWhole::PutBack(engine::FigureTables& t) {
-  for (const auto& [step, revision] : revisions_) step->revision = revision;
-  for (const auto& [point, value] : parameters_) t.attrs[static_cast<std::size_t>(point)].value = value;
-  for (const int position : positions_) kept_.erase(position);
-  positions_.clear();
-  revisions_.clear();
-  parameters_.clear();
+  return changed;
 }
 
 int TGeomC1Win::DoKind90(std::string* out) {

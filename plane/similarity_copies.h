@@ -73,21 +73,11 @@ bool CopiesBySimilarity(int kind);
 // compute in the disk's coordinates and keep their similarity (saved with it, or learned on their
 // first run) take on the rule above, so that every motion carries them whole: each circle of the
 // window they made keeps its turn in its centre's parameter, and the step takes
-// kRevisionCopyStaysWhole. What it changed, for PutBack when the figure would not stay as it was.
+// kRevisionCopyStaysWhole. Whether any step changed; what it changes (the steps' revisions, the
+// points' parameters, what the copies keep) is put back by a FigureState taken before, when the
+// figure would not stay as it was.
 // A figure read from a file goes through it once, after its first run (TGeomC1Win::MakeCopiesWhole);
 // Edit > Center vertex again before its motion, for a copy that was left under its rule then.
-// PutBack also forgets what the copies it put back kept as copies that stay whole.
-class CopiesMadeWhole {
- public:
-  CopiesMadeWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps, MagnifiedCopies& kept);
-  void PutBack(engine::FigureTables& t);
-  bool Changed() const { return !revisions_.empty(); }
-
- private:
-  MagnifiedCopies& kept_;
-  std::vector<int> positions_;
-  std::vector<std::pair<kernel::ConstructionRecord*, kernel::StepRevision>> revisions_;
-  std::vector<std::pair<int, kernel::Real>> parameters_;
-};
+bool MakeOlderCopiesWhole(engine::StepEngine& e, std::span<kernel::ConstructionRecord* const> steps);
 
 }  // namespace plane

@@ -76,11 +76,7 @@ void TGeomEWin::ReadStoredShares(bool shownInHalfPlane) {
   // place; then back to the tables as the file gave them.
   // The open lists wait for the figure as the file gave it.
   const ListsHold hold(*this);
-  const engine::FigureTables given = tables();
-  const FigurePlaces places = PlacesOfFigure();
-  const MagnifiedCopies copyPlaces = magnifiedCopyPlaces;
-  const std::vector<engine::PolygonRecord> polygons = stepEngine.polygons;
-  const std::int16_t lastPolygon = stepEngine.last_polygon;
+  const FigureState given = TakeFigureState(FigureState::kTables | FigureState::kPolygons);
   const std::uint8_t shown = halfPlane;
   SetModel(0);
   ReplayConstruction(true);
@@ -110,11 +106,7 @@ void TGeomEWin::ReadStoredShares(bool shownInHalfPlane) {
                                      : engine::StepMark::KeepsPlaceAcrossModels);
   }
   SetModel(shown);
-  tables() = given;
-  PutPlacesOfFigure(places);
-  magnifiedCopyPlaces = copyPlaces;
-  stepEngine.polygons = polygons;
-  stepEngine.last_polygon = lastPolygon;
+  PutFigureState(given);
 }
 
 }  // namespace plane

@@ -126,7 +126,7 @@ bool TGeomRWin::WriteData() {
   kernel::ByteWriter* out = OutFile();
   if (!out) return false;
   solid::WriteSolidFigureFile(*out, qelWin.fileKind, CollectFigureFile());
-  plane::AfterFigureWritten(*this, solid::kSolidFileVersion);
+  AfterFigureWritten(solid::kSolidFileVersion);
   return true;
 }
 

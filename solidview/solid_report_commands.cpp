@@ -60,7 +60,7 @@ void TGeomRWin::ShowMeasurements() {
   const int labelMode = labelDisplay.labelMode;
   labelDisplay.labelMode = kAllLabels;
   Redraw(0);
-  plane::TMeasDlg dialog(this, Symbols());
+  plane::TMeasDlg dialog(this, Symbols(), {measurementIndex, [this] { MeasurementsChanged(); }});
   // The dialog is modal: the window's tool dialogs wait meanwhile, and show it.
   {
     const platform::ModelessDialogsHeld waiting(*this);

@@ -18,7 +18,7 @@ constexpr std::uint32_t kShapePolygon = 4;
 }  // namespace
 
 void TGeomSWin::ShowFillDialog() {
-  if (!fillDialog_) fillDialog_ = std::make_unique<plane::TFillDlg>(this);
+  if (!fillDialog_) fillDialog_ = std::make_unique<plane::TFillDlg>(this, conicLists());
   if (fillDialog_->IsCreated()) fillDialog_->Refresh();
   fillDialog_->Show();
 }

@@ -104,7 +104,7 @@ bool TGeomSWin::WriteData() {
   // learn it again.
   plane::WriteLearnedRules(transformImages, file.history);
   WriteSphereFigureFile(*out, file);
-  plane::AfterFigureWritten(*this, kSphereFileVersion);
+  AfterFigureWritten(kSphereFileVersion);
   return true;
 }
 
