@@ -21,8 +21,7 @@ namespace engine {
 class CircleRows {
  public:
   // The rows of circles 0 to the last one of the engine's tables; `notUsed` ends the row of a
-  // deleted circle in brackets.
-  // The rows stay as they are until the next Follow.
+  // deleted circle in brackets. The rows looked at stay valid until the next Follow.
   kernel::PackedRowsView Follow(const StepEngine& e, std::string_view notUsed);
   // How many rows Follow has written since the rows were made (a row found unchanged is not
   // written).

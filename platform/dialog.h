@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/drawing_types.h"
 #include "kernel/packed_rows.h"
+#include "platform/drawing_types.h"
 
 namespace platform {
 

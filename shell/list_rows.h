@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog.h"
 #include "kernel/packed_rows.h"
+#include "platform/dialog.h"
 
 namespace shell {
 
