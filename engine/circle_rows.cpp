@@ -1,15 +1,8 @@
 #include "engine/circle_rows.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace engine {
-
-namespace {
-
-constexpr std::size_t kRowRoom = 48;
-
-}  // namespace
 
 bool CircleRows::Key::operator==(const Key& other) const {
   if (count != other.count || exists != other.exists || fullCircle != other.fullCircle) return false;
@@ -36,40 +29,59 @@ CircleRows::Key CircleRows::KeyOf(const StepEngine& e, int c) {
   return key;
 }
 
-std::span<const std::string> CircleRows::Follow(const StepEngine& e, std::string_view notUsed) {
+kernel::PackedRowsView CircleRows::Follow(const StepEngine& e, std::string_view notUsed) {
   if (e.words != words_ || notUsed != notUsed_ || e.number_width != numberWidth_ ||
       e.number_decimals != numberDecimals_) {
     keys_.clear();
-    rows_.clear();
+    rows_.Clear();
     words_ = e.words;
     notUsed_ = notUsed;
     numberWidth_ = e.number_width;
     numberDecimals_ = e.number_decimals;
   }
   const int n = std::clamp<int>(e.tables.last_circle + 1, 0, static_cast<int>(e.tables.circles.size()));
-  if (static_cast<int>(keys_.size()) < n) {
-    keys_.resize(static_cast<std::size_t>(n));
-    rows_.resize(static_cast<std::size_t>(n));
-  }
-  // The words of the rows, looked up once the first row is written.
-  std::optional<StepEngine::CircleWords> words;
-  for (int c = 0; c < n; ++c) {
-    const auto k = static_cast<std::size_t>(c);
-    const Key key = KeyOf(e, c);
-    if (key.count >= 0 && key == keys_[k]) continue;
-    if (!words) words = e.LoadCircleWords();
-    std::string& row = rows_[k];
-    // Room for a row of a few points in one go, rather than growing it name by name.
-    row.reserve(kRowRoom);
-    if (e.CircleText(c, row, *words, false, false, false) == 0) {
-      row += " [";
-      row += notUsed;
-      row += "]";
+  const auto slots = std::max(keys_.size(), static_cast<std::size_t>(n));
+  // Rows from the first one written again are written anew, behind the rows before it that hold;
+  // the rows after it that hold are taken from a copy (a block of new circles writes no row twice).
+  const auto shown = static_cast<std::size_t>(n);
+  const auto holds = [this](const Key& key, std::size_t k) { return key.count >= 0 && key == keys_[k]; };
+  std::size_t first = 0;
+  while (first < shown && first < keys_.size() && holds(KeyOf(e, static_cast<int>(first)), first)) ++first;
+  if (first < shown) {
+    after_.Clear();
+    const kernel::PackedRowsView held = rows_.View();
+    for (std::size_t k = first + 1; k < held.size(); ++k) after_.Add(held[k]);
+    rows_.Truncate(first);
+    keys_.resize(slots);
+    const kernel::PackedRowsView kept = after_.View();
+    // The words of the rows, looked up once.
+    const StepEngine::CircleWords words = e.LoadCircleWords();
+    for (std::size_t k = first; k < slots; ++k) {
+      // Slots past the last circle keep their rows; so does a circle that shows as its row does.
+      if (k >= shown) {
+        rows_.Add(kept[k - first - 1]);
+        continue;
+      }
+      const Key key = KeyOf(e, static_cast<int>(k));
+      if (k != first && holds(key, k)) {
+        rows_.Add(kept[k - first - 1]);
+        continue;
+      }
+      std::string& text = rows_.text();
+      if (e.CircleText(static_cast<int>(k), row_, words, false, false, false) == 0) {
+        text += row_;
+        text += " [";
+        text += notUsed;
+        text += "]";
+      } else {
+        text += row_;
+      }
+      rows_.EndRow();
+      keys_[k] = key;
+      ++written_;
     }
-    keys_[k] = key;
-    ++written_;
   }
-  return std::span<const std::string>(rows_).first(static_cast<std::size_t>(n));
+  return rows_.View().First(shown);
 }
 
 }  // namespace engine

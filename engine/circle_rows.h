@@ -8,21 +8,21 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/packed_rows.h"
 
 namespace engine {
 
 class CircleRows {
  public:
   // The rows of circles 0 to the last one of the engine's tables; `notUsed` ends the row of a
-  // deleted circle in brackets.
-  std::span<const std::string> Follow(const StepEngine& e, std::string_view notUsed);
+  // deleted circle in brackets. The rows looked at stay valid until the next Follow.
+  kernel::PackedRowsView Follow(const StepEngine& e, std::string_view notUsed);
   // How many rows Follow has written since the rows were made (a row found unchanged is not
   // written).
   long written() const { return written_; }
@@ -43,7 +43,10 @@ class CircleRows {
 
   // The rows written, slot by slot, each with what it was written from.
   std::vector<Key> keys_;
-  std::vector<std::string> rows_;
+  kernel::PackedRows rows_;
+  // The rows after the first one written again, while they are written; and the row written.
+  kernel::PackedRows after_;
+  std::string row_;
   WordLookup words_ = nullptr;       // the words and the mark the rows were written with
   std::string notUsed_;
   int numberWidth_ = -1;             // the number form an arc's angle was written in

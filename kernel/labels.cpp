@@ -1,12 +1,46 @@
 #include "kernel/labels.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace kernel {
 
 namespace {
 
 constexpr int kSubscriptStates = 101;  // no subscript, then 0..99
+
+// A label's text: letter, prime, "_" and two digits at most.
+struct LabelText {
+  std::array<char, 7> chars{};
+  std::uint8_t size = 0;
+};
+
+// The texts of every label, written once: a list of many points names each from here.
+const std::array<LabelText, kLabelCount>& LabelTexts() {
+  static const std::array<LabelText, kLabelCount> texts = [] {
+    std::array<LabelText, kLabelCount> all{};
+    for (int index = 0; index < kLabelCount; ++index) {
+      LabelText& text = all[static_cast<std::size_t>(index)];
+      std::size_t n = 0;
+      text.chars[n++] = static_cast<char>('A' + index % kLabelLetters);
+      const int primes = index / kLabelsPerPrime;
+      if (primes == 1) text.chars[n++] = '\'';
+      if (primes == 2) text.chars[n++] = '"';
+      // The subscript's state: 0 for none, else the subscript (0 to 99) + 1.
+      const int subscript_state = index / kLabelLetters % kSubscriptStates;
+      if (subscript_state != 0) {
+        const int subscript = subscript_state - 1;
+        text.chars[n++] = '_';
+        if (subscript >= 10) text.chars[n++] = static_cast<char>('0' + subscript / 10);
+        text.chars[n++] = static_cast<char>('0' + subscript % 10);
+      }
+      text.size = static_cast<std::uint8_t>(n);
+    }
+    return all;
+  }();
+  return texts;
+}
 
 }  // namespace
 
@@ -29,22 +63,8 @@ bool FormatLabel(int index, std::string& out) {
 
 bool AppendLabel(int index, std::string& out) {
   if (index < 0 || index >= kLabelCount) return false;
-  // Written into a few bytes first and appended at once: letter, prime, "_" and two digits.
-  std::array<char, 5> text{};
-  std::size_t n = 0;
-  text[n++] = static_cast<char>('A' + index % kLabelLetters);
-  const int primes = index / kLabelsPerPrime;
-  if (primes == 1) text[n++] = '\'';
-  if (primes == 2) text[n++] = '"';
-  // The subscript's state: 0 for none, else the subscript (0 to 99) + 1.
-  const int subscript_state = index / kLabelLetters % kSubscriptStates;
-  if (subscript_state != 0) {
-    const int subscript = subscript_state - 1;
-    text[n++] = '_';
-    if (subscript >= 10) text[n++] = static_cast<char>('0' + subscript / 10);
-    text[n++] = static_cast<char>('0' + subscript % 10);
-  }
-  out.append(text.data(), n);
+  const LabelText& label = LabelTexts()[static_cast<std::size_t>(index)];
+  out.append(label.chars.data(), label.size);
   return true;
 }
 

@@ -1,10 +1,11 @@
 #include "plane/circle_list.h"
 
+#include <array>
+#include <charconv>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/step_engine.h"
+#include "kernel/packed_rows.h"
 #include "resources/resource_library.h"
 
 namespace plane {
@@ -20,16 +21,23 @@ constexpr int kListExtentPixels = 1000;
 void FillCircleList(platform::Dialog& dialog, int id, const engine::StepEngine& engine) {
   const int selected = dialog.ListSelection(id);
   dialog.ListSetHorizontalExtent(id, kListExtentPixels);
-  std::vector<std::string> rows;
-  rows.reserve(static_cast<std::size_t>(engine.tables.last_circle + 1));
+  // The rows are written back to back, with the circles' words looked up once.
+  kernel::PackedRows rows;
+  const engine::StepEngine::CircleWords words = engine.LoadCircleWords();
+  const std::string notUsed = " (" + resources::LoadString(kStringNotUsed) + ")";
+  std::string text;
   for (int c = 0; c <= engine.tables.last_circle; ++c) {
-    std::string text;
-    const bool used = engine.CircleText(c, text, false, false, false) != 0;
-    std::string line = std::to_string(c) + ": " + text;
-    if (!used) line += " (" + resources::LoadString(kStringNotUsed) + ")";
-    rows.push_back(std::move(line));
+    const bool used = engine.CircleText(c, text, words, false, false, false) != 0;
+    std::string& row = rows.text();
+    std::array<char, 12> number{};
+    const auto end = std::to_chars(number.data(), number.data() + number.size(), c).ptr;
+    row.append(number.data(), end);
+    row += ": ";
+    row += text;
+    if (!used) row += notUsed;
+    rows.EndRow();
   }
-  dialog.ListSetRows(id, rows);
+  dialog.ListSetRows(id, rows.View());
   if (selected >= 0 && selected < dialog.ListCount(id)) dialog.ListSelect(id, selected);
 }
 

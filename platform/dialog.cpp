@@ -901,7 +901,7 @@ void Dialog::InsertText(int id, std::string_view text) {
 void Dialog::ListClear(int id) {
   if (auto* list = impl_->As<ListBox>(id)) {
     QSignalBlocker blocker(list);
-    list->SetRows({});
+    list->SetRows(kernel::PackedRowsView{});
   }
   if (auto* combo = impl_->As<QComboBox>(id)) {
     QSignalBlocker blocker(combo);
@@ -954,6 +954,20 @@ void Dialog::ListSetRows(int id, const std::vector<std::string>& rows) {
     } else {
       combo->setModel(new QStringListModel(items, combo));
     }
+  }
+}
+
+void Dialog::ListSetRows(int id, kernel::PackedRowsView rows) {
+  if (auto* list = impl_->As<ListBox>(id)) {
+    QSignalBlocker blocker(list);
+    list->SetRows(rows);
+    return;
+  }
+  if (impl_->As<QComboBox>(id) != nullptr) {
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) texts.emplace_back(rows[row]);
+    ListSetRows(id, texts);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/packed_rows.h"
 #include "platform/drawing_types.h"
 
 namespace platform {
@@ -152,6 +153,7 @@ class Dialog {
   // The list holds these rows in place of its own, put in at once (a sorted list sorts them as
   // ListAdd would one by one).
   void ListSetRows(int id, const std::vector<std::string>& rows);
+  void ListSetRows(int id, kernel::PackedRowsView rows);
   void ListInsert(int id, int index, std::string_view text);
   void ListDelete(int id, int index);
   int ListCount(int id) const;

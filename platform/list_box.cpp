@@ -62,6 +62,13 @@ void ListBoxRows::Reset(const std::vector<std::string>& rows) {
   endResetModel();
 }
 
+void ListBoxRows::Reset(kernel::PackedRowsView rows) {
+  beginResetModel();
+  text_.assign(rows.text);
+  ends_.assign(rows.ends.begin(), rows.ends.end());
+  endResetModel();
+}
+
 void ListBoxRows::Insert(int row, std::string_view text) {
   beginInsertRows(QModelIndex(), row, row);
   const std::size_t start = Start(row);
@@ -125,6 +132,19 @@ void ListBox::SetRows(const std::vector<std::string>& rows) {
     std::vector<std::string> sorted = rows;
     std::stable_sort(sorted.begin(), sorted.end(), ShownBefore);
     rows_->Reset(sorted);
+    return;
+  }
+  rows_->Reset(rows);
+}
+
+void ListBox::SetRows(kernel::PackedRowsView rows) {
+  bool inOrder = true;
+  for (std::size_t row = 1; sorted_ && inOrder && row < rows.size(); ++row) inOrder = !ShownBefore(rows[row], rows[row - 1]);
+  if (!inOrder) {
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) texts.emplace_back(rows[row]);
+    SetRows(texts);
     return;
   }
   rows_->Reset(rows);

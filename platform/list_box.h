@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/packed_rows.h"
+
 namespace platform {
 
 // The rows of a list box, in the order shown, kept back to back in one text: filled anew, the
@@ -28,6 +30,7 @@ class ListBoxRows : public QAbstractListModel {
   std::string_view Text(int row) const;
   // Puts these rows in place of all the rows held: the views start afresh, nothing selected.
   void Reset(const std::vector<std::string>& rows);
+  void Reset(kernel::PackedRowsView rows);
   void Insert(int row, std::string_view text);
   void Remove(int row);
   // The size every row takes; an invalid size lets each row be measured by its text.
@@ -54,6 +57,7 @@ class ListBox : public QListView {
   void Delete(int row);
   // These rows in place of all (a sorted list sorts them).
   void SetRows(const std::vector<std::string>& rows);
+  void SetRows(kernel::PackedRowsView rows);
   // The first row that shows exactly this text; -1 when none does.
   int Find(std::string_view text) const;
 

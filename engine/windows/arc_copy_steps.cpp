@@ -21,6 +21,8 @@ constexpr int kCircleThroughKind = 91;
 constexpr int kCircleRadiusKind = 92;
 constexpr int kArcBetweenKind = 93;
 constexpr int kArcAngleKind = 94;
+// The element lists' mode that lists the plane circles alone, in every window.
+constexpr int kPlaneCircleRows = 0;
 
 constexpr std::uint16_t kJoinedTextMarker = 2008;
 constexpr std::size_t kStoredTextChars = 3 * kernel::kConstructionTextFieldChars;
@@ -160,16 +162,23 @@ int TGeom10Win::NewColorStep(bool lines, const std::string& text, const std::vec
 
 std::vector<std::string> TGeom10Win::ElementTexts(int mode) const {
   std::vector<std::string> lines;
-  if (mode == 0 || mode == 4) {
+  if (mode == kPlaneCircleRows || mode == 4) {
     // Only the rows of the circles that changed since the last list are written again.
-    const std::span<const std::string> circles = circleRows_.Follow(stepEngine, resources::LoadString(kStringNotUsed));
-    lines.assign(circles.begin(), circles.end());
+    const kernel::PackedRowsView circles = CircleListRows();
+    lines.reserve(circles.size());
+    for (std::size_t c = 0; c < circles.size(); ++c) lines.emplace_back(circles[c]);
   }
   if (mode == 1 || mode == 4) AppendCurveTexts(lines);
   return lines;
 }
 
+kernel::PackedRowsView TGeom10Win::CircleListRows() const {
+  return circleRows_.Follow(stepEngine, resources::LoadString(kStringNotUsed));
+}
+
 bool TGeom10Win::ShowElementRows(platform::Dialog& dialog, shell::ListRows& rows, int mode) {
+  // The plane circles alone are shown from the rows kept, as they stand.
+  if (mode == kPlaneCircleRows) return rows.Show(dialog, CircleListRows());
   return rows.Show(dialog, ElementRows(mode));
 }
 

@@ -421,8 +421,10 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // lists number them.
   std::vector<std::string> ElementTexts(int mode) const;
   const CircleRows& circleRows() const { return circleRows_; }
+  // The rows of the circles (mode 0) as kept, valid until the figure's circles are listed again.
+  kernel::PackedRowsView CircleListRows() const;
   // The rows a dialog's list of elements of the mode shows (the layers with lists of their own
-  // replace them).
+  // replace them, and keep mode 0 as the circles).
   virtual std::vector<std::string> ElementRows(int mode) { return ElementTexts(mode); }
   // Shows them in the list kept by `rows`, filled again only when they changed; true when it was.
   bool ShowElementRows(platform::Dialog& dialog, shell::ListRows& rows, int mode);

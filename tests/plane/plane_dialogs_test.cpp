@@ -97,9 +97,13 @@ TEST_F(PlaneDialogs, TheCircleSelectionChoosesTheCircleOfARandomPoint) {
   Circle(w, -3, 0, "1");
   Circle(w, 3, 0, "1");
   w.tables().circles[1].exists = 0;
-  script.OnDialog("SELCIRC", [](platform::Dialog& d) {
+  script.OnDialog("SELCIRC", [&w](platform::Dialog& d) {
     ASSERT_EQ(d.ListCount(plane::kCircleListId), 3);
-    EXPECT_NE(d.ListText(plane::kCircleListId, 1).find("(not used)"), std::string::npos);
+    for (int c = 0; c < 3; ++c) {
+      std::string text;
+      w.stepEngine.CircleText(c, text, false, false, false);
+      EXPECT_EQ(d.ListText(plane::kCircleListId, c), std::to_string(c) + ": " + text + (c == 1 ? " (not used)" : ""));
+    }
     d.PressButton(1);
     EXPECT_NE(d.result(), platform::IDOK);
     d.ListSelect(plane::kCircleListId, 2);
