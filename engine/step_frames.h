@@ -1,9 +1,11 @@
 #pragma once
 // The motion a step of a hyperbolic window keeps as its frame. A step that places a point of its
 // own by a direction of the model (the point of a circle by centre and radius, the Brocard point,
-// a figure attached by a similarity of the disk's coordinates) makes it from its sources as they
-// stood before every motion of the whole figure since it was made, and then carries it by those
-// motions: so it moves with the figure, as no rule of the model's directions would. The motion is
+// the end of a segment of given length and direction, a figure attached by a similarity of the
+// disk's coordinates), or draws by the model's coordinates what no motion keeps (the Apollonian
+// circle, an inversion in a circle of the model), makes it from its sources as they stood before
+// every motion of the whole figure since it was made, and then carries it by those motions: so it
+// moves with the figure, as no rule of the model's directions would. The motion is
 // kept as the places of the disk's centre and of the point (1/2, 0) that it gives, in the model
 // the figure is held in, in the step's parameters 2 to 5 (all 0 for none: the identity), so that
 // Undo and Redo, a file and a switch of model keep it (engine/windows/geom_win.h moves it with the

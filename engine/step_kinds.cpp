@@ -106,7 +106,7 @@ constexpr Described kDescribed[] = {
     {57, "3a 4a 5a", {4, 4}, kRandomUnit | kExact}, {59, "3a 4a 5a", {4, 4}, kRandomUnit | kExact},
     {60, "3a 4a 5a", {3, 3}, kRandomUnit | kExact}, {61, "3a 4a 5a", {3, 3}, kRandomUnit | kExact},
     {62, "0N 3a 4a 5a", {}, kRandomUnit | kVariableCount | kExact},
-    {64, "3a 4a 5a 8*", {2, 1}, kRandomUnit | kExact},
+    {64, "3a 4a 5a 8*", {2, 1}, kRandomUnit | kExact | kKeepsMotionFrame},
     {65, "3a 4a 5a", {4, 4}, kRandomUnit | kExact},
     {66, "0N 1N 3a 4a 5a 8*", {}, kRandomUnit | kVariableCount | kExact},
     {71, "3a 4a 5a", {4, 4}, kRandomUnit | kExact}, {72, "3a 4a 5a", {4, 4}, kRandomUnit | kExact},
@@ -148,7 +148,7 @@ constexpr Described kDescribed[] = {
     {125, "0P 1P 2P", {1}, kExact},
     {126, "0P 1P 2P", {1}, kExact | kKeepsMotionFrame},
     {128, "0P 1P 2P", {1}, kExact},
-    {129, "0P 1P 3a 4a 5a 8*", {3, 0, 1}, kEvaluatesTexts | kExact},
+    {129, "0P 1P 3a 4a 5a 8*", {3, 0, 1}, kEvaluatesTexts | kExact | kKeepsMotionFrame},
     {131, "0P 1P 2P 4a 5a 6a", {1, 0, 1}, kExact},
     {132, "0P 1P 2P 3L 4L 5L 6a 7a 8a", {4, 0, 1}, kExact},
     // In the hyperbolic window the excircle is a circle, a hypercycle or a horocycle, and keeps a
@@ -208,7 +208,7 @@ constexpr Described kDescribed[] = {
     {145, "0P 1P 2N 39*", {}, kTransform | kVariableCount},
     {146, "0P 39*", {}, kTransform | kVariableCount},
     {147, "0P 1P 39*", {}, kTransform | kVariableCount},
-    {148, "0P 1P 39*", {}, kTransform | kVariableCount},
+    {148, "0P 1P 39*", {}, kTransform | kVariableCount | kKeepsMotionFrame},
     {150, "0P 1P 39*", {}, kTransform | kVariableCount},
     {155, "0P 1P 2P 3P 4N 39*", {}, kTransform | kVariableCount | kKeepsMotionFrame},
     // Points and spheres in space, on the points they are built on (their tables check room).

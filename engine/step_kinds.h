@@ -76,8 +76,9 @@ enum StepKindFlag : std::uint16_t {
   kReadsAllFaces = 1 << 12,   // acts on every face: runs again when any face was made again
   kRunsAtEveryReplay = 1 << 13,  // finds what it acts on otherwise than through its operands (a curved
                                  // element by its object number, a face by its vertices)
-  kKeepsMotionFrame = 1 << 14,   // places a point of its own by a direction of the hyperbolic model, in
-                                 // the frame of the motions of the whole figure it keeps (step_frames.h)
+  kKeepsMotionFrame = 1 << 14,   // places a point of its own by a direction or the coordinates of the
+                                 // hyperbolic model, in the frame of the motions of the whole figure it
+                                 // keeps (step_frames.h)
 };
 
 // The map by which a step of the plane's transformations and copies carries the points it moves

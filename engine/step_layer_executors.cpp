@@ -10,6 +10,7 @@
 #include "engine/point_parameter.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "kernel/arc_sweep.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
@@ -388,9 +389,14 @@ int StepEngine::DoApollonianCircle(std::string* out) {
       Dist2(tables.xy[a], tables.xy[b]) < kernel::NullTolerance) {
     return reserve(kMsgCouldNotFind);  // no circle: the points coincide or the ratio is 1
   }
+  // Drawn in the model's coordinates where A and B stood before the motions of the whole figure
+  // since the step was made, each point going where they took it.
+  const StepFrame frame = FrameOf(model, step);
   Point2 centre, inner, outer;
   Real radius = 0;
-  kernel::ApolloniusCircle(tables.xy[a], tables.xy[b], ratio, centre, inner, outer, radius);
+  kernel::ApolloniusCircle(IntoFrame(model, frame, tables.xy[a]), IntoFrame(model, frame, tables.xy[b]), ratio, centre,
+                           inner, outer, radius);
+  for (Point2* p : {&centre, &inner, &outer}) *p = OutOfFrame(model, frame, *p);
   const std::uint16_t tag = static_cast<std::uint16_t>(tables.CommonPointTag(a, b));
   if (AddPoint(inner, tag, -1) < 0 || AddPoint(outer, tag, -1) < 0 || AddPoint(centre, tag, -1) < 0) {
     return kMsgNoMoreRoom;

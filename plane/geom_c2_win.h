@@ -16,6 +16,10 @@
 #include "plane/geom_c1_win.h"
 #include "plane/plane_file_pieces.h"
 
+namespace engine {
+struct StepFrame;
+}  // namespace engine
+
 namespace plane {
 
 class TGeomC2Win : public TGeomC1Win {
@@ -188,8 +192,9 @@ class TGeomC2Win : public TGeomC1Win {
   int DoTransform147(std::string* out) override;
   int DoInvert(std::string* out) override;
   // Moves the selected points of the backup table by the inversion, in the disk's coordinates, in
-  // the circle about point o through point q: 0, or 17 when an image leaves the hyperbolic plane.
-  int InvertInDisk(const engine::GeometryModel& model, int o, int q);
+  // the circle about point o through point q, both taken into the step's frame and the images
+  // carried out of it: 0, or 17 when an image leaves the hyperbolic plane.
+  int InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame);
   int DoGlideReflect(std::string* out) override;
   // A point placed on the image of a segment under an inversion (SegmentImage, kind 202 of
   // kRevisionPointOnInvertedSegmentFollowsSource) is the image of the point at its share of the

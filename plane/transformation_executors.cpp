@@ -18,6 +18,7 @@
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "kernel/inversion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
@@ -228,16 +229,16 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   }
 }
 
-int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q) {
+int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame) {
   const engine::FigureTables& t = tables();
-  const Point2 centre = engine::DiskFromStored(model, t.xy[o]);
-  const Point2 through = engine::DiskFromStored(model, t.xy[q]);
+  const Point2 centre = engine::DiskFromStored(model, engine::IntoFrame(model, frame, t.xy[o]));
+  const Point2 through = engine::DiskFromStored(model, engine::IntoFrame(model, frame, t.xy[q]));
   const Real power = kernel::Dot2(through - centre, through - centre);
-  MoveSelected([model, centre, power](engine::PointRange r) {
+  MoveSelected([model, frame, centre, power](engine::PointRange r) {
     engine::ForEachTreated(r, [&](Point2& p) {
-      p = engine::DiskFromStored(model, p);
+      p = engine::DiskFromStored(model, engine::IntoFrame(model, frame, p));
       kernel::InvertInCircle2(centre, power, p);
-      p = engine::StoredFromDisk(model, p);
+      p = engine::OutOfFrame(model, frame, engine::StoredFromDisk(model, p));
     });
   }, t.last_point);
   for (int i = 0; i <= t.last_point; ++i) {
@@ -264,12 +265,23 @@ int TGeomC2Win::DoInvert(std::string* out) {
   e.tables.selected[o] = 0;
   const Point2 po = e.tables.xy[o];
   const Real power = kernel::Dot2(e.tables.xy[q] - po, e.tables.xy[q] - po);
+  // In a hyperbolic window the circle is the one of the model's coordinates where O and Q stood
+  // before the motions of the whole figure since the step was made, and the images go where those
+  // motions took them: the inversion conjugated by the motions, which follows the figure.
+  const engine::StepFrame frame = engine::FrameOf(e.model, step);
   if (e.model.Hyperbolic && CopiesInStoredModel(step)) {
     // In the circle of the disk's coordinates, whichever model is shown: one figure in both.
-    if (const int code = InvertInDisk(e.model, o, q); code != 0) return FailTransform(e, code);
+    if (const int code = InvertInDisk(e.model, o, q, frame); code != 0) return FailTransform(e, code);
   } else {
-    MoveSelected([po, power](engine::PointRange r) {
-      engine::ForEachTreated(r, [&](Point2& p) { kernel::InvertInCircle2(po, power, p); });
+    const Point2 framedO = engine::IntoFrame(e.model, frame, po);
+    const Point2 framedQ = engine::IntoFrame(e.model, frame, e.tables.xy[q]);
+    MoveSelected([model = e.model, frame, framedO, framedPower = kernel::Dot2(framedQ - framedO, framedQ - framedO)](
+                     engine::PointRange r) {
+      engine::ForEachTreated(r, [&](Point2& p) {
+        p = engine::IntoFrame(model, frame, p);
+        kernel::InvertInCircle2(framedO, framedPower, p);
+        p = engine::OutOfFrame(model, frame, p);
+      });
     }, e.tables.last_point);
   }
   const int lines = e.tables.last_line;

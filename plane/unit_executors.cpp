@@ -10,6 +10,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/random.h"
 #include "kernel/regular_polygons.h"
@@ -146,9 +147,13 @@ int TGeomC1Win::DoUnitSegment(std::string* out) {
   const Point2 direction{std::cos(degrees * kDegree), std::sin(degrees * kDegree)};
   Point2 b = a + length * direction;
   if (model().Hyperbolic) {
-    // The same length measured in the hyperbolic plane, along the same direction at a.
+    // The same length measured in the hyperbolic plane, along the same direction at a: the model's
+    // direction where a stood before the motions of the whole figure since the step was made, the
+    // end going where they took it.
+    const engine::StepFrame frame = engine::FrameOf(e.model, step);
     b = std::tanh(length / 2) * direction;
-    engine::TranslateFromOrigin(model(), a, b, false);
+    engine::TranslateFromOrigin(model(), engine::IntoFrame(e.model, frame, a), b, false);
+    b = engine::OutOfFrame(e.model, frame, b);
   }
   e.randomize_allowed = 1;
   const std::uint16_t tag = ++e.figure_counter;

@@ -162,9 +162,9 @@ Figure Moved(Figure f, int vertex) {
 }
 
 // What Center vertex B did to a figure: "" when it centred it, or refused it with a message and
-// left it as it was; else the fault. A centred figure also comes back centred after Undo and
-// Redo, and from its file.
-std::string CentringFault(PlaneWindow& w, const std::string& folder) {
+// left it as it was (`refused` then set); else the fault. A centred figure also comes back centred
+// after Undo and Redo, and from its file.
+std::string CentringFault(PlaneWindow& w, const std::string& folder, bool* refused = nullptr) {
   const Figure before = FigureOf(w);
   const std::vector<kernel::ConstructionRecord> steps(w.history().steps.begin(), w.history().steps.end());
   const std::vector<std::string> messages = CentreVertexOn(w, "B");
@@ -175,6 +175,7 @@ std::string CentringFault(PlaneWindow& w, const std::string& folder) {
     // The message names the point that cannot follow.
     const std::string why = resources::LoadString(kStringCannotMoveWithFigure);
     if (messages[0].rfind(why + " ", 0) != 0) return "refused with \"" + messages[0] + "\"";
+    if (refused != nullptr) *refused = true;
     return "";
   }
   const Figure centred = Moved(before, 1);
@@ -192,10 +193,14 @@ std::string CentringFault(PlaneWindow& w, const std::string& folder) {
   return "";
 }
 
+// The step kinds whose figures Center vertex refuses, with a message that names the point that
+// cannot follow: none, every step the disk's menus make follows a motion of the whole figure.
+const std::vector<kernel::StepKind> kRefusedKinds{};
+
 // Every command of the disk's menus that makes a step, run as it proposes on a small figure, then
 // Edit > Center vertex: each figure is centred (every point where the motion takes it, every circle
-// still there, after Undo and Redo and from its file too) or refused with a message and left as it
-// was.
+// still there, after Undo and Redo and from its file too), or, for the kinds listed as refused,
+// refused with a message and left as it was.
 TEST_F(CentreVertex, EveryStepOfTheDiskIsCentredOrRefusedWithAWord) {
   std::vector<std::string> faults;
   int made = 0;
@@ -217,7 +222,11 @@ TEST_F(CentreVertex, EveryStepOfTheDiskIsCentredOrRefusedWithAWord) {
     }
     ++made;
     const kernel::StepKind kind = w.history().steps.back().kind;
-    if (std::string fault = CentringFault(w, folder_.string()); !fault.empty()) {
+    bool refused = false;
+    std::string fault = CentringFault(w, folder_.string(), &refused);
+    const bool listed = std::find(kRefusedKinds.begin(), kRefusedKinds.end(), kind) != kRefusedKinds.end();
+    if (fault.empty() && refused != listed) fault = refused ? "refused" : "centred, though listed as refused";
+    if (!fault.empty()) {
       faults.push_back("command " + std::to_string(command) + " (kind " + std::to_string(kind) + "): " + fault);
     }
     w.Destroy();
@@ -226,9 +235,27 @@ TEST_F(CentreVertex, EveryStepOfTheDiskIsCentredOrRefusedWithAWord) {
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
+// The commands of the disk that draw in the model's coordinates: a segment of given length and
+// direction (at a random place), the Apollonian circle of the last two points, the inversion of the
+// points in the circle the window proposes.
+struct DrawnInModel {
+  const char* name;
+  int command;
+  kernel::StepKind kind;
+};
+constexpr DrawnInModel kDrawnInModel[] = {
+    {"segment of given length", 705, 64}, {"Apollonian circle", 768, 129}, {"inversion", 802, 148}};
+
+void MakeDrawnInModel(PlaneWindow& w, const DrawnInModel& made) {
+  kernel::SeedRandom(5);
+  RunAsProposed(w, made.command);
+  ASSERT_EQ(w.history().steps.back().kind, made.kind);
+}
+
 // The steps that place a point of their own by a direction of the model: the circle by centre and
-// radius, the Brocard point, a figure attached from AB onto two other points. Each moves with the
-// figure, and a drag after the motion still builds on it.
+// radius, the Brocard point, a figure attached from AB onto two other points, and those that draw
+// in the model's coordinates. Each moves with the figure, and a drag after the motion still builds
+// on it.
 TEST_F(CentreVertex, StepsThatPlaceTheirOwnPointsMoveWithTheFigure) {
   struct Case {
     const char* name;
@@ -251,6 +278,9 @@ TEST_F(CentreVertex, StepsThatPlaceTheirOwnPointsMoveWithTheFigure) {
          std::string chain = "DE";
          ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
        }},
+      {kDrawnInModel[0].name, [](PlaneWindow& w) { MakeDrawnInModel(w, kDrawnInModel[0]); }},
+      {kDrawnInModel[1].name, [](PlaneWindow& w) { MakeDrawnInModel(w, kDrawnInModel[1]); }},
+      {kDrawnInModel[2].name, [](PlaneWindow& w) { MakeDrawnInModel(w, kDrawnInModel[2]); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,6 +306,38 @@ TEST_F(CentreVertex, StepsThatPlaceTheirOwnPointsMoveWithTheFigure) {
     EXPECT_EQ(Differs(FigureOf(direct), expected), "");
     (void)centredOnce;
     direct.Destroy();
+    w.Destroy();
+  }
+}
+
+// Made while the half-plane is shown, then centred in the disk: the figure follows the motion, and
+// shown in the half-plane again, undone and redone there, saved from there and opened, it stays
+// where the motion took it.
+TEST_F(CentreVertex, StepsDrawnInTheModelMadeInTheHalfPlaneAreCentred) {
+  for (const DrawnInModel& made : kDrawnInModel) {
+    SCOPED_TRACE(made.name);
+    PlaneWindow w(1);
+    BaseFigure(w);
+    w.ToggleHalfPlane();
+    MakeDrawnInModel(w, made);
+    if (HasFatalFailure()) return;
+    w.ToggleHalfPlane();
+    const Figure centred = Moved(FigureOf(w), 1);
+    EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
+    EXPECT_EQ(Differs(centred, FigureOf(w)), "");
+    w.ToggleHalfPlane();
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    const std::string path = folder_.string() + "/half-plane.kvh";
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    w.ToggleHalfPlane();
+    EXPECT_EQ(Differs(centred, FigureOf(w)), "");
+    PlaneWindow opened(1);
+    platform::ScriptedResponder script;
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    if (opened.model().HalfPlane) opened.ToggleHalfPlane();
+    EXPECT_EQ(Differs(centred, FigureOf(opened)), "");
+    opened.Destroy();
     w.Destroy();
   }
 }
