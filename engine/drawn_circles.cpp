@@ -94,6 +94,34 @@ std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, con
   return only;
 }
 
+std::vector<std::pair<int, kernel::Point2>> OwnCentresOfDrawnCircles(
+    const FigureTables& tables, const GeometryModel& model, const std::vector<std::uint8_t>& chosen,
+    const std::function<kernel::Point2(const kernel::Point2&)>& toDisk) {
+  std::vector<std::pair<int, kernel::Point2>> places;
+  if (!model.Hyperbolic) return places;
+  // A third of a turn.
+  constexpr kernel::Real kCos = static_cast<kernel::Real>(-0.5L);
+  constexpr kernel::Real kSin = static_cast<kernel::Real>(0.86602540378443864676L);
+  for (int i = 0; i <= tables.last_circle; ++i) {
+    const auto c = static_cast<std::size_t>(i);
+    const kernel::CircleRecord& record = tables.circles[c];
+    if (!record.exists || record.count < 1 || tables.circle_in_drawing_plane[c] != kCircleOfTheDrawingAboutItsOwnCentre ||
+        record.centre >= chosen.size() || chosen[record.centre] == 0 || !tables.PointExists(record.centre) ||
+        !tables.PointExists(record.points[0])) {
+      continue;
+    }
+    const kernel::Point2 centre = tables.xy[record.centre];
+    const kernel::Point2 d = tables.xy[record.points[0]] - centre;
+    const kernel::Point2 turned{kCos * d.x - kSin * d.y, kSin * d.x + kCos * d.y};
+    const kernel::Point2 twice{kCos * d.x + kSin * d.y, -kSin * d.x + kCos * d.y};
+    kernel::Point2 at;
+    if (!kernel::Circumcenter2(toDisk(centre + d), toDisk(centre + turned), toDisk(centre + twice), at)) continue;
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+    places.emplace_back(record.centre, at);
+  }
+  return places;
+}
+
 int FindPointOfTheWindowNear(const FigureTables& tables, const GeometryModel& model, kernel::Real x, kernel::Real y,
                              kernel::Real tolerance) {
   const int first = tables.FindPointNear(x, y, tolerance);

@@ -3,6 +3,8 @@
 // of its hyperbolic centre, every other circle about its centre point as it stands.
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/figure_tables.h"
@@ -41,6 +43,16 @@ bool CircleOfWindow(const FigureTables& tables, const GeometryModel& model, int 
 // nor found at a click, nor fitted into the view. A flag per point up to the last, or empty when
 // there is none.
 std::vector<std::uint8_t> PointsOfTheDrawingOnly(const FigureTables& tables, const GeometryModel& model);
+
+// Where a copy by a similarity of the disk's coordinates takes each point of the drawing only that a
+// step made for its circle alone (kCircleOfTheDrawingAboutItsOwnCentre) among the points flagged in
+// `chosen`: the Euclidean centre of that circle as toDisk carries it into the disk's coordinates
+// (a motion of the hyperbolic plane and the disk's coordinates carry circles onto circles). It is
+// the same point of the plane whichever model shows the figure, as the point itself is not. Each
+// entry is (point, place); none in a window that is not hyperbolic.
+std::vector<std::pair<int, kernel::Point2>> OwnCentresOfDrawnCircles(
+    const FigureTables& tables, const GeometryModel& model, const std::vector<std::uint8_t>& chosen,
+    const std::function<kernel::Point2(const kernel::Point2&)>& toDisk);
 
 // The first point within tolerance of (x, y) in both coordinates, as FigureTables::FindPointNear
 // finds it, passing over the points of the drawing only; -1 for none.

@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 4;
+inline constexpr StepRevision kCurrentStepRevision = 5;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -122,6 +122,26 @@ inline constexpr StepRevision kRevisionPointOnInvertedSegmentFollowsSource = 4;
 // stood: in the disk on the image of the source's centre, in the half-plane elsewhere, even below
 // the boundary.
 inline constexpr StepRevision kRevisionImageCircleCentreOfTheDrawingOnly = 4;
+
+// Revision 5.
+// In a hyperbolic window the centre an arc at right angles to a circle (kind 118) is drawn about is
+// a point of the drawing only, in either model: it is the Euclidean centre of the arc in the model
+// shown, another point of the plane in each, so it is neither shown, nor found at a click, nor
+// fitted into the view, and a motion of the whole figure does not ask it to follow. Before, it was
+// shown wherever it stood inside the model.
+inline constexpr StepRevision kRevisionRightAngledArcCentreOfTheDrawingOnly = 5;
+// In a hyperbolic window the centre a circle of a figure attached from a source window (kind 95) is
+// drawn about, which the step makes for that circle alone, is a point of the drawing only in either
+// model, as the centre of kRevisionImageCircleCentreOfTheDrawingOnly is. Before, it was shown: in
+// the disk on the image of the source's centre, in the half-plane elsewhere.
+inline constexpr StepRevision kRevisionAttachedCircleCentreOfTheDrawingOnly = 5;
+// A copy by a similarity of the disk's coordinates in a hyperbolic window (an attached copy, kind
+// 155, and a magnified copy, kind 90, where it places its images) takes a point of the drawing only
+// that a step made for its circle alone, when it copies it, as the Euclidean centre of that circle
+// in the disk's coordinates, where the copy was made: its image is one point of the plane whichever
+// model shows the figure and follows every motion of it. Before, the copy took the point where the
+// model shown placed it, so its image stood at another point of the plane in each model.
+inline constexpr StepRevision kRevisionCopyTakesOwnCentreByItsCircle = 5;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -232,7 +232,11 @@ int TGeomC1Win::DoKind95(std::string* out) {
     }
   }
   const int circle = AddCircleRecord(e, centre, a, turn, -1, PenFromOperands(step, 3));
-  if (drawn) e.MarkCircleInDrawingPlane(circle);
+  // The centre the step made for its circle alone stands where the model shown draws the circle
+  // about, another point of the plane in each model: a point of the drawing only.
+  if (drawn) {
+    e.MarkCircleInDrawingPlane(circle, image && step.revision >= kernel::kRevisionAttachedCircleCentreOfTheDrawingOnly);
+  }
   engine::ListCopiedPoints(e, true, circle);
   // In the half-plane the circle of the drawing about the image of the centre is not the image of
   // the source's circle, which the attachment made in the disk: an attachment marked

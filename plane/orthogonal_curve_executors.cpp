@@ -8,6 +8,7 @@
 #include "engine/orthogonal_arc.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "kernel/construction_record.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
@@ -61,7 +62,7 @@ int TGeomC2Win::DoOrthogonalArc(std::string* out) {
   if (const int code = engine::CheckRoom(e.tables, creates); code != 0) return engine::FailStep(e, creates, code);
   // The arc is made in the plane of the drawing, at right angles to the circle as it is drawn (about
   // its Euclidean centre in a hyperbolic window); its own centre point is the Euclidean centre it
-  // is drawn about.
+  // is drawn about in the model shown.
   Point2 pc;
   if (!engine::DrawnCircleCentre(e.tables, e.model, k, pc))
     return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
@@ -89,7 +90,10 @@ int TGeomC2Win::DoOrthogonalArc(std::string* out) {
   const int second = e.tables.last_point;
   const Real degrees = kernel::SignedAngle2(ends[0], ends[2], ends[1]) * kDegreesPerRadian;
   const int circle = AddCircleRecord(e, centre, first, degrees, second, {0, 1, 0});
-  e.MarkCircleInDrawingPlane(circle);
+  // In a hyperbolic window each model draws the arc about another point of the plane: the centre
+  // is then a point of the drawing only.
+  e.MarkCircleInDrawingPlane(circle, e.model.Hyperbolic &&
+                                         step.revision >= kernel::kRevisionRightAngledArcCentreOfTheDrawingOnly);
   e.tables.circle_radius[circle] = kernel::Dist2(ends[2], ends[0]);
   Describe(e, out, {5, kWordArc, ' ', 4, 2, ' ', 5, kWordThrough, ' ', 11, 12, ' ', 5, kWordCenter, ' ', 6,
                     static_cast<std::int16_t>(centre), ',', ' ', 5, kWordPerpTo, ' ', 5, kWordCircle, ' ', 6,

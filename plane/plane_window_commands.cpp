@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
@@ -162,6 +163,10 @@ int TGeomEWin::CentreVertex() {
   std::vector<kernel::ConstructionRecord*> steps;
   for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
   MakeOlderCopiesWhole(stepEngine, steps);
+  // A centre a circle of the drawing is drawn about that is no point of the window stands where the
+  // model draws the moved circle about, which is not where the motion takes the point: it need not
+  // follow, while it stays such a point.
+  const std::vector<std::uint8_t> drawingOnlyBefore = engine::PointsOfTheDrawingOnly(t, model());
   std::vector<bool> existed(before.xy.size());
   for (std::size_t i = 0; i < existed.size(); ++i) existed[i] = t.PointExists(static_cast<int>(i));
   std::vector<bool> circleExisted(static_cast<std::size_t>(t.last_circle + 1));
@@ -184,11 +189,17 @@ int TGeomEWin::CentreVertex() {
     whole = circleExisted[c] == (t.circles[c].exists != 0);
     if (!whole) astray = t.circles[c].centre;
   }
+  const std::vector<std::uint8_t> drawingOnlyAfter = engine::PointsOfTheDrawingOnly(t, model());
+  const auto drawingOnly = [&](std::size_t i) {
+    return i < drawingOnlyBefore.size() && drawingOnlyBefore[i] != 0 && i < drawingOnlyAfter.size() &&
+           drawingOnlyAfter[i] != 0;
+  };
   for (std::size_t i = 0; i < before.xy.size() && whole; ++i) {
     const auto k = static_cast<int>(i);
     kernel::Point2 p = before.xy[i];
     motion(p);
-    whole = existed[i] == t.PointExists(k) && (!existed[i] || std::hypot(t.xy[i].x - p.x, t.xy[i].y - p.y) <= kMoveTolerance);
+    whole = existed[i] == t.PointExists(k) &&
+            (!existed[i] || drawingOnly(i) || std::hypot(t.xy[i].x - p.x, t.xy[i].y - p.y) <= kMoveTolerance);
     if (!whole) astray = k;
   }
   if (!whole) {

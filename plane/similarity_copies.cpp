@@ -7,7 +7,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/circle_places.h"
@@ -117,7 +120,7 @@ bool CopyLeavesThePlane(const engine::StepEngine& e, const kernel::ConstructionR
 // hyperbolic window for a step marked kCopiesInStoredModel), where the places and the copies of
 // the circles must lie inside the disk. False when no attempt fitted.
 bool DrawCopyPlaces(const engine::StepEngine& e, const engine::GeometryModel& coords, const std::vector<int>& sources,
-                    Real factor, bool turned, std::vector<Point2>& places) {
+                    const std::function<Point2(int)>& diskOf, Real factor, bool turned, std::vector<Point2>& places) {
   for (int attempt = 0; attempt < kCopyPlacingAttempts; ++attempt) {
     const Real turn = turned ? kernel::RandomBetween(0, 1) * kFullTurn : 0;
     const Point2 centre = engine::DiskFromStored(
@@ -126,8 +129,7 @@ bool DrawCopyPlaces(const engine::StepEngine& e, const engine::GeometryModel& co
     places.clear();
     bool inside = true;
     for (const int i : sources) {
-      Point2 offset =
-          factor * (engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(i)]) - centre);
+      Point2 offset = factor * (diskOf(i) - centre);
       kernel::Rotate2(offset, turn);
       inside = inside && InHyperbolicPlane(coords, centre + offset);
       places.push_back(engine::StoredFromDisk(coords, centre + offset));
@@ -382,11 +384,26 @@ int TGeomC1Win::DoKind90(std::string* out) {
   e.tables.SelectPoints(step.text[1]);
   const std::vector<int> sources = SelectedPoints(e.tables);
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
+  // Where the copy takes each source, in the disk's coordinates.
+  // (Found once, when a run first asks: a copy run again mostly places its images as kept.)
+  const auto toDisk = [&coords](const Point2& p) { return engine::DiskFromStored(coords, p); };
+  std::optional<std::vector<std::pair<int, Point2>>> ownCentres;
+  const auto diskOf = [&](int i) {
+    if (!ownCentres) {
+      ownCentres = step.revision >= kernel::kRevisionCopyTakesOwnCentreByItsCircle && CopiesInStoredModel(step)
+                       ? engine::OwnCentresOfDrawnCircles(e.tables, e.model, e.tables.selected, toDisk)
+                       : std::vector<std::pair<int, Point2>>{};
+    }
+    for (const auto& [centre, at] : *ownCentres) {
+      if (centre == i) return at;
+    }
+    return toDisk(e.tables.xy[static_cast<std::size_t>(i)]);
+  };
   if (e.building) {
     MagnifiedCopyPlaces& drawn = magnifiedCopyPlaces[position];
     drawn = {};
     drawn.sources = sources;
-    if (!DrawCopyPlaces(e, coords, sources, factor, (step.flag & 1) != 0, drawn.images)) {
+    if (!DrawCopyPlaces(e, coords, sources, diskOf, factor, (step.flag & 1) != 0, drawn.images)) {
       magnifiedCopyPlaces.erase(position);
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
@@ -408,7 +425,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
     } else if (entry != nullptr && again) {
       // An image the copy keeps no place for (its source was gone when the figure was read from a
       // file, or came since) is where the copy's map puts it.
-      at = engine::StoredFromDisk(coords, similarity(engine::DiskFromStored(coords, e.tables.xy[static_cast<std::size_t>(source)])));
+      at = engine::StoredFromDisk(coords, similarity(diskOf(source)));
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
       // holds them.
@@ -428,8 +445,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
     const auto in = [&](const Point2& p) { return engine::DiskFromStored(coords, p); };
     const int first = sources.front();
     const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
-    similarity = kernel::SimilarityCarrying(in(e.tables.xy[first]), in(moved[first]), in(e.tables.xy[second]),
-                                            in(moved[second]), kCopySmallestLength);
+    similarity = kernel::SimilarityCarrying(diskOf(first), in(moved[first]), diskOf(second), in(moved[second]),
+                                            kCopySmallestLength);
     if (!SavedKeepingCopySimilarity(step) && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
       engine::SetMark(step, engine::StepMark::LearnedCopySimilarity);
     }
@@ -521,13 +538,21 @@ int TGeomC2Win::DoKind155(std::string* out) {
   // The copy is made where the figure stood before the motions of the whole figure since the step
   // was made, and goes where they took it: no motion of the hyperbolic plane keeps the similarity.
   const engine::StepFrame frame = engine::FrameOf(e.model, step);
+  const auto toDisk = [&](const Point2& p) { return engine::DiskFromStored(coords, engine::IntoFrame(e.model, frame, p)); };
+  SelectTransformed(step.text[0], false);
+  const std::vector<std::pair<int, Point2>> ownCentres =
+      step.revision >= kernel::kRevisionCopyTakesOwnCentreByItsCircle && CopiesInStoredModel(step)
+          ? engine::OwnCentresOfDrawnCircles(e.tables, e.model, e.tables.selected, toDisk)
+          : std::vector<std::pair<int, Point2>>{};
   const auto in = [&](int p) {
-    return engine::DiskFromStored(coords, engine::IntoFrame(e.model, frame, e.tables.xy[static_cast<std::size_t>(p)]));
+    for (const auto& [centre, at] : ownCentres) {
+      if (centre == p) return at;
+    }
+    return toDisk(e.tables.xy[static_cast<std::size_t>(p)]);
   };
   if (kernel::Dist2(in(a), in(b)) < kCopySmallestLength) return FailTransform(e, engine::kMsgOutOfBounds);
   // Carry A onto C and B onto D.
   const kernel::Similarity2 similarity = kernel::SimilarityCarrying(in(a), in(c), in(b), in(d), 0);
-  SelectTransformed(step.text[0], false);
   for (int i = 0; i <= e.tables.last_point; ++i) {
     if (!e.tables.selected[static_cast<std::size_t>(i)]) continue;
     Point2& image = backupPoints[static_cast<std::size_t>(i)];

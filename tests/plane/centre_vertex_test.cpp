@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/windows/geom10_win.h"
@@ -340,6 +341,48 @@ TEST_F(CentreVertex, StepsDrawnInTheModelMadeInTheHalfPlaneAreCentred) {
     opened.Destroy();
     w.Destroy();
   }
+}
+
+// The arc at right angles to the circle about F(0, -0.05) through G(0.3, -0.05) through U(0.24, 0)
+// and V(0.24, -0.1), and its copy attached from AB onto DE: the centres the arc and its copy are drawn about are points of the
+// drawing only, which stand where the moved arcs are drawn about; every other point moves with the
+// figure, after Undo and Redo and from its file too.
+TEST_F(CentreVertex, AnAttachedCopyOfAnArcOfTheDrawingMovesWithTheFigure) {
+  PlaneWindow w(1);
+  BaseFigure(w);
+  const int fp = w.FreePoint(0, -0.05L);
+  const int gp = w.FreePoint(0.3L, -0.05L);
+  ASSERT_EQ(w.Step(91, {fp, gp, 0xFFFF, 0, 0, 0}), 0);
+  const int u = w.FreePoint(0.24L, 0);
+  const int v = w.FreePoint(0.24L, -0.1L);
+  ASSERT_EQ(w.Step(118, {w.tables().last_circle, u, v}), 0);
+  // A, B and the points from U on.
+  std::string figure = "AB";
+  for (int i = u; i <= w.tables().last_point; ++i) w.tables().AppendPointName(figure, i);
+  std::string chain = "DE";
+  ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
+  ASSERT_EQ(w.tables().last_circle, 3);
+  const auto ofTheWindow = [](PlaneWindow& shown) {
+    Figure f = FigureOf(shown);
+    const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(shown.tables(), shown.model());
+    for (std::size_t i = 0; i < only.size() && i < f.exists.size(); ++i) {
+      if (only[i] != 0) f.exists[i] = false;
+    }
+    return f;
+  };
+  const Figure centred = Moved(ofTheWindow(w), 1);
+  EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
+  EXPECT_EQ(Differs(centred, ofTheWindow(w)), "");
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  EXPECT_EQ(Differs(centred, ofTheWindow(w)), "");
+  const std::string path = (folder_ / "centred-arc.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+  EXPECT_EQ(Differs(centred, ofTheWindow(opened)), "");
+  opened.Destroy();
+  w.Destroy();
 }
 
 // As a user makes it: a random triangle, the circle of radius 0.5 about C from the dialog (a random
