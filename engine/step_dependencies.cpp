@@ -88,52 +88,38 @@ std::vector<int> DownstreamFinder::PlacingPoint(const StepHistory& history, std:
   // The point does not move with these steps.
   if (maker < 0) return {};
   needed[static_cast<std::size_t>(maker)] = 1;
-  // The listings among the positions, by their places: (maker, lister) and (lister, maker).
-  std::vector<std::pair<int, int>> listings;
+  // The listings among the positions by their places: (lister, maker).
   std::vector<std::pair<int, int>> listers;
   for (const auto& [made, lists] : listings_) {
     const int m = place(made);
     const int l = place(lists);
-    if (m < 0 || l < 0) continue;
-    listings.emplace_back(m, l);
-    listers.emplace_back(l, m);
+    if (m >= 0 && l >= 0) listers.emplace_back(l, m);
   }
   std::sort(listers.begin(), listers.end());
   // Down the needed steps: what each reads was made by an earlier one, and a line or circle it
   // reads lists the points of every earlier step that reads it too. A step that lists its points
-  // on a record it does not name needs the record made again first; a record made again lists the
-  // points of the steps that list on it before the point is placed. Such a step may come after the
-  // one that needs it: the walk then starts again from the top.
-  for (int top = maker; top >= 0;) {
-    int again = -1;
-    for (int k = top; k >= 0; --k) {
-      if (needed[static_cast<std::size_t>(k)] == 0) continue;
-      const kernel::ConstructionRecord& step = history.steps[static_cast<std::size_t>(positions[k])];
-      const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind), layouts);
-      if ((info.flags & kReadsMore) != 0) return all;
-      ForEachObjectOperand(step, info,
-                           [&](OperandKind kind, std::uint16_t index) {
-                             const int made = place(StepMaking(ends, kind, index));
-                             if (made >= 0) needed[static_cast<std::size_t>(made)] = 1;
-                             if (kind == OperandKind::kPoint) return;
-                             const int key = static_cast<int>(kind) << 16 | index;
-                             for (auto it = std::lower_bound(readers.begin(), readers.end(), std::pair{key, 0});
-                                  it != readers.end() && it->first == key && it->second < k; ++it) {
-                               needed[static_cast<std::size_t>(it->second)] = 1;
-                             }
-                           });
-      for (auto it = std::lower_bound(listers.begin(), listers.end(), std::pair{k, 0});
-           it != listers.end() && it->first == k; ++it) {
-        needed[static_cast<std::size_t>(it->second)] = 1;
-      }
-      for (auto it = std::lower_bound(listings.begin(), listings.end(), std::pair{k, 0});
-           it != listings.end() && it->first == k && it->second < maker; ++it) {
-        std::uint8_t& lister = needed[static_cast<std::size_t>(it->second)];
-        if (lister == 0 && it->second > k) again = std::max(again, it->second);
-        lister = 1;
-      }
+  // on a line or circle it does not name reads that record as well (the Soddy circles take the
+  // radii of the circles they touch): the step that made it runs first.
+  for (int k = maker; k >= 0; --k) {
+    if (needed[static_cast<std::size_t>(k)] == 0) continue;
+    const kernel::ConstructionRecord& step = history.steps[static_cast<std::size_t>(positions[k])];
+    const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind), layouts);
+    if ((info.flags & kReadsMore) != 0) return all;
+    ForEachObjectOperand(step, info,
+                         [&](OperandKind kind, std::uint16_t index) {
+                           const int made = place(StepMaking(ends, kind, index));
+                           if (made >= 0) needed[static_cast<std::size_t>(made)] = 1;
+                           if (kind == OperandKind::kPoint) return;
+                           const int key = static_cast<int>(kind) << 16 | index;
+                           for (auto it = std::lower_bound(readers.begin(), readers.end(), std::pair{key, 0});
+                                it != readers.end() && it->first == key && it->second < k; ++it) {
+                             needed[static_cast<std::size_t>(it->second)] = 1;
+                           }
+                         });
+    for (auto it = std::lower_bound(listers.begin(), listers.end(), std::pair{k, 0});
+         it != listers.end() && it->first == k; ++it) {
+      needed[static_cast<std::size_t>(it->second)] = 1;
     }
-    top = again;
   }
   std::vector<int> steps;
   for (std::size_t k = 0; k < positions.size(); ++k) {

@@ -31,9 +31,8 @@ class DownstreamFinder {
   // place of `point` needs: the step that made it, the steps that made what each needed step reads,
   // and the earlier steps that list points on a line or circle a needed step reads, so that every
   // record a needed step reads is as the run of all the positions leaves it. With the listings of
-  // the last Find given tables, a needed step that lists its points on a record it does not name
-  // needs the step that made that record, and a needed record the earlier steps that list on it.
-  // None when no step among them made the point; all of them when one of them reads or changes
+  // the last Find given tables, a needed step that lists its points on a line or circle (named by
+  // an operand or not) needs the step that made it. None when no step among them made the point; all of them when one of them reads or changes
   // more than its operands name.
   std::vector<int> PlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
                                 std::span<const int> positions, int point) const;
