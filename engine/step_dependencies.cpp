@@ -50,8 +50,9 @@ int StepMaking(std::span<const StepEnds> ends, OperandKind kind, int index) {
   return before < index && (*it).*field >= index ? pos : -1;
 }
 
-std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
-                                   std::span<const int> positions, int point, StepLayouts layouts) {
+std::vector<int> DownstreamFinder::PlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
+                                                std::span<const int> positions, int point) const {
+  const StepLayouts layouts = layouts_;
   std::vector<int> all(positions.begin(), positions.end());
   const int count = static_cast<int>(history.steps.size());
   if (ends.size() != history.steps.size() || !std::is_sorted(positions.begin(), positions.end())) return all;
@@ -87,8 +88,18 @@ std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const S
   // The point does not move with these steps.
   if (maker < 0) return {};
   needed[static_cast<std::size_t>(maker)] = 1;
+  // The listings among the positions by their places: (lister, maker).
+  std::vector<std::pair<int, int>> listers;
+  for (const auto& [made, lists] : listings_) {
+    const int m = place(made);
+    const int l = place(lists);
+    if (m >= 0 && l >= 0) listers.emplace_back(l, m);
+  }
+  std::sort(listers.begin(), listers.end());
   // Down the needed steps: what each reads was made by an earlier one, and a line or circle it
-  // reads lists the points of every earlier step that reads it too.
+  // reads lists the points of every earlier step that reads it too. A step that lists its points
+  // on a line or circle it does not name reads that record as well (the Soddy circles take the
+  // radii of the circles they touch): the step that made it runs first.
   for (int k = maker; k >= 0; --k) {
     if (needed[static_cast<std::size_t>(k)] == 0) continue;
     const kernel::ConstructionRecord& step = history.steps[static_cast<std::size_t>(positions[k])];
@@ -105,6 +116,10 @@ std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const S
                              needed[static_cast<std::size_t>(it->second)] = 1;
                            }
                          });
+    for (auto it = std::lower_bound(listers.begin(), listers.end(), std::pair{k, 0});
+         it != listers.end() && it->first == k; ++it) {
+      needed[static_cast<std::size_t>(it->second)] = 1;
+    }
   }
   std::vector<int> steps;
   for (std::size_t k = 0; k < positions.size(); ++k) {
@@ -180,6 +195,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
 }
 
 void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const FigureTables& t) {
+  listings_.clear();
   if (ends.empty()) return;
   const StepEnds& last = ends.back();
   // The step that made each listed point, when it comes after the record's maker.
@@ -297,6 +313,13 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
 std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const StepEnds> ends,
                                      std::span<const std::uint16_t> moved, StepLayouts layouts,
                                      const FigureTables* listed) {
+  DownstreamFinder finder(layouts);
+  return DragReplayPositions(finder, history, ends, moved, listed);
+}
+
+std::vector<int> DragReplayPositions(DownstreamFinder& finder, const StepHistory& history,
+                                     std::span<const StepEnds> ends, std::span<const std::uint16_t> moved,
+                                     const FigureTables* listed) {
   constexpr int kFreePointKind = 121;
   std::vector<int> makers;
   if (ends.size() == history.steps.size()) {
@@ -312,7 +335,6 @@ std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const
   }
   std::sort(makers.begin(), makers.end());
   makers.erase(std::unique(makers.begin(), makers.end()), makers.end());
-  DownstreamFinder finder(layouts);
   return finder.Find(history, ends, moved, makers, listed);
 }
 

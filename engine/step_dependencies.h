@@ -27,9 +27,19 @@ class DownstreamFinder {
                                std::span<const std::uint16_t> moved_points, std::span<const int> forced = {},
                                const FigureTables* listed = nullptr);
 
+  // Of the ascending history `positions` (the steps a drag of some point runs again), those the
+  // place of `point` needs: the step that made it, the steps that made what each needed step reads,
+  // and the earlier steps that list points on a line or circle a needed step reads, so that every
+  // record a needed step reads is as the run of all the positions leaves it. With the listings of
+  // the last Find given tables, a needed step that lists its points on a line or circle (named by
+  // an operand or not) needs the step that made it. None when no step among them made the point; all of them when one of them reads or changes
+  // more than its operands name.
+  std::vector<int> PlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
+                                std::span<const int> positions, int point) const;
+
  private:
   // The pairs (maker, lister) of the tables: a line or circle made by step `maker` lists a point
-  // made by the later step `lister`; sorted, each once.
+  // made by the later step `lister`; sorted, each once. Find notes them when given tables.
   void NoteListings(std::span<const StepEnds> ends, const FigureTables& t);
   // One walk over the history with the forced steps of forced_; the result in steps_.
   void Pass(const StepHistory& history, std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
@@ -57,19 +67,14 @@ std::vector<int> DragReplayPositions(const StepHistory& history, std::span<const
                                      std::span<const std::uint16_t> moved,
                                      StepLayouts layouts = StepLayouts::kPlane,
                                      const FigureTables* listed = nullptr);
+// The same with the caller's finder, which keeps what the tables list for PlacingPoint.
+std::vector<int> DragReplayPositions(DownstreamFinder& finder, const StepHistory& history,
+                                     std::span<const StepEnds> ends, std::span<const std::uint16_t> moved,
+                                     const FigureTables* listed = nullptr);
 
 // The position of the step that made point, line, circle or curve `index` of the kind (by where
 // the tables ended after each step); -1 for any other kind or an index no step made.
 int StepMaking(std::span<const StepEnds> ends, OperandKind kind, int index);
-
-// Of the ascending history `positions` (the steps a drag of some point runs again), those the
-// place of `point` needs: the step that made it, the steps that made what each needed step reads,
-// and the earlier steps that list points on a line or circle a needed step reads, so that every
-// record a needed step reads is as the run of all the positions leaves it. None when no step among
-// them made the point; all of them when one of them reads or changes more than its operands name.
-std::vector<int> StepsPlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
-                                   std::span<const int> positions, int point,
-                                   StepLayouts layouts = StepLayouts::kPlane);
 
 // True when a step's texts may name points, sliders or functions (anything but a plain number).
 bool StepTextsNameFigure(const kernel::ConstructionRecord& step);

@@ -210,7 +210,7 @@ constexpr Described kDescribed[] = {
     {147, "0P 1P 39*", {}, kTransform | kVariableCount},
     {148, "0P 1P 39*", {}, kTransform | kVariableCount | kKeepsMotionFrame},
     {150, "0P 1P 39*", {}, kTransform | kVariableCount},
-    {155, "0P 1P 2P 3P 4N 39*", {}, kTransform | kVariableCount | kKeepsMotionFrame},
+    {155, "0P 1P 2P 3P 4l 39*", {}, kTransform | kVariableCount | kKeepsMotionFrame},
     // Points and spheres in space, on the points they are built on (their tables check room).
     // A sphere: centre and second point (or none) and the mode; a point in the frame of up to four
     // points; a point from typed coordinates; the feet on a line and on a plane with their axis

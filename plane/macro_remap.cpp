@@ -216,6 +216,14 @@ bool FoundInTarget(engine::OperandKind kind) {
   }
 }
 
+// The line an attached copy leaves out, since the copy of it would lie over the line that joins
+// the link's points: it names nothing the copy needs, and one the target does not have is none.
+constexpr int kAttachedCopyKind = 155;
+constexpr int kAttachedLineLeftOut = 4;
+bool NamesWhatIsLeftOut(const kernel::ConstructionRecord& step, int slot) {
+  return step.kind == kAttachedCopyKind && slot == kAttachedLineLeftOut;
+}
+
 // The laid-out slots translated: 0, the message of an object the target does not have (could not
 // find), or of a point without image (cannot understand).
 int RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindInfo& info, Operands& ops,
@@ -224,6 +232,10 @@ int RemapLaidOut(const kernel::ConstructionRecord& step, const engine::StepKindI
   engine::ForEachObjectSlot(step, info, [&](engine::OperandKind kind, int slot) {
     if (step.operands[static_cast<std::size_t>(slot)] == kernel::kNoOperand && MayBeNone(kind)) return;
     const int image = MapMacroObject(r, kind, Value(step.operands, slot));
+    if (image < 0 && NamesWhatIsLeftOut(step, slot)) {
+      ops[static_cast<std::size_t>(slot)] = kernel::kNoOperand;
+      return;
+    }
     if (image < 0 && !StandsForItself(kind, image) && code != engine::kMsgCannotUnderstand) {
       code = FoundInTarget(kind) ? engine::kMsgCouldNotFind : engine::kMsgCannotUnderstand;
     }
@@ -283,6 +295,12 @@ bool RemapBeyondLayout(kernel::ConstructionRecord& step, Operands& ops, const Ma
         const int image = MapMacroPoint(r, Value(step.operands, i));
         if (image < 0) return false;
         Set(ops, i, image);
+      }
+      return true;
+    case kAttachedCopyKind:
+      // As the command leaves it out: only where a line joins the link's points in the target.
+      if (ops[kAttachedLineLeftOut] != kernel::kNoOperand && engine::FindLineThrough(r.target, Value(ops, 2), Value(ops, 3)) < 0) {
+        ops[kAttachedLineLeftOut] = kernel::kNoOperand;
       }
       return true;
     case 440: case 448:

@@ -15,11 +15,13 @@ TGeomCWin::TraceSteps TGeomCWin::StepsOfTrace(int control, int pen) {
   const std::uint16_t moved[] = {static_cast<std::uint16_t>(control)};
   TraceSteps steps;
   steps.whole = false;
-  steps.positions =
-      engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane, &tables());
+  // One finder for both: what the tables list tells the pen's steps too (a step that lists its
+  // points on circles it does not name, as the Soddy circles do on the circles they touch).
+  engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
+  steps.positions = engine::DragReplayPositions(finder, history(), stepEngine.ends, moved, &tables());
   steps.relabelled = stepEngine.RelabelsFrom(steps.positions);
   steps.penPositions =
-      pen >= 0 ? engine::StepsPlacingPoint(history(), stepEngine.ends, steps.positions, pen) : steps.positions;
+      pen >= 0 ? finder.PlacingPoint(history(), stepEngine.ends, steps.positions, pen) : steps.positions;
   return steps;
 }
 

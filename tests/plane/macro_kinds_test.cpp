@@ -55,6 +55,7 @@ struct Case {
   int models;
   std::vector<Point2> given;  // in the target; the macro's are moved off these
   Build build;
+  bool saveLabelsOff = false;  // Transf > Save labels off in both windows
 };
 
 // The given points for most cases: inside the disk and above the half-plane's boundary.
@@ -136,6 +137,8 @@ class MacroKindsTest : public IsolatedFolders {
     macro.macroCaption = "macro";
     macro.SetMacroStepRange({first, last});
 
+    // An applied step takes the target's choice, as a command run there does.
+    target.history().save_labels = c.saveLabelsOff ? 0 : 1;
     std::string names;
     for (const int p : given) names += Name(target, p);
     ScriptedResponder script;
@@ -147,6 +150,7 @@ class MacroKindsTest : public IsolatedFolders {
 
     ASSERT_EQ(c.build(target, given), 0) << "the command itself";
     ExpectSame(applied, Result(target, from));
+    target.history().save_labels = 1;
   }
 
   // Each case built in the macro window (three points before the given ones that are not given),
@@ -315,6 +319,19 @@ TEST_F(MacroKindsTest, EachKindComesOutAsTheCommandRunDirectly) {
        }},
       {"212 asymptotes of a hyperbola by its foci", kPlane, kQuad,
        [](plane::TGeomEWin& w, const std::vector<int>& g) { return w.NewAsymptotesStep(g[0], g[2], -1, 0, "2"); }},
+      // With "Save labels" off the copy's points stay points of their own, and the copy of the
+      // side carried onto the link a segment joins is left out, as the command leaves it out.
+      {"155 attached copy onto a link a segment joins", kAll,
+       {{-0.3L, 0.4L}, {-0.2L, 0.42L}, {-0.25L, 0.5L}, {0.3L, 0.45L}, {0.32L, 0.56L}},
+       [](plane::TGeomEWin& w, const std::vector<int>& g) {
+         w.history().save_labels = 0;
+         if (const int e = SegmentStep(w, g[0], g[1])) return e;
+         if (const int e = SegmentStep(w, g[3], g[4])) return e;
+         std::string figure = Name(w, g[0]) + Name(w, g[1]) + Name(w, g[2]);
+         std::string chain = Name(w, g[3]) + Name(w, g[4]);
+         return w.DoAttachFigure(figure, chain, nullptr, 1);
+       },
+       true},
   };
   for (const Model model : {kPlane, kDisk, kHalfPlane}) CheckAll(cases, model);
 }

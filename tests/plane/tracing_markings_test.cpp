@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -732,6 +733,53 @@ TEST_F(TracingMarkings, InTheTextModeAPressOnALabelMovesTheLabelNotATextBeneathI
   EXPECT_EQ(w.tables().names[a].dy, before.dy + 10);
   EXPECT_EQ(w.textItems.plain[0].x, placed.x);
   EXPECT_TRUE(w.fileMsg.modified);
+}
+
+}  // namespace
+
+namespace {
+
+// The Soddy circles of three touching circles list their points on those circles without naming
+// them by operand: a pen on a Soddy circle needs the touching circles made again first, and is
+// traced where whole replays place it.
+TEST_F(TracingMarkings, APenOnTheSoddyCircleOfTouchingCirclesFollowsThem) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(6, 0);
+  ASSERT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+  w.tables().attrs[w.tables().last_point + 1].value = 0.3L;
+  ASSERT_EQ(w.Step(201, {a, b, 0}), 0);
+  const int d = w.tables().last_point;
+  const int e = w.FreePoint(0, 4);
+  const int f = w.FreePoint(4, 4);
+  ASSERT_EQ(w.Step(133, {d, e, f, kNone, 0, 0, 0}), 0);
+  const int touching = w.tables().last_circle - 2;
+  kernel::ConstructionRecord& soddy = w.history().BeginStep(127);
+  for (const int i : {0, 1, 2}) {
+    soddy.operands[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(std::array{d, e, f}[static_cast<std::size_t>(i)]);
+    soddy.operands[static_cast<std::size_t>(7 + i)] = static_cast<std::uint16_t>(touching + i);
+    soddy.operands[static_cast<std::size_t>(4 + i)] = 0;
+  }
+  soddy.flag = 1;
+  ASSERT_EQ(w.RunNewStep(), 0);
+  const int firstPen = w.tables().last_point - 7;  // the inner circle's centre and touch points, then the outer's
+  w.SetTraceCapacity(8);
+  for (int pen = firstPen; pen <= w.tables().last_point; ++pen) {
+    if (!w.tables().PointExists(pen)) continue;
+    SCOPED_TRACE(pen);
+    RecordingPainter painter(w.mapping);
+    w.DrawTracing(painter, Trace(1, false, d, pen, 4, 0, 1));
+    ASSERT_EQ(painter.paths.size(), 1u);
+    const std::vector<Point2> path = painter.paths[0];
+    for (int j = 0; j <= 4; ++j) {
+      w.tables().attrs[d].value = static_cast<Real>(j) / 4;
+      w.ReplayConstruction(true);
+      EXPECT_EQ(path[j].x, w.tables().xy[pen].x) << j;
+      EXPECT_EQ(path[j].y, w.tables().xy[pen].y) << j;
+    }
+    w.tables().attrs[d].value = 0.3L;
+    w.ReplayConstruction(true);
+  }
 }
 
 }  // namespace
