@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/drawn_circles.h"
+#include "engine/geometry_model.h"
 #include "kernel/label_parsing.h"
 #include "kernel/labels.h"
 
@@ -209,8 +211,26 @@ void FigureTables::ForgetPlacesOfVanishedPoints(int first, std::span<const std::
   }
 }
 
+std::vector<std::uint8_t> FigureTables::PointsTypedLabelsPassOver() const {
+  if (typed_labels_model == nullptr || !typed_labels_model->Hyperbolic) return {};
+  return PointsOfTheDrawingOnly(*this, *typed_labels_model);
+}
+
+namespace {
+
+bool Flagged(const std::vector<std::uint8_t>& flags, long i) {
+  return i >= 0 && static_cast<std::size_t>(i) < flags.size() && flags[static_cast<std::size_t>(i)] != 0;
+}
+
+}  // namespace
+
 int FigureTables::ParsePointNumbers(std::string_view text, std::span<std::uint16_t> out, int n) const {
+  return ParseNumbers(text, out, n, true);
+}
+
+int FigureTables::ParseNumbers(std::string_view text, std::span<std::uint16_t> out, int n, bool typed) const {
   if (n < 0 || out.size() < static_cast<std::size_t>(n) + 1) return -1;
+  const std::vector<std::uint8_t> passedOver = typed ? PointsTypedLabelsPassOver() : std::vector<std::uint8_t>{};
   int pos = 0;
   int last_written = -1;
   bool failed = false;
@@ -234,7 +254,7 @@ int FigureTables::ParsePointNumbers(std::string_view text, std::span<std::uint16
         ++i;
       }
       const long index = k - 1;
-      if (index < 0 || index > last_point) {
+      if (index < 0 || index > last_point || Flagged(passedOver, index)) {
         failed = true;
       } else {
         put(static_cast<std::uint16_t>(index));
@@ -248,12 +268,21 @@ int FigureTables::ParsePointNumbers(std::string_view text, std::span<std::uint16
 }
 
 int FigureTables::ParsePointList(std::string& text, std::span<std::uint16_t> out, int n) const {
-  if (text.find('\\') != std::string::npos) return ParsePointNumbers(text, out, n);
+  return ParsePoints(text, out, n, true);
+}
+
+int FigureTables::ParseSelectedPoints(std::string& text, std::span<std::uint16_t> out, int n) const {
+  return ParsePoints(text, out, n, false);
+}
+
+int FigureTables::ParsePoints(std::string& text, std::span<std::uint16_t> out, int n, bool typed) const {
+  if (text.find('\\') != std::string::npos) return ParseNumbers(text, out, n, typed);
   if (n < 0 || out.size() < static_cast<std::size_t>(n) + 1) return -1;
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   kernel::NormalizeLabelList(text);
   std::vector<std::uint16_t> work(static_cast<std::size_t>(n) + 1, 0);
   const int parsed = kernel::ParseLabelList(text, work);
+  const std::vector<std::uint8_t> passedOver = typed ? PointsTypedLabelsPassOver() : std::vector<std::uint8_t>{};
   int count = 0;  // entries written to out
   bool point_since_end = false;
   for (int k = 0; k <= parsed && count < n + 1; ++k) {
@@ -265,7 +294,7 @@ int FigureTables::ParsePointList(std::string& text, std::span<std::uint16_t> out
       }
       continue;
     }
-    if (id >= kPointCapacity || label_map[id] < 0) continue;
+    if (id >= kPointCapacity || label_map[id] < 0 || Flagged(passedOver, label_map[id])) continue;
     out[count++] = static_cast<std::uint16_t>(label_map[id]);
     point_since_end = true;
   }
@@ -301,7 +330,7 @@ void FigureTables::SelectPoints(std::string_view text) {
     return;
   }
   std::string copy(text);
-  const int parsed = ParsePointList(copy, scratch, kPointCapacity);
+  const int parsed = ParseSelectedPoints(copy, scratch, kPointCapacity);
   std::fill(selected.begin(), selected.end(), 0);
   if (parsed < 1) return;
   for (int k = 0; k < parsed; ++k) {
@@ -326,8 +355,9 @@ int FigureTables::AppendPointName(std::string& text, int i) const {
 bool FigureTables::ListPointNames(std::string& text, int n) const {
   text.clear();
   int found = 0;
+  const std::vector<std::uint8_t> passedOver = PointsTypedLabelsPassOver();
   for (int i = 0; i <= last_point && found < n; ++i) {
-    if (!exists[i]) continue;
+    if (!exists[i] || Flagged(passedOver, i)) continue;
     AppendPointName(text, i);
     ++found;
   }

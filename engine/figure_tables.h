@@ -23,6 +23,8 @@
 
 namespace engine {
 
+struct GeometryModel;
+
 using kernel::Point2;
 using kernel::Point3;
 using kernel::Real;
@@ -169,6 +171,8 @@ class FigureTables {
 
  private:
   mutable int free_label_hint_ = 0;  // no label below it is free
+  int ParsePoints(std::string& text, std::span<std::uint16_t> out, int n, bool typed) const;
+  int ParseNumbers(std::string_view text, std::span<std::uint16_t> out, int n, bool typed) const;
   // The name records from this slot on hold no label (label 0), unless a writer failed to note it.
   int labels_end_ = 0;
 
@@ -217,11 +221,24 @@ class FigureTables {
   void ForgetPlacesOfVanishedPoints(int first, std::span<const std::uint8_t> existed);
 
   // --- point lists ------------------------------------------------------------------------
+  // The model of the window whose user types the labels (set by the step engine, which owns it;
+  // none while steps run again). While it is set, a typed label or number never names a point of
+  // the drawing only (PointsOfTheDrawingOnly): nothing is built on a point that each model places
+  // elsewhere. A replay reads every label as its step was made.
+  const GeometryModel* typed_labels_model = nullptr;
+  // The points a typed label does not name, a flag a point up to the last (empty for none).
+  std::vector<std::uint8_t> PointsTypedLabelsPassOver() const;
   // Parses what the user typed ("AB/CD", or point numbers with a backslash) into point indices,
   // each group ended by 10000; out needs n + 1 entries and out[n] is always 10000. Returns the
   // index of the last entry written, -1 when none. The text is left in its normalised form.
+  // A label of a point no typed label names (PointsTypedLabelsPassOver) is passed over as a free
+  // one, a number of one fails as a number past the last point.
   int ParsePointList(std::string& text, std::span<std::uint16_t> out, int n) const;
   int ParsePointNumbers(std::string_view text, std::span<std::uint16_t> out, int n) const;
+  // ParsePointList for a list that selects the objects a step copies or maps (Duplicate, the
+  // objects of a transformation, SelectPoints): every point it names is taken, as a circle is
+  // copied with the centre it is drawn about.
+  int ParseSelectedPoints(std::string& text, std::span<std::uint16_t> out, int n) const;
   // The existing points of the text, at most n, then 65535 (out needs n + 1 entries).
   int ParseExistingPoints(std::string& text, std::span<std::uint16_t> out, int n) const;
   int FindPointByName(std::string_view text) const;
@@ -231,6 +248,8 @@ class FigureTables {
   // Writes the name of point i: 1, or 0 with an empty text outside 0..last point index.
   int GetPointName(int i, std::string& out) const;
   int AppendPointName(std::string& text, int i) const;
+  // The names of the first n existing points a typed label names (a dialog's proposal); false
+  // when there are fewer.
   bool ListPointNames(std::string& text, int n) const;
   void AppendNewPointNames(std::string& text, int k, int m) const;
   // The names of the points a step produced (step_point_names.cpp): every point it made (those past

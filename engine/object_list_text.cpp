@@ -25,12 +25,13 @@ bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.
 }  // namespace
 
 ObjectListText PointsListText(const FigureTables& t, bool withCoordinates, bool threeD, const NumberFormatter& format,
-                              std::string_view unitWord) {
+                              std::string_view unitWord, std::span<const std::uint8_t> leftOut) {
   ObjectListText list;
   list.slots = t.last_point + 1;
   const int width = Digits(list.slots);
   for (int i = 0; i <= t.last_point; ++i) {
     if (!t.PointExists(i) || list.text.size() >= kPointListLimit) continue;
+    if (static_cast<std::size_t>(i) < leftOut.size() && leftOut[static_cast<std::size_t>(i)] != 0) continue;
     ++list.count;
     std::string number = std::to_string(i + 1);
     list.text += std::string(static_cast<std::size_t>(std::max<int>(0, width - static_cast<int>(number.size()))), ' ');

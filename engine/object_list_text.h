@@ -3,7 +3,9 @@
 // per existing point, line or circle, each ended by CR LF, and the table text that collects pasted
 // clipboard text.
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,10 @@ inline constexpr std::size_t kCurveListLimit = 32000;
 
 // "n. A = (x, y) (unit t)": the number padded to the width of the largest number; with
 // withCoordinates false the coordinates are left out. unitWord is the word before the point's tag.
+// The points flagged in leftOut (the points of the drawing only, which are no points of the
+// window) are not listed, as a free slot is not.
 ObjectListText PointsListText(const FigureTables& t, bool withCoordinates, bool threeD, const NumberFormatter& format,
-                              std::string_view unitWord);
+                              std::string_view unitWord, std::span<const std::uint8_t> leftOut = {});
 // The line through a and b as "y - mx = b" (the coefficient 1 left out) or, vertical, "x = a".
 std::string LineEquationText(const Point2& a, const Point2& b, const NumberFormatter& format);
 // The names of every point listed on each line, with its equation when withEquations is set.

@@ -80,6 +80,7 @@ StepEngine::StepEngine() : polygons(kPolygonCapacity) {
   executors_ = &default_executors_;
   kind_entries_ = StepKindTable().data();
   default_executors_.engine_ = this;
+  tables.typed_labels_model = &model;
   LoadWords(&StringTableWord);
 }
 
@@ -244,11 +245,13 @@ void StepEngine::CountSerialsMade(int last_surface_before) {
 // once the outermost rerun ends, wherever it stood when it vanished, so that its place is the same
 // whatever way the figure came there (a drag, or an Undo across the drag and a Redo). Only the
 // points from the first one the rerun may touch are looked at: a rerun of the steps after a
-// dragged point leaves the points before them as they are.
+// dragged point leaves the points before them as they are. Steps running again read every label
+// they hold, as they did when they were made.
 class StepEngine::RerunScope {
  public:
   RerunScope(StepEngine& engine, int first_point) : engine_(engine) {
     if (engine_.rerun_depth_++ == 0) {
+      engine_.tables.typed_labels_model = nullptr;
       // Only points up to the last one can exist; the copy keeps its room from one rerun to the next.
       engine_.existed_from_ = std::max(engine_.tables.last_point + 1, 0);
       engine_.existed_before_rerun_.clear();
@@ -256,8 +259,11 @@ class StepEngine::RerunScope {
     engine_.KeepExistsFrom(first_point);
   }
   ~RerunScope() {
-    if (--engine_.rerun_depth_ == 0 && !engine_.keeps_vanished_places) {
-      engine_.tables.ForgetPlacesOfVanishedPoints(engine_.existed_from_, engine_.existed_before_rerun_);
+    if (--engine_.rerun_depth_ == 0) {
+      engine_.tables.typed_labels_model = &engine_.model;
+      if (!engine_.keeps_vanished_places) {
+        engine_.tables.ForgetPlacesOfVanishedPoints(engine_.existed_from_, engine_.existed_before_rerun_);
+      }
     }
   }
   RerunScope(const RerunScope&) = delete;

@@ -16,6 +16,7 @@
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
+#include "engine/visible_point.h"
 #include "kernel/construction_record.h"
 #include "kernel/number_text.h"
 #include "kernel/text_utils.h"
@@ -203,11 +204,15 @@ int TGeomEWin::CentreVertex() {
     if (!whole) astray = k;
   }
   if (!whole) {
-    std::string name;
-    if (astray >= 0 && astray < static_cast<int>(before.xy.size())) t.GetPointName(astray, name);
     for (std::size_t k = 0; k < typed.size(); ++k) *typed[k] = typedBefore[k];
     PutFigureState(state);
     ReplayConstruction(true);
+    // The message names a point the user sees in the figure as it stands again: for a point of
+    // the drawing only, a point on the circle drawn about it.
+    std::string name;
+    if (astray >= 0 && astray < static_cast<int>(before.xy.size())) {
+      t.GetPointName(engine::VisiblePointFor(t, model(), astray), name);
+    }
     wing.pictureValid = 0;
     Invalidate(false);
     MsgNaming(kMsgCannotMoveWithFigure, name);

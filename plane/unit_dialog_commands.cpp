@@ -261,8 +261,11 @@ void TGeom11Win::AskApollonianCircle() {
   const engine::FigureTables& t = tables();
   std::array<std::string, 2> names;
   int found = 0;
+  // The last two points a typed label names are proposed.
+  const std::vector<std::uint8_t> passedOver = t.PointsTypedLabelsPassOver();
   for (int i = t.last_point; i >= 0 && found < 2; --i) {
-    if (t.PointExists(i)) t.GetPointName(i, names[static_cast<std::size_t>(1 - found++)]);
+    const bool named = static_cast<std::size_t>(i) >= passedOver.size() || passedOver[static_cast<std::size_t>(i)] == 0;
+    if (t.PointExists(i) && named) t.GetPointName(i, names[static_cast<std::size_t>(1 - found++)]);
   }
   std::string ratio = "2.0";
   shell::TGenDlg dialog(this, "APOLLO", kDialogTextChars, &names[0], &names[1], &ratio);

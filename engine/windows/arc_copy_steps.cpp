@@ -105,7 +105,7 @@ int TGeom10Win::NewListFactorStep(std::string listText, std::string factorText, 
   UpperCase(listText);
   const std::string typedList = listText;
   std::vector<std::uint16_t> list(kCopyListEntries + 1);
-  const int count = tables().ParsePointList(listText, list, kCopyListEntries) + 1;
+  const int count = tables().ParseSelectedPoints(listText, list, kCopyListEntries) + 1;
   int code = 0;
   if (count <= 0) code = kMsgCannotUnderstand;
   else if (count + tables().last_point > kLastPointLimit) code = kMsgCouldNotFind;

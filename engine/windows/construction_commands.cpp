@@ -98,17 +98,20 @@ int ListPoints(const FigureTables& t, std::string text, std::span<std::uint16_t>
   return n;
 }
 
-// Whether a label of the typed list names no point of the figure (a list of point numbers is
-// checked where it is read).
+// Whether a label of the typed list names no point of the figure, or one no label names (a list
+// of point numbers is checked where it is read).
 bool NamesAMissingPoint(const FigureTables& t, std::string text) {
   if (text.find('\\') != std::string::npos) return false;
   kernel::NormalizeLabelList(text);
   std::vector<std::uint16_t> ids(text.size() + 2, 0);
   const int last = kernel::ParseLabelList(text, ids);
+  const std::vector<std::uint8_t> passedOver = t.PointsTypedLabelsPassOver();
   for (int k = 0; k <= last; ++k) {
     const std::uint16_t id = ids[static_cast<std::size_t>(k)];
     if (id == kGroupEnd) continue;
     if (id >= kPointCapacity || !t.PointExists(t.label_map[id])) return true;
+    const auto i = static_cast<std::size_t>(t.label_map[id]);
+    if (i < passedOver.size() && passedOver[i] != 0) return true;
   }
   return false;
 }

@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/drawn_circles.h"
 #include "engine/object_list_text.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/file_names.h"
@@ -99,8 +101,9 @@ std::optional<TGeom10Win::ListContent> TGeom10Win::ListOf(ListKind kind) {
   switch (kind) {
     case ListKind::kPoints: {
       const bool coordinates = !(dimension() == 2 && model().Hyperbolic && !axes.axesShown);
-      const ObjectListText list =
-          PointsListText(tables(), coordinates, dimension() == 3, number, resources::LoadString(kStringUnit));
+      const std::vector<std::uint8_t> drawingOnly = PointsOfTheDrawingOnly(tables(), model());
+      const ObjectListText list = PointsListText(tables(), coordinates, dimension() == 3, number,
+                                                 resources::LoadString(kStringUnit), drawingOnly);
       return ListContent{list.text, ObjectListCaption(list, resources::LoadString(kStringPoints)), kStringPoints};
     }
     case ListKind::kLines: {

@@ -41,12 +41,15 @@ constexpr int kPolygonEntries = 99;
 constexpr Real kLowFraction = 0.2L;
 constexpr Real kHighFraction = 0.8L;
 
-// The names of the last n existing points, in table order; empty when there are fewer.
+// The names of the last n existing points a typed label names, in table order; empty when there
+// are fewer.
 std::string LastPointNames(const FigureTables& t, int n) {
   std::array<int, 4> found{};
   int count = 0;
+  const std::vector<std::uint8_t> passedOver = t.PointsTypedLabelsPassOver();
   for (int i = t.last_point; i >= 0 && count < n; --i) {
-    if (t.PointExists(i)) found[static_cast<std::size_t>(count++)] = i;
+    const bool named = static_cast<std::size_t>(i) >= passedOver.size() || passedOver[static_cast<std::size_t>(i)] == 0;
+    if (t.PointExists(i) && named) found[static_cast<std::size_t>(count++)] = i;
   }
   std::string text;
   if (count < n) return text;

@@ -14,14 +14,17 @@
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
+#include "engine/windows/geom10_win.h"
 #include "kernel/inversion.h"
 #include "kernel/random.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/scripted_responder.h"
 #include "plane/geom_c_win.h"
+#include "shell/pre_text_win.h"
 #include "plane_window.h"
 #include "stored_transform_figures.h"
 #include "support/hyperbolic_test_support.h"
@@ -530,6 +533,98 @@ TEST_F(CurveImages, TheCentreACopyDrawsItsArcAboutIsNoPointOfTheWindow) {
           }
         }
       }
+    }
+  }
+}
+
+// The figure of RightAngledArc and a copy of every point (Units > Duplicate, 0.5, or the attached
+// copy from AB onto D, E) made in either model: neither the centre the copy's arc is drawn about (J)
+// nor the arc's own centre is a point a user can build on. A typed label naming one finds nothing
+// (Segments says "could not find" and makes nothing, whichever model shows the figure); the
+// dialogs do not propose it, and the points list leaves it out; E', the image of the arc's centre,
+// is built on as any point.
+TEST_F(CurveImages, APointOfTheDrawingOnlyIsNoPointToBuildOn) {
+  constexpr int kCmdApollonian = 768;
+  constexpr int kCmdListPoints = 811;
+  for (const CopiedArc& k : {CopiedArc{"duplicate made in the disk", true, false},
+                             CopiedArc{"duplicate made in the half-plane", true, true},
+                             CopiedArc{"attached copy made in the disk", false, false}}) {
+    SCOPED_TRACE(k.name);
+    kernel::SeedRandom(7);
+    PlaneWindow w(1);
+    if (k.madeInHalfPlane) w.ToggleHalfPlane();
+    const engine::FigureTables& t = w.tables();
+    int u = 0;
+    const int arc = RightAngledArc(w, u);
+    std::string every;
+    for (int i = 0; i <= t.last_point; ++i) t.AppendPointName(every, i);
+    if (k.duplicate) {
+      ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5"), 0);
+    } else {
+      const auto at = [&](Point2 disk) {
+        const Point2 p = engine_test::InModel(w.model(), disk);
+        return w.FreePoint(p.x, p.y);
+      };
+      const int d = at({-0.4L, -0.3L});
+      const int e = at({-0.4L, 0.05L});
+      ASSERT_EQ(w.Step(155, {0, 1, d, e, 0}, {every}), 0);
+    }
+    const int copy = w.transformImages.circle_image_of[static_cast<std::size_t>(arc)];
+    ASSERT_GE(copy, 0);
+    const int j = t.circles[static_cast<std::size_t>(copy)].centre;
+    const int h = t.circles[static_cast<std::size_t>(arc)].centre;
+    const int imageOfCentre = w.transformImages.image_of[static_cast<std::size_t>(h)];
+    ASSERT_GE(imageOfCentre, 0);
+    const std::string nameJ = NamesOf(w, {j});
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "as made" : "in the other model");
+      if (round == 1) w.ToggleHalfPlane();
+      for (const int p : {j, h}) {
+        SCOPED_TRACE(NamesOf(w, {p}));
+        ASSERT_TRUE(t.PointExists(p));
+        EXPECT_EQ(w.FindPointByName(NamesOf(w, {p})), -1);
+        const int lines = t.last_line;
+        const std::size_t steps = w.history().steps.size();
+        EXPECT_EQ(w.SegmentsLinesRays(111, NamesOf(w, {p, u})), engine::kMsgCouldNotFind);
+        EXPECT_EQ(w.SegmentsLinesRays(111, std::to_string(p + 1) + "\\" + std::to_string(u + 1)),
+                  engine::kMsgCannotUnderstand);
+        EXPECT_EQ(t.last_line, lines);
+        EXPECT_EQ(w.history().steps.size(), steps);
+      }
+      EXPECT_EQ(w.SegmentsLinesRays(111, NamesOf(w, {imageOfCentre, u})), 0);
+      EXPECT_TRUE(w.DispatchCommand(98));  // Undo the segment
+    }
+    // The Apollonian circle proposes the last two points a user can build on.
+    std::vector<int> lastTwo;
+    const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(t, w.model());
+    bool jAmongLastTwo = false;
+    for (int i = t.last_point, seen = 0; i >= 0 && seen < 2; --i) {
+      if (!t.PointExists(i)) continue;
+      ++seen;
+      jAmongLastTwo = jAmongLastTwo || i == j;
+    }
+    for (int i = t.last_point; i >= 0 && lastTwo.size() < 2; --i) {
+      if (t.PointExists(i) && (static_cast<std::size_t>(i) >= only.size() || only[static_cast<std::size_t>(i)] == 0)) {
+        lastTwo.insert(lastTwo.begin(), i);
+      }
+    }
+    ASSERT_TRUE(jAmongLastTwo) << "the figure does not show a proposal of J";
+    std::vector<std::string> offered;
+    platform::ScriptedResponder script;
+    script.OnDialog("APOLLO", [&offered](platform::Dialog& d) {
+      offered = {d.GetItemText(211), d.GetItemText(212)};
+      d.PressButton(2);
+    });
+    ASSERT_TRUE(w.DispatchCommand(kCmdApollonian));
+    EXPECT_EQ(offered, (std::vector<std::string>{NamesOf(w, {lastTwo[0]}), NamesOf(w, {lastTwo[1]})}));
+    // The points list leaves out J and the arc's centre, and lists E' and U.
+    ASSERT_TRUE(w.DispatchCommand(kCmdListPoints));
+    const std::string listed = w.ListWindow(engine::TGeom10Win::ListKind::kPoints)->preText.text;
+    for (const int p : {j, h, imageOfCentre, u}) {
+      const bool left = p == j || p == h;
+      const std::string entry = ". " + NamesOf(w, {p});
+      const bool found = listed.find(entry + " ") != std::string::npos || listed.find(entry + "\r") != std::string::npos;
+      EXPECT_EQ(found, !left) << entry << " in\n" << listed;
     }
   }
 }
