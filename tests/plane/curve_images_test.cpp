@@ -332,6 +332,21 @@ int RightAngledArc(PlaneWindow& w, int& u) {
   return arc;
 }
 
+// A copy of every point of the figure: Units > Duplicate, 0.5, or the attached copy from AB onto
+// D(-0.4, -0.3), E(-0.4, 0.05), given in the disk's coordinates. The step's result.
+int CopyEveryPoint(PlaneWindow& w, bool duplicate) {
+  std::string every;
+  for (int i = 0; i <= w.tables().last_point; ++i) w.tables().AppendPointName(every, i);
+  if (duplicate) return plane_test::DuplicateStep(w, every, "0.5");
+  const auto at = [&](Point2 disk) {
+    const Point2 p = engine_test::InModel(w.model(), disk);
+    return w.FreePoint(p.x, p.y);
+  };
+  const int d = at({-0.4L, -0.3L});
+  const int e = at({-0.4L, 0.05L});
+  return w.Step(155, {0, 1, d, e, 0}, {every});
+}
+
 // Whether p lies on the rim of circle c as drawn.
 bool OnDrawnRim(PlaneWindow& w, int c, const Point2& p) {
   Point2 centre;
@@ -367,20 +382,8 @@ TEST_F(CurveImages, TheCopyOfAnArcOfTheDrawingIsOneFigureInBothModels) {
     const engine::FigureTables& t = w.tables();
     int u = 0;
     const int arc = RightAngledArc(w, u);
-    std::string every;
-    for (int i = 0; i <= t.last_point; ++i) t.AppendPointName(every, i);
     const int before = t.last_point;
-    if (k.duplicate) {
-      ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5"), 0);
-    } else {
-      const auto at = [&](Point2 disk) {
-        const Point2 p = engine_test::InModel(w.model(), disk);
-        return w.FreePoint(p.x, p.y);
-      };
-      const int d = at({-0.4L, -0.3L});
-      const int e = at({-0.4L, 0.05L});
-      ASSERT_EQ(w.Step(155, {0, 1, d, e, 0}, {every}), 0);
-    }
+    ASSERT_EQ(CopyEveryPoint(w, k.duplicate), 0);
     const int copy = w.transformImages.circle_image_of[static_cast<std::size_t>(arc)];
     ASSERT_GE(copy, 0);
     const int centre = t.circles[static_cast<std::size_t>(copy)].centre;
@@ -462,19 +465,7 @@ TEST_F(CurveImages, TheCentreACopyDrawsItsArcAboutIsNoPointOfTheWindow) {
       if (k.madeInHalfPlane) w.ToggleHalfPlane();
       int u = 0;
       const int arc = RightAngledArc(w, u);
-      std::string every;
-      for (int i = 0; i <= w.tables().last_point; ++i) w.tables().AppendPointName(every, i);
-      if (k.duplicate) {
-        ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5"), 0);
-      } else {
-        const auto at = [&](Point2 disk) {
-          const Point2 p = engine_test::InModel(w.model(), disk);
-          return w.FreePoint(p.x, p.y);
-        };
-        const int d = at({-0.4L, -0.3L});
-        const int e = at({-0.4L, 0.05L});
-        ASSERT_EQ(w.Step(155, {0, 1, d, e, 0}, {every}), 0);
-      }
+      ASSERT_EQ(CopyEveryPoint(w, k.duplicate), 0);
       if (!now) {
         w.history().StepAt(w.history().steps.size() - 1).revision = revision;
         w.ReplayConstruction(true);
@@ -556,19 +547,7 @@ TEST_F(CurveImages, APointOfTheDrawingOnlyIsNoPointToBuildOn) {
     const engine::FigureTables& t = w.tables();
     int u = 0;
     const int arc = RightAngledArc(w, u);
-    std::string every;
-    for (int i = 0; i <= t.last_point; ++i) t.AppendPointName(every, i);
-    if (k.duplicate) {
-      ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5"), 0);
-    } else {
-      const auto at = [&](Point2 disk) {
-        const Point2 p = engine_test::InModel(w.model(), disk);
-        return w.FreePoint(p.x, p.y);
-      };
-      const int d = at({-0.4L, -0.3L});
-      const int e = at({-0.4L, 0.05L});
-      ASSERT_EQ(w.Step(155, {0, 1, d, e, 0}, {every}), 0);
-    }
+    ASSERT_EQ(CopyEveryPoint(w, k.duplicate), 0);
     const int copy = w.transformImages.circle_image_of[static_cast<std::size_t>(arc)];
     ASSERT_GE(copy, 0);
     const int j = t.circles[static_cast<std::size_t>(copy)].centre;
