@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kernel/labels.h"
+
 namespace engine {
 
 bool CircleRows::Key::operator==(const Key& other) const {
@@ -27,6 +29,26 @@ CircleRows::Key CircleRows::KeyOf(const StepEngine& e, int c) {
   key.labels[0] = label(circle.centre);
   for (int k = 0; k < count; ++k) key.labels[static_cast<std::size_t>(k + 1)] = label(circle.points[static_cast<std::size_t>(k)]);
   return key;
+}
+
+void CircleRows::WriteRow(const StepEngine& e, const Key& key, const StepEngine::CircleWords& words,
+                          std::string& text) const {
+  // As the engine's circle text without numbers, written straight from the key.
+  text += words.centre;
+  kernel::AppendLabel(key.labels[0], text);
+  text += words.points;
+  const auto count = static_cast<std::size_t>(std::clamp<int>(key.count, 0, kernel::kCirclePointCapacity));
+  for (std::size_t k = 1; k <= count; ++k) kernel::AppendLabel(key.labels[k], text);
+  if (key.fullCircle == 0) {
+    text += words.arc;
+    text += e.FormatNumber(key.arcAngle);
+    text += words.degrees;
+  }
+  if (key.exists == 0) {
+    text += " [";
+    text += notUsed_;
+    text += "]";
+  }
 }
 
 kernel::PackedRowsView CircleRows::Follow(const StepEngine& e, std::string_view notUsed) {
@@ -67,15 +89,7 @@ kernel::PackedRowsView CircleRows::Follow(const StepEngine& e, std::string_view 
         rows_.Add(kept[k - first - 1]);
         continue;
       }
-      std::string& text = rows_.text();
-      if (e.CircleText(static_cast<int>(k), row_, words, false, false, false) == 0) {
-        text += row_;
-        text += " [";
-        text += notUsed;
-        text += "]";
-      } else {
-        text += row_;
-      }
+      WriteRow(e, key, words, rows_.text());
       rows_.EndRow();
       keys_[k] = key;
       ++written_;

@@ -40,13 +40,14 @@ class CircleRows {
   };
   static constexpr std::uint16_t kNoLabel = 0xFFFF;
   static Key KeyOf(const StepEngine& e, int c);
+  // The row of a circle whose key is `key`, appended to `text`.
+  void WriteRow(const StepEngine& e, const Key& key, const StepEngine::CircleWords& words, std::string& text) const;
 
   // The rows written, slot by slot, each with what it was written from.
   std::vector<Key> keys_;
   kernel::PackedRows rows_;
-  // The rows after the first one written again, while they are written; and the row written.
+  // The rows after the first one written again, while they are written.
   kernel::PackedRows after_;
-  std::string row_;
   WordLookup words_ = nullptr;       // the words and the mark the rows were written with
   std::string notUsed_;
   int numberWidth_ = -1;             // the number form an arc's angle was written in

@@ -285,6 +285,10 @@ TEST_F(ObjectDialogs, CircleAttributesListWritesOnlyTheRowsOfChangedCircles) {
       // Its row was kept for its slot: brought back as it was, it is not written again.
       {"the fourth circle redone", [&] { ASSERT_TRUE(w.DispatchCommand(94)); }, 0,
        {"center A; through B", "center C; through D", "center E; through F", "center G; through H"}},
+      // An arc's row shows its angle in the number form of the figure.
+      {"an arc made", [&] { ASSERT_EQ(w.CmArcDialogOk(4, {"A", "", "", "B", "", "100"}, false), 1); }, 1,
+       {"center A; through B", "center C; through D", "center E; through F", "center G; through H",
+        "center A; through BI; arc 100.00000 degrees"}},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
