@@ -1,11 +1,16 @@
 #include "kernel/segment_clip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace kernel {
 
 namespace {
+
+// How far, relative to the coordinates involved, a crossing may lie past a corner.
+constexpr Real kCornerSlack = 64 * std::numeric_limits<Real>::epsilon();
 
 // The points met along the segment, in ascending parameter; at most the two ends and four sides.
 class Crossings {
@@ -54,18 +59,31 @@ bool ClipSegment(Real xmin, Real xmax, Real ymin, Real ymax, Point2& p, Point2& 
   if (pIn) crossings.Insert(p, 0);
   const Real dx = q.x - p.x;
   const Real dy = q.y - p.y;
+  // A crossing found a rounding error beyond the side next to it is at the corner: a segment whose
+  // line runs through a corner of the box would otherwise lose both its crossings there.
+  Real slack = -1;
+  const auto onSide = [&](Real& v, Real low, Real high) {
+    if (v >= low && v <= high) return true;
+    if (slack < 0) {
+      slack = kCornerSlack * (std::fabs(p.x) + std::fabs(p.y) + std::fabs(q.x) + std::fabs(q.y) + std::fabs(xmin) +
+                              std::fabs(xmax) + std::fabs(ymin) + std::fabs(ymax));
+    }
+    if (!(v >= low - slack && v <= high + slack)) return false;
+    v = v < low ? low : high;
+    return true;
+  };
   if (std::fabs(dx) > NullTolerance) {
     for (const Real side : {xmax, xmin}) {
       const Real t = (side - p.x) / dx;
-      const Real y = p.y + dy * t;
-      if (y >= ymin && y <= ymax) crossings.Insert({side, y}, t);
+      Real y = p.y + dy * t;
+      if (onSide(y, ymin, ymax)) crossings.Insert({side, y}, t);
     }
   }
   if (std::fabs(dy) > NullTolerance) {
     for (const Real side : {ymax, ymin}) {
       const Real t = (side - p.y) / dy;
-      const Real x = p.x + dx * t;
-      if (x >= xmin && x <= xmax) crossings.Insert({x, side}, t);
+      Real x = p.x + dx * t;
+      if (onSide(x, xmin, xmax)) crossings.Insert({x, side}, t);
     }
   }
   if (crossings.empty()) return false;

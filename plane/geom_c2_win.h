@@ -206,6 +206,11 @@ class TGeomC2Win : public TGeomC1Win {
   // `place`, for a point of that revision placed there by the step at history position `before` or
   // later; false when the circle is no such image.
   bool ShareOnImageOfSegment(int circle, const kernel::Point2& place, std::size_t before, kernel::Real& share);
+  // The same for `place` on line `line`, one of the two rays the image of such a segment is drawn
+  // as while the segment passes through the centre of inversion: the image found, whose circle a
+  // point placed there stays on, and the share; null when the line is no such ray.
+  const SegmentImage* ImageOfSegmentAlongRay(int line, const kernel::Point2& place, std::size_t before,
+                                             kernel::Real& share);
   // The attached copy (similarity_copies.cpp).
   int DoKind155(std::string* out) override;
 

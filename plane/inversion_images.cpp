@@ -258,7 +258,9 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
                              segment ? t.xy[source.points.entries[0]] : Point2{},
                              segment ? t.xy[source.points.entries[static_cast<std::size_t>(count - 1)]] : Point2{},
                              t.xy[o],
-                             power};
+                             power,
+                             points + 1,
+                             segment ? images.image_of[source.points.entries[0]] : -1};
     if (!InvertPlaneLine(e, o, power, images, l, pen)) return;
     if (both) KeepPlaceForLinesAndCircle(e, points, lines, circles);
     if (segment) images.segment_images.push_back(image);

@@ -211,7 +211,18 @@ int TGeomDWin::PointOnObjectAtMouse(const Point2& p) {
     result = NewHypercycleHorocycleIntersection(horocycles.first, hypercycles.first);
   } else {
     // The step brings the parameter of the place clicked.
-    if (lines.Any()) {
+    Real shareAlongRay = 0;
+    const SegmentImage* ray =
+        lines.Any() ? ImageOfSegmentAlongRay(lines.first, lines.snapped, history().steps.size(), shareAlongRay)
+                    : nullptr;
+    if (ray != nullptr) {
+      // While a segment passes through the centre of inversion its image is drawn as two rays; a
+      // point placed on one is the image of a point of the segment, as on the arc the image is
+      // otherwise, and is made as the arc would make it: it stays on the image either way.
+      engine::CarryParameter(
+          history().BeginStep(kPointOnCircleKind, Op(ray->centreSlot), Op(ray->firstImage), Op(ray->circle)),
+          shareAlongRay);
+    } else if (lines.Any()) {
       const kernel::SegmentRecord& line = t.lines[lines.first];
       engine::CarryParameter(history().BeginStep(kPointOnSegmentKind, Op(line.points.entries[0]),
                                                  Op(line.points.entries[line.points.count - 1]), Op(lines.first)),

@@ -71,6 +71,16 @@ int TGeomC2Win::PlaceOnImageOfSegment(int circle, const Real& t, std::size_t bef
   return 0;
 }
 
+const SegmentImage* TGeomC2Win::ImageOfSegmentAlongRay(int line, const Point2& place, std::size_t before,
+                                                      Real& share) {
+  for (const SegmentImage& image : transformImages.segment_images) {
+    if (line < image.firstLine || line > image.lastLine) continue;
+    if (ImageOnCircle(transformImages, stepEngine, image.circle, before) != &image) continue;
+    return ShareOnImageOfSegment(image.circle, place, before, share) ? &image : nullptr;
+  }
+  return nullptr;
+}
+
 bool TGeomC2Win::ShareOnImageOfSegment(int circle, const Point2& place, std::size_t before, Real& share) {
   const SegmentImage* image = ImageOnCircle(transformImages, stepEngine, circle, before);
   if (image == nullptr) return false;

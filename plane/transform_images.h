@@ -95,6 +95,10 @@ struct SegmentImage {
   kernel::Point2 to;
   kernel::Point2 centre;  // the centre of inversion and its power (the squared radius)
   kernel::Real power = 0;
+  // The point slot of the arc's centre (the far point of the first ray while the image is lines)
+  // and the image of the segment's first point, which the arc starts from.
+  int centreSlot = -1;
+  int firstImage = -1;
 };
 
 // The position in the history of the step the engine runs: a new one is the next.

@@ -42,4 +42,23 @@ TEST(SegmentClip, CasesAgainstTheBoxZeroToTen) {
   }
 }
 
+// A segment from far outside whose line runs through a corner of the box and ends inside it: the
+// crossing at the corner is found though rounding puts it a little past both sides there (a ray
+// along a diagonal of a view centred on its start).
+TEST(SegmentClip, ASegmentEnteringThroughACornerKeepsItsPartInTheBox) {
+  constexpr Real kEdge = static_cast<Real>(4.975);  // a view of -5..5, one pixel in
+  for (const Real far : {static_cast<Real>(100000), static_cast<Real>(615000.5), static_cast<Real>(815264)}) {
+    for (const Real sign : {1, -1}) {
+      SCOPED_TRACE(static_cast<double>(sign * far));
+      Point2 p{sign * far, sign * far};
+      Point2 q{sign * 2, sign * 2};
+      ASSERT_TRUE(ClipSegment(-kEdge, kEdge, -kEdge, kEdge, p, q, false));
+      EXPECT_PRED_FORMAT3(kernel_test::RealsClose, p.x, sign * kEdge, kClipClose);
+      EXPECT_PRED_FORMAT3(kernel_test::RealsClose, p.y, sign * kEdge, kClipClose);
+      EXPECT_EQ(q.x, sign * 2);
+      EXPECT_EQ(q.y, sign * 2);
+    }
+  }
+}
+
 }  // namespace

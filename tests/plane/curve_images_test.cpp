@@ -243,6 +243,87 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
   }
 }
 
+// The same figure with D dragged to (-1, -1) first, the image two rays. P clicked onto either ray
+// is the image of the point of CD at the share clicked, made as a click onto the arc makes it: it
+// stays on the image as D moves on (rays, arc, rays), PB with it, through Undo and Redo of both
+// steps and through Save and Open.
+TEST_F(CurveImages, APointClickedOntoARayOfAnInvertedSegmentStaysOnItsImage) {
+  constexpr int kCmdUndo = 98;
+  constexpr int kCmdRedo = 94;
+  const Point2 c{1, 1};
+  const Point2 through{-1, -1};
+  for (const Real clickedShare : {static_cast<Real>(0.1), static_cast<Real>(0.9)}) {
+    SCOPED_TRACE(clickedShare < 0.5 ? "the ray from the image of C" : "the ray from the image of D");
+    ClickedView w;
+    const engine::FigureTables& t = w.tables();
+    const int a = w.FreePoint(0, 0);
+    const int b = w.FreePoint(0, 2);
+    w.FreePoint(c.x, c.y);
+    const int d = w.FreePoint(3, 1);
+    ASSERT_EQ(w.Step(111, {a + 2, d, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
+    int circle = t.last_circle;
+    while (circle >= 0 && !t.circles[static_cast<std::size_t>(circle)].exists) --circle;
+    ASSERT_GE(circle, 0);
+    w.DispatchCommand(plane::kCmdLatticeMode);
+    plane_test::DragPoint(w, d, through);
+    ASSERT_FALSE(t.circles[static_cast<std::size_t>(circle)].exists);
+    // Off the lattice, which would take the click to a point there.
+    w.DispatchCommand(plane::kCmdLatticeMode);
+    w.DispatchCommand(plane::kModeSegments);
+    const Point2 clicked = Inverted({0, 0}, 4, c + clickedShare * (through - c));
+    const int before = t.last_point;
+    w.RightClick(clicked);
+    const int p = t.last_point;
+    ASSERT_EQ(p, before + 1);
+    ASSERT_EQ(w.history().steps.back().kind, 202);
+    EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], clicked), 0.03L);
+    EXPECT_TRUE(ListedOnALine(t, p));
+    const Real share = t.attrs[static_cast<std::size_t>(p)].value;
+    EXPECT_NEAR(static_cast<double>(share), static_cast<double>(clickedShare), 0.02);
+    ASSERT_EQ(w.Step(111, {p, b, kNone, 0, 0, 0}), 0);
+    const int pb = t.last_line;
+    const Point2 place = t.xy[static_cast<std::size_t>(p)];
+    // Both steps taken back and made again.
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_FALSE(t.PointExists(p));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    ASSERT_TRUE(t.exists[static_cast<std::size_t>(p)]);
+    EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], place), 1e-9L);
+    EXPECT_TRUE(t.lines[static_cast<std::size_t>(pb)].exists);
+    // Opened again, and D dragged on in the window opened.
+    const std::string saved = (folder_ / "segment-rays.kv2").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+    ClickedView opened;
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, saved), 0);
+    ASSERT_TRUE(opened.tables().exists[static_cast<std::size_t>(p)]);
+    EXPECT_LT(kernel::Dist2(opened.tables().xy[static_cast<std::size_t>(p)], place), 1e-9L);
+    opened.DispatchCommand(plane::kCmdLatticeMode);
+    for (PlaneWindow* in : {static_cast<PlaneWindow*>(&w), static_cast<PlaneWindow*>(&opened)}) {
+      SCOPED_TRACE(in == &w ? "the window that made it" : "the window opened");
+      const engine::FigureTables& u = in->tables();
+      for (const Point2 to : {Point2{3, 1}, Point2{-2, -1}, Point2{-2, -2}, Point2{2, 3}, through}) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(to.x)) + ", " + std::to_string(static_cast<double>(to.y)));
+        plane_test::DragPoint(*in, d, to);
+        ASSERT_EQ(kernel::Dist2(u.xy[static_cast<std::size_t>(d)], to), 0);
+        ASSERT_TRUE(u.exists[static_cast<std::size_t>(p)]);
+        EXPECT_TRUE(u.lines[static_cast<std::size_t>(pb)].exists);
+        EXPECT_LT(kernel::Dist2(u.xy[static_cast<std::size_t>(p)], Inverted({0, 0}, 4, c + share * (to - c))), 1e-9L);
+        const bool rays = to.x == to.y;
+        EXPECT_TRUE(rays ? ListedOnALine(u, p) : ListedOnCircle(u, circle, p));
+        if (rays) continue;
+        // On the arc the step names the arc's centre and first point, as a click onto it does.
+        const kernel::CircleRecord& arc = u.circles[static_cast<std::size_t>(circle)];
+        const kernel::ConstructionRecord& step = in->history().steps[in->history().steps.size() - 2];
+        EXPECT_EQ(step.operands[0], arc.centre);
+        EXPECT_EQ(step.operands[1], arc.points[0]);
+      }
+    }
+  }
+}
+
 // In a hyperbolic window: A(-0.55, -0.45), B(-0.3, -0.5), C(-0.45, -0.2), D(-0.2, -0.3),
 // E(0.05, 0.3), F(0.4, 0.12); the line (or ray) EF and G placed on it beyond F. The copy of EFG by
 // the attached copy from AB onto CD, or by Duplicate, is the line through E' and F' (the images of
