@@ -415,6 +415,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
   std::vector<Point2> moved(engine::kPointCapacity);
   int next = e.tables.last_point + 1;
+  // Whether an image was placed by the copy's map for want of a kept place.
+  bool placedByMap = false;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const int source = sources[k];
     Point2& at = moved[static_cast<std::size_t>(source)];
@@ -424,8 +426,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
       at = *kept;
     } else if (entry != nullptr && again) {
       // An image the copy keeps no place for (its source was gone when the figure was read from a
-      // file, or came since) is where the copy's map puts it.
+      // file, or came since) is where the copy's map puts its source as it stands now, on every
+      // run: the place it was made at is where the map put its source as it stood then, so the
+      // image comes back there when its source does, whatever way the source took meanwhile.
       at = engine::StoredFromDisk(coords, similarity(diskOf(source)));
+      placedByMap = true;
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
       // holds them.
@@ -499,8 +504,10 @@ int TGeomC1Win::DoKind90(std::string* out) {
       if (t.exists[static_cast<std::size_t>(p)] == 0) t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
     }
     // Kept from a run with every source there; from the first run of a copy read from a file
-    // without them, the images it has (what else it made follows its map until such a run).
-    const bool everySource = e.building || transformImages.ended_as_recorded;
+    // without them, the images it has (what else it made follows its map until such a run). An
+    // image placed by the map is not kept: it goes on following its source, as the copy's map
+    // takes it.
+    const bool everySource = (e.building || transformImages.ended_as_recorded) && !placedByMap;
     if (everySource || entry == nullptr) {
       MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
       keep.sources = sources;

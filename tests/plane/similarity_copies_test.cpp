@@ -1284,6 +1284,39 @@ TEST_F(SimilarityCopies, ACopySavedWhileASourceWasGoneComesBackAsInItsWindow) {
   }
 }
 
+// The copy above saved while the meeting is gone, in the disk and the half-plane, and opened in
+// a fresh window; then in both windows E goes back by way of a place where the segments meet
+// elsewhere (as a drag by the mouse passes through), so that G is back before E is. The copy of G
+// (a slot the file holds empty) comes back where the window that saved it has it, and so does the
+// rest of the copy.
+TEST_F(SimilarityCopies, ASlotSavedEmptyComesBackAsInItsWindowWhateverWayTheDragTakes) {
+  for (const bool halfPlane : {false, true}) {
+    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
+    PlaneWindow w(1);
+    if (halfPlane) w.ToggleHalfPlane();
+    const auto [a, e, g, circles] = MakeCopyOfACircleAboutAMeeting(w);
+    const engine::FigureTables& t = w.tables();
+    const Point2 at = engine::DiskFromStored(w.model(), t.xy[e]);
+    plane_test::DragPoint(w, e, engine_test::InModel(w.model(), at + Point2{0, 0.3L}));
+    ASSERT_FALSE(t.PointExists(g));
+    const std::string file = (folder_ / "copy.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    // A figure opens in the disk.
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    if (halfPlane) opened.ToggleHalfPlane();
+    for (PlaneWindow* v : {&w, &opened}) {
+      plane_test::DragPoint(*v, e, engine_test::InModel(v->model(), at + Point2{0.1L, 0.1L}));
+      ASSERT_TRUE(v->tables().PointExists(g));
+      plane_test::DragPoint(*v, e, engine_test::InModel(v->model(), at));
+    }
+    ExpectSamePoints(w, opened);
+    ExpectImagesOnCopies(opened, -1, circles, -1, false);
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
+}
+
 // The copy above with the meeting taken away by a drag, standing through the drag or undone before
 // it and redone after: the slots of the copy left empty (the copy of G's circle, its centre and its
 // start) are blank, as a slot no point took, and both figures save the same bytes.
