@@ -9,8 +9,8 @@
 #include <span>
 
 #include "engine/circle_places.h"
-#include "kernel/real.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/real.h"
 #include "plane/geom_d_win.h"
 
 namespace plane {
@@ -39,7 +39,8 @@ void TGeomDWin::ReplayCarriedFigure(std::span<const std::uint8_t> carried) {
       if (ShareOnImageOfSegment(circle, kept.xy[k], history().steps.size(), share)) continue;
       const kernel::Real turn = kernel::SignedAngle2(t.xy[static_cast<std::size_t>(reference)],
                                                      t.xy[static_cast<std::size_t>(centre)], kept.xy[k]);
-      attr.value = engine::ShareOfArc(turn * (180 / kernel::Pi), t.circles[static_cast<std::size_t>(circle)].arc_angle);
+      attr.value = engine::ShareOfArc(turn * (180 / kernel::Pi),
+                                      t.circles[static_cast<std::size_t>(circle)].arc_angle);
     }
   }
 }

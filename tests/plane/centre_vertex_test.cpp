@@ -424,6 +424,8 @@ TEST_F(CentreVertex, ADragOfAFixedPointCarriesAPointClickedOntoAnArc) {
     PointClickedOntoArc(w);
     if (HasFatalFailure()) return;
     const int h = w.tables().last_point;
+    const int u = 7;  // the points the arc runs through, after A-E and the circle's F and G
+    const int v = 8;
     ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);  // the circumcentre of ABC, fixed
     const int fixed = w.tables().last_point;
     const engine::FigureTables& t = w.tables();
@@ -431,7 +433,8 @@ TEST_F(CentreVertex, ADragOfAFixedPointCarriesAPointClickedOntoAnArc) {
     if (halfPlane) w.ToggleHalfPlane();
     const auto distances = [&] {
       std::vector<Real> d;
-      for (const int p : {7, 8, 0}) d.push_back(engine::HyperbolicDistance(w.model(), t.xy[static_cast<std::size_t>(h)], t.xy[static_cast<std::size_t>(p)]));
+      const Point2 at = t.xy[static_cast<std::size_t>(h)];
+      for (const int p : {u, v, 0}) d.push_back(engine::HyperbolicDistance(w.model(), at, t.xy[static_cast<std::size_t>(p)]));
       return d;
     };
     const std::vector<Real> before = distances();
