@@ -129,6 +129,11 @@ class StepEngine {
   // where rounding may leave out a point the model left has, keeps every place; so does Redo,
   // whose step deletes the points it deleted when it was made.
   bool keeps_vanished_places = false;
+  // While a motion of the whole figure is made again: a point named here (nonzero) that slides on
+  // an arc of the plane of the drawing stands where the motion put it (its slot's place) and takes
+  // the share of the moved arc there, since the motion keeps the point on the arc but not its share
+  // of the arc's plain turn.
+  std::span<const std::uint8_t> shares_at_places;
   // Rebuilds the figure by running every step of the history in order; the number of steps.
   // With describe, each step writes its description, which is handed to describe after the step
   // ran (word 235, "impossible step", for a step that wrote none).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/circle_places.h"
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
@@ -510,6 +511,11 @@ int StepEngine::DoPointOnCircle(std::string* out) {
       !tables.circles[c].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
+  }
+  const auto slot = static_cast<std::size_t>(tables.last_point + 1);
+  if (model.Hyperbolic && tables.InDrawingPlane(c) && slot < shares_at_places.size() && shares_at_places[slot] != 0) {
+    PlacedParameter(*this) = ShareOfArc(
+        kernel::SignedAngle2(tables.xy[b], tables.xy[a], tables.xy[slot]) * (180 / kernel::Pi), tables.circles[c].arc_angle);
   }
   const Real t = PlacedParameter(*this);
   const Real angle = kernel::AngleAtShareOfArc(t, (kernel::Pi / 180) * tables.circles[c].arc_angle);

@@ -2,6 +2,7 @@
 // trial run (FigureState).
 
 #include <algorithm>
+#include <span>
 
 #include "plane/geom_c1_win.h"
 
@@ -15,6 +16,11 @@ FigureState TGeomC1Win::TakeFigureState(unsigned parts) const {
   state.copyPlaces = magnifiedCopyPlaces;
   if ((parts & FigureState::kParameters) != 0) {
     for (int i = 0; i <= t.last_point; ++i) state.parameters.push_back(t.attrs[static_cast<std::size_t>(i)].value);
+    for (const engine::UndoneStep& undone : history().redo) {
+      std::vector<kernel::Real>& kept = state.keptParameters.emplace_back();
+      if (!undone.points) continue;
+      for (const engine::PointAttrRecord& attr : undone.points->attrs) kept.push_back(attr.value);
+    }
   }
   if ((parts & FigureState::kRevisions) != 0) {
     for (std::size_t k = 0; k < history().steps.size(); ++k) state.revisions.push_back(history().steps[k].revision);
@@ -36,6 +42,14 @@ void TGeomC1Win::PutFigureState(const FigureState& state) {
   PutPlacesOfFigure(state.places);
   magnifiedCopyPlaces = state.copyPlaces;
   for (std::size_t i = 0; i < state.parameters.size() && i < t.attrs.size(); ++i) t.attrs[i].value = state.parameters[i];
+  const std::span<engine::UndoneStep> undone = history().UndoneSteps();
+  for (std::size_t s = 0; s < state.keptParameters.size() && s < undone.size(); ++s) {
+    if (!undone[s].points) continue;
+    std::vector<engine::PointAttrRecord>& attrs = undone[s].points->attrs;
+    for (std::size_t i = 0; i < state.keptParameters[s].size() && i < attrs.size(); ++i) {
+      attrs[i].value = state.keptParameters[s][i];
+    }
+  }
   for (std::size_t k = 0; k < state.revisions.size() && k < history().steps.size(); ++k) {
     history().StepAt(k).revision = state.revisions[k];
   }

@@ -44,7 +44,7 @@ struct MagnifiedCopyPlaces {
 struct FigureState {
   enum Part : unsigned {
     kPlacesOnly = 0,
-    // The points' parameters (their attribute values).
+    // The points' parameters (their attribute values), those kept for Redo too.
     kParameters = 1u << 0,
     // The revisions of the steps of the history, by position.
     kRevisions = 1u << 1,
@@ -59,6 +59,7 @@ struct FigureState {
   engine::TGeomWin::FigurePlaces places;
   MagnifiedCopies copyPlaces;
   std::vector<kernel::Real> parameters;
+  std::vector<std::vector<kernel::Real>> keptParameters;  // of the steps undone, in their order
   std::vector<kernel::StepRevision> revisions;
   std::optional<engine::FigureTables> tables;
   std::vector<engine::PolygonRecord> polygons;

@@ -164,6 +164,11 @@ class TGeomDWin : public TGeomC2Win {
   // centre (in the hyperbolic models, as any step).
   int DoPointFromCoordinates(std::string& x, std::string& y) override;
   void RefreshDialogLists() override;
+  // Makes the figure again after a motion of the whole figure put its points where it takes them
+  // (MoveWholeFigure): a point `carried` names (nonzero, those that stood in the figure before the
+  // motion) that slides on an arc of the plane of the drawing keeps the place the motion gave it on
+  // the moved arc, and so does such a point kept for Redo.
+  void ReplayCarriedFigure(std::span<const std::uint8_t> carried);
 
  protected:
   bool OnCommand(int id) override;

@@ -180,7 +180,7 @@ int TGeomEWin::CentreVertex() {
     step.text[2].clear();
   }
   MoveWholeFigure(before, [&](kernel::Point2& p, kernel::Point3&) { motion(p); });
-  ReplayConstruction(true);
+  ReplayCarriedFigure(std::vector<std::uint8_t>(existed.begin(), existed.end()));
   // The figure must have moved as one: every point where the motion takes it, every circle still
   // there. A point the replay put elsewhere (its step places it whatever its points do) leaves the
   // figure as it was, and the message names it (or the centre of a circle that went).

@@ -206,6 +206,9 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   // place bound points from their parameters.
   std::vector<int> positions;
   bool relabelled = false;  // a relabel or swap follows them: every move runs the whole history
+  // The points a motion of the whole figure carries from where they stood at the press.
+  std::vector<std::uint8_t> carried;
+  if (everything) carried.assign(tables().exists.begin(), tables().exists.begin() + (tables().last_point + 1));
   if (!everything) {
     positions = engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane,
                                             &tables());
@@ -230,7 +233,7 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
     // Dragged images of a magnified copy stay where they are put when the copy runs again.
     if (effect != DragEffect::kView) KeepMagnifiedCopyPlaces(moved, everything || effect == DragEffect::kWhole);
     if (effect == DragEffect::kView || effect == DragEffect::kWhole) {
-      if (effect == DragEffect::kWhole) ReplayConstruction(true);
+      if (effect == DragEffect::kWhole) ReplayCarriedFigure(carried);
       moving.MarkAll();
       std::unique_ptr<platform::DC> dc = GetDC();
       if (dc) picture.Begin(*dc);

@@ -18,6 +18,7 @@
 #include "engine/hyperbolic_primitives.h"
 #include "engine/windows/geom10_win.h"
 #include "kernel/construction_record.h"
+#include "kernel/plane_primitives.h"
 #include "kernel/random.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
@@ -343,6 +344,116 @@ TEST_F(CentreVertex, StepsDrawnInTheModelMadeInTheHalfPlaneAreCentred) {
   }
 }
 
+// The figure as the window shows it: a centre a circle of the drawing is drawn about that is no
+// point of the window counts as absent (it stands where the moved circle is drawn about).
+Figure InTheWindow(PlaneWindow& shown) {
+  Figure f = FigureOf(shown);
+  const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(shown.tables(), shown.model());
+  for (std::size_t i = 0; i < only.size() && i < f.exists.size(); ++i) {
+    if (only[i] != 0) f.exists[i] = false;
+  }
+  return f;
+}
+
+// The circle about F(0, -0.05) through G(0.3, -0.05), the arc at right angles to it through
+// U(0.24, 0) and V(0.24, -0.1), and a point clicked onto the arc a third of the way along it.
+void PointClickedOntoArc(PlaneWindow& w) {
+  const int fp = w.FreePoint(0, -0.05L);
+  const int gp = w.FreePoint(0.3L, -0.05L);
+  ASSERT_EQ(w.Step(91, {fp, gp, 0xFFFF, 0, 0, 0}), 0);
+  const int u = w.FreePoint(0.24L, 0);
+  const int v = w.FreePoint(0.24L, -0.1L);
+  ASSERT_EQ(w.Step(118, {w.tables().last_circle, u, v}), 0);
+  const engine::FigureTables& t = w.tables();
+  const kernel::CircleRecord& arc = t.circles[static_cast<std::size_t>(t.last_circle)];
+  const Point2 at = kernel::TurnedAbout2(t.xy[static_cast<std::size_t>(arc.centre)],
+                                         t.xy[static_cast<std::size_t>(arc.points[0])],
+                                         arc.arc_angle * std::acos(Real(-1)) / 540);
+  w.SetView(0, 0, 2, 2, false);
+  w.UpdateView();
+  ASSERT_EQ(w.PointOnObjectAtMouse(at), 0);
+  ASSERT_EQ(w.history().steps.back().kind, 202);
+}
+
+// A point clicked onto an arc at right angles to a circle slides on the arc by its share of the
+// arc's plain turn about the arc's centre, a point of the drawing only: moved with the figure, it
+// stands where the motion takes it on the moved arc, after Undo and Redo and from its file too.
+// Undone before a second motion and redone after it, it comes back where both motions take it.
+TEST_F(CentreVertex, APointClickedOntoAnArcOfTheDrawingMovesWithTheFigure) {
+  PlaneWindow w(1);
+  BaseFigure(w);
+  PointClickedOntoArc(w);
+  if (HasFatalFailure()) return;
+  const Figure centred = Moved(InTheWindow(w), 1);
+  EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
+  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
+  const std::string path = (folder_ / "centred-arc-point.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+  EXPECT_EQ(Differs(centred, InTheWindow(opened)), "");
+  opened.Destroy();
+
+  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+  EXPECT_EQ(CentreVertexOn(w, "C"), std::vector<std::string>{});
+  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+  PlaneWindow direct(1);
+  BaseFigure(direct);
+  PointClickedOntoArc(direct);
+  if (HasFatalFailure()) return;
+  const Figure twice = Moved(Moved(InTheWindow(direct), 1), 2);
+  EXPECT_EQ(Differs(twice, InTheWindow(w)), "");
+  EXPECT_EQ(CentreVertexOn(direct, "B"), std::vector<std::string>{});
+  EXPECT_EQ(CentreVertexOn(direct, "C"), std::vector<std::string>{});
+  EXPECT_EQ(Differs(twice, InTheWindow(direct)), "");
+  direct.Destroy();
+  w.Destroy();
+}
+
+// A drag of a fixed point carries the point clicked onto the arc too, in the disk and in the
+// half-plane: it keeps its distances from the arc's ends and from A, and Undo and Redo after the
+// drag leave it there.
+TEST_F(CentreVertex, ADragOfAFixedPointCarriesAPointClickedOntoAnArc) {
+  for (const bool halfPlane : {false, true}) {
+    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
+    PlaneWindow w(1);
+    BaseFigure(w);
+    PointClickedOntoArc(w);
+    if (HasFatalFailure()) return;
+    const int h = w.tables().last_point;
+    const int u = 7;  // the points the arc runs through, after A-E and the circle's F and G
+    const int v = 8;
+    ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);  // the circumcentre of ABC, fixed
+    const int fixed = w.tables().last_point;
+    const engine::FigureTables& t = w.tables();
+    ASSERT_LT(t.attrs[static_cast<std::size_t>(fixed)].tag, 0);
+    if (halfPlane) w.ToggleHalfPlane();
+    const auto distances = [&] {
+      std::vector<Real> d;
+      const Point2 at = t.xy[static_cast<std::size_t>(h)];
+      for (const int p : {u, v, 0}) d.push_back(engine::HyperbolicDistance(w.model(), at, t.xy[static_cast<std::size_t>(p)]));
+      return d;
+    };
+    const std::vector<Real> before = distances();
+    const Point2 from = t.xy[static_cast<std::size_t>(fixed)];
+    w.SetView(from.x, from.y, 2, 2, false);
+    w.UpdateView();
+    ASSERT_TRUE(test_support::DragPoint(w, fixed, {from.x + 0.2L, from.y + 0.1L}));
+    const std::vector<Real> after = distances();
+    for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 1e-9L) << k;
+    const Figure dragged = InTheWindow(w);
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    EXPECT_EQ(Differs(dragged, InTheWindow(w)), "");
+    w.Destroy();
+  }
+}
+
 // The arc at right angles to the circle about F(0, -0.05) through G(0.3, -0.05) through U(0.24, 0)
 // and V(0.24, -0.1), and its copy attached from AB onto DE: the centres the arc and its copy are drawn about are points of the
 // drawing only, which stand where the moved arcs are drawn about; every other point moves with the
@@ -362,25 +473,17 @@ TEST_F(CentreVertex, AnAttachedCopyOfAnArcOfTheDrawingMovesWithTheFigure) {
   std::string chain = "DE";
   ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
   ASSERT_EQ(w.tables().last_circle, 3);
-  const auto ofTheWindow = [](PlaneWindow& shown) {
-    Figure f = FigureOf(shown);
-    const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(shown.tables(), shown.model());
-    for (std::size_t i = 0; i < only.size() && i < f.exists.size(); ++i) {
-      if (only[i] != 0) f.exists[i] = false;
-    }
-    return f;
-  };
-  const Figure centred = Moved(ofTheWindow(w), 1);
+  const Figure centred = Moved(InTheWindow(w), 1);
   EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
-  EXPECT_EQ(Differs(centred, ofTheWindow(w)), "");
+  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
   ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
   ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
-  EXPECT_EQ(Differs(centred, ofTheWindow(w)), "");
+  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
   const std::string path = (folder_ / "centred-arc.kvh").string();
   ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
   PlaneWindow opened(1);
   ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
-  EXPECT_EQ(Differs(centred, ofTheWindow(opened)), "");
+  EXPECT_EQ(Differs(centred, InTheWindow(opened)), "");
   opened.Destroy();
   w.Destroy();
 }
