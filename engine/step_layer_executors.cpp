@@ -406,7 +406,12 @@ int StepEngine::DoApollonianCircle(std::string* out) {
   if (AddPoint(inner, tag, -1) < 0 || AddPoint(outer, tag, -1) < 0 || AddPoint(centre, tag, -1) < 0) {
     return kMsgNoMoreRoom;
   }
-  if (!outerMade) tables.exists[static_cast<std::size_t>(tables.last_point - 1)] = 0;
+  if (!outerMade) {
+    // Not there, it stands at the origin as a placeholder does, so that a file keeps no place for it.
+    const auto o = static_cast<std::size_t>(tables.last_point - 1);
+    tables.exists[o] = 0;
+    tables.xy[o] = Point2{};
+  }
   const int last = tables.last_point;
   const int c = ++tables.last_circle;
   kernel::InitCircleRecord(tables.circles[c], static_cast<std::uint16_t>(last), static_cast<std::int16_t>(last - 2),
