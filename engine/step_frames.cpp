@@ -42,14 +42,26 @@ StepFrame FrameOf(const GeometryModel& model, const kernel::ConstructionRecord& 
   return frame;
 }
 
+StepFrame PlacingFrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step) {
+  StepFrame frame = FrameOf(model, step);
+  frame.inDisk = model.Hyperbolic && KeepsMotionFrame(step) && step.revision >= kernel::kRevisionOwnPlacesInDiskCoordinates;
+  return frame;
+}
+
+const GeometryModel& ComputingModel(const GeometryModel& model, const StepFrame& frame) {
+  return frame.inDisk ? kPoincareDisk : model;
+}
+
 kernel::Point2 IntoFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p) {
-  if (!frame.moved) return p;
-  return StoredFromDisk(model, kernel::ApplyInverseDiskMotion(frame.motion, DiskFromStored(model, p)));
+  if (!frame.moved) return frame.inDisk ? DiskFromStored(model, p) : p;
+  const kernel::Point2 disk = kernel::ApplyInverseDiskMotion(frame.motion, DiskFromStored(model, p));
+  return frame.inDisk ? disk : StoredFromDisk(model, disk);
 }
 
 kernel::Point2 OutOfFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p) {
-  if (!frame.moved) return p;
-  return StoredFromDisk(model, kernel::ApplyDiskMotion(frame.motion, DiskFromStored(model, p)));
+  const kernel::Point2 disk = frame.inDisk ? p : DiskFromStored(model, p);
+  if (!frame.moved) return frame.inDisk ? StoredFromDisk(model, disk) : p;
+  return StoredFromDisk(model, kernel::ApplyDiskMotion(frame.motion, disk));
 }
 
 }  // namespace engine

@@ -37,8 +37,18 @@ FramePlaces IdentityFramePlaces(const GeometryModel& model);
 struct StepFrame {
   bool moved = false;
   kernel::DiskMotion motion;
+  // The step computes its places in the disk's coordinates: IntoFrame gives them there, and
+  // OutOfFrame takes them from there into the model the figure is held in.
+  bool inDisk = false;
 };
 StepFrame FrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step);
+// The frame of a step that places points of its own by the coordinates of a model: in a hyperbolic
+// window a step of kRevisionOwnPlacesInDiskCoordinates or later that keeps a frame computes in the
+// disk's coordinates whichever model shows the figure, so that its points are the same points of
+// the plane in both; an earlier one in the coordinates of the model shown.
+StepFrame PlacingFrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step);
+// The model whose coordinates a step computes in under its frame.
+const GeometryModel& ComputingModel(const GeometryModel& model, const StepFrame& frame);
 // A stored place taken back from the frame (to where it stood before the motions), and one carried
 // into it.
 kernel::Point2 IntoFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p);

@@ -392,15 +392,26 @@ int StepEngine::DoApollonianCircle(std::string* out) {
   }
   // Drawn in the model's coordinates where A and B stood before the motions of the whole figure
   // since the step was made, each point going where they took it.
-  const StepFrame frame = FrameOf(model, step);
+  const StepFrame frame = PlacingFrameOf(model, step);
   Point2 centre, inner, outer;
   Real radius = 0;
   kernel::ApolloniusCircle(IntoFrame(model, frame, tables.xy[a]), IntoFrame(model, frame, tables.xy[b]), ratio, centre,
                            inner, outer, radius);
+  // Computed in the disk, a place outside it is no point of the plane: a centre there leaves no
+  // circle of the window, and an outer point there is not made.
+  const auto outsideDisk = [&](const Point2& p) { return frame.inDisk && !(kernel::Dot2(p, p) < 1); };
+  if (outsideDisk(centre)) return reserve(kMsgOutOfBounds);
+  const bool outerMade = !outsideDisk(outer);
   for (Point2* p : {&centre, &inner, &outer}) *p = OutOfFrame(model, frame, *p);
   const std::uint16_t tag = static_cast<std::uint16_t>(tables.CommonPointTag(a, b));
   if (AddPoint(inner, tag, -1) < 0 || AddPoint(outer, tag, -1) < 0 || AddPoint(centre, tag, -1) < 0) {
     return kMsgNoMoreRoom;
+  }
+  if (!outerMade) {
+    // Not there, it stands at the origin as a placeholder does, so that a file keeps no place for it.
+    const auto o = static_cast<std::size_t>(tables.last_point - 1);
+    tables.exists[o] = 0;
+    tables.xy[o] = Point2{};
   }
   const int last = tables.last_point;
   const int c = ++tables.last_circle;

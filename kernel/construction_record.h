@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 5;
+inline constexpr StepRevision kCurrentStepRevision = 6;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -142,6 +142,16 @@ inline constexpr StepRevision kRevisionAttachedCircleCentreOfTheDrawingOnly = 5;
 // model shows the figure and follows every motion of it. Before, the copy took the point where the
 // model shown placed it, so its image stood at another point of the plane in each model.
 inline constexpr StepRevision kRevisionCopyTakesOwnCentreByItsCircle = 5;
+
+// Revision 6.
+// In a hyperbolic window a step that places a point of its own by a direction or the coordinates of
+// the model (a step that keeps a motion frame: the point of a circle by centre and radius, a point
+// of a triangle by shares, the Brocard point, the Apollonian circle) computes it in the disk's
+// coordinates whichever model shows the figure, and stores it in the model shown: each of its
+// points is one point of the plane in both models. A point the Apollonian circle would place
+// outside the disk is no point of the plane and is not made. Before, each model computed in its own
+// coordinates, and a point stood at another point of the plane in each.
+inline constexpr StepRevision kRevisionOwnPlacesInDiskCoordinates = 6;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

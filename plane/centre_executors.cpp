@@ -178,7 +178,7 @@ int TGeomC2Win::DoPointInTriangle(std::string* out) {
   }
   // The shares are of the model's coordinates where the triangle stood before the motions of the
   // whole figure since the step was made; the point goes where they took it.
-  const engine::StepFrame frame = engine::FrameOf(e.model, step);
+  const engine::StepFrame frame = engine::PlacingFrameOf(e.model, step);
   const auto at = [&](int i) { return engine::IntoFrame(e.model, frame, e.tables.xy[static_cast<std::size_t>(i)]); };
   const Point2 a = at(v[0]);
   const Point2 point = engine::OutOfFrame(e.model, frame, a + s * (at(v[1]) - a) + t * (at(v[2]) - a));

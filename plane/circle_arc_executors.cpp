@@ -126,9 +126,9 @@ int TGeomC1Win::DoCircleCenterRadius(std::string* out) {
   const Point2 centre = e.tables.xy[c];
   // The direction is the model's where the centre stood before the motions of the whole figure
   // since the step was made; the point goes where they took it.
-  const engine::StepFrame frame = engine::FrameOf(e.model, step);
-  const Point2 p =
-      engine::OutOfFrame(e.model, frame, PointAtRadius(e.model, engine::IntoFrame(e.model, frame, centre), r, t));
+  const engine::StepFrame frame = engine::PlacingFrameOf(e.model, step);
+  const Point2 p = engine::OutOfFrame(
+      e.model, frame, PointAtRadius(engine::ComputingModel(e.model, frame), engine::IntoFrame(e.model, frame, centre), r, t));
   if (e.AddPoint(p, static_cast<std::uint16_t>(-1), -1) < 0) return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);
   const int circle = AddCircleRecord(e, c, e.tables.last_point, 360, -1, PenFromOperands(step, 3));
   e.tables.circle_radius[circle] = engine::Distance(e.model, centre, p);

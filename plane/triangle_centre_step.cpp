@@ -60,10 +60,10 @@ int AddTriangleCentre(engine::StepEngine& e, const engine::StepCreates& creates,
   if (code == 0) {
     // A centre placed by the model's directions (kKeepsMotionFrame) is found where the triangle
     // stood before the motions of the whole figure since, and goes where they took it.
-    const engine::StepFrame frame = engine::FrameOf(e.model, *e.current());
+    const engine::StepFrame frame = engine::PlacingFrameOf(e.model, *e.current());
     std::array<kernel::Point2, 3> p = triangle.p;
     for (kernel::Point2& q : p) q = engine::IntoFrame(e.model, frame, q);
-    code = centreOf(e.model, p, at);
+    code = centreOf(engine::ComputingModel(e.model, frame), p, at);
     at = engine::OutOfFrame(e.model, frame, at);
     if (code != 0) engine::FailStep(e, creates, code);
   }
