@@ -4,9 +4,12 @@
 // transformation (one that turns the plane over, an inversion, a similarity of the model's
 // coordinates in a hyperbolic window) gives the arc its points are on.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/drawn_circles.h"
@@ -14,6 +17,7 @@
 #include "engine/sphere_frames.h"
 #include "kernel/arc_sweep.h"
 #include "kernel/arc_through.h"
+#include "kernel/fractional_linear_map.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
@@ -322,6 +326,100 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
   return made;
 }
 
+// A copy that stays whole, run again from its sources put back where it copied them, draws the copy
+// of a circle of the drawing from the circle as it stands: the similarity it copied by no longer
+// carries that circle onto the copy's points once a motion has taken the sources or the copy. It
+// takes the map of circles that carries three of the sources, where they stand, onto their images
+// (every motion of the hyperbolic plane and the similarity are such maps), so that the copy passes
+// through its points and ends on them. The points the circle lists come first, then the others it
+// passes through, then those farthest from the chosen; the centres of circles of the drawing never,
+// whose places no motion carries.
+bool StandingSourcesMap(const engine::FigureTables& t, const TransformImages& images, const ImageRun& run,
+                        int lastCircleBefore, const kernel::CircleRecord& source, kernel::FractionalLinearMap& map) {
+  const std::vector<std::pair<int, Point2>>& standing = run.kept->standing;
+  const auto standsAt = [&](int i) {
+    for (const auto& [p, at] : standing) {
+      if (p == i) return at;
+    }
+    return t.xy[static_cast<std::size_t>(i)];
+  };
+  const auto usable = [&](int i) {
+    if (i < 0 || images.image_of[static_cast<std::size_t>(i)] < 0) return false;
+    for (int c = 0; c <= lastCircleBefore; ++c) {
+      const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+      if (circle.exists && circle.centre == i && t.InDrawingPlane(c)) return false;
+    }
+    return true;
+  };
+  std::vector<int> chosen;
+  const auto apart = [&](int i) {
+    Real nearest = std::numeric_limits<Real>::infinity();
+    for (const int k : chosen) {
+      const Real d = kernel::Dist2(standsAt(i), standsAt(k));
+      nearest = std::min(nearest, d);
+    }
+    return nearest;
+  };
+  for (int k = 0; k < source.count && k < kernel::kCirclePointCapacity && chosen.size() < 3; ++k) {
+    const int p = source.points[static_cast<std::size_t>(k)];
+    if (usable(p) && apart(p) != 0) chosen.push_back(p);
+  }
+  // Then the sources that stand on the circle.
+  const Point2& centre = t.xy[source.centre];
+  const Real radius = kernel::Dist2(centre, standsAt(source.points[0]));
+  for (const int i : images.sources) {
+    if (chosen.size() >= 3) break;
+    const bool on = std::fabs(kernel::Dist2(centre, standsAt(i)) - radius) < kSamePlaceFraction * std::max<Real>(1, radius);
+    if (on && usable(i) && apart(i) != 0) chosen.push_back(i);
+  }
+  while (chosen.size() < 3) {
+    int farthest = -1;
+    Real best = 0;
+    for (const int i : images.sources) {
+      if (!usable(i)) continue;
+      const Real d = apart(i);
+      if (d > best) {
+        best = d;
+        farthest = i;
+      }
+    }
+    if (farthest < 0) return false;
+    chosen.push_back(farthest);
+  }
+  std::array<Point2, 3> from;
+  std::array<Point2, 3> to;
+  for (std::size_t k = 0; k < 3; ++k) {
+    from[k] = standsAt(chosen[k]);
+    to[k] = t.xy[static_cast<std::size_t>(images.image_of[static_cast<std::size_t>(chosen[k])])];
+  }
+  return kernel::FractionalLinearMapCarrying(from, to, map);
+}
+
+// While a source of circle c stands away from where it was copied (StandingSourcesMap), its first
+// point stands where it stands, put back when this ends.
+class CircleStartStanding {
+ public:
+  CircleStartStanding(engine::FigureTables& t, const ImageRun& run, int c) : t_(t) {
+    const int start = t.circles[static_cast<std::size_t>(c)].points[0];
+    for (const auto& [p, at] : run.kept->standing) {
+      if (p != start) continue;
+      start_ = start;
+      asCopied_ = t.xy[static_cast<std::size_t>(p)];
+      t.xy[static_cast<std::size_t>(p)] = at;
+    }
+  }
+  ~CircleStartStanding() {
+    if (start_ >= 0) t_.xy[static_cast<std::size_t>(start_)] = asCopied_;
+  }
+  CircleStartStanding(const CircleStartStanding&) = delete;
+  CircleStartStanding& operator=(const CircleStartStanding&) = delete;
+
+ private:
+  engine::FigureTables& t_;
+  int start_ = -1;
+  Point2 asCopied_;
+};
+
 }  // namespace
 
 bool HasImageOnCircle(engine::StepEngine& e, TransformImages& images, int c) {
@@ -407,6 +505,16 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
         engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
     // A centre of its own is made only for an image circle that will have a point on it.
     if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
+    kernel::FractionalLinearMap standingMap;
+    if (!keepsCentre && run.staysWhole && run.kept != nullptr && !run.kept->standing.empty() && e.model.Hyperbolic &&
+        t.InDrawingPlane(c) && StandingSourcesMap(t, images, run, lastCircleBefore, source, standingMap)) {
+      const CircleStartStanding start(t, run, c);
+      const PlaneMap standing = standingMap;
+      const int centre = AddImageCircleCentre(e, images, c, standing, run);
+      if (centre >= 0) AddImageCircleIn(GeometryOfCircle(e, c), e, images, run, c, centre, standing,
+                                        pen != nullptr ? *pen : source.pen, nullptr, true);
+      continue;
+    }
     const int centre = keepsCentre ? images.image_of[source.centre] : AddImageCircleCentre(e, images, c, map, run);
     if (centre < 0) continue;
     AddImageCircleIn(GeometryOfCircle(e, c), e, images, run, c, centre, map, pen != nullptr ? *pen : source.pen,

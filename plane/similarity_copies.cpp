@@ -230,6 +230,9 @@ class SourcesAsCopied {
   SourcesAsCopied(const SourcesAsCopied&) = delete;
   SourcesAsCopied& operator=(const SourcesAsCopied&) = delete;
 
+  // The sources put back, with the places they stand at.
+  const std::vector<std::pair<int, Point2>>& Standing() const { return kept_; }
+
  private:
   engine::FigureTables& t_;
   std::vector<std::pair<int, Point2>> kept_;
@@ -490,6 +493,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
   {
     const std::vector<int> none;
     const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
+    kept.standing = copied.Standing();
     if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages,
                                     staysAsMade ? &kept : nullptr);
         code != 0) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sphere_frames.h"
@@ -68,6 +69,9 @@ struct KeptCopy {
   int pointsFrom = 0;
   std::vector<kernel::Point2> places;
   std::vector<kernel::Real> turns;
+  // While the copy is drawn from its sources as copied: the sources that were put back there, with
+  // the places they stand at (every other source stands where the point table has it).
+  std::vector<std::pair<int, kernel::Point2>> standing;
 };
 
 // What a run of a step's map makes besides its images (MakeImages, step_map.h): the unit tag of the

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <string>
 #include <string_view>
@@ -486,6 +487,87 @@ TEST_F(CentreVertex, AnAttachedCopyOfAnArcOfTheDrawingMovesWithTheFigure) {
   EXPECT_EQ(Differs(centred, InTheWindow(opened)), "");
   opened.Destroy();
   w.Destroy();
+}
+
+// "" when circle c passes through every point it lists and ends on point `end`, else what is wrong.
+std::string ArcFault(const engine::FigureTables& t, int c, int end) {
+  const kernel::CircleRecord& arc = t.circles[static_cast<std::size_t>(c)];
+  if (arc.exists == 0) return "no arc";
+  const Point2 centre = t.xy[arc.centre];
+  const Point2 first = t.xy[arc.points[0]];
+  const Real radius = std::hypot(first.x - centre.x, first.y - centre.y);
+  for (int k = 1; k < arc.count; ++k) {
+    const Point2 p = t.xy[arc.points[static_cast<std::size_t>(k)]];
+    if (!(std::fabs(std::hypot(p.x - centre.x, p.y - centre.y) - radius) <= kNear)) {
+      return "point " + std::to_string(arc.points[static_cast<std::size_t>(k)]) + " off the arc";
+    }
+  }
+  const Real turn = arc.arc_angle * std::numbers::pi_v<Real> / 180;
+  const Point2 d = first - centre;
+  const Point2 last = centre + Point2{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+  if (!(std::hypot(last.x - t.xy[end].x, last.y - t.xy[end].y) <= kNear)) {
+    return "ends at " + Where(last) + " for " + Where(t.xy[end]);
+  }
+  return "";
+}
+
+// The circle about A(0.3, 0) through B(0.3, 0.4), the arc at right angles to it through C(0.25, 0.1)
+// and D(0.4, -0.1), whose centre is a point of the drawing only, and a copy of every point by 0.5
+// (turned or not), then a motion: the copy of the arc stays on the copy's points and ends where the
+// copy of the arc ends, after Undo and Redo and from its file too.
+TEST_F(CentreVertex, ACopyOfAnArcOfTheDrawingStaysWholeUnderEveryMotion) {
+  struct Motion {
+    const char* name;
+    bool turned;
+    std::function<bool(PlaneWindow&)> run;
+  };
+  const Motion motions[] = {
+      {"Center vertex A", false, [](PlaneWindow& w) { return CentreVertexOn(w, "A").empty(); }},
+      {"Center vertex B, turned copy", true, [](PlaneWindow& w) { return CentreVertexOn(w, "B").empty(); }},
+      {"a drag of a point of the copy", true,
+       [](PlaneWindow& w) { return test_support::DragPoint(w, 8, w.tables().xy[8] + Point2{-0.1L, 0.05L}); }},
+      {"a drag of the fixed point A", true,
+       [](PlaneWindow& w) { return test_support::DragPoint(w, 0, w.tables().xy[0] + Point2{0.05L, 0.1L}); }},
+  };
+  for (const Motion& motion : motions) {
+    SCOPED_TRACE(motion.name);
+    PlaneWindow w(1);
+    w.SetView(0, 0, 2, 2, false);
+    w.UpdateView();
+    const int a = w.FreePoint(0.3L, 0);
+    const int b = w.FreePoint(0.3L, 0.4L);
+    ASSERT_EQ(w.Step(91, {a, b, 0xFFFF, 0, 0, 0}), 0);
+    const int c = w.FreePoint(0.25L, 0.1L);
+    const int d = w.FreePoint(0.4L, -0.1L);
+    ASSERT_EQ(w.Step(118, {w.tables().last_circle, c, d}), 0);
+    const int sourceArc = w.tables().last_circle;
+    const int images = w.tables().last_point + 1;
+    std::string every;
+    for (int i = 0; i < images; ++i) w.tables().AppendPointName(every, i);
+    ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5", motion.turned), 0);
+    const int copiedArc = w.tables().last_circle;
+    ASSERT_GT(copiedArc, sourceArc);
+    // Where the arc and its copy end.
+    int end = -1;
+    for (int p = 0; p < images; ++p) {
+      if (ArcFault(w.tables(), sourceArc, p).empty()) end = p;
+    }
+    ASSERT_GE(end, 0);
+    ASSERT_EQ(ArcFault(w.tables(), copiedArc, images + end), "");
+    ASSERT_TRUE(motion.run(w));
+    EXPECT_EQ(ArcFault(w.tables(), sourceArc, end), "");
+    EXPECT_EQ(ArcFault(w.tables(), copiedArc, images + end), "");
+    ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    EXPECT_EQ(ArcFault(w.tables(), copiedArc, images + end), "") << "after Undo and Redo";
+    const std::string path = (folder_ / "moved-copy.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    EXPECT_EQ(ArcFault(opened.tables(), copiedArc, images + end), "") << "opened";
+    opened.Destroy();
+    w.Destroy();
+  }
 }
 
 // As a user makes it: a random triangle, the circle of radius 0.5 about C from the dialog (a random
