@@ -164,14 +164,28 @@ Figure Moved(Figure f, int vertex) {
   return f;
 }
 
+// The figure as the window shows it: a centre a circle of the drawing is drawn about that is no
+// point of the window counts as absent (it stands where the moved circle is drawn about).
+Figure InTheWindow(PlaneWindow& shown) {
+  Figure f = FigureOf(shown);
+  const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(shown.tables(), shown.model());
+  for (std::size_t i = 0; i < only.size() && i < f.exists.size(); ++i) {
+    if (only[i] != 0) f.exists[i] = false;
+  }
+  return f;
+}
+
 // What Center vertex B did to a figure: "" when it centred it, or refused it with a message and
 // left it as it was (`refused` then set); else the fault. A centred figure also comes back centred
-// after Undo and Redo, and from its file.
-std::string CentringFault(PlaneWindow& w, const std::string& folder, bool* refused = nullptr) {
-  const Figure before = FigureOf(w);
+// after Undo and Redo, and from its file (`name` in `folder`). `seen` is what is compared of the
+// figure: every point, or those the window shows.
+std::string CentringFault(PlaneWindow& w, const std::string& folder, bool* refused = nullptr,
+                          Figure (*seen)(PlaneWindow&) = [](PlaneWindow& shown) { return FigureOf(shown); },
+                          const std::string& name = "centred.kvh") {
+  const Figure before = seen(w);
   const std::vector<kernel::ConstructionRecord> steps(w.history().steps.begin(), w.history().steps.end());
   const std::vector<std::string> messages = CentreVertexOn(w, "B");
-  const Figure after = FigureOf(w);
+  const Figure after = seen(w);
   if (!messages.empty()) {
     const std::string moved = Differs(before, after);
     if (!moved.empty()) return "refused (" + messages[0] + ") but changed: " + moved;
@@ -184,13 +198,13 @@ std::string CentringFault(PlaneWindow& w, const std::string& folder, bool* refus
   const Figure centred = Moved(before, 1);
   if (std::string fault = Differs(centred, after); !fault.empty()) return "centred, " + fault;
   if (!w.DispatchCommand(kCmdUndo) || !w.DispatchCommand(kCmdRedo)) return "no Undo and Redo";
-  if (std::string fault = Differs(centred, FigureOf(w)); !fault.empty()) return "after Undo and Redo, " + fault;
-  const std::string path = folder + "/centred.kvh";
+  if (std::string fault = Differs(centred, seen(w)); !fault.empty()) return "after Undo and Redo, " + fault;
+  const std::string path = folder + "/" + name;
   if (!plane_test::SaveFigureTo(w, path)) return "not saved";
   PlaneWindow opened(1);
   platform::ScriptedResponder script;
   if (plane_test::ReadFigureFrom(opened, path) != 0) return "not opened";
-  std::string fault = Differs(centred, FigureOf(opened));
+  std::string fault = Differs(centred, seen(opened));
   opened.Destroy();
   if (!fault.empty()) return "opened, " + fault;
   return "";
@@ -345,17 +359,6 @@ TEST_F(CentreVertex, StepsDrawnInTheModelMadeInTheHalfPlaneAreCentred) {
   }
 }
 
-// The figure as the window shows it: a centre a circle of the drawing is drawn about that is no
-// point of the window counts as absent (it stands where the moved circle is drawn about).
-Figure InTheWindow(PlaneWindow& shown) {
-  Figure f = FigureOf(shown);
-  const std::vector<std::uint8_t> only = engine::PointsOfTheDrawingOnly(shown.tables(), shown.model());
-  for (std::size_t i = 0; i < only.size() && i < f.exists.size(); ++i) {
-    if (only[i] != 0) f.exists[i] = false;
-  }
-  return f;
-}
-
 // The circle about F(0, -0.05) through G(0.3, -0.05), the arc at right angles to it through
 // U(0.24, 0) and V(0.24, -0.1), and a point clicked onto the arc a third of the way along it.
 void PointClickedOntoArc(PlaneWindow& w) {
@@ -385,18 +388,9 @@ TEST_F(CentreVertex, APointClickedOntoAnArcOfTheDrawingMovesWithTheFigure) {
   BaseFigure(w);
   PointClickedOntoArc(w);
   if (HasFatalFailure()) return;
-  const Figure centred = Moved(InTheWindow(w), 1);
-  EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
-  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
-  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
-  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
-  const std::string path = (folder_ / "centred-arc-point.kvh").string();
-  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
-  PlaneWindow opened(1);
-  ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
-  EXPECT_EQ(Differs(centred, InTheWindow(opened)), "");
-  opened.Destroy();
+  bool refused = false;
+  EXPECT_EQ(CentringFault(w, folder_.string(), &refused, InTheWindow, "centred-arc-point.kvh"), "");
+  ASSERT_FALSE(refused);
 
   ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
   EXPECT_EQ(CentreVertexOn(w, "C"), std::vector<std::string>{});
@@ -474,18 +468,9 @@ TEST_F(CentreVertex, AnAttachedCopyOfAnArcOfTheDrawingMovesWithTheFigure) {
   std::string chain = "DE";
   ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
   ASSERT_EQ(w.tables().last_circle, 3);
-  const Figure centred = Moved(InTheWindow(w), 1);
-  EXPECT_EQ(CentreVertexOn(w, "B"), std::vector<std::string>{});
-  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
-  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
-  EXPECT_EQ(Differs(centred, InTheWindow(w)), "");
-  const std::string path = (folder_ / "centred-arc.kvh").string();
-  ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
-  PlaneWindow opened(1);
-  ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
-  EXPECT_EQ(Differs(centred, InTheWindow(opened)), "");
-  opened.Destroy();
+  bool refused = false;
+  EXPECT_EQ(CentringFault(w, folder_.string(), &refused, InTheWindow, "centred-arc.kvh"), "");
+  ASSERT_FALSE(refused);
   w.Destroy();
 }
 
