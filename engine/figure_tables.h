@@ -109,6 +109,10 @@ struct PointEntries {
   // Whether each point existed in the figure they were taken from (Undo: before the step went);
   // the taker fills it in, and putting the entries back leaves the exists flags alone.
   std::vector<std::uint8_t> exists;
+  // The points a motion of the whole figure carried while the circle of the drawing they slide on
+  // was gone too: the step that makes each again takes its share at the place the motion put it,
+  // on the circle as it stands then (one flag a point, empty for none).
+  std::vector<std::uint8_t> share_at_place;
 };
 
 // The entries of a slot no point has used, which Undo and a refused step give back to the slots

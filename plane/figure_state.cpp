@@ -18,6 +18,7 @@ FigureState TGeomC1Win::TakeFigureState(unsigned parts) const {
     for (int i = 0; i <= t.last_point; ++i) state.parameters.push_back(t.attrs[static_cast<std::size_t>(i)].value);
     for (const engine::UndoneStep& undone : history().redo) {
       std::vector<kernel::Real>& kept = state.keptParameters.emplace_back();
+      state.keptSharesAtPlaces.push_back(undone.points ? undone.points->share_at_place : std::vector<std::uint8_t>{});
       if (!undone.points) continue;
       for (const engine::PointAttrRecord& attr : undone.points->attrs) kept.push_back(attr.value);
     }
@@ -46,6 +47,7 @@ void TGeomC1Win::PutFigureState(const FigureState& state) {
   for (std::size_t s = 0; s < state.keptParameters.size() && s < undone.size(); ++s) {
     if (!undone[s].points) continue;
     std::vector<engine::PointAttrRecord>& attrs = undone[s].points->attrs;
+    if (s < state.keptSharesAtPlaces.size()) undone[s].points->share_at_place = state.keptSharesAtPlaces[s];
     for (std::size_t i = 0; i < state.keptParameters[s].size() && i < attrs.size(); ++i) {
       attrs[i].value = state.keptParameters[s][i];
     }

@@ -60,6 +60,7 @@ struct FigureState {
   MagnifiedCopies copyPlaces;
   std::vector<kernel::Real> parameters;
   std::vector<std::vector<kernel::Real>> keptParameters;  // of the steps undone, in their order
+  std::vector<std::vector<std::uint8_t>> keptSharesAtPlaces;  // likewise (PointEntries::share_at_place)
   std::vector<kernel::StepRevision> revisions;
   std::optional<engine::FigureTables> tables;
   std::vector<engine::PolygonRecord> polygons;

@@ -500,6 +500,10 @@ int TGeomC1Win::DoKind90(std::string* out) {
       return code;
     }
   }
+  // The first run of a copy read from a file keeps the images it has, as the window that made it
+  // keeps those it drew: an image whose source was gone when the figure was saved has no place
+  // kept, and follows its source by the copy's map when the source comes back.
+  const bool firstRunRead = entry == nullptr && !e.building && KeepsCopySimilarity(step);
   if (map.staysWhole) {
     // A slot of the copy left empty holds no turn of a circle drawn there on another run: the copy
     // keeps its turns beside the step, and an empty slot is written blank however it came to be.
@@ -507,11 +511,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
     for (int p = transformImages.last_point_before + 1; p <= t.last_point; ++p) {
       if (t.exists[static_cast<std::size_t>(p)] == 0) t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
     }
+  }
+  if (map.staysWhole || firstRunRead) {
     // Kept from a run with every source there; from the first run of a copy read from a file
     // without them, the images it has (what else it made follows its map until such a run). An
     // image placed by the map is not kept: it goes on following its source, as the copy's map
     // takes it.
-    const bool everySource = (e.building || transformImages.ended_as_recorded) && !placedByMap;
+    const bool everySource = map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap;
     if (everySource || entry == nullptr) {
       MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
       keep.sources = sources;

@@ -175,9 +175,18 @@ int TGeomWin::UndoRedo(int type, bool update) {
   // it stood. Its own points that it cannot make now give up their places below.
   const bool keptPlaces = stepEngine.keeps_vanished_places;
   stepEngine.keeps_vanished_places = keptPlaces || redo;
+  // A point a motion of the whole figure carried while it and the circle it slides on were both
+  // undone takes its share at the place the motion put it.
+  std::vector<std::uint8_t> sharesAtPlaces;
+  if (kept && !kept->share_at_place.empty()) {
+    sharesAtPlaces.assign(static_cast<std::size_t>(kept->first), 0);
+    sharesAtPlaces.insert(sharesAtPlaces.end(), kept->share_at_place.begin(), kept->share_at_place.end());
+    stepEngine.shares_at_places = sharesAtPlaces;
+  }
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
+  stepEngine.shares_at_places = {};
   stepEngine.keeps_vanished_places = keptPlaces;
   if (done == 0) {
     if (kept) t.ClearPointEntries(kept->first, kept->first + static_cast<int>(kept->xy.size()) - 1);

@@ -382,30 +382,34 @@ void PointClickedOntoArc(PlaneWindow& w) {
 // A point clicked onto an arc at right angles to a circle slides on the arc by its share of the
 // arc's plain turn about the arc's centre, a point of the drawing only: moved with the figure, it
 // stands where the motion takes it on the moved arc, after Undo and Redo and from its file too.
-// Undone before a second motion and redone after it, it comes back where both motions take it.
+// Undone before a second motion and redone after it, alone or with its arc, it comes back where
+// both motions take it.
 TEST_F(CentreVertex, APointClickedOntoAnArcOfTheDrawingMovesWithTheFigure) {
-  PlaneWindow w(1);
-  BaseFigure(w);
-  PointClickedOntoArc(w);
-  if (HasFatalFailure()) return;
-  bool refused = false;
-  EXPECT_EQ(CentringFault(w, folder_.string(), &refused, InTheWindow, "centred-arc-point.kvh"), "");
-  ASSERT_FALSE(refused);
+  for (const int undone : {1, 2}) {
+    SCOPED_TRACE(undone == 1 ? "the point undone" : "the point and its arc undone");
+    PlaneWindow w(1);
+    BaseFigure(w);
+    PointClickedOntoArc(w);
+    if (HasFatalFailure()) return;
+    bool refused = false;
+    EXPECT_EQ(CentringFault(w, folder_.string(), &refused, InTheWindow, "centred-arc-point.kvh"), "");
+    ASSERT_FALSE(refused);
 
-  ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
-  EXPECT_EQ(CentreVertexOn(w, "C"), std::vector<std::string>{});
-  ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
-  PlaneWindow direct(1);
-  BaseFigure(direct);
-  PointClickedOntoArc(direct);
-  if (HasFatalFailure()) return;
-  const Figure twice = Moved(Moved(InTheWindow(direct), 1), 2);
-  EXPECT_EQ(Differs(twice, InTheWindow(w)), "");
-  EXPECT_EQ(CentreVertexOn(direct, "B"), std::vector<std::string>{});
-  EXPECT_EQ(CentreVertexOn(direct, "C"), std::vector<std::string>{});
-  EXPECT_EQ(Differs(twice, InTheWindow(direct)), "");
-  direct.Destroy();
-  w.Destroy();
+    for (int k = 0; k < undone; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdUndo));
+    EXPECT_EQ(CentreVertexOn(w, "C"), std::vector<std::string>{});
+    for (int k = 0; k < undone; ++k) ASSERT_TRUE(w.DispatchCommand(kCmdRedo));
+    PlaneWindow direct(1);
+    BaseFigure(direct);
+    PointClickedOntoArc(direct);
+    if (HasFatalFailure()) return;
+    const Figure twice = Moved(Moved(InTheWindow(direct), 1), 2);
+    EXPECT_EQ(Differs(twice, InTheWindow(w)), "");
+    EXPECT_EQ(CentreVertexOn(direct, "B"), std::vector<std::string>{});
+    EXPECT_EQ(CentreVertexOn(direct, "C"), std::vector<std::string>{});
+    EXPECT_EQ(Differs(twice, InTheWindow(direct)), "");
+    direct.Destroy();
+    w.Destroy();
+  }
 }
 
 // A drag of a fixed point carries the point clicked onto the arc too, in the disk and in the

@@ -1284,31 +1284,67 @@ TEST_F(SimilarityCopies, ACopySavedWhileASourceWasGoneComesBackAsInItsWindow) {
   }
 }
 
-// The copy above saved while the meeting is gone, in the disk and the half-plane, and opened in
-// a fresh window; then in both windows E goes back by way of a place where the segments meet
-// elsewhere (as a drag by the mouse passes through), so that G is back before E is. The copy of G
-// (a slot the file holds empty) comes back where the window that saved it has it, and so does the
-// rest of the copy.
+// The copy above saved while the meeting is gone (in a plane window: a copy of a circle about O
+// through P, segment CD and G, where they meet, taken away by a drag of D into the circle), and
+// opened in a fresh window; then in both windows the dragged point goes back by way of a place
+// where G is elsewhere (as a drag by the mouse passes through), so that G is back before the point
+// is. The copy of G (a slot the file holds empty) comes back where the window that saved it has
+// it, and so does the rest of the copy.
 TEST_F(SimilarityCopies, ASlotSavedEmptyComesBackAsInItsWindowWhateverWayTheDragTakes) {
-  for (const bool halfPlane : {false, true}) {
-    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
-    PlaneWindow w(1);
-    if (halfPlane) w.ToggleHalfPlane();
-    const auto [a, e, g, circles] = MakeCopyOfACircleAboutAMeeting(w);
+  for (const int model : {0, 1, 2}) {
+    SCOPED_TRACE(model == 0 ? "plane" : model == 1 ? "disk" : "half-plane");
+    PlaneWindow w(model == 0 ? 0 : 1);
+    if (model == 2) w.ToggleHalfPlane();
+    int dragged = -1;
+    int g = -1;
+    int circles = -1;
+    Point2 at;
+    Point2 apart;
+    Point2 between;
+    if (model == 0) {
+      kernel::SeedRandom(1);
+      const int o = w.FreePoint(0, 0);
+      const int p = w.FreePoint(2, 0);
+      const int c = w.FreePoint(1, 1);
+      dragged = w.FreePoint(1, 3);
+      ASSERT_EQ(w.Step(91, {o, p, kNone, 0, 0, 0}), 0);
+      circles = w.tables().last_circle;
+      ASSERT_EQ(w.Step(111, {c, dragged, kNone, 0, 0, 0}), 0);
+      ASSERT_EQ(w.Step(104, {c, dragged, o, p, w.tables().last_line, circles, -1}), 0);
+      g = w.tables().exists[dragged + 1] != 0 ? dragged + 1 : dragged + 2;
+      // D on a pixel, where a drag can take it back to.
+      plane_test::DragPoint(w, dragged, w.tables().xy[dragged]);
+      std::string names;
+      for (int i = 0; i <= w.tables().last_point; ++i) {
+        if (w.tables().PointExists(i)) w.tables().AppendPointName(names, i);
+      }
+      ASSERT_EQ(plane_test::DuplicateStep(w, names, "0.5", true), 0);
+      at = w.tables().xy[dragged];
+      apart = at + Point2{0, -1.5L};
+      between = at + Point2{-0.5L, 0};
+    } else {
+      const CopyOfACircleAboutAMeeting made = MakeCopyOfACircleAboutAMeeting(w);
+      dragged = made.e;
+      g = made.g;
+      circles = made.circles;
+      at = engine::DiskFromStored(w.model(), w.tables().xy[dragged]);
+      apart = engine_test::InModel(w.model(), at + Point2{0, 0.3L});
+      between = engine_test::InModel(w.model(), at + Point2{0.1L, 0.1L});
+      at = engine_test::InModel(w.model(), at);
+    }
     const engine::FigureTables& t = w.tables();
-    const Point2 at = engine::DiskFromStored(w.model(), t.xy[e]);
-    plane_test::DragPoint(w, e, engine_test::InModel(w.model(), at + Point2{0, 0.3L}));
+    plane_test::DragPoint(w, dragged, apart);
     ASSERT_FALSE(t.PointExists(g));
     const std::string file = (folder_ / "copy.kvh").string();
     ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
     // A figure opens in the disk.
-    PlaneWindow opened(1);
+    PlaneWindow opened(model == 0 ? 0 : 1);
     ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
-    if (halfPlane) opened.ToggleHalfPlane();
+    if (model == 2) opened.ToggleHalfPlane();
     for (PlaneWindow* v : {&w, &opened}) {
-      plane_test::DragPoint(*v, e, engine_test::InModel(v->model(), at + Point2{0.1L, 0.1L}));
+      plane_test::DragPoint(*v, dragged, between);
       ASSERT_TRUE(v->tables().PointExists(g));
-      plane_test::DragPoint(*v, e, engine_test::InModel(v->model(), at));
+      plane_test::DragPoint(*v, dragged, at);
     }
     ExpectSamePoints(w, opened);
     ExpectImagesOnCopies(opened, -1, circles, -1, false);
