@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 6;
+inline constexpr StepRevision kCurrentStepRevision = 7;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -152,6 +152,18 @@ inline constexpr StepRevision kRevisionCopyTakesOwnCentreByItsCircle = 5;
 // outside the disk is no point of the plane and is not made. Before, each model computed in its own
 // coordinates, and a point stood at another point of the plane in each.
 inline constexpr StepRevision kRevisionOwnPlacesInDiskCoordinates = 6;
+
+// Revision 7.
+// A magnified copy (kind 90) keeps the slot of the image of every point its list names, empty while
+// the point is gone (a drag took it away), so that the images after it and the points it makes for
+// its circles stay in their slots, under their names. Before, the images after a gone point moved
+// down a slot each, taking the slots and names of the images before them.
+inline constexpr StepRevision kRevisionCopyKeepsSlotsOfGoneSources = 7;
+// The inversion's image of a segment, arc or circle that keeps a place both for a circle and for
+// lines keeps a slot for the image circle's centre of its own, empty while the image is lines.
+// Before, the far point of a ray (or of the line) took the centre's slot, and so its name: the
+// centre a user saw jumped onto the ray.
+inline constexpr StepRevision kRevisionInvertedCurveCentreKeepsItsSlot = 7;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -23,12 +23,14 @@ namespace plane {
 // What a magnified copy keeps for its later runs (TGeomC1Win::magnifiedCopyPlaces): where the
 // images of its sources lie (images[k] that of sources[k]); for a copy that stays whole what else it
 // made on its last run with every source there (none when it has not had one since it was read from
-// a file); and the sources of its last run, whose images took its first slots in that order.
+// a file); the sources of its last run; and the sources of its first slots on that run, in order
+// (those of its last run, and the gone points whose images kept their slots empty).
 struct MagnifiedCopyPlaces {
   std::vector<int> sources;
   std::vector<kernel::Point2> images;
   KeptCopy others;
   std::vector<int> lastRun;
+  std::vector<int> lastRunSlots;
   // Where the image of point `source` lies; null when none is kept.
   kernel::Point2* ImageOf(int source) {
     const auto at = std::find(sources.begin(), sources.end(), source);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -238,6 +239,24 @@ class SourcesAsCopied {
   std::vector<std::pair<int, Point2>> kept_;
 };
 
+// The points a copy's list names that are gone now (a drag took them away), in order: under
+// kRevisionCopyKeepsSlotsOfGoneSources each keeps the slot of its image, empty.
+std::vector<int> GoneSources(const engine::FigureTables& t, const kernel::ConstructionRecord& step) {
+  std::vector<int> gone;
+  if (step.revision < kernel::kRevisionCopyKeepsSlotsOfGoneSources) return gone;
+  std::string text = step.text[1];
+  if (text.empty()) return gone;
+  std::vector<std::uint16_t> named(engine::kPointCapacity + 1);
+  const int parsed = t.ParseSelectedPoints(text, named, engine::kPointCapacity);
+  for (int k = 0; k < parsed; ++k) {
+    const int p = named[static_cast<std::size_t>(k)];
+    if (p < engine::kGroupEnd && p <= t.last_point && t.exists[static_cast<std::size_t>(p)] == 0) gone.push_back(p);
+  }
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  return gone;
+}
+
 // The places and parameters of points from to last (the points a copy made besides its images).
 KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   KeptCopy kept;
@@ -386,6 +405,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const Real factor = step.parameters[0];
   e.tables.SelectPoints(step.text[1]);
   const std::vector<int> sources = SelectedPoints(e.tables);
+  const std::vector<int> gone = GoneSources(e.tables, step);
+  // The slot of each image, and how many the images take.
+  const auto slotOf = [&](std::size_t k) {
+    const auto before = std::lower_bound(gone.begin(), gone.end(), sources[k]) - gone.begin();
+    return e.tables.last_point + 1 + static_cast<int>(k) + static_cast<int>(before);
+  };
+  const int imageSlots = static_cast<int>(sources.size() + gone.size());
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
   // Where the copy takes each source, in the disk's coordinates.
   // (Found once, when a run first asks: a copy run again mostly places its images as kept.)
@@ -417,7 +443,6 @@ int TGeomC1Win::DoKind90(std::string* out) {
   MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
   std::vector<Point2> moved(engine::kPointCapacity);
-  int next = e.tables.last_point + 1;
   // Whether an image was placed by the copy's map for want of a kept place.
   bool placedByMap = false;
   for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -437,12 +462,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
       // holds them.
-      at = e.tables.xy[std::min(next, engine::kLastPointLimit)];
+      at = e.tables.xy[std::min(slotOf(k), engine::kLastPointLimit)];
     }
     if (!InHyperbolicPlane(coords, engine::DiskFromStored(coords, at))) {
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
-    ++next;
   }
   ++e.figure_counter;
   // The similarity the copy was made by: the one that carried the first two sources onto their
@@ -464,7 +488,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  const StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity));
+  StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity));
+  map.goneSources = gone;
   // A copy that stays whole, run again, draws its circles of the window as it made them (where
   // every motion of the copy took them), inside the plane as they are.
   const bool staysAsMade = again && map.staysWhole;
@@ -482,7 +507,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // them by its map.
   KeptCopy kept;
   if (staysAsMade) {
-    const int from = e.tables.last_point + 1 + static_cast<int>(sources.size());
+    const int from = e.tables.last_point + 1 + imageSlots;
     if (entry == nullptr) {
       kept = PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]));
     } else if (sameSources) {
@@ -523,12 +548,17 @@ int TGeomC1Win::DoKind90(std::string* out) {
       keep.sources = sources;
       keep.images.clear();
       for (const int i : sources) keep.images.push_back(moved[static_cast<std::size_t>(i)]);
-      keep.others = everySource ? PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + static_cast<int>(sources.size()),
+      keep.others = everySource ? PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + imageSlots,
                                                     e.tables.last_point)
                                 : KeptCopy{};
     }
   }
-  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) made->second.lastRun = sources;
+  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
+    made->second.lastRun = sources;
+    std::vector<int>& slots = made->second.lastRunSlots;
+    slots.clear();
+    std::merge(sources.begin(), sources.end(), gone.begin(), gone.end(), std::back_inserter(slots));
+  }
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +
          step.text[1] + ") " + e.words(kCopyWordMagnified) + " " + step.text[0];

@@ -79,7 +79,7 @@ int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool m
   const int circles = e.tables.last_circle;
   images.extra_points = ImageCirclePoints(e, map.kept);
   images.by_chosen_points = map.byChosenPoints;
-  const bool added = AddImagePoints(e, moved, merge, tag, images);
+  const bool added = AddImagePoints(e, moved, merge, tag, images, map.goneSources);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
   MakeImageCurves(e, images, [&] {

@@ -74,7 +74,8 @@ StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::Geometry
           byChosenPoints,
           ListsOnlyPointsOnCopies(kind, rules, step, model, factor),
           copyStaysWhole,
-          copyStaysWhole && model.Hyperbolic && CopiesInStoredModel(step)};
+          copyStaysWhole && model.Hyperbolic && CopiesInStoredModel(step),
+          {}};
 }
 
 bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2& disk) {

@@ -4,6 +4,7 @@
 // centres, and the rule by which the step copies circles.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/geometry_model.h"
 #include "engine/step_kinds.h"
@@ -55,6 +56,8 @@ struct StepMap {
   bool listsOnlyPointsOnCopies;
   bool madePointsInUnit = false;
   bool staysWhole = false;
+  // The chosen points gone now whose images keep their slots empty (AddImagePoints).
+  std::vector<int> goneSources;
 };
 // The rules a step's map follows: those of its kind, or those of an attached copy of a file without
 // the revision that attaches by the shift and the turn (older_attached_copies.h). That map is no

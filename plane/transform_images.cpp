@@ -527,8 +527,16 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
   return out;
 }
 
-bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out) {
+bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out,
+                    std::span<const int> goneSources) {
   BeginImagePoints(e, out);
+  std::size_t gone = 0;
+  const auto keepGoneSlotsBefore = [&](int source) {
+    for (; gone < goneSources.size() && goneSources[gone] < source; ++gone) {
+      if (!AddEmptyPointSlot(e)) return false;
+    }
+    return true;
+  };
   std::optional<PointsByX> near;
   const auto find = [&](const Point2& p) {
     if (!near) near.emplace(e.tables);
@@ -537,12 +545,21 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   std::vector<int> fell;
   std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
+    if (!keepGoneSlotsBefore(out.sources[k])) return false;
     const int made =
         AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning);
     if (made == kNoRoom) return false;
     if (near && made >= 0) near->Add(made);
   }
+  if (!keepGoneSlotsBefore(engine::kPointCapacity)) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
+  return true;
+}
+
+bool AddEmptyPointSlot(engine::StepEngine& e) {
+  if (e.tables.last_point >= engine::kLastPointLimit) return false;
+  e.AdjustTables(1, 0, 0);
+  LeaveSlotEmpty(e.tables, e.tables.last_point);
   return true;
 }
 

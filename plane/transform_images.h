@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,8 +100,9 @@ struct SegmentImage {
   kernel::Point2 to;
   kernel::Point2 centre;  // the centre of inversion and its power (the squared radius)
   kernel::Real power = 0;
-  // The point slot of the arc's centre (the far point of the first ray while the image is lines)
-  // and the image of the segment's first point, which the arc starts from.
+  // The point slot of the arc's centre (empty while the image is lines; the far point of the first
+  // ray then, for a step of a revision before kRevisionInvertedCurveCentreKeepsItsSlot) and the
+  // image of the segment's first point, which the arc starts from.
   int centreSlot = -1;
   int firstImage = -1;
 };
@@ -209,8 +211,10 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 // Adds an image point (AddImagePoint) for every selected point at moved[index], named by
 // ImageLabel. The images become the "previous images" an empty selection stands for. False when
 // the point table is full.
+// goneSources: chosen points that are gone (in order), each keeping the slot of its image, empty,
+// between the images of the points before and after it.
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point2>& moved, bool merge, int tag,
-                    TransformImages& out);
+                    TransformImages& out, std::span<const int> goneSources = {});
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out);
 
@@ -272,6 +276,9 @@ int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, i
 bool ImageOfDrawnArc(engine::StepEngine& e, const PlaneMap& map, const kernel::Point2& centre,
                      const kernel::Point2& start, kernel::Real sweep, bool full, kernel::Point2& imageCentre,
                      kernel::Real& imageSweep);
+// The next point slot taken and left empty (no point, its label free), for a point the step makes
+// on other runs. False when the point table is full.
+bool AddEmptyPointSlot(engine::StepEngine& e);
 // Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
 // lies past the step's recorded end.
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept);

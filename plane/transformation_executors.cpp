@@ -199,12 +199,16 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   if (ends.size() != history().steps.size()) return;
   const engine::FigureTables& t = tables();
   // The images of a copy are the points its step made first, in the order of the sources of its
-  // last run; a copy that stays whole keeps the others after them, when they are those it kept.
+  // last run's slots (a gone source's slot empty); a copy that stays whole keeps the others after
+  // them, when they are those it kept (the last run had every source it keeps, and no other).
   std::map<int, bool> keptAsRun;
   for (const auto& [position, kept] : magnifiedCopyPlaces) {
-    keptAsRun[position] = kept.lastRun.size() == kept.images.size() && kept.lastRun == kept.sources;
+    keptAsRun[position] = kept.lastRun.size() == kept.images.size() && kept.lastRun == kept.sources &&
+                          kept.lastRunSlots == kept.lastRun;
   }
   auto keep = [&](int p) {
+    // An empty slot (a gone source's image) has no place to keep.
+    if (!t.PointExists(p)) return;
     const int position = StepOfPoint(ends, p);
     if (position < 0 || history().steps[static_cast<std::size_t>(position)].kind != kMagnifiedCopyKind) return;
     const auto places = magnifiedCopyPlaces.find(position);
@@ -212,7 +216,7 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
     MagnifiedCopyPlaces& kept = places->second;
     const int first = position == 0 ? 0 : ends[static_cast<std::size_t>(position - 1)].points + 1;
     const auto k = static_cast<std::size_t>(p - first);
-    const std::vector<int>& slots = kept.lastRun;
+    const std::vector<int>& slots = kept.lastRunSlots;
     std::vector<Point2>& others = kept.others.places;
     const bool asKept = keptAsRun.at(position);
     if (k < slots.size()) {

@@ -1167,14 +1167,15 @@ TEST_F(SimilarityCopies, CenterVertexLeavesAnEarlierArcCopiedFromItsEndAsItWas) 
 
 // In the disk: a circle about A through B and a circle about G, the meeting of segments CD and
 // EF, through A, duplicated at half their size, turned. A drag of E up by 0.3 takes the segments
-// apart, so that G and the copy of its circle are gone.
+// apart, so that G and the copy of its circle are gone. With pointAfterMeeting, a point H made
+// after G is copied too.
 struct CopyOfACircleAboutAMeeting {
   int a = 0;
   int e = 0;
   int g = 0;
   int circles = 0;  // the last circle before the copy
 };
-CopyOfACircleAboutAMeeting MakeCopyOfACircleAboutAMeeting(PlaneWindow& w) {
+CopyOfACircleAboutAMeeting MakeCopyOfACircleAboutAMeeting(PlaneWindow& w, bool pointAfterMeeting = false) {
   CopyOfACircleAboutAMeeting made;
   kernel::SeedRandom(1);
   const int a = PointAt(w, {0, 0});
@@ -1191,8 +1192,9 @@ CopyOfACircleAboutAMeeting MakeCopyOfACircleAboutAMeeting(PlaneWindow& w) {
   const int g = w.tables().last_point;
   EXPECT_EQ(w.Step(91, {g, a, kNone, 0, 0, 0}), 0);
   made = {a, e, g, w.tables().last_circle};
+  if (pointAfterMeeting) PointAt(w, {0.25L, -0.2L});
   std::string names;
-  for (int i = 0; i <= g; ++i) w.tables().AppendPointName(names, i);
+  for (int i = 0; i <= w.tables().last_point; ++i) w.tables().AppendPointName(names, i);
   EXPECT_EQ(plane_test::DuplicateStep(w, names, "0.5", true), 0);
   return made;
 }
@@ -1345,6 +1347,59 @@ TEST_F(SimilarityCopies, ASlotSavedEmptyComesBackAsInItsWindowWhateverWayTheDrag
       plane_test::DragPoint(*v, dragged, between);
       ASSERT_TRUE(v->tables().PointExists(g));
       plane_test::DragPoint(*v, dragged, at);
+    }
+    ExpectSamePoints(w, opened);
+    ExpectImagesOnCopies(opened, -1, circles, -1, false);
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
+}
+
+// The copy above with a point H made after the meeting G and copied with it, in the disk and the
+// half-plane: while a drag keeps G away, every point of the copy still there stands in its slot,
+// under its name, where it stood (the image of G leaves its own slot empty); saved so and opened
+// again, the figure is as saved, and the drag back brings the copy back as in the window that
+// saved it.
+TEST_F(SimilarityCopies, APointCopiedAfterAGoneSourceKeepsItsSlotAndName) {
+  for (const bool halfPlane : {false, true}) {
+    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
+    PlaneWindow w(1);
+    if (halfPlane) w.ToggleHalfPlane();
+    const auto [a, e, g, circles] = MakeCopyOfACircleAboutAMeeting(w, true);
+    ASSERT_FALSE(HasFailure());
+    const engine::FigureTables& t = w.tables();
+    const auto nameOf = [&t](int i) {
+      std::string name;
+      t.GetPointName(i, name);
+      return name;
+    };
+    std::vector<std::pair<std::string, Point2>> made;
+    for (int i = g + 1; i <= t.last_point; ++i) made.emplace_back(t.PointExists(i) ? nameOf(i) : "", t.xy[i]);
+    const Point2 at = engine::DiskFromStored(w.model(), t.xy[e]);
+    plane_test::DragPoint(w, e, engine_test::InModel(w.model(), at + Point2{0, 0.3L}));
+    ASSERT_FALSE(t.PointExists(g));
+    ASSERT_EQ(t.last_point, g + static_cast<int>(made.size()));
+    for (int i = g + 1; i <= t.last_point; ++i) {
+      if (!t.PointExists(i)) continue;
+      const auto& [name, place] = made[static_cast<std::size_t>(i - g - 1)];
+      EXPECT_EQ(nameOf(i), name) << "point " << i;
+      EXPECT_POINT2_NEAR(t.xy[i], place, kSamePlace) << "point " << i;
+    }
+    const std::string file = (folder_ / "copy.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    if (halfPlane) opened.ToggleHalfPlane();
+    ExpectSamePoints(w, opened);
+    for (PlaneWindow* v : {&w, &opened}) plane_test::DragPoint(*v, e, engine_test::InModel(v->model(), at));
+    ASSERT_TRUE(t.PointExists(g));
+    for (int i = g + 1; i <= t.last_point; ++i) {
+      const auto& [name, place] = made[static_cast<std::size_t>(i - g - 1)];
+      ASSERT_EQ(t.PointExists(i), !name.empty()) << "point " << i;
+      if (!name.empty()) {
+        EXPECT_EQ(nameOf(i), name) << "point " << i;
+        EXPECT_POINT2_NEAR(t.xy[i], place, kSamePlace) << "point " << i;
+      }
     }
     ExpectSamePoints(w, opened);
     ExpectImagesOnCopies(opened, -1, circles, -1, false);
