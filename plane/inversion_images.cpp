@@ -36,6 +36,13 @@ bool KeepsBothImagePlaces(const engine::StepEngine& e, const TransformImages& im
          e.history.current->revision >= kernel::kRevisionInvertedCurveKeepsBothPlaces;
 }
 
+// Whether the centre of the image circle of a curve the step keeps both places for has a slot of
+// its own, empty while the image is lines (kRevisionInvertedCurveCentreKeepsItsSlot); before, the
+// second point of a line took it.
+bool CentreKeepsItsSlot(const engine::StepEngine& e) {
+  return e.history.current->revision >= kernel::kRevisionInvertedCurveCentreKeepsItsSlot;
+}
+
 // How many of the listed points have images.
 int ImagesListed(const std::uint16_t* listed, int count, const TransformImages& images) {
   int n = 0;
@@ -45,11 +52,12 @@ int ImagesListed(const std::uint16_t* listed, int count, const TransformImages& 
 
 // After the image of a curve that does not list O, made when the tables ended at points, lines
 // and circles: the tables end where they end whichever the image is, two points (a centre and the
-// start of an arc, or the second points of two rays), two lines and a circle past those ends, the
-// places it does not take left empty.
+// start of an arc, or the second points of two rays; three where the centre keeps its slot), two
+// lines and a circle past those ends, the places it does not take left empty.
 void KeepPlaceForLinesAndCircle(engine::StepEngine& e, int points, int lines, int circles) {
   const engine::FigureTables& t = e.tables;
-  e.AdjustTables(std::max(0, points + 2 - t.last_point), std::max(0, lines + 2 - t.last_line),
+  const int kept = CentreKeepsItsSlot(e) ? 3 : 2;
+  e.AdjustTables(std::max(0, points + kept - t.last_point), std::max(0, lines + 2 - t.last_line),
                  std::max(0, circles + 1 - t.last_circle));
 }
 
@@ -141,9 +149,10 @@ void SidesOfCentre(const engine::FigureTables& t, const kernel::SegmentRecord& l
   }
 }
 
-// The image of line l (see InvertLines) in the plane. False when a table is full.
+// The image of line l (see InvertLines) in the plane; with centreSlot, rays leave the slot of the
+// centre the image circle has otherwise empty. False when a table is full.
 bool InvertPlaneLine(engine::StepEngine& e, int o, Real power, TransformImages& images, int l,
-                     const kernel::LinePen* pen) {
+                     const kernel::LinePen* pen, bool centreSlot) {
   engine::FigureTables& t = e.tables;
   const Point2 po = t.xy[o];
   const kernel::SegmentRecord source = t.lines[l];
@@ -159,6 +168,7 @@ bool InvertPlaneLine(engine::StepEngine& e, int o, Real power, TransformImages& 
     SidesOfCentre(t, source, o, images, sides);
   }
   if (at >= 0 || !sides[0].empty() || !sides[1].empty()) {
+    if (centreSlot && !AddEmptyPointSlot(e)) return false;
     // Each side of O is its own ray; inversion keeps the ray and reverses the order on it.
     for (const bool beforeO : {true, false}) {
       const std::vector<int>& sources = sides[beforeO ? 0 : 1];
@@ -261,7 +271,7 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
                              power,
                              points + 1,
                              segment ? images.image_of[source.points.entries[0]] : -1};
-    if (!InvertPlaneLine(e, o, power, images, l, pen)) return;
+    if (!InvertPlaneLine(e, o, power, images, l, pen, both && CentreKeepsItsSlot(e))) return;
     if (both) KeepPlaceForLinesAndCircle(e, points, lines, circles);
     if (segment) images.segment_images.push_back(image);
   }
@@ -365,9 +375,10 @@ bool InvertCircleThroughO(engine::StepEngine& e, TransformImages& images, int c,
 
 namespace {
 
-// The image of circle c (see InvertCircles). False when a table is full.
+// The image of circle c (see InvertCircles); with centreSlot, a line leaves the slot of the
+// centre the image circle has otherwise empty. False when a table is full.
 bool InvertCircle(engine::StepEngine& e, int o, TransformImages& images, int c, const PlaneMap& map,
-                  const kernel::LinePen* pen) {
+                  const kernel::LinePen* pen, bool centreSlot) {
   engine::FigureTables& t = e.tables;
   const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
   // The circle as the model's coordinates hold it.
@@ -382,6 +393,7 @@ bool InvertCircle(engine::StepEngine& e, int o, TransformImages& images, int c, 
   if (throughO) {
     // A straight line of the model's coordinates is no line of a hyperbolic window in general.
     if (e.model.Hyperbolic || t.last_line >= engine::kLastLineLimit) return true;
+    if (centreSlot && !AddEmptyPointSlot(e)) return false;
     return InvertCircleThroughO(e, images, c, o, map, imagePen);
   }
   if (t.last_circle >= engine::kLastCircleLimit) return false;
@@ -419,11 +431,12 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     const int points = t.last_point;
     const int lines = t.last_line;
     const int circles = t.last_circle;
-    if (!InvertCircle(e, o, images, c, map, pen)) return;
+    if (!InvertCircle(e, o, images, c, map, pen, (keepsBoth || arcKeepsBoth) && CentreKeepsItsSlot(e))) return;
     if (arcKeepsBoth) {
       KeepPlaceForLinesAndCircle(e, points, lines, circles);
     } else if (keepsBoth) {
-      e.AdjustTables(std::max(0, points + 1 - t.last_point), std::max(0, lines + 1 - t.last_line),
+      const int kept = CentreKeepsItsSlot(e) ? 2 : 1;
+      e.AdjustTables(std::max(0, points + kept - t.last_point), std::max(0, lines + 1 - t.last_line),
                      std::max(0, circles + 1 - t.last_circle));
     }
   }

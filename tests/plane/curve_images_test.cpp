@@ -243,6 +243,63 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
   }
 }
 
+// The same figure without P: the image of CD is an arc about a centre E. With D dragged to
+// (-1, -1) the image is two rays; E's slot stays empty, the rays' far points taking slots of their
+// own, also in the figure saved so and opened again; with D back, E is the arc's centre again under
+// its name. A step of the revision before keeps its layout: the first ray's far point takes the
+// centre's slot.
+TEST_F(CurveImages, TheCentreOfAnInvertedSegmentsArcKeepsItsSlotWhileTheImageIsRays) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "a step of the revision before" : "a step made now");
+    ClickedView w;
+    const engine::FigureTables& t = w.tables();
+    const int a = w.FreePoint(0, 0);
+    const int b = w.FreePoint(0, 2);
+    w.FreePoint(1, 1);
+    const int d = w.FreePoint(3, 1);
+    ASSERT_EQ(w.Step(111, {a + 2, d, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
+    if (earlier) {
+      w.history().StepAt(w.history().steps.size() - 1).revision = kernel::kRevisionInvertedCurveCentreKeepsItsSlot - 1;
+      w.ReplayConstruction(true);
+    }
+    int circle = t.last_circle;
+    while (circle >= 0 && !t.circles[static_cast<std::size_t>(circle)].exists) --circle;
+    ASSERT_GE(circle, 0);
+    const int centre = t.circles[static_cast<std::size_t>(circle)].centre;
+    std::string name;
+    t.GetPointName(centre, name);
+    const auto listedOnALine = [](const engine::FigureTables& u, int p) {
+      for (int l = 0; l <= u.last_line; ++l) {
+        const kernel::SegmentRecord& line = u.lines[static_cast<std::size_t>(l)];
+        if (line.exists && kernel::IndexListFind(line.points, static_cast<std::uint16_t>(p)) >= 0) return true;
+      }
+      return false;
+    };
+    w.DispatchCommand(plane::kCmdLatticeMode);
+    plane_test::DragPoint(w, d, {-1, -1});
+    ASSERT_FALSE(t.circles[static_cast<std::size_t>(circle)].exists);
+    EXPECT_EQ(LinesIn(t, 0, t.last_line), 2);
+    EXPECT_EQ(t.PointExists(centre), earlier);
+    EXPECT_EQ(listedOnALine(t, centre), earlier);
+    if (!earlier) {
+      const std::string saved = (folder_ / "segment-rays.kv2").string();
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
+      ClickedView opened;
+      ASSERT_EQ(plane_test::ReadFigureFrom(opened, saved), 0);
+      EXPECT_FALSE(opened.tables().PointExists(centre));
+      EXPECT_EQ(LinesIn(opened.tables(), 0, opened.tables().last_line), 2);
+    }
+    plane_test::DragPoint(w, d, {3, 1});
+    ASSERT_TRUE(t.circles[static_cast<std::size_t>(circle)].exists);
+    EXPECT_EQ(t.circles[static_cast<std::size_t>(circle)].centre, centre);
+    ASSERT_TRUE(t.PointExists(centre));
+    std::string back;
+    t.GetPointName(centre, back);
+    EXPECT_EQ(back, name);
+  }
+}
+
 // The same figure with D dragged to (-1, -1) first, the image two rays. P clicked onto either ray
 // is the image of the point of CD at the share clicked, made as a click onto the arc makes it: it
 // stays on the image as D moves on (rays, arc, rays), PB with it, through Undo and Redo of both

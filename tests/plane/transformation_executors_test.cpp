@@ -182,8 +182,9 @@ TEST_F(TransformSteps, InversionLeavesTheCirclesAboutOAndTurnsLinesIntoCirclesTh
   EXPECT_EQ(w.history().steps.back().text[2], "");
   // C on the circle of inversion stays where it is: merged with itself, its slot left empty.
   // C's slot, D', E', F', and for the line and the segment the places of their images both as a
-  // circle and as lines: a centre and a second point each.
-  EXPECT_EQ(w.tables().last_point, r + 4 + 4);
+  // circle and as lines: three points each, the centre in a slot of its own and the second points
+  // of the lines (of two rays at most).
+  EXPECT_EQ(w.tables().last_point, r + 4 + 6);
   EXPECT_EQ(w.transformImages.image_of[onCircle], onCircle);
   EXPECT_FALSE(w.tables().exists[r + 1]);
   EXPECT_TRUE(w.tables().saved_selected[onCircle]);
