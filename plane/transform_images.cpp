@@ -533,7 +533,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   std::size_t gone = 0;
   const auto keepGoneSlotsBefore = [&](int source) {
     for (; gone < goneSources.size() && goneSources[gone] < source; ++gone) {
-      if (!AddEmptyPointSlot(e)) return false;
+      const int label = ImageLabel(e.tables, e.tables.names[static_cast<std::size_t>(goneSources[gone])].label);
+      if (!AddEmptyPointSlot(e, label)) return false;
     }
     return true;
   };
@@ -556,10 +557,14 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   return true;
 }
 
-bool AddEmptyPointSlot(engine::StepEngine& e) {
-  if (e.tables.last_point >= engine::kLastPointLimit) return false;
-  e.AdjustTables(1, 0, 0);
-  LeaveSlotEmpty(e.tables, e.tables.last_point);
+bool AddEmptyPointSlot(engine::StepEngine& e, int label) {
+  engine::FigureTables& t = e.tables;
+  if (label < 0 || label >= engine::kPointCapacity || t.label_map[static_cast<std::size_t>(label)] >= 0) label = -1;
+  if (e.AddPoint({}, static_cast<std::uint16_t>(t.blank_point.attr.tag), static_cast<std::int16_t>(label)) < 0) return false;
+  const auto k = static_cast<std::size_t>(t.last_point);
+  t.exists[k] = 0;
+  t.saved_selected[k] = 0;
+  t.xyz[k] = {};
   return true;
 }
 

@@ -276,9 +276,11 @@ int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& images, i
 bool ImageOfDrawnArc(engine::StepEngine& e, const PlaneMap& map, const kernel::Point2& centre,
                      const kernel::Point2& start, kernel::Real sweep, bool full, kernel::Point2& imageCentre,
                      kernel::Real& imageSweep);
-// The next point slot taken and left empty (no point, its label free), for a point the step makes
-// on other runs. False when the point table is full.
-bool AddEmptyPointSlot(engine::StepEngine& e);
+// The next point slot taken and left empty (no point, at the origin) for a point the step makes on
+// other runs, holding the label that point takes (label, or the next free one for -1, or when
+// label is taken), so that no other point of the step takes it meanwhile. False when the point
+// table is full.
+bool AddEmptyPointSlot(engine::StepEngine& e, int label = -1);
 // Before an image line (circle) of the step takes the next slot: keeps what the slot holds when it
 // lies past the step's recorded end.
 void KeepNextLineSlot(const engine::FigureTables& t, CurveSlots& kept);

@@ -244,8 +244,8 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
 }
 
 // The same figure without P: the image of CD is an arc about a centre E. With D dragged to
-// (-1, -1) the image is two rays; E's slot stays empty, the rays' far points taking slots of their
-// own, also in the figure saved so and opened again; with D back, E is the arc's centre again under
+// (-1, -1) the image is two rays; E's slot stays empty, no point taking its name, the rays' far
+// points taking slots of their own, also in the figure saved so and opened again; with D back, E is the arc's centre again under
 // its name. A step of the revision before keeps its layout: the first ray's far point takes the
 // centre's slot.
 TEST_F(CurveImages, TheCentreOfAnInvertedSegmentsArcKeepsItsSlotWhileTheImageIsRays) {
@@ -282,6 +282,14 @@ TEST_F(CurveImages, TheCentreOfAnInvertedSegmentsArcKeepsItsSlotWhileTheImageIsR
     EXPECT_EQ(LinesIn(t, 0, t.last_line), 2);
     EXPECT_EQ(t.PointExists(centre), earlier);
     EXPECT_EQ(listedOnALine(t, centre), earlier);
+    // No other point takes the centre's name meanwhile.
+    for (int i = 0; i <= t.last_point; ++i) {
+      std::string other;
+      t.GetPointName(i, other);
+      if (i != centre && t.PointExists(i)) {
+        EXPECT_NE(other, name) << "point " << i;
+      }
+    }
     if (!earlier) {
       const std::string saved = (folder_ / "segment-rays.kv2").string();
       ASSERT_TRUE(plane_test::SaveFigureTo(w, saved));
