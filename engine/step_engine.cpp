@@ -255,6 +255,7 @@ class StepEngine::RerunScope {
       // Only points up to the last one can exist; the copy keeps its room from one rerun to the next.
       engine_.existed_from_ = std::max(engine_.tables.last_point + 1, 0);
       engine_.existed_before_rerun_.clear();
+      engine_.places_of_empty_slots.clear();
     }
     engine_.KeepExistsFrom(first_point);
   }
@@ -264,6 +265,7 @@ class StepEngine::RerunScope {
       if (!engine_.keeps_vanished_places) {
         engine_.tables.ForgetPlacesOfVanishedPoints(engine_.existed_from_, engine_.existed_before_rerun_);
       }
+      engine_.PutPlacesOfEmptySlots();
     }
   }
   RerunScope(const RerunScope&) = delete;
@@ -284,6 +286,14 @@ void StepEngine::KeepExistsFrom(int first_point) {
   const auto insert_at = existed_before_rerun_.insert(existed_before_rerun_.begin(), at(existed_from_ - first_point), 0);
   if (last > first_point) std::copy(exists.begin() + at(first_point), exists.begin() + at(last), insert_at);
   existed_from_ = first_point;
+}
+
+void StepEngine::PutPlacesOfEmptySlots() {
+  for (const auto& [slot, place] : places_of_empty_slots) {
+    if (slot >= 0 && slot <= tables.last_point && tables.exists[static_cast<std::size_t>(slot)] == 0) {
+      tables.xy[static_cast<std::size_t>(slot)] = place;
+    }
+  }
 }
 
 int StepEngine::ReplayConstruction(

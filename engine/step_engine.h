@@ -129,6 +129,12 @@ class StepEngine {
   // where rounding may leave out a point the model left has, keeps every place; so does Redo,
   // whose step deletes the points it deleted when it was made.
   bool keeps_vanished_places = false;
+  // Empty slots a step of the rerun keeps a place in (the image of a copy's gone source, where a
+  // file saves it): they hold it after the rerun, whatever vanished there. Each step that keeps one
+  // names it on every run; the outermost rerun starts the list afresh.
+  std::vector<std::pair<int, Point2>> places_of_empty_slots;
+  // Puts those places into the slots still empty.
+  void PutPlacesOfEmptySlots();
   // While a motion of the whole figure is made again: a point named here (nonzero) that slides on
   // an arc of the plane of the drawing stands where the motion put it (its slot's place) and takes
   // the share of the moved arc there, since the motion keeps the point on the arc but not its share

@@ -406,10 +406,15 @@ int TGeomC1Win::DoKind90(std::string* out) {
   e.tables.SelectPoints(step.text[1]);
   const std::vector<int> sources = SelectedPoints(e.tables);
   const std::vector<int> gone = GoneSources(e.tables, step);
-  // The slot of each image, and how many the images take.
+  // The slot of the image of each source, and of each gone one, and how many the images take.
+  const int firstSlot = e.tables.last_point + 1;
   const auto slotOf = [&](std::size_t k) {
     const auto before = std::lower_bound(gone.begin(), gone.end(), sources[k]) - gone.begin();
-    return e.tables.last_point + 1 + static_cast<int>(k) + static_cast<int>(before);
+    return firstSlot + static_cast<int>(k) + static_cast<int>(before);
+  };
+  const auto slotOfGone = [&](std::size_t j) {
+    const auto before = std::lower_bound(sources.begin(), sources.end(), gone[j]) - sources.begin();
+    return firstSlot + static_cast<int>(j) + static_cast<int>(before);
   };
   const int imageSlots = static_cast<int>(sources.size() + gone.size());
   const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
@@ -442,6 +447,16 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const auto known = magnifiedCopyPlaces.find(position);
   MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
+  // The empty slot of the image of a gone source holds the place the image keeps (none at the
+  // origin), where a file saves it: a copy read from a file takes it from there, so that the image
+  // comes back there with its source, as in the window that saved it.
+  std::vector<std::pair<int, Point2>> keptInSlots;
+  if (entry == nullptr && !e.building) {
+    for (std::size_t j = 0; j < gone.size(); ++j) {
+      const Point2& at = e.tables.xy[static_cast<std::size_t>(std::min(slotOfGone(j), engine::kLastPointLimit))];
+      if (at.x != 0 || at.y != 0) keptInSlots.emplace_back(gone[j], at);
+    }
+  }
   std::vector<Point2> moved(engine::kPointCapacity);
   // Whether an image was placed by the copy's map for want of a kept place.
   bool placedByMap = false;
@@ -542,12 +557,25 @@ int TGeomC1Win::DoKind90(std::string* out) {
     // without them, the images it has (what else it made follows its map until such a run). An
     // image placed by the map is not kept: it goes on following its source, as the copy's map
     // takes it.
-    const bool everySource = map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap;
+    const bool everySource =
+        map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap && gone.empty();
     if (everySource || entry == nullptr) {
       MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
-      keep.sources = sources;
+      keep.sources.clear();
       keep.images.clear();
-      for (const int i : sources) keep.images.push_back(moved[static_cast<std::size_t>(i)]);
+      auto inSlot = keptInSlots.begin();
+      for (const int i : sources) {
+        for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
+          keep.sources.push_back(inSlot->first);
+          keep.images.push_back(inSlot->second);
+        }
+        keep.sources.push_back(i);
+        keep.images.push_back(moved[static_cast<std::size_t>(i)]);
+      }
+      for (; inSlot != keptInSlots.end(); ++inSlot) {
+        keep.sources.push_back(inSlot->first);
+        keep.images.push_back(inSlot->second);
+      }
       keep.others = everySource ? PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + imageSlots,
                                                     e.tables.last_point)
                                 : KeptCopy{};
@@ -558,6 +586,12 @@ int TGeomC1Win::DoKind90(std::string* out) {
     std::vector<int>& slots = made->second.lastRunSlots;
     slots.clear();
     std::merge(sources.begin(), sources.end(), gone.begin(), gone.end(), std::back_inserter(slots));
+    for (std::size_t j = 0; j < gone.size(); ++j) {
+      if (const Point2* at = made->second.ImageOf(gone[j]); at != nullptr && slotOfGone(j) <= e.tables.last_point) {
+        e.tables.xy[static_cast<std::size_t>(slotOfGone(j))] = *at;
+        e.places_of_empty_slots.emplace_back(slotOfGone(j), *at);
+      }
+    }
   }
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +

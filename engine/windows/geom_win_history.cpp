@@ -183,6 +183,7 @@ int TGeomWin::UndoRedo(int type, bool update) {
     sharesAtPlaces.insert(sharesAtPlaces.end(), kept->share_at_place.begin(), kept->share_at_place.end());
     stepEngine.shares_at_places = sharesAtPlaces;
   }
+  if (redo) stepEngine.places_of_empty_slots.clear();
   inUndoRedo_ = true;
   const int done = history().UndoRedo(type, update, hooks_);
   inUndoRedo_ = false;
@@ -200,6 +201,7 @@ int TGeomWin::UndoRedo(int type, bool update) {
     // A point of the redone step that existed when it was undone and that the step cannot make now
     // gives up the place it was undone at, as the drag that left it out would have.
     t.ForgetPlacesOfVanishedPoints(kept->first, kept->exists);
+    stepEngine.PutPlacesOfEmptySlots();
   }
   if (!redo) {
     PointEntries entries = t.TakePointEntries(t.last_point + 1, before);

@@ -1291,7 +1291,7 @@ TEST_F(SimilarityCopies, ACopySavedWhileASourceWasGoneComesBackAsInItsWindow) {
 // opened in a fresh window; then in both windows the dragged point goes back by way of a place
 // where G is elsewhere (as a drag by the mouse passes through), so that G is back before the point
 // is. The copy of G (a slot the file holds empty) comes back where the window that saved it has
-// it, and so does the rest of the copy.
+// it, on the way already, and so does the rest of the copy.
 TEST_F(SimilarityCopies, ASlotSavedEmptyComesBackAsInItsWindowWhateverWayTheDragTakes) {
   for (const int model : {0, 1, 2}) {
     SCOPED_TRACE(model == 0 ? "plane" : model == 1 ? "disk" : "half-plane");
@@ -1346,8 +1346,14 @@ TEST_F(SimilarityCopies, ASlotSavedEmptyComesBackAsInItsWindowWhateverWayTheDrag
     for (PlaneWindow* v : {&w, &opened}) {
       plane_test::DragPoint(*v, dragged, between);
       ASSERT_TRUE(v->tables().PointExists(g));
-      plane_test::DragPoint(*v, dragged, at);
     }
+    // On the way the copy of G stands where the window that saved it keeps it, on the copies.
+    const int gImage = w.transformImages.image_of[g];
+    ASSERT_GE(gImage, 0);
+    ASSERT_TRUE(opened.tables().PointExists(gImage));
+    EXPECT_POINT2_NEAR(opened.tables().xy[gImage], t.xy[gImage], kSamePlace);
+    ExpectImagesOnCopies(opened, -1, circles, -1, false);
+    for (PlaneWindow* v : {&w, &opened}) plane_test::DragPoint(*v, dragged, at);
     ExpectSamePoints(w, opened);
     ExpectImagesOnCopies(opened, -1, circles, -1, false);
     w.fileMsg.modified = 0;
