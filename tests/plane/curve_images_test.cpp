@@ -178,6 +178,26 @@ bool ListedOnALine(const engine::FigureTables& t, int p) {
   return false;
 }
 
+// A(0, 0), B(0, 2), C(1, 1), D(3, 1) and the segment CD inverted in the circle about A through
+// B: B, D and the image arc.
+struct InvertedSegment {
+  int b = -1;
+  int d = -1;
+  int circle = -1;
+};
+void MakeInvertedSegment(ClickedView& w, InvertedSegment& made) {
+  const engine::FigureTables& t = w.tables();
+  const int a = w.FreePoint(0, 0);
+  made.b = w.FreePoint(0, 2);
+  w.FreePoint(1, 1);
+  made.d = w.FreePoint(3, 1);
+  ASSERT_EQ(w.Step(111, {a + 2, made.d, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(148, {a, made.b}, {"", "CD"}), 0);
+  made.circle = t.last_circle;
+  while (made.circle >= 0 && !t.circles[static_cast<std::size_t>(made.circle)].exists) --made.circle;
+  ASSERT_GE(made.circle, 0);
+}
+
 // A(0, 0), B(0, 2), C(1, 1), D(3, 1); the segment CD inverted in the circle about A through B; P
 // clicked onto the image arc; PB. In lattice-point mode D is dragged to (-1, -1), where CD passes
 // through A and its image is two rays, then on to (-2, -1) and back. P is the image of the point of
@@ -189,16 +209,10 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
     SCOPED_TRACE(earlier ? "a step of the revision before" : "a step made now");
     ClickedView w;
     const engine::FigureTables& t = w.tables();
-    const int a = w.FreePoint(0, 0);
-    const int b = w.FreePoint(0, 2);
+    InvertedSegment made;
+    ASSERT_NO_FATAL_FAILURE(MakeInvertedSegment(w, made));
+    const auto [b, d, circle] = made;
     const Point2 c{1, 1};
-    w.FreePoint(c.x, c.y);
-    const int d = w.FreePoint(3, 1);
-    ASSERT_EQ(w.Step(111, {a + 2, d, kNone, 0, 0, 0}), 0);
-    ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
-    int circle = t.last_circle;
-    while (circle >= 0 && !t.circles[static_cast<std::size_t>(circle)].exists) --circle;
-    ASSERT_GE(circle, 0);
     // The click at the image of the point at a quarter of CD.
     const Point2 clicked = Inverted({0, 0}, 4, {1.5L, 1});
     w.RightClick(clicked);
@@ -245,43 +259,31 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
 
 // The same figure without P: the image of CD is an arc about a centre E. With D dragged to
 // (-1, -1) the image is two rays; E's slot stays empty, no point taking its name, the rays' far
-// points taking slots of their own, also in the figure saved so and opened again; with D back, E is the arc's centre again under
-// its name. A step of the revision before keeps its layout: the first ray's far point takes the
-// centre's slot.
+// points taking slots of their own, also in the figure saved so and opened again; with D back, E
+// is the arc's centre again under its name. A step of the revision before keeps its layout: the
+// first ray's far point takes the centre's slot.
 TEST_F(CurveImages, TheCentreOfAnInvertedSegmentsArcKeepsItsSlotWhileTheImageIsRays) {
   for (const bool earlier : {false, true}) {
     SCOPED_TRACE(earlier ? "a step of the revision before" : "a step made now");
     ClickedView w;
     const engine::FigureTables& t = w.tables();
-    const int a = w.FreePoint(0, 0);
-    const int b = w.FreePoint(0, 2);
-    w.FreePoint(1, 1);
-    const int d = w.FreePoint(3, 1);
-    ASSERT_EQ(w.Step(111, {a + 2, d, kNone, 0, 0, 0}), 0);
-    ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
+    InvertedSegment made;
+    ASSERT_NO_FATAL_FAILURE(MakeInvertedSegment(w, made));
+    const auto [b, d, circle] = made;
     if (earlier) {
       w.history().StepAt(w.history().steps.size() - 1).revision = kernel::kRevisionInvertedCurveCentreKeepsItsSlot - 1;
       w.ReplayConstruction(true);
     }
-    int circle = t.last_circle;
-    while (circle >= 0 && !t.circles[static_cast<std::size_t>(circle)].exists) --circle;
-    ASSERT_GE(circle, 0);
+    ASSERT_TRUE(t.circles[static_cast<std::size_t>(circle)].exists);
     const int centre = t.circles[static_cast<std::size_t>(circle)].centre;
     std::string name;
     t.GetPointName(centre, name);
-    const auto listedOnALine = [](const engine::FigureTables& u, int p) {
-      for (int l = 0; l <= u.last_line; ++l) {
-        const kernel::SegmentRecord& line = u.lines[static_cast<std::size_t>(l)];
-        if (line.exists && kernel::IndexListFind(line.points, static_cast<std::uint16_t>(p)) >= 0) return true;
-      }
-      return false;
-    };
     w.DispatchCommand(plane::kCmdLatticeMode);
     plane_test::DragPoint(w, d, {-1, -1});
     ASSERT_FALSE(t.circles[static_cast<std::size_t>(circle)].exists);
     EXPECT_EQ(LinesIn(t, 0, t.last_line), 2);
     EXPECT_EQ(t.PointExists(centre), earlier);
-    EXPECT_EQ(listedOnALine(t, centre), earlier);
+    EXPECT_EQ(ListedOnALine(t, centre), earlier);
     // No other point takes the centre's name meanwhile.
     for (int i = 0; i <= t.last_point; ++i) {
       std::string other;
@@ -321,15 +323,9 @@ TEST_F(CurveImages, APointClickedOntoARayOfAnInvertedSegmentStaysOnItsImage) {
     SCOPED_TRACE(clickedShare < 0.5 ? "the ray from the image of C" : "the ray from the image of D");
     ClickedView w;
     const engine::FigureTables& t = w.tables();
-    const int a = w.FreePoint(0, 0);
-    const int b = w.FreePoint(0, 2);
-    w.FreePoint(c.x, c.y);
-    const int d = w.FreePoint(3, 1);
-    ASSERT_EQ(w.Step(111, {a + 2, d, kNone, 0, 0, 0}), 0);
-    ASSERT_EQ(w.Step(148, {a, b}, {"", "CD"}), 0);
-    int circle = t.last_circle;
-    while (circle >= 0 && !t.circles[static_cast<std::size_t>(circle)].exists) --circle;
-    ASSERT_GE(circle, 0);
+    InvertedSegment made;
+    ASSERT_NO_FATAL_FAILURE(MakeInvertedSegment(w, made));
+    const auto [b, d, circle] = made;
     w.DispatchCommand(plane::kCmdLatticeMode);
     plane_test::DragPoint(w, d, through);
     ASSERT_FALSE(t.circles[static_cast<std::size_t>(circle)].exists);
