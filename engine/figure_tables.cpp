@@ -83,9 +83,61 @@ FigureTables::FigureTables()
       horocycle_points(kLastHypCurveLimit + 1),
       horocycles(kLastHypCurveLimit + 1) {}
 
+namespace {
+
+constexpr std::uint16_t kNoStepLabel = 0xFFFF;
+// Marks a kept label the slot showed without holding it in the label map (labels stay below it).
+constexpr std::uint16_t kLabelNotHeld = 0x8000;
+
+}  // namespace
+
+void FigureTables::NoteStepLabels(int first, int last) {
+  if (step_labels_.empty()) step_labels_.assign(kPointCapacity, kNoStepLabel);
+  for (int i = std::max(first, 0); i <= std::min(last, kLastPointLimit); ++i) {
+    const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
+    std::uint16_t& kept = step_labels_[static_cast<std::size_t>(i)];
+    if (label >= kPointCapacity) {
+      kept = kNoStepLabel;
+    } else {
+      kept = label_map[label] == i ? label : static_cast<std::uint16_t>(label | kLabelNotHeld);
+    }
+  }
+}
+
+void FigureTables::TakeStepLabelsFromNames(int used) {
+  step_labels_.assign(kPointCapacity, kNoStepLabel);
+  // The label map is not made yet (a file read holds the name records only). Of the slots that show
+  // one label, the last holds it: the others are empty slots that kept the name of an image that
+  // fell on a point, whose label a later point took.
+  std::vector<std::int16_t> holder(kPointCapacity, -1);
+  for (int i = 0; i < used; ++i) {
+    const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
+    if (label < kPointCapacity) holder[label] = static_cast<std::int16_t>(i);
+  }
+  for (int i = 0; i < used; ++i) {
+    const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
+    if (label >= kPointCapacity) continue;
+    step_labels_[static_cast<std::size_t>(i)] =
+        holder[label] == i ? label : static_cast<std::uint16_t>(label | kLabelNotHeld);
+  }
+}
+
+int FigureTables::KeptStepLabel(int i, bool* held) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= step_labels_.size()) return -1;
+  const std::uint16_t kept = step_labels_[static_cast<std::size_t>(i)];
+  if (kept == kNoStepLabel) return -1;
+  const int label = kept & ~kLabelNotHeld;
+  *held = (kept & kLabelNotHeld) == 0;
+  return *held && label_map[static_cast<std::size_t>(label)] >= 0 ? -1 : label;
+}
+
 void FigureTables::ResetForReplay() {
   line_orders.Forget();
   const auto used = static_cast<std::size_t>(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));
+  if (!step_labels_known_) {
+    TakeStepLabelsFromNames(static_cast<int>(used));
+    step_labels_known_ = true;
+  }
   for (std::size_t i = 0; i < used; ++i) names[i].label = 0;
 #ifndef NDEBUG
   // A label past the slots noted is one its writer did not note: the replay would leave it there.

@@ -179,6 +179,10 @@ class FigureTables {
   int ParseNumbers(std::string_view text, std::span<std::uint16_t> out, int n, bool typed) const;
   // The name records from this slot on hold no label (label 0), unless a writer failed to note it.
   int labels_end_ = 0;
+  std::vector<std::uint16_t> step_labels_;  // per slot: the label its step gave it, or kNoStepLabel
+  bool step_labels_known_ = false;
+  // The kept labels as the name records of the first `used` slots show them.
+  void TakeStepLabelsFromNames(int used);
 
  public:
 
@@ -192,6 +196,21 @@ class FigureTables {
   void NoteLabelsThrough(int last) {
     if (last >= labels_end_) labels_end_ = std::min(last + 1, kPointCapacity);
   }
+
+  // --- the labels the steps gave ------------------------------------------------------------
+  // Each slot remembers the label it took in the last run of the step that made it (a point, or an
+  // empty slot the step kept). A step run again keeps an empty slot under that label, so that a
+  // step that cannot make its points this time takes no other names, and the points after it keep
+  // theirs. The first replay after the figure was cleared (by a file read, say) takes them from the
+  // name records as they stand.
+  // Notes the labels slots first..last hold now as the ones their step gave.
+  void NoteStepLabels(int first, int last);
+  // The label slot i took in its step's last run, if any: *held tells whether the slot held it in
+  // the label map then (an empty slot may show a name no point holds). -1 when there is none, or
+  // when a label it held is taken now.
+  int KeptStepLabel(int i, bool* held) const;
+  // Forgets every kept label: the next replay takes them from the name records.
+  void ForgetStepLabels() { step_labels_known_ = false; }
 
   // --- points and labels ------------------------------------------------------------------
   bool PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }

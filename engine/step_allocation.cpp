@@ -121,13 +121,20 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       --tables.last_point;
     }
   } else {
+    // A step run again keeps its empty slots under the labels they had.
+    const bool rerun = building == 0 && history.current != nullptr && history.current->sequence >= 0 &&
+                       history.current->revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
     for (int k = 0; k < d_points && tables.last_point < kLastPointLimit; ++k) {
       const int i = tables.last_point + 1;
-      const int label = tables.LabelForNewPoint(i);
+      bool held = true;
+      const int kept = rerun ? tables.KeptStepLabel(i, &held) : -1;
+      if (kept < 0) held = true;
+      const int label = kept >= 0 ? kept : tables.LabelForNewPoint(i);
       if (label < 0) break;
       tables.last_point = static_cast<std::int16_t>(i);
       tables.exists[i] = 0;
-      tables.label_map[label] = static_cast<std::int16_t>(i);
+      // A slot that showed a name no point held shows it again, holding it no more than then.
+      if (held) tables.label_map[label] = static_cast<std::int16_t>(i);
       tables.NoteLabelsThrough(i);
       tables.names[i].label = static_cast<std::uint16_t>(label);
       // An empty slot belongs to no unit, whatever a point that stood there before did (its

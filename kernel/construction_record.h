@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 7;
+inline constexpr StepRevision kCurrentStepRevision = 8;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -164,6 +164,20 @@ inline constexpr StepRevision kRevisionCopyKeepsSlotsOfGoneSources = 7;
 // Before, the far point of a ray (or of the line) took the centre's slot, and so its name: the
 // centre a user saw jumped onto the ray.
 inline constexpr StepRevision kRevisionInvertedCurveCentreKeepsItsSlot = 7;
+
+// Revision 8.
+// An inversion keeps the slot of the image of each chosen point a drag took away, empty, in every
+// window; in a hyperbolic window it also keeps a point (the centre) and a circle for the image of
+// each segment and circle it inverts, empty while the image leaves the window or an end of the
+// segment has no image there, and draws no arc through the empty slot of an image. Before, the
+// images after one that was not made moved down a slot each, taking the slots and names of those
+// before them, and an arc through an image that was no point left its centre standing alone.
+inline constexpr StepRevision kRevisionInversionKeepsItsSlots = 8;
+// A step run again that keeps a slot empty (it cannot make its point this time, or fails as a
+// whole) gives the slot the label it took in the step's last run, not the first free one, so that
+// the step's empty slots and the points after it keep their names. Before, a transformation that
+// failed on a drag gave its image slots the first free labels, and later points took other names.
+inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -97,6 +97,19 @@ Real ArcAvoiding(const Point2& centre, const Point2& first, const Point2& last, 
   return (containsO ? span - kFullTurn : span) * kDegreesPerRadian;
 }
 
+// Whether a hyperbolic window's inversion keeps the slots of every image it may make
+// (kRevisionInversionKeepsItsSlots).
+bool KeepsHyperbolicImageSlots(const engine::StepEngine& e) {
+  return e.model.Hyperbolic && e.history.current->revision >= kernel::kRevisionInversionKeepsItsSlots;
+}
+
+// After the image of a curve, made when the tables ended at `points` and `circles`: the tables end
+// `room` points and a circle past those ends, the slots the image did not take left empty.
+void KeepPlaceForImageCircle(engine::StepEngine& e, int points, int circles, int room) {
+  const engine::FigureTables& t = e.tables;
+  e.AdjustTables(std::max(0, points + room - t.last_point), 0, std::max(0, circles + 1 - t.last_circle));
+}
+
 // In a hyperbolic window a line is an arc of a circle of the model's coordinates, which inversion
 // takes to another circle: for a segment whose ends have images, the arc of the circle of the window
 // through the images of its ends and of its middle, when that circle lies inside the hyperbolic
@@ -104,20 +117,29 @@ Real ArcAvoiding(const Point2& centre, const Point2& first, const Point2& last, 
 void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const PlaneMap& map,
                               const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
+  const bool keepsSlots = KeepsHyperbolicImageSlots(e);
   for (int l = 0; l <= lastLineBefore && t.last_circle < engine::kLastCircleLimit; ++l) {
     const kernel::SegmentRecord& source = t.lines[static_cast<std::size_t>(l)];
     const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
     if (!source.exists || count < 2 || source.extends_first != 0 || source.extends_second != 0) continue;
     const int a = source.points.entries[0];
     const int b = source.points.entries[static_cast<std::size_t>(count - 1)];
-    if (images.image_of[a] < 0 || images.image_of[b] < 0) continue;
-    std::vector<int> others;
-    for (int k = 1; k + 1 < count; ++k) {
-      const int image = images.image_of[source.points.entries[static_cast<std::size_t>(k)]];
-      if (image >= 0) others.push_back(image);
+    const int first = images.image_of[a];
+    const int last = images.image_of[b];
+    if (first < 0 || last < 0) continue;
+    const int points = t.last_point;
+    const int circles = t.last_circle;
+    // The slot of an image the window cannot hold is empty: no arc goes through it.
+    if (!keepsSlots || (t.PointExists(first) && t.PointExists(last))) {
+      std::vector<int> others;
+      for (int k = 1; k + 1 < count; ++k) {
+        const int image = images.image_of[source.points.entries[static_cast<std::size_t>(k)]];
+        if (image >= 0) others.push_back(image);
+      }
+      const Point2 middle = map(engine::DilatePoint(e.model, t.xy[a], t.xy[b], static_cast<Real>(0.5)));
+      AddArcThroughImages(e, images, first, middle, last, others, PenOf(source, pen));
     }
-    const Point2 middle = map(engine::DilatePoint(e.model, t.xy[a], t.xy[b], static_cast<Real>(0.5)));
-    AddArcThroughImages(e, images, images.image_of[a], middle, images.image_of[b], others, PenOf(source, pen));
+    if (keepsSlots) KeepPlaceForImageCircle(e, points, circles, 1);
   }
 }
 
@@ -432,7 +454,11 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     const int lines = t.last_line;
     const int circles = t.last_circle;
     if (!InvertCircle(e, o, images, c, map, pen, (keepsBoth || arcKeepsBoth) && CentreKeepsItsSlot(e))) return;
-    if (arcKeepsBoth) {
+    if (KeepsHyperbolicImageSlots(e)) {
+      // The image's centre, and the point its arc starts at when the arc's start has no image.
+      const bool ownStart = source.full_circle == 0 && !images.by_chosen_points && images.image_of[source.points[0]] < 0;
+      KeepPlaceForImageCircle(e, points, circles, ownStart ? 2 : 1);
+    } else if (arcKeepsBoth) {
       KeepPlaceForLinesAndCircle(e, points, lines, circles);
     } else if (keepsBoth) {
       const int kept = CentreKeepsItsSlot(e) ? 2 : 1;

@@ -239,24 +239,6 @@ class SourcesAsCopied {
   std::vector<std::pair<int, Point2>> kept_;
 };
 
-// The points a copy's list names that are gone now (a drag took them away), in order: under
-// kRevisionCopyKeepsSlotsOfGoneSources each keeps the slot of its image, empty.
-std::vector<int> GoneSources(const engine::FigureTables& t, const kernel::ConstructionRecord& step) {
-  std::vector<int> gone;
-  if (step.revision < kernel::kRevisionCopyKeepsSlotsOfGoneSources) return gone;
-  std::string text = step.text[1];
-  if (text.empty()) return gone;
-  std::vector<std::uint16_t> named(engine::kPointCapacity + 1);
-  const int parsed = t.ParseSelectedPoints(text, named, engine::kPointCapacity);
-  for (int k = 0; k < parsed; ++k) {
-    const int p = named[static_cast<std::size_t>(k)];
-    if (p < engine::kGroupEnd && p <= t.last_point && t.exists[static_cast<std::size_t>(p)] == 0) gone.push_back(p);
-  }
-  std::sort(gone.begin(), gone.end());
-  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
-  return gone;
-}
-
 // The places and parameters of points from to last (the points a copy made besides its images).
 KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   KeptCopy kept;
@@ -405,7 +387,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const Real factor = step.parameters[0];
   e.tables.SelectPoints(step.text[1]);
   const std::vector<int> sources = SelectedPoints(e.tables);
-  const std::vector<int> gone = GoneSources(e.tables, step);
+  // Under kRevisionCopyKeepsSlotsOfGoneSources the image of each point the list names that a drag
+  // took away keeps its slot, empty.
+  const std::vector<int> gone = step.revision >= kernel::kRevisionCopyKeepsSlotsOfGoneSources
+                                    ? GoneChosenPoints(e.tables, step.text[1])
+                                    : std::vector<int>{};
   // The slot of the image of each source, and of each gone one, and how many the images take.
   const int firstSlot = e.tables.last_point + 1;
   const auto slotOf = [&](std::size_t k) {

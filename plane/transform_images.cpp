@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -555,6 +556,21 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   if (!keepGoneSlotsBefore(engine::kPointCapacity)) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
   return true;
+}
+
+std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::string& chosen) {
+  std::vector<int> gone;
+  if (chosen.empty()) return gone;
+  std::string text = chosen;
+  std::vector<std::uint16_t> named(engine::kPointCapacity + 1);
+  const int parsed = t.ParseSelectedPoints(text, named, engine::kPointCapacity);
+  for (int k = 0; k < parsed; ++k) {
+    const int p = named[static_cast<std::size_t>(k)];
+    if (p < engine::kGroupEnd && p <= t.last_point && t.exists[static_cast<std::size_t>(p)] == 0) gone.push_back(p);
+  }
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  return gone;
 }
 
 bool AddEmptyPointSlot(engine::StepEngine& e, int label) {

@@ -215,6 +215,9 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 // between the images of the points before and after it.
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point2>& moved, bool merge, int tag,
                     TransformImages& out, std::span<const int> goneSources = {});
+// The points a list of chosen points (as typed: "A-G", "ABD") names that are gone now (a drag took
+// them away), in index order.
+std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::string& chosen);
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out);
 

@@ -254,6 +254,22 @@ int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, c
   return 0;
 }
 
+namespace {
+
+// The images a step made that lie outside the hyperbolic plane are no points: their slots stay empty.
+void EmptyImagesOutsideThePlane(const engine::GeometryModel& model, const TransformImages& images,
+                                engine::FigureTables& t) {
+  for (const int source : images.sources) {
+    const int image = images.image_of[static_cast<std::size_t>(source)];
+    if (image <= images.last_point_before || !t.PointExists(image)) continue;
+    if (!InHyperbolicPlane(model, engine::DiskFromStored(model, t.xy[static_cast<std::size_t>(image)]))) {
+      t.exists[static_cast<std::size_t>(image)] = 0;
+    }
+  }
+}
+
+}  // namespace
+
 int TGeomC2Win::DoInvert(std::string* out) {
   engine::StepEngine& e = stepEngine;
   kernel::ConstructionRecord& step = *e.current();
@@ -273,9 +289,14 @@ int TGeomC2Win::DoInvert(std::string* out) {
   // before the motions of the whole figure since the step was made, and the images go where those
   // motions took them: the inversion conjugated by the motions, which follows the figure.
   const engine::StepFrame frame = engine::FrameOf(e.model, step);
+  // An image the window cannot hold is refused when the step is made; run again, it leaves its slot
+  // empty and the other images stand.
+  const bool keepsSlots = step.revision >= kernel::kRevisionInversionKeepsItsSlots;
   if (e.model.Hyperbolic && CopiesInStoredModel(step)) {
     // In the circle of the disk's coordinates, whichever model is shown: one figure in both.
-    if (const int code = InvertInDisk(e.model, o, q, frame); code != 0) return FailTransform(e, code);
+    if (const int code = InvertInDisk(e.model, o, q, frame); code != 0 && (e.building || !keepsSlots)) {
+      return FailTransform(e, code);
+    }
   } else {
     const Point2 framedO = engine::IntoFrame(e.model, frame, po);
     const Point2 framedQ = engine::IntoFrame(e.model, frame, e.tables.xy[q]);
@@ -291,11 +312,14 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   TransformImages& images = transformImages;
+  // The image of each chosen point a drag took away keeps its slot, empty.
+  const std::vector<int> gone = keepsSlots ? GoneChosenPoints(e.tables, step.text[1]) : std::vector<int>{};
   // At most two points for each image line and four for each image circle besides the images.
-  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o);
-  const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images);
+  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o) + static_cast<int>(gone.size());
+  const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images, gone);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
+  if (e.model.Hyperbolic && keepsSlots) EmptyImagesOutsideThePlane(e.model, images, e.tables);
   const kernel::LinePen* pen = ImagePen();
   const StepMap map = StepMapOf(*this);
   images.by_chosen_points = map.byChosenPoints;

@@ -5,17 +5,22 @@
 // stand where they belong, through Undo, Redo, Save and Open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/step_contract.h"
+#include "kernel/construction_record.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
 #include "plane/transform_images.h"
 #include "plane_window.h"
 #include "saved_figure_replay.h"
 #include "stored_transform_figures.h"
+#include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
 
 namespace image_slots {
@@ -249,4 +254,154 @@ TEST_F(ImageSlots, InTheDiskAPartedImageRenumbersNothing) {
     EXPECT_EQ(Dump(t), made) << "back";
   }
 }
+// The labels of slots `from` to the last, empty slots included.
+std::vector<std::string> LabelsFrom(PlaneWindow& w, int from) {
+  std::vector<std::string> labels;
+  for (int i = from; i <= w.tables().last_point; ++i) labels.push_back(Label(w, i));
+  return labels;
+}
+
+// Which of slots `from` to the last hold a point.
+std::vector<int> ExistingFrom(const engine::FigureTables& t, int from) {
+  std::vector<int> existing;
+  for (int i = from; i <= t.last_point; ++i) existing.push_back(t.exists[static_cast<std::size_t>(i)]);
+  return existing;
+}
+
+// Both windows show the same figure: the same points, under the same labels, at the same places.
+void ExpectSameFigure(PlaneWindow& w, PlaneWindow& v) {
+  const engine::FigureTables& t = w.tables();
+  const engine::FigureTables& u = v.tables();
+  ASSERT_EQ(t.last_point, u.last_point);
+  EXPECT_EQ(LabelsFrom(w, 0), LabelsFrom(v, 0));
+  EXPECT_EQ(ExistingFrom(t, 0), ExistingFrom(u, 0));
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (t.exists[static_cast<std::size_t>(i)] == 0 || u.exists[static_cast<std::size_t>(i)] == 0) continue;
+    EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(i)], u.xy[static_cast<std::size_t>(i)]), kOn) << "point " << i;
+  }
+}
+
+// A(0, 0), B(4, 0), C(1, -1), D(3, 1); the segments AB and CD meet at E; A and B turned a quarter
+// about E (A', B'); then a free point F. A drag of D that makes CD parallel to AB takes E away, and
+// the turn with it: its slots stay empty under the names A' and B', and F keeps its name, while
+// the figure stands so, after Save and Open, and once D is back. A turn of the revision before
+// gave its empty slots the first free names, and F took another.
+TEST_F(ImageSlots, ATransformationThatCannotRunKeepsItsNamesAndThoseOfThePointsAfterIt) {
+  for (const kernel::StepRevision revision :
+       {kernel::kCurrentStepRevision, static_cast<kernel::StepRevision>(kernel::kRevisionEmptySlotsKeepTheirNames - 1)}) {
+    const bool keeps = revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
+    SCOPED_TRACE(keeps ? "current" : "revision before");
+    PlaneWindow w(0);
+    const int a = w.FreePoint(0, 0);
+    const int b = w.FreePoint(4, 0);
+    const int c = w.FreePoint(1, -1);
+    const int d = w.FreePoint(3, 1);
+    ASSERT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(103, {a, b, c, d, 0, 1}), 0);
+    const int e = w.tables().last_point;
+    ASSERT_EQ(w.Step(146, {e}, {"90", "1", "AB"}), 0);
+    w.history().StepAt(w.history().steps.size() - 1).revision = revision;
+    const int f = w.FreePoint(5, 5);
+    ASSERT_EQ(Label(w, f), "F");
+    const std::vector<std::string> made = LabelsFrom(w, e);
+    EXPECT_EQ(made, (std::vector<std::string>{"E", "A'", "B'", "F"}));
+    const engine::FigureTables& t = w.tables();
+    plane_test::DragPoint(w, d, {3, -1});
+    ASSERT_FALSE(t.PointExists(e));
+    ASSERT_FALSE(t.PointExists(e + 1));
+    ASSERT_TRUE(t.PointExists(f));
+    if (!keeps) {
+      EXPECT_NE(Label(w, f), "F");
+      w.fileMsg.modified = 0;
+      continue;
+    }
+    EXPECT_EQ(LabelsFrom(w, e), made);
+    const std::string file = (folder_ / "turn.kv2").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    ExpectSameFigure(w, opened);
+    for (PlaneWindow* v : {&w, &opened}) plane_test::DragPoint(*v, d, {3, 1});
+    ASSERT_TRUE(t.PointExists(e + 1));
+    EXPECT_EQ(LabelsFrom(w, e), made);
+    ExpectSameFigure(w, opened);
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
+}
+
+// In the disk: the triangles ABC and DEF, the centre G of the circle through A, B and C, the six
+// points and G inverted in that circle, and a copy of A to I (the inversion's first two arc
+// centres among them). A is dragged step by step towards the disk's centre: images leave the disk,
+// arcs with them, until G, and the inversion as a whole, are gone. At every step each slot after G
+// keeps the name it had, no arc's centre stands without its arc; saved and opened along the way,
+// the figure is as saved, and the drag back brings both windows back alike, as made.
+TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheDisk) {
+  PlaneWindow w(1);
+  const Point2 at[] = {{-0.53508L, -0.43961L}, {0.09056L, -0.61133L}, {0.24995L, 0.56520L},
+                       {-0.41294L, -0.45979L}, {-0.19182L, -0.58748L}, {0.60106L, 0.14369L}};
+  for (const Point2& p : at) w.FreePoint(p.x, p.y);
+  for (const auto& [p, q] : std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}}) {
+    ASSERT_EQ(w.Step(111, {p, q, kNone, 0, 0, 0}), 0);
+  }
+  ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);
+  const int g = w.tables().last_point;
+  ASSERT_EQ(w.InvertStep("GA", "A-G"), 0);
+  const engine::FigureTables& t = w.tables();
+  const int firstArc = 1;
+  const int lastArc = t.last_circle;
+  ASSERT_EQ(plane_test::DuplicateStep(w, "A-I", "1.0", true), 0);
+  const std::vector<std::string> made = LabelsFrom(w, g + 1);
+  const std::vector<int> existed = ExistingFrom(t, g + 1);
+  const Point2 start = engine::DiskFromStored(w.model(), t.xy[0]);
+  bool sawImagesGone = false;
+  bool sawInversionGone = false;
+  std::map<int, std::vector<int>> arcThrough;
+  for (int k = 1; k <= 7; ++k) {
+    SCOPED_TRACE("step " + std::to_string(k));
+    const Point2 to = start * (1 - static_cast<Real>(k) / 10);
+    plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), to));
+    EXPECT_EQ(LabelsFrom(w, g + 1), made);
+    for (int c = firstArc; c <= lastArc; ++c) {
+      const kernel::CircleRecord& arc = t.circles[static_cast<std::size_t>(c)];
+      if (t.PointExists(arc.centre) && arc.centre > g) {
+        EXPECT_TRUE(arc.exists) << "the centre of arc " << c << " stands alone";
+      }
+      if (!arc.exists) continue;
+      // A centre is the centre of the image of one segment, through the same images, whenever it
+      // stands.
+      std::vector<int> through(arc.points.begin(), arc.points.begin() + arc.count);
+      std::sort(through.begin(), through.end());
+      const auto [known, first] = arcThrough.emplace(arc.centre, through);
+      EXPECT_EQ(known->second, through) << "the arc about point " << arc.centre;
+    }
+    const bool inverted = t.PointExists(g);
+    sawInversionGone = sawInversionGone || !inverted;
+    bool someGone = false;
+    for (int i = g + 1; i <= g + 6; ++i) someGone = someGone || (existed[static_cast<std::size_t>(i - g - 1)] && !t.PointExists(i));
+    const bool partly = inverted && someGone;
+    sawImagesGone = sawImagesGone || partly;
+    if (!partly && inverted) continue;
+    const std::string file = (folder_ / "inverted.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    ExpectSameFigure(w, opened);
+    PlaneWindow& back = opened;
+    const Point2 halfway = start * (1 - static_cast<Real>(k) / 20);
+    for (PlaneWindow* v : {&w, &back}) plane_test::DragPoint(*v, 0, engine_test::InModel(v->model(), halfway));
+    ExpectSameFigure(w, back);
+    for (PlaneWindow* v : {&w, &back}) plane_test::DragPoint(*v, 0, engine_test::InModel(v->model(), start));
+    ExpectSameFigure(w, back);
+    EXPECT_EQ(LabelsFrom(w, g + 1), made);
+    EXPECT_EQ(ExistingFrom(t, g + 1), existed);
+    back.fileMsg.modified = 0;
+    plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), to));
+  }
+  EXPECT_TRUE(sawImagesGone);
+  EXPECT_TRUE(sawInversionGone);
+  w.fileMsg.modified = 0;
+}
+
 }  // namespace image_slots

@@ -430,8 +430,8 @@ TEST_F(SimilarityCopies, AnAttachedCopyInTheHalfPlaneIsTheDisksCopy) {
 // The circle about C through D inverted in the circle about A through B in the half-plane: the
 // inversion of the disk's coordinates, whichever model is shown, so its images are the same
 // points after a switch into the disk and back and after the figure is saved and opened again (the
-// circle passes through A, so its image is no circle of the plane); a point whose image would leave
-// the plane is refused, with nothing drawn.
+// circle passes through A, so its image is no circle of the plane, and its slot stays empty); a
+// point whose image would leave the plane is refused, with nothing drawn.
 TEST_F(SimilarityCopies, AnInversionInTheHalfPlaneIsTheDisksAndStaysSoAcrossASwitchAndAFile) {
   PlaneWindow w(1);
   const auto [a, b, c, d] = FourPointsInTheHalfPlane(w);
@@ -444,7 +444,9 @@ TEST_F(SimilarityCopies, AnInversionInTheHalfPlaneIsTheDisksAndStaysSoAcrossASwi
   // of radius 1/3 about 0, C and D go to (2 + i)/9 and (1 + i)/9.
   EXPECT_POINT2_NEAR(disk(w.transformImages.image_of[c]), Point2(2.0L / 9, 1.0L / 9), kSamePlace);
   EXPECT_POINT2_NEAR(disk(w.transformImages.image_of[d]), Point2(1.0L / 9, 1.0L / 9), kSamePlace);
-  EXPECT_EQ(t.last_circle, 0);
+  // The image circle keeps its slot, empty while it is no circle of the plane.
+  ASSERT_EQ(t.last_circle, 1);
+  EXPECT_EQ(t.circles[1].exists, 0);
   const std::vector<Point2> made = InDisk(w);
   for (const char* shown : {"disk", "half-plane"}) {
     SCOPED_TRACE(shown);
