@@ -85,27 +85,34 @@ FigureTables::FigureTables()
 
 namespace {
 
-constexpr std::uint16_t kNoStepLabel = 0xFFFF;
-// Marks a kept label the slot showed without holding it in the label map (labels stay below it).
+constexpr std::uint16_t kNoLabelHad = 0xFFFF;
+// Marks a label had that the slot showed without holding it in the label map (labels stay below it).
 constexpr std::uint16_t kLabelNotHeld = 0x8000;
+
+
+std::uint16_t LabelHadEntry(std::uint16_t label, bool held) {
+  return label >= kPointCapacity ? kNoLabelHad : held ? label : static_cast<std::uint16_t>(label | kLabelNotHeld);
+}
 
 }  // namespace
 
-void FigureTables::NoteStepLabels(int first, int last) {
-  if (step_labels_.empty()) step_labels_.assign(kPointCapacity, kNoStepLabel);
-  for (int i = std::max(first, 0); i <= std::min(last, kLastPointLimit); ++i) {
-    const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
-    std::uint16_t& kept = step_labels_[static_cast<std::size_t>(i)];
-    if (label >= kPointCapacity) {
-      kept = kNoStepLabel;
-    } else {
-      kept = label_map[label] == i ? label : static_cast<std::uint16_t>(label | kLabelNotHeld);
-    }
-  }
+void FigureTables::NoteLabelHad(int i, std::uint16_t label, bool held) {
+  if (labels_had_.empty()) labels_had_.assign(kPointCapacity, kNoLabelHad);
+  if (i < 0 || i > kLastPointLimit) return;
+  labels_had_[static_cast<std::size_t>(i)] = LabelHadEntry(label, held);
 }
 
-void FigureTables::TakeStepLabelsFromNames(int used) {
-  step_labels_.assign(kPointCapacity, kNoStepLabel);
+void FigureTables::NoteRenamed(int i) {
+  if (i < 0 || i > kLastPointLimit) return;
+  for (const auto& [slot, had] : renamed_) {
+    if (slot == i) return;
+  }
+  const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
+  renamed_.emplace_back(static_cast<std::int16_t>(i), LabelHadEntry(label, label < kPointCapacity && label_map[label] == i));
+}
+
+void FigureTables::TakeLabelsHadFromNames(int used) {
+  labels_had_.assign(kPointCapacity, kNoLabelHad);
   // The label map is not made yet (a file read holds the name records only). Of the slots that show
   // one label, the last holds it: the others are empty slots that kept the name of an image that
   // fell on a point, whose label a later point took.
@@ -116,29 +123,44 @@ void FigureTables::TakeStepLabelsFromNames(int used) {
   }
   for (int i = 0; i < used; ++i) {
     const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
-    if (label >= kPointCapacity) continue;
-    step_labels_[static_cast<std::size_t>(i)] =
-        holder[label] == i ? label : static_cast<std::uint16_t>(label | kLabelNotHeld);
+    if (label < kPointCapacity) NoteLabelHad(i, label, holder[label] == i);
   }
 }
 
-int FigureTables::KeptStepLabel(int i, bool* held) const {
-  if (i < 0 || static_cast<std::size_t>(i) >= step_labels_.size()) return -1;
-  const std::uint16_t kept = step_labels_[static_cast<std::size_t>(i)];
-  if (kept == kNoStepLabel) return -1;
-  const int label = kept & ~kLabelNotHeld;
-  *held = (kept & kLabelNotHeld) == 0;
+int FigureTables::LabelHad(int i, bool* held) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= labels_had_.size()) return -1;
+  const std::uint16_t had = labels_had_[static_cast<std::size_t>(i)];
+  if (had == kNoLabelHad) return -1;
+  const int label = had & ~kLabelNotHeld;
+  *held = (had & kLabelNotHeld) == 0;
   return *held && label_map[static_cast<std::size_t>(label)] >= 0 ? -1 : label;
 }
 
 void FigureTables::ResetForReplay() {
   line_orders.Forget();
   const auto used = static_cast<std::size_t>(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));
-  if (!step_labels_known_) {
-    TakeStepLabelsFromNames(static_cast<int>(used));
-    step_labels_known_ = true;
+  std::size_t wiped = 0;
+  if (!labels_had_known_) {
+    TakeLabelsHadFromNames(static_cast<int>(used));
+    labels_had_known_ = true;
+  } else {
+    // The slots the last run made keep the labels it gave them; those past it keep what they had.
+    // (Every replay runs this: one pass with the emptying of the name records.)
+    std::uint16_t* had = labels_had_.data();
+    const std::int16_t* holder = label_map.data();
+    wiped = static_cast<std::size_t>(std::clamp<int>(last_point + 1, 0, static_cast<int>(used)));
+    for (std::size_t i = 0; i < wiped; ++i) {
+      const std::uint16_t label = names[i].label;
+      names[i].label = 0;
+      had[i] = label >= kPointCapacity ? kNoLabelHad
+               : holder[label] == static_cast<std::int16_t>(i) ? label
+                                                               : static_cast<std::uint16_t>(label | kLabelNotHeld);
+    }
+    // A renamed point had the label its own step gave it.
+    for (const auto& [slot, label] : renamed_) had[slot] = label;
   }
-  for (std::size_t i = 0; i < used; ++i) names[i].label = 0;
+  renamed_.clear();
+  for (std::size_t i = wiped; i < used; ++i) names[i].label = 0;
 #ifndef NDEBUG
   // A label past the slots noted is one its writer did not note: the replay would leave it there.
   for (std::size_t i = used; i < names.size(); ++i) assert(names[i].label == 0 && "a label written past the slots noted");

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/line_order.h"
@@ -179,10 +180,13 @@ class FigureTables {
   int ParseNumbers(std::string_view text, std::span<std::uint16_t> out, int n, bool typed) const;
   // The name records from this slot on hold no label (label 0), unless a writer failed to note it.
   int labels_end_ = 0;
-  std::vector<std::uint16_t> step_labels_;  // per slot: the label its step gave it, or kNoStepLabel
-  bool step_labels_known_ = false;
-  // The kept labels as the name records of the first `used` slots show them.
-  void TakeStepLabelsFromNames(int used);
+  std::vector<std::uint16_t> labels_had_;  // per slot: the label it had, or kNoLabelHad
+  bool labels_had_known_ = false;
+  // The slots renamed since the last replay began, each with the label it had before (as kept in
+  // labels_had_), the first renaming's.
+  std::vector<std::pair<std::int16_t, std::uint16_t>> renamed_;
+  // The labels had as the name records of the first `used` slots show them.
+  void TakeLabelsHadFromNames(int used);
 
  public:
 
@@ -197,20 +201,23 @@ class FigureTables {
     if (last >= labels_end_) labels_end_ = std::min(last + 1, kPointCapacity);
   }
 
-  // --- the labels the steps gave ------------------------------------------------------------
-  // Each slot remembers the label it took in the last run of the step that made it (a point, or an
-  // empty slot the step kept). A step run again keeps an empty slot under that label, so that a
-  // step that cannot make its points this time takes no other names, and the points after it keep
-  // theirs. The first replay after the figure was cleared (by a file read, say) takes them from the
-  // name records as they stand.
-  // Notes the labels slots first..last hold now as the ones their step gave.
-  void NoteStepLabels(int first, int last);
-  // The label slot i took in its step's last run, if any: *held tells whether the slot held it in
-  // the label map then (an empty slot may show a name no point holds). -1 when there is none, or
+  // --- the labels slots had ----------------------------------------------------------------
+  // Each slot remembers the label it had when the last run ended (a point's, or an empty slot's
+  // that a step kept). A step run again keeps an empty slot under that label, so that a step that
+  // cannot make its points this time takes no other names, and the points after it keep theirs.
+  // The first replay after the figure was cleared (by a file read, say) takes them from the name
+  // records as they stand.
+  // Notes that slot i had `label` (held: in the label map, as a point holds its name; an empty
+  // slot may show a name no point holds).
+  void NoteLabelHad(int i, std::uint16_t label, bool held);
+  // The label slot i had, if any: *held tells whether the slot held it. -1 when there is none, or
   // when a label it held is taken now.
-  int KeptStepLabel(int i, bool* held) const;
-  // Forgets every kept label: the next replay takes them from the name records.
-  void ForgetStepLabels() { step_labels_known_ = false; }
+  int LabelHad(int i, bool* held) const;
+  // Forgets every label had: the next replay takes them from the name records.
+  void ForgetLabelsHad() { labels_had_known_ = false; }
+  // Notes, before a step renames point i, the label it has: the label its own step gave it is the
+  // one it had, whatever later steps call it.
+  void NoteRenamed(int i);
 
   // --- points and labels ------------------------------------------------------------------
   bool PointExists(int i) const { return i >= 0 && i <= last_point && exists[i] != 0; }

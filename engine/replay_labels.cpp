@@ -15,7 +15,10 @@ void ReplayLabels::Hide(FigureTables& t, int after, int through) {
   for (int i = first; i <= last_; ++i) {
     const std::uint16_t label = t.names[i].label;
     labels_[i] = label;
-    if (label < kPointCapacity && t.label_map[label] == i) {
+    const bool held = label < kPointCapacity && t.label_map[label] == i;
+    // A step run again that keeps the slot empty keeps it under this label.
+    t.NoteLabelHad(i, label, held);
+    if (held) {
       t.FreeLabel(label);
       hidden_[i] = 1;
     }

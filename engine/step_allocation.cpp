@@ -127,7 +127,7 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
     for (int k = 0; k < d_points && tables.last_point < kLastPointLimit; ++k) {
       const int i = tables.last_point + 1;
       bool held = true;
-      const int kept = rerun ? tables.KeptStepLabel(i, &held) : -1;
+      const int kept = rerun ? tables.LabelHad(i, &held) : -1;
       if (kept < 0) held = true;
       const int label = kept >= 0 ? kept : tables.LabelForNewPoint(i);
       if (label < 0) break;

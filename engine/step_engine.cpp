@@ -176,12 +176,7 @@ int StepEngine::RedoStep(std::string* out) {
   if (history.current == nullptr) return 0;
   const kernel::ConstructionRecord& step = *history.current;
   const StepKindInfo& info = KindEntry(static_cast<std::int16_t>(step.kind));
-  const int first = tables.last_point + 1;
-  if (building != 0) {
-    const int result = RunOperation(step, info, out);
-    tables.NoteStepLabels(first, tables.last_point);
-    return result;
-  }
+  if (building != 0) return RunOperation(step, info, out);
   const int surfaces = solid.last_surface;
   // A step that moves points it did not make may move points listed on lines.
   const bool moves = (info.flags & (kOpaque | kMovesOtherPoints)) != 0;
@@ -189,7 +184,6 @@ int StepEngine::RedoStep(std::string* out) {
   const int result = info.Has(kRebuildsAboutItsPoints) ? RunKeepingOwnPlaces(step, info, out)
                                                        : RunOperation(step, info, out);
   if (moves) tables.line_orders.Forget();
-  tables.NoteStepLabels(first, tables.last_point);
   CountSerialsMade(surfaces);
   return result;
 }

@@ -346,6 +346,7 @@ int StepEngine::ApplyRelabel(std::string* out) {
   if (old_label >= kPointCapacity || new_label >= kPointCapacity || point < 0 || point > tables.last_point) {
     return kMsgCannotUnderstand;
   }
+  tables.NoteRenamed(point);
   if (tables.label_map[old_label] == point) tables.FreeLabel(old_label);
   tables.label_map[new_label] = static_cast<std::int16_t>(point);
   tables.names[point].label = static_cast<std::uint16_t>(new_label);
@@ -367,6 +368,8 @@ int StepEngine::SwapLabels(std::string* out) {
     const std::string word = words(120);
     *out = word + " " + LabelText(li) + " <---> " + word + " " + LabelText(lj);
   }
+  tables.NoteRenamed(i);
+  tables.NoteRenamed(j);
   tables.names[i].label = lj;
   tables.names[j].label = li;
   if (li < kPointCapacity) tables.label_map[li] = static_cast<std::int16_t>(j);

@@ -50,7 +50,7 @@ void TGeom11Win::ClearFigure() {
   TruncateItemList(0);
   engine::FigureTables& t = tables();
   t.ResetForReplay();
-  t.ForgetStepLabels();
+  t.ForgetLabelsHad();
   // The entry a slot of this window has before a point is put there, and what Undo leaves in the
   // slots it frees.
   const auto offset = static_cast<std::int16_t>(defaultLabelOffset);

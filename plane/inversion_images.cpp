@@ -103,6 +103,21 @@ bool KeepsHyperbolicImageSlots(const engine::StepEngine& e) {
   return e.model.Hyperbolic && e.history.current->revision >= kernel::kRevisionInversionKeepsItsSlots;
 }
 
+// Whether image p stands when the step ends: it exists, and is no image that parted from the point
+// it fell on when the step was made (the step takes those away).
+bool Standing(const engine::FigureTables& t, const TransformImages& images, int p) {
+  return t.PointExists(p) && std::find(images.parted.begin(), images.parted.end(), p) == images.parted.end();
+}
+
+// Whether a listed point of circle `source` has an image that stands.
+bool StandingImageOn(const engine::FigureTables& t, const TransformImages& images, const kernel::CircleRecord& source) {
+  for (int k = 0; k < source.count && k < kernel::kCirclePointCapacity; ++k) {
+    const int image = images.image_of[source.points[static_cast<std::size_t>(k)]];
+    if (image >= 0 && Standing(t, images, image)) return true;
+  }
+  return false;
+}
+
 // After the image of a curve, made when the tables ended at `points` and `circles`: the tables end
 // `room` points and a circle past those ends, the slots the image did not take left empty.
 void KeepPlaceForImageCircle(engine::StepEngine& e, int points, int circles, int room) {
@@ -129,8 +144,9 @@ void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, in
     if (first < 0 || last < 0) continue;
     const int points = t.last_point;
     const int circles = t.last_circle;
-    // The slot of an image the window cannot hold is empty: no arc goes through it.
-    if (!keepsSlots || (t.PointExists(first) && t.PointExists(last))) {
+    // The slot of an image the window cannot hold is empty, and an image that parted from the
+    // point it fell on is taken away: no arc goes through either.
+    if (!keepsSlots || (Standing(t, images, first) && Standing(t, images, last))) {
       std::vector<int> others;
       for (int k = 1; k + 1 < count; ++k) {
         const int image = images.image_of[source.points.entries[static_cast<std::size_t>(k)]];
@@ -440,6 +456,14 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     // the circle about O (its own circle among them); one without it also those about O.
     if (!t.selected[source.centre] && (images.by_chosen_points || source.centre != o)) continue;
     if (!HasImageOnCircle(e, images, c)) continue;
+    // In a hyperbolic window the image keeps its slots: its centre, and the point its arc starts at
+    // when the arc's start has no image; it is drawn through an image that stands.
+    const bool ownStart = source.full_circle == 0 && !images.by_chosen_points && images.image_of[source.points[0]] < 0;
+    const int room = ownStart ? 2 : 1;
+    if (KeepsHyperbolicImageSlots(e) && !StandingImageOn(t, images, source)) {
+      KeepPlaceForImageCircle(e, t.last_point, t.last_circle, room);
+      continue;
+    }
     // The image of a whole circle that does not list O is a line while O lies on the circle and a
     // circle about a new centre otherwise; a drag may take it from one to the other. A step with
     // the mark keeps a place for both, a point (the centre or the line's second point), a line
@@ -455,9 +479,7 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     const int circles = t.last_circle;
     if (!InvertCircle(e, o, images, c, map, pen, (keepsBoth || arcKeepsBoth) && CentreKeepsItsSlot(e))) return;
     if (KeepsHyperbolicImageSlots(e)) {
-      // The image's centre, and the point its arc starts at when the arc's start has no image.
-      const bool ownStart = source.full_circle == 0 && !images.by_chosen_points && images.image_of[source.points[0]] < 0;
-      KeepPlaceForImageCircle(e, points, circles, ownStart ? 2 : 1);
+      KeepPlaceForImageCircle(e, points, circles, room);
     } else if (arcKeepsBoth) {
       KeepPlaceForLinesAndCircle(e, points, lines, circles);
     } else if (keepsBoth) {

@@ -9,19 +9,24 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "kernel/construction_record.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/random.h"
 #include "kernel/vector2.h"
+#include "platform/scripted_responder.h"
 #include "plane/transform_images.h"
 #include "plane_window.h"
 #include "saved_figure_replay.h"
 #include "stored_transform_figures.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace image_slots {
 
@@ -39,6 +44,7 @@ using stored_transforms::PlaceOnLine;
 using ImageSlots = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
+constexpr int kCmdCentreVertex = 759;
 constexpr Real kOn = static_cast<Real>(1e-9);
 
 // The label of point p.
@@ -337,8 +343,13 @@ TEST_F(ImageSlots, ATransformationThatCannotRunKeepsItsNamesAndThoseOfThePointsA
 // arcs with them, until G, and the inversion as a whole, are gone. At every step each slot after G
 // keeps the name it had, no arc's centre stands without its arc; saved and opened along the way,
 // the figure is as saved, and the drag back brings both windows back alike, as made.
-TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheDisk) {
-  PlaneWindow w(1);
+// The figure below: its G, and the last circle of the inversion.
+struct InvertedTriangles {
+  int g = -1;
+  int lastArc = -1;
+};
+
+void MakeInvertedTriangles(PlaneWindow& w, InvertedTriangles& made) {
   const Point2 at[] = {{-0.53508L, -0.43961L}, {0.09056L, -0.61133L}, {0.24995L, 0.56520L},
                        {-0.41294L, -0.45979L}, {-0.19182L, -0.58748L}, {0.60106L, 0.14369L}};
   for (const Point2& p : at) w.FreePoint(p.x, p.y);
@@ -346,12 +357,23 @@ TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheD
     ASSERT_EQ(w.Step(111, {p, q, kNone, 0, 0, 0}), 0);
   }
   ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);
-  const int g = w.tables().last_point;
+  made.g = w.tables().last_point;
   ASSERT_EQ(w.InvertStep("GA", "A-G"), 0);
+  made.lastArc = w.tables().last_circle;
+  // I is the centre of an arc the disk does not hold: the copy has a source that is gone. (The copy
+  // is turned by a random angle: one that keeps it inside the disk.)
+  kernel::SeedRandom(1);
+  ASSERT_EQ(plane_test::DuplicateStep(w, "A-I", "1.0", true), 0);
+}
+
+TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheDisk) {
+  PlaneWindow w(1);
+  InvertedTriangles figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w, figure));
+  const int g = figure.g;
   const engine::FigureTables& t = w.tables();
   const int firstArc = 1;
-  const int lastArc = t.last_circle;
-  ASSERT_EQ(plane_test::DuplicateStep(w, "A-I", "1.0", true), 0);
+  const int lastArc = figure.lastArc;
   const std::vector<std::string> made = LabelsFrom(w, g + 1);
   const std::vector<int> existed = ExistingFrom(t, g + 1);
   const Point2 start = engine::DiskFromStored(w.model(), t.xy[0]);
@@ -401,6 +423,62 @@ TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheD
   }
   EXPECT_TRUE(sawImagesGone);
   EXPECT_TRUE(sawInversionGone);
+  w.fileMsg.modified = 0;
+}
+
+// The figure above, centred on A (Edit > Center vertex): every point goes where the motion takes
+// it, the centres of the copy's circles among them, though a source of the copy is gone.
+TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigure) {
+  PlaneWindow w(1);
+  InvertedTriangles figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w, figure));
+  const engine::FigureTables& t = w.tables();
+  const Point2 a = engine::DiskFromStored(w.model(), t.xy[0]);
+  std::vector<Point2> before;
+  for (int i = 0; i <= t.last_point; ++i) before.push_back(engine::DiskFromStored(w.model(), t.xy[i]));
+  const std::vector<int> existed = ExistingFrom(t, 0);
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, "A"}}, platform::IDOK);
+  w.DispatchCommand(kCmdCentreVertex);
+  EXPECT_TRUE(script.Messages().empty()) << script.Messages().front();
+  EXPECT_EQ(ExistingFrom(t, 0), existed);
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.exists[static_cast<std::size_t>(i)]) continue;
+    Point2 moved = before[static_cast<std::size_t>(i)];
+    engine::DiskTranslate(a, {0, 0}, {std::span<Point2>(&moved, 1), {}, 0, 0});
+    EXPECT_LT(kernel::Dist2(engine::DiskFromStored(w.model(), t.xy[i]), moved), kOn) << Label(w, i);
+  }
+  w.fileMsg.modified = 0;
+}
+
+// A disk figure made as a user makes it: the triangles ABC and DEF, the centre G of the circle
+// through A, B and C (near the disk's centre, so that the images of B and C fall on B and C), A to G
+// inverted in that circle, and a copy of A to I. The image of CA is an arc about J. A drag of A a
+// little parts the images of B and C from them; the step takes them away, and the arcs through
+// them, and each arc's centre with it.
+TEST_F(ImageSlots, AnArcThroughAnImageThatPartsGoesWithItsCentre) {
+  PlaneWindow w(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(w, test_support::SourceRoot() +
+                                              "/tests/plane/data/made/disk-triangles-inverted-about-the-centre-and-copied.kvh"),
+            0);
+  const engine::FigureTables& t = w.tables();
+  const int g = 6;
+  const int lastArc = static_cast<std::int16_t>(w.history().steps[3].extra_words[2]);
+  const auto centresGoWithTheirArcs = [&] {
+    int arcs = 0;
+    for (int c = 1; c <= lastArc; ++c) {
+      const kernel::CircleRecord& arc = t.circles[static_cast<std::size_t>(c)];
+      arcs += arc.exists;
+      if (arc.centre > g) {
+        EXPECT_EQ(t.PointExists(arc.centre), arc.exists != 0) << "the arc about " << Label(w, arc.centre);
+      }
+    }
+    return arcs;
+  };
+  ASSERT_GE(centresGoWithTheirArcs(), 1);
+  const Point2 a = engine::DiskFromStored(w.model(), t.xy[0]);
+  plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), a + Point2{0.002L, 0}));
+  centresGoWithTheirArcs();
   w.fileMsg.modified = 0;
 }
 
