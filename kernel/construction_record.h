@@ -178,12 +178,6 @@ inline constexpr StepRevision kRevisionInversionKeepsItsSlots = 8;
 // the step's empty slots and the points after it keep their names. Before, a transformation that
 // failed on a drag gave its image slots the first free labels, and later points took other names.
 inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
-// A magnified copy that stays whole keeps the places of the points it makes besides its images
-// (the centres of its circles) from a run where some of its sources are gone as well, the slots
-// left empty keeping none, so that a motion of the whole figure takes them with it. Before, such
-// a copy kept them only from a run with every source there, and drew them by its map otherwise,
-// which a motion of the whole figure does not follow.
-inline constexpr StepRevision kRevisionCopyKeepsItsPointsWithGoneSources = 8;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

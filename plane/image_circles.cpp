@@ -184,15 +184,8 @@ const Value* KeptFor(const ImageRun& run, int p, const std::vector<Value> KeptCo
   const std::vector<Value>& values = kept->*list;
   return k < values.size() ? &values[k] : nullptr;
 }
-// (A slot the copy keeps nothing for, kNoKeptPlace, has neither.)
-const Point2* KeptPlace(const ImageRun& run, int p) {
-  const Point2* kept = KeptFor(run, p, &KeptCopy::places);
-  return kept != nullptr && !std::isnan(kept->x) ? kept : nullptr;
-}
-const Real* KeptTurn(const ImageRun& run, int p) {
-  const Real* kept = KeptFor(run, p, &KeptCopy::turns);
-  return kept != nullptr && !std::isnan(*kept) ? kept : nullptr;
-}
+const Point2* KeptPlace(const ImageRun& run, int p) { return KeptFor(run, p, &KeptCopy::places); }
+const Real* KeptTurn(const ImageRun& run, int p) { return KeptFor(run, p, &KeptCopy::turns); }
 
 // The images on the image of a circle: the distinct images of its listed points that have one, in
 // list order; when none has, the images of the moved points that lie on it (on the arc of an arc),

@@ -239,15 +239,13 @@ class SourcesAsCopied {
   std::vector<std::pair<int, Point2>> kept_;
 };
 
-// The places and parameters of points from to last (the points a copy made besides its images);
-// with emptyKeepNone, a slot that holds no point keeps none (kNoKeptPlace).
-KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last, bool emptyKeepNone = false) {
+// The places and parameters of points from to last (the points a copy made besides its images).
+KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   KeptCopy kept;
   kept.pointsFrom = from;
   for (int p = std::max(from, 0); p <= std::min(last, engine::kLastPointLimit); ++p) {
-    const bool none = emptyKeepNone && !t.PointExists(p);
-    kept.places.push_back(none ? kNoKeptPlace : t.xy[static_cast<std::size_t>(p)]);
-    kept.turns.push_back(none ? kNoKeptPlace.x : t.attrs[static_cast<std::size_t>(p)].value);
+    kept.places.push_back(t.xy[static_cast<std::size_t>(p)]);
+    kept.turns.push_back(t.attrs[static_cast<std::size_t>(p)].value);
   }
   return kept;
 }
@@ -545,11 +543,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
     // without them, the images it has (what else it made follows its map until such a run). An
     // image placed by the map is not kept: it goes on following its source, as the copy's map
     // takes it.
-    // (Or, under kRevisionCopyKeepsItsPointsWithGoneSources, with those there: the slots of what it
-    // could not make keep no place.)
-    const bool keepsWithGone = step.revision >= kernel::kRevisionCopyKeepsItsPointsWithGoneSources;
-    const bool everySource = map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap &&
-                             (gone.empty() || keepsWithGone);
+    const bool everySource =
+        map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap && gone.empty();
     if (everySource || entry == nullptr) {
       MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
       keep.sources.clear();
@@ -568,7 +563,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
         keep.images.push_back(inSlot->second);
       }
       keep.others = everySource ? PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + imageSlots,
-                                                    e.tables.last_point, keepsWithGone)
+                                                    e.tables.last_point)
                                 : KeptCopy{};
     }
   }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -67,10 +66,6 @@ struct LearnedStepRules {
 // made besides its images on its last run with every source there: the places of those points and
 // their parameters (the turn of the circle each centre point is drawn about), by slot from
 // pointsFrom (where this run makes the first of them) on.
-// The place (and, by its x, the turn) a copy keeps for a slot it keeps nothing for.
-inline constexpr kernel::Point2 kNoKeptPlace{std::numeric_limits<kernel::Real>::quiet_NaN(),
-                                             std::numeric_limits<kernel::Real>::quiet_NaN()};
-
 struct KeptCopy {
   int pointsFrom = 0;
   std::vector<kernel::Point2> places;

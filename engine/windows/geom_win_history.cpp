@@ -326,8 +326,7 @@ void TGeomWin::PlaceWholeFigure(const FigurePlaces& from, const PlaceMotion& mot
     for (std::size_t k = 0; k < kept.size(); ++k) {
       kernel::Point3 unused{};
       kept[k] = from.stepPlaces[s][k];
-      // A step that keeps no place for a point (NaN) keeps none wherever the figure goes.
-      if (!std::isnan(kept[k].x)) motion(kept[k], unused);
+      motion(kept[k], unused);
     }
   }
 }

@@ -9,17 +9,14 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "kernel/construction_record.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/random.h"
 #include "kernel/vector2.h"
-#include "platform/scripted_responder.h"
 #include "plane/transform_images.h"
 #include "plane_window.h"
 #include "saved_figure_replay.h"
@@ -44,7 +41,6 @@ using stored_transforms::PlaceOnLine;
 using ImageSlots = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
-constexpr int kCmdCentreVertex = 759;
 constexpr Real kOn = static_cast<Real>(1e-9);
 
 // The label of point p.
@@ -423,31 +419,6 @@ TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheD
   }
   EXPECT_TRUE(sawImagesGone);
   EXPECT_TRUE(sawInversionGone);
-  w.fileMsg.modified = 0;
-}
-
-// The figure above, centred on A (Edit > Center vertex): every point goes where the motion takes
-// it, the centres of the copy's circles among them, though a source of the copy is gone.
-TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigure) {
-  PlaneWindow w(1);
-  InvertedTriangles figure;
-  ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w, figure));
-  const engine::FigureTables& t = w.tables();
-  const Point2 a = engine::DiskFromStored(w.model(), t.xy[0]);
-  std::vector<Point2> before;
-  for (int i = 0; i <= t.last_point; ++i) before.push_back(engine::DiskFromStored(w.model(), t.xy[i]));
-  const std::vector<int> existed = ExistingFrom(t, 0);
-  platform::ScriptedResponder script;
-  script.FillAndPress("ONEINPUT", {{211, "A"}}, platform::IDOK);
-  w.DispatchCommand(kCmdCentreVertex);
-  EXPECT_TRUE(script.Messages().empty()) << script.Messages().front();
-  EXPECT_EQ(ExistingFrom(t, 0), existed);
-  for (int i = 0; i <= t.last_point; ++i) {
-    if (!t.exists[static_cast<std::size_t>(i)]) continue;
-    Point2 moved = before[static_cast<std::size_t>(i)];
-    engine::DiskTranslate(a, {0, 0}, {std::span<Point2>(&moved, 1), {}, 0, 0});
-    EXPECT_LT(kernel::Dist2(engine::DiskFromStored(w.model(), t.xy[i]), moved), kOn) << Label(w, i);
-  }
   w.fileMsg.modified = 0;
 }
 
