@@ -89,7 +89,6 @@ constexpr std::uint16_t kNoLabelHad = 0xFFFF;
 // Marks a label had that the slot showed without holding it in the label map (labels stay below it).
 constexpr std::uint16_t kLabelNotHeld = 0x8000;
 
-
 std::uint16_t LabelHadEntry(std::uint16_t label, bool held) {
   return label >= kPointCapacity ? kNoLabelHad : held ? label : static_cast<std::uint16_t>(label | kLabelNotHeld);
 }
@@ -147,14 +146,11 @@ void FigureTables::ResetForReplay() {
     // The slots the last run made keep the labels it gave them; those past it keep what they had.
     // (Every replay runs this: one pass with the emptying of the name records.)
     std::uint16_t* had = labels_had_.data();
-    const std::int16_t* holder = label_map.data();
     wiped = static_cast<std::size_t>(std::clamp<int>(last_point + 1, 0, static_cast<int>(used)));
     for (std::size_t i = 0; i < wiped; ++i) {
       const std::uint16_t label = names[i].label;
       names[i].label = 0;
-      had[i] = label >= kPointCapacity ? kNoLabelHad
-               : holder[label] == static_cast<std::int16_t>(i) ? label
-                                                               : static_cast<std::uint16_t>(label | kLabelNotHeld);
+      had[i] = LabelHadEntry(label, label < kPointCapacity && label_map[label] == static_cast<std::int16_t>(i));
     }
     // A renamed point had the label its own step gave it.
     for (const auto& [slot, label] : renamed_) had[slot] = label;

@@ -128,7 +128,6 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       const int i = tables.last_point + 1;
       bool held = true;
       const int kept = rerun ? tables.LabelHad(i, &held) : -1;
-      if (kept < 0) held = true;
       const int label = kept >= 0 ? kept : tables.LabelForNewPoint(i);
       if (label < 0) break;
       tables.last_point = static_cast<std::int16_t>(i);

@@ -449,6 +449,7 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     return;
   }
   engine::FigureTables& t = e.tables;
+  const bool keepsSlots = KeepsHyperbolicImageSlots(e);
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     if (!source.exists || source.count < 1) continue;
@@ -460,7 +461,7 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     // when the arc's start has no image; it is drawn through an image that stands.
     const bool ownStart = source.full_circle == 0 && !images.by_chosen_points && images.image_of[source.points[0]] < 0;
     const int room = ownStart ? 2 : 1;
-    if (KeepsHyperbolicImageSlots(e) && !StandingImageOn(t, images, source)) {
+    if (keepsSlots && !StandingImageOn(t, images, source)) {
       KeepPlaceForImageCircle(e, t.last_point, t.last_circle, room);
       continue;
     }
@@ -478,7 +479,7 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     const int lines = t.last_line;
     const int circles = t.last_circle;
     if (!InvertCircle(e, o, images, c, map, pen, (keepsBoth || arcKeepsBoth) && CentreKeepsItsSlot(e))) return;
-    if (KeepsHyperbolicImageSlots(e)) {
+    if (keepsSlots) {
       KeepPlaceForImageCircle(e, points, circles, room);
     } else if (arcKeepsBoth) {
       KeepPlaceForLinesAndCircle(e, points, lines, circles);

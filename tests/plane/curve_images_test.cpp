@@ -228,7 +228,7 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
     ASSERT_EQ(w.Step(111, {p, b, kNone, 0, 0, 0}), 0);
     const int pb = t.last_line;
     w.DispatchCommand(plane::kCmdLatticeMode);
-    const std::string saved = "segment-image.kv2";
+    const std::string saved = (folder_ / "segment-image.kv2").string();
     for (const Point2 to : {Point2{-1, -1}, Point2{-2, -1}, Point2{3, 1}, Point2{-1, -1}}) {
       SCOPED_TRACE(std::to_string(static_cast<double>(to.x)) + ", " + std::to_string(static_cast<double>(to.y)));
       plane_test::DragPoint(w, d, to);
