@@ -6,7 +6,8 @@
 // same run: the image points' positions written straight into the table by each step's map (the
 // arithmetic a replay cannot do without), and the pixels of the figure's lines and circle rims
 // written straight into a buffer. A second figure (below) times a drag that parts 200 images
-// from the points they fell on.
+// from the points they fell on; a third, in the hyperbolic disk, a drag of a source of a magnified
+// copy of 40 circles.
 
 #include <benchmark/benchmark.h>
 
@@ -231,10 +232,10 @@ void BM_FloorPicturePixels(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorPicturePixels)->Unit(benchmark::kMicrosecond);
 
-// One move of the drag of A: the thirty transformations (and the steps after them) run again.
-void BM_TransformDragReplay(benchmark::State& state) {
-  Figure& f = TheFigure();
-  plane::TGeom2Win& w = *f.window;
+// Times the moves of a drag of A on w, to and fro by 0.01 along x, against the floor of the
+// arithmetic: each runs again only the steps downstream of A. The figure is put back; the number
+// of steps a move runs.
+std::size_t TimeDragReplayOfA(benchmark::State& state, plane::TGeom2Win& w) {
   const std::uint16_t moved[] = {kDragged};
   const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
   const bool relabelled = w.stepEngine.RelabelsFrom(positions);
@@ -244,9 +245,14 @@ void BM_TransformDragReplay(benchmark::State& state) {
     w.tables().xy[kDragged].x = start.x + static_cast<Real>(0.01) * (n++ % 2);
     benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
   });
-  state.counters["steps"] = static_cast<double>(positions.size());
   w.tables().xy[kDragged] = start;
   w.ReplayConstruction(false);
+  return positions.size();
+}
+
+// One move of the drag of A: the thirty transformations (and the steps after them) run again.
+void BM_TransformDragReplay(benchmark::State& state) {
+  state.counters["steps"] = static_cast<double>(TimeDragReplayOfA(state, *TheFigure().window));
 }
 BENCHMARK(BM_TransformDragReplay)->Unit(benchmark::kMicrosecond);
 
@@ -329,5 +335,50 @@ void BM_DragPartingMergedImages(benchmark::State& state) {
   state.counters["parted"] = static_cast<double>(f.window->transformImages.parted.size());
 }
 BENCHMARK(BM_DragPartingMergedImages)->Unit(benchmark::kMicrosecond);
+
+// In the disk: 80 free points, 120 segments and 40 circles on them, and a copy of them all at
+// half the size (Units > Duplicate), which stays whole where it was made: each move of the drag
+// of a source runs the copy again, its images and the centres of its circles taken as it keeps
+// them. Timed against the floor of the first figure's arithmetic.
+constexpr int kDiskPoints = 80;
+constexpr int kDiskSegments = 120;
+constexpr int kDiskCircles = 40;
+
+struct DiskCopyFigure {
+  DiskCopyFigure() {
+    bench::EnsureApplication();
+    window = std::make_unique<plane::TGeom2Win>(nullptr, "bench", 1);
+    bench::ShowAtClientSize(*window, kWidth, kHeight);
+    plane::TGeom2Win& w = *window;
+    engine::FigureTables& t = w.tables();
+    kernel::SeedRandom(2046);
+    for (int i = 0; i < kDiskPoints; ++i) {
+      AddFreePoint(w, {kernel::RandomBetween(-0.3L, 0.3L), kernel::RandomBetween(-0.3L, 0.3L)});
+    }
+    AddOnRandomPairs(w, 111, kDiskSegments, 0, kDiskPoints);
+    AddOnRandomPairs(w, 91, kDiskCircles, 0, kDiskPoints);
+    kernel::ConstructionRecord& copy = w.history().BeginStep(90);
+    copy.parameters[0] = 0.5L;
+    copy.text[0] = "0.5";
+    copy.text[1] = Name(t, 0) + "-" + Name(t, kDiskPoints - 1);
+    if (w.RunNewStep() != 0) std::abort();
+    w.ReplayConstruction(false);
+  }
+
+  std::unique_ptr<plane::TGeom2Win> window;
+};
+
+DiskCopyFigure& TheDiskCopyFigure() {
+  static auto* figure = new DiskCopyFigure;
+  return *figure;
+}
+
+// One move of the drag of A: the copy runs again.
+void BM_DragSourceOfDiskCopy(benchmark::State& state) {
+  plane::TGeom2Win& w = *TheDiskCopyFigure().window;
+  TimeDragReplayOfA(state, w);
+  state.counters["circles"] = static_cast<double>(w.tables().last_circle + 1);
+}
+BENCHMARK(BM_DragSourceOfDiskCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -31,6 +31,10 @@ struct MagnifiedCopyPlaces {
   KeptCopy others;
   std::vector<int> lastRun;
   std::vector<int> lastRunSlots;
+  // In a hyperbolic window, the places of the disk's centre and of the point (1/2, 0) as the motions
+  // of the whole figure since the copy kept its similarity carried them (in the model the figure is
+  // held in): the copy's map goes with the figure, as its points do.
+  std::vector<kernel::Point2> frame;
   // Where the image of point `source` lies; null when none is kept.
   kernel::Point2* ImageOf(int source) {
     const auto at = std::find(sources.begin(), sources.end(), source);

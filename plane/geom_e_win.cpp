@@ -167,7 +167,7 @@ bool SameFigurePlaces(const engine::TGeomWin::FigurePlaces& a, const engine::TGe
 bool SameCopyPlaces(const MagnifiedCopies& a, const MagnifiedCopies& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
     return x.first == y.first && SamePoints(x.second.images, y.second.images) &&
-           SamePoints(x.second.others.places, y.second.others.places);
+           SamePoints(x.second.others.places, y.second.others.places) && SamePoints(x.second.frame, y.second.frame);
   });
 }
 

@@ -174,18 +174,34 @@ struct BallArcGeometry {
   }
 };
 
-// Where a copy that stays whole, run again (run.kept), kept the point it made in slot p, and that
-// point's parameter; null when it kept none there.
+// Where a copy that stays whole, run again (run.kept), kept the point it makes in slot p for its
+// copy of circle c (its centre, or with arcStart the start of its arc), and that point's parameter;
+// null when it kept none.
 template <class Value>
-const Value* KeptFor(const ImageRun& run, int p, const std::vector<Value> KeptCopy::*list) {
+const Value* KeptFor(const engine::FigureTables& t, const ImageRun& run, int p, int c, bool arcStart,
+                     const std::vector<Value> KeptCopy::*list) {
   const KeptCopy* kept = run.kept;
-  if (kept == nullptr || p < kept->pointsFrom) return nullptr;
-  const auto k = static_cast<std::size_t>(p - kept->pointsFrom);
+  if (kept == nullptr) return nullptr;
   const std::vector<Value>& values = kept->*list;
+  std::size_t k = 0;
+  if (kept->bySlot) {
+    if (p < kept->pointsFrom) return nullptr;
+    k = static_cast<std::size_t>(p - kept->pointsFrom);
+  } else {
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    const CopiedCirclePoint key{c, source.centre, source.points[0], arcStart};
+    const auto at = std::lower_bound(kept->madeFor.begin(), kept->madeFor.end(), key);
+    if (at == kept->madeFor.end() || *at != key) return nullptr;
+    k = static_cast<std::size_t>(at - kept->madeFor.begin());
+  }
   return k < values.size() ? &values[k] : nullptr;
 }
-const Point2* KeptPlace(const ImageRun& run, int p) { return KeptFor(run, p, &KeptCopy::places); }
-const Real* KeptTurn(const ImageRun& run, int p) { return KeptFor(run, p, &KeptCopy::turns); }
+const Point2* KeptPlace(const engine::FigureTables& t, const ImageRun& run, int p, int c, bool arcStart) {
+  return KeptFor(t, run, p, c, arcStart, &KeptCopy::places);
+}
+const Real* KeptTurn(const engine::FigureTables& t, const ImageRun& run, int centre, int c) {
+  return KeptFor(t, run, centre, c, false, &KeptCopy::turns);
+}
 
 // The images on the image of a circle: the distinct images of its listed points that have one, in
 // list order; when none has, the images of the moved points that lie on it (on the arc of an arc),
@@ -240,16 +256,16 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
   const Real* keptTurn = nullptr;
   if constexpr (std::is_same_v<Geometry, PlaneArcGeometry>) {
     staysWhole = run.staysWhole && g.model.Hyperbolic;
-    if (staysWhole) keptTurn = KeptTurn(run, centre);
+    if (staysWhole) keptTurn = KeptTurn(t, run, centre, c);
     // A new start it did not keep is drawn by the map.
-    if (first < 0 && !full && KeptPlace(run, t.last_point + 1) == nullptr) keptTurn = nullptr;
+    if (first < 0 && !full && KeptPlace(t, run, t.last_point + 1, c, true) == nullptr) keptTurn = nullptr;
   }
   if (keptTurn != nullptr) {
     // Run again: drawn as kept, the map aside; a copy of an arc without the image of its start
     // starts at the point it made there.
     if constexpr (std::is_same_v<Geometry, PlaneArcGeometry>) {
       if (first < 0 && full) first = listed.front();
-      if (first < 0) first = g.NewPoint(e, *KeptPlace(run, t.last_point + 1), run.extraPointTag);
+      if (first < 0) first = g.NewPoint(e, *KeptPlace(t, run, t.last_point + 1, c, true), run.extraPointTag);
     }
     if (first < 0) return -1;
   } else if (orientation != nullptr && *orientation != 0 && first >= 0) {
@@ -441,7 +457,8 @@ int AddImageCircleCentre(engine::StepEngine& e, const TransformImages& /*images*
   Point2 m;
   // A copy that stays whole keeps the hyperbolic centre of its copy of a circle of the window where
   // it stands, where every motion of the copy takes it.
-  if (const Point2* kept = g.model.Hyperbolic ? KeptPlace(run, t.last_point + 1) : nullptr; kept != nullptr) {
+  if (const Point2* kept = g.model.Hyperbolic ? KeptPlace(t, run, t.last_point + 1, c, false) : nullptr;
+      kept != nullptr) {
     m = *kept;
   } else {
     if (!ImageCircleMiddle(g, map, t.xy[source.centre], start, m)) return -1;

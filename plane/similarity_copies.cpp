@@ -20,6 +20,7 @@
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "engine/step_frames.h"
+#include "kernel/disk_motion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/random.h"
@@ -188,10 +189,33 @@ bool KeptCopySimilarity(const kernel::ConstructionRecord& step, kernel::Similari
   return true;
 }
 
+// A copy's similarity, seen through the motions of the whole figure since the copy kept it (none
+// while there were none): the motion taken back, the similarity, the motion. In the disk's
+// coordinates, where a motion of the hyperbolic plane acts.
+struct MovedSimilarity {
+  kernel::Similarity2 similarity;
+  std::optional<kernel::DiskMotion> motion;
+  Point2 operator()(const Point2& z) const {
+    if (!motion) return similarity(z);
+    return kernel::ApplyDiskMotion(*motion, similarity(kernel::ApplyInverseDiskMotion(*motion, z)));
+  }
+  MovedSimilarity Inverse() const { return {kernel::InverseOf(similarity), motion}; }
+};
+
 // The map of a copy by similarity s of the coordinates coords, in the coordinates the window holds.
-PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel& coords, const kernel::Similarity2& s) {
-  if (!coords.Hyperbolic) return s;
-  return ModelSimilarityAsShown(e.model, s);
+PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel& coords, const MovedSimilarity& s) {
+  if (!coords.Hyperbolic) return s.similarity;
+  if (!s.motion) return ModelSimilarityAsShown(e.model, s.similarity);
+  return [model = e.model, s](const Point2& z) { return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z))); };
+}
+
+// The motion of the whole figure since a copy kept its similarity, from the places its frame keeps
+// (MagnifiedCopyPlaces::frame); none while they are those of the identity.
+std::optional<kernel::DiskMotion> CopyFrameMotion(const engine::GeometryModel& model, const std::vector<Point2>& frame) {
+  if (!model.Hyperbolic || frame.size() != 2) return std::nullopt;
+  const engine::FramePlaces identity = engine::IdentityFramePlaces(model);
+  if (frame[0] == identity[0] && frame[1] == identity[1]) return std::nullopt;
+  return kernel::DiskMotionTaking(engine::DiskFromStored(model, frame[0]), engine::DiskFromStored(model, frame[1]));
 }
 
 // While a copy runs again, each source point stands where the similarity it was made by carries
@@ -200,10 +224,10 @@ PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel
 // points are put back when it ends.
 class SourcesAsCopied {
  public:
-  SourcesAsCopied(engine::FigureTables& t, const engine::GeometryModel& coords, const kernel::Similarity2& s,
+  SourcesAsCopied(engine::FigureTables& t, const engine::GeometryModel& coords, const MovedSimilarity& s,
                   const std::vector<int>& sources, const std::vector<Point2>& moved)
       : t_(t) {
-    const kernel::Similarity2 back = kernel::InverseOf(s);
+    const MovedSimilarity back = s.Inverse();
     // The centre a circle of the drawing is drawn about is no point of the window: its image's
     // place, carried across a switch of models as a point, is not where the image of its circle is
     // drawn about, and it follows its circle's step instead.
@@ -239,14 +263,55 @@ class SourcesAsCopied {
   std::vector<std::pair<int, Point2>> kept_;
 };
 
-// The places and parameters of points from to last (the points a copy made besides its images).
+// The places and parameters of points from to last (the points a copy made besides its images), by
+// slot.
 KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   KeptCopy kept;
+  kept.bySlot = true;
   kept.pointsFrom = from;
   for (int p = std::max(from, 0); p <= std::min(last, engine::kLastPointLimit); ++p) {
     kept.places.push_back(t.xy[static_cast<std::size_t>(p)]);
     kept.turns.push_back(t.attrs[static_cast<std::size_t>(p)].value);
   }
+  return kept;
+}
+
+// What a copy that stays whole keeps of the points it made from point `from` on for its copies of
+// circles, after a run that drew them (images): for each circle copied on this run, its centre and
+// the start of its arc where they are such points; for every other circle, what `before` kept.
+KeptCopy PointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from,
+                              const KeptCopy& before) {
+  KeptCopy kept;
+  kept.pointsFrom = from;
+  kept.atSlot.assign(static_cast<std::size_t>(std::max(t.last_point - from + 1, 0)), -1);
+  const auto keep = [&](const CopiedCirclePoint& key, const Point2& at, Real turn, int slot) {
+    if (slot >= 0) kept.atSlot[static_cast<std::size_t>(slot - from)] = static_cast<int>(kept.madeFor.size());
+    kept.madeFor.push_back(key);
+    kept.places.push_back(at);
+    kept.turns.push_back(turn);
+  };
+  // Both lists are in order: the points kept before for circles not drawn now join those made now.
+  const bool merges = !before.bySlot;
+  std::size_t j = 0;
+  const auto keepBeforeUpTo = [&](const CopiedCirclePoint* key) {
+    for (; merges && j < before.madeFor.size() && (key == nullptr || before.madeFor[j] <= *key); ++j) {
+      if (key == nullptr || before.madeFor[j] != *key) keep(before.madeFor[j], before.places[j], before.turns[j], -1);
+    }
+  };
+  const auto made = [&](const CopiedCirclePoint& key, int p) {
+    if (p < from || !t.PointExists(p)) return;
+    keepBeforeUpTo(&key);
+    keep(key, t.xy[static_cast<std::size_t>(p)], t.attrs[static_cast<std::size_t>(p)].value, p);
+  };
+  for (int c = 0; c <= images.last_circle_before; ++c) {
+    const int image = images.circle_image_of[static_cast<std::size_t>(c)];
+    if (image < 0 || image > t.last_circle || t.circles[static_cast<std::size_t>(image)].exists == 0) continue;
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    const kernel::CircleRecord& copy = t.circles[static_cast<std::size_t>(image)];
+    made({c, source.centre, source.points[0], false}, copy.centre);
+    made({c, source.centre, source.points[0], true}, copy.points[0]);
+  }
+  keepBeforeUpTo(nullptr);
   return kept;
 }
 
@@ -433,6 +498,10 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const auto known = magnifiedCopyPlaces.find(position);
   MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
+  // The similarity as the motions of the whole figure since the copy kept it have carried it, for a
+  // copy that stays whole (an older one is drawn anew by its similarity).
+  const bool movesWithFigure = again && entry != nullptr && step.revision >= kernel::kRevisionCopyStaysWhole;
+  MovedSimilarity copyMap{similarity, movesWithFigure ? CopyFrameMotion(coords, entry->frame) : std::nullopt};
   // The empty slot of the image of a gone source holds the place the image keeps (none at the
   // origin), where a file saves it: a copy read from a file takes it from there, so that the image
   // comes back there with its source, as in the window that saved it.
@@ -458,7 +527,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
       // file, or came since) is where the copy's map puts its source as it stands now, on every
       // run: the place it was made at is where the map put its source as it stood then, so the
       // image comes back there when its source does, whatever way the source took meanwhile.
-      at = engine::StoredFromDisk(coords, similarity(diskOf(source)));
+      at = engine::StoredFromDisk(coords, copyMap(diskOf(source)));
       placedByMap = true;
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
@@ -489,7 +558,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, similarity));
+  copyMap.similarity = similarity;
+  StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, copyMap));
   map.goneSources = gone;
   // A copy that stays whole, run again, draws its circles of the window as it made them (where
   // every motion of the copy took them), inside the plane as they are.
@@ -499,26 +569,21 @@ int TGeomC1Win::DoKind90(std::string* out) {
     // circle a drag has grown since does not take the copy away.
     const std::vector<int> none;
     const bool asCopied = again && step.revision >= kernel::kRevisionDuplicateMeasuredAsCopied;
-    const SourcesAsCopied copied(e.tables, coords, similarity, asCopied ? sources : none, moved);
+    const SourcesAsCopied copied(e.tables, coords, copyMap, asCopied ? sources : none, moved);
     if (CopyLeavesThePlane(e, step, coords, similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
-  // What it made besides its images on its last run with every source there: kept beside the step
-  // from its first run here on, read from the tables (a file's) before. A run whose sources are not
-  // those it kept (some are gone, or it has had no run with all of them since it was read) draws
-  // them by its map.
+  // What it made besides its images for each circle it copied: kept beside the step from its first
+  // run here on, read from the tables (a file's, by slot) before. A circle it has not drawn since
+  // it was read (a source of it is gone) is drawn by its map.
   KeptCopy kept;
   if (staysAsMade) {
     const int from = e.tables.last_point + 1 + imageSlots;
-    if (entry == nullptr) {
-      kept = PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]));
-    } else if (sameSources) {
-      kept = entry->others;
-    }
-    kept.pointsFrom = from;
+    kept = entry == nullptr ? PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]))
+                            : entry->others;
   }
   {
     const std::vector<int> none;
-    const SourcesAsCopied copied(e.tables, coords, similarity, again ? sources : none, moved);
+    const SourcesAsCopied copied(e.tables, coords, copyMap, again ? sources : none, moved);
     kept.standing = copied.Standing();
     if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages,
                                     staysAsMade ? &kept : nullptr);
@@ -539,10 +604,9 @@ int TGeomC1Win::DoKind90(std::string* out) {
     }
   }
   if (map.staysWhole || firstRunRead) {
-    // Kept from a run with every source there; from the first run of a copy read from a file
-    // without them, the images it has (what else it made follows its map until such a run). An
-    // image placed by the map is not kept: it goes on following its source, as the copy's map
-    // takes it.
+    // The images, kept from a run with every source there; from the first run of a copy read from a
+    // file without them, the images it has. An image placed by the map is not kept: it goes on
+    // following its source, as the copy's map takes it.
     const bool everySource =
         map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap && gone.empty();
     if (everySource || entry == nullptr) {
@@ -562,12 +626,19 @@ int TGeomC1Win::DoKind90(std::string* out) {
         keep.sources.push_back(inSlot->first);
         keep.images.push_back(inSlot->second);
       }
-      keep.others = everySource ? PointsMadeBetween(e.tables, transformImages.last_point_before + 1 + imageSlots,
-                                                    e.tables.last_point)
-                                : KeptCopy{};
     }
   }
+  // What it made for its circles, from every run that placed nothing by its map.
+  if (const auto made = magnifiedCopyPlaces.find(position);
+      map.staysWhole && !placedByMap && made != magnifiedCopyPlaces.end()) {
+    KeptCopy& others = made->second.others;
+    others = PointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + imageSlots, others);
+  }
   if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
+    if (made->second.frame.empty() && coords.Hyperbolic) {
+      const engine::FramePlaces identity = engine::IdentityFramePlaces(e.model);
+      made->second.frame.assign(identity.begin(), identity.end());
+    }
     made->second.lastRun = sources;
     std::vector<int>& slots = made->second.lastRunSlots;
     slots.clear();
@@ -629,7 +700,7 @@ int TGeomC2Win::DoKind155(std::string* out) {
   if (CopyLeavesThePlane(e, step, coords, similarity)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
-  PlaneMap at = CopyMapAsShown(e, coords, similarity);
+  PlaneMap at = CopyMapAsShown(e, coords, {similarity, std::nullopt});
   if (frame.moved) {
     at = [model = e.model, frame, shown = std::move(at)](const Point2& p) {
       return engine::OutOfFrame(model, frame, shown(engine::IntoFrame(model, frame, p)));

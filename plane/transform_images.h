@@ -4,6 +4,7 @@
 // brings the tables back to where the step ended when it was first made.
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -62,14 +63,34 @@ struct LearnedStepRules {
   bool attachesByShiftAndTurn = false;
 };
 
+// A point a copy made for its copy of one circle of the figure: the centre it drew the copy about,
+// or the start of an arc whose first point has no image. Named by the circle copied, as it stood
+// (its centre and first point), so that a later run finds it whatever slot it gives the point.
+struct CopiedCirclePoint {
+  int circle = -1;
+  int centre = -1;
+  int start = -1;
+  bool arcStart = false;
+  auto operator<=>(const CopiedCirclePoint&) const = default;
+};
+
 // What a copy that stays whole (a magnified copy of kRevisionCopyStaysWhole in a hyperbolic window)
-// made besides its images on its last run with every source there: the places of those points and
-// their parameters (the turn of the circle each centre point is drawn about), by slot from
-// pointsFrom (where this run makes the first of them) on.
+// made besides its images: the places of those points and their parameters (the turn of the circle
+// each centre point is drawn about).
+// In the window that runs it, by what each point was made for (madeFor, in order), from every run
+// that drew the circle with nothing placed by the copy's map: a circle it did not draw on its last
+// run (a source of it is gone) keeps what it had, so that the copy is drawn whole when it comes
+// back, and every motion of the whole figure carries it along. atSlot gives for each slot from
+// pointsFrom on the point kept for what the last run made there, -1 for none.
+// On the first run of a copy read from a file (bySlot), by slot from pointsFrom (where this run
+// makes the first of them) on, as the file holds them.
 struct KeptCopy {
+  bool bySlot = false;
   int pointsFrom = 0;
   std::vector<kernel::Point2> places;
   std::vector<kernel::Real> turns;
+  std::vector<CopiedCirclePoint> madeFor;
+  std::vector<int> atSlot;
   // While the copy is drawn from its sources as copied: the sources that were put back there, with
   // the places they stand at (every other source stands where the point table has it).
   std::vector<std::pair<int, kernel::Point2>> standing;

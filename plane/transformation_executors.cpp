@@ -189,6 +189,7 @@ std::vector<std::vector<Point2>*> TGeomC1Win::StepKeptPlaces() {
   for (auto& [position, places] : magnifiedCopyPlaces) {
     lists.push_back(&places.images);
     lists.push_back(&places.others.places);
+    lists.push_back(&places.frame);
   }
   return lists;
 }
@@ -200,7 +201,7 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   const engine::FigureTables& t = tables();
   // The images of a copy are the points its step made first, in the order of the sources of its
   // last run's slots (a gone source's slot empty); a copy that stays whole keeps the others after
-  // them, when they are those it kept (the last run had every source it keeps, and no other).
+  // them by the slot its last run gave each.
   std::map<int, bool> keptAsRun;
   for (const auto& [position, kept] : magnifiedCopyPlaces) {
     keptAsRun[position] = kept.lastRun.size() == kept.images.size() && kept.lastRun == kept.sources &&
@@ -217,13 +218,15 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
     const int first = position == 0 ? 0 : ends[static_cast<std::size_t>(position - 1)].points + 1;
     const auto k = static_cast<std::size_t>(p - first);
     const std::vector<int>& slots = kept.lastRunSlots;
-    std::vector<Point2>& others = kept.others.places;
-    const bool asKept = keptAsRun.at(position);
     if (k < slots.size()) {
-      Point2* image = asKept ? &kept.images[k] : kept.ImageOf(slots[k]);
+      Point2* image = keptAsRun.at(position) ? &kept.images[k] : kept.ImageOf(slots[k]);
       if (image != nullptr) *image = t.xy[static_cast<std::size_t>(p)];
-    } else if (asKept && k - slots.size() < others.size()) {
-      others[k - slots.size()] = t.xy[static_cast<std::size_t>(p)];
+      return;
+    }
+    KeptCopy& others = kept.others;
+    const auto j = static_cast<std::size_t>(p - others.pointsFrom);
+    if (!others.bySlot && p >= others.pointsFrom && j < others.atSlot.size() && others.atSlot[j] >= 0) {
+      others.places[static_cast<std::size_t>(others.atSlot[j])] = t.xy[static_cast<std::size_t>(p)];
     }
   };
   if (everything) {

@@ -6,17 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "kernel/construction_record.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/random.h"
+#include "kernel/similarity2.h"
 #include "kernel/vector2.h"
+#include "platform/scripted_responder.h"
 #include "plane/transform_images.h"
 #include "plane_window.h"
 #include "saved_figure_replay.h"
@@ -41,6 +46,7 @@ using stored_transforms::PlaceOnLine;
 using ImageSlots = IsolatedFolders;
 
 constexpr int kNone = 0xFFFF;
+constexpr int kCmdCentreVertex = 759;
 constexpr Real kOn = static_cast<Real>(1e-9);
 
 // The label of point p.
@@ -419,6 +425,106 @@ TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheD
   }
   EXPECT_TRUE(sawImagesGone);
   EXPECT_TRUE(sawInversionGone);
+  w.fileMsg.modified = 0;
+}
+
+// The figure above, centred on A (Edit > Center vertex) though a source of the copy, I, is gone:
+// every point goes where the motion takes it, the centres the copy made for its circles among them.
+// Then A is dragged about, so that H and the arc about it, G and every circle, and the copy's
+// sources with them, go and come back, and I comes back: the copy stays whole where the motion took
+// it, every circle through the points it lists, and the image of I comes where the copy's map, moved
+// with the figure, puts I. Saved and opened, the figure is as saved, and takes H away and back alike.
+TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter) {
+  PlaneWindow w(1);
+  InvertedTriangles figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w, figure));
+  const engine::FigureTables& t = w.tables();
+  const auto disk = [&](const PlaneWindow& v, int i) {
+    return engine::DiskFromStored(v.model(), v.tables().xy[static_cast<std::size_t>(i)]);
+  };
+  const Point2 a = disk(w, 0);
+  const auto motion = [&a](Point2 p) {
+    engine::DiskTranslate(a, {0, 0}, {std::span<Point2>(&p, 1), {}, 0, 0});
+    return p;
+  };
+  std::vector<Point2> moved;
+  for (int i = 0; i <= t.last_point; ++i) moved.push_back(motion(disk(w, i)));
+  const std::vector<int> existed = ExistingFrom(t, 0);
+  {
+    platform::ScriptedResponder script;
+    script.FillAndPress("ONEINPUT", {{211, "A"}}, platform::IDOK);
+    w.DispatchCommand(kCmdCentreVertex);
+    ASSERT_TRUE(script.Messages().empty()) << script.Messages().front();
+  }
+  EXPECT_EQ(ExistingFrom(t, 0), existed);
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (!t.PointExists(i)) continue;
+    EXPECT_LT(kernel::Dist2(disk(w, i), moved[static_cast<std::size_t>(i)]), kOn) << Label(w, i);
+  }
+  // The copy's points; its image of I, the last source, gone when it was made.
+  const int copyFrom = w.stepEngine.ends[w.stepEngine.ends.size() - 2].points + 1;
+  const int i = 14;
+  const int imageOfI = copyFrom + 8;
+  ASSERT_EQ(Label(w, i), "I");
+  ASSERT_FALSE(t.PointExists(i));
+  const std::array<Real, 6> kept = w.history().steps.back().parameters;
+  const kernel::Similarity2 similarity{{0, 0}, {kept[3], kept[4]}, {kept[1], kept[2]}};
+  const auto copyStaysWhole = [&] {
+    for (int p = copyFrom; p <= t.last_point; ++p) {
+      if (!t.PointExists(p)) continue;
+      Point2 expected = moved[static_cast<std::size_t>(p)];
+      if (p == imageOfI) {
+        // Where the copy's map puts I: the motion taken back, the similarity, the motion.
+        expected = disk(w, i);
+        engine::DiskTranslate({0, 0}, a, {std::span<Point2>(&expected, 1), {}, 0, 0});
+        expected = motion(similarity(expected));
+      }
+      EXPECT_LT(kernel::Dist2(disk(w, p), expected), kOn) << Label(w, p);
+    }
+    EXPECT_TRUE(ListsHoldTheirPoints(w));
+  };
+  const std::vector<int> whole = ExistingFrom(t, copyFrom);
+  const auto at = [](Real degrees, Real r) {
+    return Point2{r * std::cos(degrees * kernel::Pi / 180), r * std::sin(degrees * kernel::Pi / 180)};
+  };
+  // H gone, the arc about it and its copy with it; I back; G and every circle gone; all back.
+  struct Stage {
+    Point2 to;
+    std::vector<std::string> gone;
+  };
+  const Stage stages[] = {{at(67.5L, 0.6L), {"H", "H'"}}, {at(101.25L, 0.7L), {"H"}},
+                          {at(0, 0.8L), {"G", "G'", "N"}}, {{0, 0}, {"I", "I'"}}};
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE("A at " + std::to_string(static_cast<double>(stage.to.x)) + ", " +
+                 std::to_string(static_cast<double>(stage.to.y)));
+    plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), stage.to));
+    for (const std::string& label : stage.gone) {
+      for (int p = 0; p <= t.last_point; ++p) {
+        if (!t.PointExists(p)) continue;
+        EXPECT_NE(Label(w, p), label);
+      }
+    }
+    copyStaysWhole();
+  }
+  EXPECT_EQ(ExistingFrom(t, copyFrom), whole);
+  // A step made after all this, undone and redone.
+  ASSERT_EQ(w.Step(111, {copyFrom, copyFrom + 1, kNone, 0, 0, 0}), 0);
+  w.DispatchCommand(kCmdUndo);
+  copyStaysWhole();
+  w.DispatchCommand(kCmdRedo);
+  copyStaysWhole();
+  // Saved and opened: as saved, and H goes and comes back alike in both windows.
+  const std::string file = (folder_ / "centred.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  ExpectSameFigure(w, opened);
+  for (const Point2& to : {at(67.5L, 0.6L), Point2{0, 0}}) {
+    for (PlaneWindow* v : {&w, &opened}) plane_test::DragPoint(*v, 0, engine_test::InModel(v->model(), to));
+    ExpectSameFigure(w, opened);
+  }
+  copyStaysWhole();
+  opened.fileMsg.modified = 0;
   w.fileMsg.modified = 0;
 }
 

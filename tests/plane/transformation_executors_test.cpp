@@ -340,7 +340,6 @@ TEST_F(TransformSteps, TheInvertedSegmentIsDrawnAsTheArcAwayFromO) {
   EXPECT_TRUE(darkAt({2.25L, 0}));
   EXPECT_FALSE(darkAt({1.125L, 1.125L}));
   EXPECT_FALSE(darkAt({1.125L, -1.125L}));
-  picture.WriteBmpFile("inverted_segment.bmp");
 }
 
 class HyperbolicTransformSteps : public IsolatedFolders, public ::testing::WithParamInterface<engine::GeometryModel> {};
