@@ -190,9 +190,16 @@ const Value* KeptFor(const engine::FigureTables& t, const ImageRun& run, int p, 
   } else {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     const CopiedCirclePoint key{c, source.centre, source.points[0], arcStart};
-    const auto at = std::lower_bound(kept->madeFor.begin(), kept->madeFor.end(), key);
-    if (at == kept->madeFor.end() || *at != key) return nullptr;
-    k = static_cast<std::size_t>(at - kept->madeFor.begin());
+    // Mostly in the slot the last run gave it.
+    const auto slot = static_cast<std::size_t>(p - kept->pointsFrom);
+    if (p >= kept->pointsFrom && slot < kept->atSlot.size() && kept->atSlot[slot] >= 0 &&
+        kept->madeFor[static_cast<std::size_t>(kept->atSlot[slot])] == key) {
+      k = static_cast<std::size_t>(kept->atSlot[slot]);
+    } else {
+      const auto at = std::lower_bound(kept->madeFor.begin(), kept->madeFor.end(), key);
+      if (at == kept->madeFor.end() || *at != key) return nullptr;
+      k = static_cast<std::size_t>(at - kept->madeFor.begin());
+    }
   }
   return k < values.size() ? &values[k] : nullptr;
 }
@@ -352,7 +359,7 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
 // whose places no motion carries.
 bool StandingSourcesMap(const engine::FigureTables& t, const TransformImages& images, const ImageRun& run,
                         int lastCircleBefore, const kernel::CircleRecord& source, kernel::FractionalLinearMap& map) {
-  const std::vector<std::pair<int, Point2>>& standing = run.kept->standing;
+  const StandingSources& standing = *run.standing;
   const auto standsAt = [&](int i) {
     for (const auto& [p, at] : standing) {
       if (p == i) return at;
@@ -417,7 +424,7 @@ class CircleStartStanding {
  public:
   CircleStartStanding(engine::FigureTables& t, const ImageRun& run, int c) : t_(t) {
     const int start = t.circles[static_cast<std::size_t>(c)].points[0];
-    for (const auto& [p, at] : run.kept->standing) {
+    for (const auto& [p, at] : *run.standing) {
       if (p != start) continue;
       start_ = start;
       asCopied_ = t.xy[static_cast<std::size_t>(p)];
@@ -523,7 +530,7 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
     // A centre of its own is made only for an image circle that will have a point on it.
     if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
     kernel::FractionalLinearMap standingMap;
-    if (!keepsCentre && run.staysWhole && run.kept != nullptr && !run.kept->standing.empty() && e.model.Hyperbolic &&
+    if (!keepsCentre && run.staysWhole && run.standing != nullptr && !run.standing->empty() && e.model.Hyperbolic &&
         t.InDrawingPlane(c) && StandingSourcesMap(t, images, run, lastCircleBefore, source, standingMap)) {
       const CircleStartStanding start(t, run, c);
       const PlaneMap standing = standingMap;

@@ -256,7 +256,7 @@ class SourcesAsCopied {
   SourcesAsCopied& operator=(const SourcesAsCopied&) = delete;
 
   // The sources put back, with the places they stand at.
-  const std::vector<std::pair<int, Point2>>& Standing() const { return kept_; }
+  const StandingSources& Standing() const { return kept_; }
 
  private:
   engine::FigureTables& t_;
@@ -276,43 +276,56 @@ KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   return kept;
 }
 
-// What a copy that stays whole keeps of the points it made from point `from` on for its copies of
-// circles, after a run that drew them (images): for each circle copied on this run, its centre and
-// the start of its arc where they are such points; for every other circle, what `before` kept.
-KeptCopy PointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from,
-                              const KeptCopy& before) {
-  KeptCopy kept;
-  kept.pointsFrom = from;
-  kept.atSlot.assign(static_cast<std::size_t>(std::max(t.last_point - from + 1, 0)), -1);
-  const auto keep = [&](const CopiedCirclePoint& key, const Point2& at, Real turn, int slot) {
-    if (slot >= 0) kept.atSlot[static_cast<std::size_t>(slot - from)] = static_cast<int>(kept.madeFor.size());
-    kept.madeFor.push_back(key);
-    kept.places.push_back(at);
-    kept.turns.push_back(turn);
-  };
-  // Both lists are in order: the points kept before for circles not drawn now join those made now.
-  const bool merges = !before.bySlot;
-  std::size_t j = 0;
-  const auto keepBeforeUpTo = [&](const CopiedCirclePoint* key) {
-    for (; merges && j < before.madeFor.size() && (key == nullptr || before.madeFor[j] <= *key); ++j) {
-      if (key == nullptr || before.madeFor[j] != *key) keep(before.madeFor[j], before.places[j], before.turns[j], -1);
-    }
-  };
-  const auto made = [&](const CopiedCirclePoint& key, int p) {
-    if (p < from || !t.PointExists(p)) return;
-    keepBeforeUpTo(&key);
-    keep(key, t.xy[static_cast<std::size_t>(p)], t.attrs[static_cast<std::size_t>(p)].value, p);
-  };
+// After a run of a copy that stays whole that drew its copies of circles (images), what it keeps
+// of the points it made for them from point `from` on: for each circle copied on this run, its
+// centre and the start of its arc where they are such points; for every other circle, what it kept
+// before.
+void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from, KeptCopy& kept) {
+  // The points this run made, in order.
+  std::vector<std::pair<CopiedCirclePoint, int>> made;
+  made.reserve(kept.madeFor.size());
   for (int c = 0; c <= images.last_circle_before; ++c) {
     const int image = images.circle_image_of[static_cast<std::size_t>(c)];
     if (image < 0 || image > t.last_circle || t.circles[static_cast<std::size_t>(image)].exists == 0) continue;
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     const kernel::CircleRecord& copy = t.circles[static_cast<std::size_t>(image)];
-    made({c, source.centre, source.points[0], false}, copy.centre);
-    made({c, source.centre, source.points[0], true}, copy.points[0]);
+    for (const auto& [p, arcStart] : {std::pair{static_cast<int>(copy.centre), false}, {static_cast<int>(copy.points[0]), true}}) {
+      if (p >= from && t.PointExists(p)) made.push_back({{c, source.centre, source.points[0], arcStart}, p});
+    }
   }
-  keepBeforeUpTo(nullptr);
-  return kept;
+  // Mostly the points it kept, in place; else those kept before for circles not drawn now join them.
+  const bool same = kept.madeFor.size() == made.size() &&
+                    std::equal(made.begin(), made.end(), kept.madeFor.begin(),
+                               [](const auto& m, const CopiedCirclePoint& k) { return m.first == k; });
+  if (!same) {
+    KeptCopy merged;
+    std::size_t j = 0;
+    const auto keepBefore = [&](const CopiedCirclePoint* upTo) {
+      for (; j < kept.madeFor.size() && (upTo == nullptr || kept.madeFor[j] <= *upTo); ++j) {
+        if (upTo != nullptr && kept.madeFor[j] == *upTo) continue;
+        merged.madeFor.push_back(kept.madeFor[j]);
+        merged.places.push_back(kept.places[j]);
+        merged.turns.push_back(kept.turns[j]);
+      }
+    };
+    for (const auto& [key, p] : made) {
+      keepBefore(&key);
+      merged.madeFor.push_back(key);
+      merged.places.emplace_back();
+      merged.turns.emplace_back();
+    }
+    keepBefore(nullptr);
+    kept = std::move(merged);
+  }
+  kept.pointsFrom = from;
+  kept.atSlot.assign(static_cast<std::size_t>(std::max(t.last_point - from + 1, 0)), -1);
+  std::size_t k = 0;
+  for (const auto& [key, p] : made) {
+    for (; kept.madeFor[k] != key; ++k) {}
+    kept.places[k] = t.xy[static_cast<std::size_t>(p)];
+    kept.turns[k] = t.attrs[static_cast<std::size_t>(p)].value;
+    kept.atSlot[static_cast<std::size_t>(p - from)] = static_cast<int>(k);
+  }
 }
 
 // What a figure shows: each point's place, each line's list, each circle's centre, list, turn and
@@ -575,18 +588,19 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // What it made besides its images for each circle it copied: kept beside the step from its first
   // run here on, read from the tables (a file's, by slot) before. A circle it has not drawn since
   // it was read (a source of it is gone) is drawn by its map.
-  KeptCopy kept;
-  if (staysAsMade) {
-    const int from = e.tables.last_point + 1 + imageSlots;
-    kept = entry == nullptr ? PointsMadeBetween(e.tables, from, static_cast<std::int16_t>(step.extra_words[0]))
-                            : entry->others;
+  KeptCopy read;
+  const KeptCopy* kept = nullptr;
+  if (staysAsMade && entry != nullptr) {
+    kept = &entry->others;
+  } else if (staysAsMade) {
+    read = PointsMadeBetween(e.tables, e.tables.last_point + 1 + imageSlots, static_cast<std::int16_t>(step.extra_words[0]));
+    kept = &read;
   }
   {
     const std::vector<int> none;
     const SourcesAsCopied copied(e.tables, coords, copyMap, again ? sources : none, moved);
-    kept.standing = copied.Standing();
-    if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages,
-                                    staysAsMade ? &kept : nullptr);
+    if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages, kept,
+                                    &copied.Standing());
         code != 0) {
       return code;
     }
@@ -631,8 +645,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // What it made for its circles, from every run that placed nothing by its map.
   if (const auto made = magnifiedCopyPlaces.find(position);
       map.staysWhole && !placedByMap && made != magnifiedCopyPlaces.end()) {
-    KeptCopy& others = made->second.others;
-    others = PointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + imageSlots, others);
+    KeepPointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + imageSlots,
+                             made->second.others);
   }
   if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
     if (made->second.frame.empty() && coords.Hyperbolic) {

@@ -108,8 +108,10 @@ void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c) {
 }
 
 int MakeImages(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, const StepMap& map,
-               const kernel::LinePen* pen, TransformImages& images, const KeptCopy* kept) {
-  const ImageRun run{map.madePointsInUnit ? tag : -1, map.staysWhole, map.staysWhole ? kept : nullptr};
+               const kernel::LinePen* pen, TransformImages& images, const KeptCopy* kept,
+               const StandingSources* standing) {
+  const ImageRun run{map.madePointsInUnit ? tag : -1, map.staysWhole, map.staysWhole ? kept : nullptr,
+                     map.staysWhole ? standing : nullptr};
   return MakeImagesOf(e, moved, merge, tag, map, run, pen, images);
 }
 

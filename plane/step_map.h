@@ -71,11 +71,12 @@ StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::Geometry
 
 // The images of the moved points at moved (with merge, an image falling on an existing point is
 // that point), then of the lines and circles through them, by the step's map (a copy that stays
-// whole, run again, makes its circles of the window as kept says); the step's table ends recorded or
-// restored. 0, or the message of a full point table.
+// whole, run again, makes its circles of the window as kept says, its sources that stand away from
+// where it copied them as standing says); the step's table ends recorded or restored. 0, or the
+// message of a full point table.
 int MakeImages(engine::StepEngine& e, const std::vector<kernel::Point2>& moved, bool merge, int tag,
                const StepMap& map, const kernel::LinePen* pen, TransformImages& images,
-               const KeptCopy* kept = nullptr);
+               const KeptCopy* kept = nullptr, const StandingSources* standing = nullptr);
 
 // Takes off circle c's list, its first point kept, every point that does not lie on it as drawn.
 void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c);

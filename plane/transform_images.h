@@ -91,18 +91,21 @@ struct KeptCopy {
   std::vector<kernel::Real> turns;
   std::vector<CopiedCirclePoint> madeFor;
   std::vector<int> atSlot;
-  // While the copy is drawn from its sources as copied: the sources that were put back there, with
-  // the places they stand at (every other source stands where the point table has it).
-  std::vector<std::pair<int, kernel::Point2>> standing;
 };
 
+// While a copy is drawn from its sources as copied: the sources that were put back there, with the
+// places they stand at (every other source stands where the point table has it).
+using StandingSources = std::vector<std::pair<int, kernel::Point2>>;
+
 // What a run of a step's map makes besides its images (MakeImages, step_map.h): the unit tag of the
-// points it makes besides them (-1 for none); whether it is a copy that stays whole, and what such a
-// copy made on its last run (none on its first).
+// points it makes besides them (-1 for none); whether it is a copy that stays whole, what such a
+// copy made on its earlier runs (none on its first), and which of its sources stand away from where
+// it copied them.
 struct ImageRun {
   int extraPointTag = -1;
   bool staysWhole = false;
   const KeptCopy* kept = nullptr;
+  const StandingSources* standing = nullptr;
 };
 // The run of a map that makes nothing besides its images in a unit and keeps nothing.
 inline constexpr ImageRun kPlainImageRun{};
