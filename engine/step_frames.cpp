@@ -29,13 +29,16 @@ FramePlaces IdentityFramePlaces(const GeometryModel& model) {
   return {StoredFromDisk(model, kernel::kDiskMotionCentre), StoredFromDisk(model, kernel::kDiskMotionHalf)};
 }
 
+std::optional<kernel::DiskMotion> MotionOfFramePlaces(const GeometryModel& model, const FramePlaces& places) {
+  return kernel::DiskMotionTaking(DiskFromStored(model, places[0]), DiskFromStored(model, places[1]));
+}
+
 StepFrame FrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step) {
   StepFrame frame;
   if (!model.Hyperbolic || !KeepsMotionFrame(step)) return frame;
   const std::optional<FramePlaces> places = FramePlacesOf(step);
   if (!places) return frame;
-  const std::optional<kernel::DiskMotion> motion =
-      kernel::DiskMotionTaking(DiskFromStored(model, (*places)[0]), DiskFromStored(model, (*places)[1]));
+  const std::optional<kernel::DiskMotion> motion = MotionOfFramePlaces(model, *places);
   if (!motion) return frame;
   frame.moved = true;
   frame.motion = *motion;

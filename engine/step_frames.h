@@ -31,6 +31,9 @@ std::optional<FramePlaces> FramePlacesOf(const kernel::ConstructionRecord& step)
 void SetFramePlaces(kernel::ConstructionRecord& step, const std::optional<FramePlaces>& places);
 // The places of the identity in the model the figure is held in.
 FramePlaces IdentityFramePlaces(const GeometryModel& model);
+// The motion that takes the identity's places to `places`, in the disk's coordinates; none when no
+// motion does.
+std::optional<kernel::DiskMotion> MotionOfFramePlaces(const GeometryModel& model, const FramePlaces& places);
 
 // The frame of a step in a hyperbolic window: the motion its places give, in the disk's
 // coordinates (the identity when it keeps none, or places no motion gives).

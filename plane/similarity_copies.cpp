@@ -203,19 +203,22 @@ struct MovedSimilarity {
 };
 
 // The map of a copy by similarity s of the coordinates coords, in the coordinates the window holds.
-PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel& coords, const MovedSimilarity& s) {
+PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel& coords,
+                        const MovedSimilarity& s) {
   if (!coords.Hyperbolic) return s.similarity;
-  if (!s.motion) return ModelSimilarityAsShown(e.model, s.similarity);
-  return [model = e.model, s](const Point2& z) { return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z))); };
+  return [model = e.model, s](const Point2& z) {
+    return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z)));
+  };
 }
 
 // The motion of the whole figure since a copy kept its similarity, from the places its frame keeps
 // (MagnifiedCopyPlaces::frame); none while they are those of the identity.
-std::optional<kernel::DiskMotion> CopyFrameMotion(const engine::GeometryModel& model, const std::vector<Point2>& frame) {
+std::optional<kernel::DiskMotion> CopyFrameMotion(const engine::GeometryModel& model,
+                                                  const std::vector<Point2>& frame) {
   if (!model.Hyperbolic || frame.size() != 2) return std::nullopt;
-  const engine::FramePlaces identity = engine::IdentityFramePlaces(model);
-  if (frame[0] == identity[0] && frame[1] == identity[1]) return std::nullopt;
-  return kernel::DiskMotionTaking(engine::DiskFromStored(model, frame[0]), engine::DiskFromStored(model, frame[1]));
+  const engine::FramePlaces places{frame[0], frame[1]};
+  if (places == engine::IdentityFramePlaces(model)) return std::nullopt;
+  return engine::MotionOfFramePlaces(model, places);
 }
 
 // While a copy runs again, each source point stands where the similarity it was made by carries
@@ -260,7 +263,7 @@ class SourcesAsCopied {
 
  private:
   engine::FigureTables& t_;
-  std::vector<std::pair<int, Point2>> kept_;
+  StandingSources kept_;
 };
 
 // The places and parameters of points from to last (the points a copy made besides its images), by
@@ -280,7 +283,8 @@ KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
 // of the points it made for them from point `from` on: for each circle copied on this run, its
 // centre and the start of its arc where they are such points; for every other circle, what it kept
 // before.
-void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from, KeptCopy& kept) {
+void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from,
+                              KeptCopy& kept) {
   // The points this run made, in order.
   std::vector<std::pair<CopiedCirclePoint, int>> made;
   made.reserve(kept.madeFor.size());
@@ -289,9 +293,11 @@ void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImag
     if (image < 0 || image > t.last_circle || t.circles[static_cast<std::size_t>(image)].exists == 0) continue;
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     const kernel::CircleRecord& copy = t.circles[static_cast<std::size_t>(image)];
-    for (const auto& [p, arcStart] : {std::pair{static_cast<int>(copy.centre), false}, {static_cast<int>(copy.points[0]), true}}) {
+    const auto madeAt = [&](int p, bool arcStart) {
       if (p >= from && t.PointExists(p)) made.push_back({{c, source.centre, source.points[0], arcStart}, p});
-    }
+    };
+    madeAt(copy.centre, false);
+    madeAt(copy.points[0], true);
   }
   // Mostly the points it kept, in place; else those kept before for circles not drawn now join them.
   const bool same = kept.madeFor.size() == made.size() &&
@@ -319,9 +325,10 @@ void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImag
   }
   kept.pointsFrom = from;
   kept.atSlot.assign(static_cast<std::size_t>(std::max(t.last_point - from + 1, 0)), -1);
-  std::size_t k = 0;
+  auto at = kept.madeFor.begin();
   for (const auto& [key, p] : made) {
-    for (; kept.madeFor[k] != key; ++k) {}
+    at = std::find(at, kept.madeFor.end(), key);
+    const auto k = static_cast<std::size_t>(at - kept.madeFor.begin());
     kept.places[k] = t.xy[static_cast<std::size_t>(p)];
     kept.turns[k] = t.attrs[static_cast<std::size_t>(p)].value;
     kept.atSlot[static_cast<std::size_t>(p - from)] = static_cast<int>(k);
@@ -511,10 +518,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const auto known = magnifiedCopyPlaces.find(position);
   MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
-  // The similarity as the motions of the whole figure since the copy kept it have carried it, for a
+  // The motions of the whole figure since the copy kept its similarity, which carry its map, for a
   // copy that stays whole (an older one is drawn anew by its similarity).
   const bool movesWithFigure = again && entry != nullptr && step.revision >= kernel::kRevisionCopyStaysWhole;
-  MovedSimilarity copyMap{similarity, movesWithFigure ? CopyFrameMotion(coords, entry->frame) : std::nullopt};
+  const std::optional<kernel::DiskMotion> frameMotion =
+      movesWithFigure ? CopyFrameMotion(coords, entry->frame) : std::nullopt;
   // The empty slot of the image of a gone source holds the place the image keeps (none at the
   // origin), where a file saves it: a copy read from a file takes it from there, so that the image
   // comes back there with its source, as in the window that saved it.
@@ -540,7 +548,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
       // file, or came since) is where the copy's map puts its source as it stands now, on every
       // run: the place it was made at is where the map put its source as it stood then, so the
       // image comes back there when its source does, whatever way the source took meanwhile.
-      at = engine::StoredFromDisk(coords, copyMap(diskOf(source)));
+      at = engine::StoredFromDisk(coords, MovedSimilarity{similarity, frameMotion}(diskOf(source)));
       placedByMap = true;
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
@@ -571,7 +579,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
       KeptCopySimilarity(step, similarity);
     }
   }
-  copyMap.similarity = similarity;
+  const MovedSimilarity copyMap{similarity, frameMotion};
   StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, copyMap));
   map.goneSources = gone;
   // A copy that stays whole, run again, draws its circles of the window as it made them (where
@@ -593,7 +601,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
   if (staysAsMade && entry != nullptr) {
     kept = &entry->others;
   } else if (staysAsMade) {
-    read = PointsMadeBetween(e.tables, e.tables.last_point + 1 + imageSlots, static_cast<std::int16_t>(step.extra_words[0]));
+    read = PointsMadeBetween(e.tables, e.tables.last_point + 1 + imageSlots,
+                             static_cast<std::int16_t>(step.extra_words[0]));
     kept = &read;
   }
   {

@@ -89,8 +89,4 @@ bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Simi
   return InHyperbolicPlane(model, p);
 }
 
-PlaneMap ModelSimilarityAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s) {
-  return [model, s](const kernel::Point2& z) { return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z))); };
-}
-
 }  // namespace plane

@@ -88,7 +88,5 @@ bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2&
 // the window holds; false when the image lies outside the hyperbolic plane.
 bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,
                           kernel::Point2& image);
-// Similarity s of the model's coordinates as a map of the coordinates the window holds.
-PlaneMap ModelSimilarityAsShown(const engine::GeometryModel& model, const kernel::Similarity2& s);
 
 }  // namespace plane

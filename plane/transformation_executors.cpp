@@ -225,7 +225,7 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
     }
     KeptCopy& others = kept.others;
     const auto j = static_cast<std::size_t>(p - others.pointsFrom);
-    if (!others.bySlot && p >= others.pointsFrom && j < others.atSlot.size() && others.atSlot[j] >= 0) {
+    if (p >= others.pointsFrom && j < others.atSlot.size() && others.atSlot[j] >= 0) {
       others.places[static_cast<std::size_t>(others.atSlot[j])] = t.xy[static_cast<std::size_t>(p)];
     }
   };
