@@ -337,6 +337,7 @@ struct Table {
     SetLibrary();
     for (const Described& d : kDescribed) Describe(entries[d.kind - kFirstStepKind], d);
     for (int kind : kOpaqueMovers) entries[kind - kFirstStepKind].flags |= kMovesOtherPoints;
+    entries[kMagnifiedCopyKind - kFirstStepKind].flags |= kKeepsMovedSimilarity;
     for (int kind : kOpaqueRebuilders) entries[kind - kFirstStepKind].flags |= kRebuildsAboutItsPoints;
     for (const Mapped& m : kMapped) {
       entries[m.kind - kFirstStepKind].map = m.map;

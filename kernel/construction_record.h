@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 8;
+inline constexpr StepRevision kCurrentStepRevision = 9;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -178,6 +178,16 @@ inline constexpr StepRevision kRevisionInversionKeepsItsSlots = 8;
 // the step's empty slots and the points after it keep their names. Before, a transformation that
 // failed on a drag gave its image slots the first free labels, and later points took other names.
 inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
+
+// Revision 9.
+// A magnified copy (kind 90) keeps in its record the similarity it copies by as the motions of the
+// whole figure since it was made have carried it (kernel/moved_similarity.h): its factor in
+// parameter 0, the turn of its ratio in 1 (the ratio is the factor turned by it), the shift in 2
+// and 3, and in 4 and 5 where the motions took the disk's centre. A file, Undo and Redo so keep
+// where the copy went with the figure: the image of a source that comes back after the figure was
+// moved and saved lands on the moved copy. Before, the record held the ratio in 1 and 2 and the
+// shift in 3 and 4, and only the window that moved the figure knew the motion.
+inline constexpr StepRevision kRevisionCopyKeepsItsMotion = 9;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

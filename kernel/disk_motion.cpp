@@ -44,4 +44,19 @@ Point2 ApplyInverseDiskMotion(const DiskMotion& m, Point2 w) {
   return P((v - b) / (static_cast<Real>(1) - std::conj(b) * v));
 }
 
+DiskMotion ComposeDiskMotions(const DiskMotion& second, const DiskMotion& first) {
+  // first = T after the turn u1, T the motion without a turn taking the centre to a = u1 b1;
+  // second after T is z -> u (z + b') / (1 + conj(b') z) with k = 1 + b conj(a), u = u2 k / conj(k)
+  // and b' = (a + b2) / k; after the turn u1 that is u u1 (z + b' / u1) / (1 + conj(b' / u1) z).
+  const Complex u1 = C(first.u);
+  const Complex a = u1 * C(first.b);
+  const Complex b2 = C(second.b);
+  const Complex k = static_cast<Real>(1) + b2 * std::conj(a);
+  const Complex u = C(second.u) * k / std::conj(k);
+  DiskMotion m;
+  m.u = P(u * u1);
+  m.b = P((a + b2) / k * std::conj(u1));
+  return m;
+}
+
 }  // namespace kernel

@@ -25,5 +25,7 @@ std::optional<DiskMotion> DiskMotionTaking(Point2 centre, Point2 half);
 
 Point2 ApplyDiskMotion(const DiskMotion& m, Point2 z);
 Point2 ApplyInverseDiskMotion(const DiskMotion& m, Point2 w);
+// The motion `second` after `first`.
+DiskMotion ComposeDiskMotions(const DiskMotion& second, const DiskMotion& first);
 
 }  // namespace kernel

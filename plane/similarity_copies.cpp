@@ -22,6 +22,7 @@
 #include "engine/step_frames.h"
 #include "kernel/disk_motion.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/moved_similarity.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
@@ -117,12 +118,20 @@ bool CopyLeavesThePlane(const engine::StepEngine& e, const kernel::ConstructionR
   return RefusesCopyLeavingThePlane(step, e.tables.last_circle, CopiedCircleCount(e));
 }
 
+// How the places of a duplicate were drawn: the turn of its ratio (the factor turned by it) and
+// the centre it magnifies about, in the coordinates it copies in.
+struct CopyDrawing {
+  Real turn = 0;
+  Point2 centre;
+};
+
 // Random places for a duplicate of the sources, factor times their size, turned at random when
 // asked, about a random centre in the view, in the coordinates coords gives (the disk's in a
 // hyperbolic window for a step marked kCopiesInStoredModel), where the places and the copies of
 // the circles must lie inside the disk. False when no attempt fitted.
 bool DrawCopyPlaces(const engine::StepEngine& e, const engine::GeometryModel& coords, const std::vector<int>& sources,
-                    const std::function<Point2(int)>& diskOf, Real factor, bool turned, std::vector<Point2>& places) {
+                    const std::function<Point2(int)>& diskOf, Real factor, bool turned, std::vector<Point2>& places,
+                    CopyDrawing& drawing) {
   for (int attempt = 0; attempt < kCopyPlacingAttempts; ++attempt) {
     const Real turn = turned ? kernel::RandomBetween(0, 1) * kFullTurn : 0;
     const Point2 centre = engine::DiskFromStored(
@@ -140,7 +149,10 @@ bool DrawCopyPlaces(const engine::StepEngine& e, const engine::GeometryModel& co
       const kernel::Similarity2 s{centre, centre, {factor * std::cos(turn), factor * std::sin(turn)}};
       inside = CopiesOfCirclesStayInPlane(e, s);
     }
-    if (inside) return true;
+    if (inside) {
+      drawing = {turn, centre};
+      return true;
+    }
   }
   places.clear();
   return false;
@@ -162,7 +174,8 @@ std::string AttachedCopyText(engine::StepEngine& e, const TransformImages& image
 }
 
 // A magnified copy keeps the similarity it was made by, z -> ratio z + shift, in parameters 1 to 4:
-// ratio and shift as complex numbers.
+// ratio and shift as complex numbers (before kRevisionCopyKeepsItsMotion; from it on, as
+// engine/step_frames.h says).
 constexpr std::size_t kCopyRatioParameter = 1;
 constexpr std::size_t kCopyShiftParameter = 3;
 
@@ -180,45 +193,42 @@ bool KeepsCopySimilarity(const kernel::ConstructionRecord& step) {
   return SavedKeepingCopySimilarity(step) || engine::LearnedCopySimilarity(step);
 }
 
-// The similarity a magnified copy keeps; false for a step that keeps none.
-bool KeptCopySimilarity(const kernel::ConstructionRecord& step, kernel::Similarity2& s) {
+// The similarity a magnified copy keeps; false for a step that keeps none. (From
+// kRevisionCopyKeepsItsMotion on, as the motions of the whole figure have carried it.)
+bool KeptCopySimilarity(const kernel::ConstructionRecord& step, kernel::MovedSimilarity2& m) {
+  if (engine::KeepsMovedSimilarity(step)) {
+    m = engine::MovedSimilarityOf(step);
+    return m.similarity.ratio.x != 0 || m.similarity.ratio.y != 0;
+  }
   if (!KeepsCopySimilarity(step)) return false;
+  kernel::Similarity2& s = m.similarity;
+  m.centre = {0, 0};
   const Point2 ratio{step.parameters[kCopyRatioParameter], step.parameters[kCopyRatioParameter + 1]};
   if (ratio.x == 0 && ratio.y == 0) return false;
   s = {{0, 0}, {step.parameters[kCopyShiftParameter], step.parameters[kCopyShiftParameter + 1]}, ratio};
   return true;
 }
 
-// A copy's similarity, seen through the motions of the whole figure since the copy kept it (none
-// while there were none): the motion taken back, the similarity, the motion. In the disk's
-// coordinates, where a motion of the hyperbolic plane acts.
-struct MovedSimilarity {
-  kernel::Similarity2 similarity;
-  std::optional<kernel::DiskMotion> motion;
-  Point2 operator()(const Point2& z) const {
-    if (!motion) return similarity(z);
-    return kernel::ApplyDiskMotion(*motion, similarity(kernel::ApplyInverseDiskMotion(*motion, z)));
-  }
-  MovedSimilarity Inverse() const { return {kernel::InverseOf(similarity), motion}; }
-};
-
-// The map of a copy by similarity s of the coordinates coords, in the coordinates the window holds.
+// The map of a copy by similarity s of the coordinates coords, carried by the motions of the whole
+// figure, in the coordinates the window holds.
 PlaneMap CopyMapAsShown(const engine::StepEngine& e, const engine::GeometryModel& coords,
-                        const MovedSimilarity& s) {
+                        const kernel::MovedSimilarity2& s) {
   if (!coords.Hyperbolic) return s.similarity;
   return [model = e.model, s](const Point2& z) {
-    return engine::StoredFromDisk(model, s(engine::DiskFromStored(model, z)));
+    return engine::StoredFromDisk(model, kernel::ApplyMovedSimilarity(s, engine::DiskFromStored(model, z)));
   };
 }
 
-// The motion of the whole figure since a copy kept its similarity, from the places its frame keeps
-// (MagnifiedCopyPlaces::frame); none while they are those of the identity.
-std::optional<kernel::DiskMotion> CopyFrameMotion(const engine::GeometryModel& model,
-                                                  const std::vector<Point2>& frame) {
-  if (!model.Hyperbolic || frame.size() != 2) return std::nullopt;
+// The similarity of a copy that stays whole saved before kRevisionCopyKeepsItsMotion, carried by
+// the motions of the whole figure the window saw since it kept it, from the places its frame keeps
+// (MagnifiedCopyPlaces::frame): such a step keeps no motion of its own.
+kernel::MovedSimilarity2 CarriedByCopyFrame(const engine::GeometryModel& model, const std::vector<Point2>& frame,
+                                            const kernel::MovedSimilarity2& kept) {
+  if (!model.Hyperbolic || frame.size() != 2) return kept;
   const engine::FramePlaces places{frame[0], frame[1]};
-  if (places == engine::IdentityFramePlaces(model)) return std::nullopt;
-  return engine::MotionOfFramePlaces(model, places);
+  if (places == engine::IdentityFramePlaces(model)) return kept;
+  const std::optional<kernel::DiskMotion> motion = engine::MotionOfFramePlaces(model, places);
+  return motion ? kernel::MovedSimilarityAfter(kept, *motion) : kept;
 }
 
 // While a copy runs again, each source point stands where the similarity it was made by carries
@@ -227,10 +237,9 @@ std::optional<kernel::DiskMotion> CopyFrameMotion(const engine::GeometryModel& m
 // points are put back when it ends.
 class SourcesAsCopied {
  public:
-  SourcesAsCopied(engine::FigureTables& t, const engine::GeometryModel& coords, const MovedSimilarity& s,
+  SourcesAsCopied(engine::FigureTables& t, const engine::GeometryModel& coords, const kernel::MovedSimilarity2& s,
                   const std::vector<int>& sources, const std::vector<Point2>& moved)
       : t_(t) {
-    const MovedSimilarity back = s.Inverse();
     // The centre a circle of the drawing is drawn about is no point of the window: its image's
     // place, carried across a switch of models as a point, is not where the image of its circle is
     // drawn about, and it follows its circle's step instead.
@@ -245,7 +254,8 @@ class SourcesAsCopied {
       if (drawnAbout[static_cast<std::size_t>(i)] != 0) continue;
       Point2& at = t.xy[static_cast<std::size_t>(i)];
       const Point2 copied =
-          engine::StoredFromDisk(coords, back(engine::DiskFromStored(coords, moved[static_cast<std::size_t>(i)])));
+          engine::StoredFromDisk(coords, kernel::ApplyInverseMovedSimilarity(
+                                             s, engine::DiskFromStored(coords, moved[static_cast<std::size_t>(i)])));
       if (kernel::Dist2(copied, at) <= kCopySourceMovedFraction * std::max<Real>(1, std::fabs(at.x) + std::fabs(at.y)))
         continue;
       kept_.emplace_back(i, at);
@@ -504,25 +514,27 @@ int TGeomC1Win::DoKind90(std::string* out) {
     }
     return toDisk(e.tables.xy[static_cast<std::size_t>(i)]);
   };
+  CopyDrawing drawing;
   if (e.building) {
     MagnifiedCopyPlaces& drawn = magnifiedCopyPlaces[position];
     drawn = {};
     drawn.sources = sources;
-    if (!DrawCopyPlaces(e, coords, sources, diskOf, factor, (step.flag & 1) != 0, drawn.images)) {
+    if (!DrawCopyPlaces(e, coords, sources, diskOf, factor, (step.flag & 1) != 0, drawn.images, drawing)) {
       magnifiedCopyPlaces.erase(position);
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
   }
-  kernel::Similarity2 similarity;
-  const bool again = !e.building && KeptCopySimilarity(step, similarity);
+  // The copy's map: the similarity it keeps, carried by the motions of the whole figure since it
+  // kept it (an older copy that does not stay whole is drawn anew by its similarity).
+  kernel::MovedSimilarity2 copyMap;
+  const bool again = !e.building && KeptCopySimilarity(step, copyMap);
   const auto known = magnifiedCopyPlaces.find(position);
   MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
-  // The motions of the whole figure since the copy kept its similarity, which carry its map, for a
-  // copy that stays whole (an older one is drawn anew by its similarity).
-  const bool movesWithFigure = again && entry != nullptr && step.revision >= kernel::kRevisionCopyStaysWhole;
-  const std::optional<kernel::DiskMotion> frameMotion =
-      movesWithFigure ? CopyFrameMotion(coords, entry->frame) : std::nullopt;
+  if (again && entry != nullptr && step.revision >= kernel::kRevisionCopyStaysWhole &&
+      !engine::KeepsMovedSimilarity(step)) {
+    copyMap = CarriedByCopyFrame(coords, entry->frame, copyMap);
+  }
   // The empty slot of the image of a gone source holds the place the image keeps (none at the
   // origin), where a file saves it: a copy read from a file takes it from there, so that the image
   // comes back there with its source, as in the window that saved it.
@@ -548,7 +560,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
       // file, or came since) is where the copy's map puts its source as it stands now, on every
       // run: the place it was made at is where the map put its source as it stood then, so the
       // image comes back there when its source does, whatever way the source took meanwhile.
-      at = engine::StoredFromDisk(coords, MovedSimilarity{similarity, frameMotion}(diskOf(source)));
+      at = engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copyMap, diskOf(source)));
       placedByMap = true;
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
@@ -564,22 +576,30 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // places, kept by the step. A step saved without it learns it on its first run here and keeps it
   // from then on, saved again too (in a hyperbolic window a copy without kCopiesInStoredModel acts
   // on the coordinates of the model shown and is drawn anew after a switch, so learns none).
-  if (!again && !sources.empty()) {
+  // From kRevisionCopyKeepsItsMotion on it is the one the places were drawn by.
+  if (engine::KeepsMovedSimilarity(step)) {
+    if (e.building) {
+      // Drawn by the similarity as kept, to the bit, as every later run draws it.
+      engine::KeepNewSimilarity(step, drawing.turn, drawing.centre);
+      copyMap = engine::MovedSimilarityOf(step);
+    } else if (!again) {
+      return FailTransform(e, engine::kMsgOutOfBounds);
+    }
+  } else if (!again && !sources.empty()) {
     const auto in = [&](const Point2& p) { return engine::DiskFromStored(coords, p); };
     const int first = sources.front();
     const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
-    similarity = kernel::SimilarityCarrying(diskOf(first), in(moved[first]), diskOf(second), in(moved[second]),
-                                            kCopySmallestLength);
+    copyMap.similarity = kernel::SimilarityCarrying(diskOf(first), in(moved[first]), diskOf(second),
+                                                    in(moved[second]), kCopySmallestLength);
     if (!SavedKeepingCopySimilarity(step) && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
       engine::SetMark(step, engine::StepMark::LearnedCopySimilarity);
     }
     if (KeepsCopySimilarity(step)) {
       // Drawn by the similarity as kept, to the bit, as every later run draws it.
-      KeepCopySimilarity(step, similarity);
-      KeptCopySimilarity(step, similarity);
+      KeepCopySimilarity(step, copyMap.similarity);
+      KeptCopySimilarity(step, copyMap);
     }
   }
-  const MovedSimilarity copyMap{similarity, frameMotion};
   StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, copyMap));
   map.goneSources = gone;
   // A copy that stays whole, run again, draws its circles of the window as it made them (where
@@ -591,7 +611,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
     const std::vector<int> none;
     const bool asCopied = again && step.revision >= kernel::kRevisionDuplicateMeasuredAsCopied;
     const SourcesAsCopied copied(e.tables, coords, copyMap, asCopied ? sources : none, moved);
-    if (CopyLeavesThePlane(e, step, coords, similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
+    if (CopyLeavesThePlane(e, step, coords, copyMap.similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
   // What it made besides its images for each circle it copied: kept beside the step from its first
   // run here on, read from the tables (a file's, by slot) before. A circle it has not drawn since
@@ -658,7 +678,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
                              made->second.others);
   }
   if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
-    if (made->second.frame.empty() && coords.Hyperbolic) {
+    if (made->second.frame.empty() && coords.Hyperbolic && !engine::KeepsMovedSimilarity(step)) {
       const engine::FramePlaces identity = engine::IdentityFramePlaces(e.model);
       made->second.frame.assign(identity.begin(), identity.end());
     }
@@ -723,7 +743,7 @@ int TGeomC2Win::DoKind155(std::string* out) {
   if (CopyLeavesThePlane(e, step, coords, similarity)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
-  PlaneMap at = CopyMapAsShown(e, coords, {similarity, std::nullopt});
+  PlaneMap at = CopyMapAsShown(e, coords, {similarity, {0, 0}});
   if (frame.moved) {
     at = [model = e.model, frame, shown = std::move(at)](const Point2& p) {
       return engine::OutOfFrame(model, frame, shown(engine::IntoFrame(model, frame, p)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/step_frames.h"
 #include "engine/step_marks.h"
 #include "plane/revision_one_rules.h"
 #include "plane/similarity_copies.h"
@@ -39,6 +40,7 @@ bool LacksMarkOfItsRevision(const kernel::ConstructionRecord& step, std::uint8_t
 bool HoldsWhatItsRevisionWrites(const kernel::ConstructionRecord& step, std::uint8_t window) {
   if (step.revision == kernel::kUnrevisedStep) return true;
   if (LacksMarkOfItsRevision(step, window)) return false;
+  if (engine::KeepsMovedSimilarity(step)) return engine::HoldsMovedSimilarity(step, window == engine::kHyperbolicWindow);
   return !(step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity &&
            HoldsNoCopySimilarity(step));
 }

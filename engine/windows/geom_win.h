@@ -130,6 +130,11 @@ class TGeomWin : public TFuncWin {
       bool unmoved = true;
     };
     std::vector<Frame> frames;
+    // The similarities the copies that keep one hold as moved (engine/step_frames.h), in the same
+    // order, and the identity's frame places in the model these places were taken in: where a
+    // motion takes those tells the motion of the disk's coordinates that carries the similarities.
+    std::vector<kernel::MovedSimilarity2> similarities;
+    engine::FramePlaces identity{};
   };
   FigurePlaces PlacesOfFigure() const;
   // Puts the places back where they were taken (as far as the figure and the steps undone still
@@ -142,7 +147,7 @@ class TGeomWin : public TFuncWin {
   // Every motion of the whole figure (a drag that takes all of it, Edit > Center vertex, the switch
   // of model, a turn of the whole ball) goes through here: each place of `from`, in the tables,
   // among those Undo keeps for Redo, among those the steps keep and those of the steps' frames, is
-  // put where the motion takes it. A step redone afterwards stands where the motion took the rest
+  // put where the motion takes it, and each similarity a copy keeps is carried by it. A step redone afterwards stands where the motion took the rest
   // of the figure, as if it had not been undone, and a step that places a point by a direction of
   // the model places it where the motion takes it. Every open list then follows the figure
   // (FigureChanged): a command that makes the figure again after the motion holds the lists
@@ -152,8 +157,9 @@ class TGeomWin : public TFuncWin {
   void MoveWholeFigure(const PlaceMotion& motion) { MoveWholeFigure(PlacesOfFigure(), motion); }
 
  private:
-  // The steps that keep a frame, those of the history, then those undone (FigurePlaces::frames).
-  std::vector<kernel::ConstructionRecord*> StepsKeepingFrames();
+  // The steps of a hyperbolic window that `keeps` says keep something a motion of the whole figure
+  // carries, those of the history, then those undone (FigurePlaces::frames, ::similarities).
+  std::vector<kernel::ConstructionRecord*> StepsKeeping(bool (*keeps)(const kernel::ConstructionRecord&));
   // MoveWholeFigure without the notice (PutPlacesOfFigure, which moves nothing).
   void PlaceWholeFigure(const FigurePlaces& from, const PlaceMotion& motion);
 

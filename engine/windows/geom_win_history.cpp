@@ -254,22 +254,27 @@ TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
   for (const std::vector<kernel::Point2>* kept : const_cast<TGeomWin*>(this)->StepKeptPlaces()) {
     places.stepPlaces.push_back(*kept);
   }
-  for (const kernel::ConstructionRecord* step : const_cast<TGeomWin*>(this)->StepsKeepingFrames()) {
+  places.identity = engine::IdentityFramePlaces(model());
+  TGeomWin& self = *const_cast<TGeomWin*>(this);
+  for (const kernel::ConstructionRecord* step : self.StepsKeeping(engine::KeepsMotionFrame)) {
     const std::optional<engine::FramePlaces> kept = engine::FramePlacesOf(*step);
-    places.frames.push_back({kept.value_or(engine::IdentityFramePlaces(model())), !kept.has_value()});
+    places.frames.push_back({kept.value_or(places.identity), !kept.has_value()});
+  }
+  for (const kernel::ConstructionRecord* step : self.StepsKeeping(engine::KeepsMovedSimilarity)) {
+    places.similarities.push_back(engine::MovedSimilarityOf(*step));
   }
   return places;
 }
 
-std::vector<kernel::ConstructionRecord*> TGeomWin::StepsKeepingFrames() {
+std::vector<kernel::ConstructionRecord*> TGeomWin::StepsKeeping(bool (*keeps)(const kernel::ConstructionRecord&)) {
   std::vector<kernel::ConstructionRecord*> steps;
   if (!model().Hyperbolic) return steps;
   StepHistory& h = history();
   for (std::size_t k = 0; k < h.steps.size(); ++k) {
-    if (engine::KeepsMotionFrame(h.StepAt(k))) steps.push_back(&h.StepAt(k));
+    if (keeps(h.StepAt(k))) steps.push_back(&h.StepAt(k));
   }
   for (UndoneStep& undone : h.UndoneSteps()) {
-    if (engine::KeepsMotionFrame(undone.step)) steps.push_back(&undone.step);
+    if (keeps(undone.step)) steps.push_back(&undone.step);
   }
   return steps;
 }
@@ -304,18 +309,38 @@ void TGeomWin::PlaceWholeFigure(const FigurePlaces& from, const PlaceMotion& mot
   }
   // A frame the motion leaves the identity (a switch of model there and back) stays none, so that
   // a step no motion moved keeps the record it was made with.
-  const std::vector<kernel::ConstructionRecord*> framed = StepsKeepingFrames();
+  const engine::FramePlaces identity = engine::IdentityFramePlaces(model());
+  const auto carried = [&](engine::FramePlaces places) {
+    for (kernel::Point2& p : places) {
+      kernel::Point3 unused{};
+      motion(p, unused);
+    }
+    return places;
+  };
+  const auto isIdentity = [&identity](const engine::FramePlaces& places) {
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      if (!(std::hypot(places[k].x - identity[k].x, places[k].y - identity[k].y) <= kFrameIdentity)) return false;
+    }
+    return true;
+  };
+  const std::vector<kernel::ConstructionRecord*> framed = StepsKeeping(engine::KeepsMotionFrame);
   if (framed.size() == from.frames.size()) {
-    const engine::FramePlaces identity = engine::IdentityFramePlaces(model());
     for (std::size_t s = 0; s < framed.size(); ++s) {
-      engine::FramePlaces places = from.frames[s].places;
-      bool identical = from.frames[s].unmoved;
-      for (std::size_t k = 0; k < places.size(); ++k) {
-        kernel::Point3 unused{};
-        motion(places[k], unused);
-        identical = identical && std::hypot(places[k].x - identity[k].x, places[k].y - identity[k].y) <= kFrameIdentity;
-      }
+      const engine::FramePlaces places = carried(from.frames[s].places);
+      const bool identical = from.frames[s].unmoved && isIdentity(places);
       engine::SetFramePlaces(*framed[s], identical ? std::nullopt : std::optional<engine::FramePlaces>(places));
+    }
+  }
+  // The similarities go with the motion of the disk's coordinates, as it moves the identity's
+  // places; one the motion leaves the identity (a switch of model) keeps its numbers as they were.
+  const std::vector<kernel::ConstructionRecord*> copies = StepsKeeping(engine::KeepsMovedSimilarity);
+  if (copies.size() == from.similarities.size() && !copies.empty()) {
+    const engine::FramePlaces moved = carried(from.identity);
+    const std::optional<kernel::DiskMotion> d =
+        isIdentity(moved) ? std::nullopt : engine::MotionOfFramePlaces(model(), moved);
+    for (std::size_t s = 0; s < copies.size(); ++s) {
+      engine::KeepMovedSimilarity(*copies[s], d ? kernel::MovedSimilarityAfter(from.similarities[s], *d)
+                                                : from.similarities[s]);
     }
   }
   const std::vector<std::vector<kernel::Point2>*> stepPlaces = StepKeptPlaces();

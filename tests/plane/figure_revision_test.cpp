@@ -225,4 +225,46 @@ TEST_F(FigureRevision, AKeptTurnThatIsNoTurnIsRefused) {
   }
 }
 
+// A magnified copy keeps the similarity it copies by as the motions of the whole figure carried it:
+// its factor, the turn of its ratio, the shift and where the motions took the disk's centre. Numbers
+// such as no program writes (not numbers, a turn beyond a whole one, a centre on or past the disk's
+// rim, or off the origin in the plane, a factor of 0) are refused as any damaged number; a copy
+// moved in the disk opens.
+TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
+  constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
+  struct Case {
+    std::size_t parameter;
+    Real value;
+    int inDisk;
+    int inPlane;
+  };
+  const Case cases[] = {
+      {1, -6, 0, 0},
+      {4, 0.3L, 0, shell::kCannotOpenFile},
+      {5, -0.99L, 0, shell::kCannotOpenFile},
+      {1, 7, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {1, kNaN, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {2, std::numeric_limits<Real>::infinity(), shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {4, 1, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {5, kNaN, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {0, 0, shell::kCannotOpenFile, shell::kCannotOpenFile},
+  };
+  for (const bool hyperbolic : {true, false}) {
+    PlaneWindow w(hyperbolic ? 1 : 0);
+    BuildCopiedArc(w);
+    ASSERT_EQ(w.history().steps.back().revision, kernel::kRevisionCopyKeepsItsMotion);
+    const kernel::Bytes made = Saved(w, (folder_ / "made.kvh").string());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(hyperbolic ? "disk, " : "plane, ") + "parameter " + std::to_string(c.parameter) +
+                   " " + std::to_string(static_cast<double>(c.value)));
+      OpenOverAFigure open(folder_, hyperbolic);
+      EXPECT_EQ(open.Open(Changed(made, hyperbolic, engine::kFileRevision,
+                                  [&c](plane::PlaneFigureFile& file) {
+                                    file.history.back().parameters[c.parameter] = c.value;
+                                  })),
+                hyperbolic ? c.inDisk : c.inPlane);
+    }
+  }
+}
+
 }  // namespace figure_revision

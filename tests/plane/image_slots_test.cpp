@@ -16,8 +16,10 @@
 
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
+#include "engine/step_frames.h"
 #include "kernel/construction_record.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/moved_similarity.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
@@ -433,7 +435,8 @@ TEST_F(ImageSlots, AnInversionInTheDiskKeepsItsSlotsAndNamesAsItsImagesLeaveTheD
 // Then A is dragged about, so that H and the arc about it, G and every circle, and the copy's
 // sources with them, go and come back, and I comes back: the copy stays whole where the motion took
 // it, every circle through the points it lists, and the image of I comes where the copy's map, moved
-// with the figure, puts I. Saved and opened, the figure is as saved, and takes H away and back alike.
+// with the figure, puts I. The step keeps its map as moved; saved and opened, the figure is as saved,
+// and takes H away and I back alike: I' comes to the moved copy in the window that opened it too.
 TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter) {
   PlaneWindow w(1);
   InvertedTriangles figure;
@@ -450,6 +453,11 @@ TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter
   std::vector<Point2> moved;
   for (int i = 0; i <= t.last_point; ++i) moved.push_back(motion(disk(w, i)));
   const std::vector<int> existed = ExistingFrom(t, 0);
+  // The similarity the copy was made by, which no motion has carried yet.
+  const kernel::MovedSimilarity2 made = engine::MovedSimilarityOf(w.history().steps.back());
+  ASSERT_TRUE(engine::KeepsMovedSimilarity(w.history().steps.back()));
+  ASSERT_EQ(made.centre, (Point2{0, 0}));
+  const kernel::Similarity2& similarity = made.similarity;
   {
     platform::ScriptedResponder script;
     script.FillAndPress("ONEINPUT", {{211, "A"}}, platform::IDOK);
@@ -467,21 +475,24 @@ TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter
   const int imageOfI = copyFrom + 8;
   ASSERT_EQ(Label(w, i), "I");
   ASSERT_FALSE(t.PointExists(i));
-  const std::array<Real, 6> kept = w.history().steps.back().parameters;
-  const kernel::Similarity2 similarity{{0, 0}, {kept[3], kept[4]}, {kept[1], kept[2]}};
-  const auto copyStaysWhole = [&] {
-    for (int p = copyFrom; p <= t.last_point; ++p) {
-      if (!t.PointExists(p)) continue;
-      Point2 expected = moved[static_cast<std::size_t>(p)];
-      if (p == imageOfI) {
-        // Where the copy's map puts I: the motion taken back, the similarity, the motion.
-        expected = disk(w, i);
-        engine::DiskTranslate({0, 0}, a, {std::span<Point2>(&expected, 1), {}, 0, 0});
-        expected = motion(similarity(expected));
-      }
-      EXPECT_LT(kernel::Dist2(disk(w, p), expected), kOn) << Label(w, p);
+  // Where the copy's map puts a place: the motion taken back, the similarity, the motion.
+  const auto copied = [&](Point2 z) {
+    engine::DiskTranslate({0, 0}, a, {std::span<Point2>(&z, 1), {}, 0, 0});
+    return motion(similarity(z));
+  };
+  // The step keeps the map as moved.
+  const kernel::MovedSimilarity2 kept = engine::MovedSimilarityOf(w.history().steps.back());
+  for (const Point2& z : {Point2{0, 0}, Point2{0.3L, -0.2L}, disk(w, 1)}) {
+    EXPECT_LT(kernel::Dist2(kernel::ApplyMovedSimilarity(kept, z), copied(z)), kOn);
+  }
+  const auto copyStaysWhole = [&](PlaneWindow& v) {
+    const engine::FigureTables& vt = v.tables();
+    for (int p = copyFrom; p <= vt.last_point; ++p) {
+      if (!vt.PointExists(p)) continue;
+      const Point2 expected = p == imageOfI ? copied(disk(v, i)) : moved[static_cast<std::size_t>(p)];
+      EXPECT_LT(kernel::Dist2(disk(v, p), expected), kOn) << Label(v, p);
     }
-    EXPECT_TRUE(ListsHoldTheirPoints(w));
+    EXPECT_TRUE(ListsHoldTheirPoints(v));
   };
   const std::vector<int> whole = ExistingFrom(t, copyFrom);
   const auto at = [](Real degrees, Real r) {
@@ -504,26 +515,28 @@ TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter
         EXPECT_NE(Label(w, p), label);
       }
     }
-    copyStaysWhole();
+    copyStaysWhole(w);
   }
   EXPECT_EQ(ExistingFrom(t, copyFrom), whole);
   // A step made after all this, undone and redone.
   ASSERT_EQ(w.Step(111, {copyFrom, copyFrom + 1, kNone, 0, 0, 0}), 0);
   w.DispatchCommand(kCmdUndo);
-  copyStaysWhole();
+  copyStaysWhole(w);
   w.DispatchCommand(kCmdRedo);
-  copyStaysWhole();
-  // Saved and opened: as saved, and H goes and comes back alike in both windows.
+  copyStaysWhole(w);
+  // Saved and opened, with I gone: as saved, and H goes, I comes back and all goes back alike in
+  // both windows.
   const std::string file = (folder_ / "centred.kvh").string();
   ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
   PlaneWindow opened(1);
   ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  ASSERT_FALSE(opened.tables().PointExists(i));
   ExpectSameFigure(w, opened);
-  for (const Point2& to : {at(67.5L, 0.6L), Point2{0, 0}}) {
+  for (const Point2& to : {at(67.5L, 0.6L), at(101.25L, 0.7L), Point2{0, 0}}) {
     for (PlaneWindow* v : {&w, &opened}) plane_test::DragPoint(*v, 0, engine_test::InModel(v->model(), to));
     ExpectSameFigure(w, opened);
+    for (PlaneWindow* v : {&w, &opened}) copyStaysWhole(*v);
   }
-  copyStaysWhole();
   opened.fileMsg.modified = 0;
   w.fileMsg.modified = 0;
 }
