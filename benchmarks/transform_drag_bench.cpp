@@ -15,12 +15,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench_application.h"
 #include "bench_plane.h"
+#include "engine/selected_point_maps.h"
 #include "engine/step_dependencies.h"
 #include "floor_ratio.h"
 #include "kernel/labels.h"
@@ -339,13 +341,15 @@ BENCHMARK(BM_DragPartingMergedImages)->Unit(benchmark::kMicrosecond);
 // In the disk: 80 free points, 120 segments and 40 circles on them, and a copy of them all at
 // half the size (Units > Duplicate), which stays whole where it was made: each move of the drag
 // of a source runs the copy again, its images and the centres of its circles taken as it keeps
-// them. Timed against the floor of the first figure's arithmetic.
+// them. Moved, the whole figure is then carried as Edit > Center vertex carries it (the last
+// point to the disk's centre), and the copy draws by its map as the motion carried it. Timed
+// against the floor of the first figure's arithmetic.
 constexpr int kDiskPoints = 80;
 constexpr int kDiskSegments = 120;
 constexpr int kDiskCircles = 40;
 
 struct DiskCopyFigure {
-  DiskCopyFigure() {
+  explicit DiskCopyFigure(bool moved) {
     bench::EnsureApplication();
     window = std::make_unique<plane::TGeom2Win>(nullptr, "bench", 1);
     bench::ShowAtClientSize(*window, kWidth, kHeight);
@@ -363,22 +367,37 @@ struct DiskCopyFigure {
     copy.text[1] = Name(t, 0) + "-" + Name(t, kDiskPoints - 1);
     if (w.RunNewStep() != 0) std::abort();
     w.ReplayConstruction(false);
+    if (moved) {
+      const kernel::Point2 last = t.xy[kDiskPoints - 1];
+      w.MoveWholeFigure([last](kernel::Point2& p, kernel::Point3&) {
+        engine::DiskTranslate(last, {0, 0}, {std::span<kernel::Point2>(&p, 1), {}, 0, 0});
+      });
+      w.ReplayConstruction(false);
+    }
   }
 
   std::unique_ptr<plane::TGeom2Win> window;
 };
 
-DiskCopyFigure& TheDiskCopyFigure() {
-  static auto* figure = new DiskCopyFigure;
-  return *figure;
+DiskCopyFigure& TheDiskCopyFigure(bool moved) {
+  static auto* figure = new DiskCopyFigure(false);
+  static auto* movedFigure = new DiskCopyFigure(true);
+  return moved ? *movedFigure : *figure;
 }
 
 // One move of the drag of A: the copy runs again.
 void BM_DragSourceOfDiskCopy(benchmark::State& state) {
-  plane::TGeom2Win& w = *TheDiskCopyFigure().window;
+  plane::TGeom2Win& w = *TheDiskCopyFigure(false).window;
   TimeDragReplayOfA(state, w);
   state.counters["circles"] = static_cast<double>(w.tables().last_circle + 1);
 }
 BENCHMARK(BM_DragSourceOfDiskCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_DragSourceOfMovedDiskCopy(benchmark::State& state) {
+  plane::TGeom2Win& w = *TheDiskCopyFigure(true).window;
+  TimeDragReplayOfA(state, w);
+  state.counters["circles"] = static_cast<double>(w.tables().last_circle + 1);
+}
+BENCHMARK(BM_DragSourceOfMovedDiskCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,14 +14,18 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/circle_places.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
+#include "engine/step_frames.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/moved_similarity.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
@@ -1025,6 +1029,76 @@ TEST_F(SimilarityCopies, ADuplicatedCircleGoesWithEveryMotionOfItsCopy) {
         w.fileMsg.modified = 0;
       }
     }
+  }
+}
+
+// A duplicate keeps in its step the map it copies by as the motions of the whole figure carried it:
+// after Edit > Center vertex it is the motion after the similarity it was made by after the motion
+// taken back; a switch of model there and back leaves it to the bit; Center vertex while the copy
+// is undone carries it as well, and Redo brings it back so; a file keeps it to the bit. Made in
+// either model (centred in the disk).
+TEST_F(SimilarityCopies, ADuplicateKeepsItsMapAsTheMotionsCarriedIt) {
+  const auto inDisk = [](const PlaneWindow& v, int p) { return engine::DiskFromStored(v.model(), v.tables().xy[p]); };
+  // The motion Center vertex makes: the one without a turn that takes a to the disk's centre.
+  const auto taking = [](Point2 a) {
+    return [a](Point2 z) {
+      engine::DiskTranslate(a, {0, 0}, {std::span<Point2>(&z, 1), {}, 0, 0});
+      return z;
+    };
+  };
+  const auto back = [](Point2 a) {
+    return [a](Point2 z) {
+      engine::DiskTranslate({0, 0}, a, {std::span<Point2>(&z, 1), {}, 0, 0});
+      return z;
+    };
+  };
+  const Point2 samples[] = {{0, 0}, {0.4L, -0.1L}, {-0.3L, 0.55L}};
+  for (const bool halfPlane : {false, true}) {
+    SCOPED_TRACE(halfPlane ? "half-plane" : "disk");
+    kernel::SeedRandom(1);
+    PlaneWindow w(1);
+    if (halfPlane) w.ToggleHalfPlane();
+    int placed = -1;
+    const std::string objects = MakeSource(w, Source::kCircle, placed);
+    ASSERT_EQ(plane_test::DuplicateStep(w, objects, "0.5", true), 0);
+    ASSERT_TRUE(engine::KeepsMovedSimilarity(LastOfKind(w, 90)));
+    const kernel::MovedSimilarity2 made = engine::MovedSimilarityOf(LastOfKind(w, 90));
+    EXPECT_EQ(made.centre, Point2{});
+    const auto centre = [&](int vertex) {
+      if (halfPlane) w.ToggleHalfPlane();
+      EXPECT_EQ(CentreVertex(w, vertex), std::vector<std::string>{});
+      if (halfPlane) w.ToggleHalfPlane();
+    };
+    const Point2 a = inDisk(w, 0);
+    centre(0);
+    const Point2 b = inDisk(w, 1);
+    const auto expectCarried = [&](const kernel::ConstructionRecord& step, bool twice) {
+      const kernel::MovedSimilarity2 kept = engine::MovedSimilarityOf(step);
+      for (const Point2& z : samples) {
+        Point2 expected = back(a)(twice ? back(b)(z) : z);
+        expected = taking(a)(made.similarity(expected));
+        if (twice) expected = taking(b)(expected);
+        EXPECT_LT(kernel::Dist2(kernel::ApplyMovedSimilarity(kept, z), expected), kSamePlace);
+      }
+    };
+    expectCarried(LastOfKind(w, 90), false);
+    const std::array<Real, 6> centred = LastOfKind(w, 90).parameters;
+    w.ToggleHalfPlane();
+    w.ToggleHalfPlane();
+    EXPECT_EQ(LastOfKind(w, 90).parameters, centred);
+    ASSERT_EQ(w.UndoRedo(0, true), 1);
+    ASSERT_EQ(w.history().redo.size(), 1u);
+    centre(1);
+    expectCarried(w.history().redo.back().step, true);
+    ASSERT_EQ(w.UndoRedo(-1, true), 1);
+    expectCarried(LastOfKind(w, 90), true);
+    const std::string file = (folder_ / "centred.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    EXPECT_EQ(LastOfKind(opened, 90).parameters, LastOfKind(w, 90).parameters);
+    opened.fileMsg.modified = 0;
+    w.fileMsg.modified = 0;
   }
 }
 
