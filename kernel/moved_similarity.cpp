@@ -17,13 +17,6 @@ Point2 ApplyMovedSimilarity(const MovedSimilarity2& m, Point2 z) {
   return ApplyDiskMotion(t, m.similarity(ApplyInverseDiskMotion(t, z)));
 }
 
-Point2 ApplyInverseMovedSimilarity(const MovedSimilarity2& m, Point2 w) {
-  const Similarity2 back = InverseOf(m.similarity);
-  if (Unmoved(m)) return back(w);
-  const DiskMotion t = TakingCentreTo(m.centre);
-  return ApplyDiskMotion(t, back(ApplyInverseDiskMotion(t, w)));
-}
-
 MovedSimilarity2 MovedSimilarityAfter(const MovedSimilarity2& m, const DiskMotion& d) {
   // d after T is the motion without a turn that takes the centre to where d takes m's centre,
   // after a turn u about the centre: the map is then that motion, S' turned by u, its inverse.

@@ -18,7 +18,8 @@ struct MovedSimilarity2 {
 };
 
 Point2 ApplyMovedSimilarity(const MovedSimilarity2& m, Point2 z);
-Point2 ApplyInverseMovedSimilarity(const MovedSimilarity2& m, Point2 w);
+// The map that undoes m (seen from the same place, by the similarity that undoes m's).
+inline MovedSimilarity2 InverseOf(const MovedSimilarity2& m) { return {InverseOf(m.similarity), m.centre}; }
 // The same map after the motion d of the whole plane: z -> d(m(d^-1(z))).
 MovedSimilarity2 MovedSimilarityAfter(const MovedSimilarity2& m, const DiskMotion& d);
 

@@ -240,6 +240,7 @@ class SourcesAsCopied {
   SourcesAsCopied(engine::FigureTables& t, const engine::GeometryModel& coords, const kernel::MovedSimilarity2& s,
                   const std::vector<int>& sources, const std::vector<Point2>& moved)
       : t_(t) {
+    const kernel::MovedSimilarity2 back = kernel::InverseOf(s);
     // The centre a circle of the drawing is drawn about is no point of the window: its image's
     // place, carried across a switch of models as a point, is not where the image of its circle is
     // drawn about, and it follows its circle's step instead.
@@ -254,8 +255,8 @@ class SourcesAsCopied {
       if (drawnAbout[static_cast<std::size_t>(i)] != 0) continue;
       Point2& at = t.xy[static_cast<std::size_t>(i)];
       const Point2 copied =
-          engine::StoredFromDisk(coords, kernel::ApplyInverseMovedSimilarity(
-                                             s, engine::DiskFromStored(coords, moved[static_cast<std::size_t>(i)])));
+          engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(
+                                             back, engine::DiskFromStored(coords, moved[static_cast<std::size_t>(i)])));
       if (kernel::Dist2(copied, at) <= kCopySourceMovedFraction * std::max<Real>(1, std::fabs(at.x) + std::fabs(at.y)))
         continue;
       kept_.emplace_back(i, at);

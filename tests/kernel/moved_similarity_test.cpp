@@ -45,7 +45,7 @@ TEST(MovedSimilarities, AMotionCarriesTheMapAndItsInverse) {
   for (const Point2& z : kPlaces) {
     const Point2 w = kernel::ApplyMovedSimilarity(unmoved, z);
     EXPECT_EQ(w, s(z));
-    EXPECT_EQ(kernel::ApplyInverseMovedSimilarity(unmoved, w), kernel::InverseOf(s)(w));
+    EXPECT_EQ(kernel::ApplyMovedSimilarity(kernel::InverseOf(unmoved), w), kernel::InverseOf(s)(w));
   }
   for (const DiskMotion& d1 : kMotions) {
     for (const DiskMotion& d2 : kMotions) {
@@ -56,7 +56,7 @@ TEST(MovedSimilarities, AMotionCarriesTheMapAndItsInverse) {
         const Point2 expected = kernel::ApplyDiskMotion(d2, kernel::ApplyDiskMotion(d1, s(back)));
         const Point2 w = kernel::ApplyMovedSimilarity(moved, z);
         EXPECT_LT(kernel::Dist2(w, expected), 1e3L * kNear);
-        EXPECT_LT(kernel::Dist2(kernel::ApplyInverseMovedSimilarity(moved, w), z), 1e3L * kNear);
+        EXPECT_LT(kernel::Dist2(kernel::ApplyMovedSimilarity(kernel::InverseOf(moved), w), z), 1e3L * kNear);
       }
     }
   }
