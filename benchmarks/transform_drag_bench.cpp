@@ -379,10 +379,14 @@ struct DiskCopyFigure {
   std::unique_ptr<plane::TGeom2Win> window;
 };
 
+// Each figure is built when a row first asks for it.
 DiskCopyFigure& TheDiskCopyFigure(bool moved) {
+  if (moved) {
+    static auto* movedFigure = new DiskCopyFigure(true);
+    return *movedFigure;
+  }
   static auto* figure = new DiskCopyFigure(false);
-  static auto* movedFigure = new DiskCopyFigure(true);
-  return moved ? *movedFigure : *figure;
+  return *figure;
 }
 
 // One move of the drag of A: the copy runs again.
