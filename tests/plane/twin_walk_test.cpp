@@ -1,0 +1,131 @@
+// One figure by every path (twin_walk.h): seeded walks over the plane, disk and half-plane
+// windows' commands that make images and copies and plain constructions, with drags, fork at a
+// random point into a twin window (the file saved and opened, the last commands undone and
+// redone, Center vertex against a drag of the same point to the centre, the model switched there
+// and back), run the rest in both, and compare the figures after every action and their files at
+// the end.
+//
+// The seeds below run with every test run. A longer run is one command:
+//   TWIN_WALK_SEEDS=200 QT_QPA_PLATFORM=offscreen build/test/tests/plane_tests --gtest_filter='TwinWalk.MoreSeeds*'
+// walks seeds 1..200 of every window and path (TWIN_WALK_MODEL=plane|disk|half-plane and
+// TWIN_WALK_FORK=0..3 for one of them, TWIN_WALK_FIRST=s to start at seed s, TWIN_WALK_LENGTH=n
+// actions a walk); TWIN_WALK_TRACE=1 prints each action as it runs, TWIN_WALK_KEEP=folder keeps
+// both files of a walk whose files differ. TWIN_WALK_HELD=1 runs the held seeds too.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "plane_window.h"
+#include "support/isolated_folders.h"
+#include "support/twin_walk.h"
+
+namespace {
+
+using twin_walk::Fork;
+using twin_walk::Model;
+
+constexpr int kWalkLength = 14;
+
+struct SeededWalk {
+  Model model;
+  Fork fork;
+  std::uint32_t seed;
+};
+
+// Every window with every path it has, a few seeds each.
+constexpr SeededWalk kSeededWalks[] = {
+    {Model::kPlane, Fork::kSaveAndOpen, 1},       {Model::kPlane, Fork::kUndoAndRedo, 1},
+    {Model::kDisk, Fork::kSaveAndOpen, 1},        {Model::kDisk, Fork::kUndoAndRedo, 1},
+    {Model::kDisk, Fork::kCentreAndDrag, 1},      {Model::kDisk, Fork::kModelThereAndBack, 1},
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 1},   {Model::kHalfPlane, Fork::kUndoAndRedo, 1},
+    {Model::kHalfPlane, Fork::kModelThereAndBack, 1},
+};
+
+class TwinWalk : public IsolatedFolders {
+ protected:
+  twin_walk::Windows Windows() {
+    twin_walk::Windows windows;
+    windows.open = [](Model model, bool startFigure) -> plane::TGeomEWin* {
+      auto* w = new plane_test::PlaneWindow(model == Model::kPlane ? 0 : 1);
+      w->qelWin.writeSettings = 0;
+      if (!startFigure) return w;
+      // Six points A..F inside the unit disk, the triangle ABC, the segment DE and the circle about
+      // F through D.
+      const kernel::Real xy[][2] = {{-0.5L, -0.3L}, {0.4L, -0.35L}, {0.05L, 0.5L},
+                                    {0.3L, 0.25L},  {-0.25L, 0.15L}, {0.5L, 0.1L}};
+      for (const auto& p : xy) w->FreePoint(p[0], p[1]);
+      w->Step(111, {0, 1});
+      w->Step(111, {1, 2});
+      w->Step(111, {2, 0});
+      w->Step(111, {3, 4});
+      w->Step(91, {5, 3});
+      if (model == Model::kHalfPlane) w->DispatchCommand(plane::kCmdUpperHalfPlane);
+      w->fileMsg.modified = 0;
+      return w;
+    };
+    windows.close = [](plane::TGeomEWin* w) {
+      w->Destroy();
+      delete w;
+    };
+    windows.folder = folder_;
+    return windows;
+  }
+
+  // Walks the seed; a fault is a failure that names the walk, where it forked, the action after
+  // which the figures first differ and the object that differs, with the walk's log.
+  twin_walk::Outcome WalkSeed(Model model, Fork fork, std::uint32_t seed, int length) {
+    const twin_walk::Walk walk = twin_walk::RandomWalk(model, fork, seed, length);
+    const twin_walk::Outcome outcome = twin_walk::Run(walk, Windows());
+    EXPECT_EQ(outcome.fault, "") << outcome.log;
+    return outcome;
+  }
+};
+
+int EnvNumber(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::atoi(text) : otherwise;
+}
+
+class TwinWalkSeeds : public TwinWalk, public testing::WithParamInterface<SeededWalk> {};
+
+TEST_P(TwinWalkSeeds, EveryPathLeavesTheSameFigure) {
+  const SeededWalk& s = GetParam();
+  const twin_walk::Outcome outcome = WalkSeed(s.model, s.fork, s.seed, kWalkLength);
+  // The walk took its path and made images: a renamed menu or a refused command cannot leave a
+  // walk that compares nothing.
+  EXPECT_TRUE(outcome.forked) << outcome.log;
+  EXPECT_GE(outcome.images, 1) << outcome.log;
+}
+
+std::string SeedName(const testing::TestParamInfo<SeededWalk>& info) {
+  std::string name = std::string(twin_walk::ModelName(info.param.model)) + "_" +
+                     std::to_string(static_cast<int>(info.param.fork)) + "_" + std::to_string(info.param.seed);
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, TwinWalkSeeds, testing::ValuesIn(kSeededWalks), SeedName);
+
+TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
+  const int seeds = EnvNumber("TWIN_WALK_SEEDS", 0);
+  if (seeds <= 0) GTEST_SKIP() << "TWIN_WALK_SEEDS not set";
+  const char* onlyModel = std::getenv("TWIN_WALK_MODEL");
+  const int onlyFork = EnvNumber("TWIN_WALK_FORK", -1);
+  const int length = EnvNumber("TWIN_WALK_LENGTH", kWalkLength);
+  for (const Model model : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
+    if (onlyModel != nullptr && std::string_view(onlyModel) != twin_walk::ModelName(model)) continue;
+    for (const Fork fork : {Fork::kSaveAndOpen, Fork::kUndoAndRedo, Fork::kCentreAndDrag, Fork::kModelThereAndBack}) {
+      if (!twin_walk::HasFork(model, fork) || (onlyFork >= 0 && onlyFork != static_cast<int>(fork))) continue;
+      for (int seed = EnvNumber("TWIN_WALK_FIRST", 1); seed <= seeds; ++seed) {
+        WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length);
+      }
+    }
+  }
+}
+
+}  // namespace

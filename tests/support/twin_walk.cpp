@@ -1,0 +1,612 @@
+#include "support/twin_walk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "engine/figure_tables.h"
+#include "kernel/file_bytes.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/random.h"
+#include "plane/geom_d_win.h"
+#include "plane/geom_e_win.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/modeless_dialogs.h"
+#include "platform/scripted_responder.h"
+#include "resources/resource_library.h"
+#include "resources/resource_script.h"
+#include "shell/file_msg_win.h"
+#include "shell/msg_dlg.h"
+#include "support/figure_roundtrip.h"
+#include "support/menu_walk.h"
+#include "support/mouse_drag.h"
+
+namespace twin_walk {
+
+namespace {
+
+using kernel::Point2;
+using kernel::Real;
+using platform::PointI;
+
+// Edit > Undo, Edit > Redo and Edit > Center vertex.
+constexpr int kCmdUndo = 98;
+constexpr int kCmdRedo = 94;
+constexpr int kCmdCentreVertex = 759;
+
+// The commands a walk draws from: those that make images and copies, then the plain
+// constructions; each of the first counts twice.
+constexpr int kImageCommands[] = {
+    802,  // Transf > Invert
+    752,  // Transf > Rotate
+    751,  // Transf > Translate
+    753,  // Transf > Reflect
+    756,  // Transf > Glide-reflect
+    95,   // Units > Duplicate
+    809,  // Units > Polygon > Attach > Figure
+};
+constexpr int kPlainCommands[] = {
+    712,  // Units > Random > Triangle
+    705,  // Units > Segment
+    704,  // Units > Triangle > SSS
+    789,  // Point > Coordinates
+    780,  // Point > Intersection > Line-Line
+    781,  // Point > Intersection > Line-Circle
+    782,  // Point > Intersection > Circle-Circle
+    771,  // Line > Segments
+    761,  // Circle > Circumcircle
+    763,  // Circle > Radius-center
+    768,  // Circle > Apollonian
+};
+
+bool MakesImages(int command) {
+  return std::find(std::begin(kImageCommands), std::end(kImageCommands), command) != std::end(kImageCommands);
+}
+
+// Two places alike within rounding.
+bool Near(Real a, Real b) {
+  const Real scale = std::max({Real{1}, std::fabs(a), std::fabs(b)});
+  return std::fabs(a - b) <= 1e-9L * scale || (std::isnan(a) && std::isnan(b));
+}
+
+std::string PlaceText(const Point2& p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.12Lg, %.12Lg)", p.x, p.y);
+  return text;
+}
+
+std::string PointName(const engine::FigureTables& t, int i) {
+  std::string name;
+  if (t.PointExists(i)) t.GetPointName(i, name);
+  return name;
+}
+
+// The texts of a dialog's edits and combo boxes as it was answered.
+struct DialogTexts {
+  std::string templateName;
+  std::vector<std::pair<int, std::string>> texts;
+};
+
+// An answer typed into the first edit of whichever dialog shows.
+constexpr int kFirstEdit = -2;
+
+// The question whether to save the changes first.
+constexpr std::string_view kSaveQuestion = "YNCMBOX";
+
+// Runs the command with the random numbers of `seed`, every dialog answered as proposed but where
+// `answers` gives the texts (the nth dialog shown the nth entry, when its template matches or the
+// entry names none); the texts each dialog held when it was answered go into `shown`. Hides the
+// construction dialogs the command left shown.
+void RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                const std::vector<DialogTexts>* answers) {
+  kernel::SeedRandom(seed);
+  window.UpdateMenu();
+  if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return;
+  std::size_t next = 0;
+  const auto answer = [&](platform::Dialog& dialog) {
+    // Whether to save the changes first: no (the twin may not hold changes).
+    if (dialog.templateName() == kSaveQuestion) {
+      dialog.PressButton(shell::kNoButton);
+      return;
+    }
+    DialogTexts texts{dialog.templateName(), {}};
+    const bool templated = resources::HasDialogTemplate(texts.templateName);
+    const std::vector<resources::ControlTemplate> controls =
+        templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
+    const auto typed = [](const resources::ControlTemplate& control) {
+      return control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
+    };
+    if (answers != nullptr && next < answers->size() &&
+        ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
+      for (const auto& [item, text] : (*answers)[next].texts) {
+        int target = item;
+        if (item == kFirstEdit) {
+          const auto first = std::find_if(controls.begin(), controls.end(), typed);
+          if (first == controls.end()) continue;
+          target = first->id;
+        }
+        if (dialog.HasItem(target)) dialog.SetItemText(target, text);
+      }
+    }
+    ++next;
+    // What a dialog draws once it is answered does not hang on what its set-up drew.
+    kernel::SeedRandom(seed + static_cast<std::uint32_t>(next));
+    if (shown == nullptr) return;
+    for (const resources::ControlTemplate& control : controls) {
+      if (typed(control) && control.id >= 0 && dialog.HasItem(control.id)) {
+        texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
+      }
+    }
+    shown->push_back(std::move(texts));
+  };
+  if (!figure_roundtrip::RunAsProposed(window, id, answer)) return;
+  platform::Application::ProcessPendingEvents();
+  for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+    if (dialog->IsVisible()) dialog->Hide();
+  }
+}
+
+// A point the mouse can take in the drag mode (free, in a group or bound to a line or circle), in
+// the view and the point a press on its pixel finds; `fixed` asks for a fixed point instead.
+bool Pressable(plane::TGeomDWin& window, int i, PointI& pixel, bool fixed = false) {
+  const engine::FigureTables& t = window.tables();
+  if (!t.PointExists(i)) return false;
+  const engine::PointAttrRecord& attr = t.attrs[static_cast<std::size_t>(i)];
+  const bool isFixed = attr.tag < 0 && attr.words[0] < 0 && attr.words[1] < 0 && attr.words[2] < 0;
+  const bool movable = !(attr.tag < 0 && attr.words[0] < 0 && attr.words[1] < 0);
+  if (fixed ? !isFixed : !movable) return false;
+  if (!window.InView(t.xy[static_cast<std::size_t>(i)])) return false;
+  window.WorldToPixel(t.xy[static_cast<std::size_t>(i)], pixel);
+  return window.PointNearPixel(pixel, plane::kPressPixels) == i;
+}
+
+std::vector<int> PressablePoints(plane::TGeomDWin& window, bool fixed) {
+  std::vector<int> points;
+  PointI pixel;
+  for (int i = 0; i <= window.tables().last_point; ++i) {
+    if (Pressable(window, i, pixel, fixed)) points.push_back(i);
+  }
+  return points;
+}
+
+void PrepareDrags(plane::TGeomEWin& window) {
+  if (window.ToolbarMode() != plane::kModeDragVertices) window.DispatchCommand(plane::kModeDragVertices);
+}
+
+// The first difference of the two figures, as text; empty when they agree: which points exist,
+// their names and places, the lines and the circles with the points they list.
+std::string Difference(plane::TGeomEWin& walked, plane::TGeomEWin& twin) {
+  const engine::FigureTables& a = walked.tables();
+  const engine::FigureTables& b = twin.tables();
+  if (walked.halfPlane != twin.halfPlane) return "the windows show other models";
+  for (int i = 0; i <= std::max(a.last_point, b.last_point); ++i) {
+    const bool inA = a.PointExists(i);
+    const bool inB = b.PointExists(i);
+    const std::string name = inA ? PointName(a, i) : PointName(b, i);
+    const std::string where = "point " + std::to_string(i) + " (" + name + ")";
+    if (inA != inB) {
+      return where + (inA ? " at " + PlaceText(a.xy[static_cast<std::size_t>(i)]) + " / missing"
+                          : " missing / at " + PlaceText(b.xy[static_cast<std::size_t>(i)]));
+    }
+    if (!inA) continue;
+    if (PointName(a, i) != PointName(b, i)) return where + " is named " + PointName(a, i) + " / " + PointName(b, i);
+    const Point2& p = a.xy[static_cast<std::size_t>(i)];
+    const Point2& q = b.xy[static_cast<std::size_t>(i)];
+    if (!Near(p.x, q.x) || !Near(p.y, q.y)) {
+      return where + " at " + PlaceText(p) + " / " + PlaceText(q) + ", " +
+             std::to_string(static_cast<double>(std::hypot(p.x - q.x, p.y - q.y))) + " apart";
+    }
+  }
+  const auto names = [](const engine::FigureTables& t, const std::uint16_t* points, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+      if (points[k] == kernel::kNoListedPoint) continue;
+      if (!text.empty()) text += ' ';
+      t.AppendPointName(text, points[k]);
+    }
+    return text;
+  };
+  const auto line = [&](const engine::FigureTables& t, int l) {
+    if (l > t.last_line || t.lines[static_cast<std::size_t>(l)].exists == 0) return std::string("none");
+    const kernel::SegmentRecord& r = t.lines[static_cast<std::size_t>(l)];
+    return std::string(r.extends_first ? "<" : "") + names(t, r.points.entries.data(),
+                                                             std::clamp<int>(r.points.count, 0, kernel::kLinePointCapacity)) +
+           (r.extends_second ? ">" : "");
+  };
+  for (int l = 0; l <= std::max(a.last_line, b.last_line); ++l) {
+    if (line(a, l) != line(b, l)) return "line " + std::to_string(l) + " lists " + line(a, l) + " / " + line(b, l);
+  }
+  const auto circle = [&](const engine::FigureTables& t, int c) {
+    if (c > t.last_circle || t.circles[static_cast<std::size_t>(c)].exists == 0) return std::string("none");
+    const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
+    return "about " + names(t, &r.centre, 1) + ": " +
+           names(t, r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity));
+  };
+  for (int c = 0; c <= std::max(a.last_circle, b.last_circle); ++c) {
+    if (circle(a, c) != circle(b, c)) return "circle " + std::to_string(c) + " " + circle(a, c) + " / " + circle(b, c);
+    if (circle(a, c) == "none") continue;
+    const Real ra = a.circle_radius[static_cast<std::size_t>(c)];
+    const Real rb = b.circle_radius[static_cast<std::size_t>(c)];
+    if (!Near(ra, rb)) {
+      return "circle " + std::to_string(c) + " " + circle(a, c) + " of radius " + std::to_string(static_cast<double>(ra)) +
+             " / " + std::to_string(static_cast<double>(rb));
+    }
+  }
+  return {};
+}
+
+std::string Extension(Model model) { return model == Model::kPlane ? ".kv2" : ".kvh"; }
+
+class TwinRun {
+ public:
+  TwinRun(const Walk& walk, const Windows& windows) : walk_(walk), windows_(windows) {}
+
+  Outcome Run() {
+    walked_ = windows_.open(walk_.model, true);
+    PrepareDrags(*walked_);
+    // Save and Open makes its twin from the file; every other path runs the commands beside.
+    if (walk_.fork != Fork::kSaveAndOpen) {
+      twin_ = windows_.open(walk_.model, true);
+      PrepareDrags(*twin_);
+    }
+    for (std::size_t k = 0; k <= walk_.actions.size() && outcome_.fault.empty(); ++k) {
+      if (k == walk_.forkAt) {
+        TakeFork();
+        if (outcome_.fault.empty()) Check("the fork");
+      }
+      if (k == walk_.actions.size() || !outcome_.fault.empty()) break;
+      const Action& action = walk_.actions[k];
+      const std::string what = action.kind == Action::Kind::kCommand ? RunCommands(action) : RunDrags(action);
+      if (twin_ != nullptr && k >= walk_.forkAt && outcome_.fault.empty()) {
+        Check("action " + std::to_string(k + 1) + " (" + what + ")");
+      }
+    }
+    if (outcome_.fault.empty() && twin_ != nullptr) CompareFiles();
+    if (twin_ != nullptr) windows_.close(twin_);
+    windows_.close(walked_);
+    return outcome_;
+  }
+
+ private:
+  void Log(const std::string& line) {
+    outcome_.log += line + "\n";
+    if (std::getenv("TWIN_WALK_TRACE") != nullptr) std::fprintf(stderr, "twin walk %s: %s\n", Describe(walk_).c_str(), line.c_str());
+  }
+
+  void Fail(const std::string& where, const std::string& what) {
+    if (outcome_.fault.empty()) outcome_.fault = Describe(walk_) + ": after " + where + ": " + what;
+  }
+
+  void Check(const std::string& where) {
+    const std::string difference = Difference(*walked_, *twin_);
+    if (!difference.empty()) Fail(where, difference);
+  }
+
+  std::string CommandName(int id) {
+    const std::string path = menu_walk::MenuPath(walked_->menu().items(), id);
+    return path.empty() ? std::to_string(id) : path;
+  }
+
+  // The command in both windows: the twin is given what the walked window's dialogs held.
+  std::string RunCommands(const Action& action) {
+    const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
+    std::vector<DialogTexts> typed;
+    if (!action.typed.empty()) typed.push_back({"", action.typed});
+    std::vector<DialogTexts> shown;
+    const std::size_t before = walked_->history().steps.size();
+    RunCommand(*walked_, action.command, seed, &shown, typed.empty() ? nullptr : &typed);
+    const std::size_t added = walked_->history().steps.size() - std::min(before, walked_->history().steps.size());
+    // The command with what its first dialog held.
+    std::string what = CommandName(action.command);
+    if (!shown.empty() && !shown.front().texts.empty()) {
+      std::string texts;
+      for (const auto& [item, text] : shown.front().texts) texts += (texts.empty() ? "" : ", ") + text;
+      what += " [" + texts + "]";
+    }
+    what += " (" + std::to_string(added) + " steps)";
+    if (walked_->history().steps.size() > before) {
+      ++outcome_.commands;
+      if (MakesImages(action.command)) ++outcome_.images;
+      commandSteps_.push_back(added);
+    }
+    Log(what);
+    if (twin_ != nullptr) {
+      const std::size_t twinBefore = twin_->history().steps.size();
+      RunCommand(*twin_, action.command, seed, nullptr, &shown);
+      const std::size_t twinAdded = twin_->history().steps.size() - std::min(twinBefore, twin_->history().steps.size());
+      if (twinAdded != added) {
+        Fail(what, "the twin made " + std::to_string(twinAdded) + " steps of it");
+      }
+    }
+    return what;
+  }
+
+  // Drags the point in the walked window by the action's pixels, and the same point along the same
+  // pixels in the twin.
+  std::string RunDrags(const Action& action) {
+    std::vector<int> candidates = PressablePoints(*walked_, false);
+    const engine::FigureTables& t = walked_->tables();
+    if (action.back) {
+      std::erase_if(candidates, [&](int i) { return i != lastDragged_; });
+    } else if (!action.point.empty()) {
+      std::erase_if(candidates, [&](int i) { return PointName(t, i) != action.point; });
+    }
+    if (candidates.empty()) {
+      Log(std::string("drag") + (action.back ? " back" : "") + ": no point to take");
+      return "no drag";
+    }
+    const int point = candidates[action.pick % candidates.size()];
+    lastDragged_ = point;
+    PointI press;
+    Pressable(*walked_, point, press);
+    const PointI middle{press.x + action.dx / 2, press.y + action.dy / 2};
+    const PointI end{press.x + action.dx, press.y + action.dy};
+    const std::string what = "drag " + PointName(t, point) + " by (" + std::to_string(action.dx) + ", " +
+                             std::to_string(action.dy) + ") pixels";
+    const std::vector<Point2> before(t.xy.begin(), t.xy.begin() + t.last_point + 1);
+    test_support::DragMouse(*walked_, {press, {middle, end}, end});
+    platform::Application::ProcessPendingEvents();
+    int moved = 0;
+    for (int i = 0; i <= std::min<int>(t.last_point, static_cast<int>(before.size()) - 1); ++i) {
+      moved += t.PointExists(i) && !(t.xy[static_cast<std::size_t>(i)] == before[static_cast<std::size_t>(i)]) ? 1 : 0;
+    }
+    outcome_.drags += moved > 0 ? 1 : 0;
+    Log(what + " (moved " + std::to_string(moved) + ")");
+    if (twin_ != nullptr) {
+      PointI twinPress;
+      if (!Pressable(*twin_, point, twinPress)) {
+        Fail(what, "the mouse cannot take " + PointName(t, point) + " in the twin");
+        return what;
+      }
+      test_support::DragMouse(*twin_, {twinPress, {middle, end}, end});
+      platform::Application::ProcessPendingEvents();
+    }
+    return what;
+  }
+
+  void TakeFork() {
+    switch (walk_.fork) {
+      case Fork::kSaveAndOpen: SaveAndOpen(); break;
+      case Fork::kUndoAndRedo: UndoAndRedo(); break;
+      case Fork::kCentreAndDrag: CentreAndDrag(); break;
+      case Fork::kModelThereAndBack: ModelThereAndBack(); break;
+    }
+  }
+
+  // Opens the file in a bare window of the model with File > Open, shown in the model the walked
+  // window shows, with its view.
+  plane::TGeomEWin* OpenFile(const std::filesystem::path& path, std::string& fault) {
+    plane::TGeomEWin* opened = windows_.open(walk_.model, false);
+    platform::ScriptedResponder script;
+    script.ChooseFile(path.string());
+    opened->DispatchCommand(shell::kCmdFileOpen);
+    for (const std::string& message : script.Messages()) fault += (fault.empty() ? "" : "; ") + message;
+    if (opened->fileMsg.fileName != path.string() && fault.empty()) fault = "not opened";
+    if (opened->hyperbolic && opened->halfPlane != walked_->halfPlane) opened->DispatchCommand(plane::kCmdUpperHalfPlane);
+    opened->mapping = walked_->mapping;
+    opened->axes = walked_->axes;
+    opened->wing.pictureValid = 0;
+    PrepareDrags(*opened);
+    return opened;
+  }
+
+  void SaveAndOpen() {
+    std::string fault;
+    const std::filesystem::path path = windows_.folder / ("fork" + Extension(walk_.model));
+    if (!figure_roundtrip::SaveAs(*walked_, path.string(), fault)) {
+      Fail("the fork", "the walked figure " + fault);
+      return;
+    }
+    twin_ = OpenFile(path, fault);
+    if (!fault.empty()) Fail("the fork", "opening the saved figure: " + fault);
+    outcome_.forked = outcome_.fault.empty();
+    Log("fork: saved and opened in a second window");
+  }
+
+  void UndoAndRedo() {
+    const std::size_t commands = std::min(static_cast<std::size_t>(std::max(walk_.undone, 1)), commandSteps_.size());
+    std::size_t steps = 0;
+    for (std::size_t k = 0; k < commands; ++k) steps += commandSteps_[commandSteps_.size() - 1 - k];
+    platform::ScriptedResponder script;
+    script.AcceptProposalsWhenUnscripted();
+    const std::size_t before = twin_->history().steps.size();
+    for (std::size_t s = 0; s < steps; ++s) twin_->DispatchCommand(kCmdUndo);
+    const std::size_t undone = before - std::min(before, twin_->history().steps.size());
+    for (std::size_t s = 0; s < steps; ++s) twin_->DispatchCommand(kCmdRedo);
+    platform::Application::ProcessPendingEvents();
+    if (undone != steps || twin_->history().steps.size() != before) {
+      Fail("the fork", "Undo took " + std::to_string(undone) + " of " + std::to_string(steps) + " steps, Redo left " +
+                           std::to_string(twin_->history().steps.size()) + " of " + std::to_string(before));
+      return;
+    }
+    outcome_.forked = commands > 0;
+    Log("fork: the twin undid and redid " + std::to_string(commands) + " commands (" + std::to_string(steps) + " steps)");
+  }
+
+  // Center vertex of a fixed point in the walked window; in the twin that point dragged to the
+  // centre: one motion of the whole figure. Without a fixed point the mouse can take, the model
+  // there and back instead.
+  void CentreAndDrag() {
+    const std::vector<int> fixed = PressablePoints(*walked_, true);
+    PointI centre;
+    const bool centred = walked_->WorldToPixel({0, 0}, centre) && walked_->WorldOf(centre) == Point2{0, 0} &&
+                         twin_->WorldOf(centre) == Point2{0, 0};
+    std::vector<int> away;
+    for (const int i : fixed) {
+      const Point2& p = walked_->tables().xy[static_cast<std::size_t>(i)];
+      PointI pixel;
+      walked_->WorldToPixel(p, pixel);
+      if (std::abs(pixel.x - centre.x) + std::abs(pixel.y - centre.y) > 4) away.push_back(i);
+    }
+    if (!centred || away.empty()) {
+      Log(std::string("fork: ") + (centred ? "no fixed point to take" : "no pixel at the centre") +
+          ", the model there and back instead");
+      ModelThereAndBack();
+      outcome_.forked = false;
+      return;
+    }
+    const int vertex = away[walk_.vertexPick % away.size()];
+    const std::string name = PointName(walked_->tables(), vertex);
+    PointI press;
+    if (!Pressable(*twin_, vertex, press, true)) {
+      Fail("the fork", "the mouse cannot take " + name + " in the twin");
+      return;
+    }
+    const std::vector<DialogTexts> answer{{"", {{kFirstEdit, name}}}};
+    RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
+    const std::vector<std::string> said = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
+    platform::Application::ProcessPendingEvents();
+    outcome_.forked = true;
+    std::string words;
+    for (const std::string& s : said) words += " (the drag showed: " + s + ")";
+    Log("fork: Center vertex " + name + " in the walked window, " + name + " dragged to the centre in the twin" + words);
+  }
+
+  void ModelThereAndBack() {
+    platform::ScriptedResponder script;
+    script.AcceptProposalsWhenUnscripted();
+    twin_->DispatchCommand(plane::kCmdUpperHalfPlane);
+    twin_->DispatchCommand(plane::kCmdUpperHalfPlane);
+    platform::Application::ProcessPendingEvents();
+    outcome_.forked = true;
+    Log(std::string("fork: the twin switched to the ") + (walked_->halfPlane ? "disk" : "half-plane") + " and back");
+  }
+
+  // Saves both figures: a figure that went round a file or Undo and Redo saves to the same bytes;
+  // every file opens to the same figure.
+  void CompareFiles() {
+    twin_->mapping = walked_->mapping;
+    twin_->axes = walked_->axes;
+    figure_roundtrip::PaintOnce(*walked_);
+    figure_roundtrip::PaintOnce(*twin_);
+    // Both under one name, then each kept under its own.
+    std::string fault;
+    const std::filesystem::path saved = windows_.folder / ("saved" + Extension(walk_.model));
+    const std::filesystem::path first = windows_.folder / ("walked" + Extension(walk_.model));
+    const std::filesystem::path second = windows_.folder / ("twin" + Extension(walk_.model));
+    std::optional<kernel::Bytes> a;
+    std::optional<kernel::Bytes> b;
+    if (figure_roundtrip::SaveAs(*walked_, saved.string(), fault)) a = kernel::ReadFileBytes(saved.string());
+    if (a && figure_roundtrip::SaveAs(*twin_, saved.string(), fault)) b = kernel::ReadFileBytes(saved.string());
+    if (!a || !b || !kernel::WriteFileAtomically(first.string(), *a) || !kernel::WriteFileAtomically(second.string(), *b)) {
+      Fail("the last action", "saving: " + fault);
+      return;
+    }
+    const bool sameBytes = walk_.fork == Fork::kSaveAndOpen || walk_.fork == Fork::kUndoAndRedo;
+    if (sameBytes && a != b) {
+      const kernel::Bytes x = a.value_or(kernel::Bytes{});
+      const kernel::Bytes y = b.value_or(kernel::Bytes{});
+      const auto at = std::mismatch(x.begin(), x.end(), y.begin(), y.end()).first - x.begin();
+      int differing = 0;
+      for (std::size_t k = 0; k < std::min(x.size(), y.size()); ++k) differing += x[k] != y[k] ? 1 : 0;
+      Fail("the last action", "the saved files differ from byte " + std::to_string(at) + " of " + std::to_string(x.size()) +
+                                  "/" + std::to_string(y.size()) + ", " + std::to_string(differing) + " bytes");
+      if (const char* keep = std::getenv("TWIN_WALK_KEEP")) {
+        kernel::WriteFileAtomically((std::filesystem::path(keep) / ("walked" + Extension(walk_.model))).string(), x);
+        kernel::WriteFileAtomically((std::filesystem::path(keep) / ("twin" + Extension(walk_.model))).string(), y);
+      }
+      return;
+    }
+    plane::TGeomEWin* walkedAgain = OpenFile(first, fault);
+    plane::TGeomEWin* twinAgain = OpenFile(second, fault);
+    if (!fault.empty()) {
+      Fail("the last action", "opening the saved figures: " + fault);
+    } else if (const std::string difference = Difference(*walkedAgain, *twinAgain); !difference.empty()) {
+      Fail("both figures were saved and opened", difference);
+    }
+    windows_.close(twinAgain);
+    windows_.close(walkedAgain);
+  }
+
+  const Walk& walk_;
+  const Windows& windows_;
+  Outcome outcome_;
+  plane::TGeomEWin* walked_ = nullptr;
+  plane::TGeomEWin* twin_ = nullptr;
+  int serial_ = 0;
+  int lastDragged_ = -1;
+  // The steps each command that added some added, in order.
+  std::vector<std::size_t> commandSteps_;
+};
+
+}  // namespace
+
+const char* ModelName(Model model) {
+  switch (model) {
+    case Model::kPlane: return "plane";
+    case Model::kDisk: return "disk";
+    case Model::kHalfPlane: return "half-plane";
+  }
+  return "";
+}
+
+const char* ForkName(Fork fork) {
+  switch (fork) {
+    case Fork::kSaveAndOpen: return "save and open";
+    case Fork::kUndoAndRedo: return "undo and redo";
+    case Fork::kCentreAndDrag: return "center vertex against a drag to the centre";
+    case Fork::kModelThereAndBack: return "the model there and back";
+  }
+  return "";
+}
+
+bool HasFork(Model model, Fork fork) {
+  switch (fork) {
+    case Fork::kSaveAndOpen:
+    case Fork::kUndoAndRedo: return true;
+    case Fork::kCentreAndDrag: return model == Model::kDisk;
+    case Fork::kModelThereAndBack: return model != Model::kPlane;
+  }
+  return false;
+}
+
+std::string Describe(const Walk& walk) {
+  return std::string(ModelName(walk.model)) + " seed " + std::to_string(walk.seed) + ", " + ForkName(walk.fork) +
+         " after action " + std::to_string(walk.forkAt);
+}
+
+Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
+  std::seed_seq seeds{seed, static_cast<std::uint32_t>(model), static_cast<std::uint32_t>(fork)};
+  std::mt19937 random(seeds);
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint32_t>(n)); };
+  Walk walk;
+  walk.model = model;
+  walk.fork = fork;
+  walk.seed = seed;
+  constexpr int kImages = static_cast<int>(std::size(kImageCommands));
+  constexpr int kPlain = static_cast<int>(std::size(kPlainCommands));
+  while (static_cast<int>(walk.actions.size()) < length) {
+    Action action;
+    if (below(100) < 60) {
+      const int choice = below(2 * kImages + kPlain);
+      action.command = choice < 2 * kImages ? kImageCommands[choice / 2] : kPlainCommands[choice - 2 * kImages];
+      walk.actions.push_back(action);
+      continue;
+    }
+    action.kind = Action::Kind::kDrag;
+    action.pick = static_cast<std::uint32_t>(random());
+    action.dx = below(121) - 60;
+    action.dy = below(121) - 60;
+    walk.actions.push_back(action);
+    // A third of the drags come back: what they took away comes back.
+    if (below(3) == 0) {
+      action.back = true;
+      action.dx = -action.dx;
+      action.dy = -action.dy;
+      walk.actions.push_back(action);
+    }
+  }
+  walk.forkAt = static_cast<std::size_t>(length / 4 + below(std::max(length / 2, 1)));
+  walk.undone = 1 + below(3);
+  walk.vertexPick = static_cast<std::uint32_t>(random());
+  return walk;
+}
+
+Outcome Run(const Walk& walk, const Windows& windows) { return TwinRun(walk, windows).Run(); }
+
+}  // namespace twin_walk

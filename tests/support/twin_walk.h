@@ -1,0 +1,100 @@
+#pragma once
+// The twin walk: one figure reached by two paths must be one figure. A seeded sequence of
+// commands (their dialogs answered as proposed) and drags runs in a plane or hyperbolic window;
+// at one point of it the figure takes a second path into a twin window:
+// - saved with File > Save As and opened with File > Open in a fresh window;
+// - the last commands undone and redone (the twin ran the same commands beside it);
+// - moved as a whole by another motion: Edit > Center vertex of a fixed point in one window, a
+//   drag of that point to the centre in the other (the disk);
+// - the model switched to the other one and back (disk and half-plane).
+// Then the rest of the sequence runs in both windows, the twin typed what the walked window's
+// dialogs held and dragged the same points along the same pixels. After every action the two
+// figures must hold the same points (which exist, their names, their places within rounding), the
+// same lines and circles; at the end both are saved: a file that went round, and Undo and Redo,
+// save to the same bytes; the files of every path open to the same figure.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plane {
+class TGeomEWin;
+}
+
+namespace twin_walk {
+
+// The window a walk runs in.
+enum class Model { kPlane, kDisk, kHalfPlane };
+// The second path the figure takes.
+enum class Fork { kSaveAndOpen, kUndoAndRedo, kCentreAndDrag, kModelThereAndBack };
+
+const char* ModelName(Model model);
+const char* ForkName(Fork fork);
+// Whether the window of the model has the path.
+bool HasFork(Model model, Fork fork);
+
+struct Action {
+  enum class Kind { kCommand, kDrag };
+  Kind kind = Kind::kCommand;
+  // Command: its id in the window's menu, and the texts typed into its first dialog (the rest as
+  // proposed).
+  int command = 0;
+  std::vector<std::pair<int, std::string>> typed;
+  // Drag: the point among those the mouse can take (the one named, when a name is given), moved
+  // by (dx, dy) pixels; `back`: the same point as the drag before.
+  std::uint32_t pick = 0;
+  std::string point;
+  bool back = false;
+  int dx = 0;
+  int dy = 0;
+};
+
+struct Walk {
+  Model model = Model::kDisk;
+  Fork fork = Fork::kSaveAndOpen;
+  // Also the seed of each command's random numbers.
+  std::uint32_t seed = 1;
+  std::vector<Action> actions;
+  // The fork comes after this many actions.
+  std::size_t forkAt = 0;
+  // Undo and Redo: of this many commands (those there are, when fewer).
+  int undone = 1;
+  // Center vertex: the fixed point among those the mouse can take.
+  std::uint32_t vertexPick = 0;
+};
+
+// A walk of `length` actions drawn from the seed, over the step kinds that make images and copies
+// and the plain constructions, with drags that may go there and back.
+Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length);
+
+// How the test makes and takes down windows.
+struct Windows {
+  // A window of the model, shown; with its small start figure, or bare (for File > Open).
+  std::function<plane::TGeomEWin*(Model model, bool startFigure)> open;
+  std::function<void(plane::TGeomEWin*)> close;
+  // Where the files go.
+  std::filesystem::path folder;
+};
+
+struct Outcome {
+  // Where the two windows first differ, or what went wrong on the way; empty when the walk holds.
+  std::string fault;
+  // The actions as they ran, one a line.
+  std::string log;
+  // The fork was taken as the walk asked (Center vertex needs a fixed point the mouse can take).
+  bool forked = false;
+  int commands = 0;  // commands that added steps
+  int drags = 0;     // drags that moved points
+  int images = 0;    // of those commands, the ones that make images or copies
+};
+
+Outcome Run(const Walk& walk, const Windows& windows);
+
+// "disk seed 7, save and open after action 5".
+std::string Describe(const Walk& walk);
+
+}  // namespace twin_walk
