@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "engine/figure_tables.h"
+#include "kernel/byte_io.h"
+#include "kernel/construction_record.h"
 #include "kernel/file_bytes.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/random.h"
@@ -90,6 +92,8 @@ std::string PointName(const engine::FigureTables& t, int i) {
 struct DialogTexts {
   std::string templateName;
   std::vector<std::pair<int, std::string>> texts;
+  // Its check boxes and radio buttons (a dialog shown again keeps what was checked in it).
+  std::vector<std::pair<int, bool>> checks;
 };
 
 // An answer typed into the first edit of whichever dialog shows.
@@ -98,15 +102,30 @@ constexpr int kFirstEdit = -2;
 // The question whether to save the changes first.
 constexpr std::string_view kSaveQuestion = "YNCMBOX";
 
+// Answers every dialog as proposed, each shown to a hook first, and keeps the messages shown.
+class ProposalResponder : public platform::ScriptedResponder {
+ public:
+  explicit ProposalResponder(std::function<void(platform::Dialog&)> beforeEnter) : beforeEnter_(std::move(beforeEnter)) {
+    AcceptProposalsWhenUnscripted();
+  }
+  void DriveDialog(platform::Dialog& dialog) override {
+    beforeEnter_(dialog);
+    ScriptedResponder::DriveDialog(dialog);
+  }
+
+ private:
+  std::function<void(platform::Dialog&)> beforeEnter_;
+};
+
 // Runs the command with the random numbers of `seed`, every dialog answered as proposed but where
 // `answers` gives the texts (the nth dialog shown the nth entry, when its template matches or the
 // entry names none); the texts each dialog held when it was answered go into `shown`. Hides the
 // construction dialogs the command left shown.
-void RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
-                const std::vector<DialogTexts>* answers) {
+std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                       const std::vector<DialogTexts>* answers) {
   kernel::SeedRandom(seed);
   window.UpdateMenu();
-  if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return;
+  if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return "greyed";
   std::size_t next = 0;
   const auto answer = [&](platform::Dialog& dialog) {
     // Whether to save the changes first: no (the twin may not hold changes).
@@ -114,7 +133,7 @@ void RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vecto
       dialog.PressButton(shell::kNoButton);
       return;
     }
-    DialogTexts texts{dialog.templateName(), {}};
+    DialogTexts texts{dialog.templateName(), {}, {}};
     const bool templated = resources::HasDialogTemplate(texts.templateName);
     const std::vector<resources::ControlTemplate> controls =
         templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
@@ -132,23 +151,45 @@ void RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vecto
         }
         if (dialog.HasItem(target)) dialog.SetItemText(target, text);
       }
+      for (const auto& [item, checked] : (*answers)[next].checks) {
+        if (dialog.HasItem(item)) dialog.CheckItem(item, checked);
+      }
     }
     ++next;
     // What a dialog draws once it is answered does not hang on what its set-up drew.
     kernel::SeedRandom(seed + static_cast<std::uint32_t>(next));
     if (shown == nullptr) return;
     for (const resources::ControlTemplate& control : controls) {
-      if (typed(control) && control.id >= 0 && dialog.HasItem(control.id)) {
-        texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
+      if (control.id < 0 || !dialog.HasItem(control.id)) continue;
+      if (typed(control)) texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
+      if (control.kind == resources::ControlKind::CheckBox || control.kind == resources::ControlKind::Radio) {
+        texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
       }
     }
     shown->push_back(std::move(texts));
   };
-  if (!figure_roundtrip::RunAsProposed(window, id, answer)) return;
+  std::vector<platform::Dialog*> before;
+  for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+    if (dialog->IsVisible()) before.push_back(dialog);
+  }
+  std::string said;
+  {
+    ProposalResponder script(answer);
+    window.DispatchCommand(id);
+    // A construction dialog the command showed builds from what it holds.
+    for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
+      if (dialog->IsVisible() && std::find(before.begin(), before.end(), dialog) == before.end()) {
+        answer(*dialog);
+        dialog->PressKey(resources::kKeyEnter);
+      }
+    }
+    for (const std::string& message : script.Messages()) said += (said.empty() ? "" : "; ") + message;
+  }
   platform::Application::ProcessPendingEvents();
   for (platform::Dialog* dialog : platform::ModelessDialogs(window)) {
     if (dialog->IsVisible()) dialog->Hide();
   }
+  return said;
 }
 
 // A point the mouse can take in the drag mode (free, in a group or bound to a line or circle), in
@@ -240,6 +281,56 @@ std::string Difference(plane::TGeomEWin& walked, plane::TGeomEWin& twin) {
   return {};
 }
 
+// Where two figures that save to other bytes differ in what the file keeps besides their places:
+// the first step held otherwise, or the first point whose name or attribute record differs
+// (an empty slot's too).
+std::string RecordDifference(plane::TGeomEWin& walked, plane::TGeomEWin& twin) {
+  const auto& a = walked.history().steps;
+  const auto& b = twin.history().steps;
+  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+    kernel::ByteWriter x;
+    kernel::ByteWriter y;
+    kernel::WriteConstructionRecord(x, a[k]);
+    kernel::WriteConstructionRecord(y, b[k]);
+    const kernel::Bytes first = x.Take();
+    const kernel::Bytes second = y.Take();
+    if (first == second) continue;
+    const auto at = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
+    return "; step " + std::to_string(k) + " of kind " + std::to_string(a[k].kind) + " differs at its byte " +
+           std::to_string(at);
+  }
+  if (a.size() != b.size()) return "; " + std::to_string(a.size()) + "/" + std::to_string(b.size()) + " steps";
+  const engine::FigureTables& s = walked.tables();
+  const engine::FigureTables& t = twin.tables();
+  for (int i = 0; i <= std::min<int>(s.last_point, t.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    kernel::ByteWriter x;
+    kernel::ByteWriter y;
+    engine::WritePointNameRecord(x, s.names[k]);
+    engine::WritePointAttrRecord(x, s.attrs[k]);
+    engine::WritePointNameRecord(y, t.names[k]);
+    engine::WritePointAttrRecord(y, t.attrs[k]);
+    if (x.Take() == y.Take()) continue;
+    const auto record = [&](const engine::FigureTables& f) {
+      const engine::PointNameRecord& n = f.names[k];
+      const engine::PointAttrRecord& r = f.attrs[k];
+      char text[200];
+      std::snprintf(text, sizeof text, "%s label %d shown %d box (%d, %d, %d, %d) tag %d words %d %d %d %d",
+                    f.exists[k] != 0 ? "exists" : "empty", n.label, n.shown, n.left, n.top, n.width, n.height, r.tag,
+                    r.words[0], r.words[1], r.words[2], r.words[3]);
+      return std::string(text);
+    };
+    return "; point " + std::to_string(i) + " " + record(s) + " / " + record(t);
+  }
+  for (int i = 0; i <= std::min<int>(s.last_point, t.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (s.exists[k] == 0 && t.exists[k] == 0 && !(s.xy[k] == t.xy[k])) {
+      return "; the empty slot " + std::to_string(i) + " keeps " + PlaceText(s.xy[k]) + " / " + PlaceText(t.xy[k]);
+    }
+  }
+  return {};
+}
+
 std::string Extension(Model model) { return model == Model::kPlane ? ".kv2" : ".kvh"; }
 
 class TwinRun {
@@ -296,10 +387,10 @@ class TwinRun {
   std::string RunCommands(const Action& action) {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
-    if (!action.typed.empty()) typed.push_back({"", action.typed});
+    if (!action.typed.empty()) typed.push_back({"", action.typed, {}});
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
-    RunCommand(*walked_, action.command, seed, &shown, typed.empty() ? nullptr : &typed);
+    const std::string said = RunCommand(*walked_, action.command, seed, &shown, typed.empty() ? nullptr : &typed);
     const std::size_t added = walked_->history().steps.size() - std::min(before, walked_->history().steps.size());
     // The command with what its first dialog held.
     std::string what = CommandName(action.command);
@@ -308,7 +399,7 @@ class TwinRun {
       for (const auto& [item, text] : shown.front().texts) texts += (texts.empty() ? "" : ", ") + text;
       what += " [" + texts + "]";
     }
-    what += " (" + std::to_string(added) + " steps)";
+    what += " (" + std::to_string(added) + " steps" + (said.empty() ? "" : ", \"" + said + "\"") + ")";
     if (walked_->history().steps.size() > before) {
       ++outcome_.commands;
       if (MakesImages(action.command)) ++outcome_.images;
@@ -317,10 +408,11 @@ class TwinRun {
     Log(what);
     if (twin_ != nullptr) {
       const std::size_t twinBefore = twin_->history().steps.size();
-      RunCommand(*twin_, action.command, seed, nullptr, &shown);
+      const std::string twinSaid = RunCommand(*twin_, action.command, seed, nullptr, &shown);
       const std::size_t twinAdded = twin_->history().steps.size() - std::min(twinBefore, twin_->history().steps.size());
-      if (twinAdded != added) {
-        Fail(what, "the twin made " + std::to_string(twinAdded) + " steps of it");
+      if (twinAdded != added || twinSaid != said) {
+        Fail(what, "the twin made " + std::to_string(twinAdded) + " steps of it" +
+                       (twinSaid.empty() ? "" : " and said \"" + twinSaid + "\""));
       }
     }
     return what;
@@ -457,7 +549,7 @@ class TwinRun {
       Fail("the fork", "the mouse cannot take " + name + " in the twin");
       return;
     }
-    const std::vector<DialogTexts> answer{{"", {{kFirstEdit, name}}}};
+    const std::vector<DialogTexts> answer{{"", {{kFirstEdit, name}}, {}}};
     RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
     const std::vector<std::string> said = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();
@@ -480,6 +572,9 @@ class TwinRun {
   // Saves both figures: a figure that went round a file or Undo and Redo saves to the same bytes;
   // every file opens to the same figure.
   void CompareFiles() {
+    // The file keeps where its window stood and what it showed.
+    twin_->MoveTo(walked_->Placement());
+    platform::Application::ProcessPendingEvents();
     twin_->mapping = walked_->mapping;
     twin_->axes = walked_->axes;
     figure_roundtrip::PaintOnce(*walked_);
@@ -497,7 +592,18 @@ class TwinRun {
       Fail("the last action", "saving: " + fault);
       return;
     }
-    const bool sameBytes = walk_.fork == Fork::kSaveAndOpen || walk_.fork == Fork::kUndoAndRedo;
+    // A figure that went round Undo and Redo, or a file, saves to the same bytes; but the file holds
+    // the disk's coordinates, and the half-plane opened from it stands where the change of model
+    // there and back takes each point: its records the same, its places within rounding. A motion
+    // of the whole figure by two paths leaves it where both took it within rounding.
+    const bool viaDisk = walk_.model == Model::kHalfPlane && walk_.fork == Fork::kSaveAndOpen;
+    const bool sameBytes = (walk_.fork == Fork::kSaveAndOpen || walk_.fork == Fork::kUndoAndRedo) && !viaDisk;
+    if (viaDisk) {
+      if (const std::string records = RecordDifference(*walked_, *twin_); !records.empty()) {
+        Fail("the last action", "the saved figures differ" + records);
+        return;
+      }
+    }
     if (sameBytes && a != b) {
       const kernel::Bytes x = a.value_or(kernel::Bytes{});
       const kernel::Bytes y = b.value_or(kernel::Bytes{});
@@ -505,7 +611,8 @@ class TwinRun {
       int differing = 0;
       for (std::size_t k = 0; k < std::min(x.size(), y.size()); ++k) differing += x[k] != y[k] ? 1 : 0;
       Fail("the last action", "the saved files differ from byte " + std::to_string(at) + " of " + std::to_string(x.size()) +
-                                  "/" + std::to_string(y.size()) + ", " + std::to_string(differing) + " bytes");
+                                  "/" + std::to_string(y.size()) + ", " + std::to_string(differing) + " bytes" +
+                                  RecordDifference(*walked_, *twin_));
       if (const char* keep = std::getenv("TWIN_WALK_KEEP")) {
         kernel::WriteFileAtomically((std::filesystem::path(keep) / ("walked" + Extension(walk_.model))).string(), x);
         kernel::WriteFileAtomically((std::filesystem::path(keep) / ("twin" + Extension(walk_.model))).string(), y);
