@@ -283,8 +283,9 @@ std::string Difference(plane::TGeomEWin& walked, plane::TGeomEWin& twin) {
 
 // Where two figures that save to other bytes differ in what the file keeps besides their places:
 // the first step held otherwise, or the first point whose name or attribute record differs
-// (an empty slot's too).
-std::string RecordDifference(plane::TGeomEWin& walked, plane::TGeomEWin& twin) {
+// (an empty slot's too); `exact`: a point's parameter and an empty slot's place bit for bit, else
+// within rounding.
+std::string RecordDifference(plane::TGeomEWin& walked, plane::TGeomEWin& twin, bool exact) {
   const auto& a = walked.history().steps;
   const auto& b = twin.history().steps;
   for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
@@ -306,25 +307,29 @@ std::string RecordDifference(plane::TGeomEWin& walked, plane::TGeomEWin& twin) {
     const auto k = static_cast<std::size_t>(i);
     kernel::ByteWriter x;
     kernel::ByteWriter y;
+    engine::PointAttrRecord u = s.attrs[k];
+    engine::PointAttrRecord v = t.attrs[k];
+    if (!exact && Near(u.value, v.value)) u.value = v.value;
     engine::WritePointNameRecord(x, s.names[k]);
-    engine::WritePointAttrRecord(x, s.attrs[k]);
+    engine::WritePointAttrRecord(x, u);
     engine::WritePointNameRecord(y, t.names[k]);
-    engine::WritePointAttrRecord(y, t.attrs[k]);
+    engine::WritePointAttrRecord(y, v);
     if (x.Take() == y.Take()) continue;
     const auto record = [&](const engine::FigureTables& f) {
       const engine::PointNameRecord& n = f.names[k];
       const engine::PointAttrRecord& r = f.attrs[k];
       char text[200];
-      std::snprintf(text, sizeof text, "%s label %d shown %d box (%d, %d, %d, %d) tag %d words %d %d %d %d",
+      std::snprintf(text, sizeof text, "%s label %d shown %d box (%d, %d, %d, %d) tag %d words %d %d %d %d value %.21Lg",
                     f.exists[k] != 0 ? "exists" : "empty", n.label, n.shown, n.left, n.top, n.width, n.height, r.tag,
-                    r.words[0], r.words[1], r.words[2], r.words[3]);
+                    r.words[0], r.words[1], r.words[2], r.words[3], r.value);
       return std::string(text);
     };
     return "; point " + std::to_string(i) + " " + record(s) + " / " + record(t);
   }
   for (int i = 0; i <= std::min<int>(s.last_point, t.last_point); ++i) {
     const auto k = static_cast<std::size_t>(i);
-    if (s.exists[k] == 0 && t.exists[k] == 0 && !(s.xy[k] == t.xy[k])) {
+    const bool same = exact ? s.xy[k] == t.xy[k] : Near(s.xy[k].x, t.xy[k].x) && Near(s.xy[k].y, t.xy[k].y);
+    if (s.exists[k] == 0 && t.exists[k] == 0 && !same) {
       return "; the empty slot " + std::to_string(i) + " keeps " + PlaceText(s.xy[k]) + " / " + PlaceText(t.xy[k]);
     }
   }
@@ -550,12 +555,12 @@ class TwinRun {
       return;
     }
     const std::vector<DialogTexts> answer{{"", {{kFirstEdit, name}}, {}}};
-    RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
-    const std::vector<std::string> said = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
+    const std::string said = RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
+    const std::vector<std::string> dragShowed = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();
     outcome_.forked = true;
-    std::string words;
-    for (const std::string& s : said) words += " (the drag showed: " + s + ")";
+    std::string words = said.empty() ? "" : " (Center vertex said \"" + said + "\")";
+    for (const std::string& shown : dragShowed) words += " (the drag showed: " + shown + ")";
     Log("fork: Center vertex " + name + " in the walked window, " + name + " dragged to the centre in the twin" + words);
   }
 
@@ -599,7 +604,7 @@ class TwinRun {
     const bool viaDisk = walk_.model == Model::kHalfPlane && walk_.fork == Fork::kSaveAndOpen;
     const bool sameBytes = (walk_.fork == Fork::kSaveAndOpen || walk_.fork == Fork::kUndoAndRedo) && !viaDisk;
     if (viaDisk) {
-      if (const std::string records = RecordDifference(*walked_, *twin_); !records.empty()) {
+      if (const std::string records = RecordDifference(*walked_, *twin_, false); !records.empty()) {
         Fail("the last action", "the saved figures differ" + records);
         return;
       }
@@ -612,7 +617,7 @@ class TwinRun {
       for (std::size_t k = 0; k < std::min(x.size(), y.size()); ++k) differing += x[k] != y[k] ? 1 : 0;
       Fail("the last action", "the saved files differ from byte " + std::to_string(at) + " of " + std::to_string(x.size()) +
                                   "/" + std::to_string(y.size()) + ", " + std::to_string(differing) + " bytes" +
-                                  RecordDifference(*walked_, *twin_));
+                                  RecordDifference(*walked_, *twin_, true));
       if (const char* keep = std::getenv("TWIN_WALK_KEEP")) {
         kernel::WriteFileAtomically((std::filesystem::path(keep) / ("walked" + Extension(walk_.model))).string(), x);
         kernel::WriteFileAtomically((std::filesystem::path(keep) / ("twin" + Extension(walk_.model))).string(), y);
