@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "plane_window.h"
 #include "support/isolated_folders.h"
@@ -69,8 +71,9 @@ constexpr SeededWalk kSeededWalks[] = {
     {Model::kHalfPlane, Fork::kSaveAndOpen, 10, "a point named otherwise after a file"},
     // A copy dragged after Undo and Redo of the commands after it lands elsewhere.
     {Model::kHalfPlane, Fork::kUndoAndRedo, 3, "a copy's motion kept by the window, not by its step"},
-    // Center vertex refuses ("cannot move with the figure") what the drag of the same point moves.
-    {Model::kDisk, Fork::kCentreAndDrag, 21, "Center vertex and a drag of a fixed point move the figure otherwise"},
+    // The drag of a fixed point leaves a point at typed coordinates where it was; Center vertex
+    // moves it with the figure.
+    {Model::kDisk, Fork::kCentreAndDrag, 21, "a drag of a fixed point does not carry typed coordinates"},
 };
 
 class TwinWalk : public IsolatedFolders {
@@ -141,6 +144,69 @@ std::string SeedName(const testing::TestParamInfo<SeededWalk>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, TwinWalkSeeds, testing::ValuesIn(kSeededWalks), SeedName);
+
+twin_walk::Action Command(int id, std::vector<std::pair<int, std::string>> typed = {}) {
+  twin_walk::Action a;
+  a.command = id;
+  a.typed = std::move(typed);
+  return a;
+}
+
+twin_walk::Action Drag(const char* point, int dx, int dy) {
+  twin_walk::Action a;
+  a.kind = twin_walk::Action::Kind::kDrag;
+  a.point = point;
+  a.dx = dx;
+  a.dy = dy;
+  return a;
+}
+
+struct FixedWalk {
+  const char* what;
+  twin_walk::Walk walk;
+  const char* held = nullptr;
+};
+
+twin_walk::Walk Fixed(Model model, Fork fork, std::size_t forkAt, std::vector<twin_walk::Action> actions,
+                      bool startFigure = true) {
+  twin_walk::Walk walk;
+  walk.model = model;
+  walk.fork = fork;
+  walk.forkAt = forkAt;
+  walk.actions = std::move(actions);
+  walk.startFigure = startFigure;
+  return walk;
+}
+
+using twin_walk::EditAt;
+
+// Walks a user took that once left another figure by one path.
+const FixedWalk kFixedWalks[] = {
+    // A segment, its Apollonian circle, a translation undone and redone, a triangle by its sides
+    // and a drag that takes a translated point out of the disk and back.
+    {"translation undone and redone, then a triangle",
+     Fixed(Model::kDisk, Fork::kUndoAndRedo, 3,
+           {Command(705), Command(768, {{EditAt(0), "A"}, {EditAt(1), "B"}, {EditAt(2), "2.0"}}),
+            Command(751, {{EditAt(0), "A-E"}, {EditAt(1), "AB"}}), Command(704), Drag("A", 60, 0), Drag("A", 60, 0),
+            Drag("A", -120, 0)},
+           false),
+     "a point named otherwise after Undo and Redo"},
+    // An inversion whose images leave the disk as the figure is dragged, undone and redone.
+    {"inversion undone and redone, its images dragged out of the disk",
+     Fixed(Model::kDisk, Fork::kUndoAndRedo, 1, {Command(802), Drag("F", 50, 40), Drag("F", 40, 30)})},
+};
+
+class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
+  const FixedWalk& f = kFixedWalks[GetParam()];
+  if (f.held != nullptr && !kRunHeldWalks && EnvNumber("TWIN_WALK_HELD", 0) == 0) GTEST_SKIP() << "held: " << f.held;
+  const twin_walk::Outcome outcome = twin_walk::Run(f.walk, Windows());
+  EXPECT_EQ(outcome.fault, "") << f.what << "\n" << outcome.log;
+  EXPECT_TRUE(outcome.forked) << f.what << "\n" << outcome.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, TwinWalkFixed, testing::Range<std::size_t>(0, std::size(kFixedWalks)));
 
 TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const int seeds = EnvNumber("TWIN_WALK_SEEDS", 0);

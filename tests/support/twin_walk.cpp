@@ -96,9 +96,6 @@ struct DialogTexts {
   std::vector<std::pair<int, bool>> checks;
 };
 
-// An answer typed into the first edit of whichever dialog shows.
-constexpr int kFirstEdit = -2;
-
 // The question whether to save the changes first.
 constexpr std::string_view kSaveQuestion = "YNCMBOX";
 
@@ -144,10 +141,16 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       for (const auto& [item, text] : (*answers)[next].texts) {
         int target = item;
-        if (item == kFirstEdit) {
-          const auto first = std::find_if(controls.begin(), controls.end(), typed);
-          if (first == controls.end()) continue;
-          target = first->id;
+        if (item <= EditAt(0)) {
+          // The nth typed control.
+          int n = EditAt(0) - item;
+          target = -1;
+          for (const resources::ControlTemplate& control : controls) {
+            if (typed(control) && n-- == 0) {
+              target = control.id;
+              break;
+            }
+          }
         }
         if (dialog.HasItem(target)) dialog.SetItemText(target, text);
       }
@@ -343,11 +346,11 @@ class TwinRun {
   TwinRun(const Walk& walk, const Windows& windows) : walk_(walk), windows_(windows) {}
 
   Outcome Run() {
-    walked_ = windows_.open(walk_.model, true);
+    walked_ = windows_.open(walk_.model, walk_.startFigure);
     PrepareDrags(*walked_);
     // Save and Open makes its twin from the file; every other path runs the commands beside.
     if (walk_.fork != Fork::kSaveAndOpen) {
-      twin_ = windows_.open(walk_.model, true);
+      twin_ = windows_.open(walk_.model, walk_.startFigure);
       PrepareDrags(*twin_);
     }
     for (std::size_t k = 0; k <= walk_.actions.size() && outcome_.fault.empty(); ++k) {
@@ -554,7 +557,7 @@ class TwinRun {
       Fail("the fork", "the mouse cannot take " + name + " in the twin");
       return;
     }
-    const std::vector<DialogTexts> answer{{"", {{kFirstEdit, name}}, {}}};
+    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}}};
     const std::string said = RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
     const std::vector<std::string> dragShowed = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();

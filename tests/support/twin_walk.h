@@ -37,11 +37,14 @@ const char* ForkName(Fork fork);
 // Whether the window of the model has the path.
 bool HasFork(Model model, Fork fork);
 
+// A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
+constexpr int EditAt(int n) { return -100 - n; }
+
 struct Action {
   enum class Kind { kCommand, kDrag };
   Kind kind = Kind::kCommand;
-  // Command: its id in the window's menu, and the texts typed into its first dialog (the rest as
-  // proposed).
+  // Command: its id in the window's menu, and the texts typed into its first dialog by control id
+  // or EditAt (the rest as proposed).
   int command = 0;
   std::vector<std::pair<int, std::string>> typed;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
@@ -58,6 +61,8 @@ struct Walk {
   Fork fork = Fork::kSaveAndOpen;
   // Also the seed of each command's random numbers.
   std::uint32_t seed = 1;
+  // The windows start with the small figure (six points, a triangle, a segment, a circle), or bare.
+  bool startFigure = true;
   std::vector<Action> actions;
   // The fork comes after this many actions.
   std::size_t forkAt = 0;
