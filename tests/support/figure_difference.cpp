@@ -1,0 +1,142 @@
+#include "support/figure_difference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "kernel/byte_io.h"
+#include "kernel/line_circle_records.h"
+
+namespace figure_difference {
+
+using kernel::Point2;
+using kernel::Real;
+
+namespace {
+
+std::string PointName(const engine::FigureTables& t, int i) {
+  std::string name;
+  if (t.PointExists(i)) t.GetPointName(i, name);
+  return name;
+}
+
+}  // namespace
+
+bool NearlyEqual(Real a, Real b) {
+  const Real scale = std::max({Real{1}, std::fabs(a), std::fabs(b)});
+  return std::fabs(a - b) <= 1e-9L * scale || (std::isnan(a) && std::isnan(b));
+}
+
+std::string PlaceText(const Point2& p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.12Lg, %.12Lg)", p.x, p.y);
+  return text;
+}
+
+std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b) {
+  for (int i = 0; i <= std::max(a.last_point, b.last_point); ++i) {
+    const bool inA = a.PointExists(i);
+    const bool inB = b.PointExists(i);
+    const std::string name = inA ? PointName(a, i) : PointName(b, i);
+    const std::string where = "point " + std::to_string(i) + " (" + name + ")";
+    if (inA != inB) {
+      return where + (inA ? " at " + PlaceText(a.xy[static_cast<std::size_t>(i)]) + " / missing"
+                          : " missing / at " + PlaceText(b.xy[static_cast<std::size_t>(i)]));
+    }
+    if (!inA) continue;
+    if (PointName(a, i) != PointName(b, i)) return where + " is named " + PointName(a, i) + " / " + PointName(b, i);
+    const Point2& p = a.xy[static_cast<std::size_t>(i)];
+    const Point2& q = b.xy[static_cast<std::size_t>(i)];
+    if (!NearlyEqual(p.x, q.x) || !NearlyEqual(p.y, q.y)) {
+      return where + " at " + PlaceText(p) + " / " + PlaceText(q) + ", " +
+             std::to_string(static_cast<double>(std::hypot(p.x - q.x, p.y - q.y))) + " apart";
+    }
+  }
+  const auto names = [](const engine::FigureTables& t, const std::uint16_t* points, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+      if (points[k] == kernel::kNoListedPoint) continue;
+      if (!text.empty()) text += ' ';
+      t.AppendPointName(text, points[k]);
+    }
+    return text;
+  };
+  const auto line = [&](const engine::FigureTables& t, int l) {
+    if (l > t.last_line || t.lines[static_cast<std::size_t>(l)].exists == 0) return std::string("none");
+    const kernel::SegmentRecord& r = t.lines[static_cast<std::size_t>(l)];
+    return std::string(r.extends_first ? "<" : "") + names(t, r.points.entries.data(),
+                                                             std::clamp<int>(r.points.count, 0, kernel::kLinePointCapacity)) +
+           (r.extends_second ? ">" : "");
+  };
+  for (int l = 0; l <= std::max(a.last_line, b.last_line); ++l) {
+    if (line(a, l) != line(b, l)) return "line " + std::to_string(l) + " lists " + line(a, l) + " / " + line(b, l);
+  }
+  const auto circle = [&](const engine::FigureTables& t, int c) {
+    if (c > t.last_circle || t.circles[static_cast<std::size_t>(c)].exists == 0) return std::string("none");
+    const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
+    return "about " + names(t, &r.centre, 1) + ": " +
+           names(t, r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity));
+  };
+  for (int c = 0; c <= std::max(a.last_circle, b.last_circle); ++c) {
+    if (circle(a, c) != circle(b, c)) return "circle " + std::to_string(c) + " " + circle(a, c) + " / " + circle(b, c);
+    if (circle(a, c) == "none") continue;
+    const Real ra = a.circle_radius[static_cast<std::size_t>(c)];
+    const Real rb = b.circle_radius[static_cast<std::size_t>(c)];
+    if (!NearlyEqual(ra, rb)) {
+      return "circle " + std::to_string(c) + " " + circle(a, c) + " of radius " + std::to_string(static_cast<double>(ra)) +
+             " / " + std::to_string(static_cast<double>(rb));
+    }
+  }
+  return {};
+}
+
+std::string RecordDifference(const std::deque<kernel::ConstructionRecord>& a, const engine::FigureTables& s,
+                             const std::deque<kernel::ConstructionRecord>& b, const engine::FigureTables& t,
+                             bool exact) {
+  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+    kernel::ByteWriter x;
+    kernel::ByteWriter y;
+    kernel::WriteConstructionRecord(x, a[k]);
+    kernel::WriteConstructionRecord(y, b[k]);
+    const kernel::Bytes first = x.Take();
+    const kernel::Bytes second = y.Take();
+    if (first == second) continue;
+    const auto at = std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin();
+    return "; step " + std::to_string(k) + " of kind " + std::to_string(a[k].kind) + " differs at its byte " +
+           std::to_string(at);
+  }
+  if (a.size() != b.size()) return "; " + std::to_string(a.size()) + "/" + std::to_string(b.size()) + " steps";
+  for (int i = 0; i <= std::min<int>(s.last_point, t.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    kernel::ByteWriter x;
+    kernel::ByteWriter y;
+    engine::PointAttrRecord u = s.attrs[k];
+    engine::PointAttrRecord v = t.attrs[k];
+    if (!exact && NearlyEqual(u.value, v.value)) u.value = v.value;
+    engine::WritePointNameRecord(x, s.names[k]);
+    engine::WritePointAttrRecord(x, u);
+    engine::WritePointNameRecord(y, t.names[k]);
+    engine::WritePointAttrRecord(y, v);
+    if (x.Take() == y.Take()) continue;
+    const auto record = [&](const engine::FigureTables& f) {
+      const engine::PointNameRecord& n = f.names[k];
+      const engine::PointAttrRecord& r = f.attrs[k];
+      char text[200];
+      std::snprintf(text, sizeof text, "%s label %d shown %d box (%d, %d, %d, %d) tag %d words %d %d %d %d value %.21Lg",
+                    f.exists[k] != 0 ? "exists" : "empty", n.label, n.shown, n.left, n.top, n.width, n.height, r.tag,
+                    r.words[0], r.words[1], r.words[2], r.words[3], r.value);
+      return std::string(text);
+    };
+    return "; point " + std::to_string(i) + " " + record(s) + " / " + record(t);
+  }
+  for (int i = 0; i <= std::min<int>(s.last_point, t.last_point); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool same = exact ? s.xy[k] == t.xy[k] : NearlyEqual(s.xy[k].x, t.xy[k].x) && NearlyEqual(s.xy[k].y, t.xy[k].y);
+    if (s.exists[k] == 0 && t.exists[k] == 0 && !same) {
+      return "; the empty slot " + std::to_string(i) + " keeps " + PlaceText(s.xy[k]) + " / " + PlaceText(t.xy[k]);
+    }
+  }
+  return {};
+}
+
+}  // namespace figure_difference

@@ -1,0 +1,31 @@
+#pragma once
+// Where two plane or hyperbolic figures that should be one differ, as text for a test's failure:
+// the first point, line or circle held otherwise, within rounding; and what their files keep
+// beside the places (the steps, the points' name and attribute records, the empty slots).
+
+#include <deque>
+#include <string>
+
+#include "engine/figure_tables.h"
+#include "kernel/construction_record.h"
+#include "kernel/vector2.h"
+
+namespace figure_difference {
+
+// Two coordinates alike within rounding (relative to their size where that is above 1).
+bool NearlyEqual(kernel::Real a, kernel::Real b);
+std::string PlaceText(const kernel::Point2& p);
+
+// The first difference of the two figures; empty when they agree: which points exist, their names
+// and places, the lines and the circles with the points they list and their radii.
+std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b);
+
+// Where two figures that save to other bytes differ in what the file keeps besides their places:
+// the first step held otherwise, or the first point whose name or attribute record differs, or an
+// empty slot that keeps another place; `exact`: a point's parameter and an empty slot's place bit
+// for bit, else within rounding. Starts with "; ", empty when none.
+std::string RecordDifference(const std::deque<kernel::ConstructionRecord>& a, const engine::FigureTables& s,
+                             const std::deque<kernel::ConstructionRecord>& b, const engine::FigureTables& t,
+                             bool exact);
+
+}  // namespace figure_difference
