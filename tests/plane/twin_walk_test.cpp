@@ -56,6 +56,8 @@ constexpr SeededWalk kSeededWalks[] = {
     {Model::kDisk, Fork::kModelThereAndBack, 1},
     {Model::kHalfPlane, Fork::kSaveAndOpen, 1},
     {Model::kHalfPlane, Fork::kUndoAndRedo, 1},
+    // A copy dragged after the commands after it were undone and redone.
+    {Model::kHalfPlane, Fork::kUndoAndRedo, 3},
     {Model::kHalfPlane, Fork::kModelThereAndBack, 1},
     // Reflected again onto its own images: the walked window finds every image there ("nothing to
     // do"), the reopened one makes a step; whether an image is a point already there is kept by
@@ -69,8 +71,6 @@ constexpr SeededWalk kSeededWalks[] = {
     {Model::kPlane, Fork::kUndoAndRedo, 23, "a point named otherwise after Undo and Redo"},
     {Model::kDisk, Fork::kUndoAndRedo, 25, "a point named otherwise after Undo and Redo"},
     {Model::kHalfPlane, Fork::kSaveAndOpen, 10, "a point named otherwise after a file"},
-    // A copy dragged after Undo and Redo of the commands after it lands elsewhere.
-    {Model::kHalfPlane, Fork::kUndoAndRedo, 3, "a copy's motion kept by the window, not by its step"},
     // The drag of a fixed point leaves a point at typed coordinates where it was; Center vertex
     // moves it with the figure.
     {Model::kDisk, Fork::kCentreAndDrag, 21, "a drag of a fixed point does not carry typed coordinates"},

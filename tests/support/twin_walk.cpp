@@ -26,6 +26,8 @@
 #include "support/figure_roundtrip.h"
 #include "support/menu_walk.h"
 #include "support/mouse_drag.h"
+#include "view/view_mapping.h"
+#include "view/wing_settings.h"
 
 namespace twin_walk {
 
@@ -205,6 +207,22 @@ std::vector<int> PressablePoints(plane::TGeomDWin& window, bool fixed) {
   return points;
 }
 
+// How a window shows its figure: its view and axes. Commands place what they make in the view,
+// and a drag goes by pixels: the twin acts in the view the walked window acted in (Undo may fit the
+// view to the figure there, a file open it elsewhere).
+struct WindowView {
+  view::ViewMapping mapping;
+  view::AxesSettings axes;
+};
+
+WindowView TakeView(const plane::TGeomEWin& window) { return {window.mapping, window.axes}; }
+
+void PutView(plane::TGeomEWin& window, const WindowView& v) {
+  window.mapping = v.mapping;
+  window.axes = v.axes;
+  window.wing.pictureValid = 0;
+}
+
 void PrepareDrags(plane::TGeomEWin& window) {
   if (window.ToolbarMode() != plane::kModeDragVertices) window.DispatchCommand(plane::kModeDragVertices);
 }
@@ -278,6 +296,7 @@ class TwinRun {
     if (!action.typed.empty()) typed.push_back({"", action.typed, {}});
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
+    const WindowView view = TakeView(*walked_);
     const std::string said = RunCommand(*walked_, action.command, seed, &shown, typed.empty() ? nullptr : &typed);
     const std::size_t added = walked_->history().steps.size() - std::min(before, walked_->history().steps.size());
     // The command with what its first dialog held.
@@ -296,6 +315,7 @@ class TwinRun {
     Log(what);
     if (twin_ != nullptr) {
       const std::size_t twinBefore = twin_->history().steps.size();
+      PutView(*twin_, view);
       const std::string twinSaid = RunCommand(*twin_, action.command, seed, nullptr, &shown);
       const std::size_t twinAdded = twin_->history().steps.size() - std::min(twinBefore, twin_->history().steps.size());
       if (twinAdded != added || twinSaid != said) {
@@ -329,6 +349,7 @@ class TwinRun {
     const std::string what = "drag " + PointName(t, point) + " by (" + std::to_string(action.dx) + ", " +
                              std::to_string(action.dy) + ") pixels";
     const std::vector<Point2> before(t.xy.begin(), t.xy.begin() + t.last_point + 1);
+    const WindowView view = TakeView(*walked_);
     test_support::DragMouse(*walked_, {press, {middle, end}, end});
     platform::Application::ProcessPendingEvents();
     int moved = 0;
@@ -338,6 +359,7 @@ class TwinRun {
     outcome_.drags += moved > 0 ? 1 : 0;
     Log(what + " (moved " + std::to_string(moved) + ")");
     if (twin_ != nullptr) {
+      PutView(*twin_, view);
       PointI twinPress;
       if (!Pressable(*twin_, point, twinPress)) {
         Fail(what, "the mouse cannot take " + PointName(t, point) + " in the twin");
@@ -368,9 +390,7 @@ class TwinRun {
     for (const std::string& message : script.Messages()) fault += (fault.empty() ? "" : "; ") + message;
     if (opened->fileMsg.fileName != path.string() && fault.empty()) fault = "not opened";
     if (opened->hyperbolic && opened->halfPlane != walked_->halfPlane) opened->DispatchCommand(plane::kCmdUpperHalfPlane);
-    opened->mapping = walked_->mapping;
-    opened->axes = walked_->axes;
-    opened->wing.pictureValid = 0;
+    PutView(*opened, TakeView(*walked_));
     PrepareDrags(*opened);
     return opened;
   }
@@ -412,6 +432,7 @@ class TwinRun {
   // centre: one motion of the whole figure. Without a fixed point the mouse can take, the model
   // there and back instead.
   void CentreAndDrag() {
+    PutView(*twin_, TakeView(*walked_));
     const std::vector<int> fixed = PressablePoints(*walked_, true);
     PointI centre;
     const bool centred = walked_->WorldToPixel({0, 0}, centre) && walked_->WorldOf(centre) == Point2{0, 0} &&
@@ -463,8 +484,7 @@ class TwinRun {
     // The file keeps where its window stood and what it showed.
     twin_->MoveTo(walked_->Placement());
     platform::Application::ProcessPendingEvents();
-    twin_->mapping = walked_->mapping;
-    twin_->axes = walked_->axes;
+    PutView(*twin_, TakeView(*walked_));
     figure_roundtrip::PaintOnce(*walked_);
     figure_roundtrip::PaintOnce(*twin_);
     // Both under one name, then each kept under its own.
