@@ -8,9 +8,10 @@
 // The seeds below run with every test run. A longer run is one command:
 //   TWIN_WALK_SEEDS=200 QT_QPA_PLATFORM=offscreen build/test/tests/plane_tests --gtest_filter='TwinWalk.MoreSeeds*'
 // walks seeds 1..200 of every window and path (TWIN_WALK_MODEL=plane|disk|half-plane and
-// TWIN_WALK_FORK=0..3 for one of them, TWIN_WALK_FIRST=s to start at seed s, TWIN_WALK_LENGTH=n
+// TWIN_WALK_FORK=0..3 for one of them: 0 save and open, 1 undo and redo, 2 Center vertex against
+// a drag, 3 the model there and back; TWIN_WALK_FIRST=s to start at seed s, TWIN_WALK_LENGTH=n
 // actions a walk); TWIN_WALK_TRACE=1 prints each action as it runs, TWIN_WALK_KEEP=folder keeps
-// both files of a walk whose files differ. TWIN_WALK_HELD=1 runs the held seeds too.
+// both files of a walk whose files differ. TWIN_WALK_HELD=1 runs the held walks too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
