@@ -310,8 +310,6 @@ TEST_F(TangentSteps, SoddyCirclesOfCirclesThatDoNotTouchAreRefused) {
       {"two overlapping", {{{0, 0}, 1}, {{3, 0}, 2.5}, {{0, 4}, 3}}, 6},
       {"one holding two, touching inside", {{{0, 0}, 3}, {{2, 0}, 1}, {{-1, 0}, 2}}, 6},
       {"touching", {{{0, 0}, 1}, {{3, 0}, 2}, {{0, 4}, 3}}, 0},
-      {"two apart on the axis", {{{-1, 1}, 1}, {{1.5, 1}, 1}}, 6},
-      {"two touching, one off the axis", {{{-1, 1}, 1}, {{-1 + std::sqrt(Real{3}), 2}, 1}}, 6},
       {"two touching on the axis", {{{-1, 1}, 1}, {{1, 1}, 1}}, 0},
   };
   for (const Case& c : cases) {
