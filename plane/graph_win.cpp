@@ -293,7 +293,7 @@ int TGraphWin::ParsePointSelection(std::string text) {
   return animatedPoints.empty() ? 0 : kAnimatePoints;
 }
 
-int TGraphWin::SetAnimationControl(std::string_view parameterText) {
+int TGraphWin::SetAnimationControl(std::string& parameterText) {
   animatedSliders = {};
   bool named = false;
   bool others = false;
@@ -305,7 +305,7 @@ int TGraphWin::SetAnimationControl(std::string_view parameterText) {
   }
   if (named && !others) return kAnimateSliders;
   animatedSliders = {};
-  return ParsePointSelection(std::string(parameterText));
+  return ParsePointSelection(parameterText);
 }
 
 }  // namespace plane

@@ -127,7 +127,7 @@ class TGraphWin : public engine::TGeom10Win {
   // Parses a point list against the plane window's labels into animatedPoints: 4 when at least
   // one point was found, else 0.
   int ParsePointSelection(std::string text) override;
-  int SetAnimationControl(std::string_view parameterText) override;
+  int SetAnimationControl(std::string& parameterText) override;
   bool PrepareExport(view::ExportKind kind) override;
   void ExportFileChosen(view::ExportKind kind) override;
   bool ExportPicture(view::FigurePainter& painter, const view::ExportFrame& frame) override;

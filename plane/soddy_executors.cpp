@@ -1,5 +1,6 @@
 // Three circles about the vertices of a triangle that touch each other at the points where the
 // incircle touches the sides, and the two Soddy circles that touch three such circles.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -32,6 +33,8 @@ constexpr int kWordTangentCircles = 820;
 // How close a Soddy circle's centre and first touching point must come to those of a circle of
 // the figure for the two to count as one.
 constexpr Real kSameCircle = static_cast<Real>(1e-5);
+// How far the distance of two centres may miss the sum of the radii of circles that touch.
+constexpr Real kTouch = static_cast<Real>(1e-5);
 
 // Operands of the Soddy step.
 constexpr int kGoOnWithSoddy = 3;
@@ -165,6 +168,26 @@ int GatherCirclesAndLine(const engine::StepEngine& e, const kernel::Construction
   return 0;
 }
 
+// Whether the gathered circles touch as the construction takes them: each two from outside, and
+// beside a line each circle touching it, all within kTouch for each unit of the distances.
+bool CirclesTouch(const engine::GeometryModel& model, const TouchingCircles& given, bool withLine) {
+  const auto near = [](Real distance, Real wanted) {
+    return std::fabs(distance - wanted) <= kTouch * std::max<Real>(1, wanted);
+  };
+  const std::array<std::array<int, 2>, 3> pairs{{{0, 1}, {0, 2}, {1, 2}}};
+  for (std::size_t k = 0; k < (withLine ? 1 : pairs.size()); ++k) {
+    const auto [i, j] = pairs[k];
+    if (!near(engine::Distance(model, given.centres[i], given.centres[j]), given.radii[i] + given.radii[j]))
+      return false;
+  }
+  if (!withLine) return true;
+  // The feet of the perpendiculars from the two centres are where the circles touch the line.
+  for (int i = 0; i < 2; ++i) {
+    if (!near(engine::Distance(model, given.centres[i], given.touches[1 + i]), given.radii[i])) return false;
+  }
+  return true;
+}
+
 // A Soddy circle: its centre, then where it touches circles 1, 0 and 2 of the step.
 struct SoddyCircle {
   std::array<Point2, 4> points{};
@@ -282,6 +305,10 @@ int TGeomC2Win::DoKind127(std::string* out) {
   const int gathered = Operand(step, kArrangement) == kCirclesAndLine ? GatherCirclesAndLine(e, step, given)
                                                                       : GatherCircles(e, step, given);
   if (gathered != 0) return fail(gathered);
+  // Circles that do not touch have no Soddy circles: the command makes nothing of them. A step of
+  // the history keeps drawing what its circles give while a drag moves them apart.
+  if (first && Operand(step, kArrangement) != kCirclesAndLine && !CirclesTouch(e.model, given, false))
+    return engine::kMsgInconsistentData;
   const std::array<SoddyCircle, 2> soddy = SoddyCircles(e.model, given);
 
   // Which of the two are in the figure already.

@@ -289,6 +289,12 @@ int TGeomC2Win::DoExcenter(std::string* out) {
         !HypercycleThrough(e.model, {excircle[1], excircle[2], excircle[3]}, hypercycle)) {
       return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
     }
+  } else {
+    kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
+    // Three vertices in a line have no excentre: the command makes nothing of them. A step of the
+    // history keeps its places, its circle undrawn, while a drag passes through such a triangle.
+    if (e.building && excircle[0].x == kernel::kMissingExcentreCoordinate)
+      return engine::FailStep(e, creates, engine::kMsgInconsistentData);
   }
   // The two sides through the first vertex go on past their far vertex, to reach the excircle.
   const auto extendPast = [&](int line, int far) {
@@ -309,7 +315,6 @@ int TGeomC2Win::DoExcenter(std::string* out) {
     DescribeTouchingCircle(e, out, kWordExcenter, false);
     return 0;
   }
-  if (!e.model.Hyperbolic) kernel::Kind134Plane2(TrianglePoints(e.tables, v), excircle);
   const bool withCentre = kind == kernel::HyperbolicExcircle::kCircle;
   AddTouchingCircle(e, step, excircle, lines, tag, withCentre);
   if (curvePlaces) e.AdjustTables(0, 0, 0, creates.hypercycles, creates.horocycles);

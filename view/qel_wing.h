@@ -157,8 +157,9 @@ class TQELWing : public TQELWin {
   // Once the export's file has been chosen.
   virtual void ExportFileChosen(ExportKind /*kind*/) {}
   // The windows that animate their exports: the control value of an animation parameter text
-  // (below 1: the text names nothing usable), and that of their own default animation.
-  virtual int SetAnimationControl(std::string_view /*parameterText*/) { return 0; }
+  // (below 1: the text names nothing usable), and that of their own default animation. A window
+  // may rewrite the text as it reads it; the dialog keeps the text so rewritten.
+  virtual int SetAnimationControl(std::string& /*parameterText*/) { return 0; }
   virtual int UseDefaultAnimation() { return 0; }
   // Before the picture pass of each frame: the windows that animate their exports set the figure
   // up for that frame.

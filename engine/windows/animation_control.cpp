@@ -20,12 +20,10 @@ constexpr int kTimeSlider = kSliderCount - 1;
 // Two points closer than this give no axis.
 constexpr Real kLeastAxisLength = static_cast<Real>(1e-16);
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
+void UpperCase(std::string& text) {
+  for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return upper;
 }
 
 }  // namespace
@@ -37,8 +35,9 @@ int TGeom10Win::ParsePointSelection(std::string text) {
   return n > 0 ? kAnimatePoints : kAnimateNothing;
 }
 
-int TGeom10Win::SetAnimationControl(std::string_view parameterText) {
-  const std::string text = UpperCase(parameterText);
+int TGeom10Win::SetAnimationControl(std::string& parameterText) {
+  UpperCase(parameterText);
+  const std::string& text = parameterText;
   animation.mode = kAnimateNothing;
   animation.symbols = {};
   animation.selected.clear();
@@ -94,6 +93,9 @@ void TGeom10Win::PrepareExportFrame(const view::ExportFrame& frame) {
     for (int k = 0; k < kSliderCount; ++k) animation.savedSliders[k] = values[k].value;
     animation.savedParameters.clear();
     for (const std::uint16_t p : animation.selected) animation.savedParameters.push_back(t.attrs[p].value);
+    // The frames are an animation: they leave the traces out unless the user keeps them.
+    animation.savedAnimating = sliders.animating;
+    sliders.animating = 1;
   }
   if (frame.frames > 1) {
     const Real s = static_cast<Real>(frame.frame) / static_cast<Real>(frame.frames - 1);
@@ -116,6 +118,7 @@ void TGeom10Win::FinishExport(view::ExportKind /*kind*/) {
   for (std::size_t i = 0; i < animation.selected.size() && i < animation.savedParameters.size(); ++i) {
     tables().attrs[animation.selected[i]].value = animation.savedParameters[i];
   }
+  sliders.animating = animation.savedAnimating;
   animation.saved = false;
   ReplayConstruction(true);
   RecomputeMeasurements(-1);

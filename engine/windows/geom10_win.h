@@ -78,6 +78,8 @@ struct AnimationControl {
   // While an export runs: the values the frames change, to be put back at its end.
   std::array<Real, kSliderCount> savedSliders{};
   std::vector<Real> savedParameters;
+  // The window's animating flag before the export set it.
+  std::uint8_t savedAnimating = 0;
   bool saved = false;
 };
 
@@ -541,8 +543,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // --- Animation control of exports (animation_control.cpp) -------------------------------------
   // What changes from frame to frame of an animated export: the parsed animation text.
   AnimationControl animation;
-  // Parses the export dialog's animation text (upper-cased first): the control mode.
-  int SetAnimationControl(std::string_view parameterText) override;
+  // Parses the export dialog's animation text, upper-casing it in place first: the control mode.
+  int SetAnimationControl(std::string& parameterText) override;
   // The listed points whose parameters run from 0 to 1 over the frames: 4 when at least one
   // exists, else 0.
   virtual int ParsePointSelection(std::string text);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/windows/do_undo_dlg.h"
+#include "kernel/fill_trace_records.h"
 #include "plane_window.h"
 #include "platform/modal_loop.h"
 #include "platform/key_poll.h"
@@ -76,7 +77,8 @@ TEST_F(AnimatedExport, TheAnimationTextNamesSlidersPointsOrNothing) {
       {"XYZ", engine::kAnimateNothing, {}, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(w.SetAnimationControl(c.text), c.mode) << c.text;
+    std::string text = c.text;
+    EXPECT_EQ(w.SetAnimationControl(text), c.mode) << c.text;
     std::vector<int> symbols;
     for (int k = 0; k < engine::kSliderCount; ++k) {
       if (w.animation.symbols[k]) symbols.push_back(k);
@@ -201,6 +203,50 @@ TEST_F(AnimatedExport, TheExportHoldsTheKeyboardAndAQTypedInAToolDialogStopsIt) 
   EXPECT_EQ(platform::ModalLoop::InputHolder(), nullptr);
   EXPECT_TRUE(coordinates->IsItemEnabled(engine::kDoUndoMark));
   EXPECT_EQ(w.sliderValues()[0].value, 0.5L);
+}
+
+// The lines and paths an SVG file draws.
+int StrokesIn(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  int n = 0;
+  for (const char* element : {"<line ", "<path "}) {
+    for (std::size_t at = text.find(element); at != std::string::npos; at = text.find(element, at + 1)) ++n;
+  }
+  return n;
+}
+
+// The frames of an animation leave the traces out unless the user keeps them (Anim > Keep
+// tracings); a single picture draws them. The animation text comes back as the window read it,
+// upper-cased.
+TEST_F(AnimatedExport, AnimatedFramesLeaveTracesOutUnlessTheyAreKept) {
+  PlaneWindow w(0);
+  w.FreePoint(0, 0);
+  w.FreePoint(0, 2);
+  ASSERT_EQ(w.Step(111, {0, 1, -1, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(122, {}, {"#", "1"}), 0);
+  const auto exported = [&](const std::string& name, int frames) {
+    platform::ScriptedResponder script;
+    ExportFrames(script, Path(name + ".svg"), frames, "#[t]");
+    w.DispatchCommand(view::kCmdExportSVG);
+    EXPECT_TRUE(script.Unexpected().empty()) << name;
+    return StrokesIn(Path(frames > 1 ? name + "0.svg" : name + ".svg"));
+  };
+  const int bare = exported("bare", 2);
+  ASSERT_GT(bare, 0);
+  EXPECT_EQ(w.exports.svg.parameterText, "#[T]");
+
+  kernel::TraceRecord trace;
+  kernel::InitTraceRecord(trace, 1, 1, 0, static_cast<std::uint16_t>(w.tables().last_point), 0, 1, 10, 4, 0);
+  w.traces.push_back(trace);
+  w.SetTraceCapacity(10);
+  EXPECT_EQ(exported("left", 2), bare);
+  EXPECT_EQ(w.sliders.animating, 0) << "the window no longer animates";
+  EXPECT_GT(exported("single", 1), bare);
+  w.keepTracings = 1;
+  EXPECT_GT(exported("kept", 2), bare);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/windows/trace_dlg.h"
@@ -643,9 +644,11 @@ TEST_F(GraphWindowTest, AnAnimatedExportMovesTheCursorWithTheNamedSliderAndResto
   // Animations driven by anything but sliders or points are refused.
   g.exports.animationControl = 1;
   EXPECT_FALSE(g.PrepareExport(view::ExportKind::SVG));
-  EXPECT_EQ(g.SetAnimationControl("#$"), plane::kAnimateSliders);
-  EXPECT_EQ(g.SetAnimationControl("A"), plane::kAnimatePoints);
-  EXPECT_EQ(g.SetAnimationControl("ZZ9"), 0);
+  for (const auto& [typed, control] : std::vector<std::pair<std::string, int>>{
+           {"#$", plane::kAnimateSliders}, {"A", plane::kAnimatePoints}, {"ZZ9", 0}}) {
+    std::string text = typed;
+    EXPECT_EQ(g.SetAnimationControl(text), control) << typed;
+  }
 }
 
 TEST_F(GraphWindowTest, TheGraphsGoWithThePlaneFigureFile) {

@@ -275,6 +275,19 @@ TEST_F(ObjectCommands, PerpendicularBisectorsOfTwoSegments) {
   EXPECT_EQ(w.PerpendicularBisectors("A"), 1);
 }
 
+// After the bisectors of AB and BC the first line lists A, its midpoint D, then B: the
+// perpendicular is proposed to the line through A and D, through the first point off it.
+TEST_F(ObjectCommands, TheGeneralPerpendicularProposesTheFirstLineAndAPointOffIt) {
+  PlaneWindow w(0);
+  ASSERT_TRUE(w.DispatchCommand(712));  // Ctrl+T
+  ASSERT_EQ(w.PerpendicularBisectors("AB BC"), 0);
+  ASSERT_TRUE(w.DispatchCommand(776));
+  engine::TDoUndoDlg* dialog = w.perpendicularDialog(false);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetItemText(211), "AD");
+  EXPECT_EQ(dialog->GetItemText(212), "C");
+}
+
 TEST_F(ObjectCommands, LabelModesCycle) {
   PlaneWindow w(0);
   // Without points the dot mode stays, and the user is told why.

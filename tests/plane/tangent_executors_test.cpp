@@ -293,4 +293,53 @@ TEST_F(TangentSteps, TwoCirclesAndALineHaveSoddyCirclesToo) {
   EXPECT_EQ(w.Step(127, {0, 1, -1, -1, 0, 0, 0, -1, -1, 40, -1, -1, -1, 13}), 2);
 }
 
+// Soddy circles exist only for circles that touch each other from outside (and, beside a line,
+// touch the line): for any others the command says "inconsistent data" and makes nothing.
+TEST_F(TangentSteps, SoddyCirclesOfCirclesThatDoNotTouchAreRefused) {
+  struct Given {
+    Point2 centre;
+    Real radius;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Given> circles;  // two circles go with the x axis
+    int code;
+  };
+  const std::vector<Case> cases{
+      {"three apart", {{{0, 0}, 1}, {{3, 0}, 1}, {{0, 4}, 1}}, 6},
+      {"two overlapping", {{{0, 0}, 1}, {{3, 0}, 2.5}, {{0, 4}, 3}}, 6},
+      {"one holding two, touching inside", {{{0, 0}, 3}, {{2, 0}, 1}, {{-1, 0}, 2}}, 6},
+      {"touching", {{{0, 0}, 1}, {{3, 0}, 2}, {{0, 4}, 3}}, 0},
+      {"two touching on the axis", {{{-1, 1}, 1}, {{1, 1}, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaneWindow w(0);
+    std::vector<int> circles;
+    for (const Given& g : c.circles) {
+      circles.push_back(MakeCircle(w, g.centre, g.centre + Point2{g.radius, 0}).index);
+    }
+    const std::size_t steps = w.history().steps.size();
+    const int points = w.tables().last_point;
+    const int code = circles.size() == 3 ? w.NewSoddyStep({circles[0], circles[1], circles[2]})
+                                         : w.NewSoddyLineStep(circles[0], circles[1], "XX");
+    EXPECT_EQ(code, c.code);
+    if (c.code == 0) continue;
+    EXPECT_EQ(w.history().steps.size(), steps);
+    EXPECT_EQ(w.tables().last_point, points);
+    EXPECT_EQ(w.tables().last_circle, static_cast<int>(circles.size()) - 1);
+  }
+
+  // Made of touching circles, the step keeps its places while a drag moves them apart.
+  PlaneWindow w(0);
+  const std::array<Circle, 3> made{MakeCircle(w, {0, 0}, {1, 0}), MakeCircle(w, {3, 0}, {5, 0}),
+                                   MakeCircle(w, {0, 4}, {3, 4})};
+  ASSERT_EQ(w.NewSoddyStep({made[0].index, made[1].index, made[2].index}), 0);
+  const int points = w.tables().last_point;
+  w.tables().xy[made[1].centre] = {4, 0};
+  w.ReplayConstruction(true);
+  EXPECT_EQ(w.tables().last_point, points);
+  EXPECT_EQ(w.tables().last_circle, 4);
+}
+
 }  // namespace

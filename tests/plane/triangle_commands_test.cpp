@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/vector2.h"
@@ -194,3 +195,44 @@ TEST_F(TriangleCommands, ACancelledTriangleUnitChangesNothing) {
 }
 
 }  // namespace
+
+// Vertices in a line have no excircle: the command says so and leaves the figure and the view as
+// they were. A triangle of the history that a drag lays flat keeps its step and its places.
+TEST_F(TriangleCommands, TheExcircleOfAFlatTriangleIsRefusedWithTheViewKept) {
+  PlaneWindow w(0);
+  w.FreePoint(0, 0);
+  w.FreePoint(1, 0);
+  w.FreePoint(2, 0);
+  ASSERT_EQ(w.SegmentsLinesRays(111, "ABCA"), 0);
+  const std::size_t steps = w.history().steps.size();
+  const int lastPoint = w.tables().last_point;
+  const int lastCircle = w.tables().last_circle;
+  std::vector<std::pair<int, int>> extends;
+  for (int i = 0; i <= w.tables().last_line; ++i)
+    extends.emplace_back(w.tables().lines[i].extends_first, w.tables().lines[i].extends_second);
+  const view::ViewMapping view = w.mapping;
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, "BAC"}}, platform::IDOK).AnswerMessage(platform::IDOK);
+  ASSERT_TRUE(w.DispatchCommand(769));
+  EXPECT_EQ(script.Messages(), std::vector<std::string>{"inconsistent data"});
+  EXPECT_EQ(w.history().steps.size(), steps);
+  EXPECT_EQ(w.tables().last_point, lastPoint);
+  EXPECT_EQ(w.tables().last_circle, lastCircle);
+  for (std::size_t i = 0; i < extends.size(); ++i) {
+    EXPECT_EQ(w.tables().lines[i].extends_first, extends[i].first) << i;
+    EXPECT_EQ(w.tables().lines[i].extends_second, extends[i].second) << i;
+  }
+  EXPECT_EQ(w.mapping.centre.x, view.centre.x);
+  EXPECT_EQ(w.mapping.centre.y, view.centre.y);
+  EXPECT_EQ(w.mapping.halfWidth, view.halfWidth);
+
+  // Made while B stood off the line, the step stays when B is dragged onto it.
+  w.tables().xy[1] = {1, 1};
+  w.ReplayConstruction(true);
+  ASSERT_EQ(w.TriangleCentres(134, "BAC", 0), 0);
+  const int points = w.tables().last_point;
+  w.tables().xy[1] = {1, 0};
+  w.ReplayConstruction(true);
+  EXPECT_EQ(w.tables().last_point, points);
+  EXPECT_EQ(w.history().steps.back().kind, 134);
+}

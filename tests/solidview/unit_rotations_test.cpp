@@ -64,7 +64,7 @@ class UnitRotations : public IsolatedFolders {
     IsolatedFolders::TearDown();
   }
   // An animation text as the export dialog hands it over.
-  void AnimateBy(const std::string& text) { w_->exports.animationControl = w_->SetAnimationControl(text); }
+  void AnimateBy(std::string text) { w_->exports.animationControl = w_->SetAnimationControl(text); }
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   cube_window::Ptr w_;

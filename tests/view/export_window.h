@@ -48,7 +48,7 @@ class ExportWindow : public view::TQELWing {
     return !failPicture;
   }
   bool PrepareExport(view::ExportKind) override { return prepare; }
-  int SetAnimationControl(std::string_view text) override {
+  int SetAnimationControl(std::string& text) override {
     parameterTexts.emplace_back(text);
     return control;
   }
