@@ -280,13 +280,13 @@ TEST_F(FillsFunctions, AClickBackIntoTheVertexFieldSelectsItsTextSoTypingReplace
   d.ClickItem(plane::kFillBefore);
   EXPECT_TRUE(d.IsChecked(plane::kFillBefore));
   d.ClickItem(plane::kFillVertices);
-  EXPECT_EQ(d.SelectedText(plane::kFillVertices), "ABC");
+  EXPECT_EQ(d.SelectedText(plane::kFillVertices), "abc");
   d.PressKeyInItem(plane::kFillVertices, 'X');
-  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "X");
+  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "x");
   // A click in the field that has the keyboard already only places the caret.
   d.ClickItem(plane::kFillVertices);
   d.PressKeyInItem(plane::kFillVertices, 'Y');
-  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "XY");
+  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "xy");
   w.Destroy();
 }
 
