@@ -179,7 +179,7 @@ void TConikDlg::RefreshButtons() {
 
 bool TConikDlg::OnCommand(int id) {
   switch (id) {
-    case kCmdColour: owner_->EditColor(kConicColourRole); return true;
+    case kCmdColour: owner_->EditColor(kConicColourRole, this); return true;
     case kCmdDrawDefinition: DrawConic(); return true;
     case kCmdDeleteOne:
       DeleteSelected();
@@ -368,7 +368,7 @@ void TConicDlg::RefreshButtons() {
 
 bool TConicDlg::OnCommand(int id) {
   switch (id) {
-    case kCmdColour: owner_->EditColor(kConicColourRole); return true;
+    case kCmdColour: owner_->EditColor(kConicColourRole, this); return true;
     case kCmdDraw:
       DrawConic();
       FillList();
@@ -528,7 +528,7 @@ void TEquationDlg::RefreshButtons() {
 
 bool TEquationDlg::OnCommand(int id) {
   switch (id) {
-    case kCmdAnalyticColour: owner_->EditColor(kAnalyticColourRole); return true;
+    case kCmdAnalyticColour: owner_->EditColor(kAnalyticColourRole, this); return true;
     case kCmdDraw: Draw(); return true;
     case kCmdUndo:
       owner_->UndoRedo(stepKind_, true);

@@ -67,7 +67,7 @@ void TFillDlg::SetupWindow() {
 }
 
 void TFillDlg::OpenColorWindow() {
-  window_->EditColorRole(kStringFillCaption, &window_->preWin.roles[kFillColorRole], kFillColorRole, {});
+  window_->EditColorRole(kStringFillCaption, &window_->preWin.roles[kFillColorRole], kFillColorRole, {}, this);
 }
 
 void TFillDlg::Refresh() {
@@ -100,6 +100,8 @@ bool TFillDlg::OnCommand(int id) {
 }
 
 void TFillDlg::OnNotify(int id, platform::ControlNotification what) {
+  // Coming back to the vertices, the user types a new list over the old one.
+  if (id == kFillVertices && what == platform::ControlNotification::FocusGained) SelectAllText(kFillVertices);
   if (id == kFillCurves && what == platform::ControlNotification::SelectionChanged) {
     chosen = ListCount(kFillCurves) == 0 ? -1 : ListSelection(kFillCurves);
   }

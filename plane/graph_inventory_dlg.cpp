@@ -58,7 +58,7 @@ class TGraphEditDlg : public shell::TDlg {
 
   bool OnCommand(int id) override {
     if (id == kGraphColourButton) {
-      window_.EditColor(kGraphColourRole);
+      window_.EditColor(kGraphColourRole, this);
       return true;
     }
     return TDlg::OnCommand(id);

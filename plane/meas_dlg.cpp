@@ -141,7 +141,7 @@ bool TMeasDlg::OnCommand(int id) {
     case kMeasDelete:
     case kMeasCopy:
     case kMeasFormula: ActOnSelection(id); return true;
-    case kMeasHelp: window_->ShowHelp(window_->fileMsg.mainHelp, {}); return true;
+    case kMeasHelp: window_->ShowHelpFor(*this, window_->fileMsg.mainHelp); return true;
     default: return TDlg::OnCommand(id);
   }
 }

@@ -69,7 +69,7 @@ void TAttrDlg::SetupWindow() {
   SetItemText(kAttrStyleName, owner_->stepEngine.StyleName(style));
   SetItemFont(kAttrThickness, owner_->SlotFont(kLabelFontSlot));
   SetItemText(kAttrThickness, "1");
-  owner_->EditColorRole(kStringAttributes, &owner_->lineAttributes.colour, kPenColourRole, {});
+  owner_->EditColorRole(kStringAttributes, &owner_->lineAttributes.colour, kPenColourRole, {}, this);
   RefreshButtons();
 }
 
@@ -85,7 +85,7 @@ void TAttrDlg::Hide() {
 bool TAttrDlg::OnCommand(int id) {
   switch (id) {
     case kAttrColor:
-      owner_->EditColorRole(kStringAttributes, &owner_->lineAttributes.colour, kPenColourRole, {});
+      owner_->EditColorRole(kStringAttributes, &owner_->lineAttributes.colour, kPenColourRole, {}, this);
       return true;
     case kAttrStyle:
       style = (style + 1) % engine::kLineStyles;

@@ -36,10 +36,10 @@ void TPickDlg::SetupWindow() {
 bool TPickDlg::OnCommand(int id) {
   switch (id) {
     case kPickInteriorColorButton:
-      owner_->EditColorRole(-1, &choice_.interiorColor, -1, GetItemText(kPickInteriorColorButton));
+      owner_->EditColorRole(-1, &choice_.interiorColor, -1, GetItemText(kPickInteriorColorButton), this);
       return true;
     case kPickBoundaryColorButton:
-      owner_->EditColorRole(-1, &choice_.boundaryColor, -1, GetItemText(kPickBoundaryColorButton));
+      owner_->EditColorRole(-1, &choice_.boundaryColor, -1, GetItemText(kPickBoundaryColorButton), this);
       return true;
     case 1: Ok(); return true;
     default: return Dialog::OnCommand(id);

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -48,6 +51,13 @@ namespace {
 // Dialog units to pixels, for the program's usual 8-point dialog font.
 int UnitsToPixelsX(int units) { return units * 3 / 2; }
 int UnitsToPixelsY(int units) { return units * 13 / 8; }
+
+// The controls whose focus the dialog hears of (and whose function keys).
+bool TellsFocus(resources::ControlKind kind) {
+  return kind == resources::ControlKind::Edit || kind == resources::ControlKind::MultiEdit ||
+         kind == resources::ControlKind::ListBox || kind == resources::ControlKind::ComboBox ||
+         kind == resources::ControlKind::ScrollBar;
+}
 
 // Pixels a button's text keeps clear of the frame on either side.
 constexpr int kButtonTextAir = 2;
@@ -128,6 +138,11 @@ struct DialogImpl {
   bool finishing = false;
   bool showsWithOwner = false;  // shown while its owner was not: goes on the screen with it
   int lastX = -1, lastY = -1;
+  std::vector<QPointer<NativeFrame>> opened;  // windows shown for the dialog
+  int focusedByClick = -1;  // the control a click is giving the focus, till the click is done
+
+  // The windows shown for the dialog stand on their own again and hear that it went.
+  void ReleaseOpened();
 
   static const DialogImpl& Of(const Dialog& dialog) { return *dialog.impl_; }
 
@@ -165,6 +180,16 @@ struct DialogImpl {
 bool ControlWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     impl_->focused = id_;
+    // The click that brings the focus places the caret when it is handled: the dialog hears of the
+    // focus once the click is done.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+      impl_->focusedByClick = id_;
+    } else {
+      impl_->Notify(id_, ControlNotification::FocusGained);
+    }
+  } else if (event->type() == QEvent::MouseButtonRelease && impl_->focusedByClick == id_) {
+    impl_->focusedByClick = -1;
+    impl_->Notify(id_, ControlNotification::FocusGained);
   } else if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // A scroll bar loses the focus also when another window takes it.
@@ -243,8 +268,27 @@ Dialog::Dialog(FrameWindow* owner, std::string_view templateName)
   impl_->owner = this;
 }
 
+void DialogImpl::ReleaseOpened() {
+  const std::vector<QPointer<NativeFrame>> windows = std::move(opened);
+  opened.clear();
+  const QWindow* own = native ? native->windowHandle() : nullptr;
+  for (const QPointer<NativeFrame>& frame : windows) {
+    if (!frame) continue;
+    QWindow* handle = frame->windowHandle();
+    if (handle != nullptr && own != nullptr && handle->transientParent() == own) handle->setTransientParent(nullptr);
+    frame->owner()->DeliverOpenerClosed(*owner);
+  }
+}
+
+void Dialog::KeepOpened(FrameWindow& window) {
+  auto* frame = static_cast<NativeFrame*>(NativeWidget(&window));
+  if (frame == nullptr) return;
+  if (std::find(impl_->opened.begin(), impl_->opened.end(), frame) == impl_->opened.end()) impl_->opened.emplace_back(frame);
+}
+
 Dialog::~Dialog() {
   if (owner_) owner_->RemoveModelessDialog(this);
+  impl_->ReleaseOpened();
   for (QPointer<QObject>& watcher : impl_->watchers) delete watcher.data();
   if (impl_->native) {
     impl_->native->hide();
@@ -395,9 +439,7 @@ void Dialog::Build() {
     if (id >= 0) {
       impl_->controls[id] = widget;
       impl_->kinds[id] = control.kind;
-      if (control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::MultiEdit ||
-          control.kind == resources::ControlKind::ListBox || control.kind == resources::ControlKind::ComboBox ||
-          control.kind == resources::ControlKind::ScrollBar) {
+      if (TellsFocus(control.kind)) {
         auto* watcher = new ControlWatcher(impl_.get(), id);
         watcher->setParent(widget);
         impl_->watchers.emplace_back(watcher);
@@ -414,6 +456,7 @@ void Dialog::Build() {
 void Dialog::Finish() {
   impl_->finishing = true;
   OnDestroying();
+  impl_->ReleaseOpened();
   for (QPointer<QObject>& watcher : impl_->watchers) delete watcher.data();
   impl_->watchers.clear();
   if (impl_->native) {
@@ -644,7 +687,32 @@ void Dialog::FocusItem(int id) {
   if (impl_->focused == previous) {
     impl_->focused = id;
     if (previous >= 0 && previous != id) impl_->Notify(previous, ControlNotification::FocusLost);
+    if (previous != id && TellsFocus(impl_->kinds.at(id))) impl_->Notify(id, ControlNotification::FocusGained);
   }
+}
+
+void Dialog::ClickItem(int id) {
+  QWidget* w = impl_->Control(id);
+  if (!w || w->isHidden() || !w->isEnabled()) return;
+  if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) w = combo->lineEdit();
+  if ((w->focusPolicy() & Qt::ClickFocus) != 0 && impl_->focused != id) {
+    const int previous = impl_->focused;
+    w->setFocus(Qt::MouseFocusReason);
+    // Where the window is not active the focus events do not come: the click tells all the same.
+    if (impl_->focused == previous) {
+      impl_->focused = id;
+      if (previous >= 0) impl_->Notify(previous, ControlNotification::FocusLost);
+      if (TellsFocus(impl_->kinds.at(id))) impl_->focusedByClick = id;
+    }
+  }
+  const QPointer<QWidget> target = w;
+  const QPointF centre = QRectF(w->rect()).center();
+  const QPointF global = w->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  if (!target) return;
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
 }
 
 void Dialog::PressKeyInItem(int id, int keyCode, unsigned modifiers) {

@@ -32,6 +32,9 @@ enum class ControlNotification {
   Scrolled,          // scroll bar position changed
   DoubleClicked,     // list box item
   FocusLost,         // an edit, list box, combo box or scroll bar lost the keyboard focus
+  // An edit, list box, combo box or scroll bar got the keyboard focus; by a click, once the click
+  // is done, so that what the dialog does to the control then (selecting its text) stands.
+  FocusGained,
 };
 
 // How a scroll bar was moved: by an arrow (a line), in the trough (a page), by dragging the thumb
@@ -89,6 +92,9 @@ class Dialog {
   void FocusItem(int id);
   // Presses a button (or clicks a check box or radio button) as the user would.
   void PressButton(int id);
+  // A click with the left button in the middle of a control, as the user would click: a control
+  // that takes the focus on a click takes it, and the click does there what it does.
+  void ClickItem(int id);
   // A key pressed where no control takes it, as the user would press it: Enter, Escape, or a
   // letter or digit (a KeyCode) that presses the button it is the mnemonic of ("&no": N); other
   // keys do nothing.
@@ -210,6 +216,8 @@ class Dialog {
   friend class FrameWindow;  // forgets itself when it goes first
   friend struct FrameWindowImpl;  // keeps it above the owner
   void ForgetOwner() { owner_ = nullptr; }
+  // A window shown for the dialog (FrameWindow::ShowForDialog), let go when the dialog goes.
+  void KeepOpened(FrameWindow& window);
   void Build();
   void Finish();
   // Shows the dialog above its owner without giving it the keyboard.

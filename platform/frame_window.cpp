@@ -26,6 +26,7 @@
 #include "platform/application.h"
 #include "platform/dc.h"
 #include "platform/dialog.h"
+#include "platform/dialog_widget.h"
 #include "platform/painter_dc.h"
 #include "platform/frame_window_impl.h"
 #include "platform/lost_native_windows.h"
@@ -579,6 +580,31 @@ void FrameWindow::BringToFront() {
   impl_->frame->activateWindow();
   impl_->RaiseModelessDialogs();
 }
+void FrameWindow::ShowForDialog(Dialog& opener) {
+  Create();
+  if (QWidget* over = DialogWidget(opener)) {
+    // A window that stands for the dialog is kept in front of it by the window manager, and a
+    // dialog waiting for its answer blocks every window but those.
+    impl_->frame->winId();
+    over->winId();
+    QWindow* handle = impl_->frame->windowHandle();
+    QWindow* above = over->windowHandle();
+    if (handle != nullptr && above != nullptr && handle->transientParent() != above) {
+      // The window manager reads whom a window stands for when the window is shown.
+      if (impl_->frame->isVisible()) FrameWindow::Hide();
+      handle->setTransientParent(above);
+    }
+    opener.KeepOpened(*this);
+  }
+  Show();
+  Raise();
+}
+
+void FrameWindow::Raise() {
+  if (impl_->frame->isMinimized()) impl_->frame->showNormal();
+  impl_->frame->raise();
+}
+
 bool FrameWindow::IsVisible() const { return impl_->frame->isVisible(); }
 bool FrameWindow::IsMinimized() const { return impl_->frame->isMinimized(); }
 bool FrameWindow::IsMaximized() const { return impl_->frame->isMaximized(); }

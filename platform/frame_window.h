@@ -81,6 +81,13 @@ class FrameWindow {
   bool SettleOnScreen();
   void Restore();
   void BringToFront();  // raise and activate
+  // Raises the window above the others (restoring it when minimised) without taking the keyboard.
+  void Raise();
+  // Shows the window for a dialog that opened it (a colour or help window a button of the dialog
+  // asks for): in front of the dialog every time (one already open is raised), and taking input
+  // while the dialog waits for its answer. So it stays while the dialog is on the screen; when the
+  // dialog goes for good, the window stands on its own again and hears OnOpenerClosed.
+  void ShowForDialog(Dialog& opener);
   bool IsVisible() const;
   bool IsMinimized() const;
   bool IsMaximized() const;
@@ -178,6 +185,7 @@ class FrameWindow {
   void DeliverSize(int width, int height) { OnSize(width, height); }
   void DeliverActivate(bool active) { OnActivate(active); }
   void DeliverCloseRequest() { OnCloseRequest(); }
+  void DeliverOpenerClosed(const Dialog& opener) { OnOpenerClosed(opener); }
   void PaintInto(DC& dc) { Paint(dc); }
   void PaintInto(DC& dc, const Rect& area) { PaintArea(dc, area); }
 
@@ -211,6 +219,9 @@ class FrameWindow {
   virtual void OnActivate(bool /*active*/) {}
   // The user asked to close the window from its title bar; windows that only hide override it.
   virtual void OnCloseRequest() { Close(); }
+  // The dialog the window was shown for (ShowForDialog) has gone off the screen for good; a window
+  // that edits something of the dialog lets go of it here.
+  virtual void OnOpenerClosed(const Dialog& /*opener*/) {}
 
  private:
   friend struct FrameWindowImpl;

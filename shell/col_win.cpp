@@ -32,13 +32,21 @@ void TColWin::SetupWindow() {
   TakeOwnerColors();
 }
 
-void TColWin::EditRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title) {
+void TColWin::EditRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title,
+                       platform::Dialog* opener) {
   roleKind_ = roleKind;
   currentIndex_ = index;
+  opener_ = opener;
   TakeOwnerColors();
   captionId_ = captionId;
   captionText_ = std::string(title.substr(0, 255));
-  Show();
+  // Asked again while open, perhaps behind another window, it comes to the front.
+  if (opener != nullptr) {
+    ShowForDialog(*opener);
+  } else {
+    Show();
+    Raise();
+  }
   fileMsg.hidden = 0;
   preWin.bufferValid[0] = kLevelStale;
   Invalidate();
@@ -127,6 +135,13 @@ void TColWin::Redraw() {
 void TColWin::Hide() {
   if (rgbDialog_ && rgbDialog_->IsCreated()) rgbDialog_->TDlg::Hide();
   TPreWin::Hide();
+}
+
+void TColWin::OnOpenerClosed(const platform::Dialog& opener) {
+  if (&opener != opener_) return;
+  opener_ = nullptr;
+  currentIndex_ = nullptr;
+  Hide();
 }
 
 void TColWin::OnDestroy() {

@@ -10,6 +10,10 @@
 
 #include "shell/pre_win.h"
 
+namespace platform {
+class Dialog;
+}
+
 namespace shell {
 
 class TEditRGBDlg;
@@ -22,9 +26,12 @@ class TColWin : public TPreWin {
   TColWin(TPreWin* owner, std::string_view title);
   ~TColWin() override;
 
-  // Shows the window on the colour index *index of the owner's role roleKind, captioned by string
-  // captionId, or by title when captionId is negative.
-  void EditRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title);
+  // Shows the window in front on the colour index *index of the owner's role roleKind, captioned
+  // by string captionId, or by title when captionId is negative. Asked by a dialog (opener), it
+  // stands in front of the dialog and takes input while the dialog waits; it edits the index until
+  // that dialog goes, then closes, since the index may have gone with the dialog.
+  void EditRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title,
+                platform::Dialog* opener = nullptr);
   // Copies the owner's colours into the window's working table and refreshes the RGB editor.
   void TakeOwnerColors();
   void DrawPalette(platform::DC& dc);
@@ -50,6 +57,7 @@ class TColWin : public TPreWin {
   // The palette belongs to its owner for the owner's whole life: closing it from its title bar
   // only hides it, like its Close command.
   void OnCloseRequest() override { Hide(); }
+  void OnOpenerClosed(const platform::Dialog& opener) override;
 
  private:
   bool CellsKnown() const { return cellWidth_ > 0 && cellHeight_ > 0; }
@@ -58,6 +66,8 @@ class TColWin : public TPreWin {
   TPreWin* owner_;
   int roleKind_ = 0;
   std::uint16_t* currentIndex_ = nullptr;
+  // The dialog the window edits for; only compared, never followed.
+  const platform::Dialog* opener_ = nullptr;
   int captionId_ = -1;
   std::string captionText_;
   int cellWidth_ = 0;

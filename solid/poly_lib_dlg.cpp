@@ -145,7 +145,7 @@ void TPolyLibDlg::CmUndo() {
   UpdateControls();
 }
 
-void TPolyLibDlg::CmColor() { window_->EditColorRole(kStringFace, &colour, kStringFace, {}); }
+void TPolyLibDlg::CmColor() { window_->EditColorRole(kStringFace, &colour, kStringFace, {}, this); }
 
 void TPolyLibDlg::CmClose() {
   window_->UpdateColorWindow();

@@ -95,8 +95,8 @@ void TCurvDlg::SelectionChanged() {
   // The colour window shows the new element's colour when it is editing one of ours.
   if (window_->HasColorWindow()) {
     const std::uint16_t* editing = window_->colorWindow()->currentIndex();
-    if (editing == &fillColour) window_->EditColorRole(kStringFill, &fillColour, kFillColourRole, {});
-    if (editing == &penColour) window_->EditColorRole(kStringDrawing, &penColour, kPenColourRole, {});
+    if (editing == &fillColour) window_->EditColorRole(kStringFill, &fillColour, kFillColourRole, {}, this);
+    if (editing == &penColour) window_->EditColorRole(kStringDrawing, &penColour, kPenColourRole, {}, this);
   }
 }
 
@@ -148,9 +148,9 @@ void TCurvDlg::CmLabels() {
 
 void TCurvDlg::CmColor(bool fill) {
   if (fill) {
-    window_->EditColorRole(kStringFill, &fillColour, kFillColourRole, {});
+    window_->EditColorRole(kStringFill, &fillColour, kFillColourRole, {}, this);
   } else {
-    window_->EditColorRole(kStringDrawing, &penColour, kPenColourRole, {});
+    window_->EditColorRole(kStringDrawing, &penColour, kPenColourRole, {}, this);
   }
 }
 

@@ -128,7 +128,7 @@ bool TFaceDlg::ReadSelectedFace() {
   if (!editable) return false;
   colour = window_->solid().faces[static_cast<std::size_t>(selectedFace_)].colour;
   // A colour window showing this dialog's colour shows the new face's.
-  if (EditingColour()) window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {});
+  if (EditingColour()) window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {}, this);
   return true;
 }
 
@@ -144,7 +144,7 @@ void TFaceDlg::SelectionChanged() {
   // Once this dialog has opened the colour window, it comes back with the next face chosen.
   if (!window_->HasColorWindow() && colourWindowUsed_) {
     const int position = ListSelection(kFaceDlgList);
-    window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {});
+    window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {}, this);
     if (position >= 0) ListSelect(kFaceDlgList, position);
     FocusItem(kFaceDlgList);
   }
@@ -210,7 +210,7 @@ void TFaceDlg::CmLabels() {
 
 void TFaceDlg::CmColor() {
   if (!IsEditable(selectedFace_)) return;
-  window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {});
+  window_->EditColorRole(kStringFace, &colour, kFaceColourRole, {}, this);
   colourWindowUsed_ = true;
 }
 

@@ -163,6 +163,14 @@ void TQELWin::LoadStartupFile() {
 }
 
 void TQELWin::ShowHelp(std::string_view resourceName, std::string_view topic) {
+  ShowHelpText(resourceName, topic, nullptr);
+}
+
+void TQELWin::ShowHelpFor(platform::Dialog& opener, std::string_view resourceName) {
+  ShowHelpText(resourceName, {}, &opener);
+}
+
+void TQELWin::ShowHelpText(std::string_view resourceName, std::string_view topic, platform::Dialog* opener) {
   std::string text;
   const int result = LoadHelpText(resourceName, text, kHelpBufferSize);
   if (result != 0) {
@@ -172,7 +180,11 @@ void TQELWin::ShowHelp(std::string_view resourceName, std::string_view topic) {
   if (!helpWindow_) return;
   helpWindow_->preText.text = shell::TextWindowText(text);
   helpWindow_->ShowText();
-  helpWindow_->Show();
+  if (opener != nullptr) {
+    helpWindow_->ShowForDialog(*opener);
+  } else {
+    helpWindow_->Show();
+  }
   helpWindow_->fileMsg.hidden = 0;
   if (!topic.empty()) {
     helpWindow_->preText.lastSearch = std::string(topic);

@@ -18,6 +18,7 @@
 
 namespace platform {
 class DC;
+class Dialog;
 }
 
 namespace shell {
@@ -147,6 +148,9 @@ class TQELWin : public shell::TPreWin {
   void Hide() override;
   // Shows the help text in the help window; a topic given is searched there and scrolled into view.
   void ShowHelp(std::string_view resourceName, std::string_view topic) override;
+  // The same, asked by a dialog: the help window stands in front of it and takes input (it
+  // scrolls) while the dialog waits.
+  void ShowHelpFor(platform::Dialog& opener, std::string_view resourceName);
   // Checks command 56 by the colours flag and 221 by the with-back-colour flag.
   void SetupMenuChecks(bool redraw) override;
 
@@ -172,8 +176,8 @@ class TQELWin : public shell::TPreWin {
   virtual kernel::Real PictureWidth() { return 3.0; }
   virtual void NewFigure() {}
   virtual void SetCurrentTool(std::uint16_t tool);
-  // Opens the colour window on colour role i.
-  virtual void EditColor(int i);
+  // Opens the colour window on colour role i (for the dialog that asks, when one does).
+  virtual void EditColor(int i, platform::Dialog* opener = nullptr);
   // The picture frame, when the print format asks for one.
   virtual void DrawFrame(platform::DC& dc);
 
@@ -210,8 +214,11 @@ class TQELWin : public shell::TPreWin {
   // "rgb(255,0,0)" for the colour-table entry of index.
   std::string RgbText(int index) const;
   // Opens the colour window on the colour index *index, captioned by string captionId (or by
-  // title when captionId is negative); roleKind goes back to ColorChanged with every change.
-  void EditColorRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title);
+  // title when captionId is negative); roleKind goes back to ColorChanged with every change. A
+  // dialog that asks passes itself as opener: the colour window then stands in front of it, takes
+  // input while it waits, and closes when it goes (see TColWin::EditRole).
+  void EditColorRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title,
+                     platform::Dialog* opener = nullptr);
   bool HasColorWindow() const;
   // Closes the colour window when it shows (the role it edits may be going away).
   void UpdateColorWindow();
@@ -275,6 +282,7 @@ class TQELWin : public shell::TPreWin {
   void LoadStartupFile();
 
  private:
+  void ShowHelpText(std::string_view resourceName, std::string_view topic, platform::Dialog* opener);
   // Notes edited in the notebook are a change of the figure: Save writes them, closing asks.
   void CountNotebookEdits();
   enum class SettingsRead { Taken, NotRead, Damaged };

@@ -32,17 +32,18 @@ std::string TQELWin::RgbText(int index) const {
          std::to_string(kernel::GreenOf(c)) + "," + std::to_string(kernel::BlueOf(c)) + ")";
 }
 
-void TQELWin::EditColor(int i) {
+void TQELWin::EditColor(int i, platform::Dialog* opener) {
   if (i < 0 || i >= shell::kColorRoleCount) return;
   // The role's first word names its caption string; a role without one shows no caption.
   const int caption = preWin.roleCommands[i];
   EditColorRole(caption > 0 && resources::HasString(caption) ? caption : -1, &preWin.roles[i],
-                preWin.roleValues[i], {});
+                preWin.roleValues[i], {}, opener);
   if (qelWin.colorTracking && qelWin.colorsFlag) fileMsg.modified = 1;
 }
 
-void TQELWin::EditColorRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title) {
-  if (colorWindow_) colorWindow_->EditRole(captionId, index, roleKind, title);
+void TQELWin::EditColorRole(int captionId, std::uint16_t* index, int roleKind, std::string_view title,
+                            platform::Dialog* opener) {
+  if (colorWindow_) colorWindow_->EditRole(captionId, index, roleKind, title, opener);
 }
 
 bool TQELWin::HasColorWindow() const { return colorWindow_ && !colorWindow_->fileMsg.hidden; }

@@ -34,7 +34,7 @@ bool TCTSDlg::OnCommand(int id) {
       ShowStyleName();
       return true;
     case kPenColour:
-      window_->EditColorRole(kStringAttributes, &attributes_->colour, kPenColourRole, {});
+      window_->EditColorRole(kStringAttributes, &attributes_->colour, kPenColourRole, {}, this);
       return true;
     default: return TDlg::OnCommand(id);
   }

@@ -79,7 +79,7 @@ void TMarkDlg::OnNotify(int id, platform::ControlNotification what) {
 
 bool TMarkDlg::OnCommand(int id) {
   switch (id) {
-    case kMarkColor: window_->EditColorRole(kStringDrawing, &colour, kDrawingColourRole, {}); return true;
+    case kMarkColor: window_->EditColorRole(kStringDrawing, &colour, kDrawingColourRole, {}, this); return true;
     case kMarkMark: Mark(); return true;
     case kMarkDeleteOne: DeleteOne(); return true;
     case kMarkDeleteAll: DeleteAll(); return true;

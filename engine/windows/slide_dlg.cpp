@@ -43,7 +43,7 @@ void TSlideDlg::SetupWindow() {
   SetItemText(kSliderPoint, "A");
   SetCaption(window_->CurrentValueCaption(kSliderSymbols[slider_], kCaptionChars));
   const bool may = window_->MayAnimate();
-  for (int id : {kSliderReverse, kSliderCycle, kSliderForward, kSliderTime}) EnableItem(id, may);
+  for (int id : {kSliderReverse, kSliderBrightnessRun, kSliderCycle, kSliderForward, kSliderTime}) EnableItem(id, may);
   RefreshUndo();
 }
 
@@ -151,7 +151,8 @@ void TSlideDlg::Animate(int mode) {
   static constexpr int kRunButtons[] = {kSliderReverse, kSliderCycle, kSliderForward, kSliderTime};
   Hide();
   {
-    const PanelBack back{*this, kRunButtons[std::clamp(mode, 0, 3)]};
+    const int button = kRunButtons[std::clamp(mode, 0, 3)];
+    const PanelBack back{*this, HasItem(button) || !HasItem(kSliderBrightnessRun) ? button : kSliderBrightnessRun};
     window_->AnimateSlider(slider_, how, forward && stop_, stopValue_);
     if (window_->IsDestroyed()) return;
     window_->UpdateNow();
@@ -171,7 +172,8 @@ bool TSlideDlg::OnCommand(int id) {
   switch (id) {
     case kSliderSetLow: SetLow(); return true;
     case kSliderSetHigh: SetHigh(); return true;
-    case kSliderReverse: Animate(0); return true;
+    case kSliderReverse:
+    case kSliderBrightnessRun: Animate(0); return true;
     case kSliderCycle: Animate(1); return true;
     case kSliderForward: Animate(2); return true;
     case kSliderTime: Animate(3); return true;

@@ -31,6 +31,9 @@ inline constexpr int kSliderPoint = 212;
 inline constexpr int kSliderStopAt = 271;
 inline constexpr int kSliderStopValue = 213;
 inline constexpr int kSliderUndo = 98;
+// The short brightness panel's one animation button, in the place of "reverse" and running the
+// same animation.
+inline constexpr int kSliderBrightnessRun = 738;
 
 // The symbols of the seven sliders, as expressions write them.
 inline constexpr char kSliderSymbols[] = "#$@&%?t";

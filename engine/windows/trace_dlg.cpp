@@ -90,6 +90,8 @@ void TTrEditDlg::SetupWindow() {
   SetItemText(kTraceHigh, Fixed(r.value27));
   SetItemText(kTraceSteps, std::to_string(r.word9));
   SetItemText(kTraceThickness, std::to_string(std::max<int>(r.high11, 1)));
+  // The colour window edits the item's colour in the window's trace colour.
+  windowTraceColour_ = window_->preWin.roles[kTraceColourRole];
   window_->preWin.roles[kTraceColourRole] = r.low11;
   if (window_->dimension() != 2) {
     ShowItem(kTraceVertex, false);
@@ -104,7 +106,7 @@ bool TTrEditDlg::OnCommand(int id) {
       SelectAllText(kTraceVertexName);
       return true;
     case kTraceColor:
-      window_->EditColorRole(kStringDrawing, &window_->preWin.roles[kTraceColourRole], kTraceColourRole, {});
+      window_->EditColorRole(kStringDrawing, &window_->preWin.roles[kTraceColourRole], kTraceColourRole, {}, this);
       return true;
     default: return TDlg::OnCommand(id);
   }
@@ -150,6 +152,11 @@ void TTrEditDlg::OnOk() {
   r.low11 = static_cast<std::uint8_t>(window_->preWin.roles[kTraceColourRole]);
   *record_ = r;
   TDlg::OnOk();
+}
+
+void TTrEditDlg::OnDestroying() {
+  if (result() != platform::IDOK) window_->preWin.roles[kTraceColourRole] = windowTraceColour_;
+  TDlg::OnDestroying();
 }
 
 // --- The inventory --------------------------------------------------------------------------

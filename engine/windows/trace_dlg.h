@@ -60,10 +60,14 @@ class TTrEditDlg : public shell::TDlg {
   void SetupWindow() override;
   bool OnCommand(int id) override;
   void OnOk() override;
+  // Ended any way but OK, the editor gives the window back the trace colour it found.
+  void OnDestroying() override;
 
  private:
   TGeomWin* window_;
   kernel::TraceRecord* record_;
+  // The window's trace colour before the editor showed the item's in it.
+  std::uint16_t windowTraceColour_ = 0;
 };
 
 class TTraceDlg : public shell::TDlg {

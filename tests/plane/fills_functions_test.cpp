@@ -271,6 +271,25 @@ TEST_F(FillsFunctions, ThePatternButtonCyclesThroughSevenNames) {
   w.Destroy();
 }
 
+TEST_F(FillsFunctions, AClickBackIntoTheVertexFieldSelectsItsTextSoTypingReplacesIt) {
+  PlaneWindow w(0);
+  Square(w);
+  plane::TFillDlg& d = FillDialog(w);
+  d.ClickItem(plane::kFillVertices);
+  for (const int key : {'A', 'B', 'C'}) d.PressKeyInItem(plane::kFillVertices, key);
+  d.ClickItem(plane::kFillBefore);
+  EXPECT_TRUE(d.IsChecked(plane::kFillBefore));
+  d.ClickItem(plane::kFillVertices);
+  EXPECT_EQ(d.SelectedText(plane::kFillVertices), "abc");
+  d.PressKeyInItem(plane::kFillVertices, 'X');
+  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "x");
+  // A click in the field that has the keyboard already only places the caret.
+  d.ClickItem(plane::kFillVertices);
+  d.PressKeyInItem(plane::kFillVertices, 'Y');
+  EXPECT_EQ(d.GetItemText(plane::kFillVertices), "xy");
+  w.Destroy();
+}
+
 TEST_F(FillsFunctions, NewFillsGoBeforeOrAfterTheSelectionAndDeletingTheLastSelectsTheFirst) {
   PlaneWindow w(0);
   Square(w);

@@ -10,6 +10,7 @@
 #include "plane_window.h"
 #include "platform/menu.h"
 #include "platform/scripted_responder.h"
+#include "shell/col_win.h"
 #include "support/isolated_folders.h"
 #include "support/mouse_drag.h"
 #include "view/figure_painter.h"
@@ -101,6 +102,34 @@ TEST_F(LatticeMode, ThePickDialogRefusesShortCoincidentAndBoundVertexLists) {
   EXPECT_EQ(label, "points");
   EXPECT_TRUE(w.pickVertices.empty());
   EXPECT_FALSE(w.Checked(plane::kCmdPickTheorem));
+}
+
+// The colour buttons open the colour window on the two colours of the picture; a colour picked
+// there while the dialog waits is the picture's, and the colour window goes with the dialog, so a
+// later click in it colours nothing.
+TEST_F(LatticeMode, ThePickColoursArePickedWhileTheDialogWaitsAndTheirWindowGoesWithIt) {
+  LatticeWindow w;
+  w.FreePoint(0, 0);
+  w.FreePoint(2, 0);
+  w.FreePoint(0, 2);
+  shell::TColWin* colours = w.colorWindow();
+  ASSERT_NE(colours, nullptr);
+  platform::ScriptedResponder script;
+  script.OnDialog("MACDEF", [&](platform::Dialog& d) {
+    d.PressButton(plane::kPickInteriorColorButton);
+    EXPECT_TRUE(colours->IsVisible());
+    colours->Pick(2, 3);
+    d.PressButton(plane::kPickBoundaryColorButton);
+    colours->Pick(3, 3);
+    d.SetItemText(plane::kPickVertexEdit, "ABC");
+    d.PressButton(1);
+  });
+  w.DispatchCommand(plane::kCmdPickTheorem);
+  EXPECT_EQ(w.pickInteriorColor, 14);
+  EXPECT_EQ(w.pickBoundaryColor, 15);
+  EXPECT_FALSE(colours->IsVisible());
+  colours->Pick(4, 3);
+  EXPECT_EQ(w.pickBoundaryColor, 15);
 }
 
 TEST_F(LatticeMode, TurningTheModeOnSnapsFreePointsAndWhatIsBuiltOnThemFollows) {

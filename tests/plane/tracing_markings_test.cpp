@@ -14,6 +14,7 @@
 #include "kernel/vector2.h"
 #include "platform/key_poll.h"
 #include "platform/scripted_responder.h"
+#include "shell/col_win.h"
 #include "plane_window.h"
 #include "support/isolated_folders.h"
 #include "support/mouse_drag.h"
@@ -408,6 +409,47 @@ TEST_F(TracingMarkings, TheInventoryMakesEditsHidesAndDeletesTraces) {
   EXPECT_TRUE(w.traces.empty());
   EXPECT_EQ(inventory->ListCount(engine::kTraceList), 0);
   EXPECT_TRUE(script.Unexpected().empty()) << script.Unexpected().front();
+}
+
+// The editor's "color" opens the colour window on the window's trace colour, showing the item's;
+// what is picked there while the editor waits is the item's colour on OK. Cancelled, the editor
+// leaves the window's trace colour as it found it, and the colour window goes with the editor.
+TEST_F(TracingMarkings, TheEditorsColourIsPickedWhileItWaitsAndCancelKeepsTheTraceColour) {
+  constexpr int kTraceColourRole = 6;
+  PlaneWindow w(0);
+  TriangleFigure(w);
+  shell::TColWin* colours = w.colorWindow();
+  ASSERT_NE(colours, nullptr);
+  ASSERT_TRUE(w.DispatchCommand(kCmdTracing));
+  engine::TTraceDlg* inventory = w.tracingDialog();
+  const auto pickColour = [&](int column, int button) {
+    return [&, column, button](platform::Dialog& d) {
+      d.PressButton(engine::kTraceColor);
+      EXPECT_TRUE(colours->IsVisible());
+      EXPECT_EQ(colours->currentIndex(), &w.preWin.roles[kTraceColourRole]);
+      colours->Pick(column, 3);
+      d.PressButton(button);
+    };
+  };
+  ScriptedResponder script;
+  script.OnDialog("TRACEEDIT", pickColour(2, 1));
+  inventory->NewItem();
+  ASSERT_EQ(w.traces.size(), 1u);
+  EXPECT_EQ(w.traces[0].low11, 14);
+  EXPECT_FALSE(colours->IsVisible());
+
+  w.preWin.roles[kTraceColourRole] = 9;
+  script.OnDialog("TRACEEDIT", pickColour(3, 2));
+  inventory->EditItem();
+  EXPECT_EQ(w.traces[0].low11, 14);
+  EXPECT_EQ(w.preWin.roles[kTraceColourRole], 9);
+  EXPECT_FALSE(colours->IsVisible());
+  // Edited and confirmed, the item's colour stays the window's trace colour, as a new item's does.
+  script.OnDialog("TRACEEDIT", pickColour(4, 1));
+  inventory->EditItem();
+  EXPECT_EQ(w.traces[0].low11, 16);
+  EXPECT_EQ(w.preWin.roles[kTraceColourRole], 16);
+  w.fileMsg.modified = 0;
 }
 
 // The inventory's hide button says what it does to the tracing chosen in the list.

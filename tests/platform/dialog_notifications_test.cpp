@@ -74,16 +74,21 @@ class DialogNotifications : public testing::Test {
 
 }  // namespace
 
-TEST_F(DialogNotifications, FocusLeavingAndFunctionKeysInEditsAreTold) {
+TEST_F(DialogNotifications, FocusComingAndLeavingAndFunctionKeysInEditsAreTold) {
+  using enum ControlNotification;
   WatchingDialog dialog(nullptr, "NOTIFYTEST");
   dialog.Create();
   dialog.FocusItem(211);
   dialog.FocusItem(304);  // a scroll bar takes the focus too
   dialog.FocusItem(212);
   dialog.FocusItem(303);
-  EXPECT_EQ(dialog.notes, (std::vector<std::pair<int, ControlNotification>>{{211, ControlNotification::FocusLost},
-                                                                           {304, ControlNotification::FocusLost},
-                                                                           {212, ControlNotification::FocusLost}}));
+  EXPECT_EQ(dialog.notes, (std::vector<std::pair<int, ControlNotification>>{{211, FocusGained},
+                                                                           {211, FocusLost},
+                                                                           {304, FocusGained},
+                                                                           {304, FocusLost},
+                                                                           {212, FocusGained},
+                                                                           {212, FocusLost},
+                                                                           {303, FocusGained}}));
   dialog.notes.clear();
   dialog.PressKeyInItem(211, resources::kKeyF1 + 1);  // F2: used by the dialog
   dialog.PressKeyInItem(212, resources::kKeyF1 + 4, resources::kShift);

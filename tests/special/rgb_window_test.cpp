@@ -18,6 +18,7 @@
 #include "view/text_item.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/modal_loop.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
 #include "special/rgb_win.h"
@@ -201,6 +202,32 @@ TEST_F(RgbWindow, TheBrightnessSliderKeepsTheHue) {
   EXPECT_EQ(std::max({bright.red, bright.green, bright.blue}), 255);
   for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(static_cast<double>(bright.weights[k] * 2 / 3), static_cast<double>(before.weights[k]), 1e-12);
   EXPECT_EQ(PixelColour(*w, {-2.5L, 1.5L}), bright.Color());
+}
+
+// The short brightness panel has no "close" (Escape and the title bar hide it) but, in the place of
+// "reverse", the button that runs the brightness to and fro.
+TEST_F(RgbWindow, TheBrightnessPanelsButtonRunsTheBrightness) {
+  constexpr int kPassTimer = 477;
+  auto w = Open();
+  engine::TSlideDlg& panel = *w->sliderDialog(0);
+  EXPECT_FALSE(panel.HasItem(2));
+  ASSERT_TRUE(panel.HasItem(engine::kSliderBrightnessRun));
+  EXPECT_TRUE(panel.IsItemEnabled(engine::kSliderBrightnessRun));
+  const Real before = w->BrightnessFraction();
+  bool running = false;
+  platform::ScriptedResponder script;
+  script.OnLoop([&](platform::ModalLoop& loop) {
+    running = w->sliders.animating;
+    for (int i = 0; i < 3; ++i) loop.FeedTimer(kPassTimer);
+    loop.FeedKey({'Q', 0, "Q"});
+  });
+  panel.PressButton(engine::kSliderBrightnessRun);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_TRUE(running);
+  EXPECT_NE(w->BrightnessFraction(), before);
+  EXPECT_TRUE(panel.IsVisible());
+  panel.PressKey(resources::kKeyEscape);
+  EXPECT_FALSE(panel.IsVisible());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/dialog.h"
 #include "platform/scripted_responder.h"
 #include "resources/resource_library.h"
 #include "shell/child_windows.h"
@@ -163,6 +165,69 @@ TEST(QELWin, AColourRoleCommandOpensTheColourWindowOnThatRole) {
   EXPECT_FALSE(colours->IsVisible());
   w.Destroy();
   EXPECT_EQ(w.colorWindow(), nullptr);
+}
+
+// A dialog with a colour of its own, as the dialogs of a solid's faces and curves have, edited in
+// the colour window by its button 1130.
+class OwnColourDialog : public platform::Dialog {
+ public:
+  OwnColourDialog(view::TQELWin& window, bool helpToo) : Dialog(&window, "MACDEF"), window_(window), helpToo_(helpToo) {}
+  std::uint16_t colour = 3;
+
+ protected:
+  bool OnCommand(int id) override {
+    if (id != 1130) return Dialog::OnCommand(id);
+    window_.EditColorRole(-1, &colour, -1, "colour", this);
+    if (helpToo_) window_.ShowHelpFor(*this, "PROGHELP");
+    return true;
+  }
+
+ private:
+  view::TQELWin& window_;
+  bool helpToo_;
+};
+
+TEST(QELWin, AColourWindowOpenedByADialogEditsItsColourWhileItLastsAndClosesWithIt) {
+  CountingWindow w(nullptr, "dialog colours");
+  w.Create();
+  w.Show();
+  shell::TColWin* colours = w.colorWindow();
+  ScriptedResponder script;
+  std::uint16_t picked = 0;
+  script.OnDialog("MACDEF", [&](platform::Dialog& d) {
+    d.PressButton(1130);
+    EXPECT_TRUE(colours->IsVisible());
+    EXPECT_TRUE(w.helpWindow()->IsVisible());
+    colours->Pick(2, 3);
+    picked = static_cast<OwnColourDialog&>(d).colour;
+    d.PressButton(1);
+  });
+  {
+    // On the stack, gone at the end of the block with the colour the window was editing.
+    OwnColourDialog dialog(w, true);
+    EXPECT_EQ(dialog.Execute(), platform::IDOK);
+  }
+  EXPECT_EQ(picked, 14);
+  EXPECT_FALSE(colours->IsVisible());
+  EXPECT_EQ(colours->currentIndex(), nullptr);
+  // A click in the palette now edits nothing: under the sanitizers, a write into the dialog
+  // that is gone fails here.
+  colours->Pick(3, 3);
+  EXPECT_EQ(w.colourChanges, std::vector<int>{-1});
+  // The help window stays: its text is the window's own.
+  EXPECT_TRUE(w.helpWindow()->IsVisible());
+
+  // Opened on a role of the window while the dialog waits, the colour window edits that role and
+  // stays when the dialog goes.
+  script.OnDialog("MACDEF", [&](platform::Dialog& d) {
+    d.PressButton(1130);
+    w.DispatchCommand(view::kCmdFirstColorRole + 3);
+    d.PressButton(2);
+  });
+  OwnColourDialog(w, false).Execute();
+  EXPECT_TRUE(colours->IsVisible());
+  EXPECT_EQ(colours->currentIndex(), &w.preWin.roles[3]);
+  w.Destroy();
 }
 
 TEST(QELWin, TheFlagCommandsToggleAndCheckTheirItems) {
