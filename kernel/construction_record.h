@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 9;
+inline constexpr StepRevision kCurrentStepRevision = 14;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -188,6 +188,13 @@ inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
 // moved and saved lands on the moved copy. Before, the record held the ratio in 1 and 2 and the
 // shift in 3 and 4, and only the window that moved the figure knew the motion.
 inline constexpr StepRevision kRevisionCopyKeepsItsMotion = 9;
+
+// Revision 14.
+// A 2-D figure file (Euclidean or hyperbolic) keeps the window's display settings beside its
+// figure: solid arrowheads, show units, negative and counterclockwise angles, opaque labels, the
+// dot mode and the bullet size (plane/figure_display_options.h). Before, it kept none of them, and
+// a file opened with the settings the window had.
+inline constexpr StepRevision kRevisionFileKeepsDisplayOptions = 14;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

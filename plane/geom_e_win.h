@@ -15,6 +15,7 @@
 #include "kernel/bounce_path.h"
 #include "plane/command_enablers.h"
 #include "plane/conic_dialogs.h"
+#include "plane/figure_display_options.h"
 #include "plane/fill_dlg.h"
 #include "plane/geom_d_win.h"
 #include "plane/poincare_dlg.h"
@@ -177,6 +178,10 @@ class TGeomEWin : public TGeomDWin {
   // the option and the pen back before the figure runs.
   void CollectLayerSettings(PlaneFigureFile& file);
   void TakeLayerSettings(const PlaneFigureFile& file);
+  // The display settings a figure file keeps (plane/figure_display_options.h), as the window has
+  // them, and back.
+  FigureDisplayOptions DisplayOptions() const;
+  void TakeDisplayOptions(const FigureDisplayOptions& options);
   // After a file was read and its figure run: the macro's points; the texts of files before
   // version 62 take the window's text colour and font; the measurements are evaluated again for
   // their states; the panels that were open open again; the background bitmap is loaded.

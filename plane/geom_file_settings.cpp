@@ -1,6 +1,6 @@
 // What the 2-D figure file keeps for the window's other layers: the sliders, the panels and the
-// toolbar that were open, the background bitmap, the macro's points and steps; and what follows
-// the reading of a file once its figure has run.
+// toolbar that were open, the background bitmap, the macro's points and steps, the display
+// settings; and what follows the reading of a file once its figure has run.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,6 +38,7 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
   StorePanelFlags(file.flags, kPanelFlags);
   StoreConstructionSettings({transform.attributeCopy != 0, lineAttributes, history().save_labels != 0},
                             file.sharedBlock);
+  StoreDisplayOptions(DisplayOptions(), file);
 
   // A bitmap loaded from a file keeps its name; any other is saved beside the figure, and the file
   // names it without the folder (the figure may travel; its reader looks beside the figure).
@@ -66,6 +67,32 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   transform.attributeCopy = construction.attributeCopy ? 1 : 0;
   history().save_labels = construction.saveLabels ? 1 : 0;
   if (construction.pen) lineAttributes = *construction.pen;
+  // A file of an earlier revision keeps no display settings: the window's stay as they are.
+  FigureDisplayOptions options = DisplayOptions();
+  if (ReadDisplayOptions(file, options)) TakeDisplayOptions(options);
+}
+
+FigureDisplayOptions TGeomEWin::DisplayOptions() const {
+  FigureDisplayOptions options;
+  options.solidArrowheads = wing.solidArrowheads != 0;
+  options.showUnits = compiler.settings.show_units;
+  options.negativeAngles = !angleOptions.anglesNonNegative;
+  options.counterclockwiseAngles = angleOptions.anglesCounterclockwise;
+  options.opaqueLabels = axes.opaqueLabels != 0;
+  options.dotMode = labelDisplay.globalMarker;
+  options.bulletSize = labelDisplay.markerSize;
+  return options;
+}
+
+void TGeomEWin::TakeDisplayOptions(const FigureDisplayOptions& options) {
+  wing.solidArrowheads = options.solidArrowheads ? 1 : 0;
+  compiler.settings.show_units = options.showUnits;
+  angleOptions.anglesNonNegative = !options.negativeAngles;
+  angleOptions.anglesCounterclockwise = options.counterclockwiseAngles;
+  axes.opaqueLabels = options.opaqueLabels ? 1 : 0;
+  labelDisplay.globalMarker = options.dotMode;
+  labelDisplay.markerSize = options.bulletSize;
+  wing.pictureValid = 0;
 }
 
 void TGeomEWin::AfterFileLoaded(const PlaneFigureFile& file) {

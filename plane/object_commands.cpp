@@ -14,6 +14,7 @@
 #include "plane/candidate_dialogs.h"
 #include "plane/geom11_win.h"
 #include "plane/object_dialogs.h"
+#include "plane/plane_settings.h"
 #include "platform/message_box.h"
 
 namespace plane {
@@ -64,8 +65,6 @@ constexpr int kDeletionEntries = 99;
 // A point farther from a circle's centre than this share beyond its radius lies outside it.
 constexpr kernel::Real kOutsideShare = static_cast<kernel::Real>(1e-9);
 
-constexpr int kLowestDotMode = -1;
-constexpr int kHighestDotMode = 4;
 constexpr int kLowestLettersMode = -1;
 constexpr int kHighestLettersMode = 1;
 

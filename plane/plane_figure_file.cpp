@@ -115,7 +115,8 @@ bool ReadHead(kernel::ByteReader& in, PlaneFigureFile& file) {
 bool ReadTail(kernel::ByteReader& in, int firstEvalEntry, PlaneFigureFile& file) {
   const std::int32_t v = file.version;
   if (v >= kPointListVersion && !ReadPointLists(in, file.pointLists)) return false;
-  if (!view::ReadTextList(in, false, file.frameTexts)) return false;
+  // A measurement hidden with Meas > "display" stays hidden: the texts keep their shown flags.
+  if (!view::ReadTextList(in, true, file.frameTexts)) return false;
   // A frame text keeps its code: a measurement's state (evaluated again once the figure is read)
   // or a plain text's 65535. A code of an evaluated-text entry names an entry of another list and
   // is cleared.

@@ -20,6 +20,9 @@ inline constexpr std::array<std::uint8_t, kPlaneMarkerCharacters> kDefaultMarker
 inline constexpr std::size_t kDegreeMarker = 4;
 // The longest stored text.
 inline constexpr std::size_t kPlaneSettingsTextLength = view::kSettingsArrayLength - 1;
+// The dot modes Ctrl+D steps through: the mark every point is drawn with, 0 for each point's own.
+inline constexpr int kLowestDotMode = -1;
+inline constexpr int kHighestDotMode = 4;
 
 struct PlaneDisplaySettings {
   // The view record.

@@ -64,7 +64,7 @@ int ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::
 }
 
 bool ReadFrameTexts(kernel::ByteReader& in, view::TextList& texts) {
-  if (!view::ReadTextList(in, false, texts)) return false;
+  if (!view::ReadTextList(in, true, texts)) return false;
   for (view::TextItem& item : texts)
     if (item.evalCode >= engine::kMeasurementCodeLimit) item.evalCode = view::kPlainTextCode;
   return true;

@@ -59,8 +59,9 @@ int ReadAuthorAndHistory(kernel::ByteReader& in, std::uint16_t protection, std::
                          shell::AuthorData& author, std::deque<kernel::ConstructionRecord>& history,
                          engine::StepLayouts layouts);
 
-// The frame's texts. A frame text keeps a measurement's code or a plain text's; a code of an
-// evaluated-text entry names an entry of another list and is cleared.
+// The frame's texts (the measurements), each shown or hidden as it was saved. A frame text keeps a
+// measurement's code or a plain text's; a code of an evaluated-text entry names an entry of another
+// list and is cleared.
 bool ReadFrameTexts(kernel::ByteReader& in, view::TextList& texts);
 
 // The figure's texts, the evaluated texts (while the file's version keeps them; numbered from

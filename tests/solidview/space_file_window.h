@@ -126,14 +126,20 @@ inline void ExpectFailedSaveKeepsOldFile(view::TQELWin& w, const std::string& pa
   EXPECT_EQ(*kernel::ReadFileBytes(path), before);
 }
 
-// A figure with a text tied to the frame, a text on the figure, an evaluated text in the third
-// entry of its table and two user-defined functions is saved to the path and opened in the empty
-// window: all come back, the evaluated text numbered from the table's first entry with its entry.
+// A figure with two texts tied to the frame (measurements, one of them hidden), a text on the
+// figure, an evaluated text in the third entry of its table and two user-defined functions is saved
+// to the path and opened in the empty window: all come back, the hidden measurement hidden, the
+// evaluated text numbered from the table's first entry with its entry.
 inline void ExpectTextsAndFunctionsComeBack(solidview::TGeomQWin& figure, solidview::TGeomQWin& empty,
                                             const std::string& path) {
   view::TextItem frame;
   frame.text = "on the frame";
   figure.textItems.measurements.push_back(frame);
+  // A measurement hidden with Meas > "display" stays hidden.
+  view::TextItem hidden;
+  hidden.text = "hidden";
+  hidden.shown = 0;
+  figure.textItems.measurements.push_back(hidden);
   view::TextItem plain;
   plain.text = "on the figure";
   figure.textItems.plain.push_back(plain);
@@ -150,8 +156,11 @@ inline void ExpectTextsAndFunctionsComeBack(solidview::TGeomQWin& figure, solidv
   ASSERT_EQ(Open(empty, path), 0);
 
   const view::TextLayerData& texts = empty.textItems;
-  ASSERT_EQ(texts.measurements.size(), 1u);
+  ASSERT_EQ(texts.measurements.size(), 2u);
   EXPECT_EQ(texts.measurements[0].text, "on the frame");
+  EXPECT_EQ(texts.measurements[0].shown, 1);
+  EXPECT_EQ(texts.measurements[1].text, "hidden");
+  EXPECT_EQ(texts.measurements[1].shown, 0);
   ASSERT_EQ(texts.plain.size(), 1u);
   EXPECT_EQ(texts.plain[0].text, "on the figure");
   ASSERT_EQ(texts.evaluated.size(), 1u);
