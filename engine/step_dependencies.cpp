@@ -242,33 +242,34 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
 }
 
 void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends) {
-  const auto note = [&](std::vector<int>& makers, OperandKind kind) {
-    std::int16_t StepEnds::*field = EndField(kind);
-    int last = -1;
-    bool ascending = true;
-    for (const StepEnds& e : ends) {
-      ascending = ascending && e.*field >= last;
-      last = std::max<int>(last, e.*field);
-    }
-    makers.assign(static_cast<std::size_t>(last + 1), -1);
-    if (!ascending) {
-      // Ends that fall back somewhere: each index as StepMaking finds it.
-      for (int index = 0; index <= last; ++index) makers[static_cast<std::size_t>(index)] = StepMaking(ends, kind, index);
-      return;
-    }
-    // Ascending ends: step pos made the objects after its predecessor's end through its own.
+  struct Kind {
+    std::vector<int>& makers;
+    OperandKind kind;
     int before = -1;
-    for (std::size_t pos = 0; pos < ends.size(); ++pos) {
-      const int end = ends[pos].*field;
-      for (int index = before + 1; index <= end; ++index) makers[static_cast<std::size_t>(index)] = static_cast<int>(pos);
-      before = end;
-    }
+    bool ascending = true;
   };
-  note(pointMakers_, OperandKind::kPoint);
-  note(lineMakers_, OperandKind::kLine);
-  note(circleMakers_, OperandKind::kCircle);
-  note(hypercycleMakers_, OperandKind::kHypercycle);
-  note(horocycleMakers_, OperandKind::kHorocycle);
+  Kind kinds[] = {{pointMakers_, OperandKind::kPoint},
+                  {lineMakers_, OperandKind::kLine},
+                  {circleMakers_, OperandKind::kCircle},
+                  {hypercycleMakers_, OperandKind::kHypercycle},
+                  {horocycleMakers_, OperandKind::kHorocycle}};
+  // Ascending ends: step pos made the objects after its predecessor's end through its own.
+  for (Kind& k : kinds) k.makers.clear();
+  for (std::size_t pos = 0; pos < ends.size(); ++pos) {
+    for (Kind& k : kinds) {
+      const int end = ends[pos].*EndField(k.kind);
+      if (end < k.before) k.ascending = false;
+      for (int index = k.before + 1; index <= end; ++index) k.makers.push_back(static_cast<int>(pos));
+      k.before = std::max(k.before, end);
+    }
+  }
+  // Ends that fall back somewhere: each index as StepMaking finds it.
+  for (Kind& k : kinds) {
+    if (k.ascending) continue;
+    for (std::size_t index = 0; index < k.makers.size(); ++index) {
+      k.makers[index] = StepMaking(ends, k.kind, static_cast<int>(index));
+    }
+  }
 }
 
 int DownstreamFinder::Maker(OperandKind kind, int index) const {
