@@ -1,7 +1,8 @@
 // The ball at the sizes of benchmarks/figure_sizes.h (250, 1000, 4000 objects and what the tables
 // hold): the whole picture painted after the observer turned one step, one frame of a drag of
 // point 0 (half the figure hangs on it) and, for comparison, the whole history run again and the
-// whole picture painted, as a drag would cost without its choice of steps and its still picture.
+// whole picture painted, as a drag would cost without its choice of steps and its still picture;
+// the press that starts the drag against one move of it (its steps run again).
 // The floor, measured in the same run, draws the same arcs and circles straight through the
 // painter: the front part of each, sampled as finely as the window samples it (once, before the
 // timing), one polyline per run of points that face the observer, over the filled ball. Beside
@@ -225,6 +226,55 @@ void BM_BallDragHalfTheFigure(benchmark::State& state) {
   w.ReplayConstruction(true);
 }
 
+// The steps a drag of point 0 runs again, found as the press finds them, with what they move marked.
+struct BallDragSteps {
+  std::vector<int> positions;
+  bool relabelled = false;
+};
+
+BallDragSteps PressBallDrag(BenchBall& w) {
+  const std::uint16_t moved[] = {0};
+  BallDragSteps steps;
+  steps.positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved, engine::StepLayouts::kPlane,
+                                                &w.tables());
+  steps.relabelled = w.stepEngine.RelabelsFrom(steps.positions);
+  w.MarkMovingObjects(steps.positions, moved);
+  return steps;
+}
+
+std::string MoveName(int objects) { return "ballDragMove" + std::to_string(objects); }
+
+// One move of the drag of point 0 without its picture: the steps downstream of it run again.
+void BM_BallDragMove(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  const BallDragSteps steps = PressBallDrag(w);
+  engine::FigureTables& t = w.tables();
+  const Point3 start = t.xyz[0];
+  int n = 0;
+  bench::RunAgainstFloor(state, FloorName(objects), [&] {
+    Point3 p = start + Point3{0.01L * (n++ % 2), 0, 0};
+    kernel::Normalize3(p);
+    t.xyz[0] = p;
+    w.PrepareStepEngine();
+    benchmark::DoNotOptimize(w.stepEngine.ReplaySteps(steps.positions, steps.relabelled));
+  });
+  bench::FloorSeconds()[MoveName(objects)] = state.counters["ms"] / 1e3;
+  w.moving = {};
+  t.xyz[0] = start;
+  w.ReplayConstruction(true);
+}
+
+// The press that starts the drag of point 0: the steps it runs found, what they move marked;
+// "xDragMove" is its multiple of one move of the drag.
+void BM_BallDragPress(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(PressBallDrag(w)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
 // What the same drag frame would cost without the choice of steps and the still picture.
 void BM_BallWholeReplayAndPaint(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
@@ -248,6 +298,8 @@ BENCHMARK(BM_BallFloor)->Apply(Sizes);
 BENCHMARK(BM_PlaneRepaintBeside)->Apply(Sizes);
 BENCHMARK(BM_BallTurnAndRepaint)->Apply(Sizes);
 BENCHMARK(BM_BallDragHalfTheFigure)->Apply(Sizes);
+BENCHMARK(BM_BallDragMove)->Apply(Sizes);
+BENCHMARK(BM_BallDragPress)->Apply(Sizes);
 BENCHMARK(BM_BallWholeReplayAndPaint)->Apply(Sizes);
 
 }  // namespace

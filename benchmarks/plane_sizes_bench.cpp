@@ -4,6 +4,9 @@
 // (a new view), one frame of a drag of point 0 (half the figure hangs on it) and, for comparison,
 // the whole history run again and the whole picture painted. The floor, measured in the same run,
 // writes the pixels of the same lines and circle rims straight into a buffer.
+// The press that starts the drag (the steps it will run found, what they move marked) is timed
+// against one move of the drag (those steps run again), and a drag frame with a trace of 10 steps
+// on a point the drag moves against the same frame without it.
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +44,49 @@ plane::TGeom2Win& Plane(int objects) {
 int ObjectCount(int objects) { return objects == kOrdinary ? bench::kOrdinaryFigureObjects : objects; }
 
 std::string FloorName(int objects) { return "plane" + std::to_string(objects); }
+std::string MoveName(int objects) { return "planeDragMove" + std::to_string(objects); }
+std::string FrameName(int objects) { return "planeDragFrame" + std::to_string(objects); }
+
+// The steps a drag of point 0 runs again, found as the press finds them.
+struct DragSteps {
+  std::vector<int> positions;
+  bool relabelled = false;
+};
+
+DragSteps PressDrag(plane::TGeom2Win& w) {
+  const std::uint16_t moved[] = {0};
+  DragSteps steps;
+  steps.positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved, engine::StepLayouts::kPlane,
+                                                &w.tables());
+  steps.relabelled = w.stepEngine.RelabelsFrom(steps.positions);
+  w.MarkMovingObjects(steps.positions, moved);
+  return steps;
+}
+
+// Times frames of a drag of point 0 (its steps run again, the picture's boxes painted again)
+// against the floor of the size; the frame's time kept under `kept` when not empty.
+void TimeDragFrames(benchmark::State& state, plane::TGeom2Win& w, int objects, const std::string& kept) {
+  const DragSteps steps = PressDrag(w);
+  state.counters["steps"] = static_cast<double>(steps.positions.size());
+  platform::Bitmap bitmap(kWidth, kHeight);
+  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
+  {
+    plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
+    plane::DragRepaint picture(layers, -1);
+    picture.Begin(*dc);
+    const kernel::Point2 start = w.tables().xy[0];
+    int n = 0;
+    bench::RunAgainstFloor(state, FloorName(objects), [&] {
+      w.tables().xy[0].x = start.x + 0.01L * (n++ % 2);
+      benchmark::DoNotOptimize(w.ReplayFoundSteps(steps.positions, steps.relabelled));
+      benchmark::DoNotOptimize(picture.Frame(*dc));
+    });
+    w.tables().xy[0] = start;
+  }
+  if (!kept.empty()) bench::FloorSeconds()[kept] = state.counters["ms"] / 1e3;
+  w.moving = {};
+  w.ReplayConstruction(false);
+}
 
 void BM_PlaneFloor(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
@@ -71,27 +117,59 @@ void BM_PlaneRepaint(benchmark::State& state) {
 // are put back from the still picture and the moving objects drawn again.
 void BM_PlaneDragHalfTheFigure(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
+  TimeDragFrames(state, Plane(objects), objects, FrameName(objects));
+}
+
+// One move of the drag of point 0 without its picture: the steps downstream of it run again.
+void BM_PlaneDragMove(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
   plane::TGeom2Win& w = Plane(objects);
-  const std::uint16_t moved[] = {0};
-  const std::vector<int> positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved);
-  const bool relabelled = w.stepEngine.RelabelsFrom(positions);
-  state.counters["steps"] = static_cast<double>(positions.size());
-  w.moving.Mark(w.stepEngine.ends, positions, moved);
-  platform::Bitmap bitmap(kWidth, kHeight);
-  const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
-  plane::WindowDragLayers layers(w, w.drawLayer, w.moving);
-  plane::DragRepaint picture(layers, -1);
-  picture.Begin(*dc);
+  const DragSteps steps = PressDrag(w);
   const kernel::Point2 start = w.tables().xy[0];
   int n = 0;
   bench::RunAgainstFloor(state, FloorName(objects), [&] {
     w.tables().xy[0].x = start.x + 0.01L * (n++ % 2);
-    benchmark::DoNotOptimize(w.ReplayFoundSteps(positions, relabelled));
-    benchmark::DoNotOptimize(picture.Frame(*dc));
+    benchmark::DoNotOptimize(w.ReplayFoundSteps(steps.positions, steps.relabelled));
   });
+  bench::FloorSeconds()[MoveName(objects)] = state.counters["ms"] / 1e3;
   w.moving = {};
   w.tables().xy[0] = start;
   w.ReplayConstruction(false);
+}
+
+// The press that starts the drag of point 0: the steps it runs found, what they move marked;
+// "xDragMove" is its multiple of one move of the drag.
+void BM_PlaneDragPress(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(PressDrag(w)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The sized figure with a trace of 10 steps: the path of the first point on a segment from point 0
+// while that point runs along its segment.
+plane::TGeom2Win& TracedPlane(int objects) {
+  return bench::KeptPlane(objects + 1, [objects] {
+    std::unique_ptr<plane::TGeom2Win> w = bench::BuildSizedPlane(objects, kWidth, kHeight);
+    // The first point on a segment follows the free points; segment 0 starts at point 0.
+    const auto pen = static_cast<std::uint16_t>(bench::MixOfSize(objects).freePoints());
+    constexpr int kSteps = 10;
+    kernel::TraceRecord trace;
+    kernel::InitTraceRecord(trace, /*path*/ 1, /*by a point*/ 0, pen, pen, 0.1L, 0.9L, kSteps, 1, 1);
+    w->traces.push_back(trace);
+    w->SetTraceCapacity(kSteps);
+    w->ReplayConstruction(false);
+    return w;
+  });
+}
+
+// A drag frame of the traced figure: the trace runs its steps at each of its 10 positions;
+// "xDragFrame" is its multiple of the same frame without the trace.
+void BM_PlaneDragFrameWithTracing(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  TimeDragFrames(state, TracedPlane(objects), objects, "");
+  bench::CompareWith(state, FrameName(objects), "xDragFrame");
 }
 
 // What the same drag frame would cost without the choice of steps and the still picture.
@@ -119,10 +197,19 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
+// The sized figures only.
+void SizedFigures(benchmark::internal::Benchmark* b) {
+  for (const int objects : bench::kFigureSizes) b->Arg(objects);
+  b->Unit(benchmark::kMillisecond);
+}
+
 // The floors first: each benchmark after them prints its multiple of its size's floor.
 BENCHMARK(BM_PlaneFloor)->Apply(Sizes);
 BENCHMARK(BM_PlaneRepaint)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragHalfTheFigure)->Apply(Sizes);
+BENCHMARK(BM_PlaneDragMove)->Apply(Sizes);
+BENCHMARK(BM_PlaneDragPress)->Apply(Sizes);
+BENCHMARK(BM_PlaneDragFrameWithTracing)->Apply(SizedFigures);
 BENCHMARK(BM_PlaneWholeReplayAndPaint)->Apply(Sizes);
 
 }  // namespace

@@ -157,6 +157,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
     return steps_;
   }
   forced_.assign(forced.begin(), forced.end());
+  NoteMakers(ends);
   listings_.clear();
   if (listed != nullptr) NoteListings(ends, *listed);
   // A step run again lists its new points on the lines and circles it reads again. When such a
@@ -171,8 +172,8 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
       const kernel::ConstructionRecord& step = history.steps[i];
       ForEachObjectOperand(step, StepKindEntry(static_cast<std::int16_t>(step.kind), layouts_),
                            [&](OperandKind kind, std::uint16_t index) {
-                             const int maker = MakerOf(ends, kind, index);
-                             if (maker >= 0 && !std::binary_search(steps_.begin(), steps_.end(), maker)) {
+                             const int maker = MakerOf(kind, index);
+                             if (maker >= 0 && downstream_[static_cast<std::size_t>(maker)] == 0) {
                                forced_.push_back(maker);
                              }
                            });
@@ -182,8 +183,8 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
     // and steps before it would read them there before they are made. And a record made again
     // lists only what the steps that run again put on it: the steps that listed points on it run.
     for (const auto& [maker, lister] : listings_) {
-      const bool makes = std::binary_search(steps_.begin(), steps_.end(), maker);
-      const bool lists = std::binary_search(steps_.begin(), steps_.end(), lister);
+      const bool makes = downstream_[static_cast<std::size_t>(maker)] != 0;
+      const bool lists = downstream_[static_cast<std::size_t>(lister)] != 0;
       if (lists && !makes) forced_.push_back(maker);
       if (makes && !lists) forced_.push_back(lister);
     }
@@ -204,7 +205,7 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
     int previous = -1;
     for (const std::uint16_t p : points) {
       if (p == kernel::kNoListedPoint || p > last.points) continue;
-      const int lister = StepMaking(ends, OperandKind::kPoint, p);
+      const int lister = Maker(OperandKind::kPoint, p);
       if (lister > maker && lister != previous) listings_.emplace_back(maker, lister);
       previous = lister;
     }
@@ -217,13 +218,13 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   const int lines = std::min<int>({t.last_line, last.lines, static_cast<int>(t.lines.size()) - 1});
   for (int l = 0; l <= lines; ++l) {
     const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
-    if (line.exists) note(StepMaking(ends, OperandKind::kLine, l), listOf(line.points));
+    if (line.exists) note(Maker(OperandKind::kLine, l), listOf(line.points));
   }
   const int circles = std::min<int>({t.last_circle, last.circles, static_cast<int>(t.circles.size()) - 1});
   for (int c = 0; c <= circles; ++c) {
     const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
     if (!circle.exists) continue;
-    note(StepMaking(ends, OperandKind::kCircle, c),
+    note(Maker(OperandKind::kCircle, c),
          std::span<const std::uint16_t>(
              circle.points.data(),
              static_cast<std::size_t>(std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity))));
@@ -231,7 +232,7 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   const auto curves = [&](const std::vector<kernel::SegmentRecord>& lists, int lastCurve, OperandKind kind) {
     const int through = std::min<int>(lastCurve, static_cast<int>(lists.size()) - 1);
     for (int h = 0; h <= through; ++h) {
-      note(StepMaking(ends, kind, h), listOf(lists[static_cast<std::size_t>(h)].points));
+      note(Maker(kind, h), listOf(lists[static_cast<std::size_t>(h)].points));
     }
   };
   curves(t.hypercycle_points, std::min<int>(t.last_hypercycle, last.hypercycles), OperandKind::kHypercycle);
@@ -240,14 +241,59 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   listings_.erase(std::unique(listings_.begin(), listings_.end()), listings_.end());
 }
 
-int DownstreamFinder::MakerOf(std::span<const StepEnds> ends, OperandKind kind, std::uint16_t index) const {
-  return kind == OperandKind::kPoint ? -1 : StepMaking(ends, kind, index);
+void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends) {
+  struct Kind {
+    std::vector<int>& makers;
+    OperandKind kind;
+    int before = -1;
+    bool ascending = true;
+  };
+  Kind kinds[] = {{pointMakers_, OperandKind::kPoint},
+                  {lineMakers_, OperandKind::kLine},
+                  {circleMakers_, OperandKind::kCircle},
+                  {hypercycleMakers_, OperandKind::kHypercycle},
+                  {horocycleMakers_, OperandKind::kHorocycle}};
+  // Ascending ends: step pos made the objects after its predecessor's end through its own.
+  for (Kind& k : kinds) k.makers.clear();
+  for (std::size_t pos = 0; pos < ends.size(); ++pos) {
+    for (Kind& k : kinds) {
+      const int end = ends[pos].*EndField(k.kind);
+      if (end < k.before) k.ascending = false;
+      for (int index = k.before + 1; index <= end; ++index) k.makers.push_back(static_cast<int>(pos));
+      k.before = std::max(k.before, end);
+    }
+  }
+  // Ends that fall back somewhere: each index as StepMaking finds it.
+  for (Kind& k : kinds) {
+    if (k.ascending) continue;
+    for (std::size_t index = 0; index < k.makers.size(); ++index) {
+      k.makers[index] = StepMaking(ends, k.kind, static_cast<int>(index));
+    }
+  }
+}
+
+int DownstreamFinder::Maker(OperandKind kind, int index) const {
+  const std::vector<int>* makers = nullptr;
+  switch (kind) {
+    case OperandKind::kPoint: makers = &pointMakers_; break;
+    case OperandKind::kLine: makers = &lineMakers_; break;
+    case OperandKind::kCircle: makers = &circleMakers_; break;
+    case OperandKind::kHypercycle: makers = &hypercycleMakers_; break;
+    case OperandKind::kHorocycle: makers = &horocycleMakers_; break;
+    default: return -1;
+  }
+  return index >= 0 && static_cast<std::size_t>(index) < makers->size() ? (*makers)[static_cast<std::size_t>(index)] : -1;
+}
+
+int DownstreamFinder::MakerOf(OperandKind kind, std::uint16_t index) const {
+  return kind == OperandKind::kPoint ? -1 : Maker(kind, index);
 }
 
 void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds> ends,
                             std::span<const std::uint16_t> moved_points) {
   steps_.clear();
   const int count = static_cast<int>(history.steps.size());
+  downstream_.assign(static_cast<std::size_t>(count), 0);
   std::fill(points_.begin(), points_.end(), 0);
   std::fill(lines_.begin(), lines_.end(), 0);
   std::fill(circles_.begin(), circles_.end(), 0);
@@ -295,6 +341,7 @@ void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds
     const StepEnds& after = ends[i];
     if (downstream) {
       steps_.push_back(i);
+      downstream_[static_cast<std::size_t>(i)] = 1;
       Mark(points_, before.points + 1, after.points);
       Mark(lines_, before.lines + 1, after.lines);
       if (after.lines > before.lines) any_line = true;

@@ -41,10 +41,17 @@ class DownstreamFinder {
   // The pairs (maker, lister) of the tables: a line or circle made by step `maker` lists a point
   // made by the later step `lister`; sorted, each once. Find notes them when given tables.
   void NoteListings(std::span<const StepEnds> ends, const FigureTables& t);
-  // One walk over the history with the forced steps of forced_; the result in steps_.
+  // One walk over the history with the forced steps of forced_; the result in steps_ (and its
+  // flags in downstream_).
   void Pass(const StepHistory& history, std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
-  // The position of the step that made the line, circle or curve `index`; -1 for anything else.
-  int MakerOf(std::span<const StepEnds> ends, OperandKind kind, std::uint16_t index) const;
+  // The step that made each point, line, circle and curve, by its index, in one sweep over ends:
+  // what StepMaking finds, looked up in constant time.
+  void NoteMakers(std::span<const StepEnds> ends);
+  // The position of the step that made object `index` of the kind (NoteMakers); -1 for any other
+  // kind or an index no step made.
+  int Maker(OperandKind kind, int index) const;
+  // The same for a line, circle or curve only; -1 for a point.
+  int MakerOf(OperandKind kind, std::uint16_t index) const;
 
   StepLayouts layouts_;
   std::vector<int> forced_;
@@ -56,7 +63,16 @@ class DownstreamFinder {
   std::vector<std::uint8_t> faces_;
   std::vector<std::uint8_t> surfaces_;
   std::vector<int> steps_;
+  // By history position: 1 when the step is among steps_.
+  std::vector<std::uint8_t> downstream_;
   std::vector<std::pair<int, int>> listings_;
+  // The makers of the ends last noted, by index.
+  std::vector<int> pointMakers_;
+  std::vector<int> lineMakers_;
+  std::vector<int> circleMakers_;
+  std::vector<int> hypercycleMakers_;
+  std::vector<int> horocycleMakers_;
+
 };
 
 // The history positions a drag of the points `moved` runs again at every mouse move: the steps

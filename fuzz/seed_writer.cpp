@@ -241,6 +241,16 @@ kernel::Bytes ChangedFile(const kernel::Bytes& saved, std::int32_t kind,
   return bytes;
 }
 
+// The figure file's bytes with its steps and its revision word at `revision`.
+kernel::Bytes AtRevision(const kernel::Bytes& saved, std::int32_t kind, kernel::StepRevision revision) {
+  kernel::Bytes bytes =
+      ChangedFile(saved, kind, [revision](kernel::ConstructionRecord& step) { step.revision = revision; }, true);
+  const std::size_t word = view::kCommonBlockBytes + 2 * engine::kFileRevisionWord;
+  bytes[word] = static_cast<std::uint8_t>(revision & 0xFF);
+  bytes[word + 1] = static_cast<std::uint8_t>(revision >> 8);
+  return bytes;
+}
+
 // A step read without the revision as a first run that found the older rules leaves it: each
 // rule its kind learns on the first run that the step has not learned, the older one (a
 // transformation that copies circles by their first listed points, an arc turning by its signed
@@ -365,16 +375,28 @@ void MarkedFigureSeeds() {
     const kernel::Bytes learned = kvfuzz::SavedBytes(w, "learned" + extension);
     kvfuzz::Require(!learned.empty(), "the learned figure does not save");
     const kernel::Bytes older = ChangedFile(learned, kind, OlderRules(window.halfPlane), true);
-    const std::pair<std::string, const kernel::Bytes*> files[] = {
-        {name + extension, &made},
-        {name + "-unrevised-marked" + extension, &marked},
-        {name + "-unrevised" + extension, &unmarked},
-        {name + "-learned" + extension, &learned},
-        {name + "-older-rules" + extension, &older}};
+    std::vector<std::pair<std::string, kernel::Bytes>> files = {
+        {name + extension, made},
+        {name + "-unrevised-marked" + extension, marked},
+        {name + "-unrevised" + extension, unmarked},
+        {name + "-learned" + extension, learned},
+        {name + "-older-rules" + extension, older}};
+    // The plane's and the disk's figure as each revision wrote it, every step read by the rules and
+    // the record layouts of that revision; and as the first revision past the program's, refused.
+    if (window.halfPlane == 0) {
+      for (int revision = 1; revision <= kernel::kCurrentStepRevision; ++revision) {
+        files.emplace_back(name + "-revision-" + std::to_string(revision) + extension,
+                           AtRevision(made, kind, static_cast<kernel::StepRevision>(revision)));
+      }
+    }
+    if (window.hyperbolic != 0 && window.halfPlane == 0) {
+      files.emplace_back("revision-past-the-program" + extension,
+                         AtRevision(made, kind, static_cast<kernel::StepRevision>(kernel::kCurrentStepRevision + 1)));
+    }
     for (const auto& [file, bytes] : files) {
-      Seed("plane_file", file, *bytes);
-      Seed("plane_window", file, *bytes);
-      if (window.hyperbolic != 0) Seed("halfplane_window", file, *bytes);
+      Seed("plane_file", file, bytes);
+      Seed("plane_window", file, bytes);
+      if (window.hyperbolic != 0) Seed("halfplane_window", file, bytes);
     }
   }
   for (const std::uint8_t hyperbolic : {0, 1}) {

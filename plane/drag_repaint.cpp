@@ -35,7 +35,11 @@ bool Meets(const platform::Rect& box, std::span<const platform::Rect> boxes) {
 
 DragRepaint::DragRepaint(DragLayers& layers, int emphasised) : layers_(layers), emphasised_(emphasised) {}
 
+DragRepaint::~DragRepaint() { layers_.HoldDrag(false); }
+
 void DragRepaint::Begin(platform::DC& dc) {
+  layers_.HoldDrag(false);
+  layers_.HoldDrag(true);
   const int width = layers_.PictureWidth();
   const int height = layers_.PictureHeight();
   still_ = platform::Bitmap(width, height);

@@ -60,6 +60,10 @@ class DragLayers {
   // once and drawn again from the copy: the figure does not change while one frame is measured and
   // drawn.
   virtual void HoldFrame(bool hold) = 0;
+  // While held, what the moving objects need that a drag does not change (the steps a tracing runs
+  // again) is found once: from the press, or from when the figure last changed its shape, to the
+  // release.
+  virtual void HoldDrag(bool hold) = 0;
 
  protected:
   ~DragLayers() = default;
@@ -69,8 +73,13 @@ class DragRepaint {
  public:
   // emphasised: the point whose marker and label are drawn on their own, over everything (-1: none).
   DragRepaint(DragLayers& layers, int emphasised);
+  // The drag is over: what it held is dropped.
+  ~DragRepaint();
+  DragRepaint(const DragRepaint&) = delete;
+  DragRepaint& operator=(const DragRepaint&) = delete;
 
-  // Paints the still part into the off-screen picture and shows the whole picture on dc.
+  // Paints the still part into the off-screen picture and shows the whole picture on dc. What the
+  // drag held is found again: the figure may have changed its shape since the last Begin.
   void Begin(platform::DC& dc);
   // After the moving objects were computed again: the box they covered and the box they cover
   // now are painted again. The box repainted.

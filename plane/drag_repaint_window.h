@@ -33,6 +33,7 @@ class WindowDragLayers final : public DragLayers {
   }
   platform::Rect MarkerBox(int i) const override { return window_.LabelBox(i); }
   void HoldFrame(bool hold) override { window_.HoldTracePaths(hold); }
+  void HoldDrag(bool hold) override { window_.HoldTraceSteps(hold); }
 
  private:
   engine::TGeom10Win& window_;

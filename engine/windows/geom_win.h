@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -371,6 +372,10 @@ class TGeomWin : public TFuncWin {
   // held copy: a frame of a drag paints its moving objects twice (measured, then drawn) with the
   // figure unchanged between. Releasing drops the copies.
   void HoldTracePaths(bool hold);
+  // While held (a drag, from its press until the figure changes its shape or the drag ends), the
+  // steps each trace runs again are found at its first paint and kept: the history and what its
+  // steps made stay as they are. Releasing drops them.
+  void HoldTraceSteps(bool hold);
   // The one-line description of a trace (the control, the pen or "whole fig", the colour).
   std::string TraceItemText(const kernel::TraceRecord& record) const;
   void ClearTraceLists();
@@ -478,6 +483,13 @@ class TGeomWin : public TFuncWin {
   };
   bool tracePathsHeld_ = false;
   std::vector<HeldTracePath> heldTracePaths_;
+  // The steps of the traces while held (HoldTraceSteps), by their place in the list; unheld, the
+  // steps of the trace that runs.
+  bool traceStepsHeld_ = false;
+  std::vector<std::optional<TraceSteps>> heldTraceSteps_;
+  TraceSteps unheldTraceSteps_;
+  // The steps trace `record` runs again at each of its positions.
+  const TraceSteps& StepsOfTraceRecord(const kernel::TraceRecord& record);
   // Runs one trace: the control from its start to its end value in n steps, the figure replayed
   // at each; a path's places go into the buffers (count of them), a whole figure is drawn at each.
   // The control and the figure are then as they were. True when Q stopped it.

@@ -78,14 +78,30 @@ void TGeomWin::RunTraceSteps(const TraceSteps& steps, bool penOnly) {
   }
 }
 
+const TGeomWin::TraceSteps& TGeomWin::StepsOfTraceRecord(const kernel::TraceRecord& record) {
+  // A slider may be read by any step; a point's parameter only by the steps downstream of it.
+  const auto find = [&] {
+    const int traced = static_cast<std::int16_t>(record.word7);
+    return record.byte4 != 0
+               ? TraceSteps{}
+               : StepsOfTrace(static_cast<std::int16_t>(record.word5), record.word2 == kTracePath ? traced : -1);
+  };
+  if (!traceStepsHeld_ || &record < traces.data() || &record >= traces.data() + traces.size()) {
+    unheldTraceSteps_ = find();
+    return unheldTraceSteps_;
+  }
+  const auto k = static_cast<std::size_t>(&record - traces.data());
+  if (heldTraceSteps_.size() < traces.size()) heldTraceSteps_.resize(traces.size());
+  std::optional<TraceSteps>& held = heldTraceSteps_[k];
+  if (!held) held = find();
+  return *held;
+}
+
 bool TGeomWin::RunTrace(view::FigurePainter& painter, const kernel::TraceRecord& record, Real& control, int& count) {
   const int kind = record.word2;
   const int n = static_cast<std::int16_t>(record.word9);
   const int traced = static_cast<std::int16_t>(record.word7);
-  // A slider may be read by any step; a point's parameter only by the steps downstream of it.
-  const TraceSteps steps =
-      record.byte4 != 0 ? TraceSteps{}
-                        : StepsOfTrace(static_cast<std::int16_t>(record.word5), kind == kTracePath ? traced : -1);
+  const TraceSteps& steps = StepsOfTraceRecord(record);
   const Real saved = control;
   const Real start = record.value17;
   const Real step = (record.value27 - start) / n;
@@ -169,6 +185,11 @@ bool TGeomWin::DrawTracing(view::FigurePainter& painter, const kernel::TraceReco
 void TGeomWin::HoldTracePaths(bool hold) {
   tracePathsHeld_ = hold;
   for (HeldTracePath& path : heldTracePaths_) path.computed = false;
+}
+
+void TGeomWin::HoldTraceSteps(bool hold) {
+  traceStepsHeld_ = hold;
+  heldTraceSteps_.clear();
 }
 
 void TGeomWin::DrawAllTracings(view::FigurePainter& painter) {

@@ -88,7 +88,7 @@ TEST_F(NewcomerDocs, TheMacroStepsOfTheHelpBuildAMacroThatApplies) {
   const std::string readme = Readme();
   for (const char* words : {"Edit > Macro > Open macro window", "Edit > Macro > Define", "\"start\"", "\"stop\"",
                             "\"variables\"", "F5 in the macro window", "\"to vertices\"",
-                            "macro creates random elements"})
+                            "macro creates random elements", "`A,B,C`"})
     EXPECT_NE(readme.find(words), std::string::npos) << words;
 
   // 1. A figure with steps; its macro window.
@@ -103,6 +103,8 @@ TEST_F(NewcomerDocs, TheMacroStepsOfTheHelpBuildAMacroThatApplies) {
   // 3. Define: with the random triangle in the range it is refused; from the step after it, taken.
   const auto define = [&](int first, int last, bool refused, ScriptedResponder& script) {
     script.OnDialog("MACDEF", [first, last](platform::Dialog& d) {
+      // The field starts as the README says.
+      EXPECT_EQ(d.GetItemText(engine::kMacroVariables), "A,B,C");
       d.ListSelect(engine::kMacroSteps, first);
       d.PressButton(engine::kMacroStart);
       d.ListSelect(engine::kMacroSteps, last);
