@@ -722,4 +722,39 @@ TEST_F(ImageSlots, EveryTransformationKeepsTheSlotOfAGoneSourcesImage) {
   }
 }
 
+
+// In the disk and the half-plane: C inverted in the circle about A(0.3, 0) through B(0.5, 0); a drag
+// of C next to A takes its image out of the plane. The tables (what a file keeps of every slot) are
+// the same whether the inversion was undone and redone after the drag or not: the empty slot holds
+// the origin, no place of the way it came there.
+TEST_F(ImageSlots, AnImageThatLeftThePlaneLeavesTheSameSlotByEveryPath) {
+  for (const bool halfPlane : {false, true}) {
+    std::string straight;
+    for (const Path path : {Path::kStraight, Path::kUndoneAndRedone}) {
+      SCOPED_TRACE(std::string(halfPlane ? "half-plane" : "disk") + (path == Path::kStraight ? "" : ", undone and redone"));
+      PlaneWindow made(1);
+      if (halfPlane) made.ToggleHalfPlane();
+      for (const Point2& p : {Point2{0.3L, 0}, Point2{0.5L, 0}, Point2{0.6L, 0.1L}}) {
+        const Point2 at = engine_test::InModel(made.model(), p);
+        made.FreePoint(at.x, at.y);
+      }
+      ASSERT_EQ(made.InvertStep("AB", "C"), 0);
+      const int image = made.tables().last_point;
+      ASSERT_TRUE(made.tables().PointExists(image));
+      plane_test::DragPoint(made, 2, engine_test::InModel(made.model(), {0.32L, 0.01L}));
+      ASSERT_FALSE(made.tables().PointExists(image));
+      PlaneWindow opened(1);
+      PlaneWindow& w = Along(path, made, opened, (folder_ / "inverted.kvh").string());
+      ASSERT_FALSE(w.tables().PointExists(image));
+      EXPECT_EQ(w.tables().xy[static_cast<std::size_t>(image)], (Point2{0, 0}));
+      if (path == Path::kStraight) {
+        straight = Dump(w.tables());
+      } else {
+        EXPECT_EQ(Dump(w.tables()), straight);
+      }
+      made.fileMsg.modified = 0;
+    }
+  }
+}
+
 }  // namespace image_slots
