@@ -404,12 +404,12 @@ void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
 constexpr int kNoRoom = -2;
 
 // The image at p of the k-th chosen point that stands, whose image has bit `bit` among the chosen
-// points (k, or its slot among them where the step keeps the slots of gone ones). With merge, an image that falls on a point already
-// there is that point. A step that keeps its image slots gives every image its slot, left empty
-// for one that fell on a point, and finds a point there only for the images that fell on one when
-// it was made (it records which on its first execution): an image that did then and no longer does
-// takes its slot for this run and is listed among the parted images. The new point, -1 for none,
-// or kNoRoom.
+// points (k, or its slot among them where the step keeps the slots of gone ones). With merge, an
+// image that falls on a point already there is that point. A step that keeps its image slots gives
+// every image its slot, left empty for one that fell on a point, and finds a point there only for
+// the images that fell on one when it was made (it records which on its first execution): an image
+// that did then and no longer does takes its slot for this run and is listed among the parted
+// images. The new point, -1 for none, or kNoRoom.
 // A step of an earlier file that learned which images fell on points finds points for those only,
 // and one that no longer falls on one stands on the point it fell on; with learning, the point each
 // image falls on (-1 for none) is added to it.
@@ -597,9 +597,8 @@ bool AddEmptyPointSlot(engine::StepEngine& e, int label) {
   if (label < 0 && step != nullptr && step->revision >= kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames) {
     label = e.LabelOfEmptySlot(t.last_point + 1, &held);
   }
-  if (e.AddPoint({}, static_cast<std::uint16_t>(t.blank_point.attr.tag), static_cast<std::int16_t>(held ? label : -1)) < 0) {
-    return false;
-  }
+  const auto tag = static_cast<std::uint16_t>(t.blank_point.attr.tag);
+  if (e.AddPoint({}, tag, static_cast<std::int16_t>(held ? label : -1)) < 0) return false;
   const auto k = static_cast<std::size_t>(t.last_point);
   if (!held) {
     t.FreeLabel(t.names[k].label);

@@ -601,7 +601,9 @@ TEST_F(ImageSlots, EmptySlotsShiftNoNamesWhicheverWayTheFigureWasReached) {
     std::vector<std::string> straight;
     for (const Path path : {Path::kStraight, Path::kUndoneAndRedone, Path::kSavedAndOpened}) {
       SCOPED_TRACE(std::string(halfPlane ? "half-plane, " : "disk, ") +
-                   (path == Path::kStraight ? "straight" : path == Path::kUndoneAndRedone ? "undone and redone" : "opened"));
+                   (path == Path::kStraight            ? "straight"
+                    : path == Path::kUndoneAndRedone ? "undone and redone"
+                                                     : "opened"));
       PlaneWindow made(1);
       if (halfPlane) made.ToggleHalfPlane();
       ASSERT_EQ(made.UnitSegmentStep("1.0", "0.0"), 0);
@@ -616,7 +618,8 @@ TEST_F(ImageSlots, EmptySlotsShiftNoNamesWhicheverWayTheFigureWasReached) {
       // A away from B until the outer point D of the circle leaves the plane.
       const Point2 a = engine::DiskFromStored(w.model(), t.xy[0]);
       const Point2 b = engine::DiskFromStored(w.model(), t.xy[1]);
-      plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), b + (a - b) * static_cast<Real>(0.05 / std::sqrt(kernel::Dist2(a, b)))));
+      const Point2 to = b + (a - b) * (static_cast<Real>(0.05) / std::sqrt(kernel::Dist2(a, b)));
+      plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), to));
       ASSERT_FALSE(t.PointExists(3));
       EXPECT_EQ(LabelsFrom(w, first), (std::vector<std::string>{"F", "G", "H"}));
       EXPECT_EQ(Label(w, 8), "D'");
@@ -731,7 +734,8 @@ TEST_F(ImageSlots, AnImageThatLeftThePlaneLeavesTheSameSlotByEveryPath) {
   for (const bool halfPlane : {false, true}) {
     std::string straight;
     for (const Path path : {Path::kStraight, Path::kUndoneAndRedone}) {
-      SCOPED_TRACE(std::string(halfPlane ? "half-plane" : "disk") + (path == Path::kStraight ? "" : ", undone and redone"));
+      SCOPED_TRACE(std::string(halfPlane ? "half-plane" : "disk") +
+                   (path == Path::kStraight ? "" : ", undone and redone"));
       PlaneWindow made(1);
       if (halfPlane) made.ToggleHalfPlane();
       for (const Point2& p : {Point2{0.3L, 0}, Point2{0.5L, 0}, Point2{0.6L, 0.1L}}) {
