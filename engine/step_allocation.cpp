@@ -121,14 +121,10 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       --tables.last_point;
     }
   } else {
-    // A step run again keeps its empty slots under the labels they had.
-    const bool rerun = building == 0 && history.current != nullptr && history.current->sequence >= 0 &&
-                       history.current->revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
     for (int k = 0; k < d_points && tables.last_point < kLastPointLimit; ++k) {
       const int i = tables.last_point + 1;
       bool held = true;
-      const int kept = rerun ? tables.LabelHad(i, &held) : -1;
-      const int label = kept >= 0 ? kept : tables.LabelForNewPoint(i);
+      const int label = LabelOfEmptySlot(i, &held);
       if (label < 0) break;
       tables.last_point = static_cast<std::int16_t>(i);
       tables.exists[i] = 0;
@@ -147,6 +143,21 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
              [&](int i) { tables.hypercycle_points[i].exists = 0; });
   AdjustLast(tables.last_horocycle, d_horocycles, kLastHypCurveLimit,
              [&](int i) { tables.horocycle_points[i].exists = 0; });
+}
+
+int StepEngine::LabelOfEmptySlot(int i, bool* held) const {
+  *held = true;
+  const kernel::ConstructionRecord* step = history.current;
+  // A step run again keeps its empty slots under the labels they had.
+  const bool rerun = building == 0 && step != nullptr && step->sequence >= 0 &&
+                     step->revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
+  if (!rerun) return tables.LabelForNewPoint(i);
+  const int kept = tables.LabelHad(i, held);
+  if (kept >= 0) return kept;
+  // No name of its own (the slot held another step's point on the last run, or its name is an
+  // earlier point's now): a name a later point may hold, shown only.
+  *held = step->revision < kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames;
+  return tables.LabelForNewPoint(i);
 }
 
 int StepEngine::AddLine(int a, int b, const kernel::LinePen& pen) {

@@ -193,6 +193,12 @@ class StepEngine {
   int AddPolygon(int n, std::uint16_t tag, int step);
   void SetLineStyle(std::uint16_t colour, std::uint16_t thickness, std::uint16_t style);
   void AdjustTables(int d_points, int d_lines, int d_circles, int d_hypercycles = 0, int d_horocycles = 0);
+  // The label the empty slot i of the running step takes when the step keeps no name of its own for
+  // it: run again, the one the slot had (held as then, kRevisionEmptySlotsKeepTheirNames); else the
+  // first free one, which a step run again of kRevisionEmptySlotsHoldOnlyTheirOwnNames shows without
+  // holding (*held false), so that the points after it are named alike on every path. -1 when none
+  // is free.
+  int LabelOfEmptySlot(int i, bool* held) const;
   // A new step kept: the places it holds after point last_before for points it could not make
   // become the origin, not whatever an undone step left in those slots (the figure file keeps
   // them). A replay keeps the places it read.

@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 14;
+inline constexpr StepRevision kCurrentStepRevision = 99;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -188,6 +188,22 @@ inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
 // moved and saved lands on the moved copy. Before, the record held the ratio in 1 and 2 and the
 // shift in 3 and 4, and only the window that moved the figure knew the motion.
 inline constexpr StepRevision kRevisionCopyKeepsItsMotion = 9;
+
+// Revision 12.
+// A translation, rotation, reflection, glide reflection and attached copy keep the slot of the
+// image of every point their list names, empty while the point is gone (a drag took it away), as a
+// magnified copy and an inversion do; a point that comes back has its image in its own slot, also
+// when the step was made while it was gone. The bit that tells whether an image fell on a point is
+// that of the image's slot among the chosen points, gone ones included. Before, the images after a
+// gone point moved down a slot each, taking the slots and names of the images before them.
+inline constexpr StepRevision kRevisionImagesKeepSlotsOfGoneSources = 12;
+// An empty slot a step keeps holds the label it keeps for the point it makes there on other runs
+// (the image's name, or the one the slot had), and only that: a slot with no name of its own shows
+// the first free label without holding it, so that the points after the step take the names they
+// take on every other path (a whole replay after Undo and Redo, or a file read). Before, such a slot
+// held the first free label, and the points made after it in a whole replay took other names than
+// in a drag's replay.
+inline constexpr StepRevision kRevisionEmptySlotsHoldOnlyTheirOwnNames = 12;
 
 // Revision 14.
 // A 2-D figure file (Euclidean or hyperbolic) keeps the window's display settings beside its

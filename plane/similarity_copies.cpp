@@ -750,8 +750,9 @@ int TGeomC2Win::DoKind155(std::string* out) {
       return engine::OutOfFrame(model, frame, shown(engine::IntoFrame(model, frame, p)));
     };
   }
-  if (const int code = MakeImages(e, backupPoints, Op(step, 39) < 0, -1, MapOfStep(step, e.model, std::move(at)),
-                                  ImagePen(), transformImages);
+  StepMap map = MapOfStep(step, e.model, std::move(at));
+  map.goneSources = GoneSourcesKeptBy(e.tables, step, step.text[0]);
+  if (const int code = MakeImages(e, backupPoints, Op(step, 39) < 0, -1, map, ImagePen(), transformImages);
       code != 0) {
     return code;
   }

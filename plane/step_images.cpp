@@ -77,7 +77,7 @@ int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool m
                  const ImageRun& run, const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
-  images.extra_points = ImageCirclePoints(e, map.kept);
+  images.extra_points = ImageCirclePoints(e, map.kept) + static_cast<int>(map.goneSources.size());
   images.by_chosen_points = map.byChosenPoints;
   const bool added = AddImagePoints(e, moved, merge, tag, images, map.goneSources);
   images.extra_points = 0;

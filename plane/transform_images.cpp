@@ -403,18 +403,19 @@ void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
 // What AddImageOf answers when the point table is full.
 constexpr int kNoRoom = -2;
 
-// The image at p of the k-th chosen point. With merge, an image that falls on a point already
-// there is that point. A step that keeps its image slots gives every image its slot, left empty
-// for one that fell on a point, and finds a point there only for the images that fell on one when
-// it was made (it records which on its first execution): an image that did then and no longer does
-// takes its slot for this run and is listed among the parted images. The new point, -1 for none,
-// or kNoRoom.
+// The image at p of the k-th chosen point that stands, whose image has bit `bit` among the chosen
+// points (k, or its slot among them where the step keeps the slots of gone ones). With merge, an
+// image that falls on a point already there is that point. A step that keeps its image slots gives
+// every image its slot, left empty for one that fell on a point, and finds a point there only for
+// the images that fell on one when it was made (it records which on its first execution): an image
+// that did then and no longer does takes its slot for this run and is listed among the parted
+// images. The new point, -1 for none, or kNoRoom.
 // A step of an earlier file that learned which images fell on points finds points for those only,
 // and one that no longer falls on one stands on the point it fell on; with learning, the point each
 // image falls on (-1 for none) is added to it.
 template <class Position, class Find>
-int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool merge, int tag, TransformImages& out,
-               const Find& find, std::vector<int>* learning) {
+int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Position& p, bool merge, int tag,
+               TransformImages& out, const Find& find, std::vector<int>* learning) {
   engine::FigureTables& t = e.tables;
   const int source = out.sources[k];
   const int label = ImageLabel(t, t.names[static_cast<std::size_t>(source)].label);
@@ -433,11 +434,11 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, const Position& p, bool mer
     return existing < 0 ? t.last_point : -1;
   }
   kernel::ConstructionRecord& step = *e.current();
-  const bool hasBit = k < kMergedBitsCapacity;
+  const bool hasBit = bit < kMergedBitsCapacity;
   const bool again = RunsAgain(step) && hasBit;
-  const bool mergedWhenMade = !again || MergedWhenMade(step, k);
+  const bool mergedWhenMade = !again || MergedWhenMade(step, bit);
   const int existing = merge && mergedWhenMade ? find(p) : -1;
-  if (!again && hasBit) RecordMerged(step, k, existing >= 0);
+  if (!again && hasBit) RecordMerged(step, bit, existing >= 0);
   if (!RecordImage(e, source, p, label, tag, existing, out, true)) return kNoRoom;
   if (existing >= 0) return -1;
   if (again && mergedWhenMade) {
@@ -531,10 +532,18 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
 bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out,
                     std::span<const int> goneSources) {
   BeginImagePoints(e, out);
+  kernel::ConstructionRecord& step = *e.current();
+  // A step that keeps the slots of gone points gives each image the bit of its slot among the
+  // chosen points, so that a point that comes back (or was gone when the step was made) shifts no
+  // other image's bit; made, it notes that the image of a gone point fell on none.
+  const bool bitOfSlot = step.revision >= kernel::kRevisionImagesKeepSlotsOfGoneSources;
+  const bool recording = bitOfSlot && out.keeps_slots && !RunsAgain(step);
   std::size_t gone = 0;
-  const auto keepGoneSlotsBefore = [&](int source) {
+  // The slots of the gone points before source, after the images of the first k sources.
+  const auto keepGoneSlotsBefore = [&](int source, std::size_t k) {
     for (; gone < goneSources.size() && goneSources[gone] < source; ++gone) {
       const int label = ImageLabel(e.tables, e.tables.names[static_cast<std::size_t>(goneSources[gone])].label);
+      if (recording && k + gone < kMergedBitsCapacity) RecordMerged(step, k + gone, false);
       if (!AddEmptyPointSlot(e, label)) return false;
     }
     return true;
@@ -545,15 +554,15 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
     return near->Find(p, kCoincidenceTolerance);
   };
   std::vector<int> fell;
-  std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
+  std::vector<int>* learning = LearnsMergedImages(step, out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (!keepGoneSlotsBefore(out.sources[k])) return false;
-    const int made =
-        AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning);
+    if (!keepGoneSlotsBefore(out.sources[k], k)) return false;
+    const int made = AddImageOf(e, k, bitOfSlot ? k + gone : k, moved[static_cast<std::size_t>(out.sources[k])], merge,
+                                tag, out, find, learning);
     if (made == kNoRoom) return false;
     if (near && made >= 0) near->Add(made);
   }
-  if (!keepGoneSlotsBefore(engine::kPointCapacity)) return false;
+  if (!keepGoneSlotsBefore(engine::kPointCapacity, out.sources.size())) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
   return true;
 }
@@ -573,11 +582,28 @@ std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::stri
   return gone;
 }
 
+std::vector<int> GoneSourcesKeptBy(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
+                                   const std::string& chosen) {
+  if (step.revision < kernel::kRevisionImagesKeepSlotsOfGoneSources) return {};
+  return GoneChosenPoints(t, chosen);
+}
+
 bool AddEmptyPointSlot(engine::StepEngine& e, int label) {
   engine::FigureTables& t = e.tables;
   if (label < 0 || label >= engine::kPointCapacity || t.label_map[static_cast<std::size_t>(label)] >= 0) label = -1;
-  if (e.AddPoint({}, static_cast<std::uint16_t>(t.blank_point.attr.tag), static_cast<std::int16_t>(label)) < 0) return false;
+  // Without a free name of its own the slot takes the one an empty slot of the step takes.
+  bool held = true;
+  const kernel::ConstructionRecord* step = e.current();
+  if (label < 0 && step != nullptr && step->revision >= kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames) {
+    label = e.LabelOfEmptySlot(t.last_point + 1, &held);
+  }
+  const auto tag = static_cast<std::uint16_t>(t.blank_point.attr.tag);
+  if (e.AddPoint({}, tag, static_cast<std::int16_t>(held ? label : -1)) < 0) return false;
   const auto k = static_cast<std::size_t>(t.last_point);
+  if (!held) {
+    t.FreeLabel(t.names[k].label);
+    t.names[k].label = static_cast<std::uint16_t>(label);
+  }
   t.exists[k] = 0;
   t.saved_selected[k] = 0;
   t.xyz[k] = {};
@@ -603,7 +629,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   std::vector<int> fell;
   std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (AddImageOf(e, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning) ==
+    if (AddImageOf(e, k, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning) ==
         kNoRoom) {
       return false;
     }

@@ -242,6 +242,10 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point2>& mo
 // The points a list of chosen points (as typed: "A-G", "ABD") names that are gone now (a drag took
 // them away), in index order.
 std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::string& chosen);
+// Those of them whose images keep their slots in a transformation or attached copy: all for a step
+// of kRevisionImagesKeepSlotsOfGoneSources, none for an earlier one.
+std::vector<int> GoneSourcesKeptBy(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
+                                   const std::string& chosen);
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
                     TransformImages& out);
 

@@ -63,10 +63,13 @@ StepMap StepMapOf(TGeomCWin& w, Real factor = 1) {
 }
 
 // The images of the selected points moved in the backup table, merging as operand 39 of the step
-// asks, and of the lines and circles through them.
-int MakeImages(TGeomC2Win& w, TransformImages& images, Real factor = 1) {
+// asks, and of the lines and circles through them; the image of each point of the list chosen that
+// is gone keeps its slot (none for the previous images, which name no list).
+int MakeImages(TGeomC2Win& w, TransformImages& images, const std::string& chosen, bool previous, Real factor = 1) {
   engine::StepEngine& e = w.stepEngine;
-  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, StepMapOf(w, factor), w.ImagePen(), images);
+  StepMap map = StepMapOf(w, factor);
+  if (!previous) map.goneSources = GoneSourcesKeptBy(e.tables, *e.current(), chosen);
+  return MakeImages(e, w.backupPoints, Op(*e.current(), 39) < 0, -1, map, w.ImagePen(), images);
 }
 
 std::string PointName(const engine::FigureTables& t, int i) {
@@ -101,7 +104,7 @@ int TGeomC2Win::DoTranslate(std::string* out) {
     if (!vectorMode) v = e.tables.xy[b] - e.tables.xy[a];
     TranslateSelected(k * v, e.tables.last_point);
   }
-  if (const int code = MakeImages(*this, transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages, step.text[1], previous); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordTranslate, previous, kNamesShown, step.text[1]);
@@ -128,7 +131,7 @@ int TGeomC2Win::DoTransform146(std::string* out) {
   }
   SelectTransformed(step.text[2], previous);
   RotateDilatePoint(centre, factor, degrees * kRadiansPerDegree);
-  if (const int code = MakeImages(*this, transformImages, factor); code != 0)
+  if (const int code = MakeImages(*this, transformImages, step.text[2], previous, factor); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, kNamesShown, step.text[2]) + "; " +
@@ -145,7 +148,7 @@ int TGeomC2Win::DoTransform147(std::string* out) {
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return FailTransform(e, engine::kMsgCouldNotFind);
   SelectTransformed(step.text[1], previous);
   ReflectInModelLine(a, b);
-  if (const int code = MakeImages(*this, transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages, step.text[1], previous); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
@@ -174,7 +177,7 @@ int TGeomC2Win::DoGlideReflect(std::string* out) {
     TranslateSelected(k * d, e.tables.last_point);
     ReflectPoint(a, b);
   }
-  if (const int code = MakeImages(*this, transformImages); code != 0)
+  if (const int code = MakeImages(*this, transformImages, step.text[1], previous); code != 0)
     return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordGlideReflect, previous, kNamesShown, step.text[1]) + "; " + e.words(kWordAxis) +
@@ -259,14 +262,17 @@ int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, c
 
 namespace {
 
-// The images a step made that lie outside the hyperbolic plane are no points: their slots stay empty.
+// The images a step made that lie outside the hyperbolic plane are no points: their slots stay empty,
+// at the blank entry's place whatever way the figure came here (a drag, Undo and Redo, a file).
 void EmptyImagesOutsideThePlane(const engine::GeometryModel& model, const TransformImages& images,
                                 engine::FigureTables& t) {
   for (const int source : images.sources) {
     const int image = images.image_of[static_cast<std::size_t>(source)];
     if (image <= images.last_point_before || !t.PointExists(image)) continue;
-    if (!InHyperbolicPlane(model, engine::DiskFromStored(model, t.xy[static_cast<std::size_t>(image)]))) {
-      t.exists[static_cast<std::size_t>(image)] = 0;
+    const auto k = static_cast<std::size_t>(image);
+    if (!InHyperbolicPlane(model, engine::DiskFromStored(model, t.xy[k]))) {
+      t.exists[k] = 0;
+      t.xy[k] = t.blank_point.xy;
     }
   }
 }

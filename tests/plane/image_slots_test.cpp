@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -570,6 +571,194 @@ TEST_F(ImageSlots, AnArcThroughAnImageThatPartsGoesWithItsCentre) {
   plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), a + Point2{0.002L, 0}));
   centresGoWithTheirArcs();
   w.fileMsg.modified = 0;
+}
+
+
+// The path a figure takes to the same steps.
+enum class Path { kStraight, kUndoneAndRedone, kSavedAndOpened };
+
+// Takes window w along the path: Undo and Redo of its last step, or a save and an opening in
+// `opened`, which then stands for it.
+PlaneWindow& Along(Path path, PlaneWindow& w, PlaneWindow& opened, const std::string& file) {
+  if (path == Path::kUndoneAndRedone) {
+    EXPECT_TRUE(w.DispatchCommand(kCmdUndo));
+    EXPECT_TRUE(w.DispatchCommand(kCmdRedo));
+  } else if (path == Path::kSavedAndOpened) {
+    EXPECT_TRUE(plane_test::SaveFigureTo(w, file));
+    EXPECT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    w.fileMsg.modified = 0;
+    return opened;
+  }
+  return w;
+}
+
+// In the disk and the half-plane: a unit segment AB, the Apollonian circle of A and B at 2 (its
+// points C, D and its centre E), A to E translated by AB, then, whichever way the figure came there,
+// a triangle by its three sides (F G H). A drag of A that takes D out of the plane leaves the
+// triangle F G H, and the figure the same on every path.
+TEST_F(ImageSlots, EmptySlotsShiftNoNamesWhicheverWayTheFigureWasReached) {
+  for (const bool halfPlane : {false, true}) {
+    std::vector<std::string> straight;
+    for (const Path path : {Path::kStraight, Path::kUndoneAndRedone, Path::kSavedAndOpened}) {
+      SCOPED_TRACE(std::string(halfPlane ? "half-plane, " : "disk, ") +
+                   (path == Path::kStraight            ? "straight"
+                    : path == Path::kUndoneAndRedone ? "undone and redone"
+                                                     : "opened"));
+      PlaneWindow made(1);
+      if (halfPlane) made.ToggleHalfPlane();
+      ASSERT_EQ(made.UnitSegmentStep("1.0", "0.0"), 0);
+      ASSERT_EQ(made.ApollonianStep("A", "B", "2.0"), 0);
+      ASSERT_EQ(made.TranslateStep("1", "AB", "A-E"), 0);
+      PlaneWindow opened(1);
+      PlaneWindow& w = Along(path, made, opened, (folder_ / "apollonian.kvh").string());
+      ASSERT_EQ(w.Step(53, {-1, -1, -1, 0, 0, 0}, {"0.5", "0.5", "0.5"}), 0);
+      const engine::FigureTables& t = w.tables();
+      const int first = t.last_point - 2;
+      ASSERT_EQ(LabelsFrom(w, first), (std::vector<std::string>{"F", "G", "H"}));
+      // A away from B until the outer point D of the circle leaves the plane.
+      const Point2 a = engine::DiskFromStored(w.model(), t.xy[0]);
+      const Point2 b = engine::DiskFromStored(w.model(), t.xy[1]);
+      const Point2 to = b + (a - b) * (static_cast<Real>(0.05) / std::sqrt(kernel::Dist2(a, b)));
+      plane_test::DragPoint(w, 0, engine_test::InModel(w.model(), to));
+      ASSERT_FALSE(t.PointExists(3));
+      EXPECT_EQ(LabelsFrom(w, first), (std::vector<std::string>{"F", "G", "H"}));
+      EXPECT_EQ(Label(w, 8), "D'");
+      if (path == Path::kStraight) {
+        straight = LabelsFrom(w, 0);
+      } else {
+        EXPECT_EQ(LabelsFrom(w, 0), straight);
+      }
+      w.fileMsg.modified = 0;
+    }
+  }
+}
+
+
+// A(-0.1, 0.45), B(0.05, 0.35), C(0.45, 0.05), D(0.1, 0), E(0.4, 0.4) (in the disk's coordinates);
+// the segments BC and DE meet at F; G(0.15, 0.32). E dragged to (0.15, -0.25) parts the segments,
+// and F is gone until E comes back.
+struct GoneSourceFigure {
+  int a = -1, f = -1, g = -1, e = -1;
+  Point2 eAt;
+};
+
+GoneSourceFigure MakeGoneSourceFigure(PlaneWindow& w) {
+  GoneSourceFigure fig;
+  const auto at = [&](Real x, Real y) {
+    const Point2 p = engine_test::InModel(w.model(), {x, y});
+    return w.FreePoint(p.x, p.y);
+  };
+  fig.a = at(-0.1L, 0.45L);
+  const int b = at(0.05L, 0.35L);
+  const int c = at(0.45L, 0.05L);
+  const int d = at(0.1L, 0);
+  fig.e = at(0.4L, 0.4L);
+  fig.eAt = w.tables().xy[static_cast<std::size_t>(fig.e)];
+  EXPECT_EQ(w.Step(111, {b, c, kNone, 0, 0, 0}), 0);
+  EXPECT_EQ(w.Step(111, {d, fig.e, kNone, 0, 0, 0}), 0);
+  EXPECT_EQ(w.Step(103, {b, c, d, fig.e, 0, 1}), 0);
+  fig.f = w.tables().last_point;
+  fig.g = at(0.15L, 0.32L);
+  return fig;
+}
+
+void PartSegments(PlaneWindow& w, const GoneSourceFigure& fig, bool parted) {
+  plane_test::DragPoint(w, fig.e, parted ? engine_test::InModel(w.model(), {0.15L, -0.25L}) : fig.eAt);
+  EXPECT_EQ(w.tables().PointExists(fig.f), !parted);
+}
+
+// Every step that makes images of chosen points keeps the slot of the image of a chosen point that
+// is gone, empty under its name: the image after it keeps its slot and name, and a segment drawn on
+// it stays, while F is gone and once it comes back, in the plane, the disk and the half-plane. A
+// step made while F is gone keeps that slot too: when F comes back its image takes it, and the
+// image of G and the segment on it stay where they were.
+TEST_F(ImageSlots, EveryTransformationKeepsTheSlotOfAGoneSourcesImage) {
+  struct Kind {
+    const char* name;
+    std::function<int(PlaneWindow&, const GoneSourceFigure&)> make;
+  };
+  const Kind kinds[] = {
+      {"translate", [](PlaneWindow& w, const GoneSourceFigure&) { return w.TranslateStep("1", "AB", "FG"); }},
+      {"rotate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "1", "FG"}); }},
+      {"reflect", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(147, {fig.a, 1}, {"", "FG"}); }},
+      {"glide-reflect", [](PlaneWindow& w, const GoneSourceFigure&) { return w.GlideReflectStep("1", "AB", "FG"); }},
+      {"attach", [](PlaneWindow& w, const GoneSourceFigure&) {
+         std::string figure = "ABFG";
+         std::string chain = "CD";
+         return w.DoAttachFigure(figure, chain, nullptr, 1);
+       }},
+  };
+  for (const int window : {0, 1, 2}) {
+    for (const Kind& kind : kinds) {
+      for (const bool madeWhileGone : {false, true}) {
+        SCOPED_TRACE(std::string(window == 0 ? "plane, " : window == 1 ? "disk, " : "half-plane, ") + kind.name +
+                     (madeWhileGone ? ", made while F is gone" : ""));
+        PlaneWindow w(window == 0 ? 0 : 1);
+        if (window == 2) w.ToggleHalfPlane();
+        const GoneSourceFigure fig = MakeGoneSourceFigure(w);
+        if (madeWhileGone) PartSegments(w, fig, true);
+        ASSERT_EQ(kind.make(w, fig), 0);
+        const engine::FigureTables& t = w.tables();
+        const int gImage = w.transformImages.image_of[static_cast<std::size_t>(fig.g)];
+        ASSERT_GT(gImage, fig.g);
+        const int fImage = gImage - 1;
+        EXPECT_EQ(Label(w, fImage), "F'");
+        EXPECT_EQ(t.PointExists(fImage), !madeWhileGone);
+        ASSERT_EQ(w.Step(111, {gImage, fig.a, kNone, 0, 0, 0}), 0);
+        const int segment = t.last_line;
+        const Named g = NameOf(w, gImage);
+        EXPECT_EQ(g.label, "G'");
+        for (const bool parted : {!madeWhileGone, madeWhileGone}) {
+          SCOPED_TRACE(parted ? "F gone" : "F back");
+          PartSegments(w, fig, parted);
+          EXPECT_TRUE(StillNamed(w, g));
+          EXPECT_EQ(Label(w, fImage), "F'");
+          EXPECT_EQ(t.PointExists(fImage), !parted);
+          const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(segment)];
+          ASSERT_TRUE(line.exists);
+          EXPECT_EQ(line.points.entries[0], gImage);
+          EXPECT_TRUE(ListsHoldTheirPoints(w));
+        }
+        w.fileMsg.modified = 0;
+      }
+    }
+  }
+}
+
+
+// In the disk and the half-plane: C inverted in the circle about A(0.3, 0) through B(0.5, 0); a drag
+// of C next to A takes its image out of the plane. The tables (what a file keeps of every slot) are
+// the same whether the inversion was undone and redone after the drag or not: the empty slot holds
+// the origin, no place of the way it came there.
+TEST_F(ImageSlots, AnImageThatLeftThePlaneLeavesTheSameSlotByEveryPath) {
+  for (const bool halfPlane : {false, true}) {
+    std::string straight;
+    for (const Path path : {Path::kStraight, Path::kUndoneAndRedone}) {
+      SCOPED_TRACE(std::string(halfPlane ? "half-plane" : "disk") +
+                   (path == Path::kStraight ? "" : ", undone and redone"));
+      PlaneWindow made(1);
+      if (halfPlane) made.ToggleHalfPlane();
+      for (const Point2& p : {Point2{0.3L, 0}, Point2{0.5L, 0}, Point2{0.6L, 0.1L}}) {
+        const Point2 at = engine_test::InModel(made.model(), p);
+        made.FreePoint(at.x, at.y);
+      }
+      ASSERT_EQ(made.InvertStep("AB", "C"), 0);
+      const int image = made.tables().last_point;
+      ASSERT_TRUE(made.tables().PointExists(image));
+      plane_test::DragPoint(made, 2, engine_test::InModel(made.model(), {0.32L, 0.01L}));
+      ASSERT_FALSE(made.tables().PointExists(image));
+      PlaneWindow opened(1);
+      PlaneWindow& w = Along(path, made, opened, (folder_ / "inverted.kvh").string());
+      ASSERT_FALSE(w.tables().PointExists(image));
+      EXPECT_EQ(w.tables().xy[static_cast<std::size_t>(image)], (Point2{0, 0}));
+      if (path == Path::kStraight) {
+        straight = Dump(w.tables());
+      } else {
+        EXPECT_EQ(Dump(w.tables()), straight);
+      }
+      made.fileMsg.modified = 0;
+    }
+  }
 }
 
 }  // namespace image_slots

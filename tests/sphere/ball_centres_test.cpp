@@ -317,7 +317,9 @@ TEST_F(BallCentres, RefusedStepsLeaveTheirPlaceholders) {
   const int bc = AddSegment(*w, b, c);
   engine::FigureTables& t = w->tables();
   const int missing = bc + 1;
-  // E: a label whose point does not exist (the placeholder of a failed step).
+  // E: a label whose point does not exist (the placeholder of a failed step), made as a new step
+  // makes it, holding its name.
+  w->history().current = nullptr;
   w->stepEngine.AdjustTables(1, 0, 0);
   struct {
     int kind;
