@@ -104,6 +104,28 @@ std::string Unchanged(const engine::FigureTables& before, const engine::FigureTa
   return "";
 }
 
+// "" when Undo and Redo of the last step, and the figure saved to `path` and opened, give back
+// the figure the window shows, else what differs first.
+std::string KeptByUndoRedoAndFile(PlaneWindow& w, const std::string& path) {
+  const auto differs = [](const engine::FigureTables& a, const engine::FigureTables& b) -> std::string {
+    if (a.last_point != b.last_point) return "other points";
+    for (int i = 0; i <= a.last_point; ++i) {
+      if (a.exists[i] != b.exists[i]) return "point " + std::to_string(i) + " came or went";
+      if (a.exists[i] && !(kernel::Dist2(a.xy[i], b.xy[i]) <= kKept)) return "point " + std::to_string(i) + " moved";
+    }
+    return "";
+  };
+  const engine::FigureTables shown = w.tables();
+  if (!w.DispatchCommand(98) || !w.DispatchCommand(94)) return "no Undo and Redo";
+  if (std::string d = differs(shown, w.tables()); !d.empty()) return "after Undo and Redo, " + d;
+  if (!plane_test::SaveFigureTo(w, path)) return "not saved";
+  PlaneWindow opened(1);
+  if (plane_test::ReadFigureFrom(opened, path) != 0) return "not opened";
+  std::string d = differs(shown, opened.tables());
+  opened.Destroy();
+  return d.empty() ? "" : "opened, " + d;
+}
+
 // Points at typed coordinates A(0.3, 0.2), B(0.1, -0.3), C(-0.2, 0.1), segments AB, AC; free points
 // D(-0.5, -0.3), E(-0.2, -0.5), F(-0.5, -0.5), G(-0.2, -0.3), segments DE, FG and their meeting H,
 // which cannot move: its index.
@@ -158,12 +180,14 @@ TEST_F(WholeFigureMotion, PointsAtTypedCoordinatesGoWithEveryMotion) {
 // on that circle and F on the circumcircle, the figure ABC attached to DF (G the image of C):
 // every vertex is centred, the figure moving as one.
 TEST_F(WholeFigureMotion, EveryVertexOfAFigureWithAnAttachedCopyIsCentred) {
-  for (int vertex = 0; vertex <= 6; ++vertex) {
+  // The images of A and B are D and F themselves: their slots, 6 and 7, stay empty; 8 is G, 9 the
+  // centre of the copy of the circle about A.
+  for (const int vertex : {0, 1, 2, 3, 4, 5, 8, 9}) {
     SCOPED_TRACE("centred on point " + std::to_string(vertex));
     PlaneWindow w(1);
     w.SetView(0, 0, 2, 2, false);
     w.UpdateView();
-    kernel::SeedRandom(3);
+    kernel::SeedRandom(4);
     {
       platform::ScriptedResponder script;
       script.AcceptProposalsWhenUnscripted();
@@ -184,11 +208,12 @@ TEST_F(WholeFigureMotion, EveryVertexOfAFigureWithAnAttachedCopyIsCentred) {
     std::string figure = "ABC";
     std::string chain = "DF";
     ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
-    ASSERT_GE(t.last_point, 6);
+    ASSERT_EQ(t.last_point, 9);
     const Distances before = DistancesOf(w);
     EXPECT_EQ(CentreVertex(w, vertex), std::vector<std::string>{});
     EXPECT_LT(std::hypot(t.xy[vertex].x, t.xy[vertex].y), kKept);
     EXPECT_EQ(MovedAsOne(before, w), "");
+    EXPECT_EQ(KeptByUndoRedoAndFile(w, (folder_ / "centred.kvh").string()), "");
     w.fileMsg.modified = 0;
   }
 }
@@ -226,6 +251,7 @@ TEST_F(WholeFigureMotion, AnImportedAttachmentGoesWithEveryMotion) {
   Distances before = DistancesOf(w);
   EXPECT_EQ(CentreVertex(w, 0), std::vector<std::string>{});
   EXPECT_EQ(MovedAsOne(before, w), "");
+  EXPECT_EQ(KeptByUndoRedoAndFile(w, (folder_ / "centred.kvh").string()), "");
   const int c = 3;
   ASSERT_TRUE(t.PointExists(c));
   std::string cName;
@@ -238,6 +264,7 @@ TEST_F(WholeFigureMotion, AnImportedAttachmentGoesWithEveryMotion) {
   EXPECT_EQ(Drag(w, turned, from + Point2{0.1L, -0.1L}), std::vector<std::string>{});
   EXPECT_GT(kernel::Dist2(t.xy[turned], from), 0.05L);
   EXPECT_EQ(MovedAsOne(before, w), "");
+  EXPECT_EQ(KeptByUndoRedoAndFile(w, (folder_ / "dragged.kvh").string()), "");
   w.fileMsg.modified = 0;
 }
 
