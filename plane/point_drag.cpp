@@ -66,18 +66,7 @@ bool MayCarryWholeFigure(TGeomDWin& w, WholeFigureMotion& whole, Point2 pressed)
     Point2 z = p;
     if (HyperbolicMotion(model, pressed, target, z)) p = z;
   };
-  if (!whole.Begin(w)) {
-    whole.Refuse(whole.Astray(trial));
-    return false;
-  }
-  if (!whole.Move(trial)) {
-    whole.Refuse(-1);
-    return false;
-  }
-  if (const int astray = whole.Astray(trial); astray >= 0) {
-      whole.Refuse(astray);
-    return false;
-  }
+  if (!whole.Carry(w, trial)) return false;
   whole.Move([](Point2&) {});
   return true;
 }

@@ -29,8 +29,8 @@ class WholeFigureMotion {
   bool Begin(TGeomDWin& window);
   // Puts every point where the motion takes it from where it stood at Begin, with the numbers of
   // the points at typed coordinates; false when a motion gives numbers too long to keep (nothing
-  // is changed then). The caller makes the figure again (TGeomDWin::ReplayCarriedFigure with
-  // Carried()).
+  // is changed then). The caller makes the figure again (TGeomDWin::ReplayCarriedFigure over the
+  // points that stood at Begin).
   bool Place(const Motion& motion);
   // Place, then the figure made again.
   bool Move(const Motion& motion);
@@ -44,8 +44,6 @@ class WholeFigureMotion {
   void PutBack();
   // PutBack, and the message that names the point (a point the user sees in the figure).
   void Refuse(int astray);
-  // The points that stood in the figure at Begin.
-  const std::vector<std::uint8_t>& Carried() const { return existed_; }
 
  private:
   struct Typed {

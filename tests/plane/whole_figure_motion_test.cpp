@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,28 +299,53 @@ TEST_F(WholeFigureMotion, AnOlderCopyGoesWithADragOfAMeetingMadeAfterIt) {
   }
 }
 
-// An older copy of an arc drawn from the image of its end, which no copy that stays whole draws:
-// Center vertex and a drag of a meeting made after it refuse alike, naming the same point, and
+// Figures that cannot move as one: an older copy of an arc drawn from the image of its end, which
+// no copy that stays whole draws (its point D falls behind), and a point A at typed coordinates
+// whose x is an expression of the animation's parameter. With the meeting of two segments made
+// after them, Center vertex and a drag of the meeting refuse alike, naming the same point, and
 // leave the figure as it was.
 TEST_F(WholeFigureMotion, AFigureThatCannotMoveAsOneIsRefusedByEveryMotionAlike) {
-  PlaneWindow w(1);
-  ASSERT_EQ(plane_test::ReadFigureFrom(w, Fixture("disk-duplicate-of-arc-from-its-end-keeping-its-similarity.kvh")), 0);
-  w.SetView(0, 0, 2, 2, false);
-  w.UpdateView();
-  const engine::FigureTables& t = w.tables();
-  std::vector<int> q;
-  for (const Point2 p : {Point2{-0.3L, -0.2L}, {0.3L, 0.4L}, {-0.3L, 0.4L}, {0.3L, -0.2L}}) q.push_back(w.FreePoint(p.x, p.y));
-  ASSERT_EQ(w.Step(111, {q[0], q[1], kNone, 0, 0, 0}), 0);
-  ASSERT_EQ(w.Step(111, {q[2], q[3], kNone, 0, 0, 0}), 0);
-  ASSERT_EQ(w.Step(103, {q[0], q[1], q[2], q[3], t.last_line - 1, t.last_line}), 0);
-  const int meeting = t.last_point;
-  const engine::FigureTables before = t;
-  const std::vector<std::string> refused{"cannot move with the figure: D"};
-  EXPECT_EQ(CentreVertex(w, 1), refused);
-  EXPECT_EQ(Unchanged(before, t), "");
-  EXPECT_EQ(Drag(w, meeting, t.xy[meeting] + Point2{0.1L, 0.05L}), std::vector<std::string>{"message: " + refused[0]});
-  EXPECT_EQ(Unchanged(before, t), "");
-  w.fileMsg.modified = 0;
+  struct Case {
+    const char* name;
+    std::function<void(PlaneWindow&)> make;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"older copy of an arc",
+       [](PlaneWindow& w) {
+         ASSERT_EQ(plane_test::ReadFigureFrom(w, Fixture("disk-duplicate-of-arc-from-its-end-keeping-its-similarity.kvh")), 0);
+       },
+       "cannot move with the figure: D"},
+      {"point at an expression",
+       [](PlaneWindow& w) {
+         ASSERT_EQ(w.Step(122, {}, {"0.1*#", "0.2"}), 0);
+         w.FreePoint(0.4L, 0.1L);
+       },
+       "cannot move with the figure: A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlaneWindow w(1);
+    c.make(w);
+    if (HasFatalFailure()) return;
+    w.SetView(0, 0, 2, 2, false);
+    w.UpdateView();
+    const engine::FigureTables& t = w.tables();
+    std::vector<int> q;
+    for (const Point2 p : {Point2{-0.3L, -0.2L}, {0.3L, 0.4L}, {-0.3L, 0.4L}, {0.3L, -0.2L}}) q.push_back(w.FreePoint(p.x, p.y));
+    ASSERT_EQ(w.Step(111, {q[0], q[1], kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(111, {q[2], q[3], kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(103, {q[0], q[1], q[2], q[3], t.last_line - 1, t.last_line}), 0);
+    const int meeting = t.last_point;
+    const engine::FigureTables before = t;
+    const std::vector<std::string> texts(w.history().steps[0].text.begin(), w.history().steps[0].text.end());
+    EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{c.refused});
+    EXPECT_EQ(Unchanged(before, t), "");
+    EXPECT_EQ(Drag(w, meeting, t.xy[meeting] + Point2{0.1L, 0.05L}), std::vector<std::string>{std::string("message: ") + c.refused});
+    EXPECT_EQ(Unchanged(before, t), "");
+    EXPECT_EQ(std::vector<std::string>(w.history().steps[0].text.begin(), w.history().steps[0].text.end()), texts);
+    w.fileMsg.modified = 0;
+  }
 }
 
 }  // namespace
