@@ -283,6 +283,9 @@ constexpr Described kDescribedInSpace[] = {
     {144, "", {}, kExact | kReadsAllFaces},
 };
 
+// The points of a figure attached from a source window.
+constexpr int kImportedAttachmentKind = 157;
+
 // The maps of the plane's transformations and copies.
 struct Mapped {
   int kind;
@@ -297,7 +300,7 @@ constexpr Mapped kMapped[] = {
     {148, StepMapKind::kInversion, true},              // inversion
     {150, StepMapKind::kIsometryOfWindow, true},       // glide reflection
     {kAttachedCopyKind, StepMapKind::kSimilarityOfModel, true},
-    {157, StepMapKind::kSimilarityOfModel, false},     // a figure attached from a source window
+    {kImportedAttachmentKind, StepMapKind::kSimilarityOfModel, false},     // a figure attached from a source window
 };
 
 // Kinds whose effect reaches points they did not make.
@@ -338,6 +341,8 @@ struct Table {
     for (const Described& d : kDescribed) Describe(entries[d.kind - kFirstStepKind], d);
     for (int kind : kOpaqueMovers) entries[kind - kFirstStepKind].flags |= kMovesOtherPoints;
     entries[kMagnifiedCopyKind - kFirstStepKind].flags |= kKeepsMovedSimilarity;
+    // The points of a figure attached from a source window go with the motions of the whole figure.
+    entries[kImportedAttachmentKind - kFirstStepKind].flags |= kKeepsMotionFrame;
     for (int kind : kOpaqueRebuilders) entries[kind - kFirstStepKind].flags |= kRebuildsAboutItsPoints;
     for (const Mapped& m : kMapped) {
       entries[m.kind - kFirstStepKind].map = m.map;

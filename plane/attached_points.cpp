@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/step_contract.h"
+#include "engine/step_frames.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
@@ -42,26 +43,36 @@ int TGeomC2Win::MapPointsBySimilarity(const std::array<kernel::Point2, 2>& a, co
   return 0;
 }
 
-int TGeomC2Win::MapAttachedPoints(const std::array<kernel::Point2, 2>& a, const std::array<int, 2>& b, int n,
-                                  std::span<const kernel::Point2> points, bool inStoredModel) {
-  const engine::FigureTables& t = tables();
-  const engine::GeometryModel& model = stepEngine.model;
-  const auto at = [&t](int p) { return t.xy[static_cast<std::size_t>(p)]; };
-  if (!inStoredModel || !model.Hyperbolic) return MapPointsBySimilarity(a, {at(b[0]), at(b[1])}, n, points);
+namespace {
+
+// MapAttachedPoints onto the places b (in the coordinates the window holds).
+int MapAttachedPlaces(TGeomC2Win& w, const std::array<kernel::Point2, 2>& a, const std::array<kernel::Point2, 2>& b,
+                      int n, std::span<const kernel::Point2> points, bool inStoredModel) {
+  const engine::GeometryModel& model = w.stepEngine.model;
+  if (!inStoredModel || !model.Hyperbolic) return w.MapPointsBySimilarity(a, b, n, points);
   if (kernel::Dist2(a[0], a[1]) < kSmallestAnchorDistance) return kMsgMismatch;
   if (n < 0 || static_cast<std::size_t>(n) >= points.size()) return kMsgMismatch;
   // The map of an attachment is a similarity of the model's coordinates: in a hyperbolic window
   // of the disk's, whichever model it shows.
-  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(
-      a[0], engine::DiskFromStored(model, at(b[0])), a[1], engine::DiskFromStored(model, at(b[1])), 0);
-  if (imagePoints.size() < static_cast<std::size_t>(engine::kPointCapacity)) imagePoints.resize(engine::kPointCapacity);
+  const kernel::Similarity2 similarity = kernel::SimilarityCarrying(a[0], engine::DiskFromStored(model, b[0]), a[1],
+                                                                     engine::DiskFromStored(model, b[1]), 0);
+  std::vector<kernel::Point2>& images = w.imagePoints;
+  if (images.size() < static_cast<std::size_t>(engine::kPointCapacity)) images.resize(engine::kPointCapacity);
   for (int i = 0; i <= n && i < engine::kPointCapacity; ++i) {
-    if (!ModelSimilarityImage(model, similarity, points[static_cast<std::size_t>(i)],
-                              imagePoints[static_cast<std::size_t>(i)])) {
+    if (!ModelSimilarityImage(model, similarity, points[static_cast<std::size_t>(i)], images[static_cast<std::size_t>(i)])) {
       return engine::kMsgOutOfBounds;
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int TGeomC2Win::MapAttachedPoints(const std::array<kernel::Point2, 2>& a, const std::array<int, 2>& b, int n,
+                                  std::span<const kernel::Point2> points, bool inStoredModel) {
+  const engine::FigureTables& t = tables();
+  return MapAttachedPlaces(*this, a, {t.xy[static_cast<std::size_t>(b[0])], t.xy[static_cast<std::size_t>(b[1])]}, n,
+                           points, inStoredModel);
 }
 
 int TGeomC2Win::FindPointAt(int n, std::span<std::uint16_t> index, std::span<std::uint16_t> label) {
@@ -123,8 +134,17 @@ int TGeomC2Win::DoKind157(std::string* out) {
     // The figure goes onto two points that stand before the step, never onto one it makes.
     if (n < count && a0 >= 0 && a0 < count && a1 >= 0 && a1 < count && e.tables.PointExists(b0) &&
         e.tables.PointExists(b1)) {
-      result = MapAttachedPoints({points.points[static_cast<std::size_t>(a0)], points.points[static_cast<std::size_t>(a1)]},
-                                 {b0, b1}, n, points.points, CopiesInStoredModel(step));
+      // The figure is carried onto the two points where they stood before the motions of the whole
+      // figure since the step was made, and goes where those took it: no motion of the hyperbolic
+      // plane keeps the similarity.
+      const engine::StepFrame frame = engine::FrameOf(e.model, step);
+      const auto framed = [&](int p) { return engine::IntoFrame(e.model, frame, e.tables.xy[static_cast<std::size_t>(p)]); };
+      result = MapAttachedPlaces(*this, {points.points[static_cast<std::size_t>(a0)], points.points[static_cast<std::size_t>(a1)]},
+                                 {framed(b0), framed(b1)}, n, points.points, CopiesInStoredModel(step));
+      for (int i = 0; result == 0 && frame.moved && i <= n; ++i) {
+        kernel::Point2& image = imagePoints[static_cast<std::size_t>(i)];
+        image = engine::OutOfFrame(e.model, frame, image);
+      }
     }
     for (int i = 0; result == 0 && i <= n; ++i) {
       const engine::PointNameRecord& name = points.names[static_cast<std::size_t>(i)];

@@ -232,6 +232,10 @@ void TGeomEWin::IntoModelShown(kernel::Point2& p) const {
 
 void TGeomEWin::ToggleHalfPlane() {
   if (!hyperbolic) return;
+  // As before every motion of the whole figure, older copies take on the rule of a copy that stays
+  // whole, where the figure stays as it was. Points at typed coordinates keep their numbers, in the
+  // model they were typed in: they are the same points of the plane in both.
+  MakeCopiesWhole();
   SwitchModel();
   SetupMenuChecks(false);
   Invalidate(false);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/circle_places.h"
@@ -13,6 +14,7 @@
 #include "engine/hyperbolic_constructions.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/point_parameter.h"
+#include "engine/step_contract.h"
 #include "engine/step_dependencies.h"
 #include "kernel/arc_sweep.h"
 #include "kernel/plane_primitives.h"
@@ -22,6 +24,7 @@
 #include "plane/drag_repaint_window.h"
 #include "plane/geom_d_win.h"
 #include "plane/moving_objects.h"
+#include "plane/whole_figure_motion.h"
 #include "platform/modal_loop.h"
 
 namespace plane {
@@ -36,6 +39,8 @@ constexpr int kHypercycleLinks = 10000;
 constexpr int kHorocycleLinks = 20000;
 constexpr Real kDegreesPerRadian = 57.29577951308232L;
 constexpr Real kPerimeterFloor = 1e-16L;
+// How far the trial motion at the press of a drag of the whole figure takes a point at least.
+constexpr Real kTrialDistance = 0.25L;
 
 // The hyperbolic motion that takes A to B along the line AB, applied to Z.
 bool HyperbolicMotion(const engine::GeometryModel& model, const Point2& a, const Point2& b, Point2& z) {
@@ -46,6 +51,23 @@ bool HyperbolicMotion(const engine::GeometryModel& model, const Point2& a, const
   if (!engine::TranslateFromOrigin(engine::kPoincareDisk, target, w, true)) return false;
   if (!engine::TranslateFromOrigin(model, a, w, false)) return false;
   z = w;
+  return true;
+}
+
+// At the press on a point that takes the whole figure along: whether the figure can move as one,
+// tried by the motion that takes the point to the centre of the model (or, from there, away from
+// it), after which it stands as it stood. When it cannot, nothing moves and the message says why,
+// as Edit > Center vertex says it.
+bool MayCarryWholeFigure(TGeomDWin& w, WholeFigureMotion& whole, Point2 pressed) {
+  const engine::GeometryModel& model = w.model();
+  Point2 target = engine::StoredFromDisk(model, {0, 0});
+  if (kernel::Dist2(pressed, target) < kTrialDistance) target = engine::StoredFromDisk(model, {kTrialDistance, 0});
+  const auto trial = [&](Point2& p) {
+    Point2 z = p;
+    if (HyperbolicMotion(model, pressed, target, z)) p = z;
+  };
+  if (!whole.Carry(w, trial)) return false;
+  whole.Move([](Point2&) {});
   return true;
 }
 
@@ -296,13 +318,23 @@ void TGeomDWin::DragVertices(PointI pixel) {
     }
   }
   const bool fixed = !bound && attr.tag < 0;
-  // A fixed point of the hyperbolic plane takes the whole figure along, from where it stood at the
-  // press.
-  FigureState saved;
-  if (fixed && model().Hyperbolic) saved = TakeFigureState(FigureState::kPlacesOnly);
   // The open lists follow once, where the drag leaves the figure, not at every move.
   const ListsHold hold(*this);
   const Point2 pressed = t.xy[i];
+  // A fixed point of the hyperbolic plane takes the whole figure along, from where it stood at the
+  // press, as every motion of the whole figure does; a figure that cannot move as one is refused
+  // at the press.
+  const bool carriesFigure = fixed && model().Hyperbolic;
+  WholeFigureMotion whole;
+  if (carriesFigure && !MayCarryWholeFigure(*this, whole, pressed)) {
+    dragging = 0;
+    return;
+  }
+  std::optional<Point2> carriedTo;
+  const auto carriedMotion = [&](Point2& p) {
+    Point2 z = p;
+    if (carriedTo && HyperbolicMotion(model(), pressed, *carriedTo, z)) p = z;
+  };
 
   auto move = [&](PointI at, bool movedMouse) -> DragEffect {
     const Point2 q = WorldOf(at);
@@ -330,10 +362,12 @@ void TGeomDWin::DragVertices(PointI pixel) {
         UpdateView();
         return DragEffect::kView;
       }
-      MoveWholeFigure(saved.places, [&](Point2& p, kernel::Point3&) {
-        Point2 z = p;
-        if (HyperbolicMotion(model(), pressed, q, z)) p = z;
-      });
+      const std::optional<Point2> was = carriedTo;
+      carriedTo = q;
+      if (!whole.Place(carriedMotion)) {
+        carriedTo = was;
+        return DragEffect::kNone;
+      }
       if (sideRecordFlag) {
         for (int l = 0; l <= t.last_line; ++l) {
           const kernel::SegmentRecord& line = t.lines[l];
@@ -362,8 +396,12 @@ void TGeomDWin::DragVertices(PointI pixel) {
     }
     return DragEffect::kReplay;
   };
-  RunPointDrag(pixel, i, moved, fixed && model().Hyperbolic, dragHighlight, move);
+  RunPointDrag(pixel, i, moved, carriesFigure, dragHighlight, move);
   dragging = 0;
+  // Where the drag left it the figure must have moved as one too.
+  if (carriesFigure && carriedTo && !IsDestroyed()) {
+    if (const int astray = whole.Astray(carriedMotion); astray >= 0) whole.Refuse(astray);
+  }
   EndPointDrag();
 }
 

@@ -86,9 +86,25 @@ bool CopiesCircle(const engine::FigureTables& t, int c) {
                      [&t](std::uint16_t p) { return p < t.selected.size() && t.selected[p] != 0; });
 }
 
+// The circle of the disk's coordinates about `centre` as it stood before the motions of the whole
+// figure that `frame` keeps (a motion carries circles onto circles).
+bool CircleIntoFrame(const engine::StepFrame& frame, Point2& centre, Real& radius) {
+  if (!frame.moved) return true;
+  std::array<Point2, 3> rim;
+  for (std::size_t k = 0; k < rim.size(); ++k) {
+    const Real turn = static_cast<Real>(k) * kFullTurn / 3;
+    rim[k] = kernel::ApplyInverseDiskMotion(frame.motion, centre + radius * Point2{std::cos(turn), std::sin(turn)});
+  }
+  if (!kernel::Circumcenter2(rim[0], rim[1], rim[2], centre)) return false;
+  radius = kernel::Dist2(centre, rim[0]);
+  return true;
+}
+
 // Whether the copy by similarity s of the disk's coordinates of every circle of the hyperbolic
-// window it takes stays inside the hyperbolic plane.
-bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Similarity2& s) {
+// window it takes stays inside the hyperbolic plane; s acts where the figure stood before the
+// motions `frame` keeps, when it keeps any.
+bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Similarity2& s,
+                                const engine::StepFrame& frame = {}) {
   if (!e.model.Hyperbolic) return true;
   const engine::FigureTables& t = e.tables;
   const Real scale = std::sqrt(kernel::Dot2(s.ratio, s.ratio));
@@ -96,7 +112,7 @@ bool CopiesOfCirclesStayInPlane(const engine::StepEngine& e, const kernel::Simil
     if (!CopiesCircle(t, c)) continue;
     Point2 centre;
     Real radius = 0;
-    if (!DiskCircleOf(e, c, centre, radius)) continue;
+    if (!DiskCircleOf(e, c, centre, radius) || !CircleIntoFrame(frame, centre, radius)) continue;
     const Point2 image = s(centre);
     if (std::sqrt(kernel::Dot2(image, image)) + scale * radius >= 1) return false;
   }
@@ -113,8 +129,9 @@ int CopiedCircleCount(const engine::StepEngine& e) {
 // Whether the step is refused because its image of a circle would leave the hyperbolic plane
 // (revision_one_rules.h tells the rule it was saved under).
 bool CopyLeavesThePlane(const engine::StepEngine& e, const kernel::ConstructionRecord& step,
-                        const engine::GeometryModel& coords, const kernel::Similarity2& s) {
-  if (!coords.Hyperbolic || CopiesOfCirclesStayInPlane(e, s)) return false;
+                        const engine::GeometryModel& coords, const kernel::Similarity2& s,
+                        const engine::StepFrame& frame = {}) {
+  if (!coords.Hyperbolic || CopiesOfCirclesStayInPlane(e, s, frame)) return false;
   return RefusesCopyLeavingThePlane(step, e.tables.last_circle, CopiedCircleCount(e));
 }
 
@@ -741,7 +758,7 @@ int TGeomC2Win::DoKind155(std::string* out) {
     if (!ModelSimilarityImage(coords, similarity, in(i), image)) return FailTransform(e, engine::kMsgOutOfBounds);
     image = engine::OutOfFrame(e.model, frame, image);
   }
-  if (CopyLeavesThePlane(e, step, coords, similarity)) {
+  if (CopyLeavesThePlane(e, step, coords, similarity, frame)) {
     return FailTransform(e, engine::kMsgOutOfBounds);
   }
   PlaneMap at = CopyMapAsShown(e, coords, {similarity, {0, 0}});
