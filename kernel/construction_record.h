@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 9;
+inline constexpr StepRevision kCurrentStepRevision = 10;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -188,6 +188,15 @@ inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
 // moved and saved lands on the moved copy. Before, the record held the ratio in 1 and 2 and the
 // shift in 3 and 4, and only the window that moved the figure knew the motion.
 inline constexpr StepRevision kRevisionCopyKeepsItsMotion = 9;
+
+// Revision 10.
+// A magnified copy (kind 90) keeps in its record which of its images follow their sources: the
+// image of a point its list names that was gone when the copy was made has no place of its own and
+// stands, on every run, where the copy's map puts its source; every other image keeps its place
+// (where it was drawn, or dragged), one that comes with a source that has none too, from that run
+// on. Before, only the window that made the copy knew which images followed: a window that opened
+// its file kept every image where the file held it.
+inline constexpr StepRevision kRevisionCopyKeepsItsFollowers = 10;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {

@@ -536,23 +536,45 @@ int TGeomC1Win::DoKind90(std::string* out) {
       !engine::KeepsMovedSimilarity(step)) {
     copyMap = CarriedByCopyFrame(coords, entry->frame, copyMap);
   }
+  // Which images follow their sources, as the step keeps them (kRevisionCopyKeepsItsFollowers): a
+  // new copy's are the images of the points gone now.
+  if (e.building && engine::KeepsCopyFollowers(step)) {
+    std::vector<std::size_t> followers;
+    for (std::size_t j = 0; j < gone.size(); ++j) followers.push_back(static_cast<std::size_t>(slotOfGone(j) - firstSlot));
+    engine::KeepCopyFollowers(step, followers);
+  }
+  const auto follows = [&](std::size_t k) {
+    return engine::FollowsItsSource(step, static_cast<std::size_t>(slotOf(k) - firstSlot));
+  };
+  const auto goneFollows = [&](std::size_t j) {
+    return engine::FollowsItsSource(step, static_cast<std::size_t>(slotOfGone(j) - firstSlot));
+  };
   // The empty slot of the image of a gone source holds the place the image keeps (none at the
   // origin), where a file saves it: a copy read from a file takes it from there, so that the image
-  // comes back there with its source, as in the window that saved it.
+  // comes back there with its source, as in the window that saved it. An image that follows its
+  // source keeps no place.
   std::vector<std::pair<int, Point2>> keptInSlots;
   if (entry == nullptr && !e.building) {
     for (std::size_t j = 0; j < gone.size(); ++j) {
+      if (goneFollows(j)) continue;
       const Point2& at = e.tables.xy[static_cast<std::size_t>(std::min(slotOfGone(j), engine::kLastPointLimit))];
       if (at.x != 0 || at.y != 0) keptInSlots.emplace_back(gone[j], at);
     }
   }
   std::vector<Point2> moved(engine::kPointCapacity);
-  // Whether an image was placed by the copy's map for want of a kept place.
+  // Whether an image was placed by the copy's map for want of a kept place; the sources of those
+  // that keep it from now on (kRevisionCopyKeepsItsFollowers: all but the followers).
   bool placedByMap = false;
+  std::vector<int> placedToKeep;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const int source = sources[k];
     Point2& at = moved[static_cast<std::size_t>(source)];
-    if (sameSources) {
+    const auto byMap = [&] { return engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copyMap, diskOf(source))); };
+    if (follows(k) && again) {
+      // An image that follows its source is where the copy's map puts the source as it stands now.
+      at = byMap();
+      placedByMap = true;
+    } else if (sameSources) {
       at = entry->images[k];
     } else if (const Point2* kept = entry != nullptr ? entry->ImageOf(source) : nullptr; kept != nullptr) {
       at = *kept;
@@ -560,9 +582,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
       // An image the copy keeps no place for (its source was gone when the figure was read from a
       // file, or came since) is where the copy's map puts its source as it stands now, on every
       // run: the place it was made at is where the map put its source as it stood then, so the
-      // image comes back there when its source does, whatever way the source took meanwhile.
-      at = engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copyMap, diskOf(source)));
+      // image comes back there when its source does, whatever way the source took meanwhile. A step
+      // that keeps its followers keeps the place from then on, as every window does that runs it.
+      at = byMap();
       placedByMap = true;
+      if (engine::KeepsCopyFollowers(step)) placedToKeep.push_back(source);
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
       // holds them.
@@ -658,11 +682,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
       keep.sources.clear();
       keep.images.clear();
       auto inSlot = keptInSlots.begin();
-      for (const int i : sources) {
+      for (std::size_t k = 0; k < sources.size(); ++k) {
+        const int i = sources[k];
         for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
           keep.sources.push_back(inSlot->first);
           keep.images.push_back(inSlot->second);
         }
+        if (follows(k)) continue;
         keep.sources.push_back(i);
         keep.images.push_back(moved[static_cast<std::size_t>(i)]);
       }
@@ -670,6 +696,14 @@ int TGeomC1Win::DoKind90(std::string* out) {
         keep.sources.push_back(inSlot->first);
         keep.images.push_back(inSlot->second);
       }
+    }
+  }
+  // An image placed by the map for want of a place, that is no follower, keeps it from now on.
+  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
+    for (const int i : placedToKeep) {
+      if (made->second.ImageOf(i) != nullptr) continue;
+      made->second.sources.push_back(i);
+      made->second.images.push_back(moved[static_cast<std::size_t>(i)]);
     }
   }
   // What it made for its circles, from every run that placed nothing by its map.
