@@ -23,6 +23,7 @@
 #include "kernel/disk_motion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/moved_similarity.h"
+#include "kernel/moved_similarity_fit.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
@@ -229,6 +230,31 @@ kernel::MovedSimilarity2 CarriedByCopyFrame(const engine::GeometryModel& model, 
   if (places == engine::IdentityFramePlaces(model)) return kept;
   const std::optional<kernel::DiskMotion> motion = engine::MotionOfFramePlaces(model, places);
   return motion ? kernel::MovedSimilarityAfter(kept, *motion) : kept;
+}
+
+// The motion of the whole figure since a copy by similarity `made` of the disk's coordinates was
+// made, found from its sources and the images the point table holds in their slots (a file's): none
+// where the pairs tell none, or it is no motion. The centres of circles of the drawing only, which
+// follow their circles' steps, are left out.
+template <typename SlotOf, typename DiskOf>
+std::optional<kernel::DiskMotion> MotionSinceCopied(const engine::FigureTables& t, const engine::GeometryModel& coords,
+                                                    const kernel::Similarity2& made, const std::vector<int>& sources,
+                                                    const SlotOf& slotOf, const DiskOf& diskOf) {
+  constexpr Real kFitsWithin = static_cast<Real>(1e-12);
+  std::vector<std::uint8_t> drawnAbout(t.xy.size(), 0);
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (circle.exists && t.InDrawingPlane(c)) drawnAbout[circle.centre] = 1;
+  }
+  std::vector<std::pair<Point2, Point2>> pairs;
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    const int slot = slotOf(k);
+    if (drawnAbout[static_cast<std::size_t>(sources[k])] != 0 || slot > t.last_point || !t.PointExists(slot)) continue;
+    pairs.emplace_back(diskOf(sources[k]), engine::DiskFromStored(coords, t.xy[static_cast<std::size_t>(slot)]));
+  }
+  const std::optional<kernel::DiskMotion> motion = kernel::MotionCarryingSimilarity(made, pairs, kFitsWithin);
+  if (!motion || (motion->u == Point2{1, 0} && motion->b == Point2{0, 0})) return std::nullopt;
+  return motion;
 }
 
 // While a copy runs again, each source point stands where the similarity it was made by carries
@@ -536,6 +562,15 @@ int TGeomC1Win::DoKind90(std::string* out) {
       !engine::KeepsMovedSimilarity(step)) {
     copyMap = CarriedByCopyFrame(coords, entry->frame, copyMap);
   }
+  // Such a copy read from a file, which keeps no motion, finds on its first run the motion of the
+  // whole figure since it was made from its sources and the images the file keeps, which the same
+  // motions carried: its map then goes on from where the window that saved it left it.
+  std::optional<kernel::DiskMotion> motionFound;
+  if (again && entry == nullptr && coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole &&
+      !engine::KeepsMovedSimilarity(step)) {
+    motionFound = MotionSinceCopied(e.tables, coords, copyMap.similarity, sources, slotOf, diskOf);
+    if (motionFound) copyMap = kernel::MovedSimilarityAfter(copyMap, *motionFound);
+  }
   // Which images follow their sources, as the step keeps them (kRevisionCopyKeepsItsFollowers): a
   // new copy's are the images of the points gone now.
   if (e.building && engine::KeepsCopyFollowers(step)) {
@@ -716,6 +751,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
     if (made->second.frame.empty() && coords.Hyperbolic && !engine::KeepsMovedSimilarity(step)) {
       const engine::FramePlaces identity = engine::IdentityFramePlaces(e.model);
       made->second.frame.assign(identity.begin(), identity.end());
+      if (motionFound) {
+        for (Point2& place : made->second.frame) {
+          place = engine::StoredFromDisk(e.model, kernel::ApplyDiskMotion(*motionFound, engine::DiskFromStored(e.model, place)));
+        }
+      }
     }
     made->second.lastRun = sources;
     std::vector<int>& slots = made->second.lastRunSlots;

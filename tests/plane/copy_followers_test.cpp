@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/hyperbolic_primitives.h"
+#include "engine/step_contract.h"
 #include "kernel/construction_record.h"
 #include "kernel/random.h"
 #include "kernel/vector2.h"
@@ -78,24 +79,56 @@ void DragA(PlaneWindow& w, Point2 disk) { plane_test::DragPoint(w, 0, engine_tes
 const Point2 kBringsIBack[] = {{0.2296L, 0.5543L}, {-0.1366L, 0.6865L}};
 const Point2 kThenTo[] = {{0.2296L, 0.5543L}, {-0.1366L, 0.6865L}, {0.8L, 0}};
 
-// The copy made while I is gone; A dragged so that I, and with it the copy's image of I, come;
-// saved (shown in the disk or the half-plane) and opened in a second window; then A dragged alike
-// in both, to where I' moves with I: the windows agree at every place.
+void CentreVertexA(PlaneWindow& w) {
+  platform::ScriptedResponder script;
+  script.FillAndPress("ONEINPUT", {{211, "A"}}, platform::IDOK);
+  w.DispatchCommand(kCmdCentreVertex);
+  ASSERT_TRUE(script.Messages().empty()) << script.Messages().front();
+}
+
+// The copy made while I is gone (now, or by an earlier program that kept in its file neither the
+// followers nor the motions of the whole figure: that figure centred on A), the figure centred on A
+// or not; A dragged so that
+// I, and with it the copy's image of I, come; saved (shown in the disk or the half-plane) and opened
+// in a second window; then A dragged alike in both, to where I' moves with I: the windows agree at
+// every place. Undo and Redo of a later step make the same figure again.
 TEST_F(CopyFollowers, AnImageThatFollowsItsSourceFollowsItInAWindowThatOpenedTheFile) {
-  for (const bool halfPlane : {false, true}) {
-    SCOPED_TRACE(halfPlane ? "saved in the half-plane" : "saved in the disk");
+  struct Case {
+    const char* name;
+    bool earlier;
+    bool centred;
+    bool halfPlane;
+  };
+  const Case cases[] = {{"made now", false, false, false},
+                        {"made now, saved in the half-plane", false, false, true},
+                        {"made now, centred", false, true, false},
+                        {"saved earlier, centred", true, true, false},
+                        {"saved earlier, centred, saved in the half-plane", true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     PlaneWindow w(1);
-    ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w));
+    if (c.earlier) {
+      ASSERT_EQ(plane_test::ReadFigureFrom(
+                    w, test_support::SourceRoot() + "/tests/plane/data/made/disk-triangles-inverted-about-the-centre-and-copied.kvh"),
+                0);
+      ASSERT_LT(w.history().steps.back().revision, kernel::kRevisionCopyKeepsItsMotion);
+    } else {
+      ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w));
+    }
     const int i = 14;
     ASSERT_EQ(Label(w, i), "I");
     ASSERT_FALSE(w.tables().PointExists(i));
+    if (c.centred) {
+      ASSERT_NO_FATAL_FAILURE(CentreVertexA(w));
+    }
     for (const Point2& to : kBringsIBack) DragA(w, to);
-    ASSERT_TRUE(w.tables().PointExists(i));
-    if (halfPlane) w.ToggleHalfPlane();
+    // (In the earlier figure I stays away: the copy of the circle through A, B and C goes and comes.)
+    ASSERT_EQ(w.tables().PointExists(i), !c.earlier);
+    if (c.halfPlane) w.ToggleHalfPlane();
     const std::string file = (folder_ / "copied.kvh").string();
     ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
     // A figure opens in the disk.
-    if (halfPlane) w.ToggleHalfPlane();
+    if (c.halfPlane) w.ToggleHalfPlane();
     PlaneWindow opened(1);
     ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
     ExpectSameFigure(w, opened);
@@ -104,7 +137,6 @@ TEST_F(CopyFollowers, AnImageThatFollowsItsSourceFollowsItInAWindowThatOpenedThe
       for (PlaneWindow* v : {&w, &opened}) DragA(*v, to);
       ExpectSameFigure(w, opened);
     }
-    // Undo and Redo of a later step make the same figure again.
     const engine::FigureTables& t = w.tables();
     const std::vector<Point2> places(t.xy.begin(), t.xy.begin() + t.last_point + 1);
     ASSERT_EQ(w.Step(111, {0, 3, kNone, 0, 0, 0}), 0);
@@ -119,5 +151,6 @@ TEST_F(CopyFollowers, AnImageThatFollowsItsSourceFollowsItInAWindowThatOpenedThe
     opened.fileMsg.modified = 0;
   }
 }
+
 
 }  // namespace copy_followers
