@@ -249,7 +249,9 @@ std::optional<kernel::DiskMotion> MotionSinceCopied(const engine::FigureTables& 
   std::vector<std::pair<Point2, Point2>> pairs;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const int slot = slotOf(k);
-    if (drawnAbout[static_cast<std::size_t>(sources[k])] != 0 || slot > t.last_point || !t.PointExists(slot)) continue;
+    // (The images' slots lie past the last point while the step runs, holding the places the file
+    // holds; a slot the file held empty holds none, which the fit leaves out with the rest.)
+    if (drawnAbout[static_cast<std::size_t>(sources[k])] != 0 || slot > engine::kLastPointLimit) continue;
     pairs.emplace_back(diskOf(sources[k]), engine::DiskFromStored(coords, t.xy[static_cast<std::size_t>(slot)]));
   }
   const std::optional<kernel::DiskMotion> motion = kernel::MotionCarryingSimilarity(made, pairs, kFitsWithin);
