@@ -1,6 +1,8 @@
 #include "engine/step_frames.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
@@ -125,6 +127,28 @@ bool HoldsMovedSimilarity(const kernel::ConstructionRecord& step, bool hyperboli
   const kernel::Point2 centre = ParameterPair(step, kCopyCentreParameter);
   const bool centreHolds = hyperbolic ? std::hypot(centre.x, centre.y) < 1 : centre.x == 0 && centre.y == 0;
   return q[kCopyFactorParameter] != 0 && std::fabs(q[kCopyTurnParameter]) <= kernel::TwoPi && centreHolds;
+}
+
+namespace {
+
+constexpr std::size_t kFollowerWords = 34;
+constexpr std::size_t kFollowerBits = 16 * kFollowerWords;
+
+}  // namespace
+
+bool KeepsCopyFollowers(const kernel::ConstructionRecord& step) {
+  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) && step.revision >= kernel::kRevisionCopyKeepsItsFollowers;
+}
+
+bool FollowsItsSource(const kernel::ConstructionRecord& step, std::size_t slot) {
+  return KeepsCopyFollowers(step) && slot < kFollowerBits && ((step.operands[slot / 16] >> (slot % 16)) & 1U) != 0;
+}
+
+void KeepCopyFollowers(kernel::ConstructionRecord& step, std::span<const std::size_t> slots) {
+  std::fill_n(step.operands.begin(), kFollowerWords, std::uint16_t{0});
+  for (const std::size_t slot : slots) {
+    if (slot < kFollowerBits) step.operands[slot / 16] = static_cast<std::uint16_t>(step.operands[slot / 16] | (1U << (slot % 16)));
+  }
 }
 
 }  // namespace engine

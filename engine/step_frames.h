@@ -12,7 +12,9 @@
 // figure).
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 
 #include "engine/geometry_model.h"
 #include "kernel/construction_record.h"
@@ -75,5 +77,14 @@ void KeepMovedSimilarity(kernel::ConstructionRecord& step, const kernel::MovedSi
 // factor and turn and shift that are numbers, a turn of at most a whole turn either way, a centre
 // inside the disk (the plane's origin in the plane window).
 bool HoldsMovedSimilarity(const kernel::ConstructionRecord& step, bool hyperbolic);
+
+// A magnified copy of kRevisionCopyKeepsItsFollowers keeps which of its images follow their
+// sources, a bit for each slot of its images in order (the points its list names, by index) in its
+// operands from 0 on: the image of a point gone when the copy was made. The slots past the bits
+// the words hold have none, and their images keep their places as the others do.
+bool KeepsCopyFollowers(const kernel::ConstructionRecord& step);
+bool FollowsItsSource(const kernel::ConstructionRecord& step, std::size_t slot);
+// Keeps the followers of a new copy: the slots (counted from its first image's) of those images.
+void KeepCopyFollowers(kernel::ConstructionRecord& step, std::span<const std::size_t> slots);
 
 }  // namespace engine

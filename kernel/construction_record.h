@@ -189,6 +189,15 @@ inline constexpr StepRevision kRevisionEmptySlotsKeepTheirNames = 8;
 // shift in 3 and 4, and only the window that moved the figure knew the motion.
 inline constexpr StepRevision kRevisionCopyKeepsItsMotion = 9;
 
+// Revision 10.
+// A magnified copy (kind 90) keeps in its record which of its images follow their sources: the
+// image of a point its list names that was gone when the copy was made has no place of its own and
+// stands, on every run, where the copy's map puts its source; every other image keeps its place
+// (where it was drawn, or dragged), one that comes with a source that has none too, from that run
+// on. Before, only the window that made the copy knew which images followed: a window that opened
+// its file kept every image where the file held it.
+inline constexpr StepRevision kRevisionCopyKeepsItsFollowers = 10;
+
 // Revision 12.
 // A translation, rotation, reflection, glide reflection and attached copy keep the slot of the
 // image of every point their list names, empty while the point is gone (a drag took it away), as a

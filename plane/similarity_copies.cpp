@@ -23,6 +23,7 @@
 #include "kernel/disk_motion.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/moved_similarity.h"
+#include "kernel/moved_similarity_fit.h"
 #include "kernel/plane_primitives.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
@@ -246,6 +247,33 @@ kernel::MovedSimilarity2 CarriedByCopyFrame(const engine::GeometryModel& model, 
   if (places == engine::IdentityFramePlaces(model)) return kept;
   const std::optional<kernel::DiskMotion> motion = engine::MotionOfFramePlaces(model, places);
   return motion ? kernel::MovedSimilarityAfter(kept, *motion) : kept;
+}
+
+// The motion of the whole figure since a copy by similarity `made` of the disk's coordinates was
+// made, found from its sources and the images the point table holds in their slots (a file's): none
+// where the pairs tell none, or it is no motion. The centres of circles of the drawing only, which
+// follow their circles' steps, are left out.
+template <typename SlotOf, typename DiskOf>
+std::optional<kernel::DiskMotion> MotionSinceCopied(const engine::FigureTables& t, const engine::GeometryModel& coords,
+                                                    const kernel::Similarity2& made, const std::vector<int>& sources,
+                                                    const SlotOf& slotOf, const DiskOf& diskOf) {
+  constexpr Real kFitsWithin = static_cast<Real>(1e-12);
+  std::vector<std::uint8_t> drawnAbout(t.xy.size(), 0);
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (circle.exists && t.InDrawingPlane(c)) drawnAbout[circle.centre] = 1;
+  }
+  std::vector<std::pair<Point2, Point2>> pairs;
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    const int slot = slotOf(k);
+    // (The images' slots lie past the last point while the step runs, holding the places the file
+    // holds; a slot the file held empty holds none, which the fit leaves out with the rest.)
+    if (drawnAbout[static_cast<std::size_t>(sources[k])] != 0 || slot > engine::kLastPointLimit) continue;
+    pairs.emplace_back(diskOf(sources[k]), engine::DiskFromStored(coords, t.xy[static_cast<std::size_t>(slot)]));
+  }
+  const std::optional<kernel::DiskMotion> motion = kernel::MotionCarryingSimilarity(made, pairs, kFitsWithin);
+  if (!motion || (motion->u == Point2{1, 0} && motion->b == Point2{0, 0})) return std::nullopt;
+  return motion;
 }
 
 // While a copy runs again, each source point stands where the similarity it was made by carries
@@ -553,23 +581,54 @@ int TGeomC1Win::DoKind90(std::string* out) {
       !engine::KeepsMovedSimilarity(step)) {
     copyMap = CarriedByCopyFrame(coords, entry->frame, copyMap);
   }
+  // Such a copy read from a file, which keeps no motion, finds on its first run the motion of the
+  // whole figure since it was made from its sources and the images the file keeps, which the same
+  // motions carried: its map then goes on from where the window that saved it left it.
+  std::optional<kernel::DiskMotion> motionFound;
+  if (again && entry == nullptr && coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole &&
+      !engine::KeepsMovedSimilarity(step)) {
+    motionFound = MotionSinceCopied(e.tables, coords, copyMap.similarity, sources, slotOf, diskOf);
+    if (motionFound) copyMap = kernel::MovedSimilarityAfter(copyMap, *motionFound);
+  }
+  // Which images follow their sources, as the step keeps them (kRevisionCopyKeepsItsFollowers): a
+  // new copy's are the images of the points gone now.
+  if (e.building && engine::KeepsCopyFollowers(step)) {
+    std::vector<std::size_t> followers;
+    for (std::size_t j = 0; j < gone.size(); ++j) followers.push_back(static_cast<std::size_t>(slotOfGone(j) - firstSlot));
+    engine::KeepCopyFollowers(step, followers);
+  }
+  const auto follows = [&](std::size_t k) {
+    return engine::FollowsItsSource(step, static_cast<std::size_t>(slotOf(k) - firstSlot));
+  };
+  const auto goneFollows = [&](std::size_t j) {
+    return engine::FollowsItsSource(step, static_cast<std::size_t>(slotOfGone(j) - firstSlot));
+  };
   // The empty slot of the image of a gone source holds the place the image keeps (none at the
   // origin), where a file saves it: a copy read from a file takes it from there, so that the image
-  // comes back there with its source, as in the window that saved it.
+  // comes back there with its source, as in the window that saved it. An image that follows its
+  // source keeps no place.
   std::vector<std::pair<int, Point2>> keptInSlots;
   if (entry == nullptr && !e.building) {
     for (std::size_t j = 0; j < gone.size(); ++j) {
+      if (goneFollows(j)) continue;
       const Point2& at = e.tables.xy[static_cast<std::size_t>(std::min(slotOfGone(j), engine::kLastPointLimit))];
       if (at.x != 0 || at.y != 0) keptInSlots.emplace_back(gone[j], at);
     }
   }
   std::vector<Point2> moved(engine::kPointCapacity);
-  // Whether an image was placed by the copy's map for want of a kept place.
+  // Whether an image was placed by the copy's map for want of a kept place; the sources of those
+  // that keep it from now on (kRevisionCopyKeepsItsFollowers: all but the followers).
   bool placedByMap = false;
+  std::vector<int> placedToKeep;
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const int source = sources[k];
     Point2& at = moved[static_cast<std::size_t>(source)];
-    if (sameSources) {
+    const auto byMap = [&] { return engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copyMap, diskOf(source))); };
+    if (follows(k) && again) {
+      // An image that follows its source is where the copy's map puts the source as it stands now.
+      at = byMap();
+      placedByMap = true;
+    } else if (sameSources) {
       at = entry->images[k];
     } else if (const Point2* kept = entry != nullptr ? entry->ImageOf(source) : nullptr; kept != nullptr) {
       at = *kept;
@@ -577,9 +636,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
       // An image the copy keeps no place for (its source was gone when the figure was read from a
       // file, or came since) is where the copy's map puts its source as it stands now, on every
       // run: the place it was made at is where the map put its source as it stood then, so the
-      // image comes back there when its source does, whatever way the source took meanwhile.
-      at = engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copyMap, diskOf(source)));
+      // image comes back there when its source does, whatever way the source took meanwhile. A step
+      // that keeps its followers keeps the place from then on, as every window does that runs it.
+      at = byMap();
       placedByMap = true;
+      if (engine::KeepsCopyFollowers(step)) placedToKeep.push_back(source);
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
       // holds them.
@@ -675,11 +736,13 @@ int TGeomC1Win::DoKind90(std::string* out) {
       keep.sources.clear();
       keep.images.clear();
       auto inSlot = keptInSlots.begin();
-      for (const int i : sources) {
+      for (std::size_t k = 0; k < sources.size(); ++k) {
+        const int i = sources[k];
         for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
           keep.sources.push_back(inSlot->first);
           keep.images.push_back(inSlot->second);
         }
+        if (follows(k)) continue;
         keep.sources.push_back(i);
         keep.images.push_back(moved[static_cast<std::size_t>(i)]);
       }
@@ -687,6 +750,14 @@ int TGeomC1Win::DoKind90(std::string* out) {
         keep.sources.push_back(inSlot->first);
         keep.images.push_back(inSlot->second);
       }
+    }
+  }
+  // An image placed by the map for want of a place, that is no follower, keeps it from now on.
+  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
+    for (const int i : placedToKeep) {
+      if (made->second.ImageOf(i) != nullptr) continue;
+      made->second.sources.push_back(i);
+      made->second.images.push_back(moved[static_cast<std::size_t>(i)]);
     }
   }
   // What it made for its circles, from every run that placed nothing by its map.
@@ -699,6 +770,11 @@ int TGeomC1Win::DoKind90(std::string* out) {
     if (made->second.frame.empty() && coords.Hyperbolic && !engine::KeepsMovedSimilarity(step)) {
       const engine::FramePlaces identity = engine::IdentityFramePlaces(e.model);
       made->second.frame.assign(identity.begin(), identity.end());
+      if (motionFound) {
+        for (Point2& place : made->second.frame) {
+          place = engine::StoredFromDisk(e.model, kernel::ApplyDiskMotion(*motionFound, engine::DiskFromStored(e.model, place)));
+        }
+      }
     }
     made->second.lastRun = sources;
     std::vector<int>& slots = made->second.lastRunSlots;
