@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 99;
+inline constexpr StepRevision kCurrentStepRevision = 12;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -198,28 +198,28 @@ inline constexpr StepRevision kRevisionCopyKeepsItsMotion = 9;
 // its file kept every image where the file held it.
 inline constexpr StepRevision kRevisionCopyKeepsItsFollowers = 10;
 
-// Revision 12.
+// Revision 11.
 // A translation, rotation, reflection, glide reflection and attached copy keep the slot of the
 // image of every point their list names, empty while the point is gone (a drag took it away), as a
 // magnified copy and an inversion do; a point that comes back has its image in its own slot, also
 // when the step was made while it was gone. The bit that tells whether an image fell on a point is
 // that of the image's slot among the chosen points, gone ones included. Before, the images after a
 // gone point moved down a slot each, taking the slots and names of the images before them.
-inline constexpr StepRevision kRevisionImagesKeepSlotsOfGoneSources = 12;
+inline constexpr StepRevision kRevisionImagesKeepSlotsOfGoneSources = 11;
 // An empty slot a step keeps holds the label it keeps for the point it makes there on other runs
 // (the image's name, or the one the slot had), and only that: a slot with no name of its own shows
 // the first free label without holding it, so that the points after the step take the names they
 // take on every other path (a whole replay after Undo and Redo, or a file read). Before, such a slot
 // held the first free label, and the points made after it in a whole replay took other names than
 // in a drag's replay.
-inline constexpr StepRevision kRevisionEmptySlotsHoldOnlyTheirOwnNames = 12;
+inline constexpr StepRevision kRevisionEmptySlotsHoldOnlyTheirOwnNames = 11;
 
-// Revision 14.
+// Revision 12.
 // A 2-D figure file (Euclidean or hyperbolic) keeps the window's display settings beside its
 // figure: solid arrowheads, show units, negative and counterclockwise angles, opaque labels, the
 // dot mode and the bullet size (plane/figure_display_options.h). Before, it kept none of them, and
 // a file opened with the settings the window had.
-inline constexpr StepRevision kRevisionFileKeepsDisplayOptions = 14;
+inline constexpr StepRevision kRevisionFileKeepsDisplayOptions = 12;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
