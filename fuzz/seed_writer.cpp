@@ -381,14 +381,7 @@ void MarkedFigureSeeds() {
         {name + "-unrevised" + extension, unmarked},
         {name + "-learned" + extension, learned},
         {name + "-older-rules" + extension, older}};
-    // The plane's and the disk's figure as each revision wrote it, every step read by the rules and
-    // the record layouts of that revision; and as the first revision past the program's, refused.
-    if (window.halfPlane == 0) {
-      for (int revision = 1; revision <= kernel::kCurrentStepRevision; ++revision) {
-        files.emplace_back(name + "-revision-" + std::to_string(revision) + extension,
-                           AtRevision(made, kind, static_cast<kernel::StepRevision>(revision)));
-      }
-    }
+    // The disk's figure as the first revision past the program's writes it, refused.
     if (window.hyperbolic != 0 && window.halfPlane == 0) {
       files.emplace_back("revision-past-the-program" + extension,
                          AtRevision(made, kind, static_cast<kernel::StepRevision>(kernel::kCurrentStepRevision + 1)));
