@@ -68,13 +68,13 @@ constexpr SeededWalk kSeededWalks[] = {
     {Model::kHalfPlane, Fork::kSaveAndOpen, 7, "an image found to be a point already there by one path only"},
     // The same lines cut again: "nothing to do" in one window, "lines meet at G" in the other.
     {Model::kDisk, Fork::kSaveAndOpen, 12, "a meeting of lines found by one path only"},
-    // Points named by the order the window's history took.
-    {Model::kPlane, Fork::kUndoAndRedo, 23, "a point named otherwise after Undo and Redo"},
-    {Model::kDisk, Fork::kUndoAndRedo, 25, "a point named otherwise after Undo and Redo"},
+    // Points once named by the order the window's history took.
+    {Model::kPlane, Fork::kUndoAndRedo, 23},
+    {Model::kDisk, Fork::kUndoAndRedo, 25},
     {Model::kHalfPlane, Fork::kSaveAndOpen, 10, "a point named otherwise after a file"},
-    // The drag of a fixed point leaves a point at typed coordinates where it was; Center vertex
-    // moves it with the figure.
-    {Model::kDisk, Fork::kCentreAndDrag, 21, "a drag of a fixed point does not carry typed coordinates"},
+    // The drag of a fixed point once left a point at typed coordinates where it was; Center vertex
+    // moved it with the figure.
+    {Model::kDisk, Fork::kCentreAndDrag, 21},
 };
 
 class TwinWalk : public IsolatedFolders {
@@ -190,8 +190,7 @@ const FixedWalk kFixedWalks[] = {
            {Command(705), Command(768, {{EditAt(0), "A"}, {EditAt(1), "B"}, {EditAt(2), "2.0"}}),
             Command(751, {{EditAt(0), "A-E"}, {EditAt(1), "AB"}}), Command(704), Drag("A", 60, 0), Drag("A", 60, 0),
             Drag("A", -120, 0)},
-           false),
-     "a point named otherwise after Undo and Redo"},
+           false)},
     // An inversion whose images leave the disk as the figure is dragged, undone and redone.
     {"inversion undone and redone, its images dragged out of the disk",
      Fixed(Model::kDisk, Fork::kUndoAndRedo, 1, {Command(802), Drag("F", 50, 40), Drag("F", 40, 30)})},
