@@ -141,6 +141,10 @@ TRGBWin::TRGBWin(platform::FrameWindow* parent, std::string_view title) : TPreRG
 
 TRGBWin::~TRGBWin() = default;
 
+void TRGBWin::UpdateCaption(bool /*saving*/, std::string_view /*extraText*/) {
+  SetCaption(resources::LoadString(kStringCaption));
+}
+
 void TRGBWin::SetupWindow() {
   TPreRGBWin::SetupWindow();
   const char* menuName = "RGBMENU";

@@ -59,6 +59,9 @@ class TRGBWin : public TPreRGBWin {
   TRGBWin(platform::FrameWindow* parent, std::string_view title);
   ~TRGBWin() override;
 
+  // The window has no file: its caption stays its own whatever ran in it.
+  void UpdateCaption(bool saving, std::string_view extraText = {}) override;
+
   // Point indexes of the figure.
   static constexpr int kR = 0, kG = 1, kB = 2, kC = 3, kSwatch = 4;
 

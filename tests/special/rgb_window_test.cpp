@@ -51,7 +51,8 @@ class RgbTextRecorder : public view::FigurePainter {
 class RgbWindow : public IsolatedFolders {
  protected:
   std::unique_ptr<TRGBWin> Open() {
-    auto w = OpenAsLauncherWould<TRGBWin>("RGB demo");
+    // The launcher names a new window as an untitled figure.
+    auto w = OpenAsLauncherWould<TRGBWin>("noname1");
     w->UpdateClientArea();
     return w;
   }
@@ -214,6 +215,7 @@ TEST_F(RgbWindow, TheBrightnessPanelsButtonRunsTheBrightness) {
   ASSERT_TRUE(panel.HasItem(engine::kSliderBrightnessRun));
   EXPECT_TRUE(panel.IsItemEnabled(engine::kSliderBrightnessRun));
   const Real before = w->BrightnessFraction();
+  const std::string caption = w->Caption();
   bool running = false;
   platform::ScriptedResponder script;
   script.OnLoop([&](platform::ModalLoop& loop) {
@@ -225,6 +227,8 @@ TEST_F(RgbWindow, TheBrightnessPanelsButtonRunsTheBrightness) {
   EXPECT_TRUE(script.Finished());
   EXPECT_TRUE(running);
   EXPECT_NE(w->BrightnessFraction(), before);
+  // The window has no file to name after the run.
+  EXPECT_EQ(w->Caption(), caption);
   EXPECT_TRUE(panel.IsVisible());
   panel.PressKey(resources::kKeyEscape);
   EXPECT_FALSE(panel.IsVisible());
