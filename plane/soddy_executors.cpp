@@ -307,7 +307,7 @@ int TGeomC2Win::DoKind127(std::string* out) {
   if (gathered != 0) return fail(gathered);
   // Circles that do not touch have no Soddy circles: the command makes nothing of them. A step of
   // the history keeps drawing what its circles give while a drag moves them apart.
-  if (first && Operand(step, kArrangement) != kCirclesAndLine && !CirclesTouch(e.model, given, false))
+  if (first && !CirclesTouch(e.model, given, Operand(step, kArrangement) == kCirclesAndLine))
     return engine::kMsgInconsistentData;
   const std::array<SoddyCircle, 2> soddy = SoddyCircles(e.model, given);
 

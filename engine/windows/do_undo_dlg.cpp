@@ -73,8 +73,10 @@ int TDoUndoDlg::Choice() const {
 
 const DialogTexts& TDoUndoDlg::appliedTexts() {
   const std::deque<kernel::ConstructionRecord>& steps = window_->history().steps;
-  const bool stillMade = appliedLast_ ? steps.size() >= appliedSteps_ && SameStep(steps[appliedSteps_ - 1], *appliedLast_)
-                                      : steps.size() >= appliedSteps_;
+  // Only while the history is as the action left it: once another step is made (or the action's
+  // step is taken back) the same texts act again and the construction itself says what they give,
+  // as it does in a dialog opened afresh on the same figure.
+  const bool stillMade = steps.size() == appliedSteps_ && (!appliedLast_ || SameStep(steps.back(), *appliedLast_));
   if (!stillMade) {
     for (std::string& text : applied_) text.clear();
     appliedSteps_ = 0;

@@ -2,9 +2,9 @@
 // The modeless construction dialog: up to five typed fields (edits 211 to 215), a choice among up
 // to three radio buttons (251 to 253), "mark" (91) to build the object from the texts, "undo" (98)
 // to take back the last step of the dialog's kind, and "close" (2), which hides it. The dialog
-// stays open so that several objects can be made in a row; texts applied once are not applied
-// again unchanged (message 9) unless the dialog allows repeats, or the steps they made were taken
-// back (by the dialog's "undo", Edit > Undo or Ctrl+Z alike).
+// stays open so that several objects can be made in a row; texts just applied are not applied
+// again unchanged (message 9) unless the dialog allows repeats, the steps they made were taken
+// back (by the dialog's "undo", Edit > Undo or Ctrl+Z alike) or another step followed them.
 
 #include <array>
 #include <cstddef>
@@ -44,7 +44,7 @@ class TDoUndoDlg : public shell::TDlg {
   std::uint8_t repeatAllowed = 0;
 
   const DialogTexts& currentTexts() const { return current_; }
-  // The texts of the last action, while the steps it made are still in the history.
+  // The texts of the last action, while the steps it made are still the last of the history.
   const DialogTexts& appliedTexts();
   bool HasField(int i) const { return hasField_[static_cast<std::size_t>(i)]; }
 

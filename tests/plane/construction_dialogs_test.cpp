@@ -50,7 +50,7 @@ TEST_F(ConstructionDialogs, MarkAppliesNewTextsOnceAndUndoFollowsTheLastStep) {
   EXPECT_FALSE(dialog->IsItemEnabled(98));
 
   platform::ScriptedResponder script;
-  script.AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK).AnswerMessage(platform::IDOK);
+  for (int k = 0; k < 4; ++k) script.AnswerMessage(platform::IDOK);
   dialog->PressButton(91);
   EXPECT_EQ(Count(w, 103), 1);
   EXPECT_TRUE(dialog->IsItemEnabled(98));
@@ -71,13 +71,19 @@ TEST_F(ConstructionDialogs, MarkAppliesNewTextsOnceAndUndoFollowsTheLastStep) {
   EXPECT_FALSE(dialog->IsItemEnabled(98));
   dialog->PressButton(91);
   EXPECT_EQ(Count(w, 103), 1);
+  // Once another step follows them, the same texts act again and the figure answers, as it answers
+  // a dialog opened afresh on a file of the figure.
+  ASSERT_EQ(w.SegmentsLinesRays(111, "CD"), 0);
+  dialog->PressButton(91);
+  EXPECT_EQ(Count(w, 103), 1);
 
   // A failed action leaves its texts unapplied: the same wrong texts are reported again.
   dialog->SetItemText(212, "AB");
   dialog->PressButton(91);
   dialog->PressButton(91);
   EXPECT_EQ(Count(w, 103), 1);
-  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"nothing to do", "cannot understand", "cannot understand"}));
+  EXPECT_EQ(script.Messages(), (std::vector<std::string>{"nothing to do", "lines meet at E", "cannot understand",
+                                                        "cannot understand"}));
   EXPECT_TRUE(script.Unexpected().empty());
 
   // Close hides the dialog; the command shows the same one again.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/curve_tables.h"
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "engine/step_frames.h"
@@ -725,6 +726,112 @@ TEST_F(ImageSlots, EveryTransformationKeepsTheSlotOfAGoneSourcesImage) {
   }
 }
 
+
+// Whether every point that the given lines and circles list has its image on the image of the line
+// (through the images of its two ends) or circle as the window draws it, and listed there;
+// `innerPoints` false: of a line only its ends.
+::testing::AssertionResult ImagesLieOnImageCurves(PlaneWindow& w, const std::vector<int>& lines,
+                                                 const std::vector<int>& circles, bool innerPoints) {
+  const engine::FigureTables& t = w.tables();
+  const std::vector<int>& image = w.transformImages.image_of;
+  const auto imageOf = [&](int p) {
+    return p >= 0 && static_cast<std::size_t>(p) < image.size() && t.PointExists(image[static_cast<std::size_t>(p)])
+               ? image[static_cast<std::size_t>(p)]
+               : -1;
+  };
+  for (const int l : lines) {
+    const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
+    const int last = list.entries[static_cast<std::size_t>(std::max(list.count - 1, 0))];
+    const int imageLine = engine::FindLineThrough(t, imageOf(list.entries[0]), imageOf(last));
+    if (imageLine < 0) return ::testing::AssertionFailure() << "line " << l << " has no image";
+    const kernel::IndexList& imageList = t.lines[static_cast<std::size_t>(imageLine)].points;
+    for (int k = 0; k < list.count; ++k) {
+      if (!innerPoints && k > 0 && k < list.count - 1) continue;
+      const int p = imageOf(list.entries[static_cast<std::size_t>(k)]);
+      if (p < 0) return ::testing::AssertionFailure() << Label(w, list.entries[static_cast<std::size_t>(k)]) << " has no image";
+      if (kernel::IndexListFind(imageList, static_cast<std::uint16_t>(p)) == -1) {
+        return ::testing::AssertionFailure() << Label(w, p) << " is not listed on line " << imageLine;
+      }
+      if (!stored_transforms::OnDrawnLine(w, imageLine, t.xy[static_cast<std::size_t>(p)])) {
+        return ::testing::AssertionFailure() << Label(w, p) << " lies off line " << imageLine;
+      }
+    }
+  }
+  for (const int c : circles) {
+    const int imageCircle = w.transformImages.circle_image_of[static_cast<std::size_t>(c)];
+    if (imageCircle < 0 || !t.circles[static_cast<std::size_t>(imageCircle)].exists) {
+      return ::testing::AssertionFailure() << "circle " << c << " has no image";
+    }
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    const kernel::CircleRecord& drawn = t.circles[static_cast<std::size_t>(imageCircle)];
+    for (int k = 0; k < source.count; ++k) {
+      const int p = imageOf(source.points[static_cast<std::size_t>(k)]);
+      if (p < 0) return ::testing::AssertionFailure() << "a point of circle " << c << " has no image";
+      if (std::find(drawn.points.begin(), drawn.points.begin() + drawn.count, p) == drawn.points.begin() + drawn.count) {
+        return ::testing::AssertionFailure() << Label(w, p) << " is not listed on circle " << imageCircle;
+      }
+      if (!OnDrawnCircle(w, imageCircle, t.xy[static_cast<std::size_t>(p)])) {
+        return ::testing::AssertionFailure() << Label(w, p) << " lies off circle " << imageCircle;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The images of the segment BC (through F), the segment FG and the circle about G through F: once F
+// has gone and come back, each image point is listed on its image line or circle again, where the
+// window draws it, whichever step made the images (also while F was gone), in the plane, the disk
+// and the half-plane.
+TEST_F(ImageSlots, ImagesOfAGoneSourceComeBackOnTheirImageLinesAndCircles) {
+  struct Kind {
+    const char* name;
+    std::function<int(PlaneWindow&, const GoneSourceFigure&)> make;
+  };
+  const Kind kinds[] = {
+      {"translate", [](PlaneWindow& w, const GoneSourceFigure&) { return w.TranslateStep("1", "AB", "BCFG"); }},
+      {"rotate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "1", "BCFG"}); }},
+      {"reflect", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(147, {fig.a, 1}, {"", "BCFG"}); }},
+      {"glide-reflect", [](PlaneWindow& w, const GoneSourceFigure&) { return w.GlideReflectStep("1", "AB", "BCFG"); }},
+      {"attach", [](PlaneWindow& w, const GoneSourceFigure&) {
+         // G and C onto each other: a half-turn in the plane.
+         std::string figure = "GCBF";
+         std::string chain = "CG";
+         return w.DoAttachFigure(figure, chain, nullptr, 1);
+       }},
+  };
+  for (const int window : {0, 1, 2}) {
+    for (const Kind& kind : kinds) {
+      for (const bool madeWhileGone : {false, true}) {
+        SCOPED_TRACE(std::string(window == 0 ? "plane, " : window == 1 ? "disk, " : "half-plane, ") + kind.name +
+                     (madeWhileGone ? ", made while F is gone" : ""));
+        PlaneWindow w(window == 0 ? 0 : 1);
+        if (window == 2) w.ToggleHalfPlane();
+        const GoneSourceFigure fig = MakeGoneSourceFigure(w);
+        ASSERT_EQ(w.Step(111, {fig.f, fig.g, kNone, 0, 0, 0}), 0);
+        const std::vector<int> lines{0, w.tables().last_line};
+        ASSERT_EQ(w.Step(91, {fig.g, fig.f, kNone, 0, 0, 0}), 0);
+        const std::vector<int> circles{w.tables().last_circle};
+        if (madeWhileGone) PartSegments(w, fig, true);
+        ASSERT_EQ(kind.make(w, fig), 0);
+        // A copy attached in a hyperbolic window is no motion of it: the image of a segment is the
+        // line through the images of its ends, and the images of its inner points lie off it.
+        const bool inner = window == 0 || std::string(kind.name) != "attach";
+        if (!madeWhileGone) {
+          ASSERT_TRUE(ImagesLieOnImageCurves(w, lines, circles, inner)) << "made";
+          PartSegments(w, fig, true);
+        }
+        EXPECT_TRUE(ListsHoldTheirPoints(w)) << "F gone";
+        PartSegments(w, fig, false);
+        EXPECT_TRUE(ListsHoldTheirPoints(w)) << "F back";
+        // Made while F was gone, the step had no segment FG nor circle through F to copy.
+        EXPECT_TRUE(madeWhileGone ? ImagesLieOnImageCurves(w, {lines[0]}, {}, inner)
+                                  : ImagesLieOnImageCurves(w, lines, circles, inner))
+            << "F back";
+        w.fileMsg.modified = 0;
+      }
+    }
+  }
+}
 
 // In the disk and the half-plane: C inverted in the circle about A(0.3, 0) through B(0.5, 0); a drag
 // of C next to A takes its image out of the plane. The tables (what a file keeps of every slot) are

@@ -278,14 +278,16 @@ TEST_F(MacroKindsTest, EachKindComesOutAsTheCommandRunDirectly) {
          if (const int e = CircleStep(w, g[0], g[1])) return e;
          return PlaceOn(w, 202, {g[0], g[1], w.tables().last_circle}, 0.25L);
        }},
+      // Two of the circles about a triangle's vertices that touch each other, and a common tangent
+      // of the two: they touch in every model and however the macro window's points are moved.
       {"127 Soddy circles of two circles and a line", kAll,
-       {{-0.1L, 0.5L}, {-0.1L, 0.3L}, {0.1L, 0.5L}, {0.1L, 0.3L}},
+       {{-0.3L, 0.3L}, {0.2L, 0.25L}, {-0.05L, 0.6L}},
        [](plane::TGeomEWin& w, const std::vector<int>& g) {
-         if (const int e = CircleStep(w, g[0], g[1])) return e;
-         if (const int e = CircleStep(w, g[2], g[3])) return e;
-         if (const int e = SegmentStep(w, g[1], g[3])) return e;
-         const int last = w.tables().last_circle;
-         return w.NewSoddyLineStep(last - 1, last, Name(w, g[1]) + Name(w, g[3]));
+         if (const int e = StepIn(w, 133, {g[0], g[1], g[2], -1, 0, 0, 0})) return e;
+         const int first = w.tables().last_circle - 2;
+         if (const int e = w.NewCommonTangentStep(first, first + 1, 0, 137)) return e;
+         const kernel::IndexList& tangent = w.tables().lines[w.tables().last_line].points;
+         return w.NewSoddyLineStep(first, first + 1, Name(w, tangent.entries[0]) + Name(w, tangent.entries[1]));
        }},
       {"139 common perpendicular of two lines", kPlane | kDisk,
        {{-0.5L, 0.3L}, {-0.4L, 0.6L}, {0.4L, 0.3L}, {0.5L, 0.6L}}, CommonPerpendicular},

@@ -310,6 +310,9 @@ TEST_F(TangentSteps, SoddyCirclesOfCirclesThatDoNotTouchAreRefused) {
       {"two overlapping", {{{0, 0}, 1}, {{3, 0}, 2.5}, {{0, 4}, 3}}, 6},
       {"one holding two, touching inside", {{{0, 0}, 3}, {{2, 0}, 1}, {{-1, 0}, 2}}, 6},
       {"touching", {{{0, 0}, 1}, {{3, 0}, 2}, {{0, 4}, 3}}, 0},
+      {"two apart on the axis", {{{-1, 1}, 1}, {{1.5, 1}, 1}}, 6},
+      {"two overlapping on the axis", {{{-1, 1}, 1}, {{0.5, 1}, 1}}, 6},
+      {"two touching, one off the axis", {{{-1, 1}, 1}, {{-1 + std::sqrt(Real{3}), 2}, 1}}, 6},
       {"two touching on the axis", {{{-1, 1}, 1}, {{1, 1}, 1}}, 0},
   };
   for (const Case& c : cases) {
@@ -340,6 +343,17 @@ TEST_F(TangentSteps, SoddyCirclesOfCirclesThatDoNotTouchAreRefused) {
   w.ReplayConstruction(true);
   EXPECT_EQ(w.tables().last_point, points);
   EXPECT_EQ(w.tables().last_circle, 4);
+
+  // So does the step of two circles and a line, the inner Soddy circle following the drag.
+  PlaneWindow v(0);
+  const std::array<Circle, 2> pair{MakeCircle(v, {-1, 1}, {-1, 2}), MakeCircle(v, {1, 1}, {1, 2})};
+  ASSERT_EQ(v.NewSoddyLineStep(pair[0].index, pair[1].index, "XX"), 0);
+  const int made2 = v.tables().last_point;
+  v.tables().xy[pair[1].centre] = {1.5, 1};
+  v.tables().xy[pair[1].point] = {1.5, 2};
+  v.ReplayConstruction(true);
+  EXPECT_EQ(v.tables().last_point, made2);
+  EXPECT_TRUE(v.tables().circles[2].exists);
 }
 
 }  // namespace

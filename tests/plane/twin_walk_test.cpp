@@ -66,12 +66,14 @@ constexpr SeededWalk kSeededWalks[] = {
     {Model::kPlane, Fork::kSaveAndOpen, 4, "an image found to be a point already there by one path only"},
     {Model::kDisk, Fork::kSaveAndOpen, 9, "an image found to be a point already there by one path only"},
     {Model::kHalfPlane, Fork::kSaveAndOpen, 7, "an image found to be a point already there by one path only"},
-    // The same lines cut again: "nothing to do" in one window, "lines meet at G" in the other.
-    {Model::kDisk, Fork::kSaveAndOpen, 12, "a meeting of lines found by one path only"},
+    // The same lines cut again, or the same reflection made again, with texts a dialog applied
+    // before other steps: once "nothing to do" in the walked window, whose dialog kept the texts,
+    // and "lines meet at G" or a new step in the reopened one.
+    {Model::kDisk, Fork::kSaveAndOpen, 12},
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 10},
     // Points once named by the order the window's history took.
     {Model::kPlane, Fork::kUndoAndRedo, 23},
     {Model::kDisk, Fork::kUndoAndRedo, 25},
-    {Model::kHalfPlane, Fork::kSaveAndOpen, 10, "a point named otherwise after a file"},
     // The drag of a fixed point once left a point at typed coordinates where it was; Center vertex
     // moved it with the figure.
     {Model::kDisk, Fork::kCentreAndDrag, 21},

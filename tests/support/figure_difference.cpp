@@ -20,7 +20,47 @@ std::string PointName(const engine::FigureTables& t, int i) {
   return name;
 }
 
+// The names of the listed points, one space apart; a slot left empty is passed over.
+std::string ListedNames(const engine::FigureTables& t, const std::uint16_t* points, int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) {
+    if (points[k] == kernel::kNoListedPoint) continue;
+    if (!text.empty()) text += ' ';
+    t.AppendPointName(text, points[k]);
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string LineListing(const engine::FigureTables& t, int l) {
+  if (l > t.last_line || t.lines[static_cast<std::size_t>(l)].exists == 0) return "none";
+  const kernel::SegmentRecord& r = t.lines[static_cast<std::size_t>(l)];
+  return std::string(r.extends_first ? "<" : "") +
+         ListedNames(t, r.points.entries.data(), std::clamp<int>(r.points.count, 0, kernel::kLinePointCapacity)) +
+         (r.extends_second ? ">" : "");
+}
+
+std::string CircleListing(const engine::FigureTables& t, int c) {
+  if (c > t.last_circle || t.circles[static_cast<std::size_t>(c)].exists == 0) return "none";
+  const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
+  return "about " + ListedNames(t, &r.centre, 1) + ": " +
+         ListedNames(t, r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity));
+}
+
+std::string CurveDifference(const engine::FigureTables& a, const engine::FigureTables& b) {
+  for (int l = 0; l <= std::max(a.last_line, b.last_line); ++l) {
+    if (LineListing(a, l) != LineListing(b, l)) {
+      return "line " + std::to_string(l) + " lists " + LineListing(a, l) + " / " + LineListing(b, l);
+    }
+  }
+  for (int c = 0; c <= std::max(a.last_circle, b.last_circle); ++c) {
+    if (CircleListing(a, c) != CircleListing(b, c)) {
+      return "circle " + std::to_string(c) + " " + CircleListing(a, c) + " / " + CircleListing(b, c);
+    }
+  }
+  return {};
+}
 
 bool NearlyEqual(Real a, Real b) {
   const Real scale = std::max({Real{1}, std::fabs(a), std::fabs(b)});
@@ -52,38 +92,14 @@ std::string FigureDifference(const engine::FigureTables& a, const engine::Figure
              std::to_string(static_cast<double>(std::hypot(p.x - q.x, p.y - q.y))) + " apart";
     }
   }
-  const auto names = [](const engine::FigureTables& t, const std::uint16_t* points, int count) {
-    std::string text;
-    for (int k = 0; k < count; ++k) {
-      if (points[k] == kernel::kNoListedPoint) continue;
-      if (!text.empty()) text += ' ';
-      t.AppendPointName(text, points[k]);
-    }
-    return text;
-  };
-  const auto line = [&](const engine::FigureTables& t, int l) {
-    if (l > t.last_line || t.lines[static_cast<std::size_t>(l)].exists == 0) return std::string("none");
-    const kernel::SegmentRecord& r = t.lines[static_cast<std::size_t>(l)];
-    return std::string(r.extends_first ? "<" : "") + names(t, r.points.entries.data(),
-                                                             std::clamp<int>(r.points.count, 0, kernel::kLinePointCapacity)) +
-           (r.extends_second ? ">" : "");
-  };
-  for (int l = 0; l <= std::max(a.last_line, b.last_line); ++l) {
-    if (line(a, l) != line(b, l)) return "line " + std::to_string(l) + " lists " + line(a, l) + " / " + line(b, l);
-  }
-  const auto circle = [&](const engine::FigureTables& t, int c) {
-    if (c > t.last_circle || t.circles[static_cast<std::size_t>(c)].exists == 0) return std::string("none");
-    const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
-    return "about " + names(t, &r.centre, 1) + ": " +
-           names(t, r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity));
-  };
+  if (std::string curves = CurveDifference(a, b); !curves.empty()) return curves;
   for (int c = 0; c <= std::max(a.last_circle, b.last_circle); ++c) {
-    if (circle(a, c) != circle(b, c)) return "circle " + std::to_string(c) + " " + circle(a, c) + " / " + circle(b, c);
-    if (circle(a, c) == "none") continue;
+    const std::string listed = CircleListing(a, c);
+    if (listed == "none") continue;
     const Real ra = a.circle_radius[static_cast<std::size_t>(c)];
     const Real rb = b.circle_radius[static_cast<std::size_t>(c)];
     if (!NearlyEqual(ra, rb)) {
-      return "circle " + std::to_string(c) + " " + circle(a, c) + " of radius " + std::to_string(static_cast<double>(ra)) +
+      return "circle " + std::to_string(c) + " " + listed + " of radius " + std::to_string(static_cast<double>(ra)) +
              " / " + std::to_string(static_cast<double>(rb));
     }
   }

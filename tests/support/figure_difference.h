@@ -16,6 +16,14 @@ namespace figure_difference {
 bool NearlyEqual(kernel::Real a, kernel::Real b);
 std::string PlaceText(const kernel::Point2& p);
 
+// A line as the names of the points it lists, with "<" or ">" at an end that runs on; a circle as
+// "about C: P Q"; "none" for an index that holds no line or circle.
+std::string LineListing(const engine::FigureTables& t, int l);
+std::string CircleListing(const engine::FigureTables& t, int c);
+// The first line or circle that one figure holds and the other does not, or that lists other
+// points or ends, as text; empty when they list the same.
+std::string CurveDifference(const engine::FigureTables& a, const engine::FigureTables& b);
+
 // The first difference of the two figures; empty when they agree: which points exist, their names
 // and places, the lines and the circles with the points they list and their radii.
 std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b);

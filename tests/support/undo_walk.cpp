@@ -28,6 +28,7 @@
 #include "platform/dialog.h"
 #include "platform/modeless_dialogs.h"
 #include "platform/scripted_responder.h"
+#include "support/figure_difference.h"
 #include "support/figure_roundtrip.h"
 #include "support/menu_walk.h"
 #include "support/mouse_drag.h"
@@ -494,45 +495,6 @@ std::string PointDifference(view::TQELWin& walked, view::TQELWin& fresh) {
   return {};
 }
 
-// The first line or circle that one window holds and the other does not, or that lists other
-// points, as text; empty when they hold the same (what a save does not keep: the figure's lines
-// and circles are made again from its steps when it is read).
-std::string CurveDifference(view::TQELWin& walked, view::TQELWin& fresh) {
-  const engine::FigureTables& a = Geometry(walked).tables();
-  const engine::FigureTables& b = Geometry(fresh).tables();
-  const auto names = [](const engine::FigureTables& t, const std::uint16_t* points, int count) {
-    std::string text;
-    for (int k = 0; k < count; ++k) {
-      if (points[k] == kernel::kNoListedPoint) continue;
-      if (!text.empty()) text += ' ';
-      t.AppendPointName(text, points[k]);
-    }
-    return text;
-  };
-  const auto line = [&](const engine::FigureTables& t, int l) {
-    if (l > t.last_line || t.lines[static_cast<std::size_t>(l)].exists == 0) return std::string("none");
-    const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
-    return names(t, list.entries.data(), std::clamp<int>(list.count, 0, kernel::kLinePointCapacity));
-  };
-  for (int l = 0; l <= std::max(a.last_line, b.last_line); ++l) {
-    if (line(a, l) != line(b, l)) {
-      return "; line " + std::to_string(l) + " lists " + line(a, l) + " / " + line(b, l);
-    }
-  }
-  const auto circle = [&](const engine::FigureTables& t, int c) {
-    if (c > t.last_circle || t.circles[static_cast<std::size_t>(c)].exists == 0) return std::string("none");
-    const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
-    return "about " + names(t, &r.centre, 1) + ": " +
-           names(t, r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity));
-  };
-  for (int c = 0; c <= std::max(a.last_circle, b.last_circle); ++c) {
-    if (circle(a, c) != circle(b, c)) {
-      return "; circle " + std::to_string(c) + " " + circle(a, c) + " / " + circle(b, c);
-    }
-  }
-  return {};
-}
-
 // Compares the walked window with the fresh one; the fault, or empty.
 std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin& fresh) {
   if (StepBytes(walked) != StepBytes(fresh)) return "other steps: " + StepDifference(walked, fresh);
@@ -540,8 +502,12 @@ std::string Compare(const WindowKind& kind, view::TQELWin& walked, view::TQELWin
   if (points(walked) != points(fresh)) {
     return "other points " + FirstDifference(points(walked), points(fresh)) + PointDifference(walked, fresh);
   }
-  if (const std::string curves = CurveDifference(walked, fresh); !curves.empty()) {
-    return "other lines or circles" + curves;
+  // What a save does not keep: the figure's lines and circles are made again from its steps when
+  // it is read.
+  if (const std::string curves =
+          figure_difference::CurveDifference(Geometry(walked).tables(), Geometry(fresh).tables());
+      !curves.empty()) {
+    return "other lines or circles; " + curves;
   }
   CopyView(walked, fresh);
   figure_roundtrip::PaintOnce(walked);
