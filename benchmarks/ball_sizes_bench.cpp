@@ -2,7 +2,8 @@
 // hold): the whole picture painted after the observer turned one step, one frame of a drag of
 // point 0 (half the figure hangs on it) and, for comparison, the whole history run again and the
 // whole picture painted, as a drag would cost without its choice of steps and its still picture;
-// the press that starts the drag against one move of it (its steps run again).
+// the press that starts the drag, as the window makes it and with nothing kept from an earlier
+// press, against one move of it (its steps run again).
 // The floor, measured in the same run, draws the same arcs and circles straight through the
 // painter: the front part of each, sampled as finely as the window samples it (once, before the
 // timing), one polyline per run of points that face the observer, over the filled ball. Beside
