@@ -2,7 +2,8 @@
 // hold): the whole picture painted after the observer turned one step, one frame of a drag of
 // point 0 (half the figure hangs on it) and, for comparison, the whole history run again and the
 // whole picture painted, as a drag would cost without its choice of steps and its still picture;
-// the press that starts the drag against one move of it (its steps run again).
+// the press that starts the drag, as the window makes it and with nothing kept from an earlier
+// press, against one move of it (its steps run again).
 // The floor, measured in the same run, draws the same arcs and circles straight through the
 // painter: the front part of each, sampled as finely as the window samples it (once, before the
 // timing), one polyline per run of points that face the observer, over the filled ball. Beside
@@ -20,6 +21,7 @@
 #include "bench_application.h"
 #include "bench_ball.h"
 #include "bench_plane.h"
+#include "drag_press.h"
 #include "figure_sizes.h"
 #include "floor_ratio.h"
 #include "kernel/ball_horizon.h"
@@ -226,29 +228,13 @@ void BM_BallDragHalfTheFigure(benchmark::State& state) {
   w.ReplayConstruction(true);
 }
 
-// The steps a drag of point 0 runs again, found as the press finds them, with what they move marked.
-struct BallDragSteps {
-  std::vector<int> positions;
-  bool relabelled = false;
-};
-
-BallDragSteps PressBallDrag(BenchBall& w) {
-  const std::uint16_t moved[] = {0};
-  BallDragSteps steps;
-  steps.positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved, engine::StepLayouts::kPlane,
-                                                &w.tables());
-  steps.relabelled = w.stepEngine.RelabelsFrom(steps.positions);
-  w.MarkMovingObjects(steps.positions, moved);
-  return steps;
-}
-
 std::string MoveName(int objects) { return "ballDragMove" + std::to_string(objects); }
 
 // One move of the drag of point 0 without its picture: the steps downstream of it run again.
 void BM_BallDragMove(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   BenchBall& w = Ball(objects);
-  const BallDragSteps steps = PressBallDrag(w);
+  const engine::DragSteps steps = bench::PressDrag(w);
   engine::FigureTables& t = w.tables();
   const Point3 start = t.xyz[0];
   int n = 0;
@@ -270,7 +256,18 @@ void BM_BallDragMove(benchmark::State& state) {
 void BM_BallDragPress(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   BenchBall& w = Ball(objects);
-  bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(PressBallDrag(w)); });
+  bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(bench::PressDrag(w)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The same press with nothing kept from an earlier press, as the first one after the figure
+// changed its shape.
+void BM_BallDragPressAfresh(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  bench::RunAgainstFloor(state, FloorName(objects),
+                         [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w)); });
   bench::CompareWith(state, MoveName(objects), "xDragMove");
   w.moving = {};
 }
@@ -300,6 +297,7 @@ BENCHMARK(BM_BallTurnAndRepaint)->Apply(Sizes);
 BENCHMARK(BM_BallDragHalfTheFigure)->Apply(Sizes);
 BENCHMARK(BM_BallDragMove)->Apply(Sizes);
 BENCHMARK(BM_BallDragPress)->Apply(Sizes);
+BENCHMARK(BM_BallDragPressAfresh)->Apply(Sizes);
 BENCHMARK(BM_BallWholeReplayAndPaint)->Apply(Sizes);
 
 }  // namespace

@@ -4,8 +4,9 @@
 // (a new view), one frame of a drag of point 0 (half the figure hangs on it) and, for comparison,
 // the whole history run again and the whole picture painted. The floor, measured in the same run,
 // writes the pixels of the same lines and circle rims straight into a buffer.
-// The press that starts the drag (the steps it will run found, what they move marked) is timed
-// against one move of the drag (those steps run again), and a drag frame with a trace of 10 steps
+// The press that starts the drag (the steps it will run found, what they move marked), as the
+// window makes it and with nothing kept from an earlier press, is timed against one move of the
+// drag (those steps run again), and a drag frame with a trace of 10 steps
 // on a point the drag moves against the same frame without it.
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@
 
 #include "bench_application.h"
 #include "bench_plane.h"
-#include "engine/step_dependencies.h"
+#include "drag_press.h"
 #include "floor_ratio.h"
 #include "picture_pixel_floor.h"
 #include "plane/drag_repaint_window.h"
@@ -47,26 +48,10 @@ std::string FloorName(int objects) { return "plane" + std::to_string(objects); }
 std::string MoveName(int objects) { return "planeDragMove" + std::to_string(objects); }
 std::string FrameName(int objects) { return "planeDragFrame" + std::to_string(objects); }
 
-// The steps a drag of point 0 runs again, found as the press finds them.
-struct DragSteps {
-  std::vector<int> positions;
-  bool relabelled = false;
-};
-
-DragSteps PressDrag(plane::TGeom2Win& w) {
-  const std::uint16_t moved[] = {0};
-  DragSteps steps;
-  steps.positions = engine::DragReplayPositions(w.history(), w.stepEngine.ends, moved, engine::StepLayouts::kPlane,
-                                                &w.tables());
-  steps.relabelled = w.stepEngine.RelabelsFrom(steps.positions);
-  w.MarkMovingObjects(steps.positions, moved);
-  return steps;
-}
-
 // Times frames of a drag of point 0 (its steps run again, the picture's boxes painted again)
 // against the floor of the size; the frame's time kept under `kept` when not empty.
 void TimeDragFrames(benchmark::State& state, plane::TGeom2Win& w, int objects, const std::string& kept) {
-  const DragSteps steps = PressDrag(w);
+  const engine::DragSteps steps = bench::PressDrag(w);
   state.counters["steps"] = static_cast<double>(steps.positions.size());
   platform::Bitmap bitmap(kWidth, kHeight);
   const std::unique_ptr<platform::DC> dc = bitmap.CreateDC();
@@ -124,7 +109,7 @@ void BM_PlaneDragHalfTheFigure(benchmark::State& state) {
 void BM_PlaneDragMove(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   plane::TGeom2Win& w = Plane(objects);
-  const DragSteps steps = PressDrag(w);
+  const engine::DragSteps steps = bench::PressDrag(w);
   const kernel::Point2 start = w.tables().xy[0];
   int n = 0;
   bench::RunAgainstFloor(state, FloorName(objects), [&] {
@@ -142,7 +127,18 @@ void BM_PlaneDragMove(benchmark::State& state) {
 void BM_PlaneDragPress(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   plane::TGeom2Win& w = Plane(objects);
-  bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(PressDrag(w)); });
+  bench::RunAgainstFloor(state, FloorName(objects), [&] { benchmark::DoNotOptimize(bench::PressDrag(w)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The same press with nothing kept from an earlier press, as the first one after the figure
+// changed its shape.
+void BM_PlaneDragPressAfresh(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  bench::RunAgainstFloor(state, FloorName(objects),
+                         [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w)); });
   bench::CompareWith(state, MoveName(objects), "xDragMove");
   w.moving = {};
 }
@@ -209,6 +205,7 @@ BENCHMARK(BM_PlaneRepaint)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragHalfTheFigure)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragMove)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragPress)->Apply(Sizes);
+BENCHMARK(BM_PlaneDragPressAfresh)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragFrameWithTracing)->Apply(SizedFigures);
 BENCHMARK(BM_PlaneWholeReplayAndPaint)->Apply(Sizes);
 

@@ -9,10 +9,71 @@ namespace engine {
 
 namespace {
 
-void Mark(std::vector<std::uint8_t>& flags, int from, int through) {
+// The flags of every kind of object in one array: the range of each kind, then one flag that is
+// never set, which an index beyond its kind's table reads.
+constexpr int kPointFlags = 0;
+constexpr int kLineFlags = kPointFlags + kPointCapacity;
+constexpr int kCircleFlags = kLineFlags + kLastLineLimit + 1;
+constexpr int kHypercycleFlags = kCircleFlags + kLastCircleLimit + 1;
+constexpr int kHorocycleFlags = kHypercycleFlags + kLastHypCurveLimit + 1;
+constexpr int kFaceFlags = kHorocycleFlags + kLastHypCurveLimit + 1;
+constexpr int kSurfaceFlags = kFaceFlags + kFaceCapacity;
+constexpr int kNeverFlag = kSurfaceFlags + kSurfaceCapacity;
+constexpr int kFlagCount = kNeverFlag + 1;
+
+struct FlagRange {
+  int first = kNeverFlag;
+  int size = 0;
+};
+
+FlagRange FlagsOf(OperandKind kind) {
+  switch (kind) {
+    case OperandKind::kPoint: return {kPointFlags, kPointCapacity};
+    case OperandKind::kLine: return {kLineFlags, kLastLineLimit + 1};
+    case OperandKind::kCircle: return {kCircleFlags, kLastCircleLimit + 1};
+    case OperandKind::kHypercycle: return {kHypercycleFlags, kLastHypCurveLimit + 1};
+    case OperandKind::kHorocycle: return {kHorocycleFlags, kLastHypCurveLimit + 1};
+    case OperandKind::kFace: return {kFaceFlags, kFaceCapacity};
+    case OperandKind::kSurface: return {kSurfaceFlags, kSurfaceCapacity};
+    default: return {};
+  }
+}
+
+// The flag of object `index` of the kind; the flag never set for an index beyond its table.
+std::uint32_t FlagOf(OperandKind kind, int index) {
+  const FlagRange range = FlagsOf(kind);
+  return static_cast<std::uint32_t>(index >= 0 && index < range.size ? range.first + index : kNeverFlag);
+}
+
+// Sets the flags of the objects from..through of the range, as far as its table reaches.
+void Mark(std::vector<std::uint8_t>& flags, FlagRange range, int from, int through) {
   from = std::max(from, 0);
-  through = std::min(through, static_cast<int>(flags.size()) - 1);
-  for (int i = from; i <= through; ++i) flags[i] = 1;
+  through = std::min(through, range.size - 1);
+  if (from <= through) {
+    std::fill(flags.begin() + range.first + from, flags.begin() + range.first + through + 1, std::uint8_t{1});
+  }
+}
+
+// How a step runs in a pass over the history.
+enum StepClass : std::uint8_t {
+  kSkipped = 1 << 0,         // changes labels only: never runs again
+  kAlwaysRuns = 1 << 1,      // reads the view, chance, a counter or texts that name the figure
+  kAfterAnyLine = 1 << 2,    // reads every line: runs when some line was made again
+  kAfterAnyFace = 1 << 3,    // reads every face: runs when some face was made again
+  kMovesEverything = 1 << 4  // moves other points: all that follows runs again
+};
+
+// The flags of what the step at `pos` made, as the tables stood before and after it.
+void MarkMade(std::vector<std::uint8_t>& flags, std::span<const StepEnds> ends, int pos) {
+  const StepEnds before = pos == 0 ? StepEnds{} : ends[static_cast<std::size_t>(pos) - 1];
+  const StepEnds& after = ends[static_cast<std::size_t>(pos)];
+  Mark(flags, FlagsOf(OperandKind::kPoint), before.points + 1, after.points);
+  Mark(flags, FlagsOf(OperandKind::kLine), before.lines + 1, after.lines);
+  Mark(flags, FlagsOf(OperandKind::kCircle), before.circles + 1, after.circles);
+  Mark(flags, FlagsOf(OperandKind::kHypercycle), before.hypercycles + 1, after.hypercycles);
+  Mark(flags, FlagsOf(OperandKind::kHorocycle), before.horocycles + 1, after.horocycles);
+  Mark(flags, FlagsOf(OperandKind::kFace), before.faces + 1, after.faces);
+  Mark(flags, FlagsOf(OperandKind::kSurface), before.surfaces + 1, after.surfaces);
 }
 
 bool IsDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
@@ -137,15 +198,13 @@ bool StepTextsNameFigure(const kernel::ConstructionRecord& step) {
   return false;
 }
 
-DownstreamFinder::DownstreamFinder(StepLayouts layouts)
-    : layouts_(layouts),
-      points_(kPointCapacity),
-      lines_(kLastLineLimit + 1),
-      circles_(kLastCircleLimit + 1),
-      hypercycles_(kLastHypCurveLimit + 1),
-      horocycles_(kLastHypCurveLimit + 1),
-      faces_(kFaceCapacity),
-      surfaces_(kSurfaceCapacity) {}
+DownstreamFinder::DownstreamFinder(StepLayouts layouts) : layouts_(layouts), marked_(kFlagCount) {}
+
+std::span<const std::uint8_t> DownstreamFinder::Marked(OperandKind kind) const {
+  const FlagRange range = FlagsOf(kind);
+  return std::span<const std::uint8_t>(marked_).subspan(static_cast<std::size_t>(range.first),
+                                                        static_cast<std::size_t>(range.size));
+}
 
 const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::span<const StepEnds> ends,
                                                std::span<const std::uint16_t> moved_points,
@@ -153,30 +212,37 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
   steps_.clear();
   const int count = static_cast<int>(history.steps.size());
   if (ends.size() != history.steps.size()) {
-    for (int i = 0; i < count; ++i) steps_.push_back(i);
+    // Where the steps ended is not known: every step runs, and marks what it is known to make.
+    readSerial_ = 0;
+    std::fill(marked_.begin(), marked_.end(), 0);
+    for (std::uint16_t p : moved_points) {
+      if (p < kPointCapacity) marked_[p] = 1;
+    }
+    relabels_ = false;
+    for (int i = 0; i < count; ++i) {
+      steps_.push_back(i);
+      if (static_cast<std::size_t>(i) < ends.size()) MarkMade(marked_, ends, i);
+      const int kind = static_cast<std::int16_t>(history.steps[i].kind);
+      relabels_ = relabels_ || StepKindEntry(kind).Has(kLabelsOnly);
+    }
     return steps_;
   }
   forced_.assign(forced.begin(), forced.end());
-  NoteMakers(ends);
-  listings_.clear();
-  if (listed != nullptr) NoteListings(ends, *listed);
+  ReadShape(history, ends, listed);
   // A step run again lists its new points on the lines and circles it reads again. When such a
   // record is not made again itself, the step that made it must run too (and with it every step
   // that lists points on it), or the record would list the points twice or in another order.
   for (;;) {
-    Pass(history, ends, moved_points);
+    Pass(ends, moved_points);
     const std::size_t known = forced_.size();
     for (int i : steps_) {
       const StepEnds before = i == 0 ? StepEnds{} : ends[i - 1];
       if (ends[i].points <= before.points) continue;
-      const kernel::ConstructionRecord& step = history.steps[i];
-      ForEachObjectOperand(step, StepKindEntry(static_cast<std::int16_t>(step.kind), layouts_),
-                           [&](OperandKind kind, std::uint16_t index) {
-                             const int maker = MakerOf(kind, index);
-                             if (maker >= 0 && downstream_[static_cast<std::size_t>(maker)] == 0) {
-                               forced_.push_back(maker);
-                             }
-                           });
+      const auto at = static_cast<std::size_t>(i);
+      for (std::uint32_t k = makersFrom_[at]; k < makersFrom_[at + 1]; ++k) {
+        const int maker = readMakers_[k];
+        if (downstream_[static_cast<std::size_t>(maker)] == 0) forced_.push_back(maker);
+      }
     }
     // The same holds for a record a step lists its points on without naming it (a side found by
     // its two vertices): run again without its maker, the step would list them on it once more,
@@ -192,7 +258,71 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
     std::sort(forced_.begin(), forced_.end());
     forced_.erase(std::unique(forced_.begin(), forced_.end()), forced_.end());
   }
+  relabels_ = !steps_.empty() && lastRelabel_ >= steps_.front();
   return steps_;
+}
+
+void DownstreamFinder::ReadShape(const StepHistory& history, std::span<const StepEnds> ends,
+                                 const FigureTables* listed) {
+  if (heldSerial_ != 0 && readSerial_ == heldSerial_ && readHistory_ == &history && readListed_ == listed &&
+      readSteps_ == history.steps.size()) {
+    return;
+  }
+  readSerial_ = heldSerial_;
+  readHistory_ = &history;
+  readListed_ = listed;
+  readSteps_ = history.steps.size();
+  NoteMakers(ends);
+  listings_.clear();
+  if (listed != nullptr) NoteListings(ends, *listed);
+  ReadSteps(history);
+}
+
+void DownstreamFinder::ReadSteps(const StepHistory& history) {
+  const std::size_t count = history.steps.size();
+  classes_.resize(count);
+  readsFrom_.resize(count + 1);
+  makersFrom_.resize(count + 1);
+  reads_.clear();
+  reads_.reserve(3 * count);
+  readMakers_.clear();
+  lastRelabel_ = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const kernel::ConstructionRecord& step = history.steps[i];
+    const int stepKind = static_cast<std::int16_t>(step.kind);
+    const StepKindInfo& info = StepKindEntry(stepKind, layouts_);
+    // A relabel or swap, as the step engine tells them (by the plane's entries) when it replays
+    // part of the history.
+    const StepKindInfo& plane = layouts_ == StepLayouts::kPlane ? info : StepKindEntry(stepKind);
+    if (plane.Has(kLabelsOnly)) lastRelabel_ = static_cast<int>(i);
+    readsFrom_[i] = static_cast<std::uint32_t>(reads_.size());
+    makersFrom_[i] = static_cast<std::uint32_t>(readMakers_.size());
+    if (info.Has(kLabelsOnly)) {
+      classes_[i] = kSkipped;
+      continue;
+    }
+    std::uint8_t c = 0;
+    if (info.Has(kReadsAllLines)) c |= kAfterAnyLine;
+    if (info.Has(kReadsAllFaces)) c |= kAfterAnyFace;
+    if (info.Has(kMovesOtherPoints)) c |= kMovesEverything;
+    if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
+      const bool texts_only =
+          (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
+      if (!texts_only || StepTextsNameFigure(step)) c |= kAlwaysRuns;
+    }
+    classes_[i] = c;
+    // A step that always runs reads nothing a pass needs to look at; what made its lines and
+    // circles runs with it all the same.
+    const bool readsMatter = (c & kAlwaysRuns) == 0;
+    ForEachObjectOperand(step, info, [&](OperandKind kind, std::uint16_t index) {
+      const int maker = MakerOf(kind, index);
+      if (maker >= 0) readMakers_.push_back(maker);
+      const std::uint32_t flag = FlagOf(kind, index);
+      if (readsMatter && flag != kNeverFlag) reads_.push_back(flag);
+    });
+  }
+  readsFrom_[count] = static_cast<std::uint32_t>(reads_.size());
+  makersFrom_[count] = static_cast<std::uint32_t>(readMakers_.size());
 }
 
 void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const FigureTables& t) {
@@ -254,12 +384,17 @@ void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends) {
                   {hypercycleMakers_, OperandKind::kHypercycle},
                   {horocycleMakers_, OperandKind::kHorocycle}};
   // Ascending ends: step pos made the objects after its predecessor's end through its own.
-  for (Kind& k : kinds) k.makers.clear();
-  for (std::size_t pos = 0; pos < ends.size(); ++pos) {
-    for (Kind& k : kinds) {
-      const int end = ends[pos].*EndField(k.kind);
+  for (Kind& k : kinds) {
+    std::int16_t StepEnds::*field = EndField(k.kind);
+    int last = -1;
+    for (const StepEnds& e : ends) last = std::max<int>(last, e.*field);
+    k.makers.resize(static_cast<std::size_t>(last + 1));
+    for (std::size_t pos = 0; pos < ends.size(); ++pos) {
+      const int end = ends[pos].*field;
       if (end < k.before) k.ascending = false;
-      for (int index = k.before + 1; index <= end; ++index) k.makers.push_back(static_cast<int>(pos));
+      if (end > k.before) {
+        std::fill(k.makers.begin() + (k.before + 1), k.makers.begin() + (end + 1), static_cast<int>(pos));
+      }
       k.before = std::max(k.before, end);
     }
   }
@@ -289,71 +424,37 @@ int DownstreamFinder::MakerOf(OperandKind kind, std::uint16_t index) const {
   return kind == OperandKind::kPoint ? -1 : Maker(kind, index);
 }
 
-void DownstreamFinder::Pass(const StepHistory& history, std::span<const StepEnds> ends,
-                            std::span<const std::uint16_t> moved_points) {
+void DownstreamFinder::Pass(std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points) {
   steps_.clear();
-  const int count = static_cast<int>(history.steps.size());
+  const int count = static_cast<int>(classes_.size());
   downstream_.assign(static_cast<std::size_t>(count), 0);
-  std::fill(points_.begin(), points_.end(), 0);
-  std::fill(lines_.begin(), lines_.end(), 0);
-  std::fill(circles_.begin(), circles_.end(), 0);
-  std::fill(hypercycles_.begin(), hypercycles_.end(), 0);
-  std::fill(horocycles_.begin(), horocycles_.end(), 0);
-  std::fill(faces_.begin(), faces_.end(), 0);
-  std::fill(surfaces_.begin(), surfaces_.end(), 0);
+  std::fill(marked_.begin(), marked_.end(), 0);
   for (std::uint16_t p : moved_points) {
-    if (p < kPointCapacity) points_[p] = 1;
+    if (p < kPointCapacity) marked_[p] = 1;
   }
   bool everything = false;  // a moved transformation: all that follows runs again
   bool any_line = false;    // some line was made again
   bool any_face = false;    // some face was made again
-  StepEnds before;
   std::size_t next_forced = 0;
+  const std::uint8_t* flags = marked_.data();
   for (int i = 0; i < count; ++i) {
-    const kernel::ConstructionRecord& step = history.steps[i];
-    const StepKindInfo& info = StepKindEntry(static_cast<std::int16_t>(step.kind), layouts_);
-    if (info.Has(kLabelsOnly)) {
-      before = ends[i];
-      continue;
-    }
-    bool downstream = everything || (any_line && info.Has(kReadsAllLines)) || (any_face && info.Has(kReadsAllFaces));
+    const std::uint8_t c = classes_[static_cast<std::size_t>(i)];
+    if ((c & kSkipped) != 0) continue;
+    bool downstream = everything || (c & kAlwaysRuns) != 0 || (any_line && (c & kAfterAnyLine) != 0) ||
+                      (any_face && (c & kAfterAnyFace) != 0);
     while (next_forced < forced_.size() && forced_[next_forced] < i) ++next_forced;
     if (next_forced < forced_.size() && forced_[next_forced] == i) downstream = true;
-    if (!downstream && info.dispatch != StepDispatch::kNone) {
-      const bool texts_only =
-          (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
-      if (info.AlwaysReplayed()) downstream = !texts_only || StepTextsNameFigure(step);
-    }
-    if (!downstream) {
-      ForEachObjectOperand(step, info, [&](OperandKind kind, std::uint16_t index) {
-        switch (kind) {
-          case OperandKind::kPoint: downstream |= index < kPointCapacity && points_[index]; break;
-          case OperandKind::kLine: downstream |= index <= kLastLineLimit && lines_[index]; break;
-          case OperandKind::kCircle: downstream |= index <= kLastCircleLimit && circles_[index]; break;
-          case OperandKind::kHypercycle: downstream |= index <= kLastHypCurveLimit && hypercycles_[index]; break;
-          case OperandKind::kHorocycle: downstream |= index <= kLastHypCurveLimit && horocycles_[index]; break;
-          case OperandKind::kFace: downstream |= index < kFaceCapacity && faces_[index]; break;
-          case OperandKind::kSurface: downstream |= index < kSurfaceCapacity && surfaces_[index]; break;
-          default: break;
-        }
-      });
-    }
-    const StepEnds& after = ends[i];
-    if (downstream) {
-      steps_.push_back(i);
-      downstream_[static_cast<std::size_t>(i)] = 1;
-      Mark(points_, before.points + 1, after.points);
-      Mark(lines_, before.lines + 1, after.lines);
-      if (after.lines > before.lines) any_line = true;
-      Mark(circles_, before.circles + 1, after.circles);
-      Mark(hypercycles_, before.hypercycles + 1, after.hypercycles);
-      Mark(horocycles_, before.horocycles + 1, after.horocycles);
-      Mark(faces_, before.faces + 1, after.faces);
-      if (after.faces > before.faces) any_face = true;
-      Mark(surfaces_, before.surfaces + 1, after.surfaces);
-      if (info.Has(kMovesOtherPoints)) everything = true;
-    }
-    before = after;
+    const std::uint32_t* read = reads_.data() + readsFrom_[static_cast<std::size_t>(i)];
+    const std::uint32_t* last = reads_.data() + readsFrom_[static_cast<std::size_t>(i) + 1];
+    for (; !downstream && read != last; ++read) downstream = flags[*read] != 0;
+    if (!downstream) continue;
+    steps_.push_back(i);
+    downstream_[static_cast<std::size_t>(i)] = 1;
+    MarkMade(marked_, ends, i);
+    const StepEnds before = i == 0 ? StepEnds{} : ends[static_cast<std::size_t>(i) - 1];
+    if (ends[static_cast<std::size_t>(i)].lines > before.lines) any_line = true;
+    if (ends[static_cast<std::size_t>(i)].faces > before.faces) any_face = true;
+    if ((c & kMovesEverything) != 0) everything = true;
   }
 }
 

@@ -37,13 +37,30 @@ class DownstreamFinder {
   std::vector<int> PlacingPoint(const StepHistory& history, std::span<const StepEnds> ends,
                                 std::span<const int> positions, int point) const;
 
+  // While `serial` (StepEngine::ShapeSerial) stays the same, Find reuses what it read of the
+  // history's steps, their ends and the tables' listings instead of reading them at every call:
+  // the window's press holds the shape of its figure so. 0, as at first, reads them every time.
+  void HoldShape(std::uint64_t serial) { heldSerial_ = serial; }
+
+  // Of the last Find: whether a relabel or swap lies at or after the first step found
+  // (StepEngine::RelabelsFrom of its steps), and the flags of what those steps made, with the
+  // moved points, by index (1: made again), for the point, line, circle and curve kinds.
+  bool Relabels() const { return relabels_; }
+  std::span<const std::uint8_t> Marked(OperandKind kind) const;
+
  private:
   // The pairs (maker, lister) of the tables: a line or circle made by step `maker` lists a point
   // made by the later step `lister`; sorted, each once. Find notes them when given tables.
   void NoteListings(std::span<const StepEnds> ends, const FigureTables& t);
-  // One walk over the history with the forced steps of forced_; the result in steps_ (and its
-  // flags in downstream_).
-  void Pass(const StepHistory& history, std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
+  // Reads what the passes need of each step (ReadSteps), its makers and listings, unless the shape
+  // is held and was read at the same serial.
+  void ReadShape(const StepHistory& history, std::span<const StepEnds> ends, const FigureTables* listed);
+  // What a pass needs of each step, by history position: how it runs (StepClass), the flags of
+  // the objects it reads and the steps that made the lines, circles and curves among them.
+  void ReadSteps(const StepHistory& history);
+  // One walk over the steps read with the forced steps of forced_; the result in steps_ (and its
+  // flags in downstream_, what they made in marked_).
+  void Pass(std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
   // The step that made each point, line, circle and curve, by its index, in one sweep over ends:
   // what StepMaking finds, looked up in constant time.
   void NoteMakers(std::span<const StepEnds> ends);
@@ -55,13 +72,22 @@ class DownstreamFinder {
 
   StepLayouts layouts_;
   std::vector<int> forced_;
-  std::vector<std::uint8_t> points_;
-  std::vector<std::uint8_t> lines_;
-  std::vector<std::uint8_t> circles_;
-  std::vector<std::uint8_t> hypercycles_;
-  std::vector<std::uint8_t> horocycles_;
-  std::vector<std::uint8_t> faces_;
-  std::vector<std::uint8_t> surfaces_;
+  // The flags of every kind of object, one range per kind (FlagOf), and one more flag that is
+  // never set, for an index beyond its kind's table.
+  std::vector<std::uint8_t> marked_;
+  // By history position: how the step runs in a pass (StepClass bits).
+  std::vector<std::uint8_t> classes_;
+  // By history position: where the flags of the objects the step reads begin in reads_ (one more
+  // entry at the end).
+  std::vector<std::uint32_t> readsFrom_;
+  std::vector<std::uint32_t> reads_;
+  // By history position: where the steps that made the lines, circles and curves the step reads
+  // begin in readMakers_ (one more entry at the end).
+  std::vector<std::uint32_t> makersFrom_;
+  std::vector<int> readMakers_;
+  // The last position whose step relabels or swaps; -1 when none.
+  int lastRelabel_ = -1;
+  bool relabels_ = false;
   std::vector<int> steps_;
   // By history position: 1 when the step is among steps_.
   std::vector<std::uint8_t> downstream_;
@@ -72,7 +98,12 @@ class DownstreamFinder {
   std::vector<int> circleMakers_;
   std::vector<int> hypercycleMakers_;
   std::vector<int> horocycleMakers_;
-
+  // The shape held (HoldShape) and the serial, history, counts and tables it was last read at.
+  std::uint64_t heldSerial_ = 0;
+  std::uint64_t readSerial_ = 0;
+  const StepHistory* readHistory_ = nullptr;
+  const FigureTables* readListed_ = nullptr;
+  std::size_t readSteps_ = 0;
 };
 
 // The history positions a drag of the points `moved` runs again at every mouse move: the steps

@@ -111,6 +111,10 @@ class StepEngine {
 
   // Where the tables ended after each history step, as of the last replay or commit.
   std::vector<StepEnds> ends;
+  // Counts the whole replays and the steps committed: while it stays, the history and what its
+  // steps made keep their shape (a drag's partial replays leave it), so what a press read of them
+  // holds for the next press (DownstreamFinder::HoldShape).
+  std::uint64_t ShapeSerial() const { return shape_serial_; }
 
   void SetExecutors(StepExecutors* executors);
   // Takes the words of descriptions from lookup (and the line-style names, words 173 to 178).
@@ -280,6 +284,7 @@ class StepEngine {
   // elements carry, as the step moved it when it was made.
   void CountSerialsMade(int last_surface_before);
 
+  std::uint64_t shape_serial_ = 1;
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
   // The entries of the step kinds in the plane layouts, kind 11 first: a step of a replay finds its

@@ -111,6 +111,9 @@ class TGeomDWin : public TGeomC2Win {
   // What a drag of the points `moved` moves and so paints at every mouse move: the points, what
   // the steps at `positions` make, and the whole figure when a fill or a tracing moves.
   void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);
+  // The press that starts a drag of the points `moved`: the steps each move runs again found
+  // (FindDragSteps) and what they move marked, as MarkMovingObjects marks it.
+  engine::DragSteps PressDrag(std::span<const std::uint16_t> moved);
   void DragVertices(platform::PointI pixel);
   // Whether the whole picture changes when any point moves (so a drag keeps no still layer),
   // though only the steps downstream of the dragged points run again.
@@ -187,6 +190,8 @@ class TGeomDWin : public TGeomC2Win {
   void RunPointDrag(platform::PointI press, int point, std::span<const std::uint16_t> moved, bool everything,
                     std::uint8_t labelByte, const std::function<DragEffect(platform::PointI, bool)>& move);
   int ReplayDragSteps(std::span<const int> positions, bool relabelled, bool everything);
+  // The whole figure marked as moving when a fill or a tracing moves with what is marked.
+  void MarkMovingUnderlays();
   void EndPointDrag();
   void DeleteOrEditPoint(int i);
   int LineDragSteps(int s, int e, int mode);

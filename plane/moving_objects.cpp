@@ -46,6 +46,19 @@ void MovingObjects::Mark(std::span<const engine::StepEnds> ends, std::span<const
   }
 }
 
+void MovingObjects::Take(const engine::DownstreamFinder& found) {
+  const auto take = [&](std::vector<std::uint8_t>& flags, engine::OperandKind kind) {
+    const std::span<const std::uint8_t> marked = found.Marked(kind);
+    flags.assign(marked.begin(), marked.end());
+  };
+  take(points, engine::OperandKind::kPoint);
+  take(lines, engine::OperandKind::kLine);
+  take(circles, engine::OperandKind::kCircle);
+  take(hypercycles, engine::OperandKind::kHypercycle);
+  take(horocycles, engine::OperandKind::kHorocycle);
+  everything = false;
+}
+
 void MovingObjects::MarkAll() {
   points.assign(engine::kPointCapacity, 1);
   lines.assign(engine::kLastLineLimit + 1, 1);

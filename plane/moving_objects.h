@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/step_dependencies.h"
 #include "engine/step_engine.h"
 #include "kernel/fill_trace_records.h"
 
@@ -25,6 +26,9 @@ struct MovingObjects {
   // positions) make, as the tables stood after each of them.
   void Mark(std::span<const engine::StepEnds> ends, std::span<const int> positions,
             std::span<const std::uint16_t> moved);
+  // What the finder's last Find found moving: the moved points and what its steps make, as Mark
+  // marks them for its steps.
+  void Take(const engine::DownstreamFinder& found);
   // Every object moves.
   void MarkAll();
 

@@ -19,7 +19,7 @@ TGeomCWin::TraceSteps TGeomCWin::StepsOfTrace(int control, int pen) {
   // points on circles it does not name, as the Soddy circles do on the circles they touch).
   engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
   steps.positions = engine::DragReplayPositions(finder, history(), stepEngine.ends, moved, &tables());
-  steps.relabelled = stepEngine.RelabelsFrom(steps.positions);
+  steps.relabelled = finder.Relabels();
   steps.penPositions =
       pen >= 0 ? finder.PlacingPoint(history(), stepEngine.ends, steps.positions, pen) : steps.positions;
   return steps;

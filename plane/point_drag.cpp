@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/circle_places.h"
@@ -214,6 +215,17 @@ bool TGeomDWin::DragPointOnHorocycle(int i, int curve, const Point2& q, bool mov
 
 void TGeomDWin::MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved) {
   moving.Mark(stepEngine.ends, positions, moved);
+  MarkMovingUnderlays();
+}
+
+engine::DragSteps TGeomDWin::PressDrag(std::span<const std::uint16_t> moved) {
+  engine::DragSteps steps = FindDragSteps(moved);
+  moving.Take(dragSteps());
+  MarkMovingUnderlays();
+  return steps;
+}
+
+void TGeomDWin::MarkMovingUnderlays() {
   // Fills and tracings lie under the lines and circles: when one moves, the whole figure is drawn
   // as moving.
   if (std::any_of(fills.begin(), fills.end(), [&](const kernel::FillRecord& r) { return FillMoves(r); }) ||
@@ -232,10 +244,9 @@ void TGeomDWin::RunPointDrag(PointI press, int point, std::span<const std::uint1
   std::vector<std::uint8_t> carried;
   if (everything) carried.assign(tables().exists.begin(), tables().exists.begin() + (tables().last_point + 1));
   if (!everything) {
-    positions = engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane,
-                                            &tables());
-    relabelled = stepEngine.RelabelsFrom(positions);
-    MarkMovingObjects(positions, moved);
+    engine::DragSteps found = PressDrag(moved);
+    positions = std::move(found.positions);
+    relabelled = found.relabelled;
     if (PictureFollowsEveryPoint()) moving.MarkAll();
   } else {
     moving.MarkAll();

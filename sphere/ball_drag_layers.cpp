@@ -7,6 +7,17 @@ namespace sphere {
 
 void TGeomSWin::MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved) {
   moving.Mark(stepEngine.ends, positions, moved);
+  MarkMovingFills();
+}
+
+engine::DragSteps TGeomSWin::PressDrag(std::span<const std::uint16_t> moved) {
+  engine::DragSteps steps = FindDragSteps(moved);
+  moving.Take(dragSteps());
+  MarkMovingFills();
+  return steps;
+}
+
+void TGeomSWin::MarkMovingFills() {
   if (std::any_of(fills.begin(), fills.end(), [&](const kernel::FillRecord& r) { return moving.MovesFill(r); })) {
     moving.MarkAll();
   }

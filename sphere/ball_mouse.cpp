@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/spherical_kernels.h"
@@ -222,10 +223,9 @@ void TGeomSWin::RunBallDrag(PointI press, int point, std::span<const std::uint16
   if (everything) {
     moving.MarkAll();
   } else {
-    positions =
-        engine::DragReplayPositions(history(), stepEngine.ends, moved, engine::StepLayouts::kPlane, &t);
-    relabelled = stepEngine.RelabelsFrom(positions);
-    MarkMovingObjects(positions, moved);
+    engine::DragSteps found = PressDrag(moved);
+    positions = std::move(found.positions);
+    relabelled = found.relabelled;
   }
   engine::PointNameRecord& name = t.names[static_cast<std::size_t>(point)];
   const std::uint8_t labelShown = name.shown;

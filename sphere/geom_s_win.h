@@ -261,6 +261,12 @@ class TGeomSWin : public solidview::TGeomQWin {
   // What a drag of the points `moved` moves: the points, what the steps at `positions` make, and
   // the whole figure when a fill moves (the fills lie under every line and circle).
   void MarkMovingObjects(std::span<const int> positions, std::span<const std::uint16_t> moved);
+  // The press that starts a drag of the points `moved`: the steps each move runs again found
+  // (FindDragSteps) and what they move marked, as MarkMovingObjects marks it.
+  engine::DragSteps PressDrag(std::span<const std::uint16_t> moved);
+  // The whole figure marked as moving when a fill moves with what is marked (the fills lie under
+  // every line and circle).
+  void MarkMovingFills();
   // Segments, Lines and Circles: a rubber band from the point pressed; on release over another point
   // a segment (kind 111), line (116) or circle (91) step, or the deletion of the one already there
   // when deletion by redrawing is on. A circle released on the bare ball first makes a point there.

@@ -24,6 +24,14 @@ int TGeom09Win::ReplayMovedPoints(std::span<const std::uint16_t> moved) {
   return ReplayFoundSteps(downstream_.Find(history(), stepEngine.ends, moved, {}, &tables()));
 }
 
+DragSteps TGeom09Win::FindDragSteps(std::span<const std::uint16_t> moved) {
+  dragSteps_.HoldShape(stepEngine.ShapeSerial());
+  DragSteps steps;
+  steps.positions = DragReplayPositions(dragSteps_, history(), stepEngine.ends, moved, &tables());
+  steps.relabelled = dragSteps_.Relabels();
+  return steps;
+}
+
 int TGeom09Win::ReplayFoundSteps(std::span<const int> positions) {
   return ReplayFoundSteps(positions, stepEngine.RelabelsFrom(positions));
 }

@@ -10,12 +10,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/step_dependencies.h"
 #include "engine/step_executors.h"
 #include "engine/windows/geom_win.h"
 
 namespace engine {
+
+// The steps a drag runs again at every move, found when it begins: their history positions, and
+// whether a relabel or swap follows them (StepEngine::RelabelsFrom).
+struct DragSteps {
+  std::vector<int> positions;
+  bool relabelled = false;
+};
 
 class TGeom09Win : public TGeomWin, public StepExecutors {
  public:
@@ -35,11 +43,17 @@ class TGeom09Win : public TGeomWin, public StepExecutors {
   int ReplayFoundSteps(std::span<const int> positions);
   // The same, told once whether a relabel or swap follows them (StepEngine::RelabelsFrom).
   int ReplayFoundSteps(std::span<const int> positions, bool relabelled);
+  // The steps a drag of the points `moved` runs again (DragReplayPositions): what the press read
+  // of the history is kept while the figure keeps its shape (StepEngine::ShapeSerial), so a press
+  // costs one walk over the steps. What they move is then in dragSteps().Marked.
+  DragSteps FindDragSteps(std::span<const std::uint16_t> moved);
+  const DownstreamFinder& dragSteps() const { return dragSteps_; }
   // Grows (reserving placeholders) or shrinks the last indices of the object tables.
   void AdjustTables(int points, int lines, int circles) { stepEngine.AdjustTables(points, lines, circles); }
 
  private:
   DownstreamFinder downstream_;
+  DownstreamFinder dragSteps_;
 };
 
 }  // namespace engine
