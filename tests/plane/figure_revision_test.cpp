@@ -5,6 +5,7 @@
 // Each time the open figure stays as it was, and a save writes it, not the refused file's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -264,6 +265,36 @@ TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
                                   })),
                 hyperbolic ? c.inDisk : c.inPlane);
     }
+  }
+}
+
+}  // namespace figure_revision
+
+namespace figure_revision {
+
+// A figure whose steps carry any revision the program reads opens, saves, opens again and saves
+// again to the same bytes: what its first run learned or changed is written the first time.
+TEST_F(FigureRevision, AFigureOfEachRevisionSavesTheSameTheSecondTime) {
+  // A disk figure with a step of every kind that carries a mark: each transformation, copies,
+  // attached figures, points placed on curves.
+  const std::string path = test_support::SourceRoot() + "/tests/plane/data/saved/disk-every-marked-step-kind.kvh";
+  const kernel::Bytes made = kernel::ReadFileBytes(path).value_or(kernel::Bytes{});
+  ASSERT_FALSE(made.empty());
+  for (kernel::StepRevision revision = 0; revision <= kernel::kCurrentStepRevision; ++revision) {
+    SCOPED_TRACE("revision " + std::to_string(revision));
+    const std::string at = (folder_ / "at-revision.kvh").string();
+    ASSERT_TRUE(kernel::WriteFileAtomically(at, Changed(made, true, revision, EveryStepAt(revision))));
+    PlaneWindow first(1);
+    if (plane_test::ReadFigureFrom(first, at) != 0) continue;
+    first.UpdateNow();
+    const std::string again = (folder_ / "again.kvh").string();
+    const kernel::Bytes once = Saved(first, again);
+    PlaneWindow second(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(second, again), 0);
+    second.UpdateNow();
+    const kernel::Bytes twice = Saved(second, again);
+    EXPECT_TRUE(twice == once) << "first difference at byte "
+                               << std::mismatch(once.begin(), once.end(), twice.begin(), twice.end()).first - once.begin();
   }
 }
 
