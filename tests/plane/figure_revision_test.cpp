@@ -229,8 +229,9 @@ TEST_F(FigureRevision, AKeptTurnThatIsNoTurnIsRefused) {
 // A magnified copy keeps the similarity it copies by as the motions of the whole figure carried it:
 // its factor, the turn of its ratio, the shift and where the motions took the disk's centre. Numbers
 // such as no program writes (not numbers, a turn beyond a whole one, a centre on or past the disk's
-// rim, or off the origin in the plane, a factor of 0) are refused as any damaged number; a copy
-// moved in the disk opens.
+// rim, or off the origin in the plane, a factor of 0 or other than the one typed, in the disk a
+// shift that takes no point of the disk into it) are refused as any damaged number; a copy moved in
+// the disk opens, and so does one shifted far in the plane.
 TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
   constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
   struct Case {
@@ -249,6 +250,15 @@ TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
       {4, 1, shell::kCannotOpenFile, shell::kCannotOpenFile},
       {5, kNaN, shell::kCannotOpenFile, shell::kCannotOpenFile},
       {0, 0, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      // The factor typed is 0.5.
+      {0, 1e30L, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {0, -1, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {0, 0.5L * (1 + 1e-12L), 0, 0},
+      // A shift of at least one and a half carries the unit disk out of it at half its size.
+      {2, 1.2L, 0, 0},
+      {2, 5, shell::kCannotOpenFile, 0},
+      {3, -1.6L, shell::kCannotOpenFile, 0},
+      {2, 1e30L, shell::kCannotOpenFile, 0},
   };
   for (const bool hyperbolic : {true, false}) {
     PlaneWindow w(hyperbolic ? 1 : 0);
