@@ -17,6 +17,7 @@
 #include "engine/history_piece.h"
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_contract.h"
+#include "engine/step_kinds.h"
 #include "engine/step_marks.h"
 #include "kernel/byte_io.h"
 #include "kernel/construction_record.h"
@@ -385,6 +386,34 @@ void MarkedFigureSeeds() {
     if (window.hyperbolic != 0 && window.halfPlane == 0) {
       files.emplace_back("revision-past-the-program" + extension,
                          AtRevision(made, kind, static_cast<kernel::StepRevision>(kernel::kCurrentStepRevision + 1)));
+    }
+    // The figure with its steps and its file at each revision the program reads, so that each
+    // revision's rules are replayed (and a step lacking what its revision writes is refused).
+    if (window.halfPlane == 0) {
+      for (kernel::StepRevision revision = 0; revision <= kernel::kCurrentStepRevision; ++revision) {
+        files.emplace_back(name + "-at-revision-" + std::to_string(revision) + extension, AtRevision(made, kind, revision));
+      }
+      // The Duplicate's kept map changed against the images the file keeps: refused where no
+      // program writes it (a factor other than the one typed, in the disk a shift that carries no
+      // point of the disk into it), opened where one does (a centre moved in the disk, a shift in
+      // the plane).
+      struct CopyMapChange {
+        const char* what;
+        std::size_t parameter;
+        kernel::Real value;
+      };
+      constexpr CopyMapChange kCopyMapChanges[] = {{"centre-0.3-off", 4, 0.3L}, {"shift-5", 2, 5},
+                                                   {"shift-1e30", 2, 1e30L},     {"factor-1e30", 0, 1e30L},
+                                                   {"factor-minus-1", 0, -1}};
+      for (const CopyMapChange& change : kCopyMapChanges) {
+        files.emplace_back(name + "-copy-map-" + change.what + extension,
+                           ChangedFile(
+                               made, kind,
+                               [&change](kernel::ConstructionRecord& step) {
+                                 if (step.kind == engine::kMagnifiedCopyKind) step.parameters[change.parameter] = change.value;
+                               },
+                               true));
+      }
     }
     for (const auto& [file, bytes] : files) {
       Seed("plane_file", file, bytes);

@@ -460,8 +460,17 @@ void TGeomC1Win::MakeCopiesWhole() {
   if (!e.model.Hyperbolic) return;
   std::vector<kernel::ConstructionRecord*> steps;
   for (std::size_t k = 0; k < history().steps.size(); ++k) steps.push_back(&history().StepAt(k));
-  const FigureState state = TakeFigureState(FigureState::kParameters | FigureState::kRevisions);
+  const FigureState state =
+      TakeFigureState(FigureState::kParameters | FigureState::kRevisions | FigureState::kTables);
   if (!MakeOlderCopiesWhole(e, steps)) return;
+  // A copy that took on the rule runs as it runs on the first run of a file that holds it so, from
+  // the places the tables keep, not from what it kept on its runs under the older rule: the figure
+  // is then the one its file gives when it is opened again.
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    if (k < state.revisions.size() && steps[k]->revision != state.revisions[k]) {
+      magnifiedCopyPlaces.erase(steps[k]->sequence >= 0 ? steps[k]->sequence : static_cast<int>(k));
+    }
+  }
   // Taken after the change, which touches only revisions and parameters.
   const FigureAsDrawn before(e.tables);
   ReplayConstruction(true);

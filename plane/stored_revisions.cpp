@@ -5,6 +5,7 @@
 
 #include "engine/step_frames.h"
 #include "engine/step_marks.h"
+#include "plane/kept_copy_map.h"
 #include "plane/revision_one_rules.h"
 #include "plane/similarity_copies.h"
 #include "shell/message_numbers.h"
@@ -40,7 +41,10 @@ bool LacksMarkOfItsRevision(const kernel::ConstructionRecord& step, std::uint8_t
 bool HoldsWhatItsRevisionWrites(const kernel::ConstructionRecord& step, std::uint8_t window) {
   if (step.revision == kernel::kUnrevisedStep) return true;
   if (LacksMarkOfItsRevision(step, window)) return false;
-  if (engine::KeepsMovedSimilarity(step)) return engine::HoldsMovedSimilarity(step, window == engine::kHyperbolicWindow);
+  if (engine::KeepsMovedSimilarity(step)) {
+    const bool hyperbolic = window == engine::kHyperbolicWindow;
+    return engine::HoldsMovedSimilarity(step, hyperbolic) && KeepsAMapAProgramWrites(KeptCopyMapOf(step), hyperbolic);
+  }
   return !(step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity &&
            HoldsNoCopySimilarity(step));
 }

@@ -5,6 +5,7 @@
 // Each time the open figure stays as it was, and a save writes it, not the refused file's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -228,8 +229,9 @@ TEST_F(FigureRevision, AKeptTurnThatIsNoTurnIsRefused) {
 // A magnified copy keeps the similarity it copies by as the motions of the whole figure carried it:
 // its factor, the turn of its ratio, the shift and where the motions took the disk's centre. Numbers
 // such as no program writes (not numbers, a turn beyond a whole one, a centre on or past the disk's
-// rim, or off the origin in the plane, a factor of 0) are refused as any damaged number; a copy
-// moved in the disk opens.
+// rim, or off the origin in the plane, a factor of 0 or other than the one typed, in the disk a
+// shift that takes no point of the disk into it) are refused as any damaged number; a copy moved in
+// the disk opens, and so does one shifted far in the plane.
 TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
   constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
   struct Case {
@@ -248,6 +250,15 @@ TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
       {4, 1, shell::kCannotOpenFile, shell::kCannotOpenFile},
       {5, kNaN, shell::kCannotOpenFile, shell::kCannotOpenFile},
       {0, 0, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      // The factor typed is 0.5.
+      {0, 1e30L, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {0, -1, shell::kCannotOpenFile, shell::kCannotOpenFile},
+      {0, 0.5L * (1 + 1e-12L), 0, 0},
+      // A shift of at least one and a half carries the unit disk out of it at half its size.
+      {2, 1.2L, 0, 0},
+      {2, 5, shell::kCannotOpenFile, 0},
+      {3, -1.6L, shell::kCannotOpenFile, 0},
+      {2, 1e30L, shell::kCannotOpenFile, 0},
   };
   for (const bool hyperbolic : {true, false}) {
     PlaneWindow w(hyperbolic ? 1 : 0);
@@ -264,6 +275,36 @@ TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
                                   })),
                 hyperbolic ? c.inDisk : c.inPlane);
     }
+  }
+}
+
+}  // namespace figure_revision
+
+namespace figure_revision {
+
+// A figure whose steps carry any revision the program reads opens, saves, opens again and saves
+// again to the same bytes: what its first run learned or changed is written the first time.
+TEST_F(FigureRevision, AFigureOfEachRevisionSavesTheSameTheSecondTime) {
+  // A disk figure with a step of every kind that carries a mark: each transformation, copies,
+  // attached figures, points placed on curves.
+  const std::string path = test_support::SourceRoot() + "/tests/plane/data/saved/disk-every-marked-step-kind.kvh";
+  const kernel::Bytes made = kernel::ReadFileBytes(path).value_or(kernel::Bytes{});
+  ASSERT_FALSE(made.empty());
+  for (kernel::StepRevision revision = 0; revision <= kernel::kCurrentStepRevision; ++revision) {
+    SCOPED_TRACE("revision " + std::to_string(revision));
+    const std::string at = (folder_ / "at-revision.kvh").string();
+    ASSERT_TRUE(kernel::WriteFileAtomically(at, Changed(made, true, revision, EveryStepAt(revision))));
+    PlaneWindow first(1);
+    if (plane_test::ReadFigureFrom(first, at) != 0) continue;
+    first.UpdateNow();
+    const std::string again = (folder_ / "again.kvh").string();
+    const kernel::Bytes once = Saved(first, again);
+    PlaneWindow second(1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(second, again), 0);
+    second.UpdateNow();
+    const kernel::Bytes twice = Saved(second, again);
+    EXPECT_TRUE(twice == once) << "first difference at byte "
+                               << std::mismatch(once.begin(), once.end(), twice.begin(), twice.end()).first - once.begin();
   }
 }
 

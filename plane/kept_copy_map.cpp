@@ -1,0 +1,63 @@
+#include "plane/kept_copy_map.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/step_frames.h"
+#include "kernel/vector2.h"
+
+namespace plane {
+
+namespace {
+
+// How far the kept factor and the number typed for it, or the shift and its bound, may differ by
+// the rounding of the conversions between them.
+constexpr kernel::Real kRounding = static_cast<kernel::Real>(1e-9L);
+
+// The number a factor typed as a plain decimal number stands for (an optional sign, digits and at
+// most one point); none for any other expression, whose value the figure gives.
+std::optional<kernel::Real> PlainNumber(const std::string& typed) {
+  std::size_t begin = typed.find_first_not_of(' ');
+  if (begin == std::string::npos) return std::nullopt;
+  const std::size_t end = typed.find_last_not_of(' ') + 1;
+  std::size_t k = begin;
+  if (typed[k] == '-' || typed[k] == '+') ++k;
+  bool digits = false;
+  bool point = false;
+  for (; k < end; ++k) {
+    const char c = typed[k];
+    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  return std::strtold(typed.substr(begin, end - begin).c_str(), nullptr);
+}
+
+}  // namespace
+
+KeptCopyMap KeptCopyMapOf(const kernel::ConstructionRecord& step) {
+  KeptCopyMap map;
+  map.typedFactor = step.text[0];
+  map.factor = step.parameters[0];
+  map.moved = engine::MovedSimilarityOf(step);
+  return map;
+}
+
+bool KeepsAMapAProgramWrites(const KeptCopyMap& map, bool hyperbolic) {
+  if (const std::optional<kernel::Real> typed = PlainNumber(map.typedFactor);
+      typed && !(std::fabs(map.factor - *typed) <= kRounding * std::fabs(*typed))) {
+    return false;
+  }
+  if (!hyperbolic) return true;
+  const kernel::Point2 shift = map.moved.similarity(kernel::Point2{0, 0});
+  return std::hypot(shift.x, shift.y) < (1 + std::fabs(map.factor)) * (1 + kRounding);
+}
+
+}  // namespace plane
