@@ -278,10 +278,6 @@ TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
   }
 }
 
-}  // namespace figure_revision
-
-namespace figure_revision {
-
 // A figure whose steps carry any revision the program reads opens, saves, opens again and saves
 // again to the same bytes: what its first run learned or changed is written the first time.
 TEST_F(FigureRevision, AFigureOfEachRevisionSavesTheSameTheSecondTime) {
@@ -295,7 +291,12 @@ TEST_F(FigureRevision, AFigureOfEachRevisionSavesTheSameTheSecondTime) {
     const std::string at = (folder_ / "at-revision.kvh").string();
     ASSERT_TRUE(kernel::WriteFileAtomically(at, Changed(made, true, revision, EveryStepAt(revision))));
     PlaneWindow first(1);
-    if (plane_test::ReadFigureFrom(first, at) != 0) continue;
+    // Steps that lack what an earlier revision writes are refused; the figure as saved opens.
+    const int opened = plane_test::ReadFigureFrom(first, at);
+    if (revision == kernel::kCurrentStepRevision) {
+      ASSERT_EQ(opened, 0);
+    }
+    if (opened != 0) continue;
     first.UpdateNow();
     const std::string again = (folder_ / "again.kvh").string();
     const kernel::Bytes once = Saved(first, again);
