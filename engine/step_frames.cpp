@@ -51,7 +51,8 @@ StepFrame FrameOf(const GeometryModel& model, const kernel::ConstructionRecord& 
 
 StepFrame PlacingFrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step) {
   StepFrame frame = FrameOf(model, step);
-  frame.inDisk = model.Hyperbolic && KeepsMotionFrame(step) && step.revision >= kernel::kRevisionOwnPlacesInDiskCoordinates;
+  frame.inDisk = model.Hyperbolic && KeepsMotionFrame(step) &&
+                 kernel::StepRevisionHas(step.revision, kernel::kRevisionOwnPlacesInDiskCoordinates);
   return frame;
 }
 
@@ -97,7 +98,8 @@ kernel::Point2 RatioOf(const kernel::ConstructionRecord& step) {
 }  // namespace
 
 bool KeepsMovedSimilarity(const kernel::ConstructionRecord& step) {
-  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) && step.revision >= kernel::kRevisionCopyKeepsItsMotion;
+  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) &&
+         kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyKeepsItsMotion);
 }
 
 kernel::MovedSimilarity2 MovedSimilarityOf(const kernel::ConstructionRecord& step) {
@@ -137,7 +139,8 @@ constexpr std::size_t kFollowerBits = 16 * kFollowerWords;
 }  // namespace
 
 bool KeepsCopyFollowers(const kernel::ConstructionRecord& step) {
-  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) && step.revision >= kernel::kRevisionCopyKeepsItsFollowers;
+  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) &&
+         kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyKeepsItsFollowers);
 }
 
 bool FollowsItsSource(const kernel::ConstructionRecord& step, std::size_t slot) {

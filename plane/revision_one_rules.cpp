@@ -15,7 +15,7 @@ constexpr kernel::StepRevision kRevisionOne = 1;
 }  // namespace
 
 bool SavedKeepingCopySimilarity(const kernel::ConstructionRecord& step) {
-  if (step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity) return true;
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateKeepsItsSimilarity)) return true;
   return step.revision == kRevisionOne && !HoldsNoCopySimilarity(step);
 }
 
@@ -24,7 +24,7 @@ bool HoldsNoCopySimilarity(const kernel::ConstructionRecord& step) {
 }
 
 bool RefusesCopyLeavingThePlane(const kernel::ConstructionRecord& step, int lastCircleBefore, int copiedCircles) {
-  if (step.revision >= kernel::kRevisionCopyLeavingThePlaneIsRefused) return true;
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyLeavingThePlaneIsRefused)) return true;
   if (step.revision != kRevisionOne) return false;
   const std::uint16_t recorded = step.extra_words[kRecordedLastCircle];
   if (step.sequence < 0 || recorded == kernel::kNoOperand) return true;

@@ -505,7 +505,7 @@ bool MakeOlderCopiesWhole(engine::StepEngine& e, std::span<kernel::ConstructionR
     // A step of a file without the revision copies by rules a later one may change: it is taken
     // only where its figure stays as it was (MakeCopiesWhole, or the check of the motion).
     if (step.kind != kMagnifiedCopyKind || !CopiesInStoredModel(step) || !KeepsCopySimilarity(step) ||
-        step.revision >= kernel::kRevisionCopyStaysWhole) {
+        kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole)) {
       continue;
     }
     const int firstPoint = k == 0 ? 0 : e.ends[k - 1].points + 1;
@@ -515,7 +515,7 @@ bool MakeOlderCopiesWhole(engine::StepEngine& e, std::span<kernel::ConstructionR
       if (circle.exists == 0 || circle.centre < firstPoint || circle.centre > e.ends[k].points) continue;
       t.attrs[circle.centre].value = circle.arc_angle;
     }
-    step.revision = kernel::kRevisionCopyStaysWhole;
+    step.revision = kernel::RevisionOf(kernel::kRevisionCopyStaysWhole);
     changed = true;
   }
   return changed;
@@ -530,9 +530,10 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const std::vector<int> sources = SelectedPoints(e.tables);
   // Under kRevisionCopyKeepsSlotsOfGoneSources the image of each point the list names that a drag
   // took away keeps its slot, empty.
-  const std::vector<int> gone = step.revision >= kernel::kRevisionCopyKeepsSlotsOfGoneSources
-                                    ? GoneChosenPoints(e.tables, step.text[1])
-                                    : std::vector<int>{};
+  const std::vector<int> gone =
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyKeepsSlotsOfGoneSources)
+          ? GoneChosenPoints(e.tables, step.text[1])
+          : std::vector<int>{};
   // The slot of the image of each source, and of each gone one, and how many the images take.
   const int firstSlot = e.tables.last_point + 1;
   const auto slotOf = [&](std::size_t k) {
@@ -551,7 +552,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
   std::optional<std::vector<std::pair<int, Point2>>> ownCentres;
   const auto diskOf = [&](int i) {
     if (!ownCentres) {
-      ownCentres = step.revision >= kernel::kRevisionCopyTakesOwnCentreByItsCircle && CopiesInStoredModel(step)
+      ownCentres = kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyTakesOwnCentreByItsCircle) &&
+                           CopiesInStoredModel(step)
                        ? engine::OwnCentresOfDrawnCircles(e.tables, e.model, e.tables.selected, toDisk)
                        : std::vector<std::pair<int, Point2>>{};
     }
@@ -577,7 +579,7 @@ int TGeomC1Win::DoKind90(std::string* out) {
   const auto known = magnifiedCopyPlaces.find(position);
   MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
   const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
-  if (again && entry != nullptr && step.revision >= kernel::kRevisionCopyStaysWhole &&
+  if (again && entry != nullptr && kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole) &&
       !engine::KeepsMovedSimilarity(step)) {
     copyMap = CarriedByCopyFrame(coords, entry->frame, copyMap);
   }
@@ -585,7 +587,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
   // whole figure since it was made from its sources and the images the file keeps, which the same
   // motions carried: its map then goes on from where the window that saved it left it.
   std::optional<kernel::DiskMotion> motionFound;
-  if (again && entry == nullptr && coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole &&
+  if (again && entry == nullptr && coords.Hyperbolic &&
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole) &&
       !engine::KeepsMovedSimilarity(step)) {
     motionFound = MotionSinceCopied(e.tables, coords, copyMap.similarity, sources, slotOf, diskOf);
     if (motionFound) copyMap = kernel::MovedSimilarityAfter(copyMap, *motionFound);
@@ -688,7 +691,8 @@ int TGeomC1Win::DoKind90(std::string* out) {
     // A copy run again is drawn from its sources as they were copied, and measured so: a source
     // circle a drag has grown since does not take the copy away.
     const std::vector<int> none;
-    const bool asCopied = again && step.revision >= kernel::kRevisionDuplicateMeasuredAsCopied;
+    const bool asCopied =
+        again && kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateMeasuredAsCopied);
     const SourcesAsCopied copied(e.tables, coords, copyMap, asCopied ? sources : none, moved);
     if (CopyLeavesThePlane(e, step, coords, copyMap.similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
   }
@@ -816,7 +820,8 @@ int TGeomC2Win::DoKind155(std::string* out) {
   const auto toDisk = [&](const Point2& p) { return engine::DiskFromStored(coords, engine::IntoFrame(e.model, frame, p)); };
   SelectTransformed(step.text[0], false);
   const std::vector<std::pair<int, Point2>> ownCentres =
-      step.revision >= kernel::kRevisionCopyTakesOwnCentreByItsCircle && CopiesInStoredModel(step)
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyTakesOwnCentreByItsCircle) &&
+              CopiesInStoredModel(step)
           ? engine::OwnCentresOfDrawnCircles(e.tables, e.model, e.tables.selected, toDisk)
           : std::vector<std::pair<int, Point2>>{};
   const auto in = [&](int p) {

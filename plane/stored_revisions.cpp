@@ -41,7 +41,8 @@ bool HoldsWhatItsRevisionWrites(const kernel::ConstructionRecord& step, std::uin
   if (step.revision == kernel::kUnrevisedStep) return true;
   if (LacksMarkOfItsRevision(step, window)) return false;
   if (engine::KeepsMovedSimilarity(step)) return engine::HoldsMovedSimilarity(step, window == engine::kHyperbolicWindow);
-  return !(step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity &&
+  return !(step.kind == kMagnifiedCopyKind &&
+           kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateKeepsItsSimilarity) &&
            HoldsNoCopySimilarity(step));
 }
 
@@ -49,7 +50,9 @@ bool HoldsWhatItsRevisionWrites(const kernel::ConstructionRecord& step, std::uin
 // its unit's run of points that ends at the last point it recorded (its images hold none, the
 // centres it drew circles about their turns).
 bool KeepsTurnsOnly(const kernel::ConstructionRecord& step, const std::vector<engine::PointAttrRecord>& attrs) {
-  if (step.kind != kMagnifiedCopyKind || step.revision < kernel::kRevisionCopyStaysWhole) return true;
+  if (step.kind != kMagnifiedCopyKind ||
+      !kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole))
+    return true;
   const int last = static_cast<std::int16_t>(step.extra_words[0]);
   if (last < 0 || static_cast<std::size_t>(last) >= attrs.size()) return true;
   const std::int16_t unit = attrs[static_cast<std::size_t>(last)].tag;

@@ -299,8 +299,10 @@ void ExpectSameFigure(PlaneWindow& w, PlaneWindow& v) {
 // gave its empty slots the first free names, and F took another.
 TEST_F(ImageSlots, ATransformationThatCannotRunKeepsItsNamesAndThoseOfThePointsAfterIt) {
   for (const kernel::StepRevision revision :
-       {kernel::kCurrentStepRevision, static_cast<kernel::StepRevision>(kernel::kRevisionEmptySlotsKeepTheirNames - 1)}) {
-    const bool keeps = revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
+       {kernel::kCurrentStepRevision,
+        static_cast<kernel::StepRevision>(kernel::RevisionOf(kernel::kRevisionEmptySlotsKeepTheirNames) -
+                                          1)}) {
+    const bool keeps = kernel::StepRevisionHas(revision, kernel::kRevisionEmptySlotsKeepTheirNames);
     SCOPED_TRACE(keeps ? "current" : "revision before");
     PlaneWindow w(0);
     const int a = w.FreePoint(0, 0);

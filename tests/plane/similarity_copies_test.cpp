@@ -1122,7 +1122,7 @@ TEST_F(SimilarityCopies, CenterVertexTakesAnEarlierDuplicateAlongWhole) {
     const auto& steps = w.history().steps;
     const auto copy = std::find_if(steps.begin(), steps.end(), [](const auto& step) { return step.kind == 90; });
     ASSERT_NE(copy, steps.end());
-    EXPECT_EQ(copy->revision, kernel::kRevisionCopyStaysWhole);
+    EXPECT_EQ(copy->revision, kernel::RevisionOf(kernel::kRevisionCopyStaysWhole));
     EXPECT_FALSE(w.fileMsg.modified);
     const int position = static_cast<int>(copy - steps.begin());
     const int first = w.stepEngine.ends[static_cast<std::size_t>(position - 1)].points + 1;
@@ -1172,7 +1172,7 @@ TEST_F(SimilarityCopies, AnUnrevisedDuplicateGoesWholeWithEveryMotion) {
       const int circles = w.stepEngine.ends[position - 1].circles;
       const int last = t.last_point;
       ASSERT_EQ(t.last_circle, circles + 1);
-      EXPECT_EQ(steps.back().revision, kernel::kRevisionCopyStaysWhole);
+      EXPECT_EQ(steps.back().revision, kernel::RevisionOf(kernel::kRevisionCopyStaysWhole));
       EXPECT_FALSE(w.fileMsg.modified);
       const Shape saved = ShapeFrom(w, first, circles);
       const auto inDisk = [&w, &t](int p) { return engine::DiskFromStored(w.model(), t.xy[p]); };
@@ -1228,7 +1228,8 @@ TEST_F(SimilarityCopies, CenterVertexLeavesAnEarlierArcCopiedFromItsEndAsItWas) 
             0);
   const engine::FigureTables before = w.tables();
   EXPECT_EQ(CentreVertex(w, 1), std::vector<std::string>{"cannot move with the figure: D"});
-  EXPECT_EQ(w.history().steps.back().revision, kernel::kRevisionDuplicateKeepsItsSimilarity);
+  EXPECT_EQ(w.history().steps.back().revision,
+            kernel::RevisionOf(kernel::kRevisionDuplicateKeepsItsSimilarity));
   const engine::FigureTables& t = w.tables();
   ASSERT_EQ(t.last_point, before.last_point);
   ASSERT_EQ(t.last_circle, before.last_circle);

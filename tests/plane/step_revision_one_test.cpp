@@ -50,7 +50,7 @@ Check CopyKeepsSimilarity(bool learned) {
   return [learned](const PlaneWindow& w) {
     for (const kernel::ConstructionRecord& step : w.history().steps) {
       if (step.kind != kMagnifiedCopyKind) continue;
-      EXPECT_EQ(step.revision, kernel::kRevisionCopyStaysWhole);
+      EXPECT_EQ(step.revision, kernel::RevisionOf(kernel::kRevisionCopyStaysWhole));
       EXPECT_EQ(engine::LearnedCopySimilarity(step), learned);
       EXPECT_TRUE(step.parameters[1] != 0 || step.parameters[2] != 0) << "no similarity kept";
     }
