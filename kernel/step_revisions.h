@@ -72,8 +72,9 @@ enum class RevisionRule : std::uint8_t {
   // hyperbolic plane is refused as a whole ("out of bounds"); before, the copy was made without the
   // circle.
   kRevisionCopyLeavingThePlaneIsRefused,
-  // A magnified copy keeps the similarity it was made by in its parameters 1 to 4, and draws its
-  // lines and circles by it whenever it runs again, so that the copy stays whole where it was.
+  // A magnified copy keeps the similarity it was made by in its record (kCopyKeepingItsSimilarity),
+  // and draws its lines and circles by it whenever it runs again, so that the copy stays whole where
+  // it was.
   kRevisionDuplicateKeepsItsSimilarity,
   // A magnified copy run again, refused when its copy of a circle would leave the hyperbolic plane,
   // measures the copy it draws, from its sources as they were copied; before, it measured the sources
@@ -169,20 +170,20 @@ enum class RevisionRule : std::uint8_t {
 
   // Revision 9.
   // A magnified copy (kind 90) keeps in its record the similarity it copies by as the motions of the
-  // whole figure since it was made have carried it (kernel/moved_similarity.h): its factor in
-  // parameter 0, the turn of its ratio in 1 (the ratio is the factor turned by it), the shift in 2
-  // and 3, and in 4 and 5 where the motions took the disk's centre. A file, Undo and Redo so keep
-  // where the copy went with the figure: the image of a source that comes back after the figure was
-  // moved and saved lands on the moved copy. Before, the record held the ratio in 1 and 2 and the
-  // shift in 3 and 4, and only the window that moved the figure knew the motion.
+  // whole figure since it was made have carried it (kernel/moved_similarity.h): its factor, the turn
+  // of its ratio (the ratio is the factor turned by it), the shift, and where the motions took the
+  // disk's centre (kCopyKeepingItsMotion). A file, Undo and Redo so keep where the copy went with the
+  // figure: the image of a source that comes back after the figure was moved and saved lands on the
+  // moved copy. Before, the record held the ratio and the shift (kCopyKeepingItsSimilarity), and
+  // only the window that moved the figure knew the motion.
   kRevisionCopyKeepsItsMotion,
 
   // Revision 10.
-  // A magnified copy (kind 90) keeps in its record which of its images follow their sources: the
-  // image of a point its list names that was gone when the copy was made has no place of its own and
-  // stands, on every run, where the copy's map puts its source; every other image keeps its place
-  // (where it was drawn, or dragged), one that comes with a source that has none too, from that run
-  // on. Before, only the window that made the copy knew which images followed: a window that opened
+  // A magnified copy (kind 90) keeps in its record which of its images follow their sources
+  // (kCopyKeepingItsFollowers): the image of a point its list names that was gone when the copy was
+  // made has no place of its own and stands, on every run, where the copy's map puts its source;
+  // every other image keeps its place (where it was drawn, or dragged), one that comes with a source
+  // that has none too, from that run on. Before, only the window that made the copy knew which images followed: a window that opened
   // its file kept every image where the file held it.
   kRevisionCopyKeepsItsFollowers,
 

@@ -6,7 +6,6 @@ namespace plane {
 
 namespace {
 
-constexpr std::size_t kCopyRatioParameter = 1;
 // The record's word that keeps the last circle the step made when it was saved.
 constexpr std::size_t kRecordedLastCircle = 2;
 
@@ -14,13 +13,14 @@ constexpr kernel::StepRevision kRevisionOne = 1;
 
 }  // namespace
 
-bool SavedKeepingCopySimilarity(const kernel::ConstructionRecord& step) {
+bool SavedWithCopySimilarity(const kernel::ConstructionRecord& step) {
   if (kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateKeepsItsSimilarity)) return true;
-  return step.revision == kRevisionOne && !HoldsNoCopySimilarity(step);
+  return step.revision == kRevisionOne && !CopyRatioIsBlank(step);
 }
 
-bool HoldsNoCopySimilarity(const kernel::ConstructionRecord& step) {
-  return step.parameters[kCopyRatioParameter] == 0 && step.parameters[kCopyRatioParameter + 1] == 0;
+bool CopyRatioIsBlank(const kernel::ConstructionRecord& step) {
+  const auto ratio = static_cast<std::size_t>(kernel::kCopyKeepingItsSimilarity.ratio);
+  return step.parameters[ratio] == 0 && step.parameters[ratio + 1] == 0;
 }
 
 bool RefusesCopyLeavingThePlane(const kernel::ConstructionRecord& step, int lastCircleBefore, int copiedCircles) {

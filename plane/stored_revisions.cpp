@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/step_frames.h"
+#include "engine/magnified_copy_record.h"
 #include "engine/step_marks.h"
 #include "plane/revision_one_rules.h"
 #include "plane/similarity_copies.h"
@@ -40,10 +40,11 @@ bool LacksMarkOfItsRevision(const kernel::ConstructionRecord& step, std::uint8_t
 bool HoldsWhatItsRevisionWrites(const kernel::ConstructionRecord& step, std::uint8_t window) {
   if (step.revision == kernel::kUnrevisedStep) return true;
   if (LacksMarkOfItsRevision(step, window)) return false;
-  if (engine::KeepsMovedSimilarity(step)) return engine::HoldsMovedSimilarity(step, window == engine::kHyperbolicWindow);
+  if (engine::HoldsCopyMotion(step))
+    return engine::CopyMotionIsSound(step, window == engine::kHyperbolicWindow);
   return !(step.kind == kMagnifiedCopyKind &&
            kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateKeepsItsSimilarity) &&
-           HoldsNoCopySimilarity(step));
+           CopyRatioIsBlank(step));
 }
 
 // Whether the points a magnified copy that stays whole made hold, as parameters, turns of arcs only:

@@ -21,6 +21,7 @@
 
 #include "engine/circle_places.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/magnified_copy_record.h"
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "engine/step_frames.h"
@@ -1061,8 +1062,8 @@ TEST_F(SimilarityCopies, ADuplicateKeepsItsMapAsTheMotionsCarriedIt) {
     int placed = -1;
     const std::string objects = MakeSource(w, Source::kCircle, placed);
     ASSERT_EQ(plane_test::DuplicateStep(w, objects, "0.5", true), 0);
-    ASSERT_TRUE(engine::KeepsMovedSimilarity(LastOfKind(w, 90)));
-    const kernel::MovedSimilarity2 made = engine::MovedSimilarityOf(LastOfKind(w, 90));
+    ASSERT_TRUE(engine::HoldsCopyMotion(LastOfKind(w, 90)));
+    const kernel::MovedSimilarity2 made = engine::ReadCopyMotion(LastOfKind(w, 90));
     EXPECT_EQ(made.centre, Point2{});
     const auto centre = [&](int vertex) {
       if (halfPlane) w.ToggleHalfPlane();
@@ -1073,7 +1074,7 @@ TEST_F(SimilarityCopies, ADuplicateKeepsItsMapAsTheMotionsCarriedIt) {
     centre(0);
     const Point2 b = inDisk(w, 1);
     const auto expectCarried = [&](const kernel::ConstructionRecord& step, bool twice) {
-      const kernel::MovedSimilarity2 kept = engine::MovedSimilarityOf(step);
+      const kernel::MovedSimilarity2 kept = engine::ReadCopyMotion(step);
       for (const Point2& z : samples) {
         Point2 expected = back(a)(twice ? back(b)(z) : z);
         expected = taking(a)(made.similarity(expected));
