@@ -183,8 +183,8 @@ enum class RevisionRule : std::uint8_t {
   // (kCopyKeepingItsFollowers): the image of a point its list names that was gone when the copy was
   // made has no place of its own and stands, on every run, where the copy's map puts its source;
   // every other image keeps its place (where it was drawn, or dragged), one that comes with a source
-  // that has none too, from that run on. Before, only the window that made the copy knew which images followed: a window that opened
-  // its file kept every image where the file held it.
+  // that has none too, from that run on. Before, only the window that made the copy knew which
+  // images followed: a window that opened its file kept every image where the file held it.
   kRevisionCopyKeepsItsFollowers,
 
   // Revision 11.

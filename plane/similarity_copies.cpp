@@ -767,6 +767,54 @@ int DrawCopy(engine::StepEngine& e, const kernel::ConstructionRecord& step,
                     &copied.Standing());
 }
 
+// A slot of a copy that stays whole left empty holds no turn of a circle drawn there on another
+// run: the copy keeps its turns beside the step, and an empty slot is written blank however it
+// came to be.
+void BlankEmptySlotsOfRun(engine::FigureTables& t, const TransformImages& transformImages) {
+  for (int p = transformImages.last_point_before + 1; p <= t.last_point; ++p) {
+    if (t.exists[static_cast<std::size_t>(p)] == 0)
+      t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
+  }
+}
+
+// The places of the images a run keeps, in the order of their sources: those of its sources that
+// do not follow them, and those the empty slots of gone sources keep.
+void KeepImagesOfRun(const kernel::ConstructionRecord& step, const CopySlots& slots,
+                     const CopyImagePlaces& images, const std::vector<std::pair<int, Point2>>& keptInSlots,
+                     MagnifiedCopyPlaces& keep) {
+  const std::vector<int>& sources = slots.sources;
+  keep.sources.clear();
+  keep.images.clear();
+  auto inSlot = keptInSlots.begin();
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    const int i = sources[k];
+    for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
+      keep.sources.push_back(inSlot->first);
+      keep.images.push_back(inSlot->second);
+    }
+    if (engine::FollowsItsSource(step, static_cast<std::size_t>(slots.OfSource(k) - slots.first))) continue;
+    keep.sources.push_back(i);
+    keep.images.push_back(images.at[static_cast<std::size_t>(i)]);
+  }
+  for (; inSlot != keptInSlots.end(); ++inSlot) {
+    keep.sources.push_back(inSlot->first);
+    keep.images.push_back(inSlot->second);
+  }
+}
+
+// The frame of an older copy in a hyperbolic window, which keeps no motion in its step: the
+// identity's places, carried by the motion a copy read from a file found on its first run.
+void KeepFrameOfOlderCopy(const engine::GeometryModel& model, const CopyMap& copy,
+                          MagnifiedCopyPlaces& places) {
+  const engine::FramePlaces identity = engine::IdentityFramePlaces(model);
+  places.frame.assign(identity.begin(), identity.end());
+  if (!copy.motionFound) return;
+  for (Point2& place : places.frame) {
+    place = engine::StoredFromDisk(
+        model, kernel::ApplyDiskMotion(*copy.motionFound, engine::DiskFromStored(model, place)));
+  }
+}
+
 // After a run, what the copy keeps for its later runs (TGeomC1Win::magnifiedCopyPlaces): the places
 // of its images, what it made for its circles, its frame, its last run's sources and slots; and the
 // places its empty slots keep, written into them.
@@ -776,47 +824,18 @@ void KeepCopyPlaces(engine::StepEngine& e, const kernel::ConstructionRecord& ste
                     const StepMap& map, const TransformImages& transformImages, bool entryBefore,
                     MagnifiedCopies& copies, int position) {
   const std::vector<int>& sources = slots.sources;
-  const auto follows = [&](std::size_t k) {
-    return engine::FollowsItsSource(step, static_cast<std::size_t>(slots.OfSource(k) - slots.first));
-  };
   // The first run of a copy read from a file keeps the images it has, as the window that made it
   // keeps those it drew: an image whose source was gone when the figure was saved has no place
   // kept, and follows its source by the copy's map when the source comes back.
   const bool firstRunRead = !entryBefore && !e.building && HoldsCopySimilarity(step);
-  if (map.staysWhole) {
-    // A slot of the copy left empty holds no turn of a circle drawn there on another run: the copy
-    // keeps its turns beside the step, and an empty slot is written blank however it came to be.
-    engine::FigureTables& t = e.tables;
-    for (int p = transformImages.last_point_before + 1; p <= t.last_point; ++p) {
-      if (t.exists[static_cast<std::size_t>(p)] == 0) t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
-    }
-  }
+  if (map.staysWhole) BlankEmptySlotsOfRun(e.tables, transformImages);
   if (map.staysWhole || firstRunRead) {
     // The images, kept from a run with every source there; from the first run of a copy read from a
     // file without them, the images it has. An image placed by the map is not kept: it goes on
     // following its source, as the copy's map takes it.
     const bool everySource = map.staysWhole && (e.building || transformImages.ended_as_recorded) &&
                              !images.placedByMap && slots.gone.empty();
-    if (everySource || !entryBefore) {
-      MagnifiedCopyPlaces& keep = copies[position];
-      keep.sources.clear();
-      keep.images.clear();
-      auto inSlot = keptInSlots.begin();
-      for (std::size_t k = 0; k < sources.size(); ++k) {
-        const int i = sources[k];
-        for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
-          keep.sources.push_back(inSlot->first);
-          keep.images.push_back(inSlot->second);
-        }
-        if (follows(k)) continue;
-        keep.sources.push_back(i);
-        keep.images.push_back(images.at[static_cast<std::size_t>(i)]);
-      }
-      for (; inSlot != keptInSlots.end(); ++inSlot) {
-        keep.sources.push_back(inSlot->first);
-        keep.images.push_back(inSlot->second);
-      }
-    }
+    if (everySource || !entryBefore) KeepImagesOfRun(step, slots, images, keptInSlots, copies[position]);
   }
   const auto made = copies.find(position);
   if (made == copies.end()) return;
@@ -833,14 +852,7 @@ void KeepCopyPlaces(engine::StepEngine& e, const kernel::ConstructionRecord& ste
                              places.others);
   }
   if (places.frame.empty() && coords.Hyperbolic && !engine::HoldsCopyMotion(step)) {
-    const engine::FramePlaces identity = engine::IdentityFramePlaces(e.model);
-    places.frame.assign(identity.begin(), identity.end());
-    if (copy.motionFound) {
-      for (Point2& place : places.frame) {
-        place = engine::StoredFromDisk(
-            e.model, kernel::ApplyDiskMotion(*copy.motionFound, engine::DiskFromStored(e.model, place)));
-      }
-    }
+    KeepFrameOfOlderCopy(e.model, copy, places);
   }
   places.lastRun = sources;
   std::vector<int>& lastSlots = places.lastRunSlots;
