@@ -150,13 +150,13 @@ int StepEngine::LabelOfEmptySlot(int i, bool* held) const {
   const kernel::ConstructionRecord* step = history.current;
   // A step run again keeps its empty slots under the labels they had.
   const bool rerun = building == 0 && step != nullptr && step->sequence >= 0 &&
-                     step->revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
+                     kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsKeepTheirNames);
   if (!rerun) return tables.LabelForNewPoint(i);
   const int kept = tables.LabelHad(i, held);
   if (kept >= 0) return kept;
   // No name of its own (the slot held another step's point on the last run, or its name is an
   // earlier point's now): a name a later point may hold, shown only.
-  *held = step->revision < kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames;
+  *held = !kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames);
   return tables.LabelForNewPoint(i);
 }
 

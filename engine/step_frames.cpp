@@ -51,7 +51,8 @@ StepFrame FrameOf(const GeometryModel& model, const kernel::ConstructionRecord& 
 
 StepFrame PlacingFrameOf(const GeometryModel& model, const kernel::ConstructionRecord& step) {
   StepFrame frame = FrameOf(model, step);
-  frame.inDisk = model.Hyperbolic && KeepsMotionFrame(step) && step.revision >= kernel::kRevisionOwnPlacesInDiskCoordinates;
+  frame.inDisk = model.Hyperbolic && KeepsMotionFrame(step) &&
+                 kernel::StepRevisionHas(step.revision, kernel::kRevisionOwnPlacesInDiskCoordinates);
   return frame;
 }
 
@@ -69,86 +70,6 @@ kernel::Point2 OutOfFrame(const GeometryModel& model, const StepFrame& frame, ke
   const kernel::Point2 disk = frame.inDisk ? p : DiskFromStored(model, p);
   if (!frame.moved) return frame.inDisk ? StoredFromDisk(model, disk) : p;
   return StoredFromDisk(model, kernel::ApplyDiskMotion(frame.motion, disk));
-}
-
-namespace {
-
-constexpr std::size_t kCopyFactorParameter = 0;
-constexpr std::size_t kCopyTurnParameter = 1;
-constexpr std::size_t kCopyShiftParameter = 2;
-constexpr std::size_t kCopyCentreParameter = 4;
-
-kernel::Point2 ParameterPair(const kernel::ConstructionRecord& step, std::size_t first) {
-  return {step.parameters[first], step.parameters[first + 1]};
-}
-
-void SetParameterPair(kernel::ConstructionRecord& step, std::size_t first, kernel::Point2 p) {
-  step.parameters[first] = p.x;
-  step.parameters[first + 1] = p.y;
-}
-
-// The ratio of the similarity: the factor turned by the turn.
-kernel::Point2 RatioOf(const kernel::ConstructionRecord& step) {
-  const kernel::Real factor = step.parameters[kCopyFactorParameter];
-  const kernel::Real turn = step.parameters[kCopyTurnParameter];
-  return {factor * std::cos(turn), factor * std::sin(turn)};
-}
-
-}  // namespace
-
-bool KeepsMovedSimilarity(const kernel::ConstructionRecord& step) {
-  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) && step.revision >= kernel::kRevisionCopyKeepsItsMotion;
-}
-
-kernel::MovedSimilarity2 MovedSimilarityOf(const kernel::ConstructionRecord& step) {
-  kernel::MovedSimilarity2 kept;
-  kept.similarity = {{0, 0}, ParameterPair(step, kCopyShiftParameter), RatioOf(step)};
-  kept.centre = ParameterPair(step, kCopyCentreParameter);
-  return kept;
-}
-
-void KeepNewSimilarity(kernel::ConstructionRecord& step, kernel::Real turn, kernel::Point2 about) {
-  step.parameters[kCopyTurnParameter] = turn;
-  const kernel::Similarity2 made{about, about, RatioOf(step)};
-  SetParameterPair(step, kCopyShiftParameter, made(kernel::Point2{0, 0}));
-  SetParameterPair(step, kCopyCentreParameter, {0, 0});
-}
-
-void KeepMovedSimilarity(kernel::ConstructionRecord& step, const kernel::MovedSimilarity2& moved) {
-  SetParameterPair(step, kCopyShiftParameter, moved.similarity(kernel::Point2{0, 0}));
-  SetParameterPair(step, kCopyCentreParameter, moved.centre);
-}
-
-bool HoldsMovedSimilarity(const kernel::ConstructionRecord& step, bool hyperbolic) {
-  const auto& q = step.parameters;
-  for (const kernel::Real v : q) {
-    if (!std::isfinite(v)) return false;
-  }
-  const kernel::Point2 centre = ParameterPair(step, kCopyCentreParameter);
-  const bool centreHolds = hyperbolic ? std::hypot(centre.x, centre.y) < 1 : centre.x == 0 && centre.y == 0;
-  return q[kCopyFactorParameter] != 0 && std::fabs(q[kCopyTurnParameter]) <= kernel::TwoPi && centreHolds;
-}
-
-namespace {
-
-constexpr std::size_t kFollowerWords = 34;
-constexpr std::size_t kFollowerBits = 16 * kFollowerWords;
-
-}  // namespace
-
-bool KeepsCopyFollowers(const kernel::ConstructionRecord& step) {
-  return StepKindEntry(step.kind).Has(kKeepsMovedSimilarity) && step.revision >= kernel::kRevisionCopyKeepsItsFollowers;
-}
-
-bool FollowsItsSource(const kernel::ConstructionRecord& step, std::size_t slot) {
-  return KeepsCopyFollowers(step) && slot < kFollowerBits && ((step.operands[slot / 16] >> (slot % 16)) & 1U) != 0;
-}
-
-void KeepCopyFollowers(kernel::ConstructionRecord& step, std::span<const std::size_t> slots) {
-  std::fill_n(step.operands.begin(), kFollowerWords, std::uint16_t{0});
-  for (const std::size_t slot : slots) {
-    if (slot < kFollowerBits) step.operands[slot / 16] = static_cast<std::uint16_t>(step.operands[slot / 16] | (1U << (slot % 16)));
-  }
 }
 
 }  // namespace engine

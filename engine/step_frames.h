@@ -14,12 +14,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 
 #include "engine/geometry_model.h"
 #include "kernel/construction_record.h"
 #include "kernel/disk_motion.h"
-#include "kernel/moved_similarity.h"
 
 namespace engine {
 
@@ -59,32 +57,5 @@ const GeometryModel& ComputingModel(const GeometryModel& model, const StepFrame&
 // into it.
 kernel::Point2 IntoFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p);
 kernel::Point2 OutOfFrame(const GeometryModel& model, const StepFrame& frame, kernel::Point2 p);
-
-// A magnified copy of kRevisionCopyKeepsItsMotion keeps the similarity of the disk's coordinates
-// (of the plane's, in the plane window) it copies by as the motions of the whole figure since it
-// was made have carried it (kernel/moved_similarity.h), in its parameters: its factor in 0 as
-// typed, the turn of its ratio in 1 (radians; the ratio is the factor turned by it), the shift in
-// 2 and 3, and in 4 and 5 where the motions took the disk's centre (0, 0 while none did). So Undo
-// and Redo, a file and a switch of model keep it; engine/windows/geom_win.h moves it with the
-// figure.
-bool KeepsMovedSimilarity(const kernel::ConstructionRecord& step);
-kernel::MovedSimilarity2 MovedSimilarityOf(const kernel::ConstructionRecord& step);
-// Keeps the similarity of a new copy, unmoved: its factor turned by `turn` about the point `about`.
-void KeepNewSimilarity(kernel::ConstructionRecord& step, kernel::Real turn, kernel::Point2 about);
-// Keeps the similarity as a motion carried it (whose ratio is the one kept).
-void KeepMovedSimilarity(kernel::ConstructionRecord& step, const kernel::MovedSimilarity2& moved);
-// Whether the numbers a step keeps for its moved similarity are such as the program writes: a
-// factor and turn and shift that are numbers, a turn of at most a whole turn either way, a centre
-// inside the disk (the plane's origin in the plane window).
-bool HoldsMovedSimilarity(const kernel::ConstructionRecord& step, bool hyperbolic);
-
-// A magnified copy of kRevisionCopyKeepsItsFollowers keeps which of its images follow their
-// sources, a bit for each slot of its images in order (the points its list names, by index) in its
-// operands from 0 on: the image of a point gone when the copy was made. The slots past the bits
-// the words hold have none, and their images keep their places as the others do.
-bool KeepsCopyFollowers(const kernel::ConstructionRecord& step);
-bool FollowsItsSource(const kernel::ConstructionRecord& step, std::size_t slot);
-// Keeps the followers of a new copy: the slots (counted from its first image's) of those images.
-void KeepCopyFollowers(kernel::ConstructionRecord& step, std::span<const std::size_t> slots);
 
 }  // namespace engine

@@ -340,7 +340,7 @@ struct Table {
     SetLibrary();
     for (const Described& d : kDescribed) Describe(entries[d.kind - kFirstStepKind], d);
     for (int kind : kOpaqueMovers) entries[kind - kFirstStepKind].flags |= kMovesOtherPoints;
-    entries[kMagnifiedCopyKind - kFirstStepKind].flags |= kKeepsMovedSimilarity;
+    entries[kMagnifiedCopyKind - kFirstStepKind].flags |= kHoldsCopyMotion;
     // The points of a figure attached from a source window go with the motions of the whole figure.
     entries[kImportedAttachmentKind - kFirstStepKind].flags |= kKeepsMotionFrame;
     for (int kind : kOpaqueRebuilders) entries[kind - kFirstStepKind].flags |= kRebuildsAboutItsPoints;

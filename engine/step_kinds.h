@@ -79,8 +79,8 @@ enum StepKindFlag : std::uint16_t {
   kKeepsMotionFrame = 1 << 14,   // places a point of its own by a direction or the coordinates of the
                                  // hyperbolic model, in the frame of the motions of the whole figure it
                                  // keeps (step_frames.h)
-  kKeepsMovedSimilarity = 1 << 15,  // copies by a similarity it keeps as the motions of the whole figure
-                                    // carried it, from a revision on (step_frames.h)
+  kHoldsCopyMotion = 1 << 15,    // copies by a similarity it keeps as the motions of the whole figure
+                                 // carried it, from a revision on (magnified_copy_record.h)
 };
 
 // The map by which a step of the plane's transformations and copies carries the points it moves

@@ -515,7 +515,8 @@ int StepEngine::DoPointOnCircle(std::string* out) {
   const int a = Op(step, 0);
   const int b = Op(step, 1);
   const int c = Op(step, 2);
-  if (step.revision >= kernel::kRevisionPointOnInvertedSegmentFollowsSource && tables.last_point < kLastPointLimit) {
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionPointOnInvertedSegmentFollowsSource) &&
+      tables.last_point < kLastPointLimit) {
     Point2 place;
     int line = -1;
     const int placed = executors().PlaceOnImageOfSegment(c, PlacedParameter(*this), place, line);

@@ -241,7 +241,7 @@ inline bool KeepsRenamedTexts(const kernel::ConstructionRecord& step) {
 // A point on an arc of the drawing that keeps its share of the arc, not its place, across a change
 // of model: a step of an earlier program whose file told so.
 inline bool KeepsShareAcrossModels(const kernel::ConstructionRecord& step) {
-  return step.revision < kernel::kRevisionPlaceOnDrawnArcKeptAcrossModels &&
+  return !kernel::StepRevisionHas(step.revision, kernel::kRevisionPlaceOnDrawnArcKeptAcrossModels) &&
          HasMark(step, StepMark::KeepsShareAcrossModels);
 }
 // An attached copy of an earlier program's file that attaches by the shift and the turn, as its file

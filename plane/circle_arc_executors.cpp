@@ -49,8 +49,8 @@ constexpr std::uint8_t kTurnsBySignedAngle = engine::kArcTurnsBySignedAngle;
 constexpr kernel::StepKind kArcBetweenPointsKind = 93;
 
 bool TurnsBySignedAngle(const kernel::ConstructionRecord& step) {
-  return step.revision < kernel::kRevisionArcsTurnAsAsked && (step.flag & kTurnsAsAsked) == 0 &&
-         (step.flag & kTurnsBySignedAngle) != 0;
+  return !kernel::StepRevisionHas(step.revision, kernel::kRevisionArcsTurnAsAsked) &&
+         (step.flag & kTurnsAsAsked) == 0 && (step.flag & kTurnsBySignedAngle) != 0;
 }
 
 // The point at distance r from C in the direction t (radians), in the window's geometry.
@@ -78,7 +78,8 @@ void TGeomC1Win::ReadStoredArcTurns(std::span<const Point2> stored) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < history().steps.size(); ++i) {
     const kernel::ConstructionRecord& step = history().steps[i];
-    if (step.kind == kArcBetweenPointsKind && step.revision < kernel::kRevisionArcsTurnAsAsked &&
+    if (step.kind == kArcBetweenPointsKind &&
+        !kernel::StepRevisionHas(step.revision, kernel::kRevisionArcsTurnAsAsked) &&
         (step.flag & kCounterClockwise) != 0 && (step.flag & (kTurnsAsAsked | kTurnsBySignedAngle)) == 0) {
       open.push_back(i);
     }
@@ -235,7 +236,9 @@ int TGeomC1Win::DoKind95(std::string* out) {
   // The centre the step made for its circle alone stands where the model shown draws the circle
   // about, another point of the plane in each model: a point of the drawing only.
   if (drawn) {
-    e.MarkCircleInDrawingPlane(circle, image && step.revision >= kernel::kRevisionAttachedCircleCentreOfTheDrawingOnly);
+    e.MarkCircleInDrawingPlane(
+        circle, image && kernel::StepRevisionHas(step.revision,
+                                                 kernel::kRevisionAttachedCircleCentreOfTheDrawingOnly));
   }
   engine::ListCopiedPoints(e, true, circle);
   // In the half-plane the circle of the drawing about the image of the centre is not the image of
@@ -246,7 +249,7 @@ int TGeomC1Win::DoKind95(std::string* out) {
   e.tables.circle_radius[circle] =
       engine::Distance(drawn ? engine::kEuclideanPlane : e.model, e.tables.xy[centre], e.tables.xy[a]);
   const std::int16_t word = degrees >= kFullCircleFrom ? kWordCircle : kWordArc;
-  if (image && step.revision >= kernel::kRevisionNamesAttachedCircleCentre) {
+  if (image && kernel::StepRevisionHas(step.revision, kernel::kRevisionNamesAttachedCircleCentre)) {
     // The point the step made, then the circle's given points.
     if (third >= 0) {
       Describe(e, out, {9, ' ', '=', ' ', 5, word, ' ', 10, 11, 12, ' ', 30, 3});

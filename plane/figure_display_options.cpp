@@ -32,7 +32,8 @@ void StoreDisplayOptions(const FigureDisplayOptions& options, PlaneFigureFile& f
 }
 
 bool ReadDisplayOptions(const PlaneFigureFile& file, FigureDisplayOptions& options) {
-  if (file.header[kHeaderRevision] < kernel::kRevisionFileKeepsDisplayOptions) return false;
+  if (!kernel::StepRevisionHas(file.header[kHeaderRevision], kernel::kRevisionFileKeepsDisplayOptions))
+    return false;
   const auto& f = file.flags;
   options.showUnits = f[kFlagShowUnits] != 0;
   options.negativeAngles = f[kFlagNegativeAngles] != 0;

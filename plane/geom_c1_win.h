@@ -35,7 +35,7 @@ struct MagnifiedCopyPlaces {
   // disk's centre and of the point (1/2, 0) as the motions of the whole figure since the copy kept
   // its similarity carried them (in the model the figure is held in): the copy's map goes with the
   // figure, as its points do, while the window is open. A later copy keeps its map as moved in its
-  // step (engine/step_frames.h).
+  // step (engine/magnified_copy_record.h).
   std::vector<kernel::Point2> frame;
   // Where the image of point `source` lies; null when none is kept.
   kernel::Point2* ImageOf(int source) {

@@ -342,8 +342,10 @@ int AddImageCircleIn(const Geometry& g, engine::StepEngine& e, TransformImages& 
     // The centre of its own a step of kRevisionImageCircleCentreOfTheDrawingOnly makes for the image
     // of a circle of the drawing is no point of the window.
     const kernel::ConstructionRecord* step = e.current();
-    e.MarkCircleInDrawingPlane(made, ownCentre && step != nullptr &&
-                                         step->revision >= kernel::kRevisionImageCircleCentreOfTheDrawingOnly);
+    e.MarkCircleInDrawingPlane(
+        made,
+        ownCentre && step != nullptr &&
+            kernel::StepRevisionHas(step->revision, kernel::kRevisionImageCircleCentreOfTheDrawingOnly));
   }
   images.circle_image_of[static_cast<std::size_t>(c)] = made;
   return made;

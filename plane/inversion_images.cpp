@@ -33,14 +33,15 @@ constexpr Real kThroughCentreTolerance = static_cast<Real>(1e-12);
 // as a circle (see kRevisionInvertedCurveKeepsBothPlaces): a step that copies by its chosen points.
 bool KeepsBothImagePlaces(const engine::StepEngine& e, const TransformImages& images) {
   return images.by_chosen_points && !e.model.Hyperbolic &&
-         e.history.current->revision >= kernel::kRevisionInvertedCurveKeepsBothPlaces;
+         kernel::StepRevisionHas(e.history.current->revision, kernel::kRevisionInvertedCurveKeepsBothPlaces);
 }
 
 // Whether the centre of the image circle of a curve the step keeps both places for has a slot of
 // its own, empty while the image is lines (kRevisionInvertedCurveCentreKeepsItsSlot); before, the
 // second point of a line took it.
 bool CentreKeepsItsSlot(const engine::StepEngine& e) {
-  return e.history.current->revision >= kernel::kRevisionInvertedCurveCentreKeepsItsSlot;
+  return kernel::StepRevisionHas(e.history.current->revision,
+                                 kernel::kRevisionInvertedCurveCentreKeepsItsSlot);
 }
 
 // How many of the listed points have images.
@@ -100,7 +101,8 @@ Real ArcAvoiding(const Point2& centre, const Point2& first, const Point2& last, 
 // Whether a hyperbolic window's inversion keeps the slots of every image it may make
 // (kRevisionInversionKeepsItsSlots).
 bool KeepsHyperbolicImageSlots(const engine::StepEngine& e) {
-  return e.model.Hyperbolic && e.history.current->revision >= kernel::kRevisionInversionKeepsItsSlots;
+  return e.model.Hyperbolic &&
+         kernel::StepRevisionHas(e.history.current->revision, kernel::kRevisionInversionKeepsItsSlots);
 }
 
 // Whether image p stands when the step ends: it exists, and is no image that parted from the point

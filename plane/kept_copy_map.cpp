@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/step_frames.h"
+#include "engine/magnified_copy_record.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector2.h"
 
 namespace plane {
@@ -45,8 +46,8 @@ std::optional<kernel::Real> PlainNumber(const std::string& typed) {
 KeptCopyMap KeptCopyMapOf(const kernel::ConstructionRecord& step) {
   KeptCopyMap map;
   map.typedFactor = step.text[0];
-  map.factor = step.parameters[0];
-  map.moved = engine::MovedSimilarityOf(step);
+  map.factor = step.parameters[static_cast<std::size_t>(kernel::MagnifiedCopyLayoutOf(step.revision).factor)];
+  map.moved = engine::ReadCopyMotion(step);
   return map;
 }
 

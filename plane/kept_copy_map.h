@@ -1,5 +1,5 @@
 #pragma once
-// The map a magnified copy (Units > Duplicate) keeps in its step from kRevisionCopyKeepsItsMotion
+// The map a magnified copy (Units > Duplicate) keeps in its step from the revision that keeps a copy's motion
 // on, read in one place, and what every such map a program writes holds.
 //
 // The factor is kept as typed beside the number it stood for, and no motion of the whole figure
@@ -28,7 +28,7 @@ struct KeptCopyMap {
   kernel::MovedSimilarity2 moved;
 };
 
-// The map the step keeps (a magnified copy that engine::KeepsMovedSimilarity).
+// The map the step keeps (a magnified copy that engine::HoldsCopyMotion).
 KeptCopyMap KeptCopyMapOf(const kernel::ConstructionRecord& step);
 
 // Whether a program could have written the map, in a hyperbolic window or in the plane.

@@ -92,8 +92,10 @@ int TGeomC2Win::DoOrthogonalArc(std::string* out) {
   const int circle = AddCircleRecord(e, centre, first, degrees, second, {0, 1, 0});
   // In a hyperbolic window each model draws the arc about another point of the plane: the centre
   // is then a point of the drawing only.
-  e.MarkCircleInDrawingPlane(circle, e.model.Hyperbolic &&
-                                         step.revision >= kernel::kRevisionRightAngledArcCentreOfTheDrawingOnly);
+  e.MarkCircleInDrawingPlane(
+      circle,
+      e.model.Hyperbolic &&
+          kernel::StepRevisionHas(step.revision, kernel::kRevisionRightAngledArcCentreOfTheDrawingOnly));
   e.tables.circle_radius[circle] = kernel::Dist2(ends[2], ends[0]);
   Describe(e, out, {5, kWordArc, ' ', 4, 2, ' ', 5, kWordThrough, ' ', 11, 12, ' ', 5, kWordCenter, ' ', 6,
                     static_cast<std::int16_t>(centre), ',', ' ', 5, kWordPerpTo, ' ', 5, kWordCircle, ' ', 6,

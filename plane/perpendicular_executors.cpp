@@ -174,7 +174,8 @@ int TGeomC2Win::DoPerpendicular(std::string* out) {
   // The lines keep the names they were typed by; a step that has none (a macro's copy) names them
   // by their points before the feet are listed on them. An unrevised step names them after, as
   // its saved texts do.
-  const bool typedNames = step.revision >= kernel::kRevisionCommonPerpendicularNamesItsLines;
+  const bool typedNames =
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionCommonPerpendicularNamesItsLines);
   if (out != nullptr && typedNames) {
     if (step.text[0].empty()) e.tables.LineName(l1, step.text[0]);
     if (step.text[1].empty()) e.tables.LineName(l2, step.text[1]);

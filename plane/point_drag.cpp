@@ -117,7 +117,8 @@ bool TGeomDWin::DragPointOnCircle(int i, int circle, const Point2& q, bool moved
   const int step = StepOfPoint(stepEngine.ends, i);
   Real share = 0;
   if (step >= 0 && static_cast<std::size_t>(step) < history().steps.size() &&
-      history().steps[static_cast<std::size_t>(step)].revision >= kernel::kRevisionPointOnInvertedSegmentFollowsSource &&
+      kernel::StepRevisionHas(history().steps[static_cast<std::size_t>(step)].revision,
+                              kernel::kRevisionPointOnInvertedSegmentFollowsSource) &&
       ShareOnImageOfSegment(circle, q, static_cast<std::size_t>(step), share)) {
     if (!autoExtend) share = std::clamp<Real>(share, 0, 1);
     Point2 place;

@@ -17,6 +17,7 @@
 #include "engine/circle_places.h"
 #include "engine/drawn_circles.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/magnified_copy_record.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "engine/step_frames.h"
@@ -191,40 +192,43 @@ std::string AttachedCopyText(engine::StepEngine& e, const TransformImages& image
          NameOfCopyPoint(e.tables, abcd[2]) + NameOfCopyPoint(e.tables, abcd[3]);
 }
 
-// A magnified copy keeps the similarity it was made by, z -> ratio z + shift, in parameters 1 to 4:
-// ratio and shift as complex numbers (before kRevisionCopyKeepsItsMotion; from it on, as
-// engine/step_frames.h says).
-constexpr std::size_t kCopyRatioParameter = 1;
-constexpr std::size_t kCopyShiftParameter = 3;
-
-void KeepCopySimilarity(kernel::ConstructionRecord& step, const kernel::Similarity2& s) {
+// A magnified copy that keeps the similarity it was made by, z -> ratio z + shift, as it made it
+// (before kRevisionCopyKeepsItsMotion) holds it by kernel::kCopyKeepingItsSimilarity.
+void WriteCopySimilarity(kernel::ConstructionRecord& step, const kernel::Similarity2& s) {
+  const kernel::MagnifiedCopyLayout& layout = kernel::kCopyKeepingItsSimilarity;
   const Point2 shift = s(Point2{0, 0});
-  step.parameters[kCopyRatioParameter] = s.ratio.x;
-  step.parameters[kCopyRatioParameter + 1] = s.ratio.y;
-  step.parameters[kCopyShiftParameter] = shift.x;
-  step.parameters[kCopyShiftParameter + 1] = shift.y;
+  step.parameters[static_cast<std::size_t>(layout.ratio)] = s.ratio.x;
+  step.parameters[static_cast<std::size_t>(layout.ratio) + 1] = s.ratio.y;
+  step.parameters[static_cast<std::size_t>(layout.shift)] = shift.x;
+  step.parameters[static_cast<std::size_t>(layout.shift) + 1] = shift.y;
 }
 
-// Whether a magnified copy keeps the similarity it was made by: one saved keeping it
+// Whether a magnified copy holds the similarity it was made by: one saved with it
 // (revision_one_rules.h), and one saved without it once its first run here learned it.
-bool KeepsCopySimilarity(const kernel::ConstructionRecord& step) {
-  return SavedKeepingCopySimilarity(step) || engine::LearnedCopySimilarity(step);
+bool HoldsCopySimilarity(const kernel::ConstructionRecord& step) {
+  return SavedWithCopySimilarity(step) || engine::LearnedCopySimilarity(step);
 }
 
-// The similarity a magnified copy keeps; false for a step that keeps none. (From
-// kRevisionCopyKeepsItsMotion on, as the motions of the whole figure have carried it.)
-bool KeptCopySimilarity(const kernel::ConstructionRecord& step, kernel::MovedSimilarity2& m) {
-  if (engine::KeepsMovedSimilarity(step)) {
-    m = engine::MovedSimilarityOf(step);
-    return m.similarity.ratio.x != 0 || m.similarity.ratio.y != 0;
+// The similarity a magnified copy holds, by the layout of its revision (from
+// kRevisionCopyKeepsItsMotion on, as the motions of the whole figure have carried it); none for a
+// step that holds none.
+std::optional<kernel::MovedSimilarity2> ReadCopySimilarity(const kernel::ConstructionRecord& step) {
+  if (engine::HoldsCopyMotion(step)) {
+    const kernel::MovedSimilarity2 m = engine::ReadCopyMotion(step);
+    if (m.similarity.ratio.x == 0 && m.similarity.ratio.y == 0) return std::nullopt;
+    return m;
   }
-  if (!KeepsCopySimilarity(step)) return false;
-  kernel::Similarity2& s = m.similarity;
-  m.centre = {0, 0};
-  const Point2 ratio{step.parameters[kCopyRatioParameter], step.parameters[kCopyRatioParameter + 1]};
-  if (ratio.x == 0 && ratio.y == 0) return false;
-  s = {{0, 0}, {step.parameters[kCopyShiftParameter], step.parameters[kCopyShiftParameter + 1]}, ratio};
-  return true;
+  if (!HoldsCopySimilarity(step)) return std::nullopt;
+  const kernel::MagnifiedCopyLayout& layout = kernel::kCopyKeepingItsSimilarity;
+  const auto pair = [&step](int first) {
+    return Point2{step.parameters[static_cast<std::size_t>(first)],
+                  step.parameters[static_cast<std::size_t>(first) + 1]};
+  };
+  const Point2 ratio = pair(layout.ratio);
+  if (ratio.x == 0 && ratio.y == 0) return std::nullopt;
+  kernel::MovedSimilarity2 m;
+  m.similarity = {{0, 0}, pair(layout.shift), ratio};
+  return m;
 }
 
 // The map of a copy by similarity s of the coordinates coords, carried by the motions of the whole
@@ -513,8 +517,8 @@ bool MakeOlderCopiesWhole(engine::StepEngine& e, std::span<kernel::ConstructionR
     kernel::ConstructionRecord& step = *steps[k];
     // A step of a file without the revision copies by rules a later one may change: it is taken
     // only where its figure stays as it was (MakeCopiesWhole, or the check of the motion).
-    if (step.kind != kMagnifiedCopyKind || !CopiesInStoredModel(step) || !KeepsCopySimilarity(step) ||
-        step.revision >= kernel::kRevisionCopyStaysWhole) {
+    if (step.kind != kMagnifiedCopyKind || !CopiesInStoredModel(step) || !HoldsCopySimilarity(step) ||
+        kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole)) {
       continue;
     }
     const int firstPoint = k == 0 ? 0 : e.ends[k - 1].points + 1;
@@ -524,182 +528,235 @@ bool MakeOlderCopiesWhole(engine::StepEngine& e, std::span<kernel::ConstructionR
       if (circle.exists == 0 || circle.centre < firstPoint || circle.centre > e.ends[k].points) continue;
       t.attrs[circle.centre].value = circle.arc_angle;
     }
-    step.revision = kernel::kRevisionCopyStaysWhole;
+    step.revision = kernel::RevisionOf(kernel::kRevisionCopyStaysWhole);
     changed = true;
   }
   return changed;
 }
 
-int TGeomC1Win::DoKind90(std::string* out) {
-  engine::StepEngine& e = stepEngine;
-  kernel::ConstructionRecord& step = *e.current();
-  const engine::GeometryModel& coords = CopyCoordinates(e, step);
-  const Real factor = step.parameters[0];
-  e.tables.SelectPoints(step.text[1]);
-  const std::vector<int> sources = SelectedPoints(e.tables);
+namespace {
+
+// The slots of one run of a magnified copy: the images of its sources and of the gone points its
+// list names (each keeping its slot, empty), in the order of the points, from the first free slot.
+struct CopySlots {
+  std::vector<int> sources;
+  std::vector<int> gone;
+  int first = 0;
+
+  int OfSource(std::size_t k) const {
+    const auto before = std::lower_bound(gone.begin(), gone.end(), sources[k]) - gone.begin();
+    return first + static_cast<int>(k) + static_cast<int>(before);
+  }
+  int OfGone(std::size_t j) const {
+    const auto before = std::lower_bound(sources.begin(), sources.end(), gone[j]) - sources.begin();
+    return first + static_cast<int>(j) + static_cast<int>(before);
+  }
+  int Count() const { return static_cast<int>(sources.size() + gone.size()); }
+};
+
+// Selects the sources the copy's list names and finds the slots of their images.
+CopySlots SlotsOfCopy(engine::FigureTables& t, const kernel::ConstructionRecord& step) {
+  CopySlots slots;
+  t.SelectPoints(step.text[1]);
+  slots.sources = SelectedPoints(t);
   // Under kRevisionCopyKeepsSlotsOfGoneSources the image of each point the list names that a drag
   // took away keeps its slot, empty.
-  const std::vector<int> gone = step.revision >= kernel::kRevisionCopyKeepsSlotsOfGoneSources
-                                    ? GoneChosenPoints(e.tables, step.text[1])
-                                    : std::vector<int>{};
-  // The slot of the image of each source, and of each gone one, and how many the images take.
-  const int firstSlot = e.tables.last_point + 1;
-  const auto slotOf = [&](std::size_t k) {
-    const auto before = std::lower_bound(gone.begin(), gone.end(), sources[k]) - gone.begin();
-    return firstSlot + static_cast<int>(k) + static_cast<int>(before);
-  };
-  const auto slotOfGone = [&](std::size_t j) {
-    const auto before = std::lower_bound(sources.begin(), sources.end(), gone[j]) - sources.begin();
-    return firstSlot + static_cast<int>(j) + static_cast<int>(before);
-  };
-  const int imageSlots = static_cast<int>(sources.size() + gone.size());
-  const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
-  // Where the copy takes each source, in the disk's coordinates.
-  // (Found once, when a run first asks: a copy run again mostly places its images as kept.)
-  const auto toDisk = [&coords](const Point2& p) { return engine::DiskFromStored(coords, p); };
-  std::optional<std::vector<std::pair<int, Point2>>> ownCentres;
-  const auto diskOf = [&](int i) {
-    if (!ownCentres) {
-      ownCentres = step.revision >= kernel::kRevisionCopyTakesOwnCentreByItsCircle && CopiesInStoredModel(step)
-                       ? engine::OwnCentresOfDrawnCircles(e.tables, e.model, e.tables.selected, toDisk)
-                       : std::vector<std::pair<int, Point2>>{};
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyKeepsSlotsOfGoneSources)) {
+    slots.gone = GoneChosenPoints(t, step.text[1]);
+  }
+  slots.first = t.last_point + 1;
+  return slots;
+}
+
+// Where the copy takes each source, in the disk's coordinates: the point a step made for its circle
+// alone by that circle (kRevisionCopyTakesOwnCentreByItsCircle), every other where it stands. The
+// centres are found once, when a run first asks: a copy run again mostly places its images as kept.
+class SourcesInDisk {
+ public:
+  SourcesInDisk(const engine::StepEngine& e, const kernel::ConstructionRecord& step,
+                const engine::GeometryModel& coords)
+      : e_(e), step_(step), coords_(coords) {}
+
+  Point2 operator()(int i) const {
+    const auto toDisk = [this](const Point2& p) { return engine::DiskFromStored(coords_, p); };
+    if (!ownCentres_) {
+      ownCentres_ = kernel::StepRevisionHas(step_.revision, kernel::kRevisionCopyTakesOwnCentreByItsCircle) &&
+                            CopiesInStoredModel(step_)
+                        ? engine::OwnCentresOfDrawnCircles(e_.tables, e_.model, e_.tables.selected, toDisk)
+                        : std::vector<std::pair<int, Point2>>{};
     }
-    for (const auto& [centre, at] : *ownCentres) {
+    for (const auto& [centre, at] : *ownCentres_) {
       if (centre == i) return at;
     }
-    return toDisk(e.tables.xy[static_cast<std::size_t>(i)]);
-  };
-  CopyDrawing drawing;
-  if (e.building) {
-    MagnifiedCopyPlaces& drawn = magnifiedCopyPlaces[position];
-    drawn = {};
-    drawn.sources = sources;
-    if (!DrawCopyPlaces(e, coords, sources, diskOf, factor, (step.flag & 1) != 0, drawn.images, drawing)) {
-      magnifiedCopyPlaces.erase(position);
-      return FailTransform(e, engine::kMsgOutOfBounds);
+    return toDisk(e_.tables.xy[static_cast<std::size_t>(i)]);
+  }
+
+ private:
+  const engine::StepEngine& e_;
+  const kernel::ConstructionRecord& step_;
+  const engine::GeometryModel& coords_;
+  mutable std::optional<std::vector<std::pair<int, Point2>>> ownCentres_;
+};
+
+// The map a copy runs by: the similarity it keeps, carried by the motions of the whole figure since
+// it kept it (an older copy that does not stay whole is drawn anew by its similarity).
+struct CopyMap {
+  kernel::MovedSimilarity2 map;
+  // Whether the copy runs again by a similarity it keeps (not made now, nor learning one).
+  bool again = false;
+  // The motion of the whole figure a copy read from a file found on its first run.
+  std::optional<kernel::DiskMotion> motionFound;
+};
+
+CopyMap MapOfCopy(const engine::StepEngine& e, const kernel::ConstructionRecord& step,
+                  const engine::GeometryModel& coords, const MagnifiedCopyPlaces* entry,
+                  const CopySlots& slots, const SourcesInDisk& diskOf) {
+  CopyMap copy;
+  if (!e.building) {
+    if (const std::optional<kernel::MovedSimilarity2> kept = ReadCopySimilarity(step)) {
+      copy.map = *kept;
+      copy.again = true;
     }
   }
-  // The copy's map: the similarity it keeps, carried by the motions of the whole figure since it
-  // kept it (an older copy that does not stay whole is drawn anew by its similarity).
-  kernel::MovedSimilarity2 copyMap;
-  const bool again = !e.building && KeptCopySimilarity(step, copyMap);
-  const auto known = magnifiedCopyPlaces.find(position);
-  MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
-  const bool sameSources = entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
-  if (again && entry != nullptr && step.revision >= kernel::kRevisionCopyStaysWhole &&
-      !engine::KeepsMovedSimilarity(step)) {
-    copyMap = CarriedByCopyFrame(coords, entry->frame, copyMap);
+  const bool staysWholeUnmoved = kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole) &&
+                                 !engine::HoldsCopyMotion(step);
+  if (copy.again && entry != nullptr && staysWholeUnmoved) {
+    copy.map = CarriedByCopyFrame(coords, entry->frame, copy.map);
   }
   // Such a copy read from a file, which keeps no motion, finds on its first run the motion of the
   // whole figure since it was made from its sources and the images the file keeps, which the same
   // motions carried: its map then goes on from where the window that saved it left it.
-  std::optional<kernel::DiskMotion> motionFound;
-  if (again && entry == nullptr && coords.Hyperbolic && step.revision >= kernel::kRevisionCopyStaysWhole &&
-      !engine::KeepsMovedSimilarity(step)) {
-    motionFound = MotionSinceCopied(e.tables, coords, copyMap.similarity, sources, slotOf, diskOf);
-    if (motionFound) copyMap = kernel::MovedSimilarityAfter(copyMap, *motionFound);
+  if (copy.again && entry == nullptr && coords.Hyperbolic && staysWholeUnmoved) {
+    copy.motionFound = MotionSinceCopied(
+        e.tables, coords, copy.map.similarity, slots.sources,
+        [&slots](std::size_t k) { return slots.OfSource(k); }, diskOf);
+    if (copy.motionFound) copy.map = kernel::MovedSimilarityAfter(copy.map, *copy.motionFound);
   }
-  // Which images follow their sources, as the step keeps them (kRevisionCopyKeepsItsFollowers): a
-  // new copy's are the images of the points gone now.
-  if (e.building && engine::KeepsCopyFollowers(step)) {
-    std::vector<std::size_t> followers;
-    for (std::size_t j = 0; j < gone.size(); ++j) followers.push_back(static_cast<std::size_t>(slotOfGone(j) - firstSlot));
-    engine::KeepCopyFollowers(step, followers);
-  }
-  const auto follows = [&](std::size_t k) {
-    return engine::FollowsItsSource(step, static_cast<std::size_t>(slotOf(k) - firstSlot));
-  };
-  const auto goneFollows = [&](std::size_t j) {
-    return engine::FollowsItsSource(step, static_cast<std::size_t>(slotOfGone(j) - firstSlot));
-  };
-  // The empty slot of the image of a gone source holds the place the image keeps (none at the
-  // origin), where a file saves it: a copy read from a file takes it from there, so that the image
-  // comes back there with its source, as in the window that saved it. An image that follows its
-  // source keeps no place.
-  std::vector<std::pair<int, Point2>> keptInSlots;
-  if (entry == nullptr && !e.building) {
-    for (std::size_t j = 0; j < gone.size(); ++j) {
-      if (goneFollows(j)) continue;
-      const Point2& at = e.tables.xy[static_cast<std::size_t>(std::min(slotOfGone(j), engine::kLastPointLimit))];
-      if (at.x != 0 || at.y != 0) keptInSlots.emplace_back(gone[j], at);
-    }
-  }
-  std::vector<Point2> moved(engine::kPointCapacity);
-  // Whether an image was placed by the copy's map for want of a kept place; the sources of those
-  // that keep it from now on (kRevisionCopyKeepsItsFollowers: all but the followers).
+  return copy;
+}
+
+// Where a run of the copy puts the images of its sources (by source point), and how.
+struct CopyImagePlaces {
+  std::vector<Point2> at = std::vector<Point2>(engine::kPointCapacity);
+  // Whether an image was placed by the copy's map for want of a kept place.
   bool placedByMap = false;
+  // The sources of those that keep their place from now on (kRevisionCopyKeepsItsFollowers: all
+  // but the followers).
   std::vector<int> placedToKeep;
+};
+
+// Places the images of the sources: 0, or the failure for an image outside the hyperbolic plane.
+int PlaceCopyImages(engine::StepEngine& e, const kernel::ConstructionRecord& step,
+                    const engine::GeometryModel& coords, const CopyMap& copy, MagnifiedCopyPlaces* entry,
+                    const CopySlots& slots, const SourcesInDisk& diskOf, CopyImagePlaces& images) {
+  const std::vector<int>& sources = slots.sources;
+  const bool sameSources =
+      entry != nullptr && entry->sources == sources && entry->images.size() == sources.size();
   for (std::size_t k = 0; k < sources.size(); ++k) {
     const int source = sources[k];
-    Point2& at = moved[static_cast<std::size_t>(source)];
-    const auto byMap = [&] { return engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copyMap, diskOf(source))); };
-    if (follows(k) && again) {
+    Point2& at = images.at[static_cast<std::size_t>(source)];
+    const auto byMap = [&] {
+      return engine::StoredFromDisk(coords, kernel::ApplyMovedSimilarity(copy.map, diskOf(source)));
+    };
+    if (engine::FollowsItsSource(step, static_cast<std::size_t>(slots.OfSource(k) - slots.first)) &&
+        copy.again) {
       // An image that follows its source is where the copy's map puts the source as it stands now.
       at = byMap();
-      placedByMap = true;
+      images.placedByMap = true;
     } else if (sameSources) {
       at = entry->images[k];
     } else if (const Point2* kept = entry != nullptr ? entry->ImageOf(source) : nullptr; kept != nullptr) {
       at = *kept;
-    } else if (entry != nullptr && again) {
+    } else if (entry != nullptr && copy.again) {
       // An image the copy keeps no place for (its source was gone when the figure was read from a
       // file, or came since) is where the copy's map puts its source as it stands now, on every
       // run: the place it was made at is where the map put its source as it stood then, so the
       // image comes back there when its source does, whatever way the source took meanwhile. A step
       // that keeps its followers keeps the place from then on, as every window does that runs it.
       at = byMap();
-      placedByMap = true;
-      if (engine::KeepsCopyFollowers(step)) placedToKeep.push_back(source);
+      images.placedByMap = true;
+      if (engine::HoldsCopyFollowers(step)) images.placedToKeep.push_back(source);
     } else {
       // A copy read from a file has no remembered places: its images stay where the point table
       // holds them.
-      at = e.tables.xy[std::min(slotOf(k), engine::kLastPointLimit)];
+      at = e.tables.xy[std::min(slots.OfSource(k), engine::kLastPointLimit)];
     }
     if (!InHyperbolicPlane(coords, engine::DiskFromStored(coords, at))) {
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
   }
-  ++e.figure_counter;
-  // The similarity the copy was made by: the one that carried the first two sources onto their
-  // places, kept by the step. A step saved without it learns it on its first run here and keeps it
-  // from then on, saved again too (in a hyperbolic window a copy without kCopiesInStoredModel acts
-  // on the coordinates of the model shown and is drawn anew after a switch, so learns none).
-  // From kRevisionCopyKeepsItsMotion on it is the one the places were drawn by.
-  if (engine::KeepsMovedSimilarity(step)) {
+  return 0;
+}
+
+// The empty slot of the image of a gone source holds the place the image keeps (none at the
+// origin), where a file saves it: a copy read from a file takes it from there, so that the image
+// comes back there with its source, as in the window that saved it. An image that follows its
+// source keeps no place.
+std::vector<std::pair<int, Point2>> PlacesInEmptySlots(const engine::FigureTables& t,
+                                                       const kernel::ConstructionRecord& step,
+                                                       const CopySlots& slots) {
+  std::vector<std::pair<int, Point2>> kept;
+  for (std::size_t j = 0; j < slots.gone.size(); ++j) {
+    if (engine::FollowsItsSource(step, static_cast<std::size_t>(slots.OfGone(j) - slots.first))) continue;
+    const Point2& at = t.xy[static_cast<std::size_t>(std::min(slots.OfGone(j), engine::kLastPointLimit))];
+    if (at.x != 0 || at.y != 0) kept.emplace_back(slots.gone[j], at);
+  }
+  return kept;
+}
+
+// The similarity the copy was made by: the one that carried the first two sources onto their
+// places, kept by the step. A step saved without it learns it on its first run here and keeps it
+// from then on, saved again too (in a hyperbolic window a copy without kCopiesInStoredModel acts
+// on the coordinates of the model shown and is drawn anew after a switch, so learns none).
+// From kRevisionCopyKeepsItsMotion on it is the one the places were drawn by. 0, or the failure of
+// a copy that keeps its motion but holds no similarity.
+int SimilarityOfCopy(engine::StepEngine& e, kernel::ConstructionRecord& step,
+                     const engine::GeometryModel& coords, const CopyDrawing& drawing, const CopySlots& slots,
+                     const SourcesInDisk& diskOf, const CopyImagePlaces& images, CopyMap& copy) {
+  const std::vector<int>& sources = slots.sources;
+  if (engine::HoldsCopyMotion(step)) {
     if (e.building) {
       // Drawn by the similarity as kept, to the bit, as every later run draws it.
-      engine::KeepNewSimilarity(step, drawing.turn, drawing.centre);
-      copyMap = engine::MovedSimilarityOf(step);
-    } else if (!again) {
+      engine::WriteNewCopyMotion(step, drawing.turn, drawing.centre);
+      copy.map = engine::ReadCopyMotion(step);
+    } else if (!copy.again) {
       return FailTransform(e, engine::kMsgOutOfBounds);
     }
-  } else if (!again && !sources.empty()) {
+  } else if (!copy.again && !sources.empty()) {
     const auto in = [&](const Point2& p) { return engine::DiskFromStored(coords, p); };
     const int first = sources.front();
     const int second = sources[std::min<std::size_t>(1, sources.size() - 1)];
-    copyMap.similarity = kernel::SimilarityCarrying(diskOf(first), in(moved[first]), diskOf(second),
-                                                    in(moved[second]), kCopySmallestLength);
-    if (!SavedKeepingCopySimilarity(step) && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
+    copy.map.similarity = kernel::SimilarityCarrying(diskOf(first), in(images.at[first]), diskOf(second),
+                                                     in(images.at[second]), kCopySmallestLength);
+    if (!SavedWithCopySimilarity(step) && (CopiesInStoredModel(step) || !e.model.Hyperbolic)) {
       engine::SetMark(step, engine::StepMark::LearnedCopySimilarity);
     }
-    if (KeepsCopySimilarity(step)) {
+    if (HoldsCopySimilarity(step)) {
       // Drawn by the similarity as kept, to the bit, as every later run draws it.
-      KeepCopySimilarity(step, copyMap.similarity);
-      KeptCopySimilarity(step, copyMap);
+      WriteCopySimilarity(step, copy.map.similarity);
+      if (const std::optional<kernel::MovedSimilarity2> kept = ReadCopySimilarity(step)) copy.map = *kept;
     }
   }
-  StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, copyMap));
-  map.goneSources = gone;
+  return 0;
+}
+
+// Makes the copy's images, lines and circles by its map: 0, or the failure.
+int DrawCopy(engine::StepEngine& e, const kernel::ConstructionRecord& step,
+             const engine::GeometryModel& coords, const CopyMap& copy, const MagnifiedCopyPlaces* entry,
+             const CopySlots& slots, const CopyImagePlaces& images, const StepMap& map,
+             TransformImages& transformImages, const kernel::LinePen* pen) {
   // A copy that stays whole, run again, draws its circles of the window as it made them (where
   // every motion of the copy took them), inside the plane as they are.
-  const bool staysAsMade = again && map.staysWhole;
+  const bool staysAsMade = copy.again && map.staysWhole;
   if (!staysAsMade) {
     // A copy run again is drawn from its sources as they were copied, and measured so: a source
     // circle a drag has grown since does not take the copy away.
     const std::vector<int> none;
-    const bool asCopied = again && step.revision >= kernel::kRevisionDuplicateMeasuredAsCopied;
-    const SourcesAsCopied copied(e.tables, coords, copyMap, asCopied ? sources : none, moved);
-    if (CopyLeavesThePlane(e, step, coords, copyMap.similarity)) return FailTransform(e, engine::kMsgOutOfBounds);
+    const bool asCopied =
+        copy.again && kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateMeasuredAsCopied);
+    const SourcesAsCopied copied(e.tables, coords, copy.map, asCopied ? slots.sources : none, images.at);
+    if (CopyLeavesThePlane(e, step, coords, copy.map.similarity))
+      return FailTransform(e, engine::kMsgOutOfBounds);
   }
   // What it made besides its images for each circle it copied: kept beside the step from its first
   // run here on, read from the tables (a file's, by slot) before. A circle it has not drawn since
@@ -709,93 +766,171 @@ int TGeomC1Win::DoKind90(std::string* out) {
   if (staysAsMade && entry != nullptr) {
     kept = &entry->others;
   } else if (staysAsMade) {
-    read = PointsMadeBetween(e.tables, e.tables.last_point + 1 + imageSlots,
+    read = PointsMadeBetween(e.tables, e.tables.last_point + 1 + slots.Count(),
                              static_cast<std::int16_t>(step.extra_words[0]));
     kept = &read;
   }
-  {
-    const std::vector<int> none;
-    const SourcesAsCopied copied(e.tables, coords, copyMap, again ? sources : none, moved);
-    if (const int code = MakeImages(e, moved, false, e.figure_counter, map, ImagePen(), transformImages, kept,
-                                    &copied.Standing());
-        code != 0) {
-      return code;
-    }
+  const std::vector<int> none;
+  const SourcesAsCopied copied(e.tables, coords, copy.map, copy.again ? slots.sources : none, images.at);
+  return MakeImages(e, images.at, false, e.figure_counter, map, pen, transformImages, kept,
+                    &copied.Standing());
+}
+
+// A slot of a copy that stays whole left empty holds no turn of a circle drawn there on another
+// run: the copy keeps its turns beside the step, and an empty slot is written blank however it
+// came to be.
+void BlankEmptySlotsOfRun(engine::FigureTables& t, const TransformImages& transformImages) {
+  for (int p = transformImages.last_point_before + 1; p <= t.last_point; ++p) {
+    if (t.exists[static_cast<std::size_t>(p)] == 0)
+      t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
   }
+}
+
+// The places of the images a run keeps, in the order of their sources: those of its sources that
+// do not follow them, and those the empty slots of gone sources keep.
+void KeepImagesOfRun(const kernel::ConstructionRecord& step, const CopySlots& slots,
+                     const CopyImagePlaces& images, const std::vector<std::pair<int, Point2>>& keptInSlots,
+                     MagnifiedCopyPlaces& keep) {
+  const std::vector<int>& sources = slots.sources;
+  keep.sources.clear();
+  keep.images.clear();
+  auto inSlot = keptInSlots.begin();
+  for (std::size_t k = 0; k < sources.size(); ++k) {
+    const int i = sources[k];
+    for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
+      keep.sources.push_back(inSlot->first);
+      keep.images.push_back(inSlot->second);
+    }
+    if (engine::FollowsItsSource(step, static_cast<std::size_t>(slots.OfSource(k) - slots.first))) continue;
+    keep.sources.push_back(i);
+    keep.images.push_back(images.at[static_cast<std::size_t>(i)]);
+  }
+  for (; inSlot != keptInSlots.end(); ++inSlot) {
+    keep.sources.push_back(inSlot->first);
+    keep.images.push_back(inSlot->second);
+  }
+}
+
+// The frame of an older copy in a hyperbolic window, which keeps no motion in its step: the
+// identity's places, carried by the motion a copy read from a file found on its first run.
+void KeepFrameOfOlderCopy(const engine::GeometryModel& model, const CopyMap& copy,
+                          MagnifiedCopyPlaces& places) {
+  const engine::FramePlaces identity = engine::IdentityFramePlaces(model);
+  places.frame.assign(identity.begin(), identity.end());
+  if (!copy.motionFound) return;
+  for (Point2& place : places.frame) {
+    place = engine::StoredFromDisk(
+        model, kernel::ApplyDiskMotion(*copy.motionFound, engine::DiskFromStored(model, place)));
+  }
+}
+
+// After a run, what the copy keeps for its later runs (TGeomC1Win::magnifiedCopyPlaces): the places
+// of its images, what it made for its circles, its frame, its last run's sources and slots; and the
+// places its empty slots keep, written into them.
+void KeepCopyPlaces(engine::StepEngine& e, const kernel::ConstructionRecord& step,
+                    const engine::GeometryModel& coords, const CopyMap& copy, const CopySlots& slots,
+                    const CopyImagePlaces& images, const std::vector<std::pair<int, Point2>>& keptInSlots,
+                    const StepMap& map, const TransformImages& transformImages, bool entryBefore,
+                    MagnifiedCopies& copies, int position) {
+  const std::vector<int>& sources = slots.sources;
   // The first run of a copy read from a file keeps the images it has, as the window that made it
   // keeps those it drew: an image whose source was gone when the figure was saved has no place
   // kept, and follows its source by the copy's map when the source comes back.
-  const bool firstRunRead = entry == nullptr && !e.building && KeepsCopySimilarity(step);
-  if (map.staysWhole) {
-    // A slot of the copy left empty holds no turn of a circle drawn there on another run: the copy
-    // keeps its turns beside the step, and an empty slot is written blank however it came to be.
-    engine::FigureTables& t = e.tables;
-    for (int p = transformImages.last_point_before + 1; p <= t.last_point; ++p) {
-      if (t.exists[static_cast<std::size_t>(p)] == 0) t.attrs[static_cast<std::size_t>(p)].value = t.blank_point.attr.value;
-    }
-  }
+  const bool firstRunRead = !entryBefore && !e.building && HoldsCopySimilarity(step);
+  if (map.staysWhole) BlankEmptySlotsOfRun(e.tables, transformImages);
   if (map.staysWhole || firstRunRead) {
     // The images, kept from a run with every source there; from the first run of a copy read from a
     // file without them, the images it has. An image placed by the map is not kept: it goes on
     // following its source, as the copy's map takes it.
-    const bool everySource =
-        map.staysWhole && (e.building || transformImages.ended_as_recorded) && !placedByMap && gone.empty();
-    if (everySource || entry == nullptr) {
-      MagnifiedCopyPlaces& keep = magnifiedCopyPlaces[position];
-      keep.sources.clear();
-      keep.images.clear();
-      auto inSlot = keptInSlots.begin();
-      for (std::size_t k = 0; k < sources.size(); ++k) {
-        const int i = sources[k];
-        for (; inSlot != keptInSlots.end() && inSlot->first < i; ++inSlot) {
-          keep.sources.push_back(inSlot->first);
-          keep.images.push_back(inSlot->second);
-        }
-        if (follows(k)) continue;
-        keep.sources.push_back(i);
-        keep.images.push_back(moved[static_cast<std::size_t>(i)]);
-      }
-      for (; inSlot != keptInSlots.end(); ++inSlot) {
-        keep.sources.push_back(inSlot->first);
-        keep.images.push_back(inSlot->second);
-      }
-    }
+    const bool everySource = map.staysWhole && (e.building || transformImages.ended_as_recorded) &&
+                             !images.placedByMap && slots.gone.empty();
+    if (everySource || !entryBefore) KeepImagesOfRun(step, slots, images, keptInSlots, copies[position]);
   }
+  const auto made = copies.find(position);
+  if (made == copies.end()) return;
+  MagnifiedCopyPlaces& places = made->second;
   // An image placed by the map for want of a place, that is no follower, keeps it from now on.
-  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
-    for (const int i : placedToKeep) {
-      if (made->second.ImageOf(i) != nullptr) continue;
-      made->second.sources.push_back(i);
-      made->second.images.push_back(moved[static_cast<std::size_t>(i)]);
-    }
+  for (const int i : images.placedToKeep) {
+    if (places.ImageOf(i) != nullptr) continue;
+    places.sources.push_back(i);
+    places.images.push_back(images.at[static_cast<std::size_t>(i)]);
   }
   // What it made for its circles, from every run that placed nothing by its map.
-  if (const auto made = magnifiedCopyPlaces.find(position);
-      map.staysWhole && !placedByMap && made != magnifiedCopyPlaces.end()) {
-    KeepPointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + imageSlots,
-                             made->second.others);
+  if (map.staysWhole && !images.placedByMap) {
+    KeepPointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + slots.Count(),
+                             places.others);
   }
-  if (const auto made = magnifiedCopyPlaces.find(position); made != magnifiedCopyPlaces.end()) {
-    if (made->second.frame.empty() && coords.Hyperbolic && !engine::KeepsMovedSimilarity(step)) {
-      const engine::FramePlaces identity = engine::IdentityFramePlaces(e.model);
-      made->second.frame.assign(identity.begin(), identity.end());
-      if (motionFound) {
-        for (Point2& place : made->second.frame) {
-          place = engine::StoredFromDisk(e.model, kernel::ApplyDiskMotion(*motionFound, engine::DiskFromStored(e.model, place)));
-        }
-      }
-    }
-    made->second.lastRun = sources;
-    std::vector<int>& slots = made->second.lastRunSlots;
-    slots.clear();
-    std::merge(sources.begin(), sources.end(), gone.begin(), gone.end(), std::back_inserter(slots));
-    for (std::size_t j = 0; j < gone.size(); ++j) {
-      if (const Point2* at = made->second.ImageOf(gone[j]); at != nullptr && slotOfGone(j) <= e.tables.last_point) {
-        e.tables.xy[static_cast<std::size_t>(slotOfGone(j))] = *at;
-        e.places_of_empty_slots.emplace_back(slotOfGone(j), *at);
-      }
+  if (places.frame.empty() && coords.Hyperbolic && !engine::HoldsCopyMotion(step)) {
+    KeepFrameOfOlderCopy(e.model, copy, places);
+  }
+  places.lastRun = sources;
+  std::vector<int>& lastSlots = places.lastRunSlots;
+  lastSlots.clear();
+  std::merge(sources.begin(), sources.end(), slots.gone.begin(), slots.gone.end(),
+             std::back_inserter(lastSlots));
+  for (std::size_t j = 0; j < slots.gone.size(); ++j) {
+    if (const Point2* at = places.ImageOf(slots.gone[j]);
+        at != nullptr && slots.OfGone(j) <= e.tables.last_point) {
+      e.tables.xy[static_cast<std::size_t>(slots.OfGone(j))] = *at;
+      e.places_of_empty_slots.emplace_back(slots.OfGone(j), *at);
     }
   }
+}
+
+}  // namespace
+
+int TGeomC1Win::DoKind90(std::string* out) {
+  engine::StepEngine& e = stepEngine;
+  kernel::ConstructionRecord& step = *e.current();
+  const engine::GeometryModel& coords = CopyCoordinates(e, step);
+  const kernel::MagnifiedCopyLayout& layout = kernel::MagnifiedCopyLayoutOf(step.revision);
+  const CopySlots slots = SlotsOfCopy(e.tables, step);
+  const int position = step.sequence >= 0 ? step.sequence : static_cast<int>(history().steps.size());
+  const SourcesInDisk diskOf(e, step, coords);
+  CopyDrawing drawing;
+  if (e.building) {
+    MagnifiedCopyPlaces& drawn = magnifiedCopyPlaces[position];
+    drawn = {};
+    drawn.sources = slots.sources;
+    const bool turned = (step.flag & layout.turnedFlag) != 0;
+    if (!DrawCopyPlaces(e, coords, slots.sources, std::cref(diskOf),
+                        step.parameters[static_cast<std::size_t>(layout.factor)], turned, drawn.images,
+                        drawing)) {
+      magnifiedCopyPlaces.erase(position);
+      return FailTransform(e, engine::kMsgOutOfBounds);
+    }
+  }
+  const auto known = magnifiedCopyPlaces.find(position);
+  MagnifiedCopyPlaces* const entry = known != magnifiedCopyPlaces.end() ? &known->second : nullptr;
+  CopyMap copy = MapOfCopy(e, step, coords, entry, slots, diskOf);
+  // Which images follow their sources, as the step keeps them (kRevisionCopyKeepsItsFollowers): a
+  // new copy's are the images of the points gone now.
+  if (e.building && engine::HoldsCopyFollowers(step)) {
+    std::vector<std::size_t> followers;
+    for (std::size_t j = 0; j < slots.gone.size(); ++j) {
+      followers.push_back(static_cast<std::size_t>(slots.OfGone(j) - slots.first));
+    }
+    engine::WriteCopyFollowers(step, followers);
+  }
+  const std::vector<std::pair<int, Point2>> keptInSlots = entry == nullptr && !e.building
+                                                              ? PlacesInEmptySlots(e.tables, step, slots)
+                                                              : std::vector<std::pair<int, Point2>>{};
+  CopyImagePlaces images;
+  if (const int code = PlaceCopyImages(e, step, coords, copy, entry, slots, diskOf, images); code != 0)
+    return code;
+  ++e.figure_counter;
+  if (const int code = SimilarityOfCopy(e, step, coords, drawing, slots, diskOf, images, copy); code != 0) {
+    return code;
+  }
+  StepMap map = MapOfStep(step, e.model, CopyMapAsShown(e, coords, copy.map));
+  map.goneSources = slots.gone;
+  if (const int code =
+          DrawCopy(e, step, coords, copy, entry, slots, images, map, transformImages, ImagePen());
+      code != 0) {
+    return code;
+  }
+  KeepCopyPlaces(e, step, coords, copy, slots, images, keptInSlots, map, transformImages, entry != nullptr,
+                 magnifiedCopyPlaces, position);
   if (out == nullptr) return 0;
   *out = ImageNames(e.tables, transformImages, kCopyNamesShown) + " = " + e.words(kCopyWordCopy) + "(" +
          step.text[1] + ") " + e.words(kCopyWordMagnified) + " " + step.text[0];
@@ -825,7 +960,8 @@ int TGeomC2Win::DoKind155(std::string* out) {
   const auto toDisk = [&](const Point2& p) { return engine::DiskFromStored(coords, engine::IntoFrame(e.model, frame, p)); };
   SelectTransformed(step.text[0], false);
   const std::vector<std::pair<int, Point2>> ownCentres =
-      step.revision >= kernel::kRevisionCopyTakesOwnCentreByItsCircle && CopiesInStoredModel(step)
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyTakesOwnCentreByItsCircle) &&
+              CopiesInStoredModel(step)
           ? engine::OwnCentresOfDrawnCircles(e.tables, e.model, e.tables.selected, toDisk)
           : std::vector<std::pair<int, Point2>>{};
   const auto in = [&](int p) {

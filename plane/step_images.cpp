@@ -55,7 +55,8 @@ bool OnCircleAsDrawn(const engine::StepEngine& e, int c, const Point2& p) {
 // line, its ends too; an earlier one draws it through its first and last listed images.
 void ListOnlyPointsOnImageLines(engine::StepEngine& e, int lastBefore) {
   engine::FigureTables& t = e.tables;
-  const bool throughOwnPoints = e.current()->revision >= kernel::kRevisionCopiedLineThroughOwnPoints;
+  const bool throughOwnPoints =
+      kernel::StepRevisionHas(e.current()->revision, kernel::kRevisionCopiedLineThroughOwnPoints);
   for (int l = lastBefore + 1; l <= t.last_line; ++l) {
     kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
     // The slot of an image line not drawn stays empty.

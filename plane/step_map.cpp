@@ -24,7 +24,9 @@ KeptCentres CentresKeptBy(MapKind kind, MapRules rules, const kernel::Constructi
       // A duplicate or attached copy of kRevisionCopiedDrawnCircleOwnCentre gives a circle of the
       // drawing a centre of its own in either model, so that it makes as many points in both.
       if (CopiesInStoredModel(step)) {
-        const bool ownCentre = CopiesBySimilarity(step.kind) && step.revision >= kernel::kRevisionCopiedDrawnCircleOwnCentre;
+        const bool ownCentre =
+            CopiesBySimilarity(step.kind) &&
+            kernel::StepRevisionHas(step.revision, kernel::kRevisionCopiedDrawnCircleOwnCentre);
         return {!model.Hyperbolic, ownCentre ? !model.Hyperbolic : !model.HalfPlane};
       }
       // A magnified copy saved without the mark keeps every centre, as it was made.
@@ -44,7 +46,8 @@ bool ListsOnlyPointsOnCopies(MapKind kind, MapRules rules, const kernel::Constru
   switch (kind) {
     case MapKind::kSimilarityOfModel: return CopiesInStoredModel(step);
     case MapKind::kRotationWithDilation:
-      return factor != 1 && step.revision >= kernel::kRevisionDilationListsOnlyPointsOnCopies;
+      return factor != 1 &&
+             kernel::StepRevisionHas(step.revision, kernel::kRevisionDilationListsOnlyPointsOnCopies);
     default: return false;
   }
 }
@@ -67,7 +70,8 @@ StepMap MapOfStep(const kernel::ConstructionRecord& step, const engine::Geometry
   // the shift and the turn by the rule its run learned.
   const bool byChosenPoints = rules == MapRules::kOfItsKind && CopiesByChosenPoints(step) &&
                               !(kind == MapKind::kSimilarityOfModel && CopiesInStoredModel(step));
-  const bool copyStaysWhole = step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionCopyStaysWhole;
+  const bool copyStaysWhole = step.kind == kMagnifiedCopyKind &&
+                              kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole);
   return {kind,
           std::move(at),
           CentresKeptBy(kind, rules, step, model),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/step_frames.h"
+#include "engine/magnified_copy_record.h"
 #include "engine/step_marks.h"
 #include "plane/kept_copy_map.h"
 #include "plane/revision_one_rules.h"
@@ -41,19 +41,22 @@ bool LacksMarkOfItsRevision(const kernel::ConstructionRecord& step, std::uint8_t
 bool HoldsWhatItsRevisionWrites(const kernel::ConstructionRecord& step, std::uint8_t window) {
   if (step.revision == kernel::kUnrevisedStep) return true;
   if (LacksMarkOfItsRevision(step, window)) return false;
-  if (engine::KeepsMovedSimilarity(step)) {
+  if (engine::HoldsCopyMotion(step)) {
     const bool hyperbolic = window == engine::kHyperbolicWindow;
-    return engine::HoldsMovedSimilarity(step, hyperbolic) && KeepsAMapAProgramWrites(KeptCopyMapOf(step), hyperbolic);
+    return engine::CopyMotionIsSound(step, hyperbolic) && KeepsAMapAProgramWrites(KeptCopyMapOf(step), hyperbolic);
   }
-  return !(step.kind == kMagnifiedCopyKind && step.revision >= kernel::kRevisionDuplicateKeepsItsSimilarity &&
-           HoldsNoCopySimilarity(step));
+  return !(step.kind == kMagnifiedCopyKind &&
+           kernel::StepRevisionHas(step.revision, kernel::kRevisionDuplicateKeepsItsSimilarity) &&
+           CopyRatioIsBlank(step));
 }
 
 // Whether the points a magnified copy that stays whole made hold, as parameters, turns of arcs only:
 // its unit's run of points that ends at the last point it recorded (its images hold none, the
 // centres it drew circles about their turns).
 bool KeepsTurnsOnly(const kernel::ConstructionRecord& step, const std::vector<engine::PointAttrRecord>& attrs) {
-  if (step.kind != kMagnifiedCopyKind || step.revision < kernel::kRevisionCopyStaysWhole) return true;
+  if (step.kind != kMagnifiedCopyKind ||
+      !kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyStaysWhole))
+    return true;
   const int last = static_cast<std::int16_t>(step.extra_words[0]);
   if (last < 0 || static_cast<std::size_t>(last) >= attrs.size()) return true;
   const std::int16_t unit = attrs[static_cast<std::size_t>(last)].tag;

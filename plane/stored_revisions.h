@@ -4,10 +4,10 @@
 // from: the marks a step of the kind gets when made (engine/step_marks.h) that programs of
 // revision 1 on all wrote, and, in a magnified copy of kRevisionDuplicateKeepsItsSimilarity on, the
 // similarity it was made by (from kRevisionCopyKeepsItsMotion on, as the motions of the whole
-// figure carried it: numbers all, its centre inside the disk, engine/step_frames.h). A step of a revision whose record lacks them was saved by a program
-// before that revision, under older rules, and its revision word was never written by a program:
-// replayed by the rules it names it would make other objects than the file holds (older copies
-// lose circles and points). Such a file is refused as a damaged one.
+// figure carried it: numbers all, its centre inside the disk, engine/magnified_copy_record.h). A step of a
+// revision whose record lacks them was saved by a program before that revision, under older rules, and its
+// revision word was never written by a program: replayed by the rules it names it would make other objects
+// than the file holds (older copies lose circles and points). Such a file is refused as a damaged one.
 //
 // A magnified copy that stays whole (kRevisionCopyStaysWhole, in a hyperbolic window) keeps the
 // turn of each circle it drew about a centre point of its own in that point's parameter. It is read

@@ -21,7 +21,7 @@ constexpr kernel::StepKind kPointOnCircleKind = 202;
 constexpr kernel::Real kSameShare = static_cast<kernel::Real>(1e-9);
 
 bool RuleToldOrMeant(const kernel::ConstructionRecord& step) {
-  return step.revision >= kernel::kRevisionPlaceOnDrawnArcKeptAcrossModels ||
+  return kernel::StepRevisionHas(step.revision, kernel::kRevisionPlaceOnDrawnArcKeptAcrossModels) ||
          engine::HasMark(step, engine::StepMark::KeepsPlaceAcrossModels) ||
          engine::HasMark(step, engine::StepMark::KeepsShareAcrossModels);
 }

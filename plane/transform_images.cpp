@@ -536,7 +536,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   // A step that keeps the slots of gone points gives each image the bit of its slot among the
   // chosen points, so that a point that comes back (or was gone when the step was made) shifts no
   // other image's bit; made, it notes that the image of a gone point fell on none.
-  const bool bitOfSlot = step.revision >= kernel::kRevisionImagesKeepSlotsOfGoneSources;
+  const bool bitOfSlot =
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesKeepSlotsOfGoneSources);
   const bool recording = bitOfSlot && out.keeps_slots && !RunsAgain(step);
   std::size_t gone = 0;
   // The slots of the gone points before source, after the images of the first k sources.
@@ -584,7 +585,7 @@ std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::stri
 
 std::vector<int> GoneSourcesKeptBy(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
                                    const std::string& chosen) {
-  if (step.revision < kernel::kRevisionImagesKeepSlotsOfGoneSources) return {};
+  if (!kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesKeepSlotsOfGoneSources)) return {};
   return GoneChosenPoints(t, chosen);
 }
 
@@ -594,7 +595,8 @@ bool AddEmptyPointSlot(engine::StepEngine& e, int label) {
   // Without a free name of its own the slot takes the one an empty slot of the step takes.
   bool held = true;
   const kernel::ConstructionRecord* step = e.current();
-  if (label < 0 && step != nullptr && step->revision >= kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames) {
+  if (label < 0 && step != nullptr &&
+      kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames)) {
     label = e.LabelOfEmptySlot(t.last_point + 1, &held);
   }
   const auto tag = static_cast<std::uint16_t>(t.blank_point.attr.tag);
@@ -647,7 +649,9 @@ constexpr int kAttachedLineLeftOutOperand = 4;
 // the copy carries onto the link (a step carried into another figure may name another line there);
 // -1 for none, and for a step saved before copies left it out.
 int AttachedLineLeftOut(const engine::FigureTables& t, const kernel::ConstructionRecord& step) {
-  if (step.kind != engine::kAttachedCopyKind || step.revision < kernel::kRevisionAttachLeavesOutLineOverLink) return -1;
+  if (step.kind != engine::kAttachedCopyKind ||
+      !kernel::StepRevisionHas(step.revision, kernel::kRevisionAttachLeavesOutLineOverLink))
+    return -1;
   const int l = Op(step, kAttachedLineLeftOutOperand);
   if (l < 0 || l > t.last_line || !t.lines[static_cast<std::size_t>(l)].exists) return -1;
   const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(l)].points;
@@ -695,9 +699,10 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
       // The line drawn goes through the images of the source's own two points.
       int ownA = 0;
       int ownB = 0;
-      const bool own = e.current()->revision >= kernel::kRevisionCopiedLineThroughOwnPoints &&
-                       engine::OwnPointsOfLine(t, l, ownA, ownB) && images.image_of[ownA] >= 0 &&
-                       images.image_of[ownB] >= 0 && images.image_of[ownA] != images.image_of[ownB];
+      const bool own =
+          kernel::StepRevisionHas(e.current()->revision, kernel::kRevisionCopiedLineThroughOwnPoints) &&
+          engine::OwnPointsOfLine(t, l, ownA, ownB) && images.image_of[ownA] >= 0 &&
+          images.image_of[ownB] >= 0 && images.image_of[ownA] != images.image_of[ownB];
       e.FillSideRecord2D(t.last_line, own ? images.image_of[ownA] : listed[0], own ? images.image_of[ownB] : listed[1]);
     }
     if (e.model.Spherical && t.sphere_frames.allocated()) {

@@ -300,7 +300,7 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const engine::StepFrame frame = engine::FrameOf(e.model, step);
   // An image the window cannot hold is refused when the step is made; run again, it leaves its slot
   // empty and the other images stand.
-  const bool keepsSlots = step.revision >= kernel::kRevisionInversionKeepsItsSlots;
+  const bool keepsSlots = kernel::StepRevisionHas(step.revision, kernel::kRevisionInversionKeepsItsSlots);
   if (e.model.Hyperbolic && CopiesInStoredModel(step)) {
     // In the circle of the disk's coordinates, whichever model is shown: one figure in both.
     if (const int code = InvertInDisk(e.model, o, q, frame); code != 0 && (e.building || !keepsSlots)) {

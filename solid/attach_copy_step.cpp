@@ -56,7 +56,7 @@ int DoAttachCopy(engine::StepEngine& engine, ModelTables& model, std::string* ou
   if (code > 0) return tail.Fail(code);
   // The copies of curves and curved surfaces are their images, as large as the similarity makes
   // them; a step made before kRevisionAttachCopyScalesCurves copies them at their own sizes.
-  if (step.revision >= kernel::kRevisionAttachCopyScalesCurves) {
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionAttachCopyScalesCurves)) {
     tail.ScaleCurves(kernel::Dist3(at(3), at(4)) / kernel::Dist3(at(0), at(1)));
   }
 

@@ -15,9 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/magnified_copy_record.h"
 #include "engine/slider_motion.h"
-#include "engine/step_frames.h"
 #include "engine/step_engine.h"
+#include "engine/step_frames.h"
 #include "engine/windows/arrow_drawing.h"
 #include "engine/windows/func_win.h"
 #include "engine/windows/markings.h"
@@ -131,7 +132,7 @@ class TGeomWin : public TFuncWin {
       bool unmoved = true;
     };
     std::vector<Frame> frames;
-    // The similarities the copies that keep one hold as moved (engine/step_frames.h), in the same
+    // The similarities the copies that keep one hold as moved (engine/magnified_copy_record.h), in the same
     // order, and the identity's frame places in the model these places were taken in: where a
     // motion takes those tells the motion of the disk's coordinates that carries the similarities.
     std::vector<kernel::MovedSimilarity2> similarities;

@@ -260,8 +260,8 @@ TGeomWin::FigurePlaces TGeomWin::PlacesOfFigure() const {
     const std::optional<engine::FramePlaces> kept = engine::FramePlacesOf(*step);
     places.frames.push_back({kept.value_or(places.identity), !kept.has_value()});
   }
-  for (const kernel::ConstructionRecord* step : self.StepsKeeping(engine::KeepsMovedSimilarity)) {
-    places.similarities.push_back(engine::MovedSimilarityOf(*step));
+  for (const kernel::ConstructionRecord* step : self.StepsKeeping(engine::HoldsCopyMotion)) {
+    places.similarities.push_back(engine::ReadCopyMotion(*step));
   }
   return places;
 }
@@ -333,14 +333,14 @@ void TGeomWin::PlaceWholeFigure(const FigurePlaces& from, const PlaceMotion& mot
   }
   // The similarities go with the motion of the disk's coordinates, as it moves the identity's
   // places; one the motion leaves the identity (a switch of model) keeps its numbers as they were.
-  const std::vector<kernel::ConstructionRecord*> copies = StepsKeeping(engine::KeepsMovedSimilarity);
+  const std::vector<kernel::ConstructionRecord*> copies = StepsKeeping(engine::HoldsCopyMotion);
   if (copies.size() == from.similarities.size() && !copies.empty()) {
     const engine::FramePlaces moved = carried(from.identity);
     const std::optional<kernel::DiskMotion> d =
         isIdentity(moved) ? std::nullopt : engine::MotionOfFramePlaces(model(), moved);
     for (std::size_t s = 0; s < copies.size(); ++s) {
-      engine::KeepMovedSimilarity(*copies[s], d ? kernel::MovedSimilarityAfter(from.similarities[s], *d)
-                                                : from.similarities[s]);
+      engine::WriteCopyMotion(
+          *copies[s], d ? kernel::MovedSimilarityAfter(from.similarities[s], *d) : from.similarities[s]);
     }
   }
   const std::vector<std::vector<kernel::Point2>*> stepPlaces = StepKeptPlaces();

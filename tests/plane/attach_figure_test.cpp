@@ -522,7 +522,7 @@ TEST_F(AttachFigureTest, TheCopyOfTheSideCarriedOntoALinkThatALineJoinsIsLeftOut
   // A step of the revision before draws the copy of AB over DE, as when it was saved.
   // (Its counts as that revision records them.)
   kernel::ConstructionRecord& earlier = opened.history().StepAt(opened.history().steps.size() - 1);
-  earlier.revision = kernel::kRevisionCopyStaysWhole;
+  earlier.revision = kernel::RevisionOf(kernel::kRevisionCopyStaysWhole);
   std::fill(earlier.extra_words.begin(), earlier.extra_words.begin() + 3, kernel::kNoOperand);
   opened.ReplayConstruction(true);
   ASSERT_EQ(opened.tables().last_line, 2);

@@ -111,7 +111,7 @@ TEST_F(CopyFollowers, AnImageThatFollowsItsSourceFollowsItInAWindowThatOpenedThe
       ASSERT_EQ(plane_test::ReadFigureFrom(
                     w, test_support::SourceRoot() + "/tests/plane/data/made/disk-triangles-inverted-about-the-centre-and-copied.kvh"),
                 0);
-      ASSERT_LT(w.history().steps.back().revision, kernel::kRevisionCopyKeepsItsMotion);
+      ASSERT_LT(w.history().steps.back().revision, kernel::RevisionOf(kernel::kRevisionCopyKeepsItsMotion));
     } else {
       ASSERT_NO_FATAL_FAILURE(MakeInvertedTriangles(w));
     }

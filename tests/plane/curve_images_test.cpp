@@ -221,7 +221,8 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
     EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], clicked), 0.03L);
     const Real share = t.attrs[static_cast<std::size_t>(p)].value;
     if (earlier) {
-      w.history().StepAt(w.history().steps.size() - 1).revision = kernel::kRevisionPointOnInvertedSegmentFollowsSource - 1;
+      w.history().StepAt(w.history().steps.size() - 1).revision =
+          kernel::RevisionOf(kernel::kRevisionPointOnInvertedSegmentFollowsSource) - 1;
     } else {
       EXPECT_NEAR(static_cast<double>(share), 0.25, 0.02);
     }
@@ -271,7 +272,8 @@ TEST_F(CurveImages, TheCentreOfAnInvertedSegmentsArcKeepsItsSlotWhileTheImageIsR
     ASSERT_NO_FATAL_FAILURE(MakeInvertedSegment(w, made));
     const auto [b, d, circle] = made;
     if (earlier) {
-      w.history().StepAt(w.history().steps.size() - 1).revision = kernel::kRevisionInvertedCurveCentreKeepsItsSlot - 1;
+      w.history().StepAt(w.history().steps.size() - 1).revision =
+          kernel::RevisionOf(kernel::kRevisionInvertedCurveCentreKeepsItsSlot) - 1;
       w.ReplayConstruction(true);
     }
     ASSERT_TRUE(t.circles[static_cast<std::size_t>(circle)].exists);
@@ -599,7 +601,8 @@ TEST_F(CurveImages, TheCentreACopyDrawsItsArcAboutIsNoPointOfTheWindow) {
       {"attached copy made in the half-plane", false, true},
   };
   for (const CopiedArc& k : cases) {
-    for (const kernel::StepRevision revision : {kernel::kCurrentStepRevision, kernel::kRevisionCopyStaysWhole}) {
+    for (const kernel::StepRevision revision :
+         {kernel::kCurrentStepRevision, kernel::RevisionOf(kernel::kRevisionCopyStaysWhole)}) {
       SCOPED_TRACE(std::string(k.name) + ", revision " + std::to_string(revision));
       const bool now = revision == kernel::kCurrentStepRevision;
       kernel::SeedRandom(7);

@@ -208,7 +208,8 @@ TEST_F(DrawingOnlyCentres, TheCentreOfAnArcAtRightAnglesIsNeitherFittedNorClicke
     if (HasFatalFailure()) return;
     for (std::size_t k = 0; k < earlier.history().steps.size(); ++k) {
       kernel::ConstructionRecord& step = earlier.history().StepAt(k);
-      if (step.kind == 118 || step.kind == 95) step.revision = kernel::kRevisionImageCircleCentreOfTheDrawingOnly;
+      if (step.kind == 118 || step.kind == 95)
+        step.revision = kernel::RevisionOf(kernel::kRevisionImageCircleCentreOfTheDrawingOnly);
     }
     earlier.ReplayConstruction(true);
     const engine::FigureTables& et = earlier.tables();

@@ -263,7 +263,7 @@ TEST_F(FigureRevision, AKeptMovedSimilarityThatNoProgramWritesIsRefused) {
   for (const bool hyperbolic : {true, false}) {
     PlaneWindow w(hyperbolic ? 1 : 0);
     BuildCopiedArc(w);
-    ASSERT_GE(w.history().steps.back().revision, kernel::kRevisionCopyKeepsItsMotion);
+    ASSERT_GE(w.history().steps.back().revision, kernel::RevisionOf(kernel::kRevisionCopyKeepsItsMotion));
     const kernel::Bytes made = Saved(w, (folder_ / "made.kvh").string());
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(hyperbolic ? "disk, " : "plane, ") + "parameter " + std::to_string(c.parameter) +

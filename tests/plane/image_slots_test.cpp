@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/curve_tables.h"
+#include "engine/magnified_copy_record.h"
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
 #include "engine/step_frames.h"
@@ -25,9 +26,9 @@
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
 #include "kernel/vector2.h"
-#include "platform/scripted_responder.h"
 #include "plane/transform_images.h"
 #include "plane_window.h"
+#include "platform/scripted_responder.h"
 #include "saved_figure_replay.h"
 #include "stored_transform_figures.h"
 #include "support/hyperbolic_test_support.h"
@@ -300,8 +301,10 @@ void ExpectSameFigure(PlaneWindow& w, PlaneWindow& v) {
 // gave its empty slots the first free names, and F took another.
 TEST_F(ImageSlots, ATransformationThatCannotRunKeepsItsNamesAndThoseOfThePointsAfterIt) {
   for (const kernel::StepRevision revision :
-       {kernel::kCurrentStepRevision, static_cast<kernel::StepRevision>(kernel::kRevisionEmptySlotsKeepTheirNames - 1)}) {
-    const bool keeps = revision >= kernel::kRevisionEmptySlotsKeepTheirNames;
+       {kernel::kCurrentStepRevision,
+        static_cast<kernel::StepRevision>(kernel::RevisionOf(kernel::kRevisionEmptySlotsKeepTheirNames) -
+                                          1)}) {
+    const bool keeps = kernel::StepRevisionHas(revision, kernel::kRevisionEmptySlotsKeepTheirNames);
     SCOPED_TRACE(keeps ? "current" : "revision before");
     PlaneWindow w(0);
     const int a = w.FreePoint(0, 0);
@@ -456,8 +459,8 @@ TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter
   for (int i = 0; i <= t.last_point; ++i) moved.push_back(motion(disk(w, i)));
   const std::vector<int> existed = ExistingFrom(t, 0);
   // The similarity the copy was made by, which no motion has carried yet.
-  const kernel::MovedSimilarity2 made = engine::MovedSimilarityOf(w.history().steps.back());
-  ASSERT_TRUE(engine::KeepsMovedSimilarity(w.history().steps.back()));
+  const kernel::MovedSimilarity2 made = engine::ReadCopyMotion(w.history().steps.back());
+  ASSERT_TRUE(engine::HoldsCopyMotion(w.history().steps.back()));
   ASSERT_EQ(made.centre, (Point2{0, 0}));
   const kernel::Similarity2& similarity = made.similarity;
   {
@@ -483,7 +486,7 @@ TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter
     return motion(similarity(z));
   };
   // The step keeps the map as moved.
-  const kernel::MovedSimilarity2 kept = engine::MovedSimilarityOf(w.history().steps.back());
+  const kernel::MovedSimilarity2 kept = engine::ReadCopyMotion(w.history().steps.back());
   for (const Point2& z : {Point2{0, 0}, Point2{0.3L, -0.2L}, disk(w, 1)}) {
     EXPECT_LT(kernel::Dist2(kernel::ApplyMovedSimilarity(kept, z), copied(z)), kOn);
   }

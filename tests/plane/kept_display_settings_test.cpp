@@ -152,7 +152,8 @@ TEST_F(KeptDisplaySettings, AFileOfAnEarlierRevisionLeavesTheWindowsSettings) {
   ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
   w.Destroy();
   {
-    constexpr kernel::StepRevision kEarlier = kernel::kRevisionFileKeepsDisplayOptions - 1;
+    constexpr kernel::StepRevision kEarlier =
+        kernel::RevisionOf(kernel::kRevisionFileKeepsDisplayOptions) - 1;
     plane::PlaneFigureFile file;
     const kernel::Bytes saved = kernel::ReadFileBytes(path).value();
     kernel::ByteReader in(saved);
@@ -209,7 +210,7 @@ TEST_F(KeptDisplaySettings, TheFileHoldsEachSettingInItsPlace) {
   options.dotMode = -1;
   options.bulletSize = 8;
   plane::PlaneFigureFile file;
-  file.header[plane::kHeaderRevision] = kernel::kRevisionFileKeepsDisplayOptions;
+  file.header[plane::kHeaderRevision] = kernel::RevisionOf(kernel::kRevisionFileKeepsDisplayOptions);
   plane::StoreDisplayOptions(options, file);
   EXPECT_EQ(file.flags[28], 0);  // 1 when solid arrowheads are off
   EXPECT_EQ(file.flags[0], 1);

@@ -50,9 +50,10 @@ Check CopyKeepsSimilarity(bool learned) {
   return [learned](const PlaneWindow& w) {
     for (const kernel::ConstructionRecord& step : w.history().steps) {
       if (step.kind != kMagnifiedCopyKind) continue;
-      EXPECT_EQ(step.revision, kernel::kRevisionCopyStaysWhole);
+      EXPECT_EQ(step.revision, kernel::RevisionOf(kernel::kRevisionCopyStaysWhole));
       EXPECT_EQ(engine::LearnedCopySimilarity(step), learned);
-      EXPECT_TRUE(step.parameters[1] != 0 || step.parameters[2] != 0) << "no similarity kept";
+      const auto ratio = static_cast<std::size_t>(kernel::MagnifiedCopyLayoutOf(step.revision).ratio);
+      EXPECT_TRUE(step.parameters[ratio] != 0 || step.parameters[ratio + 1] != 0) << "no similarity kept";
     }
   };
 }

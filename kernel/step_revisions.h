@@ -1,0 +1,345 @@
+#pragma once
+// The revisions of the rules by which a step makes its objects, in one table: each revision, the
+// rules it brought and the record layouts a step of it is read by. Readers and the replay ask the
+// table whether a step's revision has a rule (StepRevisionHas), never compare revision numbers.
+//
+// A step made in this program carries kCurrentStepRevision, kept in the two first bytes of the
+// record's link field, which readers skip; a step read from a file that carries no revision word of
+// its own (engine/history_piece.h) has kUnrevisedStep, and its replay takes the rule it was saved
+// under from what the file holds. Every later change of what a kind makes is a rule named after the
+// change, brought by the revision whose row lists it, never a guess. A revision a program has
+// written into files is never given a new meaning: a change of rules takes the next revision (a new
+// row and a new kCurrentStepRevision), and a step of an earlier one keeps the rules it was saved
+// under.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "kernel/magnified_copy_layout.h"
+
+namespace kernel {
+
+using StepRevision = std::uint16_t;
+inline constexpr StepRevision kUnrevisedStep = 0;
+inline constexpr StepRevision kCurrentStepRevision = 12;
+
+// The rules, each named after the change it made; the row of the table that lists it tells the
+// revision that brought it.
+enum class RevisionRule : std::uint8_t {
+  // Revision 1.
+  // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
+  kRevisionArcsTurnAsAsked,
+  // A copy by a similarity of the model's coordinates draws the copy of a line through the images of
+  // the line's own two points, whichever points are placed on it.
+  kRevisionCopiedLineThroughOwnPoints,
+  // A copy by a similarity of the model's coordinates gives the copy of a circle of the plane of the
+  // drawing a centre of its own in either hyperbolic model, so that the step makes as many points in
+  // both.
+  kRevisionCopiedDrawnCircleOwnCentre,
+  // An inversion keeps a place for the image of a segment, ray, line or arc both as lines and as a
+  // circle, whichever of them a drag makes it.
+  kRevisionInvertedCurveKeepsBothPlaces,
+  // The copy of a circle of an attached figure that makes the centre it is drawn about names that
+  // point first in its description ("C = circle AB"); before, it named the circle's given points only.
+  kRevisionNamesAttachedCircleCentre,
+  // The attached copy in space (kind 455) carries its curves and curved surfaces over as their
+  // images: radii and heights multiplied by the scale of its similarity. Earlier it copied them at
+  // their own sizes.
+  kRevisionAttachCopyScalesCurves,
+  // The common perpendicular of two lines (kind 139) names the lines in its texts as they were
+  // before its feet were listed on them; an unrevised step names them by their first two listed
+  // points after the feet, as it did when saved.
+  kRevisionCommonPerpendicularNamesItsLines,
+  // A point clicked onto a circle of the plane of the drawing (kind 202) in a hyperbolic window keeps
+  // its place when the window changes model: the share of the arc it keeps is the disk's. Every
+  // program that wrote revision 1 did so. An unrevised one kept either that or, as earlier programs
+  // did, the share of the arc the model shown draws, keeping the share (not the place) across a
+  // change of model; its file tells which.
+  kRevisionPlaceOnDrawnArcKeptAcrossModels,
+  // A turn with a change of scale in a hyperbolic window, which is no motion there, lists on the
+  // copies of lines and circles it draws only the images that lie on them as drawn. Some programs
+  // that wrote revision 1 listed every image on them: their figures show the same, nothing in their
+  // files tells the two apart, and a list of a point off its line was no figure's meaning, so every
+  // step of revision 1 lists only what lies on its copies.
+  kRevisionDilationListsOnlyPointsOnCopies,
+
+  // Revision 2. Some steps of revision 1 were saved under the rules before these; the file tells
+  // which where it can (plane/revision_one_rules.h).
+  // A copy by a similarity of the disk's coordinates whose image of a circle would leave the
+  // hyperbolic plane is refused as a whole ("out of bounds"); before, the copy was made without the
+  // circle.
+  kRevisionCopyLeavingThePlaneIsRefused,
+  // A magnified copy keeps the similarity it was made by in its record (kCopyKeepingItsSimilarity),
+  // and draws its lines and circles by it whenever it runs again, so that the copy stays whole where
+  // it was.
+  kRevisionDuplicateKeepsItsSimilarity,
+  // A magnified copy run again, refused when its copy of a circle would leave the hyperbolic plane,
+  // measures the copy it draws, from its sources as they were copied; before, it measured the sources
+  // where they stand, and a drag that grew a source circle took the copy away.
+  kRevisionDuplicateMeasuredAsCopied,
+
+  // Revision 3.
+  // A magnified copy stays whole however it is moved: every point it makes belongs to the copy's unit
+  // (the centres its circles are drawn about and the starts of its arcs too), so that a drag of the
+  // copy takes them along; and in a hyperbolic window, run again, it draws each circle of the window
+  // it copied about the centre point it made, where that point stands, from the point the circle
+  // started at, turning as it turned. A motion of the copy or of the whole figure then carries its
+  // circles with its points. Before, those points stood alone, and each circle was drawn anew by the
+  // copy's similarity from its sources as copied, which no motion of the hyperbolic plane keeps.
+  kRevisionCopyStaysWhole,
+
+  // Revision 4.
+  // An attached copy (kind 155) made onto two points that a line of the figure joins leaves out the
+  // copy of the line its operand 4 names, the line through the two points it carries onto them: that
+  // copy would lie over the line already there. Before, the operand was kept but never read, and the
+  // copy drew a second line over it.
+  kRevisionAttachLeavesOutLineOverLink,
+  // A point clicked onto the image of a segment under an inversion in the plane (kind 202 on the
+  // circle the inversion keeps for that image) is the image of the point of the segment at its share
+  // of the segment: it stays on the image whether that is the arc or, while the segment passes
+  // through the centre of inversion, the two rays. Before, it stood at its share of the arc's turn,
+  // and while the arc was not drawn it was not made, nor anything built on it.
+  kRevisionPointOnInvertedSegmentFollowsSource,
+  // In a hyperbolic window the centre a transformation makes of its own for its image of a circle of
+  // the plane of the drawing (the copy of an arc at right angles to a circle) is a point of the
+  // drawing only, in either model: each model places it where it draws the image about, which is
+  // another point of the plane in each (or none), so it is neither shown, nor found at a click, nor
+  // fitted into the view, and nothing is built on it. Before, it was shown as a point wherever it
+  // stood: in the disk on the image of the source's centre, in the half-plane elsewhere, even below
+  // the boundary.
+  kRevisionImageCircleCentreOfTheDrawingOnly,
+
+  // Revision 5.
+  // In a hyperbolic window the centre an arc at right angles to a circle (kind 118) is drawn about is
+  // a point of the drawing only, in either model: it is the Euclidean centre of the arc in the model
+  // shown, another point of the plane in each, so it is neither shown, nor found at a click, nor
+  // fitted into the view, and a motion of the whole figure does not ask it to follow. Before, it was
+  // shown wherever it stood inside the model.
+  kRevisionRightAngledArcCentreOfTheDrawingOnly,
+  // In a hyperbolic window the centre a circle of a figure attached from a source window (kind 95) is
+  // drawn about, which the step makes for that circle alone, is a point of the drawing only in either
+  // model, as the centre of kRevisionImageCircleCentreOfTheDrawingOnly is. Before, it was shown: in
+  // the disk on the image of the source's centre, in the half-plane elsewhere.
+  kRevisionAttachedCircleCentreOfTheDrawingOnly,
+  // A copy by a similarity of the disk's coordinates in a hyperbolic window (an attached copy, kind
+  // 155, and a magnified copy, kind 90, where it places its images) takes a point of the drawing only
+  // that a step made for its circle alone, when it copies it, as the Euclidean centre of that circle
+  // in the disk's coordinates, where the copy was made: its image is one point of the plane whichever
+  // model shows the figure and follows every motion of it. Before, the copy took the point where the
+  // model shown placed it, so its image stood at another point of the plane in each model.
+  kRevisionCopyTakesOwnCentreByItsCircle,
+
+  // Revision 6.
+  // In a hyperbolic window a step that places a point of its own by a direction or the coordinates of
+  // the model (a step that keeps a motion frame: the point of a circle by centre and radius, a point
+  // of a triangle by shares, the Brocard point, the Apollonian circle) computes it in the disk's
+  // coordinates whichever model shows the figure, and stores it in the model shown: each of its
+  // points is one point of the plane in both models. A point the Apollonian circle would place
+  // outside the disk is no point of the plane and is not made. Before, each model computed in its own
+  // coordinates, and a point stood at another point of the plane in each.
+  kRevisionOwnPlacesInDiskCoordinates,
+
+  // Revision 7.
+  // A magnified copy (kind 90) keeps the slot of the image of every point its list names, empty while
+  // the point is gone (a drag took it away), so that the images after it and the points it makes for
+  // its circles stay in their slots, under their names. Before, the images after a gone point moved
+  // down a slot each, taking the slots and names of the images before them.
+  kRevisionCopyKeepsSlotsOfGoneSources,
+  // The inversion's image of a segment, arc or circle that keeps a place both for a circle and for
+  // lines keeps a slot for the image circle's centre of its own, empty while the image is lines.
+  // Before, the far point of a ray (or of the line) took the centre's slot, and so its name: the
+  // centre a user saw jumped onto the ray.
+  kRevisionInvertedCurveCentreKeepsItsSlot,
+
+  // Revision 8.
+  // An inversion keeps the slot of the image of each chosen point a drag took away, empty, in every
+  // window; in a hyperbolic window it also keeps a point (the centre) and a circle for the image of
+  // each segment and circle it inverts, empty while the image leaves the window or an end of the
+  // segment has no image there, and draws no arc through the empty slot of an image. Before, the
+  // images after one that was not made moved down a slot each, taking the slots and names of those
+  // before them, and an arc through an image that was no point left its centre standing alone.
+  kRevisionInversionKeepsItsSlots,
+  // A step run again that keeps a slot empty (it cannot make its point this time, or fails as a
+  // whole) gives the slot the label it took in the step's last run, not the first free one, so that
+  // the step's empty slots and the points after it keep their names. Before, a transformation that
+  // failed on a drag gave its image slots the first free labels, and later points took other names.
+  kRevisionEmptySlotsKeepTheirNames,
+
+  // Revision 9.
+  // A magnified copy (kind 90) keeps in its record the similarity it copies by as the motions of the
+  // whole figure since it was made have carried it (kernel/moved_similarity.h): its factor, the turn
+  // of its ratio (the ratio is the factor turned by it), the shift, and where the motions took the
+  // disk's centre (kCopyKeepingItsMotion). A file, Undo and Redo so keep where the copy went with the
+  // figure: the image of a source that comes back after the figure was moved and saved lands on the
+  // moved copy. Before, the record held the ratio and the shift (kCopyKeepingItsSimilarity), and
+  // only the window that moved the figure knew the motion.
+  kRevisionCopyKeepsItsMotion,
+
+  // Revision 10.
+  // A magnified copy (kind 90) keeps in its record which of its images follow their sources
+  // (kCopyKeepingItsFollowers): the image of a point its list names that was gone when the copy was
+  // made has no place of its own and stands, on every run, where the copy's map puts its source;
+  // every other image keeps its place (where it was drawn, or dragged), one that comes with a source
+  // that has none too, from that run on. Before, only the window that made the copy knew which
+  // images followed: a window that opened its file kept every image where the file held it.
+  kRevisionCopyKeepsItsFollowers,
+
+  // Revision 11.
+  // A translation, rotation, reflection, glide reflection and attached copy keep the slot of the
+  // image of every point their list names, empty while the point is gone (a drag took it away), as a
+  // magnified copy and an inversion do; a point that comes back has its image in its own slot, also
+  // when the step was made while it was gone. The bit that tells whether an image fell on a point is
+  // that of the image's slot among the chosen points, gone ones included. Before, the images after a
+  // gone point moved down a slot each, taking the slots and names of the images before them.
+  kRevisionImagesKeepSlotsOfGoneSources,
+  // An empty slot a step keeps holds the label it keeps for the point it makes there on other runs
+  // (the image's name, or the one the slot had), and only that: a slot with no name of its own shows
+  // the first free label without holding it, so that the points after the step take the names they
+  // take on every other path (a whole replay after Undo and Redo, or a file read). Before, such a slot
+  // held the first free label, and the points made after it in a whole replay took other names than
+  // in a drag's replay.
+  kRevisionEmptySlotsHoldOnlyTheirOwnNames,
+
+  // Revision 12.
+  // A 2-D figure file (Euclidean or hyperbolic) keeps the window's display settings beside its
+  // figure: solid arrowheads, show units, negative and counterclockwise angles, opaque labels, the
+  // dot mode and the bullet size (plane/figure_display_options.h). Before, it kept none of them, and
+  // a file opened with the settings the window had.
+  kRevisionFileKeepsDisplayOptions,
+
+  // Past the last rule: a new rule comes before it.
+  kRevisionRulesEnd,
+};
+using enum RevisionRule;
+inline constexpr std::size_t kRevisionRuleCount = static_cast<std::size_t>(kRevisionRulesEnd);
+
+// A set of rules, a bit for each.
+using RevisionRules = std::uint64_t;
+static_assert(kRevisionRuleCount <= 64, "a set of rules holds 64");
+constexpr RevisionRules Rules(std::initializer_list<RevisionRule> rules) {
+  RevisionRules set = 0;
+  for (const RevisionRule rule : rules) set |= RevisionRules{1} << static_cast<unsigned>(rule);
+  return set;
+}
+
+struct StepRevisionRow {
+  StepRevision revision = 0;
+  // The rules it brought.
+  RevisionRules rules = 0;
+  // What it changes, in short (the rules say it whole).
+  std::string_view changes;
+  // The record layouts a step of it is read by that an earlier revision's is not.
+  std::string_view reads;
+  // The layout of a magnified copy's record from this revision on; null where it stays.
+  const MagnifiedCopyLayout* copyLayout = nullptr;
+};
+
+// One row for each revision, in order from 1 to kCurrentStepRevision.
+inline constexpr StepRevisionRow kStepRevisions[] = {
+    {1,
+     Rules({kRevisionArcsTurnAsAsked, kRevisionCopiedLineThroughOwnPoints,
+            kRevisionCopiedDrawnCircleOwnCentre, kRevisionInvertedCurveKeepsBothPlaces,
+            kRevisionNamesAttachedCircleCentre, kRevisionAttachCopyScalesCurves,
+            kRevisionCommonPerpendicularNamesItsLines, kRevisionPlaceOnDrawnArcKeptAcrossModels,
+            kRevisionDilationListsOnlyPointsOnCopies}),
+     "arcs, copies of lines and circles, inverted curves, attached figures and placed points as now",
+     "the revision word in each record's link field; the marks each kind writes when made"},
+    {2,
+     Rules({kRevisionCopyLeavingThePlaneIsRefused, kRevisionDuplicateKeepsItsSimilarity,
+            kRevisionDuplicateMeasuredAsCopied}),
+     "a magnified copy keeps its similarity and is refused whole when it would leave the plane",
+     "a magnified copy's similarity in its parameters", &kCopyKeepingItsSimilarity},
+    {3, Rules({kRevisionCopyStaysWhole}), "a magnified copy is one unit that every motion carries whole",
+     "the turn of each circle a magnified copy draws in its centre point's parameter"},
+    {4,
+     Rules({kRevisionAttachLeavesOutLineOverLink, kRevisionPointOnInvertedSegmentFollowsSource,
+            kRevisionImageCircleCentreOfTheDrawingOnly}),
+     "an attached copy leaves out a line over its link; points on inverted segments follow them",
+     "an attached copy's operand 4 as the line it leaves out"},
+    {5,
+     Rules({kRevisionRightAngledArcCentreOfTheDrawingOnly, kRevisionAttachedCircleCentreOfTheDrawingOnly,
+            kRevisionCopyTakesOwnCentreByItsCircle}),
+     "centres of circles of the drawing are points of the drawing only", ""},
+    {6, Rules({kRevisionOwnPlacesInDiskCoordinates}),
+     "steps that place points of their own compute them in the disk's coordinates", ""},
+    {7, Rules({kRevisionCopyKeepsSlotsOfGoneSources, kRevisionInvertedCurveCentreKeepsItsSlot}),
+     "a magnified copy and an inverted curve keep their slots", ""},
+    {8, Rules({kRevisionInversionKeepsItsSlots, kRevisionEmptySlotsKeepTheirNames}),
+     "an inversion keeps its slots; empty slots keep their names", ""},
+    {9, Rules({kRevisionCopyKeepsItsMotion}),
+     "a magnified copy keeps its similarity as the motions carried it",
+     "a magnified copy's factor, turn, shift and moved centre in its parameters", &kCopyKeepingItsMotion},
+    {10, Rules({kRevisionCopyKeepsItsFollowers}),
+     "a magnified copy keeps which of its images follow their sources",
+     "a magnified copy's followers as bits of its operands", &kCopyKeepingItsFollowers},
+    {11, Rules({kRevisionImagesKeepSlotsOfGoneSources, kRevisionEmptySlotsHoldOnlyTheirOwnNames}),
+     "every step that makes images keeps their slots; empty slots hold only their own names", ""},
+    {12, Rules({kRevisionFileKeepsDisplayOptions}), "a 2-D figure file keeps the window's display settings",
+     "the display settings in the 2-D figure file's header"},
+};
+
+namespace step_revision_detail {
+
+// The revision that brought each rule; 0 for a rule no row lists.
+constexpr std::array<StepRevision, kRevisionRuleCount> RevisionsOfRules() {
+  std::array<StepRevision, kRevisionRuleCount> of{};
+  for (const StepRevisionRow& row : kStepRevisions) {
+    for (std::size_t rule = 0; rule < kRevisionRuleCount; ++rule) {
+      if ((row.rules >> rule) & 1U) of[rule] = row.revision;
+    }
+  }
+  return of;
+}
+
+constexpr bool EveryRuleInOneRow() {
+  RevisionRules seen = 0;
+  for (const StepRevisionRow& row : kStepRevisions) {
+    if ((seen & row.rules) != 0) return false;
+    seen |= row.rules;
+  }
+  const RevisionRules every =
+      kRevisionRuleCount == 64 ? ~RevisionRules{0} : (RevisionRules{1} << kRevisionRuleCount) - 1;
+  return seen == every;
+}
+
+constexpr bool RowsNumberedInOrder() {
+  StepRevision next = 1;
+  for (const StepRevisionRow& row : kStepRevisions) {
+    if (row.revision != next++) return false;
+  }
+  return next == kCurrentStepRevision + 1;
+}
+
+inline constexpr std::array<StepRevision, kRevisionRuleCount> kRevisionOfRule = RevisionsOfRules();
+
+}  // namespace step_revision_detail
+
+static_assert(step_revision_detail::EveryRuleInOneRow(), "every rule is brought by one revision");
+static_assert(step_revision_detail::RowsNumberedInOrder(), "one row for each revision up to the current one");
+
+// The revision that brought a rule.
+constexpr StepRevision RevisionOf(RevisionRule rule) {
+  return step_revision_detail::kRevisionOfRule[static_cast<std::size_t>(rule)];
+}
+
+// Whether a step (or a file) of the revision is made (written) under the rule: one of the revision
+// that brought it or later. A step of a file without the revision has none.
+constexpr bool StepRevisionHas(StepRevision revision, RevisionRule rule) {
+  return revision >= RevisionOf(rule);
+}
+
+// The layout of a magnified copy's record of the revision: that of the last revision up to it that
+// changed it. A copy of an earlier revision that keeps a similarity (one learned on its first run)
+// keeps it as revision 2 on do.
+constexpr const MagnifiedCopyLayout& MagnifiedCopyLayoutOf(StepRevision revision) {
+  const MagnifiedCopyLayout* layout = &kCopyKeepingItsSimilarity;
+  for (const StepRevisionRow& row : kStepRevisions) {
+    if (row.revision <= revision && row.copyLayout != nullptr) layout = row.copyLayout;
+  }
+  return *layout;
+}
+
+}  // namespace kernel
