@@ -39,7 +39,7 @@ inline constexpr std::size_t kConstructionRecordBytes = 278;
 // an earlier one keeps the rules it was saved under.
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 12;
+inline constexpr StepRevision kCurrentStepRevision = 13;
 
 // Revision 1.
 // A counterclockwise arc from one point to another (kind 93) turns as asked in every window.
@@ -220,6 +220,17 @@ inline constexpr StepRevision kRevisionEmptySlotsHoldOnlyTheirOwnNames = 11;
 // dot mode and the bullet size (plane/figure_display_options.h). Before, it kept none of them, and
 // a file opened with the settings the window had.
 inline constexpr StepRevision kRevisionFileKeepsDisplayOptions = 12;
+
+// Revision 13.
+// A transformation or an attached copy that keeps its image slots makes the image of a chosen point
+// a point already there by what its construction makes, whatever a drag does to the figure: a
+// point on the circle of inversion (the point the circle goes through, a point a circle about the
+// centre lists with it, a vertex of the triangle whose circumcentre the centre is) is its own
+// image, as are the centre of a turn and the points a line through the axis of a reflection lists,
+// and an attached copy carries its two anchors onto the points of its link. Before, such an image
+// was the point only while a search found it there within rounding: in a hyperbolic window a
+// drag parted it, and it went with what the step made through it, for good.
+inline constexpr StepRevision kRevisionImagesByConstruction = 13;
 
 template <std::size_t N>
 constexpr std::array<std::uint16_t, N> NoOperandWords() {
