@@ -156,4 +156,51 @@ TEST_F(OwnImages, AnInversionOfAnEarlierRevisionTakesAwayWhatADragParts) {
   w.fileMsg.modified = 0;
 }
 
+// The figure above with the circle about A through C, a copy A'B'C' of ABC at half the size and
+// ABC attached onto A'B'. The attached copy carries A onto A' and B onto B' by its construction: a
+// drag of A (the copy A'B'C' stays where it is) leaves them its anchors' images, in the window that
+// saved the figure and in one that opened it alike, there and back.
+TEST_F(OwnImages, AnAttachedCopyKeepsItsAnchorsThroughADrag) {
+  PlaneWindow w(1);
+  Inverted figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInverted(w, figure, kernel::kCurrentStepRevision));
+  ASSERT_EQ(w.Step(91, {0, 2, 0xFFFF, 0, 0, 0}), 0);
+  ASSERT_EQ(plane_test::DuplicateStep(w, "A-C", "0.5"), 0);
+  const engine::FigureTables& t = w.tables();
+  const std::vector<std::string> before = Names(t);
+  // The point that has the name (an empty slot may keep it too).
+  const auto slotOf = [&](const std::string& name) {
+    for (int p = 0; p <= t.last_point; ++p) {
+      if (t.PointExists(p) && before[static_cast<std::size_t>(p)] == name) return p;
+    }
+    return -1;
+  };
+  const int a1 = slotOf("A'");
+  const int b1 = slotOf("B'");
+  ASSERT_TRUE(a1 >= 0 && b1 >= 0);
+  std::string figureText = "ABC";
+  std::string chain = "A'B'";
+  ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
+  const auto anchorsHold = [&](PlaneWindow& v) {
+    EXPECT_EQ(v.transformImages.image_of[0], a1);
+    EXPECT_EQ(v.transformImages.image_of[1], b1);
+  };
+  anchorsHold(w);
+  ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 10, 8));
+  anchorsHold(w);
+
+  const std::string file = (folder_ / "attached.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  ExpectSameFigure(w, opened);
+  for (PlaneWindow* v : {&w, &opened}) {
+    ASSERT_NO_FATAL_FAILURE(DragPixels(*v, 0, -10, -8));
+    anchorsHold(*v);
+  }
+  ExpectSameFigure(w, opened);
+  w.fileMsg.modified = 0;
+  opened.fileMsg.modified = 0;
+}
+
 }  // namespace own_images
