@@ -60,12 +60,13 @@ constexpr SeededWalk kSeededWalks[] = {
     // A copy dragged after the commands after it were undone and redone.
     {Model::kHalfPlane, Fork::kUndoAndRedo, 3},
     {Model::kHalfPlane, Fork::kModelThereAndBack, 1},
-    // Reflected again onto its own images: the walked window finds every image there ("nothing to
-    // do"), the reopened one makes a step; whether an image is a point already there is kept by
-    // the window, not decided by the construction and the file.
-    {Model::kPlane, Fork::kSaveAndOpen, 4, "an image found to be a point already there by one path only"},
-    {Model::kDisk, Fork::kSaveAndOpen, 9, "an image found to be a point already there by one path only"},
-    {Model::kHalfPlane, Fork::kSaveAndOpen, 7, "an image found to be a point already there by one path only"},
+    // The same reflection asked again in its dialog: the walked window's dialog remembers that it
+    // applied these texts while their step stands and says "nothing to do"; the reopened window's
+    // dialog is new and makes the step. What refuses the repeat is kept by the dialog, not by the
+    // construction and the file.
+    {Model::kPlane, Fork::kSaveAndOpen, 4, "a repeat refused by the dialog's memory of one window only"},
+    {Model::kDisk, Fork::kSaveAndOpen, 9, "a repeat refused by the dialog's memory of one window only"},
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 7, "a repeat refused by the dialog's memory of one window only"},
     // The same lines cut again: "nothing to do" in one window, "lines meet at G" in the other.
     {Model::kDisk, Fork::kSaveAndOpen, 12, "a meeting of lines found by one path only"},
     // Points once named by the order the window's history took.
