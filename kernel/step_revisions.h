@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 12;
+inline constexpr StepRevision kCurrentStepRevision = 13;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -210,6 +210,17 @@ enum class RevisionRule : std::uint8_t {
   // a file opened with the settings the window had.
   kRevisionFileKeepsDisplayOptions,
 
+  // Revision 13.
+  // A transformation or an attached copy that keeps its image slots makes the image of a chosen point
+  // a point already there by what its construction makes, whatever a drag does to the figure: a
+  // point on the circle of inversion (the point the circle goes through, a point a circle about the
+  // centre lists with it, a vertex of the triangle whose circumcentre the centre is) is its own
+  // image, as are the centre of a turn and the points a line through the axis of a reflection lists,
+  // and an attached copy carries its two anchors onto the points of its link. Before, such an image
+  // was the point only while a search found it there within rounding: in a hyperbolic window a
+  // drag parted it, and it went with what the step made through it, for good.
+  kRevisionImagesByConstruction,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -279,6 +290,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "every step that makes images keeps their slots; empty slots hold only their own names", ""},
     {12, Rules({kRevisionFileKeepsDisplayOptions}), "a 2-D figure file keeps the window's display settings",
      "the display settings in the 2-D figure file's header"},
+    {13, Rules({kRevisionImagesByConstruction}),
+     "images on the circle of inversion, at a turn's centre, on a reflection's axis and at an attached "
+     "copy's anchors are their points by construction",
+     ""},
 };
 
 namespace step_revision_detail {

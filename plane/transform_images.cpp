@@ -18,6 +18,7 @@
 #include "engine/step_kinds.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
+#include "plane/images_by_construction.h"
 #include "plane/step_map.h"
 #include "plane/step_operands.h"
 
@@ -373,6 +374,7 @@ void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
   out.image_of.assign(engine::kPointCapacity, -1);
   out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
   out.images.clear();
+  out.by_construction.clear();
   out.parted.clear();
   out.stand_ins.clear();
   out.stand_in_places.clear();
@@ -437,7 +439,11 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
   const bool hasBit = bit < kMergedBitsCapacity;
   const bool again = RunsAgain(step) && hasBit;
   const bool mergedWhenMade = !again || MergedWhenMade(step, bit);
-  const int existing = merge && mergedWhenMade ? find(p) : -1;
+  // The point the construction makes the image, whatever a drag does; else, while they meet, the
+  // point it fell on when the step was made.
+  const auto s = static_cast<std::size_t>(source);
+  const int own = merge && s < out.by_construction.size() ? out.by_construction[s] : -1;
+  const int existing = own >= 0 ? own : merge && mergedWhenMade ? find(p) : -1;
   if (!again && hasBit) RecordMerged(step, bit, existing >= 0);
   if (!RecordImage(e, source, p, label, tag, existing, out, true)) return kNoRoom;
   if (existing >= 0) return -1;
@@ -533,6 +539,9 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
                     std::span<const int> goneSources) {
   BeginImagePoints(e, out);
   kernel::ConstructionRecord& step = *e.current();
+  if (out.keeps_slots && kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesByConstruction)) {
+    out.by_construction = ImagesByConstruction(e);
+  }
   // A step that keeps the slots of gone points gives each image the bit of its slot among the
   // chosen points, so that a point that comes back (or was gone when the step was made) shifts no
   // other image's bit; made, it notes that the image of a gone point fell on none.

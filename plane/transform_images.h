@@ -164,6 +164,10 @@ struct TransformImages {
   // The images that fell on points when the step was made and, parted from them, took their slots
   // on this run: taken away when the step ends.
   std::vector<int> parted;
+  // For each point index, the point its image is by the step's construction (-1 for none), for a
+  // step of kRevisionImagesByConstruction that keeps its image slots (images_by_construction.h):
+  // that image is the point on every run, however close the two land. Empty for any other step.
+  std::vector<int> by_construction;
   // What the steps of earlier files learned, by step id.
   std::map<std::uint32_t, LearnedStepRules> learned;
   // For a step of an earlier file that knows which of its images fell on points: for each chosen

@@ -42,6 +42,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionImagesKeepSlotsOfGoneSources, 11},
       {kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames, 11},
       {kernel::kRevisionFileKeepsDisplayOptions, 12},
+      {kernel::kRevisionImagesByConstruction, 13},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

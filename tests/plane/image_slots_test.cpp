@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/curve_tables.h"
+#include "engine/hyperbolic_primitives.h"
 #include "engine/magnified_copy_record.h"
 #include "engine/selected_point_maps.h"
 #include "engine/step_contract.h"
@@ -490,10 +491,43 @@ TEST_F(ImageSlots, ACopyWithAGoneSourceMovesWholeWithTheFigureAndStaysWholeAfter
   for (const Point2& z : {Point2{0, 0}, Point2{0.3L, -0.2L}, disk(w, 1)}) {
     EXPECT_LT(kernel::Dist2(kernel::ApplyMovedSimilarity(kept, z), copied(z)), kOn);
   }
+  // The image of BC, an arc about I, comes with I, after the copy was made: the copy draws it, as it
+  // places I', by its map, about a centre of its own (the first slot the copy gives such a centre,
+  // which the arc about H held while it stood). That centre is the hyperbolic centre of the arc's
+  // image: as far from B' and C' as from where the map takes the point of the arc opposite B.
+  const int imageOfB = copyFrom + 1;
+  const int imageOfC = copyFrom + 2;
+  const auto centreOfCopiedArcOfBC = [&](PlaneWindow& v, int p) {
+    const engine::FigureTables& vt = v.tables();
+    for (int c = 0; c <= vt.last_circle; ++c) {
+      const kernel::CircleRecord& arc = vt.circles[static_cast<std::size_t>(c)];
+      if (!arc.exists || arc.centre != p || arc.count != 2) continue;
+      const std::array<int, 2> listed{arc.points[0], arc.points[1]};
+      if (std::is_permutation(listed.begin(), listed.end(), std::array<int, 2>{imageOfB, imageOfC}.begin())) return true;
+    }
+    return false;
+  };
+  const auto expectCentreOfCopiedArcOfBC = [&](PlaneWindow& v, int p) {
+    // In the disk the circle about I through B and C is a Euclidean one whose middle lies on the
+    // line through the disk's centre and I.
+    const Point2 b = disk(v, 1);
+    const Point2 c = disk(v, 2);
+    const Point2 o = disk(v, i);
+    const Real s = (kernel::Dot2(b, b) - kernel::Dot2(c, c)) / (2 * kernel::Dot2(o, b - c));
+    const Point2 opposite = 2 * s * o - b;
+    const Point2 centre = disk(v, p);
+    const Real toB = engine::HyperbolicDistance(engine::kPoincareDisk, centre, disk(v, imageOfB));
+    EXPECT_NEAR(engine::HyperbolicDistance(engine::kPoincareDisk, centre, disk(v, imageOfC)), toB, 1e-9L);
+    EXPECT_NEAR(engine::HyperbolicDistance(engine::kPoincareDisk, centre, copied(opposite)), toB, 1e-9L);
+  };
   const auto copyStaysWhole = [&](PlaneWindow& v) {
     const engine::FigureTables& vt = v.tables();
     for (int p = copyFrom; p <= vt.last_point; ++p) {
       if (!vt.PointExists(p)) continue;
+      if (vt.PointExists(i) && centreOfCopiedArcOfBC(v, p)) {
+        expectCentreOfCopiedArcOfBC(v, p);
+        continue;
+      }
       const Point2 expected = p == imageOfI ? copied(disk(v, i)) : moved[static_cast<std::size_t>(p)];
       EXPECT_LT(kernel::Dist2(disk(v, p), expected), kOn) << Label(v, p);
     }

@@ -60,15 +60,12 @@ constexpr SeededWalk kSeededWalks[] = {
     // A copy dragged after the commands after it were undone and redone.
     {Model::kHalfPlane, Fork::kUndoAndRedo, 3},
     {Model::kHalfPlane, Fork::kModelThereAndBack, 1},
-    // Reflected again onto its own images: the walked window finds every image there ("nothing to
-    // do"), the reopened one makes a step; whether an image is a point already there is kept by
-    // the window, not decided by the construction and the file.
-    {Model::kPlane, Fork::kSaveAndOpen, 4, "an image found to be a point already there by one path only"},
-    {Model::kDisk, Fork::kSaveAndOpen, 9, "an image found to be a point already there by one path only"},
-    {Model::kHalfPlane, Fork::kSaveAndOpen, 7, "an image found to be a point already there by one path only"},
-    // The same lines cut again, or the same reflection made again, with texts a dialog applied
-    // before other steps: once "nothing to do" in the walked window, whose dialog kept the texts,
-    // and "lines meet at G" or a new step in the reopened one.
+    // The same reflection, or the same lines cut, asked again in a dialog with texts it applied
+    // before other steps: the walked window's dialog once remembered them and said "nothing to do",
+    // while the reopened window's new dialog made the step or said "lines meet at G".
+    {Model::kPlane, Fork::kSaveAndOpen, 4},
+    {Model::kDisk, Fork::kSaveAndOpen, 9},
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 7},
     {Model::kDisk, Fork::kSaveAndOpen, 12},
     {Model::kHalfPlane, Fork::kSaveAndOpen, 10},
     // Points once named by the order the window's history took.

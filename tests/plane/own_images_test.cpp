@@ -1,0 +1,206 @@
+// Whether an image is a point already there is decided by what the construction makes, never by
+// how close the two land: a point on the circle of inversion is its own image wherever a drag takes
+// the figure, and what the step makes through it stays, the same in a window that saved the figure
+// and one that opened it. A step of an earlier revision replays as it was saved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/figure_tables.h"
+#include "kernel/construction_record.h"
+#include "kernel/line_circle_records.h"
+#include "kernel/random.h"
+#include "kernel/vector2.h"
+#include "plane_window.h"
+#include "support/isolated_folders.h"
+#include "tests/support/mouse_drag.h"
+
+namespace own_images {
+
+using kernel::Real;
+using plane_test::PlaneWindow;
+
+using OwnImages = IsolatedFolders;
+
+constexpr int kCmdRandomTriangle = 712;
+constexpr Real kOn = static_cast<Real>(1e-12);
+
+// Drags point p by (dx, dy) pixels and lets go there.
+void DragPixels(PlaneWindow& w, int p, int dx, int dy) {
+  platform::PointI at;
+  ASSERT_TRUE(w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], at));
+  w.DispatchCommand(plane::kModeDragVertices);
+  const platform::PointI to{at.x + dx, at.y + dy};
+  test_support::DragMouse(w, {at, {to}, to});
+}
+
+// The name of every point slot, whether or not it holds a point.
+std::vector<std::string> Names(const engine::FigureTables& t) {
+  std::vector<std::string> names;
+  for (int i = 0; i <= t.last_point; ++i) {
+    std::string name;
+    t.GetPointName(i, name);
+    names.push_back(name);
+  }
+  return names;
+}
+
+// Every slot with its name and whether it holds a point, and every circle slot and whether it
+// holds a circle.
+std::string Slots(const engine::FigureTables& t) {
+  std::string out;
+  for (int i = 0; i <= t.last_point; ++i) {
+    std::string name;
+    t.GetPointName(i, name);
+    out += name + (t.exists[static_cast<std::size_t>(i)] ? " " : "(empty) ");
+  }
+  for (int c = 0; c <= t.last_circle; ++c) out += t.circles[static_cast<std::size_t>(c)].exists ? "o" : "-";
+  return out;
+}
+
+// The circle made after circle lastBefore that exists and lists points p and q; -1 for none.
+int ImageArcThrough(const engine::FigureTables& t, int lastBefore, int p, int q) {
+  for (int c = lastBefore + 1; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists) continue;
+    const auto begin = circle.points.begin();
+    const auto end = begin + circle.count;
+    if (std::find(begin, end, p) != end && std::find(begin, end, q) != end) return c;
+  }
+  return -1;
+}
+
+void ExpectSameFigure(PlaneWindow& w, PlaneWindow& v) {
+  const engine::FigureTables& t = w.tables();
+  const engine::FigureTables& u = v.tables();
+  EXPECT_EQ(Slots(t), Slots(u));
+  for (int i = 0; i <= t.last_point && i <= u.last_point; ++i) {
+    if (!t.PointExists(i) || !u.PointExists(i)) continue;
+    EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(i)], u.xy[static_cast<std::size_t>(i)]), kOn) << i;
+  }
+}
+
+// In the disk: two random triangles (inscribed in one circle about the disk's centre), the
+// circle G about the centre through A, B and C, and the seven points inverted in the circle about G
+// through A. Each of the six falls on itself when the step is made; A, B and C by the
+// construction, D, E and F because they happen to lie on that circle too.
+struct Inverted {
+  int lastCircleBefore = -1;
+};
+
+void MakeInverted(PlaneWindow& w, Inverted& made, kernel::StepRevision revision) {
+  kernel::SeedRandom(5);
+  ASSERT_TRUE(w.DispatchCommand(kCmdRandomTriangle));
+  ASSERT_TRUE(w.DispatchCommand(kCmdRandomTriangle));
+  ASSERT_EQ(w.Step(131, {0, 1, 2, -1, -1, -1}), 0);
+  made.lastCircleBefore = w.tables().last_circle;
+  ASSERT_EQ(w.InvertStep("GA", "A-G"), 0);
+  w.history().StepAt(w.history().steps.size() - 1).revision = revision;
+  for (int p = 0; p < 6; ++p) ASSERT_EQ(w.transformImages.image_of[static_cast<std::size_t>(p)], p);
+}
+
+TEST_F(OwnImages, PointsOnTheCircleOfInversionStayTheirOwnImagesThroughADrag) {
+  PlaneWindow w(1);
+  Inverted figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInverted(w, figure, kernel::kCurrentStepRevision));
+  const engine::FigureTables& t = w.tables();
+  const std::vector<std::string> names = Names(t);
+  const int bc = ImageArcThrough(t, figure.lastCircleBefore, 1, 2);
+  ASSERT_GE(bc, 0);
+  const auto expectOwnImages = [&](PlaneWindow& v) {
+    // A, B and C stay on the circumcircle, the circle the step inverts in: their own images, and
+    // the image of BC is the arc through them, in its slot.
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(v.transformImages.image_of[static_cast<std::size_t>(p)], p) << p;
+    EXPECT_EQ(ImageArcThrough(v.tables(), figure.lastCircleBefore, 1, 2), bc);
+    EXPECT_EQ(Names(v.tables()), names);
+  };
+  ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 3, 0));
+  expectOwnImages(w);
+  // D, E and F lie on that circle no more: their images parted from them.
+  for (int p = 3; p < 6; ++p) EXPECT_NE(w.transformImages.image_of[static_cast<std::size_t>(p)], p) << p;
+
+  const std::string file = (folder_ / "inverted.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  ExpectSameFigure(w, opened);
+  expectOwnImages(opened);
+
+  // Back by the same pixels (A is not quite where it was), in both windows alike.
+  for (PlaneWindow* v : {&w, &opened}) ASSERT_NO_FATAL_FAILURE(DragPixels(*v, 0, -3, 0));
+  ExpectSameFigure(w, opened);
+  expectOwnImages(w);
+  expectOwnImages(opened);
+  w.fileMsg.modified = 0;
+  opened.fileMsg.modified = 0;
+}
+
+// The rule an earlier file was saved under stays: a search within rounding parts B and C from
+// their images, which are taken away, with the arc through them.
+TEST_F(OwnImages, AnInversionOfAnEarlierRevisionTakesAwayWhatADragParts) {
+  PlaneWindow w(1);
+  Inverted figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInverted(w, figure, kernel::RevisionOf(kernel::kRevisionCopyKeepsItsMotion)));
+  const engine::FigureTables& t = w.tables();
+  ASSERT_GE(ImageArcThrough(t, figure.lastCircleBefore, 1, 2), 0);
+  ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 3, 0));
+  EXPECT_LT(ImageArcThrough(t, figure.lastCircleBefore, 1, 2), 0);
+  for (int p = 1; p < 3; ++p) {
+    const int image = w.transformImages.image_of[static_cast<std::size_t>(p)];
+    EXPECT_FALSE(image == p || t.PointExists(image)) << p;
+  }
+  w.fileMsg.modified = 0;
+}
+
+// The figure above with the circle about A through C, a copy A'B'C' of ABC at half the size and
+// ABC attached onto A'B'. The attached copy carries A onto A' and B onto B' by its construction: a
+// drag of A (the copy A'B'C' stays where it is) leaves them its anchors' images, in the window that
+// saved the figure and in one that opened it alike, there and back.
+TEST_F(OwnImages, AnAttachedCopyKeepsItsAnchorsThroughADrag) {
+  PlaneWindow w(1);
+  Inverted figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInverted(w, figure, kernel::kCurrentStepRevision));
+  ASSERT_EQ(w.Step(91, {0, 2, 0xFFFF, 0, 0, 0}), 0);
+  ASSERT_EQ(plane_test::DuplicateStep(w, "A-C", "0.5"), 0);
+  const engine::FigureTables& t = w.tables();
+  const std::vector<std::string> before = Names(t);
+  // The point that has the name (an empty slot may keep it too).
+  const auto slotOf = [&](const std::string& name) {
+    for (int p = 0; p <= t.last_point; ++p) {
+      if (t.PointExists(p) && before[static_cast<std::size_t>(p)] == name) return p;
+    }
+    return -1;
+  };
+  const int a1 = slotOf("A'");
+  const int b1 = slotOf("B'");
+  ASSERT_TRUE(a1 >= 0 && b1 >= 0);
+  std::string figureText = "ABC";
+  std::string chain = "A'B'";
+  ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
+  const auto anchorsHold = [&](PlaneWindow& v) {
+    EXPECT_EQ(v.transformImages.image_of[0], a1);
+    EXPECT_EQ(v.transformImages.image_of[1], b1);
+  };
+  anchorsHold(w);
+  ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 10, 8));
+  anchorsHold(w);
+
+  const std::string file = (folder_ / "attached.kvh").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+  PlaneWindow opened(1);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  ExpectSameFigure(w, opened);
+  for (PlaneWindow* v : {&w, &opened}) {
+    ASSERT_NO_FATAL_FAILURE(DragPixels(*v, 0, -10, -8));
+    anchorsHold(*v);
+  }
+  ExpectSameFigure(w, opened);
+  w.fileMsg.modified = 0;
+  opened.fileMsg.modified = 0;
+}
+
+}  // namespace own_images
