@@ -1,11 +1,10 @@
 #include "plane/kept_copy_map.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/magnified_copy_record.h"
+#include "kernel/number_text.h"
 #include "kernel/step_revisions.h"
 #include "kernel/vector2.h"
 
@@ -18,27 +17,11 @@ namespace {
 constexpr kernel::Real kRounding = static_cast<kernel::Real>(1e-9L);
 
 // The number a factor typed as a plain decimal number stands for (an optional sign, digits and at
-// most one point); none for any other expression, whose value the figure gives.
+// most one point, read as any typed number is); none for any other expression ("1e3" among them),
+// whose value the figure gives.
 std::optional<kernel::Real> PlainNumber(const std::string& typed) {
-  std::size_t begin = typed.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::nullopt;
-  const std::size_t end = typed.find_last_not_of(' ') + 1;
-  std::size_t k = begin;
-  if (typed[k] == '-' || typed[k] == '+') ++k;
-  bool digits = false;
-  bool point = false;
-  for (; k < end; ++k) {
-    const char c = typed[k];
-    if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digits) return std::nullopt;
-  return std::strtold(typed.substr(begin, end - begin).c_str(), nullptr);
+  if (typed.find_first_not_of("+-.0123456789 ") != std::string::npos) return std::nullopt;
+  return kernel::ReadWholeReal(typed);
 }
 
 }  // namespace
