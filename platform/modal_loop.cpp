@@ -131,6 +131,10 @@ class KeyboardAndMouseHeld::Filter : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate) {
+      TakeBackActivation(watched);
+      return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr) return false;
@@ -154,6 +158,18 @@ class KeyboardAndMouseHeld::Filter : public QObject {
   }
 
  private:
+  // A greyed dialog that becomes the active window (the window manager hands it the focus when
+  // the dialog that started the loop hides) is given no key at all, so the keys the loop waits
+  // for would never come: the activation goes back to the window.
+  void TakeBackActivation(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !widget->isWindow() || widget == frame_ || widget->isEnabled()) return;
+    if (frame_ == nullptr || ModalLoop::InputHolder() != &window_) return;
+    QTimer::singleShot(0, frame_, [frame = QPointer<QWidget>(frame_)] {
+      if (frame && frame->isVisible() && !frame->isActiveWindow()) frame->activateWindow();
+    });
+  }
+
   FrameWindow& window_;
   QWidget* frame_;
   const ModelessDialogsHeld dialogs_;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/dialog_widget.h"
+#include "platform/frame_window_impl.h"
 #include "platform/key_poll.h"
 #include "platform/modal_loop.h"
 #include "resources/resource_library.h"
@@ -246,4 +251,42 @@ TEST(ModalLoop, ALoopThatHoldsTheKeyboardTakesEveryKeyAndGreysTheWindowsDialogs)
   EXPECT_EQ(tool.GetItemText(211), "c");
   tool.PressButton(91);
   EXPECT_EQ(tool.marks, 2);
+}
+
+// When the dialog that started an animation hides, the window manager may hand the focus to
+// another of the window's dialogs, which the animation greys: a greyed window is given no key, so
+// the Q that ends the animation would never come. The activation goes back to the window.
+TEST(ModalLoop, AGreyedDialogMadeActiveGivesTheActivationBackToTheAnimatingWindow) {
+  ASSERT_FALSE(resources::AddResourceScriptForTesting(kLoopScript).has_value());
+  CommandWindow window(nullptr, "animating");
+  window.Show();
+  ToolDialog tool(&window, "MLTESTTOOL");
+  tool.Create();
+  tool.Show();
+  QWidget* frame = NativeWidget(&window);
+  QWidget* dialog = DialogWidget(tool);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(dialog, nullptr);
+
+  ModalLoop loop(window);
+  loop.HoldKeyboardAndMouse();
+  bool greyedWasActive = false;
+  bool windowActiveAgain = false;
+  loop.onTimer = [&](int) {
+    window.KillTimer(1);
+    dialog->activateWindow();  // as the window manager's focus would
+    test_support::SpinEventsUntil([&] { return QApplication::activeWindow() != frame; }, 500);
+    greyedWasActive = QApplication::activeWindow() == dialog;
+    test_support::SpinEventsUntil([&] { return QApplication::activeWindow() == frame; }, 1000);
+    windowActiveAgain = QApplication::activeWindow() == frame;
+    loop.End(1);
+  };
+  window.SetTimer(1, 2);
+  EXPECT_EQ(loop.Run(), 1);
+  EXPECT_TRUE(windowActiveAgain) << (greyedWasActive ? "the greyed dialog kept the activation" : "the dialog never became active");
+  // Once the loop is over, a dialog the user activates keeps the activation.
+  dialog->activateWindow();
+  test_support::SpinEventsUntil([&] { return QApplication::activeWindow() == dialog; }, 1000);
+  test_support::SpinEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(QApplication::activeWindow(), dialog);
 }
