@@ -431,28 +431,35 @@ void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends, std::size_t fi
   // each kind's makers run as far as the greatest end so far. Each step writes itself as the
   // maker of the next index, whether it made that object or not (a later step writes over it):
   // most steps make one object or none, and no branch waits on which.
+  constexpr std::size_t kKinds = kMakerFields.size();
+  std::array<int*, kKinds> out{};
+  std::array<int, kKinds> counts = makerCounts_;
+  for (std::size_t k = 0; k < kKinds; ++k) {
+    if (makers_[k].size() < kMakerRoom[k] + 1) makers_[k].resize(kMakerRoom[k] + 1);
+    out[k] = makers_[k].data();
+  }
   bool ascend = makersAscend_;
-  for (std::size_t k = 0; k < kMakerFields.size(); ++k) {
-    std::int16_t StepEnds::*field = kMakerFields[k];
-    std::vector<int>& makers = makers_[k];
-    if (makers.size() < kMakerRoom[k] + 1) makers.resize(kMakerRoom[k] + 1);
-    int count = makerCounts_[k];
-    for (std::size_t pos = first; pos < ends.size(); ++pos) {
-      const int end = ends[pos].*field;
+  for (std::size_t pos = first; pos < ends.size(); ++pos) {
+    const StepEnds& e = ends[pos];
+    for (std::size_t k = 0; k < kKinds; ++k) {
+      const int end = e.*kMakerFields[k];
+      int& count = counts[k];
       ascend = ascend && end + 1 >= count;
       if (end > count || end >= static_cast<int>(kMakerRoom[k])) {
         // More than one object, or beyond the kind's table.
         if (end >= count) {
+          std::vector<int>& makers = makers_[k];
           if (end + 2 > static_cast<int>(makers.size())) makers.resize(static_cast<std::size_t>(end) + 2);
           std::fill(makers.begin() + count, makers.begin() + (end + 1), static_cast<int>(pos));
+          out[k] = makers.data();
         }
       } else {
-        makers[static_cast<std::size_t>(count)] = static_cast<int>(pos);
+        out[k][count] = static_cast<int>(pos);
       }
       count = std::max(count, end + 1);
     }
-    makerCounts_[k] = count;
   }
+  makerCounts_ = counts;
   makersAscend_ = ascend;
   if (makersAscend_) return;
   // Ends that fall back somewhere: each index as StepMaking finds it.
