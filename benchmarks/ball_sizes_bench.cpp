@@ -266,8 +266,20 @@ void BM_BallDragPress(benchmark::State& state) {
 void BM_BallDragPressAfresh(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   BenchBall& w = Ball(objects);
+  engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
   bench::RunAgainstFloor(state, FloorName(objects),
-                         [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w)); });
+                         [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w, finder)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The press after one step was made (bench::TimePressesAfterAStep): the figure read again only
+// as far as the step made.
+void BM_BallDragPressAfterAStep(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  state.counters["ms"] = 1e3 * bench::TimePressesAfterAStep(state, w);
+  bench::CompareWith(state, FloorName(objects), "xFloor");
   bench::CompareWith(state, MoveName(objects), "xDragMove");
   w.moving = {};
 }
@@ -298,6 +310,7 @@ BENCHMARK(BM_BallDragHalfTheFigure)->Apply(Sizes);
 BENCHMARK(BM_BallDragMove)->Apply(Sizes);
 BENCHMARK(BM_BallDragPress)->Apply(Sizes);
 BENCHMARK(BM_BallDragPressAfresh)->Apply(Sizes);
+BENCHMARK(BM_BallDragPressAfterAStep)->Apply(Sizes)->Iterations(256);
 BENCHMARK(BM_BallWholeReplayAndPaint)->Apply(Sizes);
 
 }  // namespace

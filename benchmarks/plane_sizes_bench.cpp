@@ -5,8 +5,8 @@
 // the whole history run again and the whole picture painted. The floor, measured in the same run,
 // writes the pixels of the same lines and circle rims straight into a buffer.
 // The press that starts the drag (the steps it will run found, what they move marked), as the
-// window makes it and with nothing kept from an earlier press, is timed against one move of the
-// drag (those steps run again), and a drag frame with a trace of 10 steps
+// window makes it, with nothing kept from an earlier press and after one step was made, is timed
+// against one move of the drag (those steps run again), and a drag frame with a trace of 10 steps
 // on a point the drag moves against the same frame without it.
 
 #include <benchmark/benchmark.h>
@@ -137,8 +137,20 @@ void BM_PlaneDragPress(benchmark::State& state) {
 void BM_PlaneDragPressAfresh(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   plane::TGeom2Win& w = Plane(objects);
+  engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
   bench::RunAgainstFloor(state, FloorName(objects),
-                         [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w)); });
+                         [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w, finder)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The press after one step was made (bench::TimePressesAfterAStep): the figure read again only
+// as far as the step made.
+void BM_PlaneDragPressAfterAStep(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  state.counters["ms"] = 1e3 * bench::TimePressesAfterAStep(state, w);
+  bench::CompareWith(state, FloorName(objects), "xFloor");
   bench::CompareWith(state, MoveName(objects), "xDragMove");
   w.moving = {};
 }
@@ -206,6 +218,7 @@ BENCHMARK(BM_PlaneDragHalfTheFigure)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragMove)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragPress)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragPressAfresh)->Apply(Sizes);
+BENCHMARK(BM_PlaneDragPressAfterAStep)->Apply(Sizes)->Iterations(256);
 BENCHMARK(BM_PlaneDragFrameWithTracing)->Apply(SizedFigures);
 BENCHMARK(BM_PlaneWholeReplayAndPaint)->Apply(Sizes);
 

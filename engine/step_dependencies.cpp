@@ -98,6 +98,25 @@ std::int16_t StepEnds::*EndField(OperandKind kind) {
   }
 }
 
+// The kinds whose makers the finder notes, by their ends, and the slot of each among them.
+constexpr std::array<std::int16_t StepEnds::*, 5> kMakerFields = {
+    &StepEnds::points, &StepEnds::lines, &StepEnds::circles, &StepEnds::hypercycles, &StepEnds::horocycles};
+// The room of each kind's table: its makers are noted without a check below it.
+constexpr std::array<std::size_t, 5> kMakerRoom = {kPointCapacity, kLastLineLimit + 1, kLastCircleLimit + 1,
+                                                   kLastHypCurveLimit + 1, kLastHypCurveLimit + 1};
+constexpr std::array<OperandKind, 5> kMakerKinds = {OperandKind::kPoint, OperandKind::kLine, OperandKind::kCircle,
+                                                    OperandKind::kHypercycle, OperandKind::kHorocycle};
+int MakerSlot(OperandKind kind) {
+  switch (kind) {
+    case OperandKind::kPoint: return 0;
+    case OperandKind::kLine: return 1;
+    case OperandKind::kCircle: return 2;
+    case OperandKind::kHypercycle: return 3;
+    case OperandKind::kHorocycle: return 4;
+    default: return -1;
+  }
+}
+
 }  // namespace
 
 int StepMaking(std::span<const StepEnds> ends, OperandKind kind, int index) {
@@ -264,36 +283,59 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
 
 void DownstreamFinder::ReadShape(const StepHistory& history, std::span<const StepEnds> ends,
                                  const FigureTables* listed) {
-  if (heldSerial_ != 0 && readSerial_ == heldSerial_ && readHistory_ == &history && readListed_ == listed &&
-      readSteps_ == history.steps.size()) {
-    return;
-  }
+  const std::size_t count = history.steps.size();
+  const bool same = heldSerial_ != 0 && readHistory_ == &history && readListed_ == listed;
+  if (same && readSerial_ == heldSerial_ && readSteps_ == count) return;
+  // Only steps appended since the last read, one at each change: what was read of the steps
+  // before them stands.
+  const bool grown = same && appendedSince_ != 0 && readSerial_ >= appendedSince_ && readSerial_ < heldSerial_ &&
+                     readSteps_ < count && count - readSteps_ == heldSerial_ - readSerial_ && makersAscend_ &&
+                     !readsUnmade_;
+  const std::size_t first = grown ? readSteps_ : 0;
   readSerial_ = heldSerial_;
   readHistory_ = &history;
   readListed_ = listed;
-  readSteps_ = history.steps.size();
-  NoteMakers(ends);
+  readSteps_ = count;
+  NoteMakers(ends, first);
   listings_.clear();
   if (listed != nullptr) NoteListings(ends, *listed);
-  ReadSteps(history);
+  ReadSteps(history, first);
 }
 
-void DownstreamFinder::ReadSteps(const StepHistory& history) {
+void DownstreamFinder::ReadSteps(const StepHistory& history, std::size_t first) {
   const std::size_t count = history.steps.size();
+  if (first == 0) {
+    reads_.clear();
+    readMakers_.clear();
+    lastRelabel_ = -1;
+    readsUnmade_ = false;
+    reads_.reserve(3 * count);
+    readMakers_.reserve(count);
+  }
   classes_.resize(count);
   readsFrom_.resize(count + 1);
   makersFrom_.resize(count + 1);
-  reads_.clear();
-  reads_.reserve(3 * count);
-  readMakers_.clear();
-  lastRelabel_ = -1;
-  for (std::size_t i = 0; i < count; ++i) {
-    const kernel::ConstructionRecord& step = history.steps[i];
-    const int stepKind = static_cast<std::int16_t>(step.kind);
-    const StepKindInfo& info = StepKindEntry(stepKind, layouts_);
+  const std::span<const StepKindInfo, kStepKindCount> table = StepKindTable();
+  const auto planeEntry = [&](int kind) -> const StepKindInfo& {
+    return kind >= kFirstStepKind && kind <= kLastStepKind ? table[static_cast<std::size_t>(kind - kFirstStepKind)]
+                                                           : StepKindEntry(kind);
+  };
+  auto step = history.steps.begin() + static_cast<std::ptrdiff_t>(first);
+  // Each record lies on its own: asking for the records a few steps ahead keeps the walk from
+  // waiting on each in turn.
+  constexpr std::size_t kAhead = 8;
+  auto ahead = count - first > kAhead ? step + kAhead : history.steps.end();
+  for (std::size_t i = first; i < count; ++i, ++step) {
+    if (ahead != history.steps.end()) {
+      __builtin_prefetch(&*ahead);
+      __builtin_prefetch(reinterpret_cast<const char*>(&*ahead) + 64);
+      ++ahead;
+    }
+    const int stepKind = static_cast<std::int16_t>(step->kind);
     // A relabel or swap, as the step engine tells them (by the plane's entries) when it replays
     // part of the history.
-    const StepKindInfo& plane = layouts_ == StepLayouts::kPlane ? info : StepKindEntry(stepKind);
+    const StepKindInfo& plane = planeEntry(stepKind);
+    const StepKindInfo& info = layouts_ == StepLayouts::kPlane ? plane : StepKindEntry(stepKind, layouts_);
     if (plane.Has(kLabelsOnly)) lastRelabel_ = static_cast<int>(i);
     readsFrom_[i] = static_cast<std::uint32_t>(reads_.size());
     makersFrom_[i] = static_cast<std::uint32_t>(readMakers_.size());
@@ -308,15 +350,22 @@ void DownstreamFinder::ReadSteps(const StepHistory& history) {
     if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
       const bool texts_only =
           (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
-      if (!texts_only || StepTextsNameFigure(step)) c |= kAlwaysRuns;
+      if (!texts_only || StepTextsNameFigure(*step)) c |= kAlwaysRuns;
     }
     classes_[i] = c;
     // A step that always runs reads nothing a pass needs to look at; what made its lines and
     // circles runs with it all the same.
     const bool readsMatter = (c & kAlwaysRuns) == 0;
-    ForEachObjectOperand(step, info, [&](OperandKind kind, std::uint16_t index) {
-      const int maker = MakerOf(kind, index);
-      if (maker >= 0) readMakers_.push_back(maker);
+    ForEachObjectOperand(*step, info, [&](OperandKind kind, std::uint16_t index) {
+      if (kind != OperandKind::kPoint) {
+        const int maker = Maker(kind, index);
+        const int slot = MakerSlot(kind);
+        if (maker >= 0) {
+          readMakers_.push_back(maker);
+        } else if (slot >= 0 && index < kMakerRoom[static_cast<std::size_t>(slot)]) {
+          readsUnmade_ = true;  // not an axis: an object a later step may make
+        }
+      }
       const std::uint32_t flag = FlagOf(kind, index);
       if (readsMatter && flag != kNeverFlag) reads_.push_back(flag);
     });
@@ -367,61 +416,65 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   };
   curves(t.hypercycle_points, std::min<int>(t.last_hypercycle, last.hypercycles), OperandKind::kHypercycle);
   curves(t.horocycle_points, std::min<int>(t.last_horocycle, last.horocycles), OperandKind::kHorocycle);
-  std::sort(listings_.begin(), listings_.end());
+  // The records come in the order of their makers and list their points mostly as they were
+  // made: the pairs are often in order already.
+  if (!std::is_sorted(listings_.begin(), listings_.end())) std::sort(listings_.begin(), listings_.end());
   listings_.erase(std::unique(listings_.begin(), listings_.end()), listings_.end());
 }
 
-void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends) {
-  struct Kind {
-    std::vector<int>& makers;
-    OperandKind kind;
-    int before = -1;
-    bool ascending = true;
-  };
-  Kind kinds[] = {{pointMakers_, OperandKind::kPoint},
-                  {lineMakers_, OperandKind::kLine},
-                  {circleMakers_, OperandKind::kCircle},
-                  {hypercycleMakers_, OperandKind::kHypercycle},
-                  {horocycleMakers_, OperandKind::kHorocycle}};
-  // Ascending ends: step pos made the objects after its predecessor's end through its own.
-  for (Kind& k : kinds) {
-    std::int16_t StepEnds::*field = EndField(k.kind);
-    int last = -1;
-    for (const StepEnds& e : ends) last = std::max<int>(last, e.*field);
-    k.makers.resize(static_cast<std::size_t>(last + 1));
-    for (std::size_t pos = 0; pos < ends.size(); ++pos) {
-      const int end = ends[pos].*field;
-      if (end < k.before) k.ascending = false;
-      if (end > k.before) {
-        std::fill(k.makers.begin() + (k.before + 1), k.makers.begin() + (end + 1), static_cast<int>(pos));
+void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends, std::size_t first) {
+  if (first == 0) {
+    makerCounts_.fill(0);
+    makersAscend_ = true;
+  }
+  // Ascending ends: step pos made the objects after its predecessor's end through its own, so
+  // each kind's makers run as far as the greatest end so far. Each step writes itself as the
+  // maker of the next index, whether it made that object or not (a later step writes over it):
+  // most steps make one object or none, and no branch waits on which.
+  constexpr std::size_t kKinds = kMakerFields.size();
+  std::array<int*, kKinds> out{};
+  std::array<int, kKinds> counts = makerCounts_;
+  for (std::size_t k = 0; k < kKinds; ++k) {
+    if (makers_[k].size() < kMakerRoom[k] + 1) makers_[k].resize(kMakerRoom[k] + 1);
+    out[k] = makers_[k].data();
+  }
+  bool ascend = makersAscend_;
+  for (std::size_t pos = first; pos < ends.size(); ++pos) {
+    const StepEnds& e = ends[pos];
+    for (std::size_t k = 0; k < kKinds; ++k) {
+      const int end = e.*kMakerFields[k];
+      int& count = counts[k];
+      ascend = ascend && end + 1 >= count;
+      if (end > count || end >= static_cast<int>(kMakerRoom[k])) {
+        // More than one object, or beyond the kind's table.
+        if (end >= count) {
+          std::vector<int>& makers = makers_[k];
+          if (end + 2 > static_cast<int>(makers.size())) makers.resize(static_cast<std::size_t>(end) + 2);
+          std::fill(makers.begin() + count, makers.begin() + (end + 1), static_cast<int>(pos));
+          out[k] = makers.data();
+        }
+      } else {
+        out[k][count] = static_cast<int>(pos);
       }
-      k.before = std::max(k.before, end);
+      count = std::max(count, end + 1);
     }
   }
+  makerCounts_ = counts;
+  makersAscend_ = ascend;
+  if (makersAscend_) return;
   // Ends that fall back somewhere: each index as StepMaking finds it.
-  for (Kind& k : kinds) {
-    if (k.ascending) continue;
-    for (std::size_t index = 0; index < k.makers.size(); ++index) {
-      k.makers[index] = StepMaking(ends, k.kind, static_cast<int>(index));
+  for (std::size_t k = 0; k < kMakerFields.size(); ++k) {
+    for (int index = 0; index < makerCounts_[k]; ++index) {
+      makers_[k][static_cast<std::size_t>(index)] = StepMaking(ends, kMakerKinds[k], index);
     }
   }
 }
 
 int DownstreamFinder::Maker(OperandKind kind, int index) const {
-  const std::vector<int>* makers = nullptr;
-  switch (kind) {
-    case OperandKind::kPoint: makers = &pointMakers_; break;
-    case OperandKind::kLine: makers = &lineMakers_; break;
-    case OperandKind::kCircle: makers = &circleMakers_; break;
-    case OperandKind::kHypercycle: makers = &hypercycleMakers_; break;
-    case OperandKind::kHorocycle: makers = &horocycleMakers_; break;
-    default: return -1;
-  }
-  return index >= 0 && static_cast<std::size_t>(index) < makers->size() ? (*makers)[static_cast<std::size_t>(index)] : -1;
-}
-
-int DownstreamFinder::MakerOf(OperandKind kind, std::uint16_t index) const {
-  return kind == OperandKind::kPoint ? -1 : Maker(kind, index);
+  const int k = MakerSlot(kind);
+  return k >= 0 && index >= 0 && index < makerCounts_[static_cast<std::size_t>(k)]
+             ? makers_[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)]
+             : -1;
 }
 
 void DownstreamFinder::Pass(std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points) {

@@ -2,6 +2,7 @@
 // Which steps of a history depend on points that moved: read from the step-kind table, so a drag
 // replays only the steps downstream of the dragged points (and the steps that must always run).
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -40,7 +41,13 @@ class DownstreamFinder {
   // While `serial` (StepEngine::ShapeSerial) stays the same, Find reuses what it read of the
   // history's steps, their ends and the tables' listings instead of reading them at every call:
   // the window's press holds the shape of its figure so. 0, as at first, reads them every time.
-  void HoldShape(std::uint64_t serial) { heldSerial_ = serial; }
+  // `appended_since` (StepEngine::ShapeAppendedSince): the serial since which the shape changed
+  // only by steps appended; what was read at that serial or later is then kept and only the new
+  // steps read (the listings are noted again: a new step may list its points on older records).
+  void HoldShape(std::uint64_t serial, std::uint64_t appended_since = 0) {
+    heldSerial_ = serial;
+    appendedSince_ = appended_since;
+  }
 
   // Of the last Find: whether a relabel or swap lies at or after the first step found
   // (StepEngine::RelabelsFrom of its steps), and the flags of what those steps made, with the
@@ -56,19 +63,19 @@ class DownstreamFinder {
   // is held and was read at the same serial.
   void ReadShape(const StepHistory& history, std::span<const StepEnds> ends, const FigureTables* listed);
   // What a pass needs of each step, by history position: how it runs (StepClass), the flags of
-  // the objects it reads and the steps that made the lines, circles and curves among them.
-  void ReadSteps(const StepHistory& history);
+  // the objects it reads and the steps that made the lines, circles and curves among them; the
+  // steps before `first` kept as they were read.
+  void ReadSteps(const StepHistory& history, std::size_t first);
   // One walk over the steps read with the forced steps of forced_; the result in steps_ (and its
   // flags in downstream_, what they made in marked_).
   void Pass(std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
   // The step that made each point, line, circle and curve, by its index, in one sweep over ends:
-  // what StepMaking finds, looked up in constant time.
-  void NoteMakers(std::span<const StepEnds> ends);
+  // what StepMaking finds, looked up in constant time. The makers of the steps before `first` are
+  // kept as they were noted (while every kind's ends ascend).
+  void NoteMakers(std::span<const StepEnds> ends, std::size_t first);
   // The position of the step that made object `index` of the kind (NoteMakers); -1 for any other
   // kind or an index no step made.
   int Maker(OperandKind kind, int index) const;
-  // The same for a line, circle or curve only; -1 for a point.
-  int MakerOf(OperandKind kind, std::uint16_t index) const;
 
   StepLayouts layouts_;
   std::vector<int> forced_;
@@ -92,14 +99,18 @@ class DownstreamFinder {
   // By history position: 1 when the step is among steps_.
   std::vector<std::uint8_t> downstream_;
   std::vector<std::pair<int, int>> listings_;
-  // The makers of the ends last noted, by index.
-  std::vector<int> pointMakers_;
-  std::vector<int> lineMakers_;
-  std::vector<int> circleMakers_;
-  std::vector<int> hypercycleMakers_;
-  std::vector<int> horocycleMakers_;
+  // The makers of the ends last noted, by index, for the points, lines, circles, hypercycles and
+  // horocycles (MakerSlot): the first makerCounts_ entries of each; and whether the ends of every
+  // kind ascend.
+  std::array<std::vector<int>, 5> makers_;
+  std::array<int, 5> makerCounts_{};
+  bool makersAscend_ = false;
+  // A step read names a line, circle or curve no step has made (yet): a step appended later may
+  // make it, and so change what that step needs.
+  bool readsUnmade_ = false;
   // The shape held (HoldShape) and the serial, history, counts and tables it was last read at.
   std::uint64_t heldSerial_ = 0;
+  std::uint64_t appendedSince_ = 0;
   std::uint64_t readSerial_ = 0;
   const StepHistory* readHistory_ = nullptr;
   const FigureTables* readListed_ = nullptr;

@@ -303,7 +303,7 @@ int StepEngine::ReplayConstruction(
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
-  ++shape_serial_;
+  ChangeShape();
   ends.resize(history.steps.size());
   int count = 0;
   for (kernel::ConstructionRecord& step : history.StepsToRun()) {
@@ -328,7 +328,7 @@ int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
-  ++shape_serial_;
+  ChangeShape();
   ends.resize(history.steps.size());
   const int count = std::min(last + 1, static_cast<int>(history.steps.size()));
   auto step = history.StepsToRun().begin();
@@ -507,14 +507,20 @@ int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKep
 void StepEngine::AppendPendingStep(HistoryHooks* hooks) {
   if (history.pending() == nullptr) return;
   history.AppendStep(hooks);
-  ++shape_serial_;
   // Where the tables ended after each step lets a drag replay only what the moved points feed;
   // when they are not known for every earlier step, the next drag replays everything.
   if (ends.size() + 1 == history.steps.size()) {
     ends.push_back(CurrentEnds());
+    ChangeShape(true);
   } else {
     ends.clear();
+    ChangeShape();
   }
+}
+
+void StepEngine::ChangeShape(bool appended) {
+  ++shape_serial_;
+  if (!appended) shape_appended_since_ = shape_serial_;
 }
 
 void StepEngine::ClearHeldPlaces(int last_before) {

@@ -115,6 +115,10 @@ class StepEngine {
   // steps made keep their shape (a drag's partial replays leave it), so what a press read of them
   // holds for the next press (DownstreamFinder::HoldShape).
   std::uint64_t ShapeSerial() const { return shape_serial_; }
+  // The serial of the last change of shape that did anything but append a step to the history
+  // (its ends known with the others'): a shape read at this serial or after it holds for the
+  // steps it read, and every later step was appended to them.
+  std::uint64_t ShapeAppendedSince() const { return shape_appended_since_; }
 
   void SetExecutors(StepExecutors* executors);
   // Takes the words of descriptions from lookup (and the line-style names, words 173 to 178).
@@ -285,6 +289,9 @@ class StepEngine {
   void CountSerialsMade(int last_surface_before);
 
   std::uint64_t shape_serial_ = 1;
+  std::uint64_t shape_appended_since_ = 1;
+  // Raises the shape serial; `appended`: the change only appended one step.
+  void ChangeShape(bool appended = false);
   StepExecutors default_executors_;
   StepExecutors* executors_ = nullptr;
   // The entries of the step kinds in the plane layouts, kind 11 first: a step of a replay finds its

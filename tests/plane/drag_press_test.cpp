@@ -1,8 +1,9 @@
 // The press that starts a drag finds the steps every move runs again and marks what they move.
 // What it reads of the history is kept from one press to the next while the figure keeps its
-// shape; after the figure changed (a step made, Undo, Undo and Redo, another figure opened, a
-// swap of labels, the other model) a press finds what a press with nothing kept finds, and a drag moves
-// exactly what hangs on the dragged point.
+// shape, and only the steps made since are read when nothing else changed; after the figure
+// changed (steps made, Undo, Undo and Redo, another figure opened, a swap of labels, the other
+// model) a press finds what a press with nothing kept finds, and a drag moves exactly what hangs on
+// the dragged point.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -117,6 +118,38 @@ struct Change {
 TEST_F(DragPress, APressAfterTheFigureChangedFindsWhatAFreshPressFinds) {
   const Change changes[] = {
       {"a step made", 0, [](PlaneWindow& w, const std::string&) { AddLastStep(w, false); }, false},
+      // A step made after a press is read on its own: here it lists its point on a segment made
+      // before it, which the drag then runs again with it.
+      {"a step on the segment of point 0 made", 0, [](PlaneWindow& w, const std::string&) { AddLastStep(w, true); },
+       true},
+      {"two steps made", 0,
+       [](PlaneWindow& w, const std::string&) {
+         AddLastStep(w, true);
+         AddLastStep(w, false);
+       },
+       false},
+      {"a step made, a press, another step made", 0,
+       [](PlaneWindow& w, const std::string&) {
+         AddLastStep(w, false);
+         ASSERT_FALSE(WindowPress(w, 0).positions.empty());
+         AddLastStep(w, true);
+       },
+       true},
+      {"a step made, a press, Undo", 0,
+       [](PlaneWindow& w, const std::string&) {
+         AddLastStep(w, false);
+         ASSERT_FALSE(WindowPress(w, 0).positions.empty());
+         ASSERT_EQ(w.UndoRedo(0, true), 1);
+       },
+       true},
+      {"a step made, a press, Undo, another step made", 0,
+       [](PlaneWindow& w, const std::string&) {
+         AddLastStep(w, false);
+         ASSERT_FALSE(WindowPress(w, 0).positions.empty());
+         ASSERT_EQ(w.UndoRedo(0, true), 1);
+         AddLastStep(w, true);
+       },
+       true},
       {"Undo, then another step of the same kind", 0,
        [](PlaneWindow& w, const std::string&) {
          ASSERT_EQ(w.UndoRedo(0, true), 1);
@@ -136,6 +169,18 @@ TEST_F(DragPress, APressAfterTheFigureChangedFindsWhatAFreshPressFinds) {
          other.SetView(0, 0, 5, 5, false);
          BuildFigure(other, false);
          const std::string path = folder + "/other.kv2";
+         ASSERT_TRUE(plane_test::SaveFigureTo(other, path));
+         ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
+       },
+       false},
+      // The same number of changes as of steps made, but not by steps made: read whole.
+      {"another figure of one more step opened", 0,
+       [](PlaneWindow& w, const std::string& folder) {
+         PlaneWindow other(0);
+         other.SetView(0, 0, 5, 5, false);
+         BuildFigure(other, false);
+         AddLastStep(other, false);
+         const std::string path = folder + "/longer.kv2";
          ASSERT_TRUE(plane_test::SaveFigureTo(other, path));
          ASSERT_EQ(plane_test::ReadFigureFrom(w, path), 0);
        },
