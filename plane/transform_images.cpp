@@ -230,7 +230,7 @@ void KeepFallenOnPoints(kernel::ConstructionRecord& step, const std::vector<int>
   std::size_t word = kMergedBitsEnd;
   for (const int p : fell) {
     if (p < 0) continue;
-    if (word == firstFree) return;
+    if (word <= firstFree) return;
     step.operands[--word] = static_cast<std::uint16_t>(p);
   }
 }
@@ -244,7 +244,7 @@ std::vector<int> FallenOnPoints(const kernel::ConstructionRecord& step, std::siz
   std::size_t word = kMergedBitsEnd;
   for (std::size_t k = 0; k < bits && k < kMergedBitsCapacity; ++k) {
     if (!MergedWhenMade(step, k)) continue;
-    fell[k] = word == firstFree ? kUnkept : step.operands[--word];
+    fell[k] = word <= firstFree ? kUnkept : step.operands[--word];
   }
   return fell;
 }
