@@ -273,6 +273,11 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
     const std::vector<std::string> names = Names(t);
     const std::string made = stored_transforms::Dump(t);
     const kernel::Point2 from = t.xy[0];
+    // The file keeps the mouse mode too: the one the drags leave.
+    w.DispatchCommand(plane::kModeDragVertices);
+    std::filesystem::create_directories(folder_ / "made");
+    const std::string madeFile = (folder_ / "made" / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, madeFile));
 
     // Apart: the image of C stands where the map carrying A onto A' and B onto B' puts C, in a slot
     // of its own under the name kept for it, and the copied circle runs through it.
@@ -324,6 +329,10 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
     w.stepEngine.ReplayConstruction(true);
     EXPECT_EQ(w.transformImages.image_of[2], c1);
     EXPECT_EQ(stored_transforms::Dump(t), made);
+    std::filesystem::create_directories(folder_ / "back");
+    const std::string back = (folder_ / "back" / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, back));
+    EXPECT_TRUE(BytesOf(back) == BytesOf(madeFile));
     w.fileMsg.modified = 0;
     opened.fileMsg.modified = 0;
   }
