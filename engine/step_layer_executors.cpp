@@ -502,7 +502,8 @@ void EndsListedNow(const FigureTables& t, const kernel::ConstructionRecord& step
   const int count = std::min<int>(listed.count, kernel::kLinePointCapacity);
   if (count < 2) return;
   if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(a)) < 0) a = listed.entries[0];
-  if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(b)) < 0) b = listed.entries[static_cast<std::size_t>(count - 1)];
+  if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(b)) < 0)
+    b = listed.entries[static_cast<std::size_t>(count - 1)];
 }
 
 // The same for a point placed on a circle, which turns from the circle's first listed point.
@@ -521,7 +522,8 @@ int StepEngine::DoPointOnSegment(std::string* out) {
   int a = Op(step, 0);
   int b = Op(step, 1);
   const int line = Op(step, 2);
-  if (line >= 0 && line <= tables.last_line && tables.lines[line].exists) EndsListedNow(tables, step, line, a, b);
+  if (line >= 0 && line <= tables.last_line && tables.lines[line].exists)
+    EndsListedNow(tables, step, line, a, b);
   if (!tables.PointExists(a) || !tables.PointExists(b) || line < 0 || line > tables.last_line ||
       !tables.lines[line].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);

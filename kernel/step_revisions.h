@@ -227,8 +227,10 @@ enum class RevisionRule : std::uint8_t {
   // no other: run again, such an image is that point while the two meet, and no search decides it.
   // While a drag holds them apart the image stands in the slot kept for it, under the name kept for
   // it, with what the step makes through it (its image lines and circles run through it where the
-  // step's map puts it); when they meet again the slot is empty again. A point placed on a circle
-  // from a point of it that the circle no longer lists measures its share from the circle's start.
+  // step's map puts it); when they meet again the slot is empty again. A translation or glide
+  // reflection along AB carries A onto B by its construction. A point placed on a line or circle
+  // between points of it that the object no longer lists (an image line or circle through an image
+  // standing apart) measures its share from the ends, or the start, the object lists now.
   // Before, the image was the point only while a search found one there within rounding; parted,
   // it and what the step made through it were taken away until the points met again, which a
   // rounding could keep from ever happening.
@@ -308,7 +310,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "copy's anchors are their points by construction",
      ""},
     {14, Rules({kRevisionPartedImagesStandInTheirSlots}),
-     "an image that fell on a point keeps that point in its step and, parted by a drag, stands in its own slot",
+     "an image that fell on a point keeps that point in its step and, parted by a drag, stands in its own "
+     "slot",
      "the points images fell on, in the words of a step that keeps its image slots"},
 };
 

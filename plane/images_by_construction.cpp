@@ -99,7 +99,8 @@ std::vector<int> ImagesByConstruction(const engine::StepEngine& e) {
   switch (step.kind) {
     case kTranslateKind:
     case kGlideReflectKind:
-      if (t.PointExists(a) && t.PointExists(b) && CarriesAOntoB(e, step)) image[static_cast<std::size_t>(a)] = b;
+      if (t.PointExists(a) && t.PointExists(b) && CarriesAOntoB(e, step))
+        image[static_cast<std::size_t>(a)] = b;
       break;
     case kRotateDilateKind:
       Fixed(t, image, a);

@@ -398,7 +398,8 @@ const std::vector<int>& TakeAwayParted(engine::FigureTables& t, const TransformI
 
 // Whether the step keeps the points its images fell on (KeepFallenOnPoints).
 bool KeepsFallenOnPoints(const kernel::ConstructionRecord& step, const TransformImages& images) {
-  return images.keeps_slots && kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots);
+  return images.keeps_slots &&
+         kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots);
 }
 
 // Such a step, run again, reads the points its images fell on, for its `bits` chosen points; made,
@@ -502,7 +503,8 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
   const bool hasBit = bit < kMergedBitsCapacity;
   const bool again = RunsAgain(step) && hasBit;
   const bool mergedWhenMade = !again || MergedWhenMade(step, bit);
-  const bool standsApart = kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots);
+  const bool standsApart =
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots);
   // The point the construction makes the image, whatever a drag does; else, while they meet, the
   // point it fell on when the step was made: the one the step keeps, where it keeps it.
   const auto s = static_cast<std::size_t>(source);

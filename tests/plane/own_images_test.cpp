@@ -287,8 +287,9 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
       ASSERT_GT(image, c1);
       ASSERT_TRUE(u.PointExists(image));
       EXPECT_EQ(Names(u), names);
-      const std::complex<Real> expected =
-          InDisk(v, a1) + (InDisk(v, 2) - InDisk(v, 0)) * (InDisk(v, b1) - InDisk(v, a1)) / (InDisk(v, 1) - InDisk(v, 0));
+      // The similarity of the disk's coordinates that carries A onto A' and B onto B'.
+      const std::complex<Real> ratio = (InDisk(v, b1) - InDisk(v, a1)) / (InDisk(v, 1) - InDisk(v, 0));
+      const std::complex<Real> expected = InDisk(v, a1) + ratio * (InDisk(v, 2) - InDisk(v, 0));
       EXPECT_LT(std::abs(InDisk(v, image) - expected), static_cast<Real>(1e-12));
       EXPECT_EQ(CircleThrough(u, circlesBefore, image), circle);
       EXPECT_TRUE(stored_transforms::OnDrawnCircle(v, circle, u.xy[static_cast<std::size_t>(image)]));
@@ -351,8 +352,8 @@ TEST_F(OwnImages, AnAttachedCopyOfTheRevisionBeforeTakesAwayWhatADragParts) {
   std::string figureText = "ABC";
   std::string chain = "A'B'";
   ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
-  w.history().StepAt(w.history().steps.size() - 1).revision =
-      static_cast<kernel::StepRevision>(kernel::RevisionOf(kernel::kRevisionPartedImagesStandInTheirSlots) - 1);
+  w.history().StepAt(w.history().steps.size() - 1).revision = static_cast<kernel::StepRevision>(
+      kernel::RevisionOf(kernel::kRevisionPartedImagesStandInTheirSlots) - 1);
   w.stepEngine.ReplayConstruction(true);
   const int c1 = w.transformImages.image_of[2];
   ASSERT_TRUE(t.PointExists(c1));
@@ -360,7 +361,8 @@ TEST_F(OwnImages, AnAttachedCopyOfTheRevisionBeforeTakesAwayWhatADragParts) {
   ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 10, 8));
   const int image = w.transformImages.image_of[2];
   EXPECT_FALSE(image == c1 || t.PointExists(image));
-  for (int c = circlesBefore + 1; c <= t.last_circle; ++c) EXPECT_FALSE(t.circles[static_cast<std::size_t>(c)].exists) << c;
+  for (int c = circlesBefore + 1; c <= t.last_circle; ++c)
+    EXPECT_FALSE(t.circles[static_cast<std::size_t>(c)].exists) << c;
   w.fileMsg.modified = 0;
 }
 
