@@ -490,11 +490,40 @@ int StepEngine::DoObjectAttributes(std::string* out) {
   return 0;
 }
 
+namespace {
+
+// The ends a point placed on a line measures its share between: the first and last points the line
+// listed when the point was placed. An image line of a transformation may run, while a drag holds an
+// image apart from the point it fell on, through the image standing in its own slot instead: a step
+// of kRevisionPartedImagesStandInTheirSlots then measures from the ends the line lists now.
+void EndsListedNow(const FigureTables& t, const kernel::ConstructionRecord& step, int line, int& a, int& b) {
+  if (!kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots)) return;
+  const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(line)].points;
+  const int count = std::min<int>(listed.count, kernel::kLinePointCapacity);
+  if (count < 2) return;
+  if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(a)) < 0) a = listed.entries[0];
+  if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(b)) < 0)
+    b = listed.entries[static_cast<std::size_t>(count - 1)];
+}
+
+// The same for a point placed on a circle, which turns from the circle's first listed point.
+void StartListedNow(const FigureTables& t, const kernel::ConstructionRecord& step, int circle, int& b) {
+  if (!kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots)) return;
+  const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(circle)];
+  const auto begin = c.points.begin();
+  const auto end = begin + std::clamp<int>(c.count, 0, kernel::kCirclePointCapacity);
+  if (begin != end && std::find(begin, end, b) == end) b = *begin;
+}
+
+}  // namespace
+
 int StepEngine::DoPointOnSegment(std::string* out) {
   const kernel::ConstructionRecord& step = *history.current;
-  const int a = Op(step, 0);
-  const int b = Op(step, 1);
+  int a = Op(step, 0);
+  int b = Op(step, 1);
   const int line = Op(step, 2);
+  if (line >= 0 && line <= tables.last_line && tables.lines[line].exists)
+    EndsListedNow(tables, step, line, a, b);
   if (!tables.PointExists(a) || !tables.PointExists(b) || line < 0 || line > tables.last_line ||
       !tables.lines[line].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);
@@ -513,7 +542,7 @@ int StepEngine::DoPointOnSegment(std::string* out) {
 int StepEngine::DoPointOnCircle(std::string* out) {
   const kernel::ConstructionRecord& step = *history.current;
   const int a = Op(step, 0);
-  const int b = Op(step, 1);
+  int b = Op(step, 1);
   const int c = Op(step, 2);
   if (kernel::StepRevisionHas(step.revision, kernel::kRevisionPointOnInvertedSegmentFollowsSource) &&
       tables.last_point < kLastPointLimit) {
@@ -522,6 +551,7 @@ int StepEngine::DoPointOnCircle(std::string* out) {
     const int placed = executors().PlaceOnImageOfSegment(c, PlacedParameter(*this), place, line);
     if (placed >= 0) return PointOnImageOfSegment(placed, place, line, out);
   }
+  if (c >= 0 && c <= tables.last_circle && tables.circles[c].exists) StartListedNow(tables, step, c, b);
   if (!tables.PointExists(a) || !tables.PointExists(b) || c < 0 || c > tables.last_circle ||
       !tables.circles[c].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);

@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 13;
+inline constexpr StepRevision kCurrentStepRevision = 14;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -221,6 +221,21 @@ enum class RevisionRule : std::uint8_t {
   // drag parted it, and it went with what the step made through it, for good.
   kRevisionImagesByConstruction,
 
+  // Revision 14.
+  // A transformation or an attached copy that keeps its image slots keeps in its record, besides
+  // which images fell on points already there when it was made, the point each fell on, and finds
+  // no other: run again, such an image is that point while the two meet, and no search decides it.
+  // While a drag holds them apart the image stands in the slot kept for it, under the name kept for
+  // it, with what the step makes through it (its image lines and circles run through it where the
+  // step's map puts it); when they meet again the slot is empty again. A translation or glide
+  // reflection along AB carries A onto B by its construction. A point placed on a line or circle
+  // between points of it that the object no longer lists (an image line or circle through an image
+  // standing apart) measures its share from the ends, or the start, the object lists now.
+  // Before, the image was the point only while a search found one there within rounding; parted,
+  // it and what the step made through it were taken away until the points met again, which a
+  // rounding could keep from ever happening.
+  kRevisionPartedImagesStandInTheirSlots,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -294,6 +309,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "images on the circle of inversion, at a turn's centre, on a reflection's axis and at an attached "
      "copy's anchors are their points by construction",
      ""},
+    {14, Rules({kRevisionPartedImagesStandInTheirSlots}),
+     "an image that fell on a point keeps that point in its step and, parted by a drag, stands in its own "
+     "slot",
+     "the points images fell on, in the words of a step that keeps its image slots"},
 };
 
 namespace step_revision_detail {

@@ -4,10 +4,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/step_kinds.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/number_text.h"
+#include "kernel/step_revisions.h"
 #include "plane/moving_objects.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
@@ -16,6 +20,8 @@ namespace plane {
 
 namespace {
 
+constexpr int kTranslateKind = 145;
+constexpr int kGlideReflectKind = 150;
 constexpr int kCircumcentreKind = 124;
 constexpr int kCircumcircleKind = 131;
 constexpr int kRotateDilateKind = 146;
@@ -69,6 +75,19 @@ void OnCircleOfInversion(const engine::StepEngine& e, int o, int q, std::vector<
   }
 }
 
+// Whether a translation or glide reflection along AB carries A onto B: in a hyperbolic window always
+// (it moves along AB by the distance AB); in the plane when it moves by AB itself, not by a typed
+// vector or another multiple of AB.
+bool CarriesAOntoB(const engine::StepEngine& e, const kernel::ConstructionRecord& step) {
+  if (!kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots)) return false;
+  if (e.model.Hyperbolic) return true;
+  if (step.kind == kTranslateKind && Op(step, 2) > 0) return false;
+  const std::string& factor = step.text[0];
+  if (factor.empty()) return true;
+  const std::optional<kernel::Real> k = kernel::ReadWholeReal(factor);
+  return k.has_value() && *k == 1;
+}
+
 }  // namespace
 
 std::vector<int> ImagesByConstruction(const engine::StepEngine& e) {
@@ -78,6 +97,11 @@ std::vector<int> ImagesByConstruction(const engine::StepEngine& e) {
   const int a = Op(step, 0);
   const int b = Op(step, 1);
   switch (step.kind) {
+    case kTranslateKind:
+    case kGlideReflectKind:
+      if (t.PointExists(a) && t.PointExists(b) && CarriesAOntoB(e, step))
+        image[static_cast<std::size_t>(a)] = b;
+      break;
     case kRotateDilateKind:
       Fixed(t, image, a);
       break;

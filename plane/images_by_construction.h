@@ -1,8 +1,9 @@
 #pragma once
 // The chosen points whose images a transformation or an attached copy makes a point already there
 // by its construction alone, wherever a drag takes the figure: a point on the circle of inversion is
-// its own image, as are the centre of a turn and a point on the axis of a reflection, and an attached
-// copy carries its two anchors onto the points of its link.
+// its own image, as are the centre of a turn and a point on the axis of a reflection, an attached
+// copy carries its two anchors onto the points of its link, and a translation or glide reflection
+// along AB carries A onto B.
 
 #include <vector>
 

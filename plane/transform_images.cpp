@@ -112,8 +112,9 @@ class PointsByX {
 };
 
 // Slot i of the point table left empty for an image that is not there: no point, at the origin (as
-// the place a file keeps for it), of no unit, its label free.
-void LeaveSlotEmpty(engine::FigureTables& t, int i) {
+// the place a file keeps for it), of no unit, its label free; with keepLabel the slot holds its
+// label, so that no later point takes the name the image shows under when it stands there.
+void LeaveSlotEmpty(engine::FigureTables& t, int i, bool keepLabel = false) {
   const auto k = static_cast<std::size_t>(i);
   t.exists[k] = 0;
   t.saved_selected[k] = 0;
@@ -121,15 +122,16 @@ void LeaveSlotEmpty(engine::FigureTables& t, int i) {
   t.xyz[k] = {};
   t.attrs[k].tag = t.blank_point.attr.tag;
   const int label = t.names[k].label;
+  if (keepLabel) return;
   if (label < engine::kPointCapacity && t.label_map[static_cast<std::size_t>(label)] == i) t.FreeLabel(label);
 }
 
 // Records `image` as the image of source, or a new point at p (in the plane or on the ball) when
 // it is -1. With keepSlot, an image that falls on a point already there still takes its slot, left
-// empty.
+// empty (holding its label with keepLabel).
 template <typename Position>
 bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label, int tag, int image,
-                 TransformImages& images, bool keepSlot = false) {
+                 TransformImages& images, bool keepSlot = false, bool keepLabel = false) {
   engine::FigureTables& t = e.tables;
   if (image < 0 || keepSlot) {
     const auto tag16 = static_cast<std::uint16_t>(tag);
@@ -145,7 +147,7 @@ bool RecordImage(engine::StepEngine& e, int source, const Position& p, int label
     if (image < 0) {
       image = t.last_point;
     } else {
-      LeaveSlotEmpty(t, t.last_point);
+      LeaveSlotEmpty(t, t.last_point, keepLabel);
     }
   }
   images.image_of[source] = image;
@@ -217,6 +219,34 @@ void KeepLearnedMerges(kernel::ConstructionRecord& step, const std::vector<int>&
     if (fell[k] >= 0) step.operands[kMergedBitsEnd - 1 - j++] = static_cast<std::uint16_t>(fell[k]);
   }
   engine::SetMark(step, engine::StepMark::LearnedMergedImages);
+}
+
+// A step of kRevisionPartedImagesStandInTheirSlots that keeps its image slots keeps, beside the bit
+// of each image that fell on a point when it was made, the point it fell on: in the words from the
+// last before kImageSlotsOperand down, in the order of the bits, as many as there are words past
+// those of the bits (`bits` of them). fell[k] is the point the k-th image fell on, -1 for none.
+void KeepFallenOnPoints(kernel::ConstructionRecord& step, const std::vector<int>& fell) {
+  const std::size_t firstFree = kMergedBitsFrom + (fell.size() + 15) / 16;
+  std::size_t word = kMergedBitsEnd;
+  for (const int p : fell) {
+    if (p < 0) continue;
+    if (word <= firstFree) return;
+    step.operands[--word] = static_cast<std::uint16_t>(p);
+  }
+}
+
+// The points the images of such a step fell on, for its `bits` chosen points in order: -1 for an
+// image that fell on none, kUnkept for one whose point found no word.
+constexpr int kUnkept = -2;
+std::vector<int> FallenOnPoints(const kernel::ConstructionRecord& step, std::size_t bits) {
+  std::vector<int> fell(bits, -1);
+  const std::size_t firstFree = kMergedBitsFrom + (bits + 15) / 16;
+  std::size_t word = kMergedBitsEnd;
+  for (std::size_t k = 0; k < bits && k < kMergedBitsCapacity; ++k) {
+    if (!MergedWhenMade(step, k)) continue;
+    fell[k] = word <= firstFree ? kUnkept : step.operands[--word];
+  }
+  return fell;
 }
 
 // What a step that keeps it in its words learned of its images that fell on points, for its
@@ -366,6 +396,27 @@ const std::vector<int>& TakeAwayParted(engine::FigureTables& t, const TransformI
   return images.parted;
 }
 
+// Whether the step keeps the points its images fell on (KeepFallenOnPoints).
+bool KeepsFallenOnPoints(const kernel::ConstructionRecord& step, const TransformImages& images) {
+  return images.keeps_slots &&
+         kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots);
+}
+
+// Such a step, run again, reads the points its images fell on, for its `bits` chosen points; made,
+// it notes them as it makes its images (AddImageOf) and keeps them when it has made them all.
+void BeginFallenOnPoints(const kernel::ConstructionRecord& step, TransformImages& out, std::size_t bits) {
+  out.fell_on.clear();
+  if (!KeepsFallenOnPoints(step, out)) return;
+  if (RunsAgain(step)) {
+    out.fell_on = FallenOnPoints(step, bits);
+  } else {
+    out.fell_on.assign(bits, -1);
+  }
+}
+void EndFallenOnPoints(kernel::ConstructionRecord& step, const TransformImages& out) {
+  if (KeepsFallenOnPoints(step, out) && !RunsAgain(step)) KeepFallenOnPoints(step, out.fell_on);
+}
+
 // Where AddImagePoints begins: the chosen points, empty tables of images, the slots the step may
 // take as they stand, and whether the step keeps a slot for every image.
 void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
@@ -400,6 +451,19 @@ void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
       t.TakePointEntries(t.last_point + 1, t.last_point + static_cast<int>(out.sources.size()) + out.extra_points);
   BeginCurveSlots(e, out.curve_slots_before);
   std::fill(t.saved_selected.begin(), t.saved_selected.end(), 0);
+}
+
+// Whether the image at p meets point q, as a search for a point there finds one (in the plane, or
+// on the ball).
+bool Meet(const engine::FigureTables& t, int q, const Point2& p) {
+  if (!t.PointExists(q)) return false;
+  const Point2& at = t.xy[static_cast<std::size_t>(q)];
+  return std::fabs(p.x - at.x) < kCoincidenceTolerance && std::fabs(p.y - at.y) < kCoincidenceTolerance;
+}
+bool Meet(const engine::FigureTables& t, int q, const kernel::Point3& p) {
+  if (!t.PointExists(q)) return false;
+  const kernel::Point3& at = t.xyz[static_cast<std::size_t>(q)];
+  return std::fabs(p.x - at.x) + std::fabs(p.y - at.y) + std::fabs(p.z - at.z) < kCoincidenceTolerance;
 }
 
 // What AddImageOf answers when the point table is full.
@@ -439,15 +503,27 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
   const bool hasBit = bit < kMergedBitsCapacity;
   const bool again = RunsAgain(step) && hasBit;
   const bool mergedWhenMade = !again || MergedWhenMade(step, bit);
+  const bool standsApart =
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots);
   // The point the construction makes the image, whatever a drag does; else, while they meet, the
-  // point it fell on when the step was made.
+  // point it fell on when the step was made: the one the step keeps, where it keeps it.
   const auto s = static_cast<std::size_t>(source);
   const int own = merge && s < out.by_construction.size() ? out.by_construction[s] : -1;
-  const int existing = own >= 0 ? own : merge && mergedWhenMade ? find(p) : -1;
+  const int fellOn = again && bit < out.fell_on.size() ? out.fell_on[bit] : kUnkept;
+  const int existing = [&] {
+    if (own >= 0) return own;
+    if (!merge || !mergedWhenMade) return -1;
+    if (fellOn == kUnkept) return find(p);
+    return fellOn >= 0 && Meet(t, fellOn, p) ? fellOn : -1;
+  }();
   if (!again && hasBit) RecordMerged(step, bit, existing >= 0);
-  if (!RecordImage(e, source, p, label, tag, existing, out, true)) return kNoRoom;
+  if (!again && bit < out.fell_on.size()) out.fell_on[bit] = existing;
+  // An image that fell on a point only where the two meet keeps its name in its slot for the runs
+  // that part them; one the construction makes the point never stands apart.
+  if (!RecordImage(e, source, p, label, tag, existing, out, true, standsApart && own < 0)) return kNoRoom;
   if (existing >= 0) return -1;
-  if (again && mergedWhenMade) {
+  // Parted from the point it fell on, the image stands in its slot, under the name the slot holds.
+  if (again && mergedWhenMade && !standsApart) {
     // Its label stays free, as while the image is the point it fell on.
     t.FreeLabel(t.names[static_cast<std::size_t>(t.last_point)].label);
     out.parted.push_back(t.last_point);
@@ -565,6 +641,8 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   };
   std::vector<int> fell;
   std::vector<int>* learning = LearnsMergedImages(step, out, e.model.HalfPlane) ? &fell : nullptr;
+  const std::size_t bits = bitOfSlot ? out.sources.size() + goneSources.size() : out.sources.size();
+  BeginFallenOnPoints(step, out, bits);
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
     if (!keepGoneSlotsBefore(out.sources[k], k)) return false;
     const int made = AddImageOf(e, k, bitOfSlot ? k + gone : k, moved[static_cast<std::size_t>(out.sources[k])], merge,
@@ -574,6 +652,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   }
   if (!keepGoneSlotsBefore(engine::kPointCapacity, out.sources.size())) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
+  EndFallenOnPoints(step, out);
   return true;
 }
 
@@ -638,7 +717,9 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   BeginImagePoints(e, out);
   const auto find = [&](const kernel::Point3& p) { return e.tables.FindPoint3DNear(p, kCoincidenceTolerance); };
   std::vector<int> fell;
-  std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
+  kernel::ConstructionRecord& step = *e.current();
+  std::vector<int>* learning = LearnsMergedImages(step, out, e.model.HalfPlane) ? &fell : nullptr;
+  BeginFallenOnPoints(step, out, out.sources.size());
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
     if (AddImageOf(e, k, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning) ==
         kNoRoom) {
@@ -646,6 +727,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
     }
   }
   if (learning != nullptr) KeepLearned(e, out, fell);
+  EndFallenOnPoints(step, out);
   return true;
 }
 

@@ -168,6 +168,10 @@ struct TransformImages {
   // step of kRevisionImagesByConstruction that keeps its image slots (images_by_construction.h):
   // that image is the point on every run, however close the two land. Empty for any other step.
   std::vector<int> by_construction;
+  // For a step of kRevisionPartedImagesStandInTheirSlots that keeps its image slots, run again: for
+  // each chosen point in the order of the bits, the point its image fell on when the step was made
+  // (-1 for none, -2 where the step found no word to keep it in). Empty for any other step.
+  std::vector<int> fell_on;
   // What the steps of earlier files learned, by step id.
   std::map<std::uint32_t, LearnedStepRules> learned;
   // For a step of an earlier file that knows which of its images fell on points: for each chosen

@@ -1,8 +1,8 @@
 // A transformation made now keeps a slot for every image, so that a drag parting an image from the
 // point it fell on when the step was made renumbers nothing: every later step names the object it
-// named when it was made. The image that parted is not there until the points meet again, nor is
-// what cannot stand without it; the other images, and every point a later step placed on one,
-// stand where they belong, through Undo, Redo, Save and Open.
+// named when it was made. The image that parted stands in its own slot, under the name kept for it,
+// with what the step makes through it, until the points meet again; the other images, and every
+// point a later step placed on one, stand where they belong, through Undo, Redo, Save and Open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,6 +234,40 @@ TEST_F(ImageSlots, AnImageLineNotDrawnKeepsItsSlot) {
   EXPECT_NE(kernel::IndexListFind(line.points, static_cast<std::uint16_t>(k)), -1);
   EXPECT_TRUE(ListsHoldTheirPoints(w));
   w.tables().xy[static_cast<std::size_t>(p2)] = {2, 0};
+  w.stepEngine.ReplayConstruction(true);
+  EXPECT_EQ(Dump(w.tables()), made);
+}
+
+// A translation by UV carries A onto P only where the two happen to meet; the image of AB runs
+// from P to B'. K, placed on it, measures its share from the ends the line lists: a drag of A parts
+// its image from P, the image line then runs through the image in its own slot, and K stays on it;
+// with A back, the figure is the one that was made.
+TEST_F(ImageSlots, APointOnAnImageLineStaysOnItWhileAnImageStandsApart) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(1, 0);
+  ASSERT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+  const int p = w.FreePoint(2, 1);
+  const int u = w.FreePoint(5, 5);
+  const int v = w.FreePoint(7, 6);
+  ASSERT_EQ(w.Step(145, {u, v, kNone}, {"1", "AB"}), 0);
+  ASSERT_EQ(w.transformImages.image_of[a], p);
+  const int line = w.tables().last_line;
+  ASSERT_TRUE(w.tables().lines[static_cast<std::size_t>(line)].exists);
+  ASSERT_EQ(w.tables().lines[static_cast<std::size_t>(line)].points.entries[0], p);
+  const int k = PlaceOnLine(w, line, static_cast<Real>(0.5));
+  const std::string made = Dump(w.tables());
+  plane_test::DragPoint(w, a, {static_cast<Real>(0.2), static_cast<Real>(-0.3)});
+  const int image = w.transformImages.image_of[a];
+  ASSERT_NE(image, p);
+  ASSERT_TRUE(w.tables().PointExists(image));
+  const kernel::SegmentRecord& drawn = w.tables().lines[static_cast<std::size_t>(line)];
+  ASSERT_TRUE(drawn.exists);
+  EXPECT_EQ(drawn.points.entries[0], image);
+  EXPECT_TRUE(w.tables().PointExists(k));
+  EXPECT_NE(kernel::IndexListFind(drawn.points, static_cast<std::uint16_t>(k)), -1);
+  EXPECT_TRUE(ListsHoldTheirPoints(w));
+  w.tables().xy[static_cast<std::size_t>(a)] = {0, 0};
   w.stepEngine.ReplayConstruction(true);
   EXPECT_EQ(Dump(w.tables()), made);
 }

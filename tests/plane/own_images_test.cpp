@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <complex>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/figure_tables.h"
+#include "engine/hyperbolic_primitives.h"
 #include "kernel/construction_record.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/random.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
+#include "saved_figure_replay.h"
+#include "stored_transform_figures.h"
 #include "support/isolated_folders.h"
 #include "tests/support/mouse_drag.h"
 
@@ -201,6 +208,162 @@ TEST_F(OwnImages, AnAttachedCopyKeepsItsAnchorsThroughADrag) {
   ExpectSameFigure(w, opened);
   w.fileMsg.modified = 0;
   opened.fileMsg.modified = 0;
+}
+
+// The bytes of a file.
+std::string BytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The circle made after circle lastBefore that exists and lists point p; -1 for none.
+int CircleThrough(const engine::FigureTables& t, int lastBefore, int p) {
+  for (int c = lastBefore + 1; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists) continue;
+    const auto begin = circle.points.begin();
+    if (std::find(begin, begin + circle.count, p) != begin + circle.count) return c;
+  }
+  return -1;
+}
+
+// The place of point p in the disk's coordinates, as a complex number.
+std::complex<Real> InDisk(PlaneWindow& w, int p) {
+  kernel::Point2 z = w.tables().xy[static_cast<std::size_t>(p)];
+  if (w.stepEngine.model.HalfPlane) engine::HalfPlaneToDisk(z);
+  return {z.x, z.y};
+}
+
+// The figure of the test above in the plane, the disk or the half-plane; the attached copy's image
+// of C falls on C', the copy's own, only by rounding. A drag of A moves C and leaves C' (a copy's
+// images stay where they were drawn): the image of C parts from C' for real. It stands in the slot
+// the step kept for it, under the name kept for it, with the copy of the circle about A through C
+// drawn through it where the copy's map puts it; there and back by pixels, in the window that saved
+// the figure, one that opened it, after Undo and Redo; when A is back where it was, the slot is
+// empty again and the figure is the one that was made.
+TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAndBack) {
+  for (int window = 0; window < 3; ++window) {
+    SCOPED_TRACE(window == 0 ? "plane" : window == 1 ? "disk" : "half-plane");
+    PlaneWindow w(window == 0 ? 0 : 1);
+    if (window == 2) w.ToggleHalfPlane();
+    Inverted figure;
+    ASSERT_NO_FATAL_FAILURE(MakeInverted(w, figure, kernel::kCurrentStepRevision));
+    ASSERT_EQ(w.Step(91, {0, 2, 0xFFFF, 0, 0, 0}), 0);
+    ASSERT_EQ(plane_test::DuplicateStep(w, "A-C", "0.5"), 0);
+    const engine::FigureTables& t = w.tables();
+    const auto slotOf = [&](const std::string& name) {
+      for (int p = 0; p <= t.last_point; ++p) {
+        std::string n;
+        t.GetPointName(p, n);
+        if (t.PointExists(p) && n == name) return p;
+      }
+      return -1;
+    };
+    const int a1 = slotOf("A'");
+    const int b1 = slotOf("B'");
+    const int c1 = slotOf("C'");
+    ASSERT_TRUE(a1 >= 0 && b1 >= 0 && c1 >= 0);
+    const int circlesBefore = t.last_circle;
+    std::string figureText = "ABC";
+    std::string chain = "A'B'";
+    ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
+    ASSERT_EQ(w.transformImages.image_of[2], c1);
+    const int circle = CircleThrough(t, circlesBefore, c1);
+    ASSERT_GE(circle, 0);
+    const std::vector<std::string> names = Names(t);
+    const std::string made = stored_transforms::Dump(t);
+    const kernel::Point2 from = t.xy[0];
+    // The file keeps the mouse mode too: the one the drags leave.
+    w.DispatchCommand(plane::kModeDragVertices);
+    std::filesystem::create_directories(folder_ / "made");
+    const std::string madeFile = (folder_ / "made" / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, madeFile));
+
+    // Apart: the image of C stands where the map carrying A onto A' and B onto B' puts C, in a slot
+    // of its own under the name kept for it, and the copied circle runs through it.
+    const auto apart = [&](PlaneWindow& v) {
+      const engine::FigureTables& u = v.tables();
+      const int image = v.transformImages.image_of[2];
+      ASSERT_GT(image, c1);
+      ASSERT_TRUE(u.PointExists(image));
+      EXPECT_EQ(Names(u), names);
+      // The similarity of the disk's coordinates that carries A onto A' and B onto B'.
+      const std::complex<Real> ratio = (InDisk(v, b1) - InDisk(v, a1)) / (InDisk(v, 1) - InDisk(v, 0));
+      const std::complex<Real> expected = InDisk(v, a1) + ratio * (InDisk(v, 2) - InDisk(v, 0));
+      EXPECT_LT(std::abs(InDisk(v, image) - expected), static_cast<Real>(1e-12));
+      EXPECT_EQ(CircleThrough(u, circlesBefore, image), circle);
+      EXPECT_TRUE(stored_transforms::OnDrawnCircle(v, circle, u.xy[static_cast<std::size_t>(image)]));
+      EXPECT_TRUE(stored_transforms::ListsHoldTheirPoints(v));
+    };
+    ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 10, 8));
+    ASSERT_NO_FATAL_FAILURE(apart(w));
+    const int own = w.transformImages.image_of[2];
+
+    const std::string file = (folder_ / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(window == 0 ? 0 : 1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    // A figure opens in the disk; shown in the half-plane as it was saved.
+    if (opened.stepEngine.model.HalfPlane != w.stepEngine.model.HalfPlane) opened.ToggleHalfPlane();
+    ExpectSameFigure(w, opened);
+    ASSERT_NO_FATAL_FAILURE(apart(opened));
+    // Saved again under the same name (the file keeps its name), elsewhere.
+    std::filesystem::create_directories(folder_ / "again");
+    const std::string again = (folder_ / "again" / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(opened, again));
+    EXPECT_TRUE(BytesOf(again) == BytesOf(file));
+    ASSERT_TRUE(w.DispatchCommand(saved_figure_replay::kCmdUndo));
+    ASSERT_TRUE(w.DispatchCommand(saved_figure_replay::kCmdRedo));
+    ASSERT_NO_FATAL_FAILURE(apart(w));
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, again));
+    EXPECT_TRUE(BytesOf(again) == BytesOf(file));
+
+    // Back by the same pixels: A is not quite where it was, and neither is the image of C.
+    for (PlaneWindow* v : {&w, &opened}) {
+      ASSERT_NO_FATAL_FAILURE(DragPixels(*v, 0, -10, -8));
+      ASSERT_NO_FATAL_FAILURE(apart(*v));
+      EXPECT_EQ(v->transformImages.image_of[2], own);
+    }
+    ExpectSameFigure(w, opened);
+    // Where A was made, the image of C is C' again.
+    w.tables().xy[0] = from;
+    w.stepEngine.ReplayConstruction(true);
+    EXPECT_EQ(w.transformImages.image_of[2], c1);
+    EXPECT_EQ(stored_transforms::Dump(t), made);
+    std::filesystem::create_directories(folder_ / "back");
+    const std::string back = (folder_ / "back" / "attached.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, back));
+    EXPECT_TRUE(BytesOf(back) == BytesOf(madeFile));
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
+}
+
+// An attached copy of the revision before takes the parted image of C away, with the copied circle
+// through it, as it was saved to do.
+TEST_F(OwnImages, AnAttachedCopyOfTheRevisionBeforeTakesAwayWhatADragParts) {
+  PlaneWindow w(1);
+  Inverted figure;
+  ASSERT_NO_FATAL_FAILURE(MakeInverted(w, figure, kernel::kCurrentStepRevision));
+  ASSERT_EQ(w.Step(91, {0, 2, 0xFFFF, 0, 0, 0}), 0);
+  ASSERT_EQ(plane_test::DuplicateStep(w, "A-C", "0.5"), 0);
+  const engine::FigureTables& t = w.tables();
+  const int circlesBefore = t.last_circle;
+  std::string figureText = "ABC";
+  std::string chain = "A'B'";
+  ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
+  w.history().StepAt(w.history().steps.size() - 1).revision = static_cast<kernel::StepRevision>(
+      kernel::RevisionOf(kernel::kRevisionPartedImagesStandInTheirSlots) - 1);
+  w.stepEngine.ReplayConstruction(true);
+  const int c1 = w.transformImages.image_of[2];
+  ASSERT_TRUE(t.PointExists(c1));
+  ASSERT_GE(CircleThrough(t, circlesBefore, c1), 0);
+  ASSERT_NO_FATAL_FAILURE(DragPixels(w, 0, 10, 8));
+  const int image = w.transformImages.image_of[2];
+  EXPECT_FALSE(image == c1 || t.PointExists(image));
+  for (int c = circlesBefore + 1; c <= t.last_circle; ++c)
+    EXPECT_FALSE(t.circles[static_cast<std::size_t>(c)].exists) << c;
+  w.fileMsg.modified = 0;
 }
 
 }  // namespace own_images
