@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 13;
+inline constexpr StepRevision kCurrentStepRevision = 15;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -221,6 +221,16 @@ enum class RevisionRule : std::uint8_t {
   // drag parted it, and it went with what the step made through it, for good.
   kRevisionImagesByConstruction,
 
+  // Revision 15.
+  // A transformation or an attached copy that keeps its image slots keeps a line slot for the image
+  // of each line, and a circle slot (with a point slot for a centre of its own) for the image of
+  // each circle, that is gone while its step would put two chosen points on it (a drag took a point
+  // it is drawn through away), empty, as it keeps the slot of a gone point's image: when the line or
+  // circle comes back its image takes that slot, also when the step was made while it was gone, and
+  // the images after it keep theirs. Before, a gone line or circle kept no slot: made while it was
+  // gone, the step never made its image, and made before, the images after it moved down a slot.
+  kRevisionCurvesThroughGoneSourcesKeepSlots,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -294,6 +304,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "images on the circle of inversion, at a turn's centre, on a reflection's axis and at an attached "
      "copy's anchors are their points by construction",
      ""},
+    {14, Rules({}), "held for the rules of another change", ""},
+    {15, Rules({kRevisionCurvesThroughGoneSourcesKeepSlots}),
+     "the images of lines and circles a drag took away keep their slots", ""},
 };
 
 namespace step_revision_detail {

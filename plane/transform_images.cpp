@@ -18,6 +18,7 @@
 #include "engine/step_kinds.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
+#include "plane/gone_curve_slots.h"
 #include "plane/images_by_construction.h"
 #include "plane/step_map.h"
 #include "plane/step_operands.h"
@@ -538,6 +539,7 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
 bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out,
                     std::span<const int> goneSources) {
   BeginImagePoints(e, out);
+  out.gone_sources.assign(goneSources.begin(), goneSources.end());
   kernel::ConstructionRecord& step = *e.current();
   if (out.keeps_slots && kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesByConstruction)) {
     out.by_construction = ImagesByConstruction(e);
@@ -670,14 +672,32 @@ int AttachedLineLeftOut(const engine::FigureTables& t, const kernel::Constructio
   return l;
 }
 
+// The line an attached copy names to leave out, whether or not it stands; -1 for none.
+int AttachedLineNamed(const kernel::ConstructionRecord& step) {
+  if (step.kind != engine::kAttachedCopyKind ||
+      !kernel::StepRevisionHas(step.revision, kernel::kRevisionAttachLeavesOutLineOverLink))
+    return -1;
+  return Op(step, kAttachedLineLeftOutOperand);
+}
+
 }  // namespace
 
 void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   LinesThroughImages through(t, images);
   const int leftOut = AttachedLineLeftOut(t, *e.current());
+  const bool keepsGone = images.keeps_slots && KeepsSlotsOfGoneCurves(e);
   for (int l = 0; l <= lastLineBefore; ++l) {
-    if (!t.lines[l].exists || l == leftOut) continue;
+    if (!t.lines[l].exists) {
+      // The image of a line a drag took away keeps its slot, empty, for when it comes back (but
+      // for the line an attached copy leaves out over its link).
+      if (keepsGone && l != AttachedLineNamed(*e.current()) && GoneLineKeepsImageSlot(e, images.gone_sources, l)) {
+        KeepNextLineSlot(t, images.curve_slots_before);
+        e.AdjustTables(0, 1, 0);
+      }
+      continue;
+    }
+    if (l == leftOut) continue;
     const kernel::SegmentRecord source = t.lines[l];
     std::vector<int> listed;
     int moved = 0;

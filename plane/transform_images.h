@@ -161,6 +161,8 @@ struct TransformImages {
   bool by_chosen_points = false;
   // Whether the step keeps a slot for every image (KeepsImageSlots).
   bool keeps_slots = false;
+  // The chosen points that are gone on this run, whose images keep their slots empty.
+  std::vector<int> gone_sources;
   // The images that fell on points when the step was made and, parted from them, took their slots
   // on this run: taken away when the step ends.
   std::vector<int> parted;

@@ -43,6 +43,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames, 11},
       {kernel::kRevisionFileKeepsDisplayOptions, 12},
       {kernel::kRevisionImagesByConstruction, 13},
+      {kernel::kRevisionCurvesThroughGoneSourcesKeepSlots, 15},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -861,9 +861,7 @@ TEST_F(ImageSlots, ImagesOfAGoneSourceComeBackOnTheirImageLinesAndCircles) {
         PartSegments(w, fig, false);
         EXPECT_TRUE(ListsHoldTheirPoints(w)) << "F back";
         // Made while F was gone, the step had no segment FG nor circle through F to copy.
-        EXPECT_TRUE(madeWhileGone ? ImagesLieOnImageCurves(w, {lines[0]}, {}, inner)
-                                  : ImagesLieOnImageCurves(w, lines, circles, inner))
-            << "F back";
+        EXPECT_TRUE(ImagesLieOnImageCurves(w, lines, circles, inner)) << "F back";
         w.fileMsg.modified = 0;
       }
     }
