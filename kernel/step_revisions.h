@@ -222,7 +222,7 @@ enum class RevisionRule : std::uint8_t {
   kRevisionImagesByConstruction,
 
   // Revision 15.
-  // A transformation or an attached copy that keeps its image slots keeps a line slot for the image
+  // A transformation, an attached copy and a magnified copy keep a line slot for the image
   // of each line, and a circle slot (with a point slot for a centre of its own) for the image of
   // each circle, that is gone while its step would put two chosen points on it (a drag took a point
   // it is drawn through away), empty, as it keeps the slot of a gone point's image: when the line or

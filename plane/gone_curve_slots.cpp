@@ -63,7 +63,9 @@ int ChosenSourcesAmong(const engine::FigureTables& t, std::span<const int> goneS
 
 bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e) {
   const kernel::ConstructionRecord* step = e.history.current;
-  return step != nullptr && engine::KeepsImageSlots(*step) &&
+  // A magnified copy keeps the slots of its gone sources' images too, though it keeps none for
+  // images that fall on points (its images are new points).
+  return step != nullptr && (engine::KeepsImageSlots(*step) || step->kind == engine::kMagnifiedCopyKind) &&
          kernel::StepRevisionHas(step->revision, kernel::kRevisionCurvesThroughGoneSourcesKeepSlots);
 }
 
@@ -86,12 +88,6 @@ bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> 
   if (maker.step == nullptr) return false;
   std::vector<int> through = maker.reads;
   through.insert(through.end(), maker.makes.begin(), maker.makes.end());
-  // The circle's record names the centre it was last drawn about: one of those points, unless the
-  // slot held another circle then.
-  const int centre = e.tables.circles[static_cast<std::size_t>(c)].centre;
-  if (std::find(through.begin(), through.end(), centre) != through.end() && !ChosenSource(e.tables, goneSources, centre)) {
-    return false;
-  }
   return ChosenSourcesAmong(e.tables, goneSources, through) >= 2;
 }
 

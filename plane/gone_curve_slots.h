@@ -1,6 +1,6 @@
 #pragma once
-// The slots a transformation that keeps its image slots keeps for the images of the lines and
-// circles a drag took away (kRevisionCurvesThroughGoneSourcesKeepSlots): a line or circle that is
+// The slots a transformation that keeps its image slots (or a magnified copy) keeps for the images
+// of the lines and circles a drag took away (kRevisionCurvesThroughGoneSourcesKeepSlots): a line or circle that is
 // gone while the step that made it draws it through chosen points has its image's slot kept empty,
 // so that its image takes that slot when it comes back and the images after it keep theirs.
 //
@@ -23,8 +23,8 @@ bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e);
 // that are gone); a line of a chain of segments through its own two points.
 bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int l);
 
-// Whether gone circle c (made before the step) keeps a slot for its image: its centre and another
-// point the step that made it reads or makes are chosen.
+// Whether gone circle c (made before the step) keeps a slot for its image: two of the points the
+// step that made it reads or makes (its centre and a point on it) are chosen.
 bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c);
 
 // How many gone circles before the step keep a slot (each may keep a point slot for a centre of

@@ -525,7 +525,7 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
   engine::FigureTables& t = e.tables;
   // The way the map turns the arcs about kept centres, whose angles it keeps.
   Real orientation = 0;
-  const bool keepsGone = images.keeps_slots && KeepsSlotsOfGoneCurves(e);
+  const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     const bool keepsCentre =

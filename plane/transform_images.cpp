@@ -686,7 +686,7 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
   engine::FigureTables& t = e.tables;
   LinesThroughImages through(t, images);
   const int leftOut = AttachedLineLeftOut(t, *e.current());
-  const bool keepsGone = images.keeps_slots && KeepsSlotsOfGoneCurves(e);
+  const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   for (int l = 0; l <= lastLineBefore; ++l) {
     if (!t.lines[l].exists) {
       // The image of a line a drag took away keeps its slot, empty, for when it comes back (but

@@ -874,6 +874,8 @@ TEST_F(ImageSlots, ImagesOfAGoneSourceComeBackOnTheirImageLinesAndCircles) {
 struct ImageStepKind {
   const char* name;
   std::function<int(PlaneWindow&, const GoneSourceFigure&)> make;
+  // A magnified copy is placed beside the figure as it stands when it is made.
+  bool placedBesideTheFigure = false;
 };
 const ImageStepKind kImageStepKinds[] = {
     {"translate", [](PlaneWindow& w, const GoneSourceFigure&) { return w.TranslateStep("1", "AB", "BCFG"); }},
@@ -885,7 +887,28 @@ const ImageStepKind kImageStepKinds[] = {
        std::string chain = "CG";
        return w.DoAttachFigure(figure, chain, nullptr, 1);
      }},
+    {"duplicate", [](PlaneWindow& w, const GoneSourceFigure&) { return plane_test::DuplicateStep(w, "BCFG", "0.5"); },
+     true},
 };
+
+// The slots of a dump without the places of its points: which hold a point, under which label, and
+// the lines and circles.
+std::string SlotsOfDump(const std::string& dump) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < dump.size()) {
+    const std::size_t end = dump.find('\n', from);
+    std::string line = dump.substr(from, end - from);
+    if (line.starts_with("P")) {
+      // "P<i> <exists> <label>" before the place.
+      const std::size_t label = line.find(' ', line.find(' ') + 1);
+      line = line.substr(0, line.find(' ', label + 1));
+    }
+    out += line + "\n";
+    from = end == std::string::npos ? dump.size() : end + 1;
+  }
+  return out;
+}
 
 // The row's figure with the segment FG and the circle about G through F; with madeWhileGone, E is
 // dragged away before the step, so that F, FG and the circle are gone when it is made. Then the
@@ -925,8 +948,16 @@ TEST_F(ImageSlots, AStepMadeWhileASourceIsGoneMakesWhatItMakesWithTheSourceOnceI
       PlaneWindow gone(window == 0 ? 0 : 1);
       open(gone);
       MakeStepAroundAGoneSource(gone, kind, true);
-      EXPECT_EQ(Dump(gone.tables()), Dump(made.tables()));
+      if (kind.placedBesideTheFigure) {
+        EXPECT_EQ(SlotsOfDump(Dump(gone.tables())), SlotsOfDump(Dump(made.tables())));
+      } else {
+        EXPECT_EQ(Dump(gone.tables()), Dump(made.tables()));
+      }
       EXPECT_TRUE(ListsHoldTheirPoints(gone));
+      // A copy by a similarity of the disk's coordinates is no motion of a hyperbolic window: its
+      // copy of a segment goes through the images of its ends only.
+      const bool motion = window == 0 || (std::string(kind.name) != "attach" && std::string(kind.name) != "duplicate");
+      EXPECT_TRUE(ImagesLieOnImageCurves(gone, {0, 2}, {0}, motion));
       const std::string file = (folder_ / (window == 0 ? "gone.kv2" : "gone.kvh")).string();
       ASSERT_TRUE(plane_test::SaveFigureTo(gone, file));
       const std::string saved = figure_dump::ReadText(file);
