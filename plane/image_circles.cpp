@@ -565,8 +565,15 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
   engine::FigureTables& t = e.tables;
   const BallArcGeometry g{t};
   Real orientation = 0;
+  const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    if (!source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
+      // Drawn about the image of its centre: only the circle's slot is kept.
+      KeepNextCircleSlot(t, images.curve_slots_before);
+      e.AdjustTables(0, 0, 1);
+      continue;
+    }
     if (!source.exists || source.count < 1) continue;
     const int centre = images.image_of[source.centre];
     if (centre < 0) continue;

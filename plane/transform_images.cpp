@@ -456,6 +456,33 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
   return t.last_point;
 }
 
+// The slots of the images of the chosen points that are gone, kept empty under the names those
+// images take, each between the images of the chosen points before and after it; with recording,
+// a new step notes that each fell on no point (its bit among the chosen points, gone ones included).
+class GoneSourceSlots {
+ public:
+  GoneSourceSlots(engine::StepEngine& e, std::span<const int> gone, bool recording)
+      : e_(e), gone_(gone), recording_(recording) {}
+
+  // Keeps the slots of the gone points before source, after the images of the first k sources.
+  bool KeepBefore(int source, std::size_t k) {
+    for (; kept_ < gone_.size() && gone_[kept_] < source; ++kept_) {
+      const int label = ImageLabel(e_.tables, e_.tables.names[static_cast<std::size_t>(gone_[kept_])].label);
+      if (recording_ && k + kept_ < kMergedBitsCapacity) RecordMerged(*e_.current(), k + kept_, false);
+      if (!AddEmptyPointSlot(e_, label)) return false;
+    }
+    return true;
+  }
+  // How many slots it kept so far.
+  std::size_t Kept() const { return kept_; }
+
+ private:
+  engine::StepEngine& e_;
+  std::span<const int> gone_;
+  bool recording_;
+  std::size_t kept_ = 0;
+};
+
 }  // namespace
 
 std::size_t StepPosition(const engine::StepEngine& e) {
@@ -549,17 +576,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   // other image's bit; made, it notes that the image of a gone point fell on none.
   const bool bitOfSlot =
       kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesKeepSlotsOfGoneSources);
-  const bool recording = bitOfSlot && out.keeps_slots && !RunsAgain(step);
-  std::size_t gone = 0;
-  // The slots of the gone points before source, after the images of the first k sources.
-  const auto keepGoneSlotsBefore = [&](int source, std::size_t k) {
-    for (; gone < goneSources.size() && goneSources[gone] < source; ++gone) {
-      const int label = ImageLabel(e.tables, e.tables.names[static_cast<std::size_t>(goneSources[gone])].label);
-      if (recording && k + gone < kMergedBitsCapacity) RecordMerged(step, k + gone, false);
-      if (!AddEmptyPointSlot(e, label)) return false;
-    }
-    return true;
-  };
+  GoneSourceSlots gone(e, goneSources, bitOfSlot && out.keeps_slots && !RunsAgain(step));
   std::optional<PointsByX> near;
   const auto find = [&](const Point2& p) {
     if (!near) near.emplace(e.tables);
@@ -568,13 +585,13 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   std::vector<int> fell;
   std::vector<int>* learning = LearnsMergedImages(step, out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (!keepGoneSlotsBefore(out.sources[k], k)) return false;
-    const int made = AddImageOf(e, k, bitOfSlot ? k + gone : k, moved[static_cast<std::size_t>(out.sources[k])], merge,
-                                tag, out, find, learning);
+    if (!gone.KeepBefore(out.sources[k], k)) return false;
+    const int made = AddImageOf(e, k, bitOfSlot ? k + gone.Kept() : k, moved[static_cast<std::size_t>(out.sources[k])],
+                                merge, tag, out, find, learning);
     if (made == kNoRoom) return false;
     if (near && made >= 0) near->Add(made);
   }
-  if (!keepGoneSlotsBefore(engine::kPointCapacity, out.sources.size())) return false;
+  if (!gone.KeepBefore(engine::kPointCapacity, out.sources.size())) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
   return true;
 }
@@ -636,17 +653,23 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 }
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
-                    TransformImages& out) {
+                    TransformImages& out, std::span<const int> goneSources) {
   BeginImagePoints(e, out);
+  out.gone_sources.assign(goneSources.begin(), goneSources.end());
+  // The slots of gone points are kept from the revision on that keeps them on the ball (the caller
+  // names none before it), each image's bit that of its slot among the chosen points.
+  GoneSourceSlots gone(e, goneSources, out.keeps_slots && !RunsAgain(*e.current()));
   const auto find = [&](const kernel::Point3& p) { return e.tables.FindPoint3DNear(p, kCoincidenceTolerance); };
   std::vector<int> fell;
   std::vector<int>* learning = LearnsMergedImages(*e.current(), out, e.model.HalfPlane) ? &fell : nullptr;
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (AddImageOf(e, k, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning) ==
-        kNoRoom) {
+    if (!gone.KeepBefore(out.sources[k], k)) return false;
+    if (AddImageOf(e, k, k + gone.Kept(), moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find,
+                   learning) == kNoRoom) {
       return false;
     }
   }
+  if (!gone.KeepBefore(engine::kPointCapacity, out.sources.size())) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
   return true;
 }

@@ -252,8 +252,9 @@ std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::stri
 // of kRevisionImagesKeepSlotsOfGoneSources, none for an earlier one.
 std::vector<int> GoneSourcesKeptBy(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
                                    const std::string& chosen);
+// On the ball, goneSources as above.
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
-                    TransformImages& out);
+                    TransformImages& out, std::span<const int> goneSources = {});
 
 // Where the transformation of a step sends any position of the window (of the plane, of either
 // hyperbolic model, or of the ball).
