@@ -227,7 +227,9 @@ enum class RevisionRule : std::uint8_t {
   // each circle, that is gone while its step would put two chosen points on it (a drag took a point
   // it is drawn through away), empty, as it keeps the slot of a gone point's image: when the line or
   // circle comes back its image takes that slot, also when the step was made while it was gone, and
-  // the images after it keep theirs. On the ball a turn and a reflection keep the slot of the image
+  // the images after it keep theirs. An inversion in a hyperbolic window keeps such a place (a
+  // point and a circle) for the image of each gone segment and circle, and for a line or ray whose
+  // ends have images, which has none. On the ball a turn and a reflection keep the slot of the image
   // of every chosen point that is gone too, as they do in the plane from revision 11. Before, a gone
   // line or circle kept no slot: made while it was gone, the step never made its image, and made
   // before, the images after it moved down a slot (on the ball those of gone points too).

@@ -876,6 +876,8 @@ struct ImageStepKind {
   std::function<int(PlaneWindow&, const GoneSourceFigure&)> make;
   // A magnified copy is placed beside the figure as it stands when it is made.
   bool placedBesideTheFigure = false;
+  // An inversion keeps the places of its images of lines and circles in a hyperbolic window only.
+  bool hyperbolicOnly = false;
 };
 const ImageStepKind kImageStepKinds[] = {
     {"translate", [](PlaneWindow& w, const GoneSourceFigure&) { return w.TranslateStep("1", "AB", "BCFG"); }},
@@ -889,6 +891,7 @@ const ImageStepKind kImageStepKinds[] = {
      }},
     {"duplicate", [](PlaneWindow& w, const GoneSourceFigure&) { return plane_test::DuplicateStep(w, "BCFG", "0.5"); },
      true},
+    {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "BCFG"); }, false, true},
 };
 
 // The slots of a dump without the places of its points: which hold a point, under which label, and
@@ -938,6 +941,7 @@ void MakeStepAroundAGoneSource(PlaneWindow& w, const ImageStepKind& kind, bool m
 TEST_F(ImageSlots, AStepMadeWhileASourceIsGoneMakesWhatItMakesWithTheSourceOnceItComesBack) {
   for (const int window : {0, 1, 2}) {
     for (const ImageStepKind& kind : kImageStepKinds) {
+      if (kind.hyperbolicOnly && window == 0) continue;
       SCOPED_TRACE(std::string(window == 0 ? "plane, " : window == 1 ? "disk, " : "half-plane, ") + kind.name);
       const auto open = [window](PlaneWindow& w) {
         if (window == 2) w.ToggleHalfPlane();
@@ -957,7 +961,10 @@ TEST_F(ImageSlots, AStepMadeWhileASourceIsGoneMakesWhatItMakesWithTheSourceOnceI
       // A copy by a similarity of the disk's coordinates is no motion of a hyperbolic window: its
       // copy of a segment goes through the images of its ends only.
       const bool motion = window == 0 || (std::string(kind.name) != "attach" && std::string(kind.name) != "duplicate");
-      EXPECT_TRUE(ImagesLieOnImageCurves(gone, {0, 2}, {0}, motion));
+      // (An inversion turns segments into arcs: the dump above holds them.)
+      if (std::string(kind.name) != "invert") {
+        EXPECT_TRUE(ImagesLieOnImageCurves(gone, {0, 2}, {0}, motion));
+      }
       const std::string file = (folder_ / (window == 0 ? "gone.kv2" : "gone.kvh")).string();
       ASSERT_TRUE(plane_test::SaveFigureTo(gone, file));
       const std::string saved = figure_dump::ReadText(file);
