@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 14;
+inline constexpr StepRevision kCurrentStepRevision = 15;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -236,6 +236,20 @@ enum class RevisionRule : std::uint8_t {
   // rounding could keep from ever happening.
   kRevisionPartedImagesStandInTheirSlots,
 
+  // Revision 15.
+  // A transformation, an attached copy and a magnified copy keep a line slot for the image
+  // of each line, and a circle slot (with a point slot for a centre of its own) for the image of
+  // each circle, that is gone while its step would put two chosen points on it (a drag took a point
+  // it is drawn through away), empty, as it keeps the slot of a gone point's image: when the line or
+  // circle comes back its image takes that slot, also when the step was made while it was gone, and
+  // the images after it keep theirs. An inversion in a hyperbolic window keeps such a place (a
+  // point and a circle) for the image of each gone segment and circle, and for a line or ray whose
+  // ends have images, which has none. On the ball a turn and a reflection keep the slot of the image
+  // of every chosen point that is gone too, as they do in the plane from revision 11. Before, a gone
+  // line or circle kept no slot: made while it was gone, the step never made its image, and made
+  // before, the images after it moved down a slot (on the ball those of gone points too).
+  kRevisionCurvesThroughGoneSourcesKeepSlots,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -313,6 +327,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "an image that fell on a point keeps that point in its step and, parted by a drag, stands in its own "
      "slot",
      "the points images fell on, in the words of a step that keeps its image slots"},
+    {15, Rules({kRevisionCurvesThroughGoneSourcesKeepSlots}),
+     "the images of lines and circles a drag took away keep their slots", ""},
 };
 
 namespace step_revision_detail {

@@ -23,6 +23,7 @@
 #include "kernel/vector2.h"
 #include "kernel/vector3.h"
 #include "plane/first_listed_point_images.h"
+#include "plane/gone_curve_slots.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -524,11 +525,22 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
   engine::FigureTables& t = e.tables;
   // The way the map turns the arcs about kept centres, whose angles it keeps.
   Real orientation = 0;
+  const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
-    if (!source.exists || source.count < 1 || images.image_of[source.centre] < 0) continue;
     const bool keepsCentre =
         engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
+    if (!source.exists) {
+      // The image of a circle a drag took away keeps its slot, empty, and the slot of the centre of
+      // its own it is drawn about, for when it comes back.
+      if (keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
+        if (!keepsCentre && !AddEmptyPointSlot(e)) return;
+        KeepNextCircleSlot(t, images.curve_slots_before);
+        e.AdjustTables(0, 0, 1);
+      }
+      continue;
+    }
+    if (source.count < 1 || images.image_of[source.centre] < 0) continue;
     // A centre of its own is made only for an image circle that will have a point on it.
     if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
     kernel::FractionalLinearMap standingMap;
@@ -553,8 +565,15 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
   engine::FigureTables& t = e.tables;
   const BallArcGeometry g{t};
   Real orientation = 0;
+  const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    if (!source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
+      // Drawn about the image of its centre: only the circle's slot is kept.
+      KeepNextCircleSlot(t, images.curve_slots_before);
+      e.AdjustTables(0, 0, 1);
+      continue;
+    }
     if (!source.exists || source.count < 1) continue;
     const int centre = images.image_of[source.centre];
     if (centre < 0) continue;

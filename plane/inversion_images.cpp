@@ -15,6 +15,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/first_listed_point_images.h"
+#include "plane/gone_curve_slots.h"
 #include "plane/image_lines.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
@@ -135,10 +136,19 @@ void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, in
                               const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   const bool keepsSlots = KeepsHyperbolicImageSlots(e);
+  // The place of the image of a line a drag took away is kept, empty, and so is that of a line or
+  // ray whose ends have images, which has none: a gone line may be either.
+  const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
   for (int l = 0; l <= lastLineBefore && t.last_circle < engine::kLastCircleLimit; ++l) {
     const kernel::SegmentRecord& source = t.lines[static_cast<std::size_t>(l)];
     const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
-    if (!source.exists || count < 2 || source.extends_first != 0 || source.extends_second != 0) continue;
+    if (!source.exists) {
+      if (keepsGone && GoneLineKeepsImageSlot(e, images.gone_sources, l)) {
+        KeepPlaceForImageCircle(e, t.last_point, t.last_circle, 1);
+      }
+      continue;
+    }
+    if (count < 2) continue;
     const int a = source.points.entries[0];
     const int b = source.points.entries[static_cast<std::size_t>(count - 1)];
     const int first = images.image_of[a];
@@ -146,6 +156,10 @@ void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, in
     if (first < 0 || last < 0) continue;
     const int points = t.last_point;
     const int circles = t.last_circle;
+    if (source.extends_first != 0 || source.extends_second != 0) {
+      if (keepsGone) KeepPlaceForImageCircle(e, points, circles, 1);
+      continue;
+    }
     // The slot of an image the window cannot hold is empty, and an image that parted from the
     // point it fell on is taken away: no arc goes through either.
     if (!keepsSlots || (Standing(t, images, first) && Standing(t, images, last))) {
@@ -452,8 +466,15 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   }
   engine::FigureTables& t = e.tables;
   const bool keepsSlots = KeepsHyperbolicImageSlots(e);
+  const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    // The place of the image of a circle a drag took away is kept, empty: its centre's slot and
+    // the circle's.
+    if (!source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
+      KeepPlaceForImageCircle(e, t.last_point, t.last_circle, 1);
+      continue;
+    }
     if (!source.exists || source.count < 1) continue;
     // A step with the mark kImagesOfChosenPoints copies the circles about chosen points only, never
     // the circle about O (its own circle among them); one without it also those about O.

@@ -13,6 +13,7 @@
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/vector2.h"
+#include "plane/gone_curve_slots.h"
 #include "plane/step_map.h"
 #include "plane/transform_images.h"
 
@@ -78,7 +79,8 @@ int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool m
                  const ImageRun& run, const kernel::LinePen* pen, TransformImages& images) {
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
-  images.extra_points = ImageCirclePoints(e, map.kept) + static_cast<int>(map.goneSources.size());
+  images.extra_points = ImageCirclePoints(e, map.kept) + static_cast<int>(map.goneSources.size()) +
+                        GoneCirclesKeepingSlots(e, map.goneSources);
   images.by_chosen_points = map.byChosenPoints;
   const bool added = AddImagePoints(e, moved, merge, tag, images, map.goneSources);
   images.extra_points = 0;

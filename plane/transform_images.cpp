@@ -18,6 +18,7 @@
 #include "engine/step_kinds.h"
 #include "kernel/labels.h"
 #include "kernel/line_circle_records.h"
+#include "plane/gone_curve_slots.h"
 #include "plane/images_by_construction.h"
 #include "plane/step_map.h"
 #include "plane/step_operands.h"
@@ -531,6 +532,33 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
   return t.last_point;
 }
 
+// The slots of the images of the chosen points that are gone, kept empty under the names those
+// images take, each between the images of the chosen points before and after it; with recording,
+// a new step notes that each fell on no point (its bit among the chosen points, gone ones included).
+class GoneSourceSlots {
+ public:
+  GoneSourceSlots(engine::StepEngine& e, std::span<const int> gone, bool recording)
+      : e_(e), gone_(gone), recording_(recording) {}
+
+  // Keeps the slots of the gone points before source, after the images of the first k sources.
+  bool KeepBefore(int source, std::size_t k) {
+    for (; kept_ < gone_.size() && gone_[kept_] < source; ++kept_) {
+      const int label = ImageLabel(e_.tables, e_.tables.names[static_cast<std::size_t>(gone_[kept_])].label);
+      if (recording_ && k + kept_ < kMergedBitsCapacity) RecordMerged(*e_.current(), k + kept_, false);
+      if (!AddEmptyPointSlot(e_, label)) return false;
+    }
+    return true;
+  }
+  // How many slots it kept so far.
+  std::size_t Kept() const { return kept_; }
+
+ private:
+  engine::StepEngine& e_;
+  std::span<const int> gone_;
+  bool recording_;
+  std::size_t kept_ = 0;
+};
+
 }  // namespace
 
 std::size_t StepPosition(const engine::StepEngine& e) {
@@ -614,6 +642,7 @@ std::vector<int> SelectedPoints(const engine::FigureTables& t) {
 bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, bool merge, int tag, TransformImages& out,
                     std::span<const int> goneSources) {
   BeginImagePoints(e, out);
+  out.gone_sources.assign(goneSources.begin(), goneSources.end());
   kernel::ConstructionRecord& step = *e.current();
   if (out.keeps_slots && kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesByConstruction)) {
     out.by_construction = ImagesByConstruction(e);
@@ -623,17 +652,7 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   // other image's bit; made, it notes that the image of a gone point fell on none.
   const bool bitOfSlot =
       kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesKeepSlotsOfGoneSources);
-  const bool recording = bitOfSlot && out.keeps_slots && !RunsAgain(step);
-  std::size_t gone = 0;
-  // The slots of the gone points before source, after the images of the first k sources.
-  const auto keepGoneSlotsBefore = [&](int source, std::size_t k) {
-    for (; gone < goneSources.size() && goneSources[gone] < source; ++gone) {
-      const int label = ImageLabel(e.tables, e.tables.names[static_cast<std::size_t>(goneSources[gone])].label);
-      if (recording && k + gone < kMergedBitsCapacity) RecordMerged(step, k + gone, false);
-      if (!AddEmptyPointSlot(e, label)) return false;
-    }
-    return true;
-  };
+  GoneSourceSlots gone(e, goneSources, bitOfSlot && out.keeps_slots && !RunsAgain(step));
   std::optional<PointsByX> near;
   const auto find = [&](const Point2& p) {
     if (!near) near.emplace(e.tables);
@@ -644,13 +663,13 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<Point2>& moved, boo
   const std::size_t bits = bitOfSlot ? out.sources.size() + goneSources.size() : out.sources.size();
   BeginFallenOnPoints(step, out, bits);
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (!keepGoneSlotsBefore(out.sources[k], k)) return false;
-    const int made = AddImageOf(e, k, bitOfSlot ? k + gone : k, moved[static_cast<std::size_t>(out.sources[k])], merge,
-                                tag, out, find, learning);
+    if (!gone.KeepBefore(out.sources[k], k)) return false;
+    const int made = AddImageOf(e, k, bitOfSlot ? k + gone.Kept() : k, moved[static_cast<std::size_t>(out.sources[k])],
+                                merge, tag, out, find, learning);
     if (made == kNoRoom) return false;
     if (near && made >= 0) near->Add(made);
   }
-  if (!keepGoneSlotsBefore(engine::kPointCapacity, out.sources.size())) return false;
+  if (!gone.KeepBefore(engine::kPointCapacity, out.sources.size())) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
   EndFallenOnPoints(step, out);
   return true;
@@ -713,19 +732,25 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 }
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
-                    TransformImages& out) {
+                    TransformImages& out, std::span<const int> goneSources) {
   BeginImagePoints(e, out);
+  out.gone_sources.assign(goneSources.begin(), goneSources.end());
+  // The slots of gone points are kept from the revision on that keeps them on the ball (the caller
+  // names none before it), each image's bit that of its slot among the chosen points.
+  GoneSourceSlots gone(e, goneSources, out.keeps_slots && !RunsAgain(*e.current()));
   const auto find = [&](const kernel::Point3& p) { return e.tables.FindPoint3DNear(p, kCoincidenceTolerance); };
   std::vector<int> fell;
   kernel::ConstructionRecord& step = *e.current();
   std::vector<int>* learning = LearnsMergedImages(step, out, e.model.HalfPlane) ? &fell : nullptr;
   BeginFallenOnPoints(step, out, out.sources.size());
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
-    if (AddImageOf(e, k, k, moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find, learning) ==
-        kNoRoom) {
+    if (!gone.KeepBefore(out.sources[k], k)) return false;
+    if (AddImageOf(e, k, k + gone.Kept(), moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find,
+                   learning) == kNoRoom) {
       return false;
     }
   }
+  if (!gone.KeepBefore(engine::kPointCapacity, out.sources.size())) return false;
   if (learning != nullptr) KeepLearned(e, out, fell);
   EndFallenOnPoints(step, out);
   return true;
@@ -752,14 +777,32 @@ int AttachedLineLeftOut(const engine::FigureTables& t, const kernel::Constructio
   return l;
 }
 
+// The line an attached copy names to leave out, whether or not it stands; -1 for none.
+int AttachedLineNamed(const kernel::ConstructionRecord& step) {
+  if (step.kind != engine::kAttachedCopyKind ||
+      !kernel::StepRevisionHas(step.revision, kernel::kRevisionAttachLeavesOutLineOverLink))
+    return -1;
+  return Op(step, kAttachedLineLeftOutOperand);
+}
+
 }  // namespace
 
 void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
   LinesThroughImages through(t, images);
   const int leftOut = AttachedLineLeftOut(t, *e.current());
+  const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   for (int l = 0; l <= lastLineBefore; ++l) {
-    if (!t.lines[l].exists || l == leftOut) continue;
+    if (!t.lines[l].exists) {
+      // The image of a line a drag took away keeps its slot, empty, for when it comes back (but
+      // for the line an attached copy leaves out over its link).
+      if (keepsGone && l != AttachedLineNamed(*e.current()) && GoneLineKeepsImageSlot(e, images.gone_sources, l)) {
+        KeepNextLineSlot(t, images.curve_slots_before);
+        e.AdjustTables(0, 1, 0);
+      }
+      continue;
+    }
+    if (l == leftOut) continue;
     const kernel::SegmentRecord source = t.lines[l];
     std::vector<int> listed;
     int moved = 0;

@@ -161,6 +161,8 @@ struct TransformImages {
   bool by_chosen_points = false;
   // Whether the step keeps a slot for every image (KeepsImageSlots).
   bool keeps_slots = false;
+  // The chosen points that are gone on this run, whose images keep their slots empty.
+  std::vector<int> gone_sources;
   // The images that fell on points when the step was made and, parted from them, took their slots
   // on this run: taken away when the step ends.
   std::vector<int> parted;
@@ -254,8 +256,9 @@ std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::stri
 // of kRevisionImagesKeepSlotsOfGoneSources, none for an earlier one.
 std::vector<int> GoneSourcesKeptBy(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
                                    const std::string& chosen);
+// On the ball, goneSources as above.
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
-                    TransformImages& out);
+                    TransformImages& out, std::span<const int> goneSources = {});
 
 // Where the transformation of a step sends any position of the window (of the plane, of either
 // hyperbolic model, or of the ball).

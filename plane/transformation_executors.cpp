@@ -24,6 +24,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
+#include "plane/gone_curve_slots.h"
 #include "plane/moving_objects.h"
 #include "plane/similarity_copies.h"
 #include "plane/step_map.h"
@@ -324,7 +325,8 @@ int TGeomC2Win::DoInvert(std::string* out) {
   // The image of each chosen point a drag took away keeps its slot, empty.
   const std::vector<int> gone = keepsSlots ? GoneChosenPoints(e.tables, step.text[1]) : std::vector<int>{};
   // At most two points for each image line and four for each image circle besides the images.
-  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o) + static_cast<int>(gone.size());
+  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o) + static_cast<int>(gone.size()) +
+                        GoneCirclesKeepingSlots(e, gone);
   const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images, gone);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);

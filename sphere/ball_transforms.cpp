@@ -8,6 +8,7 @@
 
 #include "engine/selected_point_maps.h"
 #include "engine/step_engine.h"
+#include "kernel/step_revisions.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 #include "sphere/geom_s_win.h"
@@ -40,9 +41,15 @@ std::string PointName(const engine::FigureTables& t, int i) {
 
 }  // namespace
 
-int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::BallMap& map) {
+int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::BallMap& map, const std::string& chosen) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
+  // The image of each chosen point a drag took away keeps its slot, empty, from the revision on
+  // that keeps the slots of gone lines and circles too.
+  const std::vector<int> gone =
+      kernel::StepRevisionHas(e.current()->revision, kernel::kRevisionCurvesThroughGoneSourcesKeepSlots)
+          ? plane::GoneChosenPoints(t, chosen)
+          : std::vector<int>{};
   // Image lines and circles take the pen the step keeps, or their sources' pens.
   kernel::LinePen kept;
   const kernel::LinePen* pen = plane::KeptImagePen(*e.current(), kept);
@@ -50,8 +57,8 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::Bal
   const int circles = t.last_circle;
   const int pointsBefore = t.last_point;
   // An image arc may need a point at its start.
-  transformImages.extra_points = plane::CirclesAboutSelected(t, -1, true);
-  const bool added = plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages);
+  transformImages.extra_points = plane::CirclesAboutSelected(t, -1, true) + static_cast<int>(gone.size());
+  const bool added = plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages, gone);
   transformImages.extra_points = 0;
   if (!added) return plane::FailTransform(e, engine::kMsgNoMoreRoom);
   plane::AddImageLines(e, transformImages, lines, pen);
@@ -91,7 +98,7 @@ int TGeomSWin::DoTransform146(std::string* out) {
     engine::RotateDilateOnBall(c, factor, radians, {std::span<Point3>(&p, 1), {}, 0, 0});
     return p;
   };
-  if (const int code = MakeBallImages(moved, map); code != 0) return code;
+  if (const int code = MakeBallImages(moved, map, previous ? std::string{} : step.text[2]); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordRotateDilate, previous, step.text[2]) + "; " + PointName(e.tables, centre) +
          ", " + step.text[0] + ", " + step.text[1];
@@ -114,7 +121,7 @@ int TGeomSWin::DoTransform147(std::string* out) {
     engine::ReflectInGreatCircle(pa, pb, {std::span<Point3>(&p, 1), {}, 0, 0});
     return p;
   };
-  if (const int code = MakeBallImages(moved, map); code != 0) return code;
+  if (const int code = MakeBallImages(moved, map, previous ? std::string{} : step.text[1]); code != 0) return code;
   if (out == nullptr) return 0;
   *out = Head(e, transformImages, kWordReflect, previous, step.text[1]) + "; " + e.words(kWordAxis) + " " +
          PointName(e.tables, a) + PointName(e.tables, b);

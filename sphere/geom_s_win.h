@@ -379,8 +379,9 @@ class TGeomSWin : public solidview::TGeomQWin {
 
   // The images of a transformation's moved coordinates: points (merged with existing ones as the
   // step asks), the lines and circles through them, whose images map gives; the step's table ends
-  // kept. 0 or 4.
-  int MakeBallImages(const std::vector<kernel::Point3>& moved, const plane::BallMap& map);
+  // kept; the images of the points of the list chosen (as typed) that are gone keep their slots.
+  // 0 or 4.
+  int MakeBallImages(const std::vector<kernel::Point3>& moved, const plane::BallMap& map, const std::string& chosen);
 
   // The drag loop of vertex drags and rotations: `move` sees every mouse message's ball point and
   // whether the mouse left the press pixel, and answers whether points moved; then the steps

@@ -44,6 +44,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionFileKeepsDisplayOptions, 12},
       {kernel::kRevisionImagesByConstruction, 13},
       {kernel::kRevisionPartedImagesStandInTheirSlots, 14},
+      {kernel::kRevisionCurvesThroughGoneSourcesKeepSlots, 15},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

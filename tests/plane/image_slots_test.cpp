@@ -710,7 +710,7 @@ TEST_F(ImageSlots, EmptySlotsShiftNoNamesWhicheverWayTheFigureWasReached) {
 // the segments BC and DE meet at F; G(0.15, 0.32). E dragged to (0.15, -0.25) parts the segments,
 // and F is gone until E comes back.
 struct GoneSourceFigure {
-  int a = -1, f = -1, g = -1, e = -1;
+  int a = -1, b = -1, f = -1, g = -1, e = -1;
   Point2 eAt;
 };
 
@@ -721,7 +721,8 @@ GoneSourceFigure MakeGoneSourceFigure(PlaneWindow& w) {
     return w.FreePoint(p.x, p.y);
   };
   fig.a = at(-0.1L, 0.45L);
-  const int b = at(0.05L, 0.35L);
+  fig.b = at(0.05L, 0.35L);
+  const int b = fig.b;
   const int c = at(0.45L, 0.05L);
   const int d = at(0.1L, 0);
   fig.e = at(0.4L, 0.4L);
@@ -895,12 +896,169 @@ TEST_F(ImageSlots, ImagesOfAGoneSourceComeBackOnTheirImageLinesAndCircles) {
         PartSegments(w, fig, false);
         EXPECT_TRUE(ListsHoldTheirPoints(w)) << "F back";
         // Made while F was gone, the step had no segment FG nor circle through F to copy.
-        EXPECT_TRUE(madeWhileGone ? ImagesLieOnImageCurves(w, {lines[0]}, {}, inner)
-                                  : ImagesLieOnImageCurves(w, lines, circles, inner))
-            << "F back";
+        EXPECT_TRUE(ImagesLieOnImageCurves(w, lines, circles, inner)) << "F back";
         w.fileMsg.modified = 0;
       }
     }
+  }
+}
+
+// The steps that make images of chosen points and keep their slots, each of B, C, F and G, made in
+// window w.
+struct ImageStepKind {
+  const char* name;
+  std::function<int(PlaneWindow&, const GoneSourceFigure&)> make;
+  // A magnified copy is placed beside the figure as it stands when it is made.
+  bool placedBesideTheFigure = false;
+  // An inversion keeps the places of its images of lines and circles in a hyperbolic window only.
+  bool hyperbolicOnly = false;
+};
+const ImageStepKind kImageStepKinds[] = {
+    {"translate", [](PlaneWindow& w, const GoneSourceFigure&) { return w.TranslateStep("1", "AB", "BCFG"); }},
+    {"rotate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "1", "BCFG"}); }},
+    {"reflect", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(147, {fig.a, 1}, {"", "BCFG"}); }},
+    {"glide-reflect", [](PlaneWindow& w, const GoneSourceFigure&) { return w.GlideReflectStep("1", "AB", "BCFG"); }},
+    {"attach", [](PlaneWindow& w, const GoneSourceFigure&) {
+       std::string figure = "GCBF";
+       std::string chain = "CG";
+       return w.DoAttachFigure(figure, chain, nullptr, 1);
+     }},
+    {"duplicate", [](PlaneWindow& w, const GoneSourceFigure&) { return plane_test::DuplicateStep(w, "BCFG", "0.5"); },
+     true},
+    {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "BCFG"); }, false, true},
+};
+
+// The slots of a dump without the places of its points: which hold a point, under which label, and
+// the lines and circles.
+std::string SlotsOfDump(const std::string& dump) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < dump.size()) {
+    const std::size_t end = dump.find('\n', from);
+    std::string line = dump.substr(from, end - from);
+    if (line.starts_with("P")) {
+      // "P<i> <exists> <label>" before the place.
+      const std::size_t label = line.find(' ', line.find(' ') + 1);
+      line = line.substr(0, line.find(' ', label + 1));
+    }
+    out += line + "\n";
+    from = end == std::string::npos ? dump.size() : end + 1;
+  }
+  return out;
+}
+
+// The row's figure with the segment FG and the circle about G through F; with madeWhileGone, E is
+// dragged away before the step, so that F, FG and the circle are gone when it is made. Then the
+// segment from the last image to A, and E where it was (F back).
+void MakeStepAroundAGoneSource(PlaneWindow& w, const ImageStepKind& kind, bool madeWhileGone) {
+  const GoneSourceFigure fig = MakeGoneSourceFigure(w);
+  ASSERT_EQ(w.Step(111, {fig.f, fig.g, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(91, {fig.g, fig.f, kNone, 0, 0, 0}), 0);
+  if (madeWhileGone) PartSegments(w, fig, true);
+  ASSERT_EQ(kind.make(w, fig), 0);
+  // The image of G, or where that is a point already there (an attached copy carries G onto C),
+  // the image of B.
+  const std::vector<int>& image = w.transformImages.image_of;
+  int last = image[static_cast<std::size_t>(fig.g)];
+  if (last <= fig.g) last = image[static_cast<std::size_t>(fig.b)];
+  ASSERT_GT(last, fig.g);
+  ASSERT_EQ(w.Step(111, {last, fig.a, kNone, 0, 0, 0}), 0);
+  if (!madeWhileGone) PartSegments(w, fig, true);
+  PartSegments(w, fig, false);
+}
+
+// A step made while F is gone makes, once F comes back, every object the same step makes when made
+// with F there: the image of F in its slot under its name, the images of the segment FG and of
+// the circle through F in theirs (with the centre an image circle is drawn about where the step
+// makes one), and the segment on the last image stays on it; in the plane, the disk and the
+// half-plane. Undo and Redo of the last step, and the file, give the same bytes.
+TEST_F(ImageSlots, AStepMadeWhileASourceIsGoneMakesWhatItMakesWithTheSourceOnceItComesBack) {
+  for (const int window : {0, 1, 2}) {
+    for (const ImageStepKind& kind : kImageStepKinds) {
+      if (kind.hyperbolicOnly && window == 0) continue;
+      SCOPED_TRACE(std::string(window == 0 ? "plane, " : window == 1 ? "disk, " : "half-plane, ") + kind.name);
+      const auto open = [window](PlaneWindow& w) {
+        if (window == 2) w.ToggleHalfPlane();
+      };
+      PlaneWindow made(window == 0 ? 0 : 1);
+      open(made);
+      MakeStepAroundAGoneSource(made, kind, false);
+      PlaneWindow gone(window == 0 ? 0 : 1);
+      open(gone);
+      MakeStepAroundAGoneSource(gone, kind, true);
+      if (kind.placedBesideTheFigure) {
+        EXPECT_EQ(SlotsOfDump(Dump(gone.tables())), SlotsOfDump(Dump(made.tables())));
+      } else {
+        EXPECT_EQ(Dump(gone.tables()), Dump(made.tables()));
+      }
+      EXPECT_TRUE(ListsHoldTheirPoints(gone));
+      // A copy by a similarity of the disk's coordinates is no motion of a hyperbolic window: its
+      // copy of a segment goes through the images of its ends only.
+      const bool motion = window == 0 || (std::string(kind.name) != "attach" && std::string(kind.name) != "duplicate");
+      // (An inversion turns segments into arcs: the dump above holds them.)
+      if (std::string(kind.name) != "invert") {
+        EXPECT_TRUE(ImagesLieOnImageCurves(gone, {0, 2}, {0}, motion));
+      }
+      const std::string file = (folder_ / (window == 0 ? "gone.kv2" : "gone.kvh")).string();
+      ASSERT_TRUE(plane_test::SaveFigureTo(gone, file));
+      const std::string saved = figure_dump::ReadText(file);
+      PlaneWindow opened(window == 0 ? 0 : 1);
+      ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+      // A figure opens in the disk: shown in the half-plane again, it is as saved within rounding.
+      open(opened);
+      const figure_dump::Digits digits = window == 2 ? figure_dump::Digits::kPrinted : figure_dump::Digits::kExact;
+      EXPECT_EQ(Dump(opened.tables(), digits), Dump(gone.tables(), digits)) << "opened";
+      ASSERT_TRUE(gone.DispatchCommand(kCmdUndo));
+      ASSERT_TRUE(gone.DispatchCommand(kCmdRedo));
+      ASSERT_TRUE(plane_test::SaveFigureTo(gone, file));
+      EXPECT_EQ(figure_dump::ReadText(file), saved) << "undone and redone";
+      made.fileMsg.modified = 0;
+      gone.fileMsg.modified = 0;
+      opened.fileMsg.modified = 0;
+    }
+  }
+}
+
+// A turn of the revision before made while F is gone replays as it did: once F comes back, F' and
+// G' stand and the image of BC goes through F', but the turn keeps no slot for the images of the
+// segment FG and of the circle through F, and makes none; opened from its file it is the same.
+TEST_F(ImageSlots, AStepOfTheRevisionBeforeMakesNoImagesOfLinesAndCirclesGoneWhenItWasMade) {
+  for (const int window : {0, 1, 2}) {
+    SCOPED_TRACE(window == 0 ? "plane" : window == 1 ? "disk" : "half-plane");
+    PlaneWindow w(window == 0 ? 0 : 1);
+    if (window == 2) w.ToggleHalfPlane();
+    const GoneSourceFigure fig = MakeGoneSourceFigure(w);
+    ASSERT_EQ(w.Step(111, {fig.f, fig.g, kNone, 0, 0, 0}), 0);
+    const int fg = w.tables().last_line;
+    ASSERT_EQ(w.Step(91, {fig.g, fig.f, kNone, 0, 0, 0}), 0);
+    const int circle = w.tables().last_circle;
+    PartSegments(w, fig, true);
+    ASSERT_EQ(w.Step(146, {fig.a}, {"30", "1", "BCFG"}), 0);
+    // Made by the revision before: its first run, which records where it ends, under that revision.
+    kernel::ConstructionRecord& turn = w.history().StepAt(w.history().steps.size() - 1);
+    turn.revision = static_cast<kernel::StepRevision>(
+        kernel::RevisionOf(kernel::kRevisionCurvesThroughGoneSourcesKeepSlots) - 1);
+    turn.extra_words.fill(kernel::kNoOperand);
+    w.stepEngine.ReplayConstruction(true);
+    const engine::StepEnds made = w.stepEngine.ends.back();
+    PartSegments(w, fig, false);
+    const engine::FigureTables& t = w.tables();
+    EXPECT_EQ(w.stepEngine.ends.back(), made);
+    const std::vector<int>& image = w.transformImages.image_of;
+    ASSERT_TRUE(t.PointExists(image[static_cast<std::size_t>(fig.f)]));
+    ASSERT_TRUE(t.PointExists(image[static_cast<std::size_t>(fig.g)]));
+    EXPECT_TRUE(ImagesLieOnImageCurves(w, {0}, {}, true));
+    EXPECT_LT(engine::FindLineThrough(t, image[static_cast<std::size_t>(fig.f)], image[static_cast<std::size_t>(fig.g)]), 0);
+    EXPECT_EQ(t.last_circle, circle);
+    EXPECT_TRUE(t.lines[static_cast<std::size_t>(fg)].exists);
+    const std::string file = (folder_ / (window == 0 ? "before.kv2" : "before.kvh")).string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+    PlaneWindow opened(window == 0 ? 0 : 1);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+    if (window == 2) opened.ToggleHalfPlane();
+    EXPECT_EQ(Dump(opened.tables()), Dump(t));
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
   }
 }
 

@@ -1,0 +1,104 @@
+#include "plane/gone_curve_slots.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/step_dependencies.h"
+#include "engine/step_kinds.h"
+#include "engine/step_marks.h"
+#include "kernel/step_revisions.h"
+
+namespace plane {
+
+namespace {
+
+// The points the step that made object `index` of the kind reads, in its operands' order, and the
+// points it makes, and which of the objects of the kind it made that one is (0 for its first);
+// none when no step before the current one made it.
+struct GoneCurveMaker {
+  const kernel::ConstructionRecord* step = nullptr;
+  std::vector<int> reads;
+  std::vector<int> makes;
+  int nth = 0;
+};
+
+GoneCurveMaker MakerOfGoneCurve(const engine::StepEngine& e, engine::OperandKind kind, int index) {
+  GoneCurveMaker maker;
+  const std::size_t before = std::min(StepPosition(e), std::min(e.ends.size(), e.history.steps.size()));
+  const std::span<const engine::StepEnds> ends(e.ends.data(), before);
+  const int position = engine::StepMaking(ends, kind, index);
+  if (position < 0) return maker;
+  const auto at = static_cast<std::size_t>(position);
+  maker.step = &e.history.steps[at];
+  const engine::StepEnds previous = at == 0 ? engine::StepEnds{} : ends[at - 1];
+  maker.nth = index - (kind == engine::OperandKind::kLine ? previous.lines : previous.circles) - 1;
+  engine::ForEachObjectOperand(*maker.step, engine::StepKindEntry(maker.step->kind),
+                               [&](engine::OperandKind operand, int i) {
+                                 if (operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone) {
+                                   maker.reads.push_back(i);
+                                 }
+                               });
+  for (int p = previous.points + 1; p <= ends[at].points; ++p) maker.makes.push_back(p);
+  return maker;
+}
+
+// Whether point p is chosen: selected (it has an image on this run) or a chosen point that is gone.
+bool ChosenSource(const engine::FigureTables& t, std::span<const int> goneSources, int p) {
+  if (p < 0 || p > t.last_point) return false;
+  const auto k = static_cast<std::size_t>(p);
+  return (t.selected[k] != 0 && t.exists[k] != 0) || std::find(goneSources.begin(), goneSources.end(), p) != goneSources.end();
+}
+
+// How many distinct points of the list are chosen.
+int ChosenSourcesAmong(const engine::FigureTables& t, std::span<const int> goneSources, std::vector<int> points) {
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return static_cast<int>(std::count_if(points.begin(), points.end(),
+                                        [&](int p) { return ChosenSource(t, goneSources, p); }));
+}
+
+}  // namespace
+
+bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e) {
+  const kernel::ConstructionRecord* step = e.history.current;
+  // A magnified copy keeps the slots of its gone sources' images too, though it keeps none for
+  // images that fall on points (its images are new points).
+  return step != nullptr && (engine::KeepsImageSlots(*step) || step->kind == engine::kMagnifiedCopyKind) &&
+         kernel::StepRevisionHas(step->revision, kernel::kRevisionCurvesThroughGoneSourcesKeepSlots);
+}
+
+bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int l) {
+  const GoneCurveMaker maker = MakerOfGoneCurve(e, engine::OperandKind::kLine, l);
+  if (maker.step == nullptr) return false;
+  std::vector<int> through = maker.reads;
+  // A chain of segments draws its k-th line through its k-th and next points.
+  if (engine::StepKindEntry(maker.step->kind).form == engine::OperandForm::kPointRun) {
+    const auto k = static_cast<std::size_t>(maker.nth);
+    if (k + 1 < maker.reads.size()) through = {maker.reads[k], maker.reads[k + 1]};
+  } else {
+    through.insert(through.end(), maker.makes.begin(), maker.makes.end());
+  }
+  return ChosenSourcesAmong(e.tables, goneSources, through) >= 2;
+}
+
+bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c) {
+  const GoneCurveMaker maker = MakerOfGoneCurve(e, engine::OperandKind::kCircle, c);
+  if (maker.step == nullptr) return false;
+  std::vector<int> through = maker.reads;
+  through.insert(through.end(), maker.makes.begin(), maker.makes.end());
+  return ChosenSourcesAmong(e.tables, goneSources, through) >= 2;
+}
+
+int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources) {
+  if (!KeepsSlotsOfGoneCurves(e)) return 0;
+  const engine::FigureTables& t = e.tables;
+  int n = 0;
+  for (int c = 0; c <= t.last_circle; ++c) {
+    if (!t.circles[static_cast<std::size_t>(c)].exists && GoneCircleKeepsImageSlot(e, goneSources, c)) ++n;
+  }
+  return n;
+}
+
+}  // namespace plane

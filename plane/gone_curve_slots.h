@@ -1,0 +1,34 @@
+#pragma once
+// The slots a transformation that keeps its image slots (or a magnified copy) keeps for the images
+// of the lines and circles a drag took away (kRevisionCurvesThroughGoneSourcesKeepSlots): a line or circle that is
+// gone while the step that made it draws it through chosen points has its image's slot kept empty,
+// so that its image takes that slot when it comes back and the images after it keep theirs.
+//
+// A gone line or circle lists no points, so what it would list is read from the step that made it,
+// which stays the same on every path the figure takes (a drag, Undo and Redo, a file): the points
+// that step reads and the points it makes.
+
+#include <span>
+
+#include "engine/step_engine.h"
+#include "plane/transform_images.h"
+
+namespace plane {
+
+// Whether the step run by e keeps the slots of the images of gone lines and circles.
+bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e);
+
+// Whether gone line l (made before the step) keeps a slot for its image: the step that made it
+// draws it through two chosen points (a selected point, or one of goneSources, the chosen points
+// that are gone); a line of a chain of segments through its own two points.
+bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int l);
+
+// Whether gone circle c (made before the step) keeps a slot for its image: two of the points the
+// step that made it reads or makes (its centre and a point on it) are chosen.
+bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c);
+
+// How many gone circles before the step keep a slot (each may keep a point slot for a centre of
+// its own too).
+int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources);
+
+}  // namespace plane
