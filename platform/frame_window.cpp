@@ -388,6 +388,7 @@ QWidget* NativeWidget(FrameWindow* window) {
 // --- FrameWindow -----------------------------------------------------------------------------
 
 void FrameWindow::DeliverMouseDown(const MouseEvent& e) {
+  ++inputSerial_;
   if (ModalLoop* loop = ModalLoop::ActiveOn(this)) return loop->FeedMouseDown(e);
   OnMouseDown(e);
 }
@@ -812,6 +813,7 @@ bool FrameWindow::DispatchCommand(int id) {
   if (destroyed_) return false;
   if (ModalLoop::ActiveOn(this) != nullptr) return false;  // the loop's command is still running
   if (!QueryCommand(id).enabled) return false;
+  ++inputSerial_;
   const bool handled = OnCommand(id);
   return handled;
 }

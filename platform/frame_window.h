@@ -13,6 +13,7 @@
 // a figure redrawn inside a command) and the result is shown at once. A GetDC while another DC
 // is open on the window (inside Paint, say) draws too, with its own state.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,10 @@ class FrameWindow {
   // window (the command that runs the loop has not finished).
   bool DispatchCommand(int id);
   CommandState QueryCommand(int id);
+  // Raised by every command dispatched to the window and every mouse press in it: a
+  // modeless dialog compares it to tell a second press of its button, right after the first, from
+  // one made after the user did something else in the window.
+  std::uint64_t InputSerial() const { return inputSerial_; }
 
   void SetTimer(int id, int milliseconds);
   void KillTimer(int id);
@@ -235,6 +240,7 @@ class FrameWindow {
   Menu menu_;
   std::vector<FrameWindow*> children_;
   bool destroyed_ = false;
+  std::uint64_t inputSerial_ = 0;
   std::unique_ptr<FrameWindowImpl> impl_;
 };
 

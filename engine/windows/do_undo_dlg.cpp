@@ -73,10 +73,12 @@ int TDoUndoDlg::Choice() const {
 
 const DialogTexts& TDoUndoDlg::appliedTexts() {
   const std::deque<kernel::ConstructionRecord>& steps = window_->history().steps;
-  // Only while the history is as the action left it: once another step is made (or the action's
-  // step is taken back) the same texts act again and the construction itself says what they give,
-  // as it does in a dialog opened afresh on the same figure.
-  const bool stillMade = steps.size() == appliedSteps_ && (!appliedLast_ || SameStep(steps.back(), *appliedLast_));
+  // Only right after the action: once the user did something else in the window (a command, a
+  // drag, a save) or the history changed (another step, the action's step taken back), the same
+  // texts act again and the construction itself says what they give, as it does in a dialog
+  // opened afresh on the same figure in another window.
+  const bool stillMade = window_->InputSerial() == appliedInput_ && steps.size() == appliedSteps_ &&
+                         (!appliedLast_ || SameStep(steps.back(), *appliedLast_));
   if (!stillMade) {
     for (std::string& text : applied_) text.clear();
     appliedSteps_ = 0;
@@ -109,6 +111,7 @@ bool TDoUndoDlg::Mark() {
   }
   applied_ = current_;
   const std::deque<kernel::ConstructionRecord>& steps = window_->history().steps;
+  appliedInput_ = window_->InputSerial();
   appliedSteps_ = steps.size();
   appliedLast_.reset();
   if (!steps.empty()) appliedLast_ = steps.back();

@@ -2,9 +2,10 @@
 // The modeless construction dialog: up to five typed fields (edits 211 to 215), a choice among up
 // to three radio buttons (251 to 253), "mark" (91) to build the object from the texts, "undo" (98)
 // to take back the last step of the dialog's kind, and "close" (2), which hides it. The dialog
-// stays open so that several objects can be made in a row; texts just applied are not applied
-// again unchanged (message 9) unless the dialog allows repeats, the steps they made were taken
-// back (by the dialog's "undo", Edit > Undo or Ctrl+Z alike) or another step followed them.
+// stays open so that several objects can be made in a row. A second press of "mark" on texts just
+// applied is taken for a double press and refused (message 9) unless the dialog allows repeats;
+// once the user did anything else in the window (a command, a press in the figure, a step,
+// Undo or Redo) the same texts act again, as they would in the dialog opened afresh.
 
 #include <array>
 #include <cstddef>
@@ -44,7 +45,7 @@ class TDoUndoDlg : public shell::TDlg {
   std::uint8_t repeatAllowed = 0;
 
   const DialogTexts& currentTexts() const { return current_; }
-  // The texts of the last action, while the steps it made are still the last of the history.
+  // The texts of the last action, while nothing else was done in the window since.
   const DialogTexts& appliedTexts();
   bool HasField(int i) const { return hasField_[static_cast<std::size_t>(i)]; }
 
@@ -67,7 +68,8 @@ class TDoUndoDlg : public shell::TDlg {
   TGeom10Win* window_;
   DialogTexts current_;
   DialogTexts applied_;
-  // The history's length and last step right after the last action.
+  // The window's input serial, the history's length and its last step right after the last action.
+  std::uint64_t appliedInput_ = 0;
   std::size_t appliedSteps_ = 0;
   std::optional<kernel::ConstructionRecord> appliedLast_;
   std::array<bool, 5> hasField_{};

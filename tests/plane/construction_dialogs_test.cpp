@@ -15,6 +15,7 @@
 #include "resources/resource_files.h"
 #include "resources/resource_script.h"
 #include "support/isolated_folders.h"
+#include "support/point_drags.h"
 
 namespace {
 
@@ -92,6 +93,43 @@ TEST_F(ConstructionDialogs, MarkAppliesNewTextsOnceAndUndoFollowsTheLastStep) {
   ASSERT_TRUE(w.DispatchCommand(780));
   EXPECT_EQ(w.intersectionDialog(), dialog);
   EXPECT_TRUE(dialog->IsVisible());
+}
+
+// A second press right after the first is a double press; once the user did something else in
+// the window (a command, a drag), the same texts act again and the figure answers them, as
+// a dialog opened afresh on a file of the figure does: a window that keeps its dialog open and one
+// that opened the figure later agree on what the press makes.
+TEST_F(ConstructionDialogs, TheSameTextsActAgainOnceTheUserDidSomethingElse) {
+  PlaneWindow w(0);
+  SquareWithDiagonals(w);
+  ASSERT_TRUE(w.DispatchCommand(780));
+  engine::TDoUndoDlg* dialog = w.intersectionDialog();
+  ASSERT_NE(dialog, nullptr);
+  platform::ScriptedResponder script;
+  for (int k = 0; k < 4; ++k) script.AnswerMessage(platform::IDOK);
+  dialog->PressButton(91);
+  ASSERT_EQ(Count(w, 103), 1);
+  const auto pressAgainSays = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const std::size_t said = script.Messages().size();
+    dialog->PressButton(91);
+    EXPECT_EQ(Count(w, 103), 1);
+    const std::vector<std::string> messages = script.Messages();
+    return std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(said), messages.end());
+  };
+  const std::vector<std::string> doublePress{"nothing to do"};
+  const std::vector<std::string> answered{"lines meet at E"};
+  EXPECT_EQ(pressAgainSays("at once"), doublePress);
+  ASSERT_TRUE(test_support::DragPoint(w, 0, {static_cast<kernel::Real>(0.5), static_cast<kernel::Real>(-0.5)}));
+  EXPECT_EQ(pressAgainSays("after a drag"), answered);
+  // Made again after the dialog's undo; then a command between the presses.
+  dialog->PressButton(98);
+  dialog->PressButton(91);
+  ASSERT_EQ(Count(w, 103), 1);
+  EXPECT_EQ(pressAgainSays("at once after the undo"), doublePress);
+  ASSERT_TRUE(w.DispatchCommand(780));  // the menu shows the dialog again
+  EXPECT_EQ(pressAgainSays("after a command"), answered);
+  EXPECT_EQ(script.Unexpected(), std::vector<std::string>{});
 }
 
 TEST_F(ConstructionDialogs, WithoutLinesTheAxesAreOffered) {

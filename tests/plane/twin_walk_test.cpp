@@ -68,6 +68,11 @@ constexpr SeededWalk kSeededWalks[] = {
     {Model::kHalfPlane, Fork::kSaveAndOpen, 7},
     {Model::kDisk, Fork::kSaveAndOpen, 12},
     {Model::kHalfPlane, Fork::kSaveAndOpen, 10},
+    // The same attach or reflection pressed again in a kept dialog with only drags, failed
+    // commands or the save between: the walked window's dialog once took it for a double press.
+    {Model::kPlane, Fork::kSaveAndOpen, 23},
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 14},
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 25},
     // Points once named by the order the window's history took.
     {Model::kPlane, Fork::kUndoAndRedo, 23},
     {Model::kDisk, Fork::kUndoAndRedo, 25},
