@@ -76,6 +76,9 @@ constexpr SeededWalk kSeededWalks[] = {
     // Points once named by the order the window's history took.
     {Model::kPlane, Fork::kUndoAndRedo, 23},
     {Model::kDisk, Fork::kUndoAndRedo, 25},
+    // An empty slot named otherwise by the window that saved the figure than by the one that opened
+    // it, once a drag's replay gave way to a whole one before the window had replayed whole.
+    {Model::kDisk, Fork::kSaveAndOpen, 35},
     // The drag of a fixed point once left a point at typed coordinates where it was; Center vertex
     // moved it with the figure.
     {Model::kDisk, Fork::kCentreAndDrag, 21},
