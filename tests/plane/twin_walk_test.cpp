@@ -188,6 +188,11 @@ twin_walk::Walk Fixed(Model model, Fork fork, std::size_t forkAt, std::vector<tw
 
 using twin_walk::EditAt;
 
+twin_walk::Walk Seeded(twin_walk::Walk walk, std::uint32_t seed) {
+  walk.seed = seed;
+  return walk;
+}
+
 // Walks a user took that once left another figure by one path.
 const FixedWalk kFixedWalks[] = {
     // A segment, its Apollonian circle, a translation undone and redone, a triangle by its sides
@@ -201,6 +206,14 @@ const FixedWalk kFixedWalks[] = {
     // An inversion whose images leave the disk as the figure is dragged, undone and redone.
     {"inversion undone and redone, its images dragged out of the disk",
      Fixed(Model::kDisk, Fork::kUndoAndRedo, 1, {Command(802), Drag("F", 50, 40), Drag("F", 40, 30)})},
+    // Glide reflections, an Apollonian circle and its meeting with a line, and a reflection made
+    // again after the file was saved and opened: the first drag of the saving window replays the
+    // reflections whole, and their empty slots must keep the labels the opened window gives them.
+    {"reflections of a figure with gone images, saved and opened, then dragged",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 6,
+                  {Drag("A", 47, -29), Command(756), Command(768), Command(781), Command(756), Command(753),
+                   Command(753), Drag("B", -45, -43), Drag("B", 45, 43)}),
+            35)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
