@@ -96,6 +96,13 @@ std::uint16_t LabelHadEntry(std::uint16_t label, bool held) {
 }  // namespace
 
 void FigureTables::NoteLabelHad(int i, std::uint16_t label, bool held) {
+  // Slots the note leaves alone keep the labels their name records show, as the whole replay that
+  // comes first after a file read or a new figure takes them: the labels had never depend on whether
+  // a drag or a whole replay ran first.
+  if (!labels_had_known_) {
+    TakeLabelsHadFromNames(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));
+    labels_had_known_ = true;
+  }
   if (labels_had_.empty()) labels_had_.assign(kPointCapacity, kNoLabelHad);
   if (i < 0 || i > kLastPointLimit) return;
   labels_had_[static_cast<std::size_t>(i)] = LabelHadEntry(label, held);
@@ -122,7 +129,7 @@ void FigureTables::TakeLabelsHadFromNames(int used) {
   }
   for (int i = 0; i < used; ++i) {
     const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
-    if (label < kPointCapacity) NoteLabelHad(i, label, holder[label] == i);
+    if (label < kPointCapacity) labels_had_[static_cast<std::size_t>(i)] = LabelHadEntry(label, holder[label] == i);
   }
 }
 

@@ -76,6 +76,9 @@ constexpr SeededWalk kSeededWalks[] = {
     // Points once named by the order the window's history took.
     {Model::kPlane, Fork::kUndoAndRedo, 23},
     {Model::kDisk, Fork::kUndoAndRedo, 25},
+    // An empty slot named otherwise by the window that saved the figure than by the one that opened
+    // it, once a drag's replay gave way to a whole one before the window had replayed whole.
+    {Model::kDisk, Fork::kSaveAndOpen, 35},
     // The drag of a fixed point once left a point at typed coordinates where it was; Center vertex
     // moved it with the figure.
     {Model::kDisk, Fork::kCentreAndDrag, 21},
@@ -185,6 +188,11 @@ twin_walk::Walk Fixed(Model model, Fork fork, std::size_t forkAt, std::vector<tw
 
 using twin_walk::EditAt;
 
+twin_walk::Walk Seeded(twin_walk::Walk walk, std::uint32_t seed) {
+  walk.seed = seed;
+  return walk;
+}
+
 // Walks a user took that once left another figure by one path.
 const FixedWalk kFixedWalks[] = {
     // A segment, its Apollonian circle, a translation undone and redone, a triangle by its sides
@@ -198,6 +206,14 @@ const FixedWalk kFixedWalks[] = {
     // An inversion whose images leave the disk as the figure is dragged, undone and redone.
     {"inversion undone and redone, its images dragged out of the disk",
      Fixed(Model::kDisk, Fork::kUndoAndRedo, 1, {Command(802), Drag("F", 50, 40), Drag("F", 40, 30)})},
+    // Glide reflections, an Apollonian circle and its meeting with a line, and a reflection made
+    // again after the file was saved and opened: the first drag of the saving window replays the
+    // reflections whole, and their empty slots must keep the labels the opened window gives them.
+    {"reflections of a figure with gone images, saved and opened, then dragged",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 6,
+                  {Drag("A", 47, -29), Command(756), Command(768), Command(781), Command(756), Command(753),
+                   Command(753), Drag("B", -45, -43), Drag("B", 45, 43)}),
+            35)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
