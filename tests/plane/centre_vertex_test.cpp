@@ -533,6 +533,9 @@ TEST_F(CentreVertex, ACopyOfAnArcOfTheDrawingStaysWholeUnderEveryMotion) {
     const int images = w.tables().last_point + 1;
     std::string every;
     for (int i = 0; i < images; ++i) w.tables().AppendPointName(every, i);
+    // The copy's centre and turn are drawn at random: from a seed of the test's own, not from what
+    // the tests run before it left.
+    kernel::SeedRandom(11);
     ASSERT_EQ(plane_test::DuplicateStep(w, every, "0.5", motion.turned), 0);
     const int copiedArc = w.tables().last_circle;
     ASSERT_GT(copiedArc, sourceArc);
