@@ -361,15 +361,18 @@ TEST_F(FiguresComeBack, LineToLineRepeatedAfterAnUndoActsAsTheFirstTime) {
   ASSERT_EQ(w->history().steps.size(), steps);
   ASSERT_EQ(w->tables().last_point, box + 2);
   EXPECT_TRUE(space_file_window::SameBits(w->tables().xyz[static_cast<std::size_t>(box + 1)].x, foot.x));
-  // Undone and redone, the step stands as it was made, and its texts count as applied again.
+  // Undone and redone, the step stands as it was made; the user did something else since the
+  // texts were applied, so they act again, as in a dialog opened afresh on the figure.
   ASSERT_TRUE(w->DispatchCommand(kMenuUndo));
   ASSERT_TRUE(w->DispatchCommand(kMenuRedo));
+  ASSERT_EQ(w->history().steps.size(), steps);
+  EXPECT_TRUE(space_file_window::SameBits(w->tables().xyz[static_cast<std::size_t>(box + 1)].x, foot.x));
   {
     OkEverywhere ok;
     mark();
-    EXPECT_EQ(ok.Messages().size(), 1U);
+    EXPECT_TRUE(ok.Messages().empty());
   }
-  EXPECT_EQ(w->history().steps.size(), steps);
+  EXPECT_EQ(w->history().steps.size(), steps + 1);
 }
 
 TEST_F(FiguresComeBack, AFarObserverStaysWhereItIsThroughUndoAndRedo) {
