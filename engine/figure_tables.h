@@ -205,8 +205,8 @@ class FigureTables {
   // Each slot remembers the label it had when the last run ended (a point's, or an empty slot's
   // that a step kept). A step run again keeps an empty slot under that label, so that a step that
   // cannot make its points this time takes no other names, and the points after it keep theirs.
-  // The first replay after the figure was cleared (by a file read, say) takes them from the name
-  // records as they stand.
+  // The first replay after the figure was cleared (by a file read, say), or the first note a drag's
+  // replay makes before any whole replay, takes them from the name records as they stand.
   // Notes that slot i had `label` (held: in the label map, as a point holds its name; an empty
   // slot may show a name no point holds).
   void NoteLabelHad(int i, std::uint16_t label, bool held);
