@@ -261,14 +261,25 @@ void BM_BallDragPress(benchmark::State& state) {
   w.moving = {};
 }
 
-// The same press with nothing kept from an earlier press, as the first one after the figure
-// changed its shape.
+// The same press with nothing kept from an earlier press and nothing noted by a replay: what a
+// press costs that must read every step itself.
 void BM_BallDragPressAfresh(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   BenchBall& w = Ball(objects);
   engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
   bench::RunAgainstFloor(state, FloorName(objects),
                          [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w, finder)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The first press after a whole replay (bench::TimePressesAfterAReplay), as after an Undo or an
+// open: the replay noted the steps, so the press reads none of them again.
+void BM_BallDragPressAfterAReplay(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BenchBall& w = Ball(objects);
+  state.counters["ms"] = 1e3 * bench::TimePressesAfterAReplay(state, w);
+  bench::CompareWith(state, FloorName(objects), "xFloor");
   bench::CompareWith(state, MoveName(objects), "xDragMove");
   w.moving = {};
 }
@@ -311,6 +322,7 @@ BENCHMARK(BM_BallDragMove)->Apply(Sizes);
 BENCHMARK(BM_BallDragPress)->Apply(Sizes);
 BENCHMARK(BM_BallDragPressAfresh)->Apply(Sizes);
 BENCHMARK(BM_BallDragPressAfterAStep)->Apply(Sizes)->Iterations(256);
+BENCHMARK(BM_BallDragPressAfterAReplay)->Apply(Sizes)->Iterations(64);
 BENCHMARK(BM_BallWholeReplayAndPaint)->Apply(Sizes);
 
 }  // namespace

@@ -32,6 +32,23 @@ engine::DragSteps PressDragAfresh(Window& w, engine::DownstreamFinder& finder) {
   return steps;
 }
 
+// The first press after a whole replay of the figure, as after an Undo, an open or a motion of the
+// whole figure: the replay (untimed) noted what the press needs of each step. The CPU seconds of
+// one timed press.
+template <class Window>
+double TimePressesAfterAReplay(benchmark::State& state, Window& w) {
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.ReplayConstruction(false);
+    state.ResumeTiming();
+    const double start = ThreadSeconds();
+    benchmark::DoNotOptimize(PressDrag(w));
+    seconds += ThreadSeconds() - start;
+  }
+  return state.iterations() == 0 ? 0 : seconds / static_cast<double>(state.iterations());
+}
+
 // The press after one step was made, as a user makes a step and then drags: the step a swap of the
 // labels of points 1 and 2 (any figure has room for it), the press that of point 0. The steps made
 // are taken back (untimed) every few presses, the first press after that untimed too (it reads the

@@ -5,7 +5,8 @@
 // the whole history run again and the whole picture painted. The floor, measured in the same run,
 // writes the pixels of the same lines and circle rims straight into a buffer.
 // The press that starts the drag (the steps it will run found, what they move marked), as the
-// window makes it, with nothing kept from an earlier press and after one step was made, is timed
+// window makes it, with nothing kept from an earlier press, after a whole replay (as after an Undo
+// or an open) and after one step was made, is timed
 // against one move of the drag (those steps run again), and a drag frame with a trace of 10 steps
 // on a point the drag moves against the same frame without it.
 
@@ -132,14 +133,25 @@ void BM_PlaneDragPress(benchmark::State& state) {
   w.moving = {};
 }
 
-// The same press with nothing kept from an earlier press, as the first one after the figure
-// changed its shape.
+// The same press with nothing kept from an earlier press and nothing noted by a replay: what a
+// press costs that must read every step itself.
 void BM_PlaneDragPressAfresh(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   plane::TGeom2Win& w = Plane(objects);
   engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
   bench::RunAgainstFloor(state, FloorName(objects),
                          [&] { benchmark::DoNotOptimize(bench::PressDragAfresh(w, finder)); });
+  bench::CompareWith(state, MoveName(objects), "xDragMove");
+  w.moving = {};
+}
+
+// The first press after a whole replay (bench::TimePressesAfterAReplay), as after an Undo or an
+// open: the replay noted the steps, so the press reads none of them again.
+void BM_PlaneDragPressAfterAReplay(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  plane::TGeom2Win& w = Plane(objects);
+  state.counters["ms"] = 1e3 * bench::TimePressesAfterAReplay(state, w);
+  bench::CompareWith(state, FloorName(objects), "xFloor");
   bench::CompareWith(state, MoveName(objects), "xDragMove");
   w.moving = {};
 }
@@ -219,6 +231,7 @@ BENCHMARK(BM_PlaneDragMove)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragPress)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragPressAfresh)->Apply(Sizes);
 BENCHMARK(BM_PlaneDragPressAfterAStep)->Apply(Sizes)->Iterations(256);
+BENCHMARK(BM_PlaneDragPressAfterAReplay)->Apply(Sizes)->Iterations(64);
 BENCHMARK(BM_PlaneDragFrameWithTracing)->Apply(SizedFigures);
 BENCHMARK(BM_PlaneWholeReplayAndPaint)->Apply(Sizes);
 

@@ -9,41 +9,8 @@ namespace engine {
 
 namespace {
 
-// The flags of every kind of object in one array: the range of each kind, then one flag that is
-// never set, which an index beyond its kind's table reads.
-constexpr int kPointFlags = 0;
-constexpr int kLineFlags = kPointFlags + kPointCapacity;
-constexpr int kCircleFlags = kLineFlags + kLastLineLimit + 1;
-constexpr int kHypercycleFlags = kCircleFlags + kLastCircleLimit + 1;
-constexpr int kHorocycleFlags = kHypercycleFlags + kLastHypCurveLimit + 1;
-constexpr int kFaceFlags = kHorocycleFlags + kLastHypCurveLimit + 1;
-constexpr int kSurfaceFlags = kFaceFlags + kFaceCapacity;
-constexpr int kNeverFlag = kSurfaceFlags + kSurfaceCapacity;
-constexpr int kFlagCount = kNeverFlag + 1;
-
-struct FlagRange {
-  int first = kNeverFlag;
-  int size = 0;
-};
-
-FlagRange FlagsOf(OperandKind kind) {
-  switch (kind) {
-    case OperandKind::kPoint: return {kPointFlags, kPointCapacity};
-    case OperandKind::kLine: return {kLineFlags, kLastLineLimit + 1};
-    case OperandKind::kCircle: return {kCircleFlags, kLastCircleLimit + 1};
-    case OperandKind::kHypercycle: return {kHypercycleFlags, kLastHypCurveLimit + 1};
-    case OperandKind::kHorocycle: return {kHorocycleFlags, kLastHypCurveLimit + 1};
-    case OperandKind::kFace: return {kFaceFlags, kFaceCapacity};
-    case OperandKind::kSurface: return {kSurfaceFlags, kSurfaceCapacity};
-    default: return {};
-  }
-}
-
-// The flag of object `index` of the kind; the flag never set for an index beyond its table.
-std::uint32_t FlagOf(OperandKind kind, int index) {
-  const FlagRange range = FlagsOf(kind);
-  return static_cast<std::uint32_t>(index >= 0 && index < range.size ? range.first + index : kNeverFlag);
-}
+using FlagRange = StepFlagRange;
+FlagRange FlagsOf(OperandKind kind) { return StepFlagsOf(kind); }
 
 // Sets the flags of the objects from..through of the range, as far as its table reaches.
 void Mark(std::vector<std::uint8_t>& flags, FlagRange range, int from, int through) {
@@ -53,15 +20,6 @@ void Mark(std::vector<std::uint8_t>& flags, FlagRange range, int from, int throu
     std::fill(flags.begin() + range.first + from, flags.begin() + range.first + through + 1, std::uint8_t{1});
   }
 }
-
-// How a step runs in a pass over the history.
-enum StepClass : std::uint8_t {
-  kSkipped = 1 << 0,         // changes labels only: never runs again
-  kAlwaysRuns = 1 << 1,      // reads the view, chance, a counter or texts that name the figure
-  kAfterAnyLine = 1 << 2,    // reads every line: runs when some line was made again
-  kAfterAnyFace = 1 << 3,    // reads every face: runs when some face was made again
-  kMovesEverything = 1 << 4  // moves other points: all that follows runs again
-};
 
 // The flags of what the step at `pos` made, as the tables stood before and after it.
 void MarkMade(std::vector<std::uint8_t>& flags, std::span<const StepEnds> ends, int pos) {
@@ -95,25 +53,6 @@ std::int16_t StepEnds::*EndField(OperandKind kind) {
     case OperandKind::kHypercycle: return &StepEnds::hypercycles;
     case OperandKind::kHorocycle: return &StepEnds::horocycles;
     default: return nullptr;
-  }
-}
-
-// The kinds whose makers the finder notes, by their ends, and the slot of each among them.
-constexpr std::array<std::int16_t StepEnds::*, 5> kMakerFields = {
-    &StepEnds::points, &StepEnds::lines, &StepEnds::circles, &StepEnds::hypercycles, &StepEnds::horocycles};
-// The room of each kind's table: its makers are noted without a check below it.
-constexpr std::array<std::size_t, 5> kMakerRoom = {kPointCapacity, kLastLineLimit + 1, kLastCircleLimit + 1,
-                                                   kLastHypCurveLimit + 1, kLastHypCurveLimit + 1};
-constexpr std::array<OperandKind, 5> kMakerKinds = {OperandKind::kPoint, OperandKind::kLine, OperandKind::kCircle,
-                                                    OperandKind::kHypercycle, OperandKind::kHorocycle};
-int MakerSlot(OperandKind kind) {
-  switch (kind) {
-    case OperandKind::kPoint: return 0;
-    case OperandKind::kLine: return 1;
-    case OperandKind::kCircle: return 2;
-    case OperandKind::kHypercycle: return 3;
-    case OperandKind::kHorocycle: return 4;
-    default: return -1;
   }
 }
 
@@ -217,7 +156,8 @@ bool StepTextsNameFigure(const kernel::ConstructionRecord& step) {
   return false;
 }
 
-DownstreamFinder::DownstreamFinder(StepLayouts layouts) : layouts_(layouts), marked_(kFlagCount) {}
+DownstreamFinder::DownstreamFinder(StepLayouts layouts)
+    : layouts_(layouts), marked_(static_cast<std::size_t>(StepFlagCount())), own_(layouts) {}
 
 std::span<const std::uint8_t> DownstreamFinder::Marked(OperandKind kind) const {
   const FlagRange range = FlagsOf(kind);
@@ -233,6 +173,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
   if (ends.size() != history.steps.size()) {
     // Where the steps ended is not known: every step runs, and marks what it is known to make.
     readSerial_ = 0;
+    usesNoted_ = false;
     std::fill(marked_.begin(), marked_.end(), 0);
     for (std::uint16_t p : moved_points) {
       if (p < kPointCapacity) marked_[p] = 1;
@@ -257,9 +198,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
     for (int i : steps_) {
       const StepEnds before = i == 0 ? StepEnds{} : ends[i - 1];
       if (ends[i].points <= before.points) continue;
-      const auto at = static_cast<std::size_t>(i);
-      for (std::uint32_t k = makersFrom_[at]; k < makersFrom_[at + 1]; ++k) {
-        const int maker = readMakers_[k];
+      for (const int maker : shape().MakersRead(static_cast<std::size_t>(i))) {
         if (downstream_[static_cast<std::size_t>(maker)] == 0) forced_.push_back(maker);
       }
     }
@@ -277,7 +216,7 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
     std::sort(forced_.begin(), forced_.end());
     forced_.erase(std::unique(forced_.begin(), forced_.end()), forced_.end());
   }
-  relabels_ = !steps_.empty() && lastRelabel_ >= steps_.front();
+  relabels_ = !steps_.empty() && shape().LastRelabel() >= steps_.front();
   return steps_;
 }
 
@@ -286,92 +225,21 @@ void DownstreamFinder::ReadShape(const StepHistory& history, std::span<const Ste
   const std::size_t count = history.steps.size();
   const bool same = heldSerial_ != 0 && readHistory_ == &history && readListed_ == listed;
   if (same && readSerial_ == heldSerial_ && readSteps_ == count) return;
-  // Only steps appended since the last read, one at each change: what was read of the steps
-  // before them stands.
-  const bool grown = same && appendedSince_ != 0 && readSerial_ >= appendedSince_ && readSerial_ < heldSerial_ &&
-                     readSteps_ < count && count - readSteps_ == heldSerial_ - readSerial_ && makersAscend_ &&
-                     !readsUnmade_;
-  const std::size_t first = grown ? readSteps_ : 0;
+  // The engine noted the steps as it ran them at this serial: nothing to read of them.
+  const bool noted = heldSerial_ != 0 && noted_ != nullptr && noted_->layouts() == layouts_ && noted_->Steps() == count;
+  // Only steps appended since the last read of its own, one at each change: what was read of the
+  // steps before them stands.
+  const bool grown = same && !usesNoted_ && appendedSince_ != 0 && readSerial_ >= appendedSince_ &&
+                     readSerial_ < heldSerial_ && readSteps_ < count && count - readSteps_ == heldSerial_ - readSerial_ &&
+                     own_.Steps() == readSteps_ && own_.Grows();
+  if (!noted) own_.Read(history, ends, grown ? readSteps_ : 0);
+  usesNoted_ = noted;
   readSerial_ = heldSerial_;
   readHistory_ = &history;
   readListed_ = listed;
   readSteps_ = count;
-  NoteMakers(ends, first);
   listings_.clear();
   if (listed != nullptr) NoteListings(ends, *listed);
-  ReadSteps(history, first);
-}
-
-void DownstreamFinder::ReadSteps(const StepHistory& history, std::size_t first) {
-  const std::size_t count = history.steps.size();
-  if (first == 0) {
-    reads_.clear();
-    readMakers_.clear();
-    lastRelabel_ = -1;
-    readsUnmade_ = false;
-    reads_.reserve(3 * count);
-    readMakers_.reserve(count);
-  }
-  classes_.resize(count);
-  readsFrom_.resize(count + 1);
-  makersFrom_.resize(count + 1);
-  const std::span<const StepKindInfo, kStepKindCount> table = StepKindTable();
-  const auto planeEntry = [&](int kind) -> const StepKindInfo& {
-    return kind >= kFirstStepKind && kind <= kLastStepKind ? table[static_cast<std::size_t>(kind - kFirstStepKind)]
-                                                           : StepKindEntry(kind);
-  };
-  auto step = history.steps.begin() + static_cast<std::ptrdiff_t>(first);
-  // Each record lies on its own: asking for the records a few steps ahead keeps the walk from
-  // waiting on each in turn.
-  constexpr std::size_t kAhead = 8;
-  auto ahead = count - first > kAhead ? step + kAhead : history.steps.end();
-  for (std::size_t i = first; i < count; ++i, ++step) {
-    if (ahead != history.steps.end()) {
-      __builtin_prefetch(&*ahead);
-      __builtin_prefetch(reinterpret_cast<const char*>(&*ahead) + 64);
-      ++ahead;
-    }
-    const int stepKind = static_cast<std::int16_t>(step->kind);
-    // A relabel or swap, as the step engine tells them (by the plane's entries) when it replays
-    // part of the history.
-    const StepKindInfo& plane = planeEntry(stepKind);
-    const StepKindInfo& info = layouts_ == StepLayouts::kPlane ? plane : StepKindEntry(stepKind, layouts_);
-    if (plane.Has(kLabelsOnly)) lastRelabel_ = static_cast<int>(i);
-    readsFrom_[i] = static_cast<std::uint32_t>(reads_.size());
-    makersFrom_[i] = static_cast<std::uint32_t>(readMakers_.size());
-    if (info.Has(kLabelsOnly)) {
-      classes_[i] = kSkipped;
-      continue;
-    }
-    std::uint8_t c = 0;
-    if (info.Has(kReadsAllLines)) c |= kAfterAnyLine;
-    if (info.Has(kReadsAllFaces)) c |= kAfterAnyFace;
-    if (info.Has(kMovesOtherPoints)) c |= kMovesEverything;
-    if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
-      const bool texts_only =
-          (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
-      if (!texts_only || StepTextsNameFigure(*step)) c |= kAlwaysRuns;
-    }
-    classes_[i] = c;
-    // A step that always runs reads nothing a pass needs to look at; what made its lines and
-    // circles runs with it all the same.
-    const bool readsMatter = (c & kAlwaysRuns) == 0;
-    ForEachObjectOperand(*step, info, [&](OperandKind kind, std::uint16_t index) {
-      if (kind != OperandKind::kPoint) {
-        const int maker = Maker(kind, index);
-        const int slot = MakerSlot(kind);
-        if (maker >= 0) {
-          readMakers_.push_back(maker);
-        } else if (slot >= 0 && index < kMakerRoom[static_cast<std::size_t>(slot)]) {
-          readsUnmade_ = true;  // not an axis: an object a later step may make
-        }
-      }
-      const std::uint32_t flag = FlagOf(kind, index);
-      if (readsMatter && flag != kNeverFlag) reads_.push_back(flag);
-    });
-  }
-  readsFrom_[count] = static_cast<std::uint32_t>(reads_.size());
-  makersFrom_[count] = static_cast<std::uint32_t>(readMakers_.size());
 }
 
 void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const FigureTables& t) {
@@ -384,7 +252,7 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
     int previous = -1;
     for (const std::uint16_t p : points) {
       if (p == kernel::kNoListedPoint || p > last.points) continue;
-      const int lister = Maker(OperandKind::kPoint, p);
+      const int lister = shape().Maker(OperandKind::kPoint, p);
       if (lister > maker && lister != previous) listings_.emplace_back(maker, lister);
       previous = lister;
     }
@@ -397,13 +265,13 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   const int lines = std::min<int>({t.last_line, last.lines, static_cast<int>(t.lines.size()) - 1});
   for (int l = 0; l <= lines; ++l) {
     const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(l)];
-    if (line.exists) note(Maker(OperandKind::kLine, l), listOf(line.points));
+    if (line.exists) note(shape().Maker(OperandKind::kLine, l), listOf(line.points));
   }
   const int circles = std::min<int>({t.last_circle, last.circles, static_cast<int>(t.circles.size()) - 1});
   for (int c = 0; c <= circles; ++c) {
     const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
     if (!circle.exists) continue;
-    note(Maker(OperandKind::kCircle, c),
+    note(shape().Maker(OperandKind::kCircle, c),
          std::span<const std::uint16_t>(
              circle.points.data(),
              static_cast<std::size_t>(std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity))));
@@ -411,7 +279,7 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   const auto curves = [&](const std::vector<kernel::SegmentRecord>& lists, int lastCurve, OperandKind kind) {
     const int through = std::min<int>(lastCurve, static_cast<int>(lists.size()) - 1);
     for (int h = 0; h <= through; ++h) {
-      note(Maker(kind, h), listOf(lists[static_cast<std::size_t>(h)].points));
+      note(shape().Maker(kind, h), listOf(lists[static_cast<std::size_t>(h)].points));
     }
   };
   curves(t.hypercycle_points, std::min<int>(t.last_hypercycle, last.hypercycles), OperandKind::kHypercycle);
@@ -422,64 +290,10 @@ void DownstreamFinder::NoteListings(std::span<const StepEnds> ends, const Figure
   listings_.erase(std::unique(listings_.begin(), listings_.end()), listings_.end());
 }
 
-void DownstreamFinder::NoteMakers(std::span<const StepEnds> ends, std::size_t first) {
-  if (first == 0) {
-    makerCounts_.fill(0);
-    makersAscend_ = true;
-  }
-  // Ascending ends: step pos made the objects after its predecessor's end through its own, so
-  // each kind's makers run as far as the greatest end so far. Each step writes itself as the
-  // maker of the next index, whether it made that object or not (a later step writes over it):
-  // most steps make one object or none, and no branch waits on which.
-  constexpr std::size_t kKinds = kMakerFields.size();
-  std::array<int*, kKinds> out{};
-  std::array<int, kKinds> counts = makerCounts_;
-  for (std::size_t k = 0; k < kKinds; ++k) {
-    if (makers_[k].size() < kMakerRoom[k] + 1) makers_[k].resize(kMakerRoom[k] + 1);
-    out[k] = makers_[k].data();
-  }
-  bool ascend = makersAscend_;
-  for (std::size_t pos = first; pos < ends.size(); ++pos) {
-    const StepEnds& e = ends[pos];
-    for (std::size_t k = 0; k < kKinds; ++k) {
-      const int end = e.*kMakerFields[k];
-      int& count = counts[k];
-      ascend = ascend && end + 1 >= count;
-      if (end > count || end >= static_cast<int>(kMakerRoom[k])) {
-        // More than one object, or beyond the kind's table.
-        if (end >= count) {
-          std::vector<int>& makers = makers_[k];
-          if (end + 2 > static_cast<int>(makers.size())) makers.resize(static_cast<std::size_t>(end) + 2);
-          std::fill(makers.begin() + count, makers.begin() + (end + 1), static_cast<int>(pos));
-          out[k] = makers.data();
-        }
-      } else {
-        out[k][count] = static_cast<int>(pos);
-      }
-      count = std::max(count, end + 1);
-    }
-  }
-  makerCounts_ = counts;
-  makersAscend_ = ascend;
-  if (makersAscend_) return;
-  // Ends that fall back somewhere: each index as StepMaking finds it.
-  for (std::size_t k = 0; k < kMakerFields.size(); ++k) {
-    for (int index = 0; index < makerCounts_[k]; ++index) {
-      makers_[k][static_cast<std::size_t>(index)] = StepMaking(ends, kMakerKinds[k], index);
-    }
-  }
-}
-
-int DownstreamFinder::Maker(OperandKind kind, int index) const {
-  const int k = MakerSlot(kind);
-  return k >= 0 && index >= 0 && index < makerCounts_[static_cast<std::size_t>(k)]
-             ? makers_[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)]
-             : -1;
-}
-
 void DownstreamFinder::Pass(std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points) {
   steps_.clear();
-  const int count = static_cast<int>(classes_.size());
+  const StepShape& read = shape();
+  const int count = static_cast<int>(read.Steps());
   downstream_.assign(static_cast<std::size_t>(count), 0);
   std::fill(marked_.begin(), marked_.end(), 0);
   for (std::uint16_t p : moved_points) {
@@ -491,15 +305,20 @@ void DownstreamFinder::Pass(std::span<const StepEnds> ends, std::span<const std:
   std::size_t next_forced = 0;
   const std::uint8_t* flags = marked_.data();
   for (int i = 0; i < count; ++i) {
-    const std::uint8_t c = classes_[static_cast<std::size_t>(i)];
+    const std::uint8_t c = read.Class(static_cast<std::size_t>(i));
     if ((c & kSkipped) != 0) continue;
     bool downstream = everything || (c & kAlwaysRuns) != 0 || (any_line && (c & kAfterAnyLine) != 0) ||
                       (any_face && (c & kAfterAnyFace) != 0);
     while (next_forced < forced_.size() && forced_[next_forced] < i) ++next_forced;
     if (next_forced < forced_.size() && forced_[next_forced] == i) downstream = true;
-    const std::uint32_t* read = reads_.data() + readsFrom_[static_cast<std::size_t>(i)];
-    const std::uint32_t* last = reads_.data() + readsFrom_[static_cast<std::size_t>(i) + 1];
-    for (; !downstream && read != last; ++read) downstream = flags[*read] != 0;
+    if (!downstream) {
+      for (const std::uint32_t flag : read.Reads(static_cast<std::size_t>(i))) {
+        if (flags[flag] != 0) {
+          downstream = true;
+          break;
+        }
+      }
+    }
     if (!downstream) continue;
     steps_.push_back(i);
     downstream_[static_cast<std::size_t>(i)] = 1;

@@ -10,6 +10,7 @@
 
 #include "engine/step_engine.h"
 #include "engine/step_kinds.h"
+#include "engine/step_shape.h"
 
 namespace engine {
 
@@ -44,9 +45,12 @@ class DownstreamFinder {
   // `appended_since` (StepEngine::ShapeAppendedSince): the serial since which the shape changed
   // only by steps appended; what was read at that serial or later is then kept and only the new
   // steps read (the listings are noted again: a new step may list its points on older records).
-  void HoldShape(std::uint64_t serial, std::uint64_t appended_since = 0) {
+  // `noted` (StepEngine::NotedShape): the steps of the history as the engine noted them at this
+  // serial, while it ran them, taken instead of a read of its own.
+  void HoldShape(std::uint64_t serial, std::uint64_t appended_since = 0, const StepShape* noted = nullptr) {
     heldSerial_ = serial;
     appendedSince_ = appended_since;
+    noted_ = noted;
   }
 
   // Of the last Find: whether a relabel or swap lies at or after the first step found
@@ -59,55 +63,29 @@ class DownstreamFinder {
   // The pairs (maker, lister) of the tables: a line or circle made by step `maker` lists a point
   // made by the later step `lister`; sorted, each once. Find notes them when given tables.
   void NoteListings(std::span<const StepEnds> ends, const FigureTables& t);
-  // Reads what the passes need of each step (ReadSteps), its makers and listings, unless the shape
-  // is held and was read at the same serial.
+  // Reads what the passes need of each step, its makers and listings, unless the shape is held and
+  // was read at the same serial, or takes the shape the engine noted.
   void ReadShape(const StepHistory& history, std::span<const StepEnds> ends, const FigureTables* listed);
-  // What a pass needs of each step, by history position: how it runs (StepClass), the flags of
-  // the objects it reads and the steps that made the lines, circles and curves among them; the
-  // steps before `first` kept as they were read.
-  void ReadSteps(const StepHistory& history, std::size_t first);
+  // The steps as read or noted.
+  const StepShape& shape() const { return usesNoted_ ? *noted_ : own_; }
   // One walk over the steps read with the forced steps of forced_; the result in steps_ (and its
   // flags in downstream_, what they made in marked_).
   void Pass(std::span<const StepEnds> ends, std::span<const std::uint16_t> moved_points);
-  // The step that made each point, line, circle and curve, by its index, in one sweep over ends:
-  // what StepMaking finds, looked up in constant time. The makers of the steps before `first` are
-  // kept as they were noted (while every kind's ends ascend).
-  void NoteMakers(std::span<const StepEnds> ends, std::size_t first);
-  // The position of the step that made object `index` of the kind (NoteMakers); -1 for any other
-  // kind or an index no step made.
-  int Maker(OperandKind kind, int index) const;
 
   StepLayouts layouts_;
   std::vector<int> forced_;
-  // The flags of every kind of object, one range per kind (FlagOf), and one more flag that is
+  // The flags of every kind of object, one range per kind (StepFlagOf), and one more flag that is
   // never set, for an index beyond its kind's table.
   std::vector<std::uint8_t> marked_;
-  // By history position: how the step runs in a pass (StepClass bits).
-  std::vector<std::uint8_t> classes_;
-  // By history position: where the flags of the objects the step reads begin in reads_ (one more
-  // entry at the end).
-  std::vector<std::uint32_t> readsFrom_;
-  std::vector<std::uint32_t> reads_;
-  // By history position: where the steps that made the lines, circles and curves the step reads
-  // begin in readMakers_ (one more entry at the end).
-  std::vector<std::uint32_t> makersFrom_;
-  std::vector<int> readMakers_;
-  // The last position whose step relabels or swaps; -1 when none.
-  int lastRelabel_ = -1;
+  // What the finder read of the steps itself, and the shape the engine noted when it is taken.
+  StepShape own_;
+  const StepShape* noted_ = nullptr;
+  bool usesNoted_ = false;
   bool relabels_ = false;
   std::vector<int> steps_;
   // By history position: 1 when the step is among steps_.
   std::vector<std::uint8_t> downstream_;
   std::vector<std::pair<int, int>> listings_;
-  // The makers of the ends last noted, by index, for the points, lines, circles, hypercycles and
-  // horocycles (MakerSlot): the first makerCounts_ entries of each; and whether the ends of every
-  // kind ascend.
-  std::array<std::vector<int>, 5> makers_;
-  std::array<int, 5> makerCounts_{};
-  bool makersAscend_ = false;
-  // A step read names a line, circle or curve no step has made (yet): a step appended later may
-  // make it, and so change what that step needs.
-  bool readsUnmade_ = false;
   // The shape held (HoldShape) and the serial, history, counts and tables it was last read at.
   std::uint64_t heldSerial_ = 0;
   std::uint64_t appendedSince_ = 0;

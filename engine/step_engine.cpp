@@ -304,6 +304,7 @@ int StepEngine::ReplayConstruction(
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
   ChangeShape();
+  StartShapeNote();
   ends.resize(history.steps.size());
   int count = 0;
   for (kernel::ConstructionRecord& step : history.StepsToRun()) {
@@ -316,6 +317,7 @@ int StepEngine::ReplayConstruction(
       RedoStep(nullptr);
     }
     ends[count++] = CurrentEnds();
+    NoteShapeStep(step, static_cast<std::size_t>(count));
   }
   history.current = nullptr;
   history.replaying = 0;
@@ -329,6 +331,7 @@ int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
   ChangeShape();
+  StartShapeNote();
   ends.resize(history.steps.size());
   const int count = std::min(last + 1, static_cast<int>(history.steps.size()));
   auto step = history.StepsToRun().begin();
@@ -336,6 +339,7 @@ int StepEngine::ReplayThrough(int last, bool replaying_flag) {
     history.current = &*step;
     RedoStep(nullptr);
     ends[static_cast<std::size_t>(i)] = CurrentEnds();
+    NoteShapeStep(*step, static_cast<std::size_t>(i) + 1);
   }
   history.current = nullptr;
   history.replaying = 0;
@@ -506,12 +510,15 @@ int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKep
 
 void StepEngine::AppendPendingStep(HistoryHooks* hooks) {
   if (history.pending() == nullptr) return;
+  const bool noted = NotedShape() != nullptr;
   history.AppendStep(hooks);
   // Where the tables ended after each step lets a drag replay only what the moved points feed;
   // when they are not known for every earlier step, the next drag replays everything.
   if (ends.size() + 1 == history.steps.size()) {
     ends.push_back(CurrentEnds());
     ChangeShape(true);
+    // The shape noted grows by the step.
+    if (noted) NoteShapeStep(history.steps.back(), ends.size());
   } else {
     ends.clear();
     ChangeShape();
@@ -521,6 +528,23 @@ void StepEngine::AppendPendingStep(HistoryHooks* hooks) {
 void StepEngine::ChangeShape(bool appended) {
   ++shape_serial_;
   if (!appended) shape_appended_since_ = shape_serial_;
+}
+
+const StepShape* StepEngine::NotedShape() const {
+  return notes_shape_ && noted_shape_serial_ == shape_serial_ && noted_shape_.Steps() == history.steps.size()
+             ? &noted_shape_
+             : nullptr;
+}
+
+void StepEngine::StartShapeNote() {
+  noted_shape_serial_ = shape_serial_;
+  if (notes_shape_) noted_shape_.Clear();
+}
+
+void StepEngine::NoteShapeStep(const kernel::ConstructionRecord& step, std::size_t steps_run) {
+  if (!notes_shape_ || noted_shape_serial_ + 1 < shape_serial_) return;
+  noted_shape_.NoteStep(step, std::span<const StepEnds>(ends).first(steps_run));
+  noted_shape_serial_ = shape_serial_;
 }
 
 void StepEngine::ClearHeldPlaces(int last_before) {

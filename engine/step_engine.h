@@ -20,8 +20,10 @@
 #include "engine/geometry_model.h"
 #include "engine/replay_labels.h"
 #include "engine/solid_tables.h"
+#include "engine/step_ends.h"
 #include "engine/step_executors.h"
 #include "engine/step_history.h"
+#include "engine/step_shape.h"
 #include "kernel/colour_table.h"
 #include "kernel/construction_record.h"
 
@@ -39,22 +41,6 @@ inline constexpr std::size_t kTemplateWorkLimit = 2000;
 // The text of a string-table word, empty when there is none.
 using WordLookup = std::string (*)(int id);
 std::string StringTableWord(int id);
-
-// Where the tables ended after a step: its last indices, the unit tag counter and, in space, the
-// last face and surface and the object-number counter.
-struct StepEnds {
-  std::int16_t points = -1;
-  std::int16_t lines = -1;
-  std::int16_t circles = -1;
-  std::int16_t hypercycles = -1;
-  std::int16_t horocycles = -1;
-  std::int16_t polygons = -1;
-  std::uint16_t counter = 0;
-  std::int16_t faces = -1;
-  std::int16_t surfaces = -1;
-  std::uint16_t objects = 0;
-  bool operator==(const StepEnds&) const = default;
-};
 
 // A polygon a point may move on: n is the position of its last vertex.
 struct PolygonRecord {
@@ -119,6 +105,14 @@ class StepEngine {
   // (its ends known with the others'): a shape read at this serial or after it holds for the
   // steps it read, and every later step was appended to them.
   std::uint64_t ShapeAppendedSince() const { return shape_appended_since_; }
+  // What the search for a drag's steps reads of every step of the history, as the last whole
+  // replay noted it while it ran them (and each step appended since): null when that is not the
+  // history's shape now (ShapeSerial) or the run could not note it (NoteShapes off, or a history
+  // that a step-by-step note reads otherwise than a whole read). Taken by the window's press, so
+  // the first press after an Undo or an open reads no step again.
+  const StepShape* NotedShape() const;
+  // Whether whole replays and appended steps note the shape (in the plane layouts); on at first.
+  void NoteShapes(bool on) { notes_shape_ = on; }
 
   void SetExecutors(StepExecutors* executors);
   // Takes the words of descriptions from lookup (and the line-style names, words 173 to 178).
@@ -290,6 +284,12 @@ class StepEngine {
 
   std::uint64_t shape_serial_ = 1;
   std::uint64_t shape_appended_since_ = 1;
+  StepShape noted_shape_;
+  std::uint64_t noted_shape_serial_ = 0;
+  bool notes_shape_ = true;
+  // Starts the note of a whole replay's steps, and notes the step run last (ends through it).
+  void StartShapeNote();
+  void NoteShapeStep(const kernel::ConstructionRecord& step, std::size_t steps_run);
   // Raises the shape serial; `appended`: the change only appended one step.
   void ChangeShape(bool appended = false);
   StepExecutors default_executors_;

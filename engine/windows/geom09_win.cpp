@@ -21,12 +21,12 @@ int TGeom09Win::ReplayConstruction(bool replaying) {
 }
 
 int TGeom09Win::ReplayMovedPoints(std::span<const std::uint16_t> moved) {
-  downstream_.HoldShape(stepEngine.ShapeSerial(), stepEngine.ShapeAppendedSince());
+  downstream_.HoldShape(stepEngine.ShapeSerial(), stepEngine.ShapeAppendedSince(), stepEngine.NotedShape());
   return ReplayFoundSteps(downstream_.Find(history(), stepEngine.ends, moved, {}, &tables()));
 }
 
 DragSteps TGeom09Win::FindDragSteps(std::span<const std::uint16_t> moved) {
-  dragSteps_.HoldShape(stepEngine.ShapeSerial(), stepEngine.ShapeAppendedSince());
+  dragSteps_.HoldShape(stepEngine.ShapeSerial(), stepEngine.ShapeAppendedSince(), stepEngine.NotedShape());
   DragSteps steps;
   steps.positions = DragReplayPositions(dragSteps_, history(), stepEngine.ends, moved, &tables());
   steps.relabelled = dragSteps_.Relabels();

@@ -6,7 +6,9 @@
 // the dragged point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "plane_window.h"
 #include "support/isolated_folders.h"
 #include "support/mouse_drag.h"
+#include "support/source_paths.h"
 
 namespace {
 
@@ -219,4 +222,50 @@ TEST_F(DragPress, APressAfterTheFigureChangedFindsWhatAFreshPressFinds) {
   }
 }
 
+// A whole replay notes what a press reads of each step while it runs them, so the first press after
+// an open (or an Undo, or a motion of the whole figure) reads none again: what it noted is what a
+// read of the whole history finds, and the press finds the steps of a press that reads everything,
+// in the saved figures of every model, after they are opened and after an Undo.
+TEST_F(DragPress, TheShapeAReplayNotesIsTheShapeAWholeReadFinds) {
+  int noted = 0;
+  int figures = 0;
+  for (const char* folder : {"saved", "previous"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(test_support::SourceRoot() + "/tests/plane/data/" + folder)) {
+      const std::string name = entry.path().filename().string();
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".kvh" && extension != ".kv2") continue;
+      SCOPED_TRACE(name);
+      PlaneWindow w(extension == ".kvh" ? 1 : 0);
+      if (plane_test::ReadFigureFrom(w, entry.path().string()) != 0) continue;
+      ++figures;
+      const auto check = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        const engine::StepShape* shape = w.stepEngine.NotedShape();
+        if (shape == nullptr) return;
+        ++noted;
+        engine::StepShape read;
+        read.Read(w.history(), w.stepEngine.ends, 0);
+        EXPECT_TRUE(shape->SameAs(read));
+        const int last = std::min<int>(w.tables().last_point, 12);
+        for (int p = 0; p <= last; ++p) {
+          if (!w.tables().PointExists(p)) continue;
+          const Found kept = WindowPress(w, p);
+          const Found fresh = PressAfresh(w, p);
+          EXPECT_EQ(kept.positions, fresh.positions) << "point " << p;
+          EXPECT_EQ(kept.relabelled, fresh.relabelled) << "point " << p;
+          EXPECT_EQ(kept.points, fresh.points) << "point " << p;
+          w.moving = {};
+        }
+      };
+      check("opened");
+      if (w.history().steps.size() < 2 || w.UndoRedo(0, true) != 1) continue;
+      check("undone");
+    }
+  }
+  EXPECT_GT(figures, 50);
+  // Most figures are noted whole; a figure whose steps name what a later step makes is read.
+  EXPECT_GT(noted, figures);
+}
+
 }  // namespace
+
