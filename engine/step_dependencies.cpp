@@ -157,7 +157,7 @@ bool StepTextsNameFigure(const kernel::ConstructionRecord& step) {
 }
 
 DownstreamFinder::DownstreamFinder(StepLayouts layouts)
-    : layouts_(layouts), marked_(static_cast<std::size_t>(StepFlagCount())), own_(layouts) {}
+    : layouts_(layouts), marked_(static_cast<std::size_t>(kStepFlagCount)), own_(layouts) {}
 
 std::span<const std::uint8_t> DownstreamFinder::Marked(OperandKind kind) const {
   const FlagRange range = FlagsOf(kind);

@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/figure_tables.h"
-#include "engine/solid_tables.h"
 #include "engine/step_dependencies.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kPointFlags = 0;
-constexpr int kLineFlags = kPointFlags + kPointCapacity;
-constexpr int kCircleFlags = kLineFlags + kLastLineLimit + 1;
-constexpr int kHypercycleFlags = kCircleFlags + kLastCircleLimit + 1;
-constexpr int kHorocycleFlags = kHypercycleFlags + kLastHypCurveLimit + 1;
-constexpr int kFaceFlags = kHorocycleFlags + kLastHypCurveLimit + 1;
-constexpr int kSurfaceFlags = kFaceFlags + kFaceCapacity;
-constexpr int kNeverFlag = kSurfaceFlags + kSurfaceCapacity;
-
-// The kinds whose makers a shape notes, by their ends, and the slot of each among them.
+// The kinds whose makers a shape notes, by their ends, in the order of StepShape::MakerSlot.
 constexpr std::array<std::int16_t StepEnds::*, 5> kMakerFields = {
     &StepEnds::points, &StepEnds::lines, &StepEnds::circles, &StepEnds::hypercycles, &StepEnds::horocycles};
 // The room of each kind's table: its makers are noted without a check below it.
@@ -27,38 +16,8 @@ constexpr std::array<std::size_t, 5> kMakerRoom = {kPointCapacity, kLastLineLimi
                                                    kLastHypCurveLimit + 1, kLastHypCurveLimit + 1};
 constexpr std::array<OperandKind, 5> kMakerKinds = {OperandKind::kPoint, OperandKind::kLine, OperandKind::kCircle,
                                                     OperandKind::kHypercycle, OperandKind::kHorocycle};
-int MakerSlot(OperandKind kind) {
-  switch (kind) {
-    case OperandKind::kPoint: return 0;
-    case OperandKind::kLine: return 1;
-    case OperandKind::kCircle: return 2;
-    case OperandKind::kHypercycle: return 3;
-    case OperandKind::kHorocycle: return 4;
-    default: return -1;
-  }
-}
 
 }  // namespace
-
-StepFlagRange StepFlagsOf(OperandKind kind) {
-  switch (kind) {
-    case OperandKind::kPoint: return {kPointFlags, kPointCapacity};
-    case OperandKind::kLine: return {kLineFlags, kLastLineLimit + 1};
-    case OperandKind::kCircle: return {kCircleFlags, kLastCircleLimit + 1};
-    case OperandKind::kHypercycle: return {kHypercycleFlags, kLastHypCurveLimit + 1};
-    case OperandKind::kHorocycle: return {kHorocycleFlags, kLastHypCurveLimit + 1};
-    case OperandKind::kFace: return {kFaceFlags, kFaceCapacity};
-    case OperandKind::kSurface: return {kSurfaceFlags, kSurfaceCapacity};
-    default: return {kNeverFlag, 0};
-  }
-}
-
-std::uint32_t StepFlagOf(OperandKind kind, int index) {
-  const StepFlagRange range = StepFlagsOf(kind);
-  return static_cast<std::uint32_t>(index >= 0 && index < range.size ? range.first + index : kNeverFlag);
-}
-
-int StepFlagCount() { return kNeverFlag + 1; }
 
 void StepShape::Clear() {
   classes_.clear();
@@ -72,7 +31,54 @@ void StepShape::Clear() {
   readsUnmade_ = false;
 }
 
-void StepShape::Read(const StepHistory& history, std::span<const StepEnds> ends, std::size_t first) {
+// Inlined into both loops that read steps: a call per step costs as much as the read.
+[[gnu::always_inline]] inline void StepShape::ReadStep(const kernel::ConstructionRecord& step, std::size_t i) {
+  const int stepKind = static_cast<std::int16_t>(step.kind);
+  const std::span<const StepKindInfo, kStepKindCount> table = StepKindTable();
+  // A relabel or swap, as the step engine tells them (by the plane's entries) when it replays
+  // part of the history.
+  const StepKindInfo& plane = stepKind >= kFirstStepKind && stepKind <= kLastStepKind
+                                  ? table[static_cast<std::size_t>(stepKind - kFirstStepKind)]
+                                  : StepKindEntry(stepKind);
+  const StepKindInfo& info = layouts_ == StepLayouts::kPlane ? plane : StepKindEntry(stepKind, layouts_);
+  if (plane.Has(kLabelsOnly)) lastRelabel_ = static_cast<int>(i);
+  std::uint8_t c = 0;
+  if (info.Has(kLabelsOnly)) {
+    c = kSkipped;
+  } else {
+    if (info.Has(kReadsAllLines)) c |= kAfterAnyLine;
+    if (info.Has(kReadsAllFaces)) c |= kAfterAnyFace;
+    if (info.Has(kMovesOtherPoints)) c |= kMovesEverything;
+    if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
+      const bool texts_only =
+          (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
+      if (!texts_only || StepTextsNameFigure(step)) c |= kAlwaysRuns;
+    }
+    // A step that always runs reads nothing a pass needs to look at; what made its lines and
+    // circles runs with it all the same.
+    const bool readsMatter = (c & kAlwaysRuns) == 0;
+    ForEachObjectOperand(step, info, [&](OperandKind kind, std::uint16_t index) {
+      if (kind != OperandKind::kPoint) {
+        const int maker = Maker(kind, index);
+        const int slot = MakerSlot(kind);
+        if (maker >= 0) {
+          readMakers_.push_back(maker);
+        } else if (slot >= 0 && index < kMakerRoom[static_cast<std::size_t>(slot)]) {
+          readsUnmade_ = true;  // not an axis: an object a later step may make
+        }
+      }
+      const std::uint32_t flag = StepFlagOf(kind, index);
+      if (readsMatter && flag != static_cast<std::uint32_t>(kNeverStepFlag)) reads_.push_back(flag);
+    });
+  }
+  classes_.push_back(c);
+  readsFrom_.push_back(static_cast<std::uint32_t>(reads_.size()));
+  makersFrom_.push_back(static_cast<std::uint32_t>(readMakers_.size()));
+}
+
+// Everything a step's read calls is inlined into the one loop, as the read of a whole history is
+// what a press waits on when nothing was noted.
+[[gnu::flatten]] void StepShape::Read(const StepHistory& history, std::span<const StepEnds> ends, std::size_t first) {
   const std::size_t count = history.steps.size();
   if (first != Steps() || !Grows() || first > count) first = 0;
   if (first == 0) {
@@ -114,50 +120,6 @@ void StepShape::NoteStep(const kernel::ConstructionRecord& step, std::span<const
     reads_.resize(readsFrom_.back());
     readMakers_.resize(makersFrom_.back());
   }
-}
-
-void StepShape::ReadStep(const kernel::ConstructionRecord& step, std::size_t i) {
-  const int stepKind = static_cast<std::int16_t>(step.kind);
-  const std::span<const StepKindInfo, kStepKindCount> table = StepKindTable();
-  // A relabel or swap, as the step engine tells them (by the plane's entries) when it replays
-  // part of the history.
-  const StepKindInfo& plane = stepKind >= kFirstStepKind && stepKind <= kLastStepKind
-                                  ? table[static_cast<std::size_t>(stepKind - kFirstStepKind)]
-                                  : StepKindEntry(stepKind);
-  const StepKindInfo& info = layouts_ == StepLayouts::kPlane ? plane : StepKindEntry(stepKind, layouts_);
-  if (plane.Has(kLabelsOnly)) lastRelabel_ = static_cast<int>(i);
-  std::uint8_t c = 0;
-  if (info.Has(kLabelsOnly)) {
-    c = kSkipped;
-  } else {
-    if (info.Has(kReadsAllLines)) c |= kAfterAnyLine;
-    if (info.Has(kReadsAllFaces)) c |= kAfterAnyFace;
-    if (info.Has(kMovesOtherPoints)) c |= kMovesEverything;
-    if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
-      const bool texts_only =
-          (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;
-      if (!texts_only || StepTextsNameFigure(step)) c |= kAlwaysRuns;
-    }
-    // A step that always runs reads nothing a pass needs to look at; what made its lines and
-    // circles runs with it all the same.
-    const bool readsMatter = (c & kAlwaysRuns) == 0;
-    ForEachObjectOperand(step, info, [&](OperandKind kind, std::uint16_t index) {
-      if (kind != OperandKind::kPoint) {
-        const int maker = Maker(kind, index);
-        const int slot = MakerSlot(kind);
-        if (maker >= 0) {
-          readMakers_.push_back(maker);
-        } else if (slot >= 0 && index < kMakerRoom[static_cast<std::size_t>(slot)]) {
-          readsUnmade_ = true;  // not an axis: an object a later step may make
-        }
-      }
-      const std::uint32_t flag = StepFlagOf(kind, index);
-      if (readsMatter && flag != kNeverFlag) reads_.push_back(flag);
-    });
-  }
-  classes_.push_back(c);
-  readsFrom_.push_back(static_cast<std::uint32_t>(reads_.size()));
-  makersFrom_.push_back(static_cast<std::uint32_t>(readMakers_.size()));
 }
 
 void StepShape::NoteMakers(std::span<const StepEnds> ends, std::size_t first) {
@@ -206,13 +168,6 @@ void StepShape::NoteMakers(std::span<const StepEnds> ends, std::size_t first) {
       makers_[k][static_cast<std::size_t>(index)] = StepMaking(ends, kMakerKinds[k], index);
     }
   }
-}
-
-int StepShape::Maker(OperandKind kind, int index) const {
-  const int k = MakerSlot(kind);
-  return k >= 0 && index >= 0 && index < makerCounts_[static_cast<std::size_t>(k)]
-             ? makers_[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)]
-             : -1;
 }
 
 bool StepShape::SameAs(const StepShape& other) const {

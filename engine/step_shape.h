@@ -11,21 +11,48 @@
 #include <span>
 #include <vector>
 
+#include "engine/figure_tables.h"
+#include "engine/solid_tables.h"
 #include "engine/step_ends.h"
 #include "engine/step_history.h"
 #include "engine/step_kinds.h"
 
 namespace engine {
 
-// The flags of every kind of object in one array (StepFlagOf), and one more flag that is never set,
-// which an index beyond its kind's table reads.
+// The flags of every kind of object in one array, one range per kind, and one more flag that is
+// never set, which an index beyond its kind's table reads.
 struct StepFlagRange {
   int first = 0;
   int size = 0;
 };
-StepFlagRange StepFlagsOf(OperandKind kind);
-std::uint32_t StepFlagOf(OperandKind kind, int index);
-int StepFlagCount();
+inline constexpr int kPointStepFlags = 0;
+inline constexpr int kLineStepFlags = kPointStepFlags + kPointCapacity;
+inline constexpr int kCircleStepFlags = kLineStepFlags + kLastLineLimit + 1;
+inline constexpr int kHypercycleStepFlags = kCircleStepFlags + kLastCircleLimit + 1;
+inline constexpr int kHorocycleStepFlags = kHypercycleStepFlags + kLastHypCurveLimit + 1;
+inline constexpr int kFaceStepFlags = kHorocycleStepFlags + kLastHypCurveLimit + 1;
+inline constexpr int kSurfaceStepFlags = kFaceStepFlags + kFaceCapacity;
+inline constexpr int kNeverStepFlag = kSurfaceStepFlags + kSurfaceCapacity;
+inline constexpr int kStepFlagCount = kNeverStepFlag + 1;
+
+constexpr StepFlagRange StepFlagsOf(OperandKind kind) {
+  switch (kind) {
+    case OperandKind::kPoint: return {kPointStepFlags, kPointCapacity};
+    case OperandKind::kLine: return {kLineStepFlags, kLastLineLimit + 1};
+    case OperandKind::kCircle: return {kCircleStepFlags, kLastCircleLimit + 1};
+    case OperandKind::kHypercycle: return {kHypercycleStepFlags, kLastHypCurveLimit + 1};
+    case OperandKind::kHorocycle: return {kHorocycleStepFlags, kLastHypCurveLimit + 1};
+    case OperandKind::kFace: return {kFaceStepFlags, kFaceCapacity};
+    case OperandKind::kSurface: return {kSurfaceStepFlags, kSurfaceCapacity};
+    default: return {kNeverStepFlag, 0};
+  }
+}
+
+// The flag of object `index` of the kind; the flag never set for an index beyond its table.
+constexpr std::uint32_t StepFlagOf(OperandKind kind, int index) {
+  const StepFlagRange range = StepFlagsOf(kind);
+  return static_cast<std::uint32_t>(index >= 0 && index < range.size ? range.first + index : kNeverStepFlag);
+}
 
 // How a step runs in a pass over the history.
 enum StepClass : std::uint8_t {
@@ -70,7 +97,24 @@ class StepShape {
   int LastRelabel() const { return lastRelabel_; }
   // The position of the step that made object `index` of the kind; -1 for any other kind or an
   // index no step made.
-  int Maker(OperandKind kind, int index) const;
+  int Maker(OperandKind kind, int index) const {
+    const int k = MakerSlot(kind);
+    return k >= 0 && index >= 0 && index < makerCounts_[static_cast<std::size_t>(k)]
+               ? makers_[static_cast<std::size_t>(k)][static_cast<std::size_t>(index)]
+               : -1;
+  }
+  // The slot among the kinds whose makers are noted: points, lines, circles, hypercycles and
+  // horocycles; -1 for any other kind.
+  static constexpr int MakerSlot(OperandKind kind) {
+    switch (kind) {
+      case OperandKind::kPoint: return 0;
+      case OperandKind::kLine: return 1;
+      case OperandKind::kCircle: return 2;
+      case OperandKind::kHypercycle: return 3;
+      case OperandKind::kHorocycle: return 4;
+      default: return -1;
+    }
+  }
 
   // Whether the two read or noted the same of the same steps.
   bool SameAs(const StepShape& other) const;

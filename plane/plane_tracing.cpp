@@ -18,6 +18,7 @@ TGeomCWin::TraceSteps TGeomCWin::StepsOfTrace(int control, int pen) {
   // One finder for both: what the tables list tells the pen's steps too (a step that lists its
   // points on circles it does not name, as the Soddy circles do on the circles they touch).
   engine::DownstreamFinder finder(engine::StepLayouts::kPlane);
+  finder.HoldShape(stepEngine.ShapeSerial(), 0, stepEngine.NotedShape());
   steps.positions = engine::DragReplayPositions(finder, history(), stepEngine.ends, moved, &tables());
   steps.relabelled = finder.Relabels();
   steps.penPositions =

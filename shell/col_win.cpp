@@ -10,6 +10,11 @@ namespace {
 constexpr int kCellColumns = 8;
 constexpr int kCellRows = 14;
 constexpr int kGridTopRow = 2;  // grid row r lies at cell row r + 2
+// The caption of the role edited: its string, or the text given for a role without one.
+std::string RoleCaption(int captionId, const std::string& text) {
+  return captionId >= 0 ? resources::LoadString(captionId, 255) : text;
+}
+
 }  // namespace
 
 TColWin::TColWin(TPreWin* owner, std::string_view title) : TPreWin(owner, title), owner_(owner) {
@@ -40,6 +45,7 @@ void TColWin::EditRole(int captionId, std::uint16_t* index, int roleKind, std::s
   TakeOwnerColors();
   captionId_ = captionId;
   captionText_ = std::string(title.substr(0, 255));
+  SetCaption(RoleCaption(captionId_, captionText_));
   // Asked again while open, perhaps behind another window, it comes to the front.
   if (opener != nullptr) {
     ShowForDialog(*opener);
@@ -81,7 +87,7 @@ void TColWin::DrawPalette(platform::DC& dc) {
   }
   BlitBuffer(0, dc);
   preWin.bufferValid[0] = kLevelKept;
-  SetCaption(captionId_ >= 0 ? resources::LoadString(captionId_, 255) : captionText_);
+  SetCaption(RoleCaption(captionId_, captionText_));
 }
 
 void TColWin::OnMouseDown(const platform::MouseEvent& e) {

@@ -1,5 +1,8 @@
 // Colour lookup for drawing and printing, and the colour roles edited in the colour window.
 
+#include <string>
+
+#include "platform/dialog.h"
 #include "shell/col_win.h"
 #include "view/qel_win.h"
 #include "resources/resource_library.h"
@@ -34,10 +37,12 @@ std::string TQELWin::RgbText(int index) const {
 
 void TQELWin::EditColor(int i, platform::Dialog* opener) {
   if (i < 0 || i >= shell::kColorRoleCount) return;
-  // The role's first word names its caption string; a role without one shows no caption.
+  // The role's first word names its caption string; a role without one is captioned as the dialog
+  // that opened the colour window, or shows no caption.
   const int caption = preWin.roleCommands[i];
-  EditColorRole(caption > 0 && resources::HasString(caption) ? caption : -1, &preWin.roles[i],
-                preWin.roleValues[i], {}, opener);
+  const bool named = caption > 0 && resources::HasString(caption);
+  const std::string title = !named && opener != nullptr ? opener->Caption() : std::string();
+  EditColorRole(named ? caption : -1, &preWin.roles[i], preWin.roleValues[i], title, opener);
   if (qelWin.colorTracking && qelWin.colorsFlag) fileMsg.modified = 1;
 }
 

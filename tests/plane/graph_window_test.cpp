@@ -20,6 +20,7 @@
 #include "plane/graph_win.h"
 #include "plane/meas_dlg.h"
 #include "plane_window.h"
+#include "shell/col_win.h"
 #include "shell/msg_dlg.h"
 #include "platform/application.h"
 #include "platform/modal_responder.h"
@@ -392,6 +393,31 @@ TEST_F(GraphWindowTest, ASliderAsHorizontalMeasurementRefitsTheXRangeWhenItMoves
 }
 
 // --- The inventory --------------------------------------------------------------------------
+
+// The graph's colour has no caption of its own: the colour window it opens is captioned as the item
+// editor that opened it.
+TEST_F(GraphWindowTest, TheColourWindowOfAGraphIsCaptionedAsItsEditor) {
+  PlaneWindow w(0);
+  Figure(w);
+  TGraphWin& g = Open(w);
+  ASSERT_TRUE(g.DispatchCommand(plane::kCmdGraphInventory));
+  TGrTraceDlg& d = *g.inventory();
+  d.ListSelect(plane::kGraphMeasurementList, 0);
+  ScriptedResponder script;
+  std::string editor;
+  std::string colours;
+  script.OnDialog("GRTRACE", [&](Dialog& e) {
+    e.PressButton(plane::kGraphColourButton);
+    editor = e.Caption();
+    colours = g.colorWindow()->Caption();
+    g.colorWindow()->Hide();
+    e.PressButton(platform::IDCANCEL);
+  });
+  d.PressButton(plane::kGraphNew);
+  EXPECT_TRUE(script.Unexpected().empty());
+  EXPECT_FALSE(editor.empty());
+  EXPECT_EQ(colours, editor);
+}
 
 TEST_F(GraphWindowTest, NewGraphsStartFromTheDefaultsThenCopyTheNewest) {
   PlaneWindow w(0);
