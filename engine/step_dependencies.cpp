@@ -191,13 +191,15 @@ const std::vector<int>& DownstreamFinder::Find(const StepHistory& history, std::
   ReadShape(history, ends, listed);
   // A step run again lists its new points on the lines and circles it reads again. When such a
   // record is not made again itself, the step that made it must run too (and with it every step
-  // that lists points on it), or the record would list the points twice or in another order.
+  // that lists points on it), or the record would list the points twice or in another order. So
+  // must the maker of a line whose state a step switches, or the step would switch it back.
   for (;;) {
     Pass(ends, moved_points);
     const std::size_t known = forced_.size();
     for (int i : steps_) {
       const StepEnds before = i == 0 ? StepEnds{} : ends[i - 1];
-      if (ends[i].points <= before.points) continue;
+      const bool toggles = (shape().Class(static_cast<std::size_t>(i)) & kTogglesWhatItReads) != 0;
+      if (ends[i].points <= before.points && !toggles) continue;
       for (const int maker : shape().MakersRead(static_cast<std::size_t>(i))) {
         if (downstream_[static_cast<std::size_t>(maker)] == 0) forced_.push_back(maker);
       }

@@ -14,6 +14,9 @@ constexpr std::array<std::int16_t StepEnds::*, 5> kMakerFields = {
 // The room of each kind's table: its makers are noted without a check below it.
 constexpr std::array<std::size_t, 5> kMakerRoom = {kPointCapacity, kLastLineLimit + 1, kLastCircleLimit + 1,
                                                    kLastHypCurveLimit + 1, kLastHypCurveLimit + 1};
+// Line > Extensions switches the ends of the line it names on or off: run again on the line as the
+// last run left it, it would switch them back.
+constexpr int kExtensionsKind = 112;
 constexpr std::array<OperandKind, 5> kMakerKinds = {OperandKind::kPoint, OperandKind::kLine, OperandKind::kCircle,
                                                     OperandKind::kHypercycle, OperandKind::kHorocycle};
 
@@ -49,6 +52,7 @@ void StepShape::Clear() {
     if (info.Has(kReadsAllLines)) c |= kAfterAnyLine;
     if (info.Has(kReadsAllFaces)) c |= kAfterAnyFace;
     if (info.Has(kMovesOtherPoints)) c |= kMovesEverything;
+    if (stepKind == kExtensionsKind) c |= kTogglesWhatItReads;
     if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
       const bool texts_only =
           (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;

@@ -60,7 +60,8 @@ enum StepClass : std::uint8_t {
   kAlwaysRuns = 1 << 1,      // reads the view, chance, a counter or texts that name the figure
   kAfterAnyLine = 1 << 2,    // reads every line: runs when some line was made again
   kAfterAnyFace = 1 << 3,    // reads every face: runs when some face was made again
-  kMovesEverything = 1 << 4  // moves other points: all that follows runs again
+  kMovesEverything = 1 << 4,  // moves other points: all that follows runs again
+  kTogglesWhatItReads = 1 << 5  // switches a state of the line it names: runs only after its maker
 };
 
 class StepShape {
