@@ -448,10 +448,10 @@ int StepEngine::ReplayDownstream(std::span<const int> positions, std::span<const
   const StepEnds high = CurrentEnds();
   const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
   const LineOrders::Scope orders(tables.line_orders);
-  if (!own) {
-    NoteRenamingsIfLabelsHadUnknown();
-    replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
-  }
+  // Hiding the labels notes the labels slots had, which the first run after a file read takes
+  // from the name records.
+  NoteRenamingsIfLabelsHadUnknown();
+  if (!own) replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
   history.replaying = 1;
   int count = 0;
   bool whole = false;

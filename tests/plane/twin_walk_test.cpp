@@ -82,6 +82,9 @@ constexpr SeededWalk kSeededWalks[] = {
     // The drag of a fixed point once left a point at typed coordinates where it was; Center vertex
     // moved it with the figure.
     {Model::kDisk, Fork::kCentreAndDrag, 21},
+    // Two labels swapped, one of the points taken away by a drag, then the file saved and opened:
+    // the opened window once named the points after it otherwise.
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 23},
 };
 
 class TwinWalk : public IsolatedFolders {
