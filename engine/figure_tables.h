@@ -116,18 +116,18 @@ struct PointEntries {
   std::vector<std::uint8_t> share_at_place;
 };
 
-// The entries of a slot no point has used, which Undo and a refused step give back to the slots
-// they free. A window sets its own when it clears its figure (how it shows a new point's label);
-// places and parameters are zero.
 // A step that renames points, as the history holds it: a relabel of point `first` from old_label
-// to new_label (second -1), or a swap of the labels of points `first` and `second`.
+// to new_label (second -1), or a swap of the labels of points `first` and `second`. A figure read
+// from a file takes the labels its renamed slots had back through them, as its name records show
+// them done; a window that runs them notes what each renames as it runs
+// (FigureTables::NoteRenamed).
 struct LabelRenaming {
   int first = -1;
   int second = -1;
   std::uint16_t old_label = 0;
   std::uint16_t new_label = 0;
 };
-
+// A slot no point has used: what Undo and a refused step give back, set by a window as it clears.
 struct BlankPointEntry {
   Point2 xy{};
   Point3 xyz{};
@@ -235,8 +235,8 @@ class FigureTables {
   // of them, as in the window that ran them (NoteRenamed).
   void NoteRenamingsBehindNames(std::vector<LabelRenaming> renamings);
   // Notes, before a step renames point i, the label it has: the label its own step gave it is the
-  // one it had, whatever later steps call it (a renaming step of revision 16 on; an older one leaves
-  // the slot the label it gave, as a file read always took it).
+  // one it had, whatever later steps call it (a step of kRevisionRenamedSlotsKeepTheirOwnLabels; an
+  // older one leaves the slot the label it gave, as a file read always took it).
   void NoteRenamed(int i);
 
   // --- points and labels ------------------------------------------------------------------

@@ -252,11 +252,11 @@ enum class RevisionRule : std::uint8_t {
 
   // Revision 16.
   // A point a relabel or a swap renamed keeps, as a slot, the label its own step gave it: when a
-  // drag takes it away, its empty slot keeps that label up to the renaming step, so the points made
-  // between the two take the names they had, on every path. A figure read from a file takes it from
-  // the names the file holds, undoing the renamings of its history. Before, only the window that made
-  // the renaming kept it, and only from its first replay on: a file read kept the renamed label, and
-  // the points after the gone one were named otherwise in the window that opened it.
+  // drag takes it away, its empty slot keeps that label up to the renaming step and the points made
+  // between the two keep their names, on every path; a file read takes it back from the names the
+  // file holds through the renamings of its history. Before, a window that opened the file took the
+  // renamed label for it and named the points after the gone one otherwise than the window that
+  // saved it; an older renaming now keeps it on no path, as a file read never did.
   kRevisionRenamedSlotsKeepTheirOwnLabels,
 
   // Past the last rule: a new rule comes before it.
