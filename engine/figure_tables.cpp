@@ -131,6 +131,25 @@ void FigureTables::TakeLabelsHadFromNames(int used) {
     const std::uint16_t label = names[static_cast<std::size_t>(i)].label;
     if (label < kPointCapacity) labels_had_[static_cast<std::size_t>(i)] = LabelHadEntry(label, holder[label] == i);
   }
+  // The renamings undone, the last first: a renamed point had the label it showed before them,
+  // held or shown as the label it shows now.
+  const auto slot = [&](int i) -> std::uint16_t* {
+    return i >= 0 && i < used ? &labels_had_[static_cast<std::size_t>(i)] : nullptr;
+  };
+  for (auto r = renamings_behind_names_.rbegin(); r != renamings_behind_names_.rend(); ++r) {
+    std::uint16_t* first = slot(r->first);
+    if (first == nullptr || *first == kNoLabelHad) continue;
+    if (r->second >= 0) {
+      if (std::uint16_t* second = slot(r->second); second != nullptr && *second != kNoLabelHad) std::swap(*first, *second);
+    } else if ((*first & ~kLabelNotHeld) == r->new_label && r->old_label < kPointCapacity) {
+      *first = static_cast<std::uint16_t>(r->old_label | (*first & kLabelNotHeld));
+    }
+  }
+  renamings_behind_names_.clear();
+}
+
+void FigureTables::NoteRenamingsBehindNames(std::vector<LabelRenaming> renamings) {
+  renamings_behind_names_ = std::move(renamings);
 }
 
 int FigureTables::LabelHad(int i, bool* held) const {

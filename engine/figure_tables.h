@@ -116,9 +116,18 @@ struct PointEntries {
   std::vector<std::uint8_t> share_at_place;
 };
 
-// The entries of a slot no point has used, which Undo and a refused step give back to the slots
-// they free. A window sets its own when it clears its figure (how it shows a new point's label);
-// places and parameters are zero.
+// A step that renames points, as the history holds it: a relabel of point `first` from old_label
+// to new_label (second -1), or a swap of the labels of points `first` and `second`. A figure read
+// from a file takes the labels its renamed slots had back through them, as its name records show
+// them done; a window that runs them notes what each renames as it runs
+// (FigureTables::NoteRenamed).
+struct LabelRenaming {
+  int first = -1;
+  int second = -1;
+  std::uint16_t old_label = 0;
+  std::uint16_t new_label = 0;
+};
+// A slot no point has used: what Undo and a refused step give back, set by a window as it clears.
 struct BlankPointEntry {
   Point2 xy{};
   Point3 xyz{};
@@ -185,7 +194,11 @@ class FigureTables {
   // The slots renamed since the last replay began, each with the label it had before (as kept in
   // labels_had_), the first renaming's.
   std::vector<std::pair<std::int16_t, std::uint16_t>> renamed_;
-  // The labels had as the name records of the first `used` slots show them.
+  // The renamings that gave the name records the labels they show, for the labels had to be taken
+  // from them (NoteRenamingsBehindNames).
+  std::vector<LabelRenaming> renamings_behind_names_;
+  // The labels had as the name records of the first `used` slots show them, each renamed slot's
+  // taken back through the renamings behind them.
   void TakeLabelsHadFromNames(int used);
 
  public:
@@ -215,8 +228,15 @@ class FigureTables {
   int LabelHad(int i, bool* held) const;
   // Forgets every label had: the next replay takes them from the name records.
   void ForgetLabelsHad() { labels_had_known_ = false; }
+  // Whether the labels had are known, or are to be taken from the name records.
+  bool LabelsHadKnown() const { return labels_had_known_; }
+  // The renamings, in the order of the history, that the name records show done, while the labels
+  // had are to be taken from them: a point they renamed had the label it showed before the first
+  // of them, as in the window that ran them (NoteRenamed).
+  void NoteRenamingsBehindNames(std::vector<LabelRenaming> renamings);
   // Notes, before a step renames point i, the label it has: the label its own step gave it is the
-  // one it had, whatever later steps call it.
+  // one it had, whatever later steps call it (a step of kRevisionRenamedSlotsKeepTheirOwnLabels; an
+  // older one leaves the slot the label it gave, as a file read always took it).
   void NoteRenamed(int i);
 
   // --- points and labels ------------------------------------------------------------------

@@ -296,10 +296,31 @@ void StepEngine::PutPlacesOfEmptySlots() {
   }
 }
 
+void StepEngine::NoteRenamingsIfLabelsHadUnknown() {
+  if (tables.LabelsHadKnown()) return;
+  constexpr int kRelabelKind = 120;
+  constexpr int kSwapKind = 123;
+  std::vector<LabelRenaming> renamings;
+  for (const kernel::ConstructionRecord& step : history.StepsToRun()) {
+    if ((step.kind != kRelabelKind && step.kind != kSwapKind) ||
+        !kernel::StepRevisionHas(step.revision, kernel::kRevisionRenamedSlotsKeepTheirOwnLabels)) {
+      continue;
+    }
+    if (step.kind == kSwapKind) {
+      renamings.push_back({step.operands[0], step.operands[1], 0, 0});
+    } else {
+      renamings.push_back({step.operands[1], -1, static_cast<std::uint16_t>(step.operands[0]),
+                           static_cast<std::uint16_t>(step.operands[2])});
+    }
+  }
+  tables.NoteRenamingsBehindNames(std::move(renamings));
+}
+
 int StepEngine::ReplayConstruction(
     bool replaying_flag, const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe) {
   const RerunScope rerun(*this, 0);
   const LineOrders::Scope orders(tables.line_orders);
+  NoteRenamingsIfLabelsHadUnknown();
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -327,6 +348,7 @@ int StepEngine::ReplayConstruction(
 int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   const RerunScope rerun(*this, 0);
   const LineOrders::Scope orders(tables.line_orders);
+  NoteRenamingsIfLabelsHadUnknown();
   tables.ResetForReplay();
   RestoreEnds(StepEnds{});
   history.replaying = replaying_flag ? 1 : 0;
@@ -430,6 +452,9 @@ int StepEngine::ReplayDownstream(std::span<const int> positions, std::span<const
   const StepEnds high = CurrentEnds();
   const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
   const LineOrders::Scope orders(tables.line_orders);
+  // Hiding the labels notes the labels slots had, which the first run after a file read takes
+  // from the name records.
+  NoteRenamingsIfLabelsHadUnknown();
   if (!own) replay_labels_.Hide(tables, *first == 0 ? -1 : ends[*first - 1].points, high.points);
   history.replaying = 1;
   int count = 0;

@@ -307,6 +307,9 @@ class StepEngine {
   // the tables stood before it; the whole replay instead when one ends elsewhere or relabels.
   int ReplayDownstream(std::span<const int> positions, std::span<const int>::iterator first, ReplayedLabels labels);
   ReplayLabels replay_labels_;
+  // Before a run that takes the labels slots had from the name records (the first after a file
+  // read): gives the tables the renamings of the history those records show done.
+  void NoteRenamingsIfLabelsHadUnknown();
   // While steps run again (a replay, whole or in part, however nested): which points existed
   // before the outermost one began, from point existed_from_ on. A point it leaves out gives up its
   // place then.

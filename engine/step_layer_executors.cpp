@@ -33,6 +33,11 @@ constexpr int kIsoscelesTrapezoidKind = 63;
 
 std::int16_t Op(const kernel::ConstructionRecord& step, int n) { return static_cast<std::int16_t>(step.operands[n]); }
 
+// Whether the points a renaming step renames keep, as slots, the labels their own steps gave them.
+bool KeepsOwnLabels(const kernel::ConstructionRecord& step) {
+  return kernel::StepRevisionHas(step.revision, kernel::kRevisionRenamedSlotsKeepTheirOwnLabels);
+}
+
 kernel::LinePen PenFromOperands(const kernel::ConstructionRecord& step, int first) {
   return {static_cast<std::uint16_t>(step.operands[first] + 1), static_cast<std::uint16_t>(step.operands[first + 1] + 1),
           static_cast<std::uint16_t>(step.operands[first + 2] + 1)};
@@ -346,7 +351,7 @@ int StepEngine::ApplyRelabel(std::string* out) {
   if (old_label >= kPointCapacity || new_label >= kPointCapacity || point < 0 || point > tables.last_point) {
     return kMsgCannotUnderstand;
   }
-  tables.NoteRenamed(point);
+  if (KeepsOwnLabels(step)) tables.NoteRenamed(point);
   if (tables.label_map[old_label] == point) tables.FreeLabel(old_label);
   tables.label_map[new_label] = static_cast<std::int16_t>(point);
   tables.names[point].label = static_cast<std::uint16_t>(new_label);
@@ -368,8 +373,10 @@ int StepEngine::SwapLabels(std::string* out) {
     const std::string word = words(120);
     *out = word + " " + LabelText(li) + " <---> " + word + " " + LabelText(lj);
   }
-  tables.NoteRenamed(i);
-  tables.NoteRenamed(j);
+  if (KeepsOwnLabels(step)) {
+    tables.NoteRenamed(i);
+    tables.NoteRenamed(j);
+  }
   tables.names[i].label = lj;
   tables.names[j].label = li;
   if (li < kPointCapacity) tables.label_map[li] = static_cast<std::int16_t>(j);

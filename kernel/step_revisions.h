@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 15;
+inline constexpr StepRevision kCurrentStepRevision = 16;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -250,6 +250,15 @@ enum class RevisionRule : std::uint8_t {
   // before, the images after it moved down a slot (on the ball those of gone points too).
   kRevisionCurvesThroughGoneSourcesKeepSlots,
 
+  // Revision 16.
+  // A point a relabel or a swap renamed keeps, as a slot, the label its own step gave it: when a
+  // drag takes it away, its empty slot keeps that label up to the renaming step and the points made
+  // between the two keep their names, on every path; a file read takes it back from the names the
+  // file holds through the renamings of its history. Before, a window that opened the file took the
+  // renamed label for it and named the points after the gone one otherwise than the window that
+  // saved it; an older renaming now keeps it on no path, as a file read never did.
+  kRevisionRenamedSlotsKeepTheirOwnLabels,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -329,6 +338,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "the points images fell on, in the words of a step that keeps its image slots"},
     {15, Rules({kRevisionCurvesThroughGoneSourcesKeepSlots}),
      "the images of lines and circles a drag took away keep their slots", ""},
+    {16, Rules({kRevisionRenamedSlotsKeepTheirOwnLabels}),
+     "a point a relabel or swap renamed keeps the label its own step gave it, read from a file too", ""},
 };
 
 namespace step_revision_detail {

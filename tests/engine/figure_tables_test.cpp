@@ -216,3 +216,40 @@ TEST(FigureTables, NameAndAttributeRecordImages) {
 }
 
 }  // namespace
+
+// A figure read from a file shows the labels its renamings gave; the labels its slots had are the
+// ones their own steps gave them, the renamings undone the last first.
+TEST(FigureTables, LabelsHadFromAFileUndoTheRenamingsBehindTheNames) {
+  constexpr int kX = 23, kY = 24, kZ = 25;
+  struct Case {
+    const char* what;
+    std::vector<int> shown;  // the name records of slots 0..
+    std::vector<engine::LabelRenaming> renamings;
+    std::vector<int> had;
+  };
+  const Case cases[] = {
+      {"a relabel", {kLabelA, kX, kC}, {{1, -1, kLabelB, kX}}, {kLabelA, kLabelB, kC}},
+      {"one point relabelled twice", {kLabelA, kY}, {{1, -1, kLabelB, kX}, {1, -1, kX, kY}}, {kLabelA, kLabelB}},
+      {"a swap", {kC, kLabelB, kLabelA}, {{0, 2, 0, 0}}, {kLabelA, kLabelB, kC}},
+      {"a swap, then a relabel of one of its points",
+       {kZ, kLabelA, kC},
+       {{0, 1, 0, 0}, {0, -1, kLabelB, kZ}},
+       {kLabelA, kLabelB, kC}},
+      {"a relabel, then a swap of that point", {kC, kLabelB, kX}, {{0, -1, kLabelA, kX}, {0, 2, 0, 0}}, {kLabelA, kLabelB, kC}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FigureTables t;
+    for (std::size_t i = 0; i < c.shown.size(); ++i) t.names[i].label = static_cast<std::uint16_t>(c.shown[i]);
+    t.last_point = static_cast<std::int16_t>(c.shown.size() - 1);
+    t.NoteLabelsThrough(t.last_point);
+    t.ForgetLabelsHad();
+    t.NoteRenamingsBehindNames(c.renamings);
+    t.ResetForReplay();
+    for (std::size_t i = 0; i < c.had.size(); ++i) {
+      bool held = false;
+      EXPECT_EQ(t.LabelHad(static_cast<int>(i), &held), c.had[i]) << "slot " << i;
+      EXPECT_TRUE(held) << "slot " << i;
+    }
+  }
+}

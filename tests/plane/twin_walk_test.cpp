@@ -82,6 +82,9 @@ constexpr SeededWalk kSeededWalks[] = {
     // The drag of a fixed point once left a point at typed coordinates where it was; Center vertex
     // moved it with the figure.
     {Model::kDisk, Fork::kCentreAndDrag, 21},
+    // Two labels swapped, one of the points taken away by a drag, then the file saved and opened:
+    // the opened window once named the points after it otherwise.
+    {Model::kHalfPlane, Fork::kSaveAndOpen, 23},
 };
 
 class TwinWalk : public IsolatedFolders {
@@ -214,6 +217,22 @@ const FixedWalk kFixedWalks[] = {
                   {Drag("A", 47, -29), Command(756), Command(768), Command(781), Command(756), Command(753),
                    Command(753), Drag("B", -45, -43), Drag("B", 45, 43)}),
             35)},
+    // An inversion and a copy of its images, a point of each renamed (two labels swapped, or one
+    // point relabelled), then a drag that takes the renamed image of B away, saved and opened: the
+    // empty slot keeps the label the inversion gave it up to the renaming, in the window that opened
+    // the file as in the one that saved it, so the points after it keep their names.
+    {"a swapped point taken away by a drag, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 4,
+                  {Command(802, {{EditAt(0), "A-F"}, {EditAt(1), "FD"}}),
+                   Command(95, {{EditAt(0), "A-E'"}, {EditAt(1), "1.0"}}),
+                   Command(1112, {{EditAt(0), "H"}, {EditAt(1), "N"}}), Drag("B", 53, -46), Drag("A", 20, 10)}),
+            23)},
+    {"a relabelled point taken away by a drag, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 4,
+                  {Command(802, {{EditAt(0), "A-F"}, {EditAt(1), "FD"}}),
+                   Command(95, {{EditAt(0), "A-E'"}, {EditAt(1), "1.0"}}),
+                   Command(1112, {{EditAt(0), "H"}, {EditAt(1), "Z"}}), Drag("B", 53, -46), Drag("A", 20, 10)}),
+            23)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};

@@ -11,6 +11,7 @@
 #include "engine/figure_tables.h"
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
+#include "kernel/labels.h"
 #include "kernel/random.h"
 #include "plane/geom_d_win.h"
 #include "plane/geom_e_win.h"
@@ -65,6 +66,15 @@ constexpr int kPlainCommands[] = {
     761,  // Circle > Circumcircle
     763,  // Circle > Radius-center
     768,  // Circle > Apollonian
+};
+// The commands whose dialogs are answered with names drawn from the figure.
+struct NamingCommand {
+  int command;
+  Action::Names names;
+};
+constexpr NamingCommand kNamingCommands[] = {
+    {1112, Action::Names::kPointAndFreeLabel},  // Edit > Labels > Swap: a point relabelled
+    {1112, Action::Names::kTwoPoints},          // Edit > Labels > Swap: two labels swapped
 };
 
 bool MakesImages(int command) {
@@ -294,6 +304,7 @@ class TwinRun {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
     if (!action.typed.empty()) typed.push_back({"", action.typed, {}});
+    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}});
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
     const WindowView view = TakeView(*walked_);
@@ -324,6 +335,46 @@ class TwinRun {
       }
     }
     return what;
+  }
+
+  // The texts of a dialog that names a point and another point or a new label, drawn by the
+  // action's pick from the points of the walked figure a typed label names. The new label is one
+  // no point holds, among the labels up to a few past the last one shown, so that it may be one an
+  // empty slot shows or a later point would take.
+  std::vector<std::pair<int, std::string>> NamesFromFigure(const Action& action) const {
+    const engine::FigureTables& t = walked_->tables();
+    const std::vector<std::uint8_t> passedOver = t.PointsTypedLabelsPassOver();
+    std::vector<int> points;
+    int lastLabel = -1;
+    for (int i = 0; i <= t.last_point; ++i) {
+      lastLabel = std::max<int>(lastLabel, t.names[static_cast<std::size_t>(i)].label < engine::kPointCapacity
+                                               ? t.names[static_cast<std::size_t>(i)].label
+                                               : -1);
+      if (t.PointExists(i) && (passedOver.empty() || passedOver[static_cast<std::size_t>(i)] == 0)) points.push_back(i);
+    }
+    if (points.empty()) return {};
+    std::uint32_t pick = action.pick;
+    const auto draw = [&](std::size_t n) {
+      const std::size_t k = pick % n;
+      pick /= static_cast<std::uint32_t>(n);
+      return k;
+    };
+    const int first = points[draw(points.size())];
+    std::string second;
+    if (action.names == Action::Names::kTwoPoints) {
+      std::erase(points, first);
+      if (points.empty()) return {};
+      second = PointName(t, points[draw(points.size())]);
+    } else {
+      std::vector<int> labels;
+      for (int label = 0; label <= std::min(lastLabel + 4, engine::kPointCapacity - 1); ++label) {
+        const int holder = t.label_map[static_cast<std::size_t>(label)];
+        if (holder < 0 || !t.PointExists(holder)) labels.push_back(label);
+      }
+      if (labels.empty()) return {};
+      kernel::FormatLabel(labels[draw(labels.size())], second);
+    }
+    return {{EditAt(0), PointName(t, first)}, {EditAt(1), second}};
   }
 
   // Drags the point in the walked window by the action's pixels, and the same point along the same
@@ -595,11 +646,19 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
   walk.seed = seed;
   constexpr int kImages = static_cast<int>(std::size(kImageCommands));
   constexpr int kPlain = static_cast<int>(std::size(kPlainCommands));
+  constexpr int kNaming = static_cast<int>(std::size(kNamingCommands));
   while (static_cast<int>(walk.actions.size()) < length) {
     Action action;
     if (below(100) < 60) {
-      const int choice = below(2 * kImages + kPlain);
-      action.command = choice < 2 * kImages ? kImageCommands[choice / 2] : kPlainCommands[choice - 2 * kImages];
+      const int choice = below(2 * kImages + kPlain + kNaming);
+      if (choice < 2 * kImages + kPlain) {
+        action.command = choice < 2 * kImages ? kImageCommands[choice / 2] : kPlainCommands[choice - 2 * kImages];
+      } else {
+        const NamingCommand& naming = kNamingCommands[choice - 2 * kImages - kPlain];
+        action.command = naming.command;
+        action.names = naming.names;
+        action.pick = static_cast<std::uint32_t>(random());
+      }
       walk.actions.push_back(action);
       continue;
     }

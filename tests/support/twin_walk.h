@@ -47,6 +47,11 @@ struct Action {
   // or EditAt (the rest as proposed).
   int command = 0;
   std::vector<std::pair<int, std::string>> typed;
+  // How its dialog names points: as proposed (or typed), or drawn by `pick` from the figure as the
+  // command runs: two points (their labels swapped), or a point and a label no point holds (the
+  // point relabelled).
+  enum class Names { kProposed, kTwoPoints, kPointAndFreeLabel };
+  Names names = Names::kProposed;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
   // by (dx, dy) pixels; `back`: the same point as the drag before.
   std::uint32_t pick = 0;
