@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 15;
+inline constexpr StepRevision kCurrentStepRevision = 17;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -250,6 +250,16 @@ enum class RevisionRule : std::uint8_t {
   // before, the images after it moved down a slot (on the ball those of gone points too).
   kRevisionCurvesThroughGoneSourcesKeepSlots,
 
+  // Revision 17.
+  // A random point on a segment or a circle (kinds 81 and 82), a point at a typed share of a segment
+  // (kind 101) and a point at a typed angle on a circle (kind 102), placed between points of the
+  // object that it no longer lists (an image line or circle through an image a drag holds apart
+  // from the point it fell on), measure from the ends, or the start, the object lists now, as a
+  // point placed there with the mouse does from revision 14: they stay on the object, where that
+  // point at their share stands. Before, they measured from the points they named, and stood off
+  // the object they are listed on while those stood apart from it.
+  kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -329,6 +339,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "the points images fell on, in the words of a step that keeps its image slots"},
     {15, Rules({kRevisionCurvesThroughGoneSourcesKeepSlots}),
      "the images of lines and circles a drag took away keep their slots", ""},
+    {16, Rules({}), "held for the rules of another change", ""},
+    {17, Rules({kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow}),
+     "random and typed points on segments and circles measure from the ends their objects list now", ""},
 };
 
 namespace step_revision_detail {
