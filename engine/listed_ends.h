@@ -3,7 +3,9 @@
 // is made: the ends the line lists, or the circle's first listed point. An image line or circle of
 // a transformation may, while a drag holds an image apart from the point it fell on, run through
 // the image standing in its own slot instead; the named point is then no longer on the object, and
-// the share is measured from the ends, or the start, the object lists now.
+// the share is measured from the ends, or the start, the object lists now. (A step that names
+// points of the object by the user's choice asks only while the points it named stand: a gone one
+// takes its point away.)
 
 #include "engine/figure_tables.h"
 

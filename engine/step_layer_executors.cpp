@@ -258,7 +258,8 @@ int StepEngine::DoDivisionPoint(std::string* out) {
     return kMsgCannotUnderstand;
   }
   if (kernel::StepRevisionHas(step.revision, kernel::kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow) &&
-      line >= 0 && line <= tables.last_line && tables.lines[line].exists) {
+      tables.PointExists(a) && tables.PointExists(b) && line >= 0 && line <= tables.last_line &&
+      tables.lines[line].exists) {
     TakeEndsListedNow(tables, line, a, b);
   }
   if (!tables.PointExists(a) || !tables.PointExists(b)) {
@@ -283,7 +284,7 @@ int StepEngine::DoPointOnCircleAtAngle(std::string* out) {
     return kMsgCannotUnderstand;
   }
   if (kernel::StepRevisionHas(step.revision, kernel::kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow) &&
-      c >= 0 && c <= tables.last_circle && tables.circles[c].exists) {
+      tables.PointExists(b) && c >= 0 && c <= tables.last_circle && tables.circles[c].exists) {
     TakeStartListedNow(tables, c, b);
   }
   if (!tables.PointExists(a) || !tables.PointExists(b)) {

@@ -251,13 +251,13 @@ enum class RevisionRule : std::uint8_t {
   kRevisionCurvesThroughGoneSourcesKeepSlots,
 
   // Revision 17.
-  // A random point on a segment or a circle (kinds 81 and 82), a point at a typed share of a segment
-  // (kind 101) and a point at a typed angle on a circle (kind 102), placed between points of the
-  // object that it no longer lists (an image line or circle through an image a drag holds apart
-  // from the point it fell on), measure from the ends, or the start, the object lists now, as a
-  // point placed there with the mouse does from revision 14: they stay on the object, where that
-  // point at their share stands. Before, they measured from the points they named, and stood off
-  // the object they are listed on while those stood apart from it.
+  // A random point on a segment or a circle (kinds 81, 82), a point at a typed share of a segment
+  // (101) and one at a typed angle on a circle (102), whose named points stand but one of which the
+  // object no longer lists (an image line or circle through an image a drag holds apart from the
+  // point it fell on), measure from the ends, or the start, the object lists now, as a point placed
+  // with the mouse does from revision 14: they stay on the object, with that point at their share.
+  // A gone named point still takes them away, as before. Before, they measured from the points they
+  // named, and stood off the object they are listed on while those stood apart from it.
   kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow,
 
   // Past the last rule: a new rule comes before it.

@@ -41,8 +41,8 @@ int TGeomC1Win::DoRandomPointOnSegment(std::string* out) {
   const auto line = static_cast<std::int16_t>(step.operands[2]);
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(t, creates); code != 0) return engine::FailStep(e, creates, code);
-  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow) && line >= 0 &&
-      line <= t.last_line && t.lines[line].exists) {
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow) &&
+      t.PointExists(a) && t.PointExists(b) && line >= 0 && line <= t.last_line && t.lines[line].exists) {
     engine::TakeEndsListedNow(t, line, a, b);
   }
   if (!t.PointExists(a) || !t.PointExists(b) || line < 0 || line > t.last_line || !t.lines[line].exists) {
@@ -75,8 +75,8 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   const auto circle = static_cast<std::int16_t>(step.operands[2]);
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(t, creates); code != 0) return engine::FailStep(e, creates, code);
-  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow) && circle >= 0 &&
-      circle <= t.last_circle && t.circles[circle].exists) {
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionEveryPointOnAnObjectMeasuresFromEndsListedNow) &&
+      t.PointExists(q) && circle >= 0 && circle <= t.last_circle && t.circles[circle].exists) {
     engine::TakeStartListedNow(t, circle, q);
   }
   if (!t.PointExists(centre) || !t.PointExists(q) || circle < 0 || circle > t.last_circle ||

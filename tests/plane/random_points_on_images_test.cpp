@@ -93,7 +93,8 @@ void Make(PlaneWindow& w, Figure& f) {
   ASSERT_EQ(circle.centre, bImage);
   ASSERT_EQ(circle.points[0], f.p);
 
-  const auto place = [&](int kind, std::vector<int> ops, std::vector<std::string> texts, int clickKind, Real share) {
+  const auto place = [&](int kind, std::vector<int> ops, std::vector<std::string> texts, int clickKind,
+                         Real share) {
     ASSERT_EQ(w.Step(kind, ops, texts), 0);
     Placed placed{kind, t.last_point, -1};
     if (share < 0) share = t.attrs[static_cast<std::size_t>(placed.point)].value;
@@ -120,7 +121,7 @@ void ExpectPointsWithClickedTwins(PlaneWindow& w, const Figure& f) {
 
 const Point2 kDraggedTo{static_cast<Real>(0.2), static_cast<Real>(-0.3)};
 
-TEST_F(RandomPointsOnImages, ARandomPointStaysOnAnImageWhileAnImageStandsApart) {
+TEST_F(RandomPointsOnImages, PointsOnAnImageStandWithTheirClickedTwinsWhileAnImageStandsApart) {
   PlaneWindow w(0);
   Figure f;
   ASSERT_NO_FATAL_FAILURE(Make(w, f));
@@ -193,6 +194,39 @@ TEST_F(RandomPointsOnImages, PointsOfTheRevisionBeforeMeasureFromThePointsTheyNa
   EXPECT_EQ(Dump(opened.tables()), dragged);
   w.fileMsg.modified = 0;
   opened.fileMsg.modified = 0;
+}
+
+// A(0, 0), B(4, 0), the segments AB and CD meeting at E(2, 0), G clicked onto AB at (3, 0); a
+// random point and the point half way along EG, both on AB. A drag of D that makes CD parallel to
+// AB takes E away: the two points go with it, and do not measure from A, which AB lists first now;
+// with D back they stand where they were made.
+TEST_F(RandomPointsOnImages, PointsBetweenAGonePointAndAnotherGoWithIt) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(4, 0);
+  const int c = w.FreePoint(1, -1);
+  const int d = w.FreePoint(3, 1);
+  ASSERT_EQ(w.Step(111, {a, b, kNone, 0, 0, 0}), 0);
+  const int ab = w.tables().last_line;
+  ASSERT_EQ(w.Step(111, {c, d, kNone, 0, 0, 0}), 0);
+  ASSERT_EQ(w.Step(103, {a, b, c, d, 0, 1}), 0);
+  const int e = w.tables().last_point;
+  const int g = stored_transforms::PlaceByClick(w, kClickOnSegment, a, b, ab, static_cast<Real>(0.75));
+  ASSERT_EQ(w.Step(kRandomOnSegment, {e, g, ab}), 0);
+  const int random = w.tables().last_point;
+  ASSERT_EQ(w.Step(kShareOfSegment, {e, g, ab}, {"0.5"}), 0);
+  const int half = w.tables().last_point;
+  const std::string made = Dump(w.tables());
+  plane_test::DragPoint(w, d, {3, -1});
+  const engine::FigureTables& t = w.tables();
+  ASSERT_FALSE(t.PointExists(e));
+  EXPECT_TRUE(t.PointExists(g));
+  EXPECT_FALSE(t.PointExists(random));
+  EXPECT_FALSE(t.PointExists(half));
+  w.tables().xy[static_cast<std::size_t>(d)] = {3, 1};
+  w.stepEngine.ReplayConstruction(true);
+  EXPECT_EQ(Dump(t), made);
+  w.fileMsg.modified = 0;
 }
 
 // Drags point p by (dx, dy) pixels and lets go there.
