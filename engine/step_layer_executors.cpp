@@ -8,6 +8,7 @@
 #include "engine/circle_places.h"
 #include "engine/curve_tables.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/listed_ends.h"
 #include "engine/point_parameter.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
@@ -254,18 +255,24 @@ int StepEngine::DoDivisionPoint(std::string* out) {
   const kernel::ConstructionRecord& step = *history.current;
   std::string text = static_cast<std::int16_t>(step.operands[8]) >= 0 ? kernel::JoinConstructionText(step) : step.text[0];
   Real t = 0;
-  const int a = Op(step, 0);
-  const int b = Op(step, 1);
+  int a = Op(step, 0);
+  int b = Op(step, 1);
+  const int line = Op(step, 2);
   if (Evaluate(text, t) != 0) {
     AdjustTables(1, 0, 0);
     return kMsgCannotUnderstand;
+  }
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow) &&
+      tables.PointExists(a) && tables.PointExists(b) && line >= 0 && line <= tables.last_line &&
+      tables.lines[line].exists) {
+    TakeEndsListedNow(tables, line, a, b);
   }
   if (!tables.PointExists(a) || !tables.PointExists(b)) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
   const auto tag = static_cast<std::uint16_t>(tables.CommonPointTag(a, b));
-  const int code = executors().PlacePointOnSegment(a, b, Op(step, 2), t, tag);
+  const int code = executors().PlacePointOnSegment(a, b, line, t, tag);
   if (code == kMsgNoMoreRoom) return code;
   Expand(*this, out, {9, ' ', 5, 202, ' ', 5, 189, ' ', 10, 11, ' ', 5, 179, ' ', 1});
   return code;
@@ -275,17 +282,22 @@ int StepEngine::DoPointOnCircleAtAngle(std::string* out) {
   const kernel::ConstructionRecord& step = *history.current;
   Real angle = 0;
   const int a = Op(step, 0);
-  const int b = Op(step, 1);
+  int b = Op(step, 1);
+  const int c = Op(step, 2);
   if (Evaluate(step.text[0], angle) != 0) {
     AdjustTables(1, 0, 0);
     return kMsgCannotUnderstand;
+  }
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow) &&
+      tables.PointExists(b) && c >= 0 && c <= tables.last_circle && tables.circles[c].exists) {
+    TakeStartListedNow(tables, c, b);
   }
   if (!tables.PointExists(a) || !tables.PointExists(b)) {
     AdjustTables(1, 0, 0);
     return kMsgCouldNotFind;
   }
   const auto tag = static_cast<std::uint16_t>(tables.CommonPointTag(a, b));
-  const int code = executors().PlacePointOnCircle(a, b, Op(step, 2), angle * kDegree, tag);
+  const int code = executors().PlacePointOnCircle(a, b, c, angle * kDegree, tag);
   if (code == kMsgNoMoreRoom) return code;
   Expand(*this, out, {9, ' ', 5, 202, ' ', 5, 201, ' ', 10, 11, ' ', 5, 179, ' ', 1, ' ', 5, 199});
   return code;
@@ -497,40 +509,15 @@ int StepEngine::DoObjectAttributes(std::string* out) {
   return 0;
 }
 
-namespace {
-
-// The ends a point placed on a line measures its share between: the first and last points the line
-// listed when the point was placed. An image line of a transformation may run, while a drag holds an
-// image apart from the point it fell on, through the image standing in its own slot instead: a step
-// of kRevisionPartedImagesStandInTheirSlots then measures from the ends the line lists now.
-void EndsListedNow(const FigureTables& t, const kernel::ConstructionRecord& step, int line, int& a, int& b) {
-  if (!kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots)) return;
-  const kernel::IndexList& listed = t.lines[static_cast<std::size_t>(line)].points;
-  const int count = std::min<int>(listed.count, kernel::kLinePointCapacity);
-  if (count < 2) return;
-  if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(a)) < 0) a = listed.entries[0];
-  if (kernel::IndexListFind(listed, static_cast<std::uint16_t>(b)) < 0)
-    b = listed.entries[static_cast<std::size_t>(count - 1)];
-}
-
-// The same for a point placed on a circle, which turns from the circle's first listed point.
-void StartListedNow(const FigureTables& t, const kernel::ConstructionRecord& step, int circle, int& b) {
-  if (!kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots)) return;
-  const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(circle)];
-  const auto begin = c.points.begin();
-  const auto end = begin + std::clamp<int>(c.count, 0, kernel::kCirclePointCapacity);
-  if (begin != end && std::find(begin, end, b) == end) b = *begin;
-}
-
-}  // namespace
-
 int StepEngine::DoPointOnSegment(std::string* out) {
   const kernel::ConstructionRecord& step = *history.current;
   int a = Op(step, 0);
   int b = Op(step, 1);
   const int line = Op(step, 2);
-  if (line >= 0 && line <= tables.last_line && tables.lines[line].exists)
-    EndsListedNow(tables, step, line, a, b);
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots) && line >= 0 &&
+      line <= tables.last_line && tables.lines[line].exists) {
+    TakeEndsListedNow(tables, line, a, b);
+  }
   if (!tables.PointExists(a) || !tables.PointExists(b) || line < 0 || line > tables.last_line ||
       !tables.lines[line].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);
@@ -558,7 +545,10 @@ int StepEngine::DoPointOnCircle(std::string* out) {
     const int placed = executors().PlaceOnImageOfSegment(c, PlacedParameter(*this), place, line);
     if (placed >= 0) return PointOnImageOfSegment(placed, place, line, out);
   }
-  if (c >= 0 && c <= tables.last_circle && tables.circles[c].exists) StartListedNow(tables, step, c, b);
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots) && c >= 0 &&
+      c <= tables.last_circle && tables.circles[c].exists) {
+    TakeStartListedNow(tables, c, b);
+  }
   if (!tables.PointExists(a) || !tables.PointExists(b) || c < 0 || c > tables.last_circle ||
       !tables.circles[c].exists || tables.last_point >= kLastPointLimit) {
     AdjustTables(1, 0, 0);

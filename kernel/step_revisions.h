@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 16;
+inline constexpr StepRevision kCurrentStepRevision = 17;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -259,6 +259,16 @@ enum class RevisionRule : std::uint8_t {
   // saved it; an older renaming now keeps it on no path, as a file read never did.
   kRevisionRenamedSlotsKeepTheirOwnLabels,
 
+  // Revision 17.
+  // A random point on a segment or a circle (kinds 81, 82), a point at a typed share of a segment
+  // (101) and one at a typed angle on a circle (102), whose named points stand but one of which the
+  // object no longer lists (an image line or circle through an image a drag holds apart from the
+  // point it fell on), measure from the ends, or the start, the object lists now, as a point placed
+  // with the mouse does from revision 14: they stay on the object, with that point at their share.
+  // A gone named point still takes them away, as before. Before, they measured from the points they
+  // named, and stood off the object they are listed on while those stood apart from it.
+  kRevisionTypedAndRandomPointsMeasureFromEndsListedNow,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -340,6 +350,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "the images of lines and circles a drag took away keep their slots", ""},
     {16, Rules({kRevisionRenamedSlotsKeepTheirOwnLabels}),
      "a point a relabel or swap renamed keeps the label its own step gave it, read from a file too", ""},
+    {17, Rules({kRevisionTypedAndRandomPointsMeasureFromEndsListedNow}),
+     "random and typed points on segments and circles measure from the ends their objects list now", ""},
 };
 
 namespace step_revision_detail {

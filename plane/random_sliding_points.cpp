@@ -1,13 +1,16 @@
 // The random sliding points of the Point menu: a point at a random place of a segment or circle,
-// placed and listed on it as every point on an object is (engine/step_executors.h).
+// placed and listed on it as every point on an object is (engine/step_executors.h), at its share
+// from the ends (or the start) the object lists now (engine/listed_ends.h).
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/listed_ends.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/arc_sweep.h"
 #include "kernel/random.h"
+#include "kernel/step_revisions.h"
 #include "plane/geom_c1_win.h"
 
 namespace plane {
@@ -33,11 +36,15 @@ int TGeomC1Win::DoRandomPointOnSegment(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
   const kernel::ConstructionRecord& step = *e.current();
-  const auto a = static_cast<std::int16_t>(step.operands[0]);
-  const auto b = static_cast<std::int16_t>(step.operands[1]);
+  int a = static_cast<std::int16_t>(step.operands[0]);
+  int b = static_cast<std::int16_t>(step.operands[1]);
   const auto line = static_cast<std::int16_t>(step.operands[2]);
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(t, creates); code != 0) return engine::FailStep(e, creates, code);
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow) &&
+      t.PointExists(a) && t.PointExists(b) && line >= 0 && line <= t.last_line && t.lines[line].exists) {
+    engine::TakeEndsListedNow(t, line, a, b);
+  }
   if (!t.PointExists(a) || !t.PointExists(b) || line < 0 || line > t.last_line || !t.lines[line].exists) {
     return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
   }
@@ -50,7 +57,7 @@ int TGeomC1Win::DoRandomPointOnSegment(std::string* out) {
   if (result > 0) return result;
   engine::PointAttrRecord& attr = t.attrs[t.last_point];
   attr.tag = -1;
-  attr.words = {line, -1, a, b};
+  attr.words = {line, -1, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
   attr.value = parameter;
   static constexpr std::array<std::int16_t, 20> kItems{5, kWordMovable, ' ', 9, ' ', 5, kWordAt, ' ', 24, ' ',
                                                       5, kWordOn,      ' ', 5, kWordSegment, ' ', 10, 11,
@@ -64,10 +71,14 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   engine::FigureTables& t = e.tables;
   const kernel::ConstructionRecord& step = *e.current();
   const auto centre = static_cast<std::int16_t>(step.operands[0]);
-  const auto q = static_cast<std::int16_t>(step.operands[1]);
+  int q = static_cast<std::int16_t>(step.operands[1]);
   const auto circle = static_cast<std::int16_t>(step.operands[2]);
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(t, creates); code != 0) return engine::FailStep(e, creates, code);
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow) &&
+      t.PointExists(q) && circle >= 0 && circle <= t.last_circle && t.circles[circle].exists) {
+    engine::TakeStartListedNow(t, circle, q);
+  }
   if (!t.PointExists(centre) || !t.PointExists(q) || circle < 0 || circle > t.last_circle ||
       !t.circles[circle].exists) {
     return engine::FailStep(e, creates, engine::kMsgCouldNotFind);
@@ -82,7 +93,7 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   if (result != 0) return result;
   engine::PointAttrRecord& attr = t.attrs[t.last_point];
   attr.tag = -1;
-  attr.words = {-1, circle, centre, q};
+  attr.words = {-1, circle, centre, static_cast<std::int16_t>(q)};
   attr.value = parameter;
   static constexpr std::array<std::int16_t, 20> kItems{5, kWordMovable, ' ', 9, ' ', 5, kWordAt, ' ', 24, ' ',
                                                       5, kWordOn,      ' ', 5, kWordCircle, ' ', 10, 11,

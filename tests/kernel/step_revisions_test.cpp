@@ -46,6 +46,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionPartedImagesStandInTheirSlots, 14},
       {kernel::kRevisionCurvesThroughGoneSourcesKeepSlots, 15},
       {kernel::kRevisionRenamedSlotsKeepTheirOwnLabels, 16},
+      {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
