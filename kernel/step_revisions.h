@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 15;
+inline constexpr StepRevision kCurrentStepRevision = 18;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -250,6 +250,22 @@ enum class RevisionRule : std::uint8_t {
   // before, the images after it moved down a slot (on the ball those of gone points too).
   kRevisionCurvesThroughGoneSourcesKeepSlots,
 
+  // Revision 18.
+  // An inversion in the plane window that copies by its chosen points keeps one place, of three
+  // points (the first for the centre of an image circle), two lines and a circle, for the image of
+  // each line and circle that has or may have one, whatever that image is: a circle, one line or two
+  // rays, the slots it does not take left empty. A line has or may have an image when it lists an
+  // image, when a chosen point that is gone would lie on it (the step that made the point reads the
+  // line or two points it lists), or when it is gone while the step that made it draws it through
+  // a chosen point; a circle about a chosen centre likewise, and a gone one when its step puts two
+  // chosen points on it. So the image of a line or circle through a gone source takes its own place
+  // when the source comes back, also when the inversion was made while it was gone, and the images
+  // after it keep theirs. Before, a line through the centre of inversion and a whole circle took
+  // fewer slots than an arc's image, and a gone line or circle, or one that lost a gone point,
+  // none: the images after them moved down while the source was gone, and made while it was gone
+  // the step never made its image.
+  kRevisionInvertedCurvesKeepFixedPlaces,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -329,6 +345,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "the points images fell on, in the words of a step that keeps its image slots"},
     {15, Rules({kRevisionCurvesThroughGoneSourcesKeepSlots}),
      "the images of lines and circles a drag took away keep their slots", ""},
+    {16, Rules({}), "held for the rules of another change", ""},
+    {17, Rules({}), "held for the rules of another change", ""},
+    {18, Rules({kRevisionInvertedCurvesKeepFixedPlaces}),
+     "an inversion in the plane keeps one place for the image of each line and circle, gone or not", ""},
 };
 
 namespace step_revision_detail {

@@ -45,6 +45,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionImagesByConstruction, 13},
       {kernel::kRevisionPartedImagesStandInTheirSlots, 14},
       {kernel::kRevisionCurvesThroughGoneSourcesKeepSlots, 15},
+      {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -755,6 +755,7 @@ TEST_F(ImageSlots, EveryTransformationKeepsTheSlotOfAGoneSourcesImage) {
       {"rotate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "1", "FG"}); }},
       {"reflect", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(147, {fig.a, 1}, {"", "FG"}); }},
       {"glide-reflect", [](PlaneWindow& w, const GoneSourceFigure&) { return w.GlideReflectStep("1", "AB", "FG"); }},
+      {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "FG"); }},
       {"attach", [](PlaneWindow& w, const GoneSourceFigure&) {
          std::string figure = "ABFG";
          std::string chain = "CD";
@@ -925,7 +926,7 @@ const ImageStepKind kImageStepKinds[] = {
      }},
     {"duplicate", [](PlaneWindow& w, const GoneSourceFigure&) { return plane_test::DuplicateStep(w, "BCFG", "0.5"); },
      true},
-    {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "BCFG"); }, false, true},
+    {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "BCFG"); }},
 };
 
 // The slots of a dump without the places of its points: which hold a point, under which label, and
