@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 17;
+inline constexpr StepRevision kCurrentStepRevision = 18;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -269,6 +269,22 @@ enum class RevisionRule : std::uint8_t {
   // named, and stood off the object they are listed on while those stood apart from it.
   kRevisionTypedAndRandomPointsMeasureFromEndsListedNow,
 
+  // Revision 18.
+  // An inversion in the plane window that copies by its chosen points keeps one place, of three
+  // points (the first for the centre of an image circle), two lines and a circle, for the image of
+  // each line and circle that has or may have one, whatever that image is: a circle, one line or two
+  // rays, the slots it does not take left empty. A line has or may have an image when it lists an
+  // image, when a chosen point that is gone would lie on it (the step that made the point reads the
+  // line or two points it lists), or when it is gone while the step that made it draws it through
+  // a chosen point; a circle about a chosen centre likewise, and a gone one when its step puts two
+  // chosen points on it. So the image of a line or circle through a gone source takes its own place
+  // when the source comes back, also when the inversion was made while it was gone, and the images
+  // after it keep theirs. Before, a line through the centre of inversion and a whole circle took
+  // fewer slots than an arc's image, and a gone line or circle, or one that lost a gone point,
+  // none: the images after them moved down while the source was gone, and made while it was gone
+  // the step never made its image.
+  kRevisionInvertedCurvesKeepFixedPlaces,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -352,6 +368,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "a point a relabel or swap renamed keeps the label its own step gave it, read from a file too", ""},
     {17, Rules({kRevisionTypedAndRandomPointsMeasureFromEndsListedNow}),
      "random and typed points on segments and circles measure from the ends their objects list now", ""},
+    {18, Rules({kRevisionInvertedCurvesKeepFixedPlaces}),
+     "an inversion in the plane keeps one place for the image of each line and circle, gone or not", ""},
 };
 
 namespace step_revision_detail {

@@ -70,8 +70,12 @@ bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e) {
 }
 
 bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int l) {
+  return ChosenPointsOnGoneLine(e, goneSources, l) >= 2;
+}
+
+int ChosenPointsOnGoneLine(const engine::StepEngine& e, std::span<const int> goneSources, int l) {
   const GoneCurveMaker maker = MakerOfGoneCurve(e, engine::OperandKind::kLine, l);
-  if (maker.step == nullptr) return false;
+  if (maker.step == nullptr) return 0;
   std::vector<int> through = maker.reads;
   // A chain of segments draws its k-th line through its k-th and next points.
   if (engine::StepKindEntry(maker.step->kind).form == engine::OperandForm::kPointRun) {
@@ -80,15 +84,48 @@ bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> go
   } else {
     through.insert(through.end(), maker.makes.begin(), maker.makes.end());
   }
-  return ChosenSourcesAmong(e.tables, goneSources, through) >= 2;
+  return ChosenSourcesAmong(e.tables, goneSources, through);
 }
 
 bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c) {
+  return ChosenPointsOnGoneCircle(e, goneSources, c) >= 2;
+}
+
+int ChosenPointsOnGoneCircle(const engine::StepEngine& e, std::span<const int> goneSources, int c) {
   const GoneCurveMaker maker = MakerOfGoneCurve(e, engine::OperandKind::kCircle, c);
-  if (maker.step == nullptr) return false;
+  if (maker.step == nullptr) return 0;
   std::vector<int> through = maker.reads;
   through.insert(through.end(), maker.makes.begin(), maker.makes.end());
-  return ChosenSourcesAmong(e.tables, goneSources, through) >= 2;
+  return ChosenSourcesAmong(e.tables, goneSources, through);
+}
+
+bool GoneSourceWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
+                          int index, std::span<const std::uint16_t> listed) {
+  const std::size_t before = std::min(StepPosition(e), std::min(e.ends.size(), e.history.steps.size()));
+  const std::span<const engine::StepEnds> ends(e.ends.data(), before);
+  const auto isCurve = [kind](engine::OperandKind operand) {
+    return kind == engine::OperandKind::kLine
+               ? operand == engine::OperandKind::kLine || operand == engine::OperandKind::kLineOrNone
+               : operand == kind;
+  };
+  for (const int p : goneSources) {
+    const int position = engine::StepMaking(ends, engine::OperandKind::kPoint, p);
+    if (position < 0) continue;
+    const kernel::ConstructionRecord& maker = e.history.steps[static_cast<std::size_t>(position)];
+    bool readsCurve = false;
+    std::vector<int> pointsListed;
+    engine::ForEachObjectOperand(maker, engine::StepKindEntry(maker.kind), [&](engine::OperandKind operand, int i) {
+      if (isCurve(operand) && i == index) readsCurve = true;
+      const bool point = operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone;
+      if (point && std::find(listed.begin(), listed.end(), static_cast<std::uint16_t>(i)) != listed.end()) {
+        pointsListed.push_back(i);
+      }
+    });
+    std::sort(pointsListed.begin(), pointsListed.end());
+    pointsListed.erase(std::unique(pointsListed.begin(), pointsListed.end()), pointsListed.end());
+    if (readsCurve || pointsListed.size() >= 2) return true;
+  }
+  return false;
 }
 
 int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources) {

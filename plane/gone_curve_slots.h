@@ -8,6 +8,7 @@
 // which stays the same on every path the figure takes (a drag, Undo and Redo, a file): the points
 // that step reads and the points it makes.
 
+#include <cstdint>
 #include <span>
 
 #include "engine/step_engine.h"
@@ -26,6 +27,17 @@ bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> go
 // Whether gone circle c (made before the step) keeps a slot for its image: two of the points the
 // step that made it reads or makes (its centre and a point on it) are chosen.
 bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c);
+
+// How many distinct chosen points (selected, or among goneSources) the step that made gone line l
+// (circle c) draws it through, as GoneLineKeepsImageSlot (GoneCircleKeepsImageSlot) counts them.
+int ChosenPointsOnGoneLine(const engine::StepEngine& e, std::span<const int> goneSources, int l);
+int ChosenPointsOnGoneCircle(const engine::StepEngine& e, std::span<const int> goneSources, int c);
+
+// Whether one of goneSources (chosen points that are gone) would be listed on the standing line or
+// circle `index` of the kind, which lists `listed`, were it there: the step that made the point reads
+// that line or circle, or two of the points it lists (a meeting of two segments by their ends).
+bool GoneSourceWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
+                          int index, std::span<const std::uint16_t> listed);
 
 // How many gone circles before the step keep a slot (each may keep a point slot for a centre of
 // its own too).

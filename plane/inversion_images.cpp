@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,15 @@ bool KeepsBothImagePlaces(const engine::StepEngine& e, const TransformImages& im
 bool CentreKeepsItsSlot(const engine::StepEngine& e) {
   return kernel::StepRevisionHas(e.history.current->revision,
                                  kernel::kRevisionInvertedCurveCentreKeepsItsSlot);
+}
+
+// Whether the step keeps one place of three points, two lines and a circle for the image of every
+// line and circle that has or may have one, gone or standing, through the centre of inversion or
+// not (kRevisionInvertedCurvesKeepFixedPlaces): a step of the plane window that copies by its
+// chosen points.
+bool KeepsFixedPlaces(const engine::StepEngine& e, const TransformImages& images) {
+  return KeepsBothImagePlaces(e, images) && KeepsSlotsOfGoneCurves(e) &&
+         kernel::StepRevisionHas(e.history.current->revision, kernel::kRevisionInvertedCurvesKeepFixedPlaces);
 }
 
 // How many of the listed points have images.
@@ -300,18 +310,33 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
   }
   engine::FigureTables& t = e.tables;
   const bool keepsBoth = KeepsBothImagePlaces(e, images);
+  const bool fixed = KeepsFixedPlaces(e, images);
   const std::size_t position = StepPosition(e);
   for (int l = 0; l <= lastLineBefore && t.last_line < engine::kLastLineLimit; ++l) {
-    if (!t.lines[l].exists) continue;
     const int points = t.last_point;
     const int lines = t.last_line;
     const int circles = t.last_circle;
+    if (!t.lines[l].exists) {
+      // A line a drag took away keeps the place of its image when it comes back through a chosen
+      // point: a circle or lines, whichever it then is.
+      if (fixed && ChosenPointsOnGoneLine(e, images.gone_sources, l) >= 1) {
+        KeepPlaceForLinesAndCircle(e, points, lines, circles);
+      }
+      continue;
+    }
+    const kernel::IndexList& listed = t.lines[l].points;
+    const int count = std::clamp<int>(listed.count, 0, kernel::kLinePointCapacity);
+    const bool throughListedO = kernel::IndexListFind(listed, static_cast<std::uint16_t>(o)) >= 0;
+    const bool hasImage = ImagesListed(listed.entries.data(), listed.count, images) >= 1;
     // A line that does not list O is a circle through O while O is off it and lines while O is on
     // it; a drag may take it from one to the other.
-    const bool both = keepsBoth && kernel::IndexListFind(t.lines[l].points, static_cast<std::uint16_t>(o)) < 0 &&
-                      ImagesListed(t.lines[l].points.entries.data(), t.lines[l].points.count, images) >= 1;
+    const bool both = keepsBoth && !throughListedO && hasImage;
+    // Under the fixed places, so is every line that has an image or may have one when a gone
+    // chosen point comes back on it, through O or not.
+    const bool place = fixed && (hasImage || GoneSourceWouldLieOn(e, images.gone_sources, engine::OperandKind::kLine, l,
+                                                                  std::span(listed.entries.data(),
+                                                                            static_cast<std::size_t>(count))));
     const kernel::SegmentRecord& source = t.lines[l];
-    const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
     const bool segment = both && count >= 2 && source.extends_first == 0 && source.extends_second == 0 &&
                          images.image_of[source.points.entries[0]] >= 0 &&
                          images.image_of[source.points.entries[static_cast<std::size_t>(count - 1)]] >= 0;
@@ -325,8 +350,8 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
                              power,
                              points + 1,
                              segment ? images.image_of[source.points.entries[0]] : -1};
-    if (!InvertPlaneLine(e, o, power, images, l, pen, both && CentreKeepsItsSlot(e))) return;
-    if (both) KeepPlaceForLinesAndCircle(e, points, lines, circles);
+    if (!InvertPlaneLine(e, o, power, images, l, pen, (both || place) && CentreKeepsItsSlot(e))) return;
+    if (both || place) KeepPlaceForLinesAndCircle(e, points, lines, circles);
     if (segment) images.segment_images.push_back(image);
   }
 }
@@ -467,8 +492,15 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   engine::FigureTables& t = e.tables;
   const bool keepsSlots = KeepsHyperbolicImageSlots(e);
   const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
+  const bool fixed = KeepsFixedPlaces(e, images);
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    // Under the fixed places a circle a drag took away keeps the place of its image (a circle or
+    // lines, whichever it is when it comes back) while its step puts two chosen points on it.
+    if (!source.exists && fixed && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
+      KeepPlaceForLinesAndCircle(e, t.last_point, t.last_line, t.last_circle);
+      continue;
+    }
     // The place of the image of a circle a drag took away is kept, empty: its centre's slot and
     // the circle's.
     if (!source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
@@ -479,7 +511,17 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     // A step with the mark kImagesOfChosenPoints copies the circles about chosen points only, never
     // the circle about O (its own circle among them); one without it also those about O.
     if (!t.selected[source.centre] && (images.by_chosen_points || source.centre != o)) continue;
-    if (!HasImageOnCircle(e, images, c)) continue;
+    const auto listedOn = [&] {
+      return std::span(source.points.data(), static_cast<std::size_t>(std::clamp<int>(source.count, 0,
+                                                                                     kernel::kCirclePointCapacity)));
+    };
+    const bool place = fixed && (HasImageOnCircle(e, images, c) ||
+                                 GoneSourceWouldLieOn(e, images.gone_sources, engine::OperandKind::kCircle, c,
+                                                      listedOn()));
+    if (!HasImageOnCircle(e, images, c)) {
+      if (place) KeepPlaceForLinesAndCircle(e, t.last_point, t.last_line, t.last_circle);
+      continue;
+    }
     // In a hyperbolic window the image keeps its slots: its centre, and the point its arc starts at
     // when the arc's start has no image; it is drawn through an image that stands.
     const bool ownStart = source.full_circle == 0 && !images.by_chosen_points && images.image_of[source.points[0]] < 0;
@@ -501,10 +543,12 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
     const int points = t.last_point;
     const int lines = t.last_line;
     const int circles = t.last_circle;
-    if (!InvertCircle(e, o, images, c, map, pen, (keepsBoth || arcKeepsBoth) && CentreKeepsItsSlot(e))) return;
+    if (!InvertCircle(e, o, images, c, map, pen, (keepsBoth || arcKeepsBoth || place) && CentreKeepsItsSlot(e))) {
+      return;
+    }
     if (keepsSlots) {
       KeepPlaceForImageCircle(e, points, circles, room);
-    } else if (arcKeepsBoth) {
+    } else if (arcKeepsBoth || place) {
       KeepPlaceForLinesAndCircle(e, points, lines, circles);
     } else if (keepsBoth) {
       const int kept = CentreKeepsItsSlot(e) ? 2 : 1;

@@ -408,7 +408,10 @@ namespace plane {
 // circle made before the step whose centre (or O) is selected and which lists a point with an
 // image; a circle through O gives a line (an arc through O the two rays out from the images of its
 // ends), any other a circle whose centre is added as a point. The images take the source's pen, or
-// the given one.
+// the given one. A step of the plane window of kRevisionInvertedCurvesKeepFixedPlaces keeps for
+// the image of every line and circle that has or may have one (standing, or gone with a chosen
+// point it comes back through) one place of three points, two lines and a circle, whatever the
+// image is, so that the images after it keep their slots while a drag takes a source away.
 void InvertLines(engine::StepEngine& e, int o, kernel::Real power, TransformImages& images, int lastLineBefore,
                  const PlaneMap& map, const kernel::LinePen* pen = nullptr);
 void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int lastCircleBefore, const PlaneMap& map,

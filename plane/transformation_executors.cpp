@@ -324,9 +324,12 @@ int TGeomC2Win::DoInvert(std::string* out) {
   TransformImages& images = transformImages;
   // The image of each chosen point a drag took away keeps its slot, empty.
   const std::vector<int> gone = keepsSlots ? GoneChosenPoints(e.tables, step.text[1]) : std::vector<int>{};
-  // At most two points for each image line and four for each image circle besides the images.
-  images.extra_points = 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o) + static_cast<int>(gone.size()) +
-                        GoneCirclesKeepingSlots(e, gone);
+  // At most two points for each image line and four for each image circle besides the images;
+  // three for each line and circle where every image keeps a place of its own.
+  const bool fixedPlaces = kernel::StepRevisionHas(step.revision, kernel::kRevisionInvertedCurvesKeepFixedPlaces);
+  images.extra_points = fixedPlaces ? 3 * (lines + 1) + 3 * (circles + 1) + static_cast<int>(gone.size())
+                                    : 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o) +
+                                          static_cast<int>(gone.size()) + GoneCirclesKeepingSlots(e, gone);
   const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images, gone);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);

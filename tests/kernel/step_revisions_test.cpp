@@ -47,6 +47,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionCurvesThroughGoneSourcesKeepSlots, 15},
       {kernel::kRevisionRenamedSlotsKeepTheirOwnLabels, 16},
       {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
+      {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

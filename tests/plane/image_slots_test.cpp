@@ -755,6 +755,7 @@ TEST_F(ImageSlots, EveryTransformationKeepsTheSlotOfAGoneSourcesImage) {
       {"rotate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "1", "FG"}); }},
       {"reflect", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(147, {fig.a, 1}, {"", "FG"}); }},
       {"glide-reflect", [](PlaneWindow& w, const GoneSourceFigure&) { return w.GlideReflectStep("1", "AB", "FG"); }},
+      {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "FG"); }},
       {"attach", [](PlaneWindow& w, const GoneSourceFigure&) {
          std::string figure = "ABFG";
          std::string chain = "CD";
@@ -925,7 +926,7 @@ const ImageStepKind kImageStepKinds[] = {
      }},
     {"duplicate", [](PlaneWindow& w, const GoneSourceFigure&) { return plane_test::DuplicateStep(w, "BCFG", "0.5"); },
      true},
-    {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "BCFG"); }, false, true},
+    {"invert", [](PlaneWindow& w, const GoneSourceFigure&) { return w.InvertStep("AB", "BCFG"); }},
 };
 
 // The slots of a dump without the places of its points: which hold a point, under which label, and
@@ -1095,6 +1096,122 @@ TEST_F(ImageSlots, AnImageThatLeftThePlaneLeavesTheSameSlotByEveryPath) {
       made.fileMsg.modified = 0;
     }
   }
+}
+
+// The row's figure in the plane with the segments FG, AF (through A, the centre of inversion) and
+// BG, after them, and the circle about G through F; B, C, F and G inverted in the circle about A
+// through B, made with F there or while it is gone.
+struct InvertedAroundAGoneSource {
+  GoneSourceFigure fig;
+  int bg = -1;
+};
+
+InvertedAroundAGoneSource InvertAroundAGoneSource(PlaneWindow& w, bool madeWhileGone, kernel::StepRevision revision) {
+  InvertedAroundAGoneSource made;
+  made.fig = MakeGoneSourceFigure(w);
+  const GoneSourceFigure& fig = made.fig;
+  EXPECT_EQ(w.Step(111, {fig.f, fig.g, kNone, 0, 0, 0}), 0);
+  EXPECT_EQ(w.Step(111, {fig.a, fig.f, kNone, 0, 0, 0}), 0);
+  EXPECT_EQ(w.Step(111, {fig.b, fig.g, kNone, 0, 0, 0}), 0);
+  made.bg = w.tables().last_line;
+  EXPECT_EQ(w.Step(91, {fig.g, fig.f, kNone, 0, 0, 0}), 0);
+  if (madeWhileGone) PartSegments(w, fig, true);
+  EXPECT_EQ(w.InvertStep("AB", "BCFG"), 0);
+  if (revision != kernel::kCurrentStepRevision) {
+    // Made by an earlier program: its first run, which records where it ends, under that revision.
+    kernel::ConstructionRecord& step = w.history().StepAt(w.history().steps.size() - 1);
+    step.revision = revision;
+    step.extra_words.fill(kernel::kNoOperand);
+    w.stepEngine.ReplayConstruction(true);
+  }
+  return made;
+}
+
+// The first standing circle that lists points p and q; -1 for none.
+int CircleListingBoth(const engine::FigureTables& t, int p, int q) {
+  for (int c = 0; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    const auto end = circle.points.begin() + std::clamp<int>(circle.count, 0, kernel::kCirclePointCapacity);
+    if (circle.exists && std::find(circle.points.begin(), end, p) != end && std::find(circle.points.begin(), end, q) != end) {
+      return c;
+    }
+  }
+  return -1;
+}
+
+// The image of segment BG, an arc through A, B (its own image) and G': its circle slot, and the
+// slot of its centre; -1 for none.
+std::array<int, 2> ImageArcOfBG(PlaneWindow& w, const GoneSourceFigure& fig) {
+  const int c = CircleListingBoth(w.tables(), fig.b, w.transformImages.image_of[static_cast<std::size_t>(fig.g)]);
+  return {c, c < 0 ? -1 : w.tables().circles[static_cast<std::size_t>(c)].centre};
+}
+
+// An inversion in the plane keeps the place of the image of every line and circle through a chosen
+// point that a drag takes away (FG, AF through the centre of inversion, the circle through F), and
+// of DE, which loses F: the image of BG after them keeps its circle and centre slots while F is
+// gone, and made while F was gone, the step makes the images of FG, AF and the circle once F comes
+// back, the tables as the step made with F there has them, through Undo and Redo and the file.
+TEST_F(ImageSlots, AnInversionInThePlaneKeepsThePlacesOfTheImagesOfCurvesThroughAGoneSource) {
+  PlaneWindow made(0);
+  const InvertedAroundAGoneSource withF = InvertAroundAGoneSource(made, false, kernel::kCurrentStepRevision);
+  const std::array<int, 2> arc = ImageArcOfBG(made, withF.fig);
+  ASSERT_GE(arc[0], 0);
+  // The image of FG, a circle through F' and G'.
+  const std::vector<int>& image = made.transformImages.image_of;
+  ASSERT_GE(CircleListingBoth(made.tables(), image[static_cast<std::size_t>(withF.fig.f)],
+                              image[static_cast<std::size_t>(withF.fig.g)]),
+            0);
+  PartSegments(made, withF.fig, true);
+  EXPECT_EQ(ImageArcOfBG(made, withF.fig), arc) << "F gone";
+  const std::string fGone = Dump(made.tables());
+  PartSegments(made, withF.fig, false);
+  EXPECT_EQ(ImageArcOfBG(made, withF.fig), arc) << "F back";
+  const std::string whole = Dump(made.tables());
+
+  PlaneWindow gone(0);
+  const InvertedAroundAGoneSource withoutF = InvertAroundAGoneSource(gone, true, kernel::kCurrentStepRevision);
+  EXPECT_EQ(Dump(gone.tables()), fGone) << "made while F is gone";
+  const std::string file = (folder_ / "inverted.kv2").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(gone, file));
+  ASSERT_TRUE(gone.DispatchCommand(kCmdUndo));
+  ASSERT_TRUE(gone.DispatchCommand(kCmdRedo));
+  PartSegments(gone, withoutF.fig, false);
+  EXPECT_EQ(Dump(gone.tables()), whole) << "made while F is gone, F back";
+  EXPECT_TRUE(ListsHoldTheirPoints(gone));
+  // The file of the step made while F was gone, opened: F comes back as in the window that made it.
+  PlaneWindow opened(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  PartSegments(opened, withoutF.fig, false);
+  EXPECT_EQ(Dump(opened.tables()), whole) << "opened, F back";
+  made.fileMsg.modified = 0;
+  gone.fileMsg.modified = 0;
+  opened.fileMsg.modified = 0;
+}
+
+// An inversion of the revision before, made while F is gone, replays as it did: once F comes back
+// the step still ends where it ended, with no image of FG; opened from its file it is the same.
+TEST_F(ImageSlots, AnInversionInThePlaneOfTheRevisionBeforeKeepsNoPlacesForGoneCurves) {
+  const auto before =
+      static_cast<kernel::StepRevision>(kernel::RevisionOf(kernel::kRevisionInvertedCurvesKeepFixedPlaces) - 1);
+  PlaneWindow w(0);
+  const InvertedAroundAGoneSource made = InvertAroundAGoneSource(w, true, before);
+  const engine::StepEnds ends = w.stepEngine.ends.back();
+  PartSegments(w, made.fig, false);
+  const engine::FigureTables& t = w.tables();
+  EXPECT_EQ(w.stepEngine.ends.back(), ends);
+  const std::vector<int>& image = w.transformImages.image_of;
+  const int f = image[static_cast<std::size_t>(made.fig.f)];
+  const int g = image[static_cast<std::size_t>(made.fig.g)];
+  ASSERT_TRUE(t.PointExists(f));
+  ASSERT_TRUE(t.PointExists(g));
+  EXPECT_LT(CircleListingBoth(t, f, g), 0);
+  const std::string file = (folder_ / "before.kv2").string();
+  ASSERT_TRUE(plane_test::SaveFigureTo(w, file));
+  PlaneWindow opened(0);
+  ASSERT_EQ(plane_test::ReadFigureFrom(opened, file), 0);
+  EXPECT_EQ(Dump(opened.tables()), Dump(t));
+  w.fileMsg.modified = 0;
+  opened.fileMsg.modified = 0;
 }
 
 }  // namespace image_slots

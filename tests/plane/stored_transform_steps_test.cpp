@@ -335,7 +335,8 @@ TEST_F(StoredTransformSteps, AnInvertedCircleKeepsItsImageAsItTurnsFromALineInto
   ASSERT_EQ(w.Step(91, {c, d, kNone, 0, 0, 0}), 0);
   ASSERT_EQ(w.Step(148, {a, b}, {"", Names(w, {c, d})}), 0);
   const engine::FigureTables& t = w.tables();
-  const int line = t.last_line;
+  // The image keeps a place of two lines (the second for two rays, empty) and a circle.
+  const int line = t.last_line - 1;
   const int circle = t.last_circle;
   ASSERT_GE(line, 0);
   ASSERT_TRUE(t.lines[line].exists);
@@ -346,7 +347,7 @@ TEST_F(StoredTransformSteps, AnInvertedCircleKeepsItsImageAsItTurnsFromALineInto
     w.tables().xy[c] = to;
     w.stepEngine.ReplayConstruction(true);
     ASSERT_EQ(t.last_point, after);
-    ASSERT_EQ(t.last_line, line);
+    ASSERT_EQ(t.last_line, line + 1);
     ASSERT_EQ(t.last_circle, circle);
     const bool onA = to.x == 1;
     EXPECT_EQ(t.lines[line].exists != 0, onA);

@@ -216,8 +216,10 @@ TEST_F(TransformSteps, InversionTurnsACircleThroughOIntoALine) {
   const int p = w.FreePoint(1, 1);
   kernel::CircleAppendPoint(w.tables().circles[0], static_cast<std::uint16_t>(p));
   ASSERT_EQ(w.Step(148, {o, q}, {"", "CD"}), 0);
-  // Both images lie on the line x = 2, and the line runs on past both.
-  ASSERT_EQ(w.tables().last_line, 0);
+  // Both images lie on the line x = 2, and the line runs on past both. It takes the first line
+  // slot of the place the image keeps; the second, for two rays, stays empty.
+  ASSERT_EQ(w.tables().last_line, 1);
+  EXPECT_FALSE(w.tables().lines[1].exists);
   const kernel::SegmentRecord& line = w.tables().lines[0];
   for (int k = 0; k < line.points.count; ++k) EXPECT_REAL_NEAR(w.tables().xy[line.points.entries[k]].x, 2, kTight);
   EXPECT_TRUE(line.extends_first && line.extends_second);
