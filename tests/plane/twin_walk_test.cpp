@@ -7,7 +7,8 @@
 //
 // The seeds below run with every test run. A longer run is one command:
 //   TWIN_WALK_SEEDS=200 QT_QPA_PLATFORM=offscreen build/test/tests/plane_tests --gtest_filter='TwinWalk.MoreSeeds*'
-// walks seeds 1..200 of every window and path (TWIN_WALK_MODEL=plane|disk|half-plane and
+// walks seeds 1..200 of every window and path over the everyday commands (TWIN_WALK_NARROW=1: only
+// those that make images and copies and the plain constructions, as the seeds below; TWIN_WALK_MODEL=plane|disk|half-plane and
 // TWIN_WALK_FORK=0..3 for one of them: 0 save and open, 1 undo and redo, 2 Center vertex against
 // a drag, 3 the model there and back; TWIN_WALK_FIRST=s to start at seed s, TWIN_WALK_LENGTH=n
 // actions a walk); TWIN_WALK_TRACE=1 prints each action as it runs, TWIN_WALK_KEEP=folder keeps
@@ -116,8 +117,9 @@ class TwinWalk : public IsolatedFolders {
 
   // Walks the seed; a fault is a failure that names the walk, where it forked, the action after
   // which the figures first differ and the object that differs, with the walk's log.
-  twin_walk::Outcome WalkSeed(Model model, Fork fork, std::uint32_t seed, int length) {
-    const twin_walk::Walk walk = twin_walk::RandomWalk(model, fork, seed, length);
+  twin_walk::Outcome WalkSeed(Model model, Fork fork, std::uint32_t seed, int length,
+                              twin_walk::Repertoire repertoire = twin_walk::Repertoire::kImagesAndPlain) {
+    const twin_walk::Walk walk = twin_walk::RandomWalk(model, fork, seed, length, repertoire);
     const twin_walk::Outcome outcome = twin_walk::Run(walk, Windows());
     EXPECT_EQ(outcome.fault, "") << outcome.log;
     return outcome;
@@ -234,12 +236,14 @@ TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const char* onlyModel = std::getenv("TWIN_WALK_MODEL");
   const int onlyFork = EnvNumber("TWIN_WALK_FORK", -1);
   const int length = EnvNumber("TWIN_WALK_LENGTH", kWalkLength);
+  const twin_walk::Repertoire repertoire = EnvNumber("TWIN_WALK_NARROW", 0) != 0 ? twin_walk::Repertoire::kImagesAndPlain
+                                                                              : twin_walk::Repertoire::kEveryday;
   for (const Model model : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
     if (onlyModel != nullptr && std::string_view(onlyModel) != twin_walk::ModelName(model)) continue;
     for (const Fork fork : {Fork::kSaveAndOpen, Fork::kUndoAndRedo, Fork::kCentreAndDrag, Fork::kModelThereAndBack}) {
       if (!twin_walk::HasFork(model, fork) || (onlyFork >= 0 && onlyFork != static_cast<int>(fork))) continue;
       for (int seed = EnvNumber("TWIN_WALK_FIRST", 1); seed <= seeds; ++seed) {
-        WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length);
+        WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length, repertoire);
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "engine/figure_tables.h"
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
+#include "kernel/line_circle_records.h"
 #include "kernel/random.h"
 #include "plane/geom_d_win.h"
 #include "plane/geom_e_win.h"
@@ -67,6 +68,79 @@ constexpr int kPlainCommands[] = {
     768,  // Circle > Apollonian
 };
 
+// The other commands users reach often, each with the texts drawn from the figure for its dialog's
+// edits (EditAt 0, 1, ...; null: as proposed). A command whose dialog proposes nothing that acts
+// always takes the drawn texts; the others half the time.
+constexpr std::uint8_t kPlaneWindow = 1;
+constexpr std::uint8_t kHyperbolicWindow = 2;
+constexpr std::uint8_t kBothWindows = kPlaneWindow | kHyperbolicWindow;
+struct EverydayCommand {
+  int id;
+  std::uint8_t windows;
+  const char* names[2];
+  bool alwaysNamed = false;
+};
+constexpr EverydayCommand kEverydayCommands[] = {
+    {794, kBothWindows, {"L"}},                // Point > on Segment
+    {778, kBothWindows, {"C"}},                // Point > on Circle
+    {891, kBothWindows, {"PPP"}},              // Point > on Polygon
+    {795, kBothWindows, {"PPP"}},              // Point > in Triangle
+    {717, kBothWindows, {"PPP"}},              // Point > Special > Incenter
+    {723, kBothWindows, {"PPP"}},              // Point > Special > Orthocenter
+    {767, kBothWindows, {"PPP"}},              // Point > Special > Circumcenter
+    {765, kBothWindows, {"PPP"}},              // Point > Special > Polygon centroid
+    {766, kBothWindows, {"PPP"}},              // Point > Special > Vertex centroid
+    {725, kBothWindows, {"PPP"}},              // Point > Special > Fermat point
+    {732, kBothWindows, {"PPP"}},              // Point > Special > Brocard point
+    {779, kBothWindows, {"PP"}, true},         // Line > Lines
+    {792, kBothWindows, {"PP"}, true},         // Line > Rays
+    {772, kBothWindows, {"L"}, true},          // Line > Extensions
+    {773, kBothWindows, {"PPP"}, true},        // Line > Angles > Bisect old
+    {774, kBothWindows, {"PP"}},               // Line > Angles > New angles
+    {775, kBothWindows, {"L", "P"}},           // Line > Parallels
+    {776, kBothWindows, {"L", "P"}},           // Line > Perpendiculars > General
+    {736, kBothWindows, {"PP"}, true},         // Line > Perpendiculars > Perpendicular bisectors
+    {670, kBothWindows, {"L", "P"}},           // Line > Perpendiculars > Altitudes
+    {665, kHyperbolicWindow, {"L L"}, true},   // Line > Perpendiculars > Common
+    {803, kBothWindows, {"P"}},                // Line > Tangents > Point-circle
+    {835, kHyperbolicWindow, {"L", "P"}},      // Line > Equidistant curve
+    {836, kHyperbolicWindow, {"L", "P"}},      // Line > Horocycle
+    {762, kBothWindows, {"PPP"}},              // Circle > Incircle
+    {769, kBothWindows, {"PPP"}},              // Circle > Excircle
+    {819, kBothWindows, {"PPP"}},              // Circle > Nine-point circle
+    {1134, kBothWindows, {"PPP"}},             // Circle > Tangent circles
+    {706, kBothWindows, {}},                   // Units > Random > Circle
+    {714, kBothWindows, {}},                   // Units > Random > Inscribed polygon
+    {715, kBothWindows, {}},                   // Units > Random > Convex polygon
+    {873, kBothWindows, {}},                   // Units > Random > Isosceles triangle
+    {713, kBothWindows, {}},                   // Units > Random > Right triangle
+    {722, kBothWindows, {}},                   // Units > Random > Kite
+    {875, kBothWindows, {}},                   // Units > Random > Rhombus
+    {709, kPlaneWindow, {}},                   // Units > Random > Trapezoid
+    {721, kPlaneWindow, {}},                   // Units > Random > Parallelogram
+    {871, kPlaneWindow, {}},                   // Units > Random > Isosceles trapezoid
+    {872, kPlaneWindow, {}},                   // Units > Random > Rectangle
+    {702, kPlaneWindow, {}},                   // Units > Triangle > ASA
+    {703, kBothWindows, {}},                   // Units > Triangle > SAS
+    {798, kBothWindows, {}},                   // Units > Triangle > HL
+    {700, kHyperbolicWindow, {}},              // Units > Triangle > AAA
+    {707, kPlaneWindow, {}},                   // Units > Polygon > Regular
+    {876, kHyperbolicWindow, {}},              // Units > Polygon > Regular
+    {711, kPlaneWindow, {}},                   // Units > Polygon > Star
+    {708, kBothWindows, {}},                   // Units > Polygon > Parallelogram
+    {710, kBothWindows, {}},                   // Units > Polygon > Kite
+    {883, kBothWindows, {}},                   // Units > Polygon > Isosceles trapezoid
+    {808, kBothWindows, {nullptr, "L"}},       // Units > Polygon > Attach > Regular
+    {667, kBothWindows, {}},                   // Units > Chain of circles
+    {663, kBothWindows, {}},                   // Units > Array of circles > Rectangular
+    {664, kBothWindows, {}},                   // Units > Array of circles > Triangular
+    {754, kBothWindows, {}},                   // Transf > Dilate
+    {741, kBothWindows, {"P"}, true},          // Edit > Delete > Point
+    {758, kBothWindows, {}},                   // Edit > Delete > Circle
+    {742, kBothWindows, {"L"}, true},          // Edit > Delete > Line
+    {1160, kBothWindows, {}},                  // Edit > Delete > All lines
+};
+
 bool MakesImages(int command) {
   return std::find(std::begin(kImageCommands), std::end(kImageCommands), command) != std::end(kImageCommands);
 }
@@ -75,6 +149,62 @@ std::string PointName(const engine::FigureTables& t, int i) {
   std::string name;
   if (t.PointExists(i)) t.GetPointName(i, name);
   return name;
+}
+
+// The text of a pattern of Action::named drawn from the figure; empty when the figure lacks what
+// it asks for.
+std::string DrawNames(const engine::FigureTables& t, std::string_view pattern, std::mt19937& random) {
+  std::vector<int> points;
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (t.PointExists(i)) points.push_back(i);
+  }
+  const auto listed = [&](const std::uint16_t* entries, int count, bool last) -> int {
+    for (int k = 0; k < count; ++k) {
+      const std::uint16_t p = entries[last ? count - 1 - k : k];
+      if (p != kernel::kNoListedPoint && t.PointExists(p)) return p;
+    }
+    return -1;
+  };
+  std::vector<int> taken;
+  std::string text;
+  for (const char c : pattern) {
+    if (c == 'P') {
+      std::vector<int> free;
+      for (const int p : points) {
+        if (std::find(taken.begin(), taken.end(), p) == taken.end()) free.push_back(p);
+      }
+      if (free.empty()) return {};
+      taken.push_back(free[random() % free.size()]);
+      text += PointName(t, taken.back());
+    } else if (c == 'L') {
+      std::vector<std::pair<int, int>> lines;
+      for (int l = 0; l <= t.last_line; ++l) {
+        const kernel::SegmentRecord& r = t.lines[static_cast<std::size_t>(l)];
+        if (r.exists == 0) continue;
+        const int count = std::clamp<int>(r.points.count, 0, kernel::kLinePointCapacity);
+        const int first = listed(r.points.entries.data(), count, false);
+        const int last = listed(r.points.entries.data(), count, true);
+        if (first >= 0 && last >= 0 && first != last) lines.emplace_back(first, last);
+      }
+      if (lines.empty()) return {};
+      const auto [first, last] = lines[random() % lines.size()];
+      text += PointName(t, first) + PointName(t, last);
+    } else if (c == 'C') {
+      std::vector<std::pair<int, int>> circles;
+      for (int k = 0; k <= t.last_circle; ++k) {
+        const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(k)];
+        if (r.exists == 0 || !t.PointExists(r.centre)) continue;
+        const int through = listed(r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity), false);
+        if (through >= 0) circles.emplace_back(r.centre, through);
+      }
+      if (circles.empty()) return {};
+      const auto [centre, through] = circles[random() % circles.size()];
+      text += PointName(t, centre) + PointName(t, through);
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 // The texts of a dialog's edits and combo boxes as it was answered.
@@ -293,7 +423,11 @@ class TwinRun {
   std::string RunCommands(const Action& action) {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
-    if (!action.typed.empty()) typed.push_back({"", action.typed, {}});
+    if (!action.typed.empty() || !action.named.empty()) {
+      typed.push_back({"", action.typed, {}});
+      std::mt19937 random(seed);
+      for (const auto& [item, pattern] : action.named) typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
+    }
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
     const WindowView view = TakeView(*walked_);
@@ -585,7 +719,7 @@ std::string Describe(const Walk& walk) {
          " after action " + std::to_string(walk.forkAt);
 }
 
-Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
+Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoire repertoire) {
   std::seed_seq seeds{seed, static_cast<std::uint32_t>(model), static_cast<std::uint32_t>(fork)};
   std::mt19937 random(seeds);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint32_t>(n)); };
@@ -598,6 +732,23 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
   while (static_cast<int>(walk.actions.size()) < length) {
     Action action;
     if (below(100) < 60) {
+      // Of the wider repertoire, two commands in five are the other everyday ones.
+      if (repertoire == Repertoire::kEveryday && below(5) < 2) {
+        const std::uint8_t window = model == Model::kPlane ? kPlaneWindow : kHyperbolicWindow;
+        std::vector<const EverydayCommand*> rows;
+        for (const EverydayCommand& row : kEverydayCommands) {
+          if ((row.windows & window) != 0) rows.push_back(&row);
+        }
+        const EverydayCommand& row = *rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))];
+        action.command = row.id;
+        if (row.alwaysNamed || below(2) == 0) {
+          for (int n = 0; n < static_cast<int>(std::size(row.names)); ++n) {
+            if (row.names[n] != nullptr) action.named.emplace_back(EditAt(n), row.names[n]);
+          }
+        }
+        walk.actions.push_back(action);
+        continue;
+      }
       const int choice = below(2 * kImages + kPlain);
       action.command = choice < 2 * kImages ? kImageCommands[choice / 2] : kPlainCommands[choice - 2 * kImages];
       walk.actions.push_back(action);

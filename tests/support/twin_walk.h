@@ -37,6 +37,11 @@ const char* ForkName(Fork fork);
 // Whether the window of the model has the path.
 bool HasFork(Model model, Fork fork);
 
+// The commands a random walk draws from: those that make images and copies with the plain
+// constructions, or those and the other commands users reach often (points on objects, centres,
+// lines, perpendiculars, tangents, circles of a triangle, polygons, Delete).
+enum class Repertoire { kImagesAndPlain, kEveryday };
+
 // A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
 constexpr int EditAt(int n) { return -100 - n; }
 
@@ -47,6 +52,10 @@ struct Action {
   // or EditAt (the rest as proposed).
   int command = 0;
   std::vector<std::pair<int, std::string>> typed;
+  // Texts drawn from the figure in the walked window as the command runs, by control id or EditAt:
+  // each P a point's name (no point twice), L a line by the first and last points it lists, C a
+  // circle by its centre and a point it lists; any other character stands as it is.
+  std::vector<std::pair<int, std::string>> named;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
   // by (dx, dy) pixels; `back`: the same point as the drag before.
   std::uint32_t pick = 0;
@@ -72,9 +81,10 @@ struct Walk {
   std::uint32_t vertexPick = 0;
 };
 
-// A walk of `length` actions drawn from the seed, over the step kinds that make images and copies
-// and the plain constructions, with drags that may go there and back.
-Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length);
+// A walk of `length` actions drawn from the seed, over the commands of the repertoire the model's
+// window has, with drags that may go there and back.
+Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length,
+                Repertoire repertoire = Repertoire::kImagesAndPlain);
 
 // How the test makes and takes down windows.
 struct Windows {
