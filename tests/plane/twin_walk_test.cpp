@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -247,6 +248,29 @@ TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
       }
     }
   }
+}
+
+// TWIN_WALK_SHRINK="model fork seed [length]" (model plane|disk|half-plane, fork 0..3) walks that
+// seed and leaves out actions while the walk still finds a fault; it prints the shorter walk as a
+// fixed walk for the table above.
+TEST_F(TwinWalk, ShrinkFromTheEnvironment) {
+  const char* what = std::getenv("TWIN_WALK_SHRINK");
+  if (what == nullptr) GTEST_SKIP() << "TWIN_WALK_SHRINK not set";
+  char modelName[16] = {};
+  int fork = 0;
+  unsigned seed = 1;
+  int length = kWalkLength;
+  ASSERT_GE(std::sscanf(what, "%15s %d %u %d", modelName, &fork, &seed, &length), 3);
+  Model model = Model::kDisk;
+  for (const Model m : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
+    if (std::string_view(modelName) == twin_walk::ModelName(m)) model = m;
+  }
+  const twin_walk::Repertoire repertoire = EnvNumber("TWIN_WALK_NARROW", 0) != 0 ? twin_walk::Repertoire::kImagesAndPlain
+                                                                              : twin_walk::Repertoire::kEveryday;
+  const twin_walk::Walk walk = twin_walk::RandomWalk(model, static_cast<Fork>(fork), seed, length, repertoire);
+  const twin_walk::Walk shorter = twin_walk::Shrink(walk, Windows(), EnvNumber("TWIN_WALK_RUNS", 200));
+  const twin_walk::Outcome outcome = twin_walk::Run(shorter, Windows());
+  std::printf("%s\n%s\n%s", twin_walk::WalkCode(shorter).c_str(), outcome.fault.c_str(), outcome.log.c_str());
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ constexpr EverydayCommand kEverydayCommands[] = {
     {758, kBothWindows, {}},                   // Edit > Delete > Circle
     {742, kBothWindows, {"L"}, true},          // Edit > Delete > Line
     {1160, kBothWindows, {}},                  // Edit > Delete > All lines
+    {760, kBothWindows, {"PP"}, true},         // Meas: a length
+    {760, kBothWindows, {"<PPP"}, true},       // Meas: an angle
 };
 
 bool MakesImages(int command) {
@@ -373,6 +375,7 @@ class TwinRun {
     }
     for (std::size_t k = 0; k <= walk_.actions.size() && outcome_.fault.empty(); ++k) {
       if (k == walk_.forkAt) {
+        outcome_.ranAtFork = outcome_.ran.size();
         TakeFork();
         if (outcome_.fault.empty()) Check("the fork");
       }
@@ -431,6 +434,7 @@ class TwinRun {
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
     const WindowView view = TakeView(*walked_);
+    const std::size_t measured = walked_->textItems.measurements.size();
     const std::string said = RunCommand(*walked_, action.command, seed, &shown, typed.empty() ? nullptr : &typed);
     const std::size_t added = walked_->history().steps.size() - std::min(before, walked_->history().steps.size());
     // The command with what its first dialog held.
@@ -440,7 +444,14 @@ class TwinRun {
       for (const auto& [item, text] : shown.front().texts) texts += (texts.empty() ? "" : ", ") + text;
       what += " [" + texts + "]";
     }
-    what += " (" + std::to_string(added) + " steps" + (said.empty() ? "" : ", \"" + said + "\"") + ")";
+    const std::size_t measurements = walked_->textItems.measurements.size();
+    what += " (" + std::to_string(added) + " steps" +
+            (measurements != measured ? ", " + std::to_string(measurements) + " measurements" : "") +
+            (said.empty() ? "" : ", \"" + said + "\"") + ")";
+    Action ran;
+    ran.command = action.command;
+    if (!shown.empty()) ran.typed = shown.front().texts;
+    outcome_.ran.push_back(std::move(ran));
     if (walked_->history().steps.size() > before) {
       ++outcome_.commands;
       if (MakesImages(action.command)) ++outcome_.images;
@@ -476,6 +487,12 @@ class TwinRun {
     }
     const int point = candidates[action.pick % candidates.size()];
     lastDragged_ = point;
+    Action ran;
+    ran.kind = Action::Kind::kDrag;
+    ran.point = PointName(t, point);
+    ran.dx = action.dx;
+    ran.dy = action.dy;
+    outcome_.ran.push_back(ran);
     PointI press;
     Pressable(*walked_, point, press);
     const PointI middle{press.x + action.dx / 2, press.y + action.dy / 2};
@@ -774,5 +791,64 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoi
 }
 
 Outcome Run(const Walk& walk, const Windows& windows) { return TwinRun(walk, windows).Run(); }
+
+Walk Shrink(Walk walk, const Windows& windows, int runs) {
+  const Outcome first = Run(walk, windows);
+  if (first.fault.empty()) return walk;
+  walk.actions = first.ran;
+  walk.forkAt = first.ranAtFork;
+  bool shorter = true;
+  while (shorter && runs > 0) {
+    shorter = false;
+    for (std::size_t k = walk.actions.size(); k-- > 0 && runs > 0;) {
+      Walk less = walk;
+      less.actions.erase(less.actions.begin() + static_cast<std::ptrdiff_t>(k));
+      if (k < less.forkAt) --less.forkAt;
+      --runs;
+      if (!Run(less, windows).fault.empty()) {
+        walk = std::move(less);
+        shorter = true;
+      }
+    }
+  }
+  return walk;
+}
+
+std::string WalkCode(const Walk& walk) {
+  const auto quoted = [](const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + "\"";
+  };
+  std::string code = std::string("Seeded(Fixed(Model::k") +
+                     (walk.model == Model::kPlane ? "Plane" : walk.model == Model::kDisk ? "Disk" : "HalfPlane") +
+                     ", Fork::k" +
+                     (walk.fork == Fork::kSaveAndOpen   ? "SaveAndOpen"
+                      : walk.fork == Fork::kUndoAndRedo ? "UndoAndRedo"
+                      : walk.fork == Fork::kCentreAndDrag ? "CentreAndDrag"
+                                                          : "ModelThereAndBack") +
+                     ", " + std::to_string(walk.forkAt) + ", {";
+  for (std::size_t k = 0; k < walk.actions.size(); ++k) {
+    const Action& a = walk.actions[k];
+    code += k == 0 ? "" : ", ";
+    if (a.kind == Action::Kind::kDrag) {
+      code += "Drag(" + quoted(a.point) + ", " + std::to_string(a.dx) + ", " + std::to_string(a.dy) + ")";
+      continue;
+    }
+    code += "Command(" + std::to_string(a.command);
+    if (!a.typed.empty()) {
+      code += ", {";
+      for (std::size_t n = 0; n < a.typed.size(); ++n) {
+        code += (n == 0 ? "{" : ", {") + std::to_string(a.typed[n].first) + ", " + quoted(a.typed[n].second) + "}";
+      }
+      code += "}";
+    }
+    code += ")";
+  }
+  return code + "}" + (walk.startFigure ? "" : ", false") + "), " + std::to_string(walk.seed) + ")";
+}
 
 }  // namespace twin_walk

@@ -105,9 +105,20 @@ struct Outcome {
   int commands = 0;  // commands that added steps
   int drags = 0;     // drags that moved points
   int images = 0;    // of those commands, the ones that make images or copies
+  // The actions as they ran, fixed: each command with the texts its first dialog held, each drag of
+  // the point it took by name; a walk of them runs the same commands and drags (to shrink a walk
+  // that finds a fault).
+  std::vector<Action> ran;
+  std::size_t ranAtFork = 0;
 };
 
 Outcome Run(const Walk& walk, const Windows& windows);
+
+// The walk with fewer actions that still finds a fault, each action left out in turn while the
+// fault stays; `runs` bounds the walks tried.
+Walk Shrink(Walk walk, const Windows& windows, int runs);
+// A walk as the C++ of a fixed walk, to paste into a test.
+std::string WalkCode(const Walk& walk);
 
 // "disk seed 7, save and open after action 5".
 std::string Describe(const Walk& walk);
