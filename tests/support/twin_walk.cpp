@@ -139,6 +139,8 @@ constexpr EverydayCommand kEverydayCommands[] = {
     {758, kBothWindows, {}},                   // Edit > Delete > Circle
     {742, kBothWindows, {"L"}, true},          // Edit > Delete > Line
     {1160, kBothWindows, {}},                  // Edit > Delete > All lines
+    {784, kBothWindows, {"L", "2"}},           // Edit > Highlights > Line attributes
+    {786, kBothWindows, {}},                   // Edit > Highlights > Circle attributes
     {760, kBothWindows, {"PP"}, true},         // Meas: a length
     {760, kBothWindows, {"<PPP"}, true},       // Meas: an angle
 };
