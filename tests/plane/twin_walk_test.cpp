@@ -219,6 +219,19 @@ const FixedWalk kFixedWalks[] = {
             35)},
 };
 
+// Walks that find a fault left to mend.
+const FixedWalk kHeldFixedWalks[] = {
+    // A segment run on past one end after a turn copied it, then drags of the turned triangle: each
+    // drag runs the toggle of AB's end again (switching it off and on) and the turn copies AB as the
+    // later toggle left it; the reopened window's whole replay toggles once, after the turn.
+    {"an extension of a segment after a turn copied it, then drags",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 6,
+                  {Command(704, {{EditAt(0), "4.0"}, {EditAt(1), "5.0"}, {EditAt(2), "6.0"}}),
+                   Command(752, {{EditAt(0), "180.0"}, {EditAt(1), "I"}, {EditAt(2), "1.0"}, {EditAt(3), "A-I"}}),
+                   Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
+            84)},
+};
+
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
@@ -230,6 +243,13 @@ TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixed, TwinWalkFixed, testing::Range<std::size_t>(0, std::size(kFixedWalks)));
+
+TEST_F(TwinWalk, DISABLED_HeldFixedWalksLeaveTheSameFigure) {
+  for (const FixedWalk& f : kHeldFixedWalks) {
+    const twin_walk::Outcome outcome = twin_walk::Run(f.walk, Windows());
+    EXPECT_EQ(outcome.fault, "") << f.what << "\n" << outcome.log;
+  }
+}
 
 TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const int seeds = EnvNumber("TWIN_WALK_SEEDS", 0);
