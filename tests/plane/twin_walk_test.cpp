@@ -230,6 +230,20 @@ const FixedWalk kHeldFixedWalks[] = {
                    Command(752, {{EditAt(0), "180.0"}, {EditAt(1), "I"}, {EditAt(2), "1.0"}, {EditAt(3), "A-I"}}),
                    Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
             84)},
+    // In the half-plane, whose file holds the disk's places, a line meeting a circle at a point
+    // already there (the tangent's touching point; a chord through two images) is told a new point
+    // or not by rounding, so the reopened window makes a point the walked one does not, or the other
+    // way.
+    {"the tangent from a point met with its circle, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(663, {{211, "3"}, {212, "4"}, {213, "0.50"}}), Command(705, {{211, "1.0"}}),
+                   Command(803, {{211, "H"}}), Command(781, {{211, "HG_0"}})}),
+            80)},
+    {"a line through two images met with a circle, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(751, {{211, "A-F"}, {212, "AB"}}), Command(761, {{211, "ABC"}}),
+                   Command(756, {{211, "A-E\""}, {212, "AB"}}), Command(781, {{211, "B'C'"}})}),
+            88)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};

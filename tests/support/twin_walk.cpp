@@ -217,6 +217,9 @@ struct DialogTexts {
   std::vector<std::pair<int, std::string>> texts;
   // Its check boxes and radio buttons (a dialog shown again keeps what was checked in it).
   std::vector<std::pair<int, bool>> checks;
+  // The row chosen in each list box of one choice, by its text (a dialog may propose a row by
+  // what the figure's numbers say, which rounding may tell otherwise in another window).
+  std::vector<std::pair<int, std::string>> lists;
 };
 
 // The question whether to save the changes first.
@@ -253,7 +256,7 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       dialog.PressButton(shell::kNoButton);
       return;
     }
-    DialogTexts texts{dialog.templateName(), {}, {}};
+    DialogTexts texts{dialog.templateName(), {}, {}, {}};
     const bool templated = resources::HasDialogTemplate(texts.templateName);
     const std::vector<resources::ControlTemplate> controls =
         templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
@@ -262,6 +265,11 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
     };
     if (answers != nullptr && next < answers->size() &&
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
+      // The rows first, as a user clicks them: a click may propose texts the answer then types over.
+      for (const auto& [item, row] : (*answers)[next].lists) {
+        const int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
+        if (index >= 0 && dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
+      }
       for (const auto& [item, text] : (*answers)[next].texts) {
         int target = item;
         if (item <= EditAt(0)) {
@@ -290,6 +298,11 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       if (typed(control)) texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
       if (control.kind == resources::ControlKind::CheckBox || control.kind == resources::ControlKind::Radio) {
         texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
+      }
+      if (control.kind == resources::ControlKind::ListBox) {
+        if (const int row = dialog.ListSelection(control.id); row >= 0) {
+          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+        }
       }
     }
     shown->push_back(std::move(texts));
@@ -429,7 +442,7 @@ class TwinRun {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
     if (!action.typed.empty() || !action.named.empty()) {
-      typed.push_back({"", action.typed, {}});
+      typed.push_back({"", action.typed, {}, {}});
       std::mt19937 random(seed);
       for (const auto& [item, pattern] : action.named) typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
     }
@@ -611,7 +624,7 @@ class TwinRun {
       Fail("the fork", "the mouse cannot take " + name + " in the twin");
       return;
     }
-    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}}};
+    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}, {}}};
     const std::string said = RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
     const std::vector<std::string> dragShowed = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();
