@@ -221,9 +221,10 @@ const FixedWalk kFixedWalks[] = {
 
 // Walks that find a fault left to mend.
 const FixedWalk kHeldFixedWalks[] = {
-    // A segment run on past one end after a turn copied it, then drags of the turned triangle: each
-    // drag runs the toggle of AB's end again (switching it off and on) and the turn copies AB as the
-    // later toggle left it; the reopened window's whole replay toggles once, after the turn.
+    // A segment run on past one end after a turn (or a translation) copied it, then drags of the
+    // turned triangle: each drag runs the toggle of AB's end again without the step that made AB
+    // (switching the end off and on), and the turn copies AB as the later toggle left it; the
+    // reopened window's whole replay toggles once, after the turn.
     {"an extension of a segment after a turn copied it, then drags",
      Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 6,
                   {Command(704, {{EditAt(0), "4.0"}, {EditAt(1), "5.0"}, {EditAt(2), "6.0"}}),
