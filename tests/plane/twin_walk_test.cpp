@@ -7,12 +7,15 @@
 //
 // The seeds below run with every test run. A longer run is one command:
 //   TWIN_WALK_SEEDS=200 QT_QPA_PLATFORM=offscreen build/test/tests/plane_tests --gtest_filter='TwinWalk.MoreSeeds*'
-// walks seeds 1..200 of every window and path over the everyday commands (TWIN_WALK_NARROW=1: only
-// those that make images and copies and the plain constructions, as the seeds below; TWIN_WALK_MODEL=plane|disk|half-plane and
-// TWIN_WALK_FORK=0..3 for one of them: 0 save and open, 1 undo and redo, 2 Center vertex against
-// a drag, 3 the model there and back; TWIN_WALK_FIRST=s to start at seed s, TWIN_WALK_LENGTH=n
-// actions a walk); TWIN_WALK_TRACE=1 prints each action as it runs, TWIN_WALK_KEEP=folder keeps
-// both files of a walk whose files differ. TWIN_WALK_HELD=1 runs the held walks too.
+// walks seeds 1..200 of every window and path over the everyday commands (TWIN_WALK_NARROW=1:
+// only those that make images and copies and the plain constructions, as the seeds below;
+// TWIN_WALK_MODEL=plane|disk|half-plane and TWIN_WALK_FORK=0..3 for one of them: 0 save and open,
+// 1 undo and redo, 2 Center vertex against a drag, 3 the model there and back; TWIN_WALK_FIRST=s
+// to start at seed s, TWIN_WALK_LENGTH=n actions a walk); TWIN_WALK_TRACE=1 prints each action as
+// it runs, TWIN_WALK_KEEP=folder keeps both files of a walk whose files differ. TWIN_WALK_HELD=1
+// runs the held walks too. A walk that finds a fault shrinks to a fixed walk with
+//   TWIN_WALK_SHRINK="half-plane 0 80" ... --gtest_filter='TwinWalk.Shrink*'
+// (the model, the path, the seed and the length, as above).
 #include <gtest/gtest.h>
 
 #include <cstdint>
