@@ -135,6 +135,12 @@ int EnvNumber(const char* name, int otherwise) {
   return text != nullptr ? std::atoi(text) : otherwise;
 }
 
+// The everyday commands, or with TWIN_WALK_NARROW=1 those of the seeds above.
+twin_walk::Repertoire RepertoireFromEnvironment() {
+  return EnvNumber("TWIN_WALK_NARROW", 0) != 0 ? twin_walk::Repertoire::kImagesAndPlain
+                                               : twin_walk::Repertoire::kEveryday;
+}
+
 class TwinWalkSeeds : public TwinWalk, public testing::WithParamInterface<SeededWalk> {};
 
 TEST_P(TwinWalkSeeds, EveryPathLeavesTheSameFigure) {
@@ -275,8 +281,7 @@ TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const char* onlyModel = std::getenv("TWIN_WALK_MODEL");
   const int onlyFork = EnvNumber("TWIN_WALK_FORK", -1);
   const int length = EnvNumber("TWIN_WALK_LENGTH", kWalkLength);
-  const twin_walk::Repertoire repertoire = EnvNumber("TWIN_WALK_NARROW", 0) != 0 ? twin_walk::Repertoire::kImagesAndPlain
-                                                                              : twin_walk::Repertoire::kEveryday;
+  const twin_walk::Repertoire repertoire = RepertoireFromEnvironment();
   for (const Model model : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
     if (onlyModel != nullptr && std::string_view(onlyModel) != twin_walk::ModelName(model)) continue;
     for (const Fork fork : {Fork::kSaveAndOpen, Fork::kUndoAndRedo, Fork::kCentreAndDrag, Fork::kModelThereAndBack}) {
@@ -303,8 +308,7 @@ TEST_F(TwinWalk, ShrinkFromTheEnvironment) {
   for (const Model m : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
     if (std::string_view(modelName) == twin_walk::ModelName(m)) model = m;
   }
-  const twin_walk::Repertoire repertoire = EnvNumber("TWIN_WALK_NARROW", 0) != 0 ? twin_walk::Repertoire::kImagesAndPlain
-                                                                              : twin_walk::Repertoire::kEveryday;
+  const twin_walk::Repertoire repertoire = RepertoireFromEnvironment();
   const twin_walk::Walk walk = twin_walk::RandomWalk(model, static_cast<Fork>(fork), seed, length, repertoire);
   const twin_walk::Walk shorter = twin_walk::Shrink(walk, Windows(), EnvNumber("TWIN_WALK_RUNS", 200));
   const twin_walk::Outcome outcome = twin_walk::Run(shorter, Windows());

@@ -444,7 +444,9 @@ class TwinRun {
     if (!action.typed.empty() || !action.named.empty()) {
       typed.push_back({"", action.typed, {}, {}});
       std::mt19937 random(seed);
-      for (const auto& [item, pattern] : action.named) typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
+      for (const auto& [item, pattern] : action.named) {
+        typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
+      }
     }
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
