@@ -7,14 +7,19 @@
 //
 // The seeds below run with every test run. A longer run is one command:
 //   TWIN_WALK_SEEDS=200 QT_QPA_PLATFORM=offscreen build/test/tests/plane_tests --gtest_filter='TwinWalk.MoreSeeds*'
-// walks seeds 1..200 of every window and path (TWIN_WALK_MODEL=plane|disk|half-plane and
-// TWIN_WALK_FORK=0..3 for one of them: 0 save and open, 1 undo and redo, 2 Center vertex against
-// a drag, 3 the model there and back; TWIN_WALK_FIRST=s to start at seed s, TWIN_WALK_LENGTH=n
-// actions a walk); TWIN_WALK_TRACE=1 prints each action as it runs, TWIN_WALK_KEEP=folder keeps
-// both files of a walk whose files differ. TWIN_WALK_HELD=1 runs the held walks too.
+// walks seeds 1..200 of every window and path over the everyday commands (TWIN_WALK_NARROW=1:
+// only those that make images and copies and the plain constructions, as the seeds below;
+// TWIN_WALK_MODEL=plane|disk|half-plane and TWIN_WALK_FORK=0..3 for one of them: 0 save and open,
+// 1 undo and redo, 2 Center vertex against a drag, 3 the model there and back; TWIN_WALK_FIRST=s
+// to start at seed s, TWIN_WALK_LENGTH=n actions a walk); TWIN_WALK_TRACE=1 prints each action as
+// it runs, TWIN_WALK_KEEP=folder keeps both files of a walk whose files differ. TWIN_WALK_HELD=1
+// runs the held walks too. A walk that finds a fault shrinks to a fixed walk with
+//   TWIN_WALK_SHRINK="half-plane 0 80" ... --gtest_filter='TwinWalk.Shrink*'
+// (the model, the path, the seed and the length, as above).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -119,8 +124,9 @@ class TwinWalk : public IsolatedFolders {
 
   // Walks the seed; a fault is a failure that names the walk, where it forked, the action after
   // which the figures first differ and the object that differs, with the walk's log.
-  twin_walk::Outcome WalkSeed(Model model, Fork fork, std::uint32_t seed, int length) {
-    const twin_walk::Walk walk = twin_walk::RandomWalk(model, fork, seed, length);
+  twin_walk::Outcome WalkSeed(Model model, Fork fork, std::uint32_t seed, int length,
+                              twin_walk::Repertoire repertoire = twin_walk::Repertoire::kImagesAndPlain) {
+    const twin_walk::Walk walk = twin_walk::RandomWalk(model, fork, seed, length, repertoire);
     const twin_walk::Outcome outcome = twin_walk::Run(walk, Windows());
     EXPECT_EQ(outcome.fault, "") << outcome.log;
     return outcome;
@@ -130,6 +136,12 @@ class TwinWalk : public IsolatedFolders {
 int EnvNumber(const char* name, int otherwise) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::atoi(text) : otherwise;
+}
+
+// The everyday commands, or with TWIN_WALK_NARROW=1 those of the seeds above.
+twin_walk::Repertoire RepertoireFromEnvironment() {
+  return EnvNumber("TWIN_WALK_NARROW", 0) != 0 ? twin_walk::Repertoire::kImagesAndPlain
+                                               : twin_walk::Repertoire::kEveryday;
 }
 
 class TwinWalkSeeds : public TwinWalk, public testing::WithParamInterface<SeededWalk> {};
@@ -235,6 +247,34 @@ const FixedWalk kFixedWalks[] = {
             23)},
 };
 
+// Walks that find a fault left to mend.
+const FixedWalk kHeldFixedWalks[] = {
+    // A segment run on past one end after a turn (or a translation) copied it, then drags of the
+    // turned triangle: each drag runs the toggle of AB's end again without the step that made AB
+    // (switching the end off and on), and the turn copies AB as the later toggle left it; the
+    // reopened window's whole replay toggles once, after the turn.
+    {"an extension of a segment after a turn copied it, then drags",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 6,
+                  {Command(704, {{EditAt(0), "4.0"}, {EditAt(1), "5.0"}, {EditAt(2), "6.0"}}),
+                   Command(752, {{EditAt(0), "180.0"}, {EditAt(1), "I"}, {EditAt(2), "1.0"}, {EditAt(3), "A-I"}}),
+                   Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
+            84)},
+    // In the half-plane, whose file holds the disk's places, a line meeting a circle at a point
+    // already there (the tangent's touching point; a chord through two images) is told a new point
+    // or not by rounding, so the reopened window makes a point the walked one does not, or the other
+    // way.
+    {"the tangent from a point met with its circle, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(663, {{211, "3"}, {212, "4"}, {213, "0.50"}}), Command(705, {{211, "1.0"}}),
+                   Command(803, {{211, "H"}}), Command(781, {{211, "HG_0"}})}),
+            80)},
+    {"a line through two images met with a circle, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(751, {{211, "A-F"}, {212, "AB"}}), Command(761, {{211, "ABC"}}),
+                   Command(756, {{211, "A-E\""}, {212, "AB"}}), Command(781, {{211, "B'C'"}})}),
+            88)},
+};
+
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
@@ -247,21 +287,51 @@ TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Fixed, TwinWalkFixed, testing::Range<std::size_t>(0, std::size(kFixedWalks)));
 
+TEST_F(TwinWalk, DISABLED_HeldFixedWalksLeaveTheSameFigure) {
+  for (const FixedWalk& f : kHeldFixedWalks) {
+    const twin_walk::Outcome outcome = twin_walk::Run(f.walk, Windows());
+    EXPECT_EQ(outcome.fault, "") << f.what << "\n" << outcome.log;
+  }
+}
+
 TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const int seeds = EnvNumber("TWIN_WALK_SEEDS", 0);
   if (seeds <= 0) GTEST_SKIP() << "TWIN_WALK_SEEDS not set";
   const char* onlyModel = std::getenv("TWIN_WALK_MODEL");
   const int onlyFork = EnvNumber("TWIN_WALK_FORK", -1);
   const int length = EnvNumber("TWIN_WALK_LENGTH", kWalkLength);
+  const twin_walk::Repertoire repertoire = RepertoireFromEnvironment();
   for (const Model model : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
     if (onlyModel != nullptr && std::string_view(onlyModel) != twin_walk::ModelName(model)) continue;
     for (const Fork fork : {Fork::kSaveAndOpen, Fork::kUndoAndRedo, Fork::kCentreAndDrag, Fork::kModelThereAndBack}) {
       if (!twin_walk::HasFork(model, fork) || (onlyFork >= 0 && onlyFork != static_cast<int>(fork))) continue;
       for (int seed = EnvNumber("TWIN_WALK_FIRST", 1); seed <= seeds; ++seed) {
-        WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length);
+        WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length, repertoire);
       }
     }
   }
+}
+
+// TWIN_WALK_SHRINK="model fork seed [length]" (model plane|disk|half-plane, fork 0..3) walks that
+// seed and leaves out actions while the walk still finds a fault; it prints the shorter walk as a
+// fixed walk for the table above.
+TEST_F(TwinWalk, ShrinkFromTheEnvironment) {
+  const char* what = std::getenv("TWIN_WALK_SHRINK");
+  if (what == nullptr) GTEST_SKIP() << "TWIN_WALK_SHRINK not set";
+  char modelName[16] = {};
+  int fork = 0;
+  unsigned seed = 1;
+  int length = kWalkLength;
+  ASSERT_GE(std::sscanf(what, "%15s %d %u %d", modelName, &fork, &seed, &length), 3);
+  Model model = Model::kDisk;
+  for (const Model m : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
+    if (std::string_view(modelName) == twin_walk::ModelName(m)) model = m;
+  }
+  const twin_walk::Repertoire repertoire = RepertoireFromEnvironment();
+  const twin_walk::Walk walk = twin_walk::RandomWalk(model, static_cast<Fork>(fork), seed, length, repertoire);
+  const twin_walk::Walk shorter = twin_walk::Shrink(walk, Windows(), EnvNumber("TWIN_WALK_RUNS", 200));
+  const twin_walk::Outcome outcome = twin_walk::Run(shorter, Windows());
+  std::printf("%s\n%s\n%s", twin_walk::WalkCode(shorter).c_str(), outcome.fault.c_str(), outcome.log.c_str());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "kernel/byte_io.h"
 #include "kernel/file_bytes.h"
 #include "kernel/labels.h"
+#include "kernel/line_circle_records.h"
 #include "kernel/random.h"
 #include "plane/geom_d_win.h"
 #include "plane/geom_e_win.h"
@@ -77,6 +78,83 @@ constexpr NamingCommand kNamingCommands[] = {
     {1112, Action::Names::kTwoPoints},          // Edit > Labels > Swap: two labels swapped
 };
 
+// The other commands users reach often, each with the texts drawn from the figure for its dialog's
+// edits (EditAt 0, 1, ...; null: as proposed). A command whose dialog proposes nothing that acts
+// always takes the drawn texts; the others half the time.
+constexpr std::uint8_t kPlaneWindow = 1;
+constexpr std::uint8_t kHyperbolicWindow = 2;
+constexpr std::uint8_t kBothWindows = kPlaneWindow | kHyperbolicWindow;
+struct EverydayCommand {
+  int id;
+  std::uint8_t windows;
+  const char* names[2];
+  bool alwaysNamed = false;
+};
+constexpr EverydayCommand kEverydayCommands[] = {
+    {794, kBothWindows, {"L"}},                // Point > on Segment
+    {778, kBothWindows, {"C"}},                // Point > on Circle
+    {891, kBothWindows, {"PPP"}},              // Point > on Polygon
+    {795, kBothWindows, {"PPP"}},              // Point > in Triangle
+    {717, kBothWindows, {"PPP"}},              // Point > Special > Incenter
+    {723, kBothWindows, {"PPP"}},              // Point > Special > Orthocenter
+    {767, kBothWindows, {"PPP"}},              // Point > Special > Circumcenter
+    {765, kBothWindows, {"PPP"}},              // Point > Special > Polygon centroid
+    {766, kBothWindows, {"PPP"}},              // Point > Special > Vertex centroid
+    {725, kBothWindows, {"PPP"}},              // Point > Special > Fermat point
+    {732, kBothWindows, {"PPP"}},              // Point > Special > Brocard point
+    {779, kBothWindows, {"PP"}, true},         // Line > Lines
+    {792, kBothWindows, {"PP"}, true},         // Line > Rays
+    {772, kBothWindows, {"L"}, true},          // Line > Extensions
+    {773, kBothWindows, {"PPP"}, true},        // Line > Angles > Bisect old
+    {774, kBothWindows, {"PP"}},               // Line > Angles > New angles
+    {775, kBothWindows, {"L", "P"}},           // Line > Parallels
+    {776, kBothWindows, {"L", "P"}},           // Line > Perpendiculars > General
+    {736, kBothWindows, {"PP"}, true},         // Line > Perpendiculars > Perpendicular bisectors
+    {670, kBothWindows, {"L", "P"}},           // Line > Perpendiculars > Altitudes
+    {665, kHyperbolicWindow, {"L L"}, true},   // Line > Perpendiculars > Common
+    {803, kBothWindows, {"P"}},                // Line > Tangents > Point-circle
+    {835, kHyperbolicWindow, {"L", "P"}},      // Line > Equidistant curve
+    {836, kHyperbolicWindow, {"L", "P"}},      // Line > Horocycle
+    {762, kBothWindows, {"PPP"}},              // Circle > Incircle
+    {769, kBothWindows, {"PPP"}},              // Circle > Excircle
+    {819, kBothWindows, {"PPP"}},              // Circle > Nine-point circle
+    {1134, kBothWindows, {"PPP"}},             // Circle > Tangent circles
+    {706, kBothWindows, {}},                   // Units > Random > Circle
+    {714, kBothWindows, {}},                   // Units > Random > Inscribed polygon
+    {715, kBothWindows, {}},                   // Units > Random > Convex polygon
+    {873, kBothWindows, {}},                   // Units > Random > Isosceles triangle
+    {713, kBothWindows, {}},                   // Units > Random > Right triangle
+    {722, kBothWindows, {}},                   // Units > Random > Kite
+    {875, kBothWindows, {}},                   // Units > Random > Rhombus
+    {709, kPlaneWindow, {}},                   // Units > Random > Trapezoid
+    {721, kPlaneWindow, {}},                   // Units > Random > Parallelogram
+    {871, kPlaneWindow, {}},                   // Units > Random > Isosceles trapezoid
+    {872, kPlaneWindow, {}},                   // Units > Random > Rectangle
+    {702, kPlaneWindow, {}},                   // Units > Triangle > ASA
+    {703, kBothWindows, {}},                   // Units > Triangle > SAS
+    {798, kBothWindows, {}},                   // Units > Triangle > HL
+    {700, kHyperbolicWindow, {}},              // Units > Triangle > AAA
+    {707, kPlaneWindow, {}},                   // Units > Polygon > Regular
+    {876, kHyperbolicWindow, {}},              // Units > Polygon > Regular
+    {711, kPlaneWindow, {}},                   // Units > Polygon > Star
+    {708, kBothWindows, {}},                   // Units > Polygon > Parallelogram
+    {710, kBothWindows, {}},                   // Units > Polygon > Kite
+    {883, kBothWindows, {}},                   // Units > Polygon > Isosceles trapezoid
+    {808, kBothWindows, {nullptr, "L"}},       // Units > Polygon > Attach > Regular
+    {667, kBothWindows, {}},                   // Units > Chain of circles
+    {663, kBothWindows, {}},                   // Units > Array of circles > Rectangular
+    {664, kBothWindows, {}},                   // Units > Array of circles > Triangular
+    {754, kBothWindows, {}},                   // Transf > Dilate
+    {741, kBothWindows, {"P"}, true},          // Edit > Delete > Point
+    {758, kBothWindows, {}},                   // Edit > Delete > Circle
+    {742, kBothWindows, {"L"}, true},          // Edit > Delete > Line
+    {1160, kBothWindows, {}},                  // Edit > Delete > All lines
+    {784, kBothWindows, {"L", "2"}},           // Edit > Highlights > Line attributes
+    {786, kBothWindows, {}},                   // Edit > Highlights > Circle attributes
+    {760, kBothWindows, {"PP"}, true},         // Meas: a length
+    {760, kBothWindows, {"<PPP"}, true},       // Meas: an angle
+};
+
 bool MakesImages(int command) {
   return std::find(std::begin(kImageCommands), std::end(kImageCommands), command) != std::end(kImageCommands);
 }
@@ -87,12 +165,71 @@ std::string PointName(const engine::FigureTables& t, int i) {
   return name;
 }
 
+// The text of a pattern of Action::named drawn from the figure; empty when the figure lacks what
+// it asks for.
+std::string DrawNames(const engine::FigureTables& t, std::string_view pattern, std::mt19937& random) {
+  std::vector<int> points;
+  for (int i = 0; i <= t.last_point; ++i) {
+    if (t.PointExists(i)) points.push_back(i);
+  }
+  const auto listed = [&](const std::uint16_t* entries, int count, bool last) -> int {
+    for (int k = 0; k < count; ++k) {
+      const std::uint16_t p = entries[last ? count - 1 - k : k];
+      if (p != kernel::kNoListedPoint && t.PointExists(p)) return p;
+    }
+    return -1;
+  };
+  std::vector<int> taken;
+  std::string text;
+  for (const char c : pattern) {
+    if (c == 'P') {
+      std::vector<int> free;
+      for (const int p : points) {
+        if (std::find(taken.begin(), taken.end(), p) == taken.end()) free.push_back(p);
+      }
+      if (free.empty()) return {};
+      taken.push_back(free[random() % free.size()]);
+      text += PointName(t, taken.back());
+    } else if (c == 'L') {
+      std::vector<std::pair<int, int>> lines;
+      for (int l = 0; l <= t.last_line; ++l) {
+        const kernel::SegmentRecord& r = t.lines[static_cast<std::size_t>(l)];
+        if (r.exists == 0) continue;
+        const int count = std::clamp<int>(r.points.count, 0, kernel::kLinePointCapacity);
+        const int first = listed(r.points.entries.data(), count, false);
+        const int last = listed(r.points.entries.data(), count, true);
+        if (first >= 0 && last >= 0 && first != last) lines.emplace_back(first, last);
+      }
+      if (lines.empty()) return {};
+      const auto [first, last] = lines[random() % lines.size()];
+      text += PointName(t, first) + PointName(t, last);
+    } else if (c == 'C') {
+      std::vector<std::pair<int, int>> circles;
+      for (int k = 0; k <= t.last_circle; ++k) {
+        const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(k)];
+        if (r.exists == 0 || !t.PointExists(r.centre)) continue;
+        const int through = listed(r.points.data(), std::clamp<int>(r.count, 0, kernel::kCirclePointCapacity), false);
+        if (through >= 0) circles.emplace_back(r.centre, through);
+      }
+      if (circles.empty()) return {};
+      const auto [centre, through] = circles[random() % circles.size()];
+      text += PointName(t, centre) + PointName(t, through);
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 // The texts of a dialog's edits and combo boxes as it was answered.
 struct DialogTexts {
   std::string templateName;
   std::vector<std::pair<int, std::string>> texts;
   // Its check boxes and radio buttons (a dialog shown again keeps what was checked in it).
   std::vector<std::pair<int, bool>> checks;
+  // The row chosen in each list box of one choice, by its text (a dialog may propose a row by
+  // what the figure's numbers say, which rounding may tell otherwise in another window).
+  std::vector<std::pair<int, std::string>> lists;
 };
 
 // The question whether to save the changes first.
@@ -129,7 +266,7 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       dialog.PressButton(shell::kNoButton);
       return;
     }
-    DialogTexts texts{dialog.templateName(), {}, {}};
+    DialogTexts texts{dialog.templateName(), {}, {}, {}};
     const bool templated = resources::HasDialogTemplate(texts.templateName);
     const std::vector<resources::ControlTemplate> controls =
         templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
@@ -138,6 +275,11 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
     };
     if (answers != nullptr && next < answers->size() &&
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
+      // The rows first, as a user clicks them: a click may propose texts the answer then types over.
+      for (const auto& [item, row] : (*answers)[next].lists) {
+        const int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
+        if (index >= 0 && dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
+      }
       for (const auto& [item, text] : (*answers)[next].texts) {
         int target = item;
         if (item <= EditAt(0)) {
@@ -166,6 +308,11 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       if (typed(control)) texts.texts.emplace_back(control.id, dialog.GetItemText(control.id));
       if (control.kind == resources::ControlKind::CheckBox || control.kind == resources::ControlKind::Radio) {
         texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
+      }
+      if (control.kind == resources::ControlKind::ListBox) {
+        if (const int row = dialog.ListSelection(control.id); row >= 0) {
+          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+        }
       }
     }
     shown->push_back(std::move(texts));
@@ -253,6 +400,7 @@ class TwinRun {
     }
     for (std::size_t k = 0; k <= walk_.actions.size() && outcome_.fault.empty(); ++k) {
       if (k == walk_.forkAt) {
+        outcome_.ranAtFork = outcome_.ran.size();
         TakeFork();
         if (outcome_.fault.empty()) Check("the fork");
       }
@@ -303,11 +451,18 @@ class TwinRun {
   std::string RunCommands(const Action& action) {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
-    if (!action.typed.empty()) typed.push_back({"", action.typed, {}});
-    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}});
+    if (!action.typed.empty() || !action.named.empty()) {
+      typed.push_back({"", action.typed, {}, {}});
+      std::mt19937 random(seed);
+      for (const auto& [item, pattern] : action.named) {
+        typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
+      }
+    }
+    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}, {}});
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
     const WindowView view = TakeView(*walked_);
+    const std::size_t measured = walked_->textItems.measurements.size();
     const std::string said = RunCommand(*walked_, action.command, seed, &shown, typed.empty() ? nullptr : &typed);
     const std::size_t added = walked_->history().steps.size() - std::min(before, walked_->history().steps.size());
     // The command with what its first dialog held.
@@ -317,7 +472,14 @@ class TwinRun {
       for (const auto& [item, text] : shown.front().texts) texts += (texts.empty() ? "" : ", ") + text;
       what += " [" + texts + "]";
     }
-    what += " (" + std::to_string(added) + " steps" + (said.empty() ? "" : ", \"" + said + "\"") + ")";
+    const std::size_t measurements = walked_->textItems.measurements.size();
+    what += " (" + std::to_string(added) + " steps" +
+            (measurements != measured ? ", " + std::to_string(measurements) + " measurements" : "") +
+            (said.empty() ? "" : ", \"" + said + "\"") + ")";
+    Action ran;
+    ran.command = action.command;
+    if (!shown.empty()) ran.typed = shown.front().texts;
+    outcome_.ran.push_back(std::move(ran));
     if (walked_->history().steps.size() > before) {
       ++outcome_.commands;
       if (MakesImages(action.command)) ++outcome_.images;
@@ -393,6 +555,12 @@ class TwinRun {
     }
     const int point = candidates[action.pick % candidates.size()];
     lastDragged_ = point;
+    Action ran;
+    ran.kind = Action::Kind::kDrag;
+    ran.point = PointName(t, point);
+    ran.dx = action.dx;
+    ran.dy = action.dy;
+    outcome_.ran.push_back(ran);
     PointI press;
     Pressable(*walked_, point, press);
     const PointI middle{press.x + action.dx / 2, press.y + action.dy / 2};
@@ -509,7 +677,7 @@ class TwinRun {
       Fail("the fork", "the mouse cannot take " + name + " in the twin");
       return;
     }
-    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}}};
+    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}, {}}};
     const std::string said = RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
     const std::vector<std::string> dragShowed = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();
@@ -636,7 +804,7 @@ std::string Describe(const Walk& walk) {
          " after action " + std::to_string(walk.forkAt);
 }
 
-Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
+Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoire repertoire) {
   std::seed_seq seeds{seed, static_cast<std::uint32_t>(model), static_cast<std::uint32_t>(fork)};
   std::mt19937 random(seeds);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint32_t>(n)); };
@@ -650,6 +818,23 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
   while (static_cast<int>(walk.actions.size()) < length) {
     Action action;
     if (below(100) < 60) {
+      // Of the wider repertoire, two commands in five are the other everyday ones.
+      if (repertoire == Repertoire::kEveryday && below(5) < 2) {
+        const std::uint8_t window = model == Model::kPlane ? kPlaneWindow : kHyperbolicWindow;
+        std::vector<const EverydayCommand*> rows;
+        for (const EverydayCommand& row : kEverydayCommands) {
+          if ((row.windows & window) != 0) rows.push_back(&row);
+        }
+        const EverydayCommand& row = *rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))];
+        action.command = row.id;
+        if (row.alwaysNamed || below(2) == 0) {
+          for (int n = 0; n < static_cast<int>(std::size(row.names)); ++n) {
+            if (row.names[n] != nullptr) action.named.emplace_back(EditAt(n), row.names[n]);
+          }
+        }
+        walk.actions.push_back(action);
+        continue;
+      }
       const int choice = below(2 * kImages + kPlain + kNaming);
       if (choice < 2 * kImages + kPlain) {
         action.command = choice < 2 * kImages ? kImageCommands[choice / 2] : kPlainCommands[choice - 2 * kImages];
@@ -682,5 +867,64 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length) {
 }
 
 Outcome Run(const Walk& walk, const Windows& windows) { return TwinRun(walk, windows).Run(); }
+
+Walk Shrink(Walk walk, const Windows& windows, int runs) {
+  const Outcome first = Run(walk, windows);
+  if (first.fault.empty()) return walk;
+  walk.actions = first.ran;
+  walk.forkAt = first.ranAtFork;
+  bool shorter = true;
+  while (shorter && runs > 0) {
+    shorter = false;
+    for (std::size_t k = walk.actions.size(); k-- > 0 && runs > 0;) {
+      Walk less = walk;
+      less.actions.erase(less.actions.begin() + static_cast<std::ptrdiff_t>(k));
+      if (k < less.forkAt) --less.forkAt;
+      --runs;
+      if (!Run(less, windows).fault.empty()) {
+        walk = std::move(less);
+        shorter = true;
+      }
+    }
+  }
+  return walk;
+}
+
+std::string WalkCode(const Walk& walk) {
+  const auto quoted = [](const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + "\"";
+  };
+  std::string code = std::string("Seeded(Fixed(Model::k") +
+                     (walk.model == Model::kPlane ? "Plane" : walk.model == Model::kDisk ? "Disk" : "HalfPlane") +
+                     ", Fork::k" +
+                     (walk.fork == Fork::kSaveAndOpen   ? "SaveAndOpen"
+                      : walk.fork == Fork::kUndoAndRedo ? "UndoAndRedo"
+                      : walk.fork == Fork::kCentreAndDrag ? "CentreAndDrag"
+                                                          : "ModelThereAndBack") +
+                     ", " + std::to_string(walk.forkAt) + ", {";
+  for (std::size_t k = 0; k < walk.actions.size(); ++k) {
+    const Action& a = walk.actions[k];
+    code += k == 0 ? "" : ", ";
+    if (a.kind == Action::Kind::kDrag) {
+      code += "Drag(" + quoted(a.point) + ", " + std::to_string(a.dx) + ", " + std::to_string(a.dy) + ")";
+      continue;
+    }
+    code += "Command(" + std::to_string(a.command);
+    if (!a.typed.empty()) {
+      code += ", {";
+      for (std::size_t n = 0; n < a.typed.size(); ++n) {
+        code += (n == 0 ? "{" : ", {") + std::to_string(a.typed[n].first) + ", " + quoted(a.typed[n].second) + "}";
+      }
+      code += "}";
+    }
+    code += ")";
+  }
+  return code + "}" + (walk.startFigure ? "" : ", false") + "), " + std::to_string(walk.seed) + ")";
+}
 
 }  // namespace twin_walk

@@ -37,6 +37,11 @@ const char* ForkName(Fork fork);
 // Whether the window of the model has the path.
 bool HasFork(Model model, Fork fork);
 
+// The commands a random walk draws from: those that make images and copies with the plain
+// constructions, or those and the other commands users reach often (points on objects, centres,
+// lines, perpendiculars, tangents, circles of a triangle, polygons, Delete).
+enum class Repertoire { kImagesAndPlain, kEveryday };
+
 // A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
 constexpr int EditAt(int n) { return -100 - n; }
 
@@ -52,6 +57,10 @@ struct Action {
   // point relabelled).
   enum class Names { kProposed, kTwoPoints, kPointAndFreeLabel };
   Names names = Names::kProposed;
+  // Texts drawn from the figure in the walked window as the command runs, by control id or EditAt:
+  // each P a point's name (no point twice), L a line by the first and last points it lists, C a
+  // circle by its centre and a point it lists; any other character stands as it is.
+  std::vector<std::pair<int, std::string>> named;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
   // by (dx, dy) pixels; `back`: the same point as the drag before.
   std::uint32_t pick = 0;
@@ -77,9 +86,10 @@ struct Walk {
   std::uint32_t vertexPick = 0;
 };
 
-// A walk of `length` actions drawn from the seed, over the step kinds that make images and copies
-// and the plain constructions, with drags that may go there and back.
-Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length);
+// A walk of `length` actions drawn from the seed, over the commands of the repertoire the model's
+// window has, with drags that may go there and back.
+Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length,
+                Repertoire repertoire = Repertoire::kImagesAndPlain);
 
 // How the test makes and takes down windows.
 struct Windows {
@@ -100,9 +110,20 @@ struct Outcome {
   int commands = 0;  // commands that added steps
   int drags = 0;     // drags that moved points
   int images = 0;    // of those commands, the ones that make images or copies
+  // The actions as they ran, fixed: each command with the texts its first dialog held, each drag of
+  // the point it took by name; a walk of them runs the same commands and drags (to shrink a walk
+  // that finds a fault).
+  std::vector<Action> ran;
+  std::size_t ranAtFork = 0;
 };
 
 Outcome Run(const Walk& walk, const Windows& windows);
+
+// The walk with fewer actions that still finds a fault, each action left out in turn while the
+// fault stays; `runs` bounds the walks tried.
+Walk Shrink(Walk walk, const Windows& windows, int runs);
+// A walk as the C++ of a fixed walk, to paste into a test.
+std::string WalkCode(const Walk& walk);
 
 // "disk seed 7, save and open after action 5".
 std::string Describe(const Walk& walk);
