@@ -245,20 +245,19 @@ const FixedWalk kFixedWalks[] = {
                    Command(95, {{EditAt(0), "A-E'"}, {EditAt(1), "1.0"}}),
                    Command(1112, {{EditAt(0), "H"}, {EditAt(1), "Z"}}), Drag("B", 53, -46), Drag("A", 20, 10)}),
             23)},
-};
-
-// Walks that find a fault left to mend.
-const FixedWalk kHeldFixedWalks[] = {
-    // A segment run on past one end after a turn (or a translation) copied it, then drags of the
-    // turned triangle: each drag runs the toggle of AB's end again without the step that made AB
-    // (switching the end off and on), and the turn copies AB as the later toggle left it; the
-    // reopened window's whole replay toggles once, after the turn.
+    // A segment run on past one end after a turn copied it, then drags of the turned triangle: a
+    // drag that runs the toggle of AB's end again runs the step that made AB first, so the end keeps
+    // its state as in the reopened window's whole replay.
     {"an extension of a segment after a turn copied it, then drags",
      Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 6,
                   {Command(704, {{EditAt(0), "4.0"}, {EditAt(1), "5.0"}, {EditAt(2), "6.0"}}),
                    Command(752, {{EditAt(0), "180.0"}, {EditAt(1), "I"}, {EditAt(2), "1.0"}, {EditAt(3), "A-I"}}),
                    Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
             84)},
+};
+
+// Walks that find a fault left to mend.
+const FixedWalk kHeldFixedWalks[] = {
     // In the half-plane, whose file holds the disk's places, a line meeting a circle at a point
     // already there (the tangent's touching point; a chord through two images) is told a new point
     // or not by rounding, so the reopened window makes a point the walked one does not, or the other
