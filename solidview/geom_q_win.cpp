@@ -30,8 +30,9 @@ constexpr int kMsgNotFound = 2;
 
 TGeomQWin::TGeomQWin(platform::FrameWindow* parent, std::string_view title, bool spherical)
     : TGeomPSWin(parent, title) {
-  // A drag here finds its steps by the space layouts at every move: no shape to note for a press.
-  stepEngine.NoteShapes(false);
+  // A drag in space finds its steps by the space layouts at every move: no shape to note for a
+  // press. The ball's press takes the shape its replays noted.
+  if (!spherical) stepEngine.NoteShapes(false);
   const ViewPersonality& personality = PersonalityOf(spherical);
   if (spherical) SetGeometry({.Hyperbolic = false, .HalfPlane = false, .Spherical = true}, 3);
   menuName = personality.menu;
