@@ -30,20 +30,13 @@ namespace own_images {
 
 using kernel::Real;
 using plane_test::PlaneWindow;
+using stored_transforms::CircleThrough;
+using stored_transforms::DragPixels;
 
 using OwnImages = IsolatedFolders;
 
 constexpr int kCmdRandomTriangle = 712;
 constexpr Real kOn = static_cast<Real>(1e-12);
-
-// Drags point p by (dx, dy) pixels and lets go there.
-void DragPixels(PlaneWindow& w, int p, int dx, int dy) {
-  platform::PointI at;
-  ASSERT_TRUE(w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], at));
-  w.DispatchCommand(plane::kModeDragVertices);
-  const platform::PointI to{at.x + dx, at.y + dy};
-  test_support::DragMouse(w, {at, {to}, to});
-}
 
 // The name of every point slot, whether or not it holds a point.
 std::vector<std::string> Names(const engine::FigureTables& t) {
@@ -214,17 +207,6 @@ TEST_F(OwnImages, AnAttachedCopyKeepsItsAnchorsThroughADrag) {
 std::string BytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The circle made after circle lastBefore that exists and lists point p; -1 for none.
-int CircleThrough(const engine::FigureTables& t, int lastBefore, int p) {
-  for (int c = lastBefore + 1; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (!circle.exists) continue;
-    const auto begin = circle.points.begin();
-    if (std::find(begin, begin + circle.count, p) != begin + circle.count) return c;
-  }
-  return -1;
 }
 
 // The place of point p in the disk's coordinates, as a complex number.

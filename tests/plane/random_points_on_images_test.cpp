@@ -31,6 +31,8 @@ namespace random_points_on_images {
 using kernel::Point2;
 using kernel::Real;
 using plane_test::PlaneWindow;
+using stored_transforms::CircleThrough;
+using stored_transforms::DragPixels;
 using stored_transforms::Dump;
 using stored_transforms::ListsHoldTheirPoints;
 
@@ -227,26 +229,6 @@ TEST_F(RandomPointsOnImages, PointsBetweenAGonePointAndAnotherGoWithIt) {
   w.stepEngine.ReplayConstruction(true);
   EXPECT_EQ(Dump(t), made);
   w.fileMsg.modified = 0;
-}
-
-// Drags point p by (dx, dy) pixels and lets go there.
-void DragPixels(PlaneWindow& w, int p, int dx, int dy) {
-  platform::PointI at;
-  ASSERT_TRUE(w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], at));
-  w.DispatchCommand(plane::kModeDragVertices);
-  const platform::PointI to{at.x + dx, at.y + dy};
-  test_support::DragMouse(w, {at, {to}, to});
-}
-
-// The circle made after circle lastBefore that exists and lists point p; -1 for none.
-int CircleThrough(const engine::FigureTables& t, int lastBefore, int p) {
-  for (int c = lastBefore + 1; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (!circle.exists) continue;
-    const auto begin = circle.points.begin();
-    if (std::find(begin, begin + circle.count, p) != begin + circle.count) return c;
-  }
-  return -1;
 }
 
 // In the plane, the disk and the half-plane: a random triangle ABC, the circle about A through C,

@@ -17,6 +17,7 @@
 #include "plane_window.h"
 #include "tests/support/figure_dump.h"
 #include "tests/support/hyperbolic_test_support.h"
+#include "tests/support/mouse_drag.h"
 
 namespace stored_transforms {
 
@@ -287,5 +288,25 @@ inline ::testing::AssertionResult ListsHoldTheirPoints(PlaneWindow& w,
 
 // The dump of every point, line and circle the figure holds (tests/support/figure_dump.h).
 using figure_dump::Dump;
+
+// Drags point p by (dx, dy) pixels and lets go there.
+inline void DragPixels(PlaneWindow& w, int p, int dx, int dy) {
+  platform::PointI at;
+  ASSERT_TRUE(w.WorldToPixel(w.tables().xy[static_cast<std::size_t>(p)], at));
+  w.DispatchCommand(plane::kModeDragVertices);
+  const platform::PointI to{at.x + dx, at.y + dy};
+  test_support::DragMouse(w, {at, {to}, to});
+}
+
+// The circle made after circle lastBefore that exists and lists point p; -1 for none.
+inline int CircleThrough(const engine::FigureTables& t, int lastBefore, int p) {
+  for (int c = lastBefore + 1; c <= t.last_circle; ++c) {
+    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
+    if (!circle.exists) continue;
+    const auto begin = circle.points.begin();
+    if (std::find(begin, begin + circle.count, p) != begin + circle.count) return c;
+  }
+  return -1;
+}
 
 }  // namespace stored_transforms
