@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 18;
+inline constexpr StepRevision kCurrentStepRevision = 20;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -285,6 +285,19 @@ enum class RevisionRule : std::uint8_t {
   // the step never made its image.
   kRevisionInvertedCurvesKeepFixedPlaces,
 
+  // Revision 20.
+  // The empty slot a transformation or an attached copy keeps for the image its construction makes
+  // a point already there (the centre of a turn, a point on the circle of inversion or on the axis
+  // of a reflection, the anchors of an attached copy, A of a translation along AB) holds the label
+  // it shows, as the slot of an image that fell on a point by meeting it does: no later point takes
+  // that name. A file holds only the labels its slots show, and a window that opens it takes a
+  // label one empty slot alone shows as held by it; so a window that continues, and one that opens
+  // the file while the step cannot run (its centre gone), name the points after it alike. Before,
+  // such a slot showed the label without holding it while the step ran, and went on so while a
+  // drag kept the step from running: the next image of that point took the label in the window
+  // that made the figure and another in one that opened it.
+  kRevisionImagesByConstructionHoldTheirNames,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -370,6 +383,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "random and typed points on segments and circles measure from the ends their objects list now", ""},
     {18, Rules({kRevisionInvertedCurvesKeepFixedPlaces}),
      "an inversion in the plane keeps one place for the image of each line and circle, gone or not", ""},
+    {19, 0, "kept for a change made beside this one", ""},
+    {20, Rules({kRevisionImagesByConstructionHoldTheirNames}),
+     "the empty slot of an image its construction makes a point already there holds its label", ""},
 };
 
 namespace step_revision_detail {

@@ -254,6 +254,15 @@ const FixedWalk kFixedWalks[] = {
                    Command(752, {{EditAt(0), "180.0"}, {EditAt(1), "I"}, {EditAt(2), "1.0"}, {EditAt(3), "A-I"}}),
                    Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
             84)},
+    // A turn about K makes K its own image; a glide reflection after the file was saved and opened
+    // names the image of K alike in both windows.
+    {"a turn about a point, saved and opened, then a glide reflection",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 5,
+                  {Drag("B", 58, -28), Command(768, {{211, "E"}, {212, "F"}, {213, "2.0"}}),
+                   Command(781, {{211, "AB"}}),
+                   Command(752, {{211, "180.0"}, {212, "K"}, {213, "1.0"}, {214, "A-K"}}), Drag("B", -58, 28),
+                   Command(756, {{211, "A-I'"}, {212, "AB"}})}),
+            12)},
 };
 
 // Walks that find a fault left to mend.
