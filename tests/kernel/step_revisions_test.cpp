@@ -48,6 +48,8 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionRenamedSlotsKeepTheirOwnLabels, 16},
       {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
       {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
+      {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 21},
+      {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 21},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
