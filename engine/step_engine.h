@@ -258,11 +258,12 @@ class StepEngine {
   // not evaluate).
   int Evaluate(std::string text, Real& value);
 
- private:
-  // The point of kind 202 on the image of a segment (StepExecutors::PlaceOnImageOfSegment) at
-  // `place`, or the message `placed` when the point has no image: entered into the circle while it
-  // is drawn, else into the line of the image it lies on.
+  // The point of kind 202 (or 82) on the image of a segment (StepExecutors::PlaceOnImageOfSegment)
+  // at `place`, or the message `placed` when the point has no image: entered into the circle while
+  // it is drawn, else into the line of the image it lies on.
   int PointOnImageOfSegment(int placed, const Point2& place, int line, std::string* out);
+
+ private:
   // Takes the next point entry with its label (the one asked for, or the next free) and marks it
   // as existing, coordinates left to the caller; the label, or -1 when there is no room.
   int ClaimNewPoint(std::uint16_t tag, std::int16_t label);

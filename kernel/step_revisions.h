@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 20;
+inline constexpr StepRevision kCurrentStepRevision = 21;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -298,6 +298,24 @@ enum class RevisionRule : std::uint8_t {
   // that made the figure and another in one that opened it.
   kRevisionImagesByConstructionHoldTheirNames,
 
+  // Revision 21.
+  // A transformation, an attached copy and a magnified copy keep a line slot, empty, for the image
+  // of a standing line that lists fewer than two chosen points with images while a chosen point
+  // that would lie on it is gone (the step that made the point reads the line, or two points it
+  // lists), when with those points there would be two: the image is made in that slot when the
+  // point comes back, also when the step was made while it was gone, and the images after it keep
+  // theirs. Before, whether the image had a slot hung on whether the gone point counted: while it
+  // was gone the images after it moved down a slot, and made while it was gone the step never made
+  // that image.
+  kRevisionLinesLosingAGoneSourceKeepSlots,
+  // A random point on a circle (kind 82) placed on the image of a segment under an inversion in the
+  // plane is the image of the point of the segment at its share, as a point clicked there is from
+  // kRevisionPointOnInvertedSegmentFollowsSource: it stays on the image whether that is the arc or
+  // the two rays, and a drag of it slides it along the segment. Before, it stood at its share of the
+  // arc's turn, went while the arc was not drawn, and a drag of it wrote a share of the segment that
+  // its replay read as a share of the arc.
+  kRevisionRandomPointOnInvertedSegmentFollowsSource,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -386,6 +404,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {19, 0, "kept for a change made beside this one", ""},
     {20, Rules({kRevisionImagesByConstructionHoldTheirNames}),
      "the empty slot of an image its construction makes a point already there holds its label", ""},
+    {21, Rules({kRevisionLinesLosingAGoneSourceKeepSlots, kRevisionRandomPointOnInvertedSegmentFollowsSource}),
+     "the image of a line that loses a gone source keeps its slot; a random point on an inverted segment "
+     "follows it",
+     ""},
 };
 
 namespace step_revision_detail {

@@ -101,6 +101,15 @@ int ChosenPointsOnGoneCircle(const engine::StepEngine& e, std::span<const int> g
 
 bool GoneSourceWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
                           int index, std::span<const std::uint16_t> listed) {
+  for (const int p : goneSources) {
+    if (GoneSourcesThatWouldLieOn(e, std::span<const int>(&p, 1), kind, index, listed) > 0) return true;
+  }
+  return false;
+}
+
+int GoneSourcesThatWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
+                              int index, std::span<const std::uint16_t> listed) {
+  int count = 0;
   const std::size_t before = std::min(StepPosition(e), std::min(e.ends.size(), e.history.steps.size()));
   const std::span<const engine::StepEnds> ends(e.ends.data(), before);
   const auto isCurve = [kind](engine::OperandKind operand) {
@@ -123,9 +132,22 @@ bool GoneSourceWouldLieOn(const engine::StepEngine& e, std::span<const int> gone
     });
     std::sort(pointsListed.begin(), pointsListed.end());
     pointsListed.erase(std::unique(pointsListed.begin(), pointsListed.end()), pointsListed.end());
-    if (readsCurve || pointsListed.size() >= 2) return true;
+    if (readsCurve || pointsListed.size() >= 2) ++count;
   }
-  return false;
+  return count;
+}
+
+bool StandingLineKeepsSlotForGoneSources(const engine::StepEngine& e, std::span<const int> goneSources, int l,
+                                         int moved) {
+  const kernel::ConstructionRecord* step = e.history.current;
+  if (moved >= 2 || goneSources.empty() || step == nullptr || !KeepsSlotsOfGoneCurves(e) ||
+      !kernel::StepRevisionHas(step->revision, kernel::kRevisionLinesLosingAGoneSourceKeepSlots)) {
+    return false;
+  }
+  const kernel::IndexList& listed = e.tables.lines[static_cast<std::size_t>(l)].points;
+  const auto count = static_cast<std::size_t>(std::clamp<int>(listed.count, 0, kernel::kLinePointCapacity));
+  const std::span<const std::uint16_t> points(listed.entries.data(), count);
+  return moved + GoneSourcesThatWouldLieOn(e, goneSources, engine::OperandKind::kLine, l, points) >= 2;
 }
 
 int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources) {

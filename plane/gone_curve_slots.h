@@ -39,6 +39,18 @@ int ChosenPointsOnGoneCircle(const engine::StepEngine& e, std::span<const int> g
 bool GoneSourceWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
                           int index, std::span<const std::uint16_t> listed);
 
+// How many of goneSources would be listed on the standing line or circle `index`, as
+// GoneSourceWouldLieOn finds each.
+int GoneSourcesThatWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
+                              int index, std::span<const std::uint16_t> listed);
+
+// Whether the standing line l, which lists `moved` chosen points with images on this run, keeps the
+// slot of its image empty for a step of kRevisionLinesLosingAGoneSourceKeepSlots: fewer than two
+// of them, but two or more with the gone chosen points that would lie on it, so that its image
+// takes that slot when they come back.
+bool StandingLineKeepsSlotForGoneSources(const engine::StepEngine& e, std::span<const int> goneSources, int l,
+                                         int moved);
+
 // How many gone circles before the step keep a slot (each may keep a point slot for a centre of
 // its own too).
 int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources);

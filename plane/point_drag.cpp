@@ -72,6 +72,17 @@ bool MayCarryWholeFigure(TGeomDWin& w, WholeFigureMotion& whole, Point2 pressed)
   return true;
 }
 
+constexpr kernel::StepKind kRandomPointOnCircleKind = 82;
+
+// Whether the point of the step slides along the segment whose image under an inversion it is
+// placed on: a random point from the revision whose replay places it so, any other from the one
+// that brought that rule, so that the share a drag writes is the share its replay reads.
+bool FollowsInvertedSegment(const kernel::ConstructionRecord& step) {
+  return kernel::StepRevisionHas(step.revision, step.kind == kRandomPointOnCircleKind
+                                                    ? kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource
+                                                    : kernel::kRevisionPointOnInvertedSegmentFollowsSource);
+}
+
 }  // namespace
 
 // --- Bound points ---------------------------------------------------------------------------------
@@ -117,8 +128,7 @@ bool TGeomDWin::DragPointOnCircle(int i, int circle, const Point2& q, bool moved
   const int step = StepOfPoint(stepEngine.ends, i);
   Real share = 0;
   if (step >= 0 && static_cast<std::size_t>(step) < history().steps.size() &&
-      kernel::StepRevisionHas(history().steps[static_cast<std::size_t>(step)].revision,
-                              kernel::kRevisionPointOnInvertedSegmentFollowsSource) &&
+      FollowsInvertedSegment(history().steps[static_cast<std::size_t>(step)]) &&
       ShareOnImageOfSegment(circle, q, static_cast<std::size_t>(step), share)) {
     if (!autoExtend) share = std::clamp<Real>(share, 0, 1);
     Point2 place;

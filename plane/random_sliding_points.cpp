@@ -1,6 +1,7 @@
 // The random sliding points of the Point menu: a point at a random place of a segment or circle,
 // placed and listed on it as every point on an object is (engine/step_executors.h), at its share
-// from the ends (or the start) the object lists now (engine/listed_ends.h).
+// from the ends (or the start) the object lists now (engine/listed_ends.h); on the image of a
+// segment under an inversion, the image of the point of the segment at its share.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,6 +76,18 @@ int TGeomC1Win::DoRandomPointOnCircle(std::string* out) {
   const auto circle = static_cast<std::int16_t>(step.operands[2]);
   const engine::StepCreates creates{1};
   if (const int code = engine::CheckRoom(t, creates); code != 0) return engine::FailStep(e, creates, code);
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource)) {
+    // On the image of a segment under an inversion the point is the image of the point of the
+    // segment at its share, as a point clicked there is.
+    Real& share = t.attrs[t.last_point + 1].value;
+    kernel::Point2 place;
+    int line = -1;
+    if (PlaceOnImageOfSegment(circle, share, place, line) >= 0) {
+      if (e.building) share = kernel::RandomBetween(0, 1);
+      e.randomize_allowed = 1;
+      return e.PointOnImageOfSegment(PlaceOnImageOfSegment(circle, share, place, line), place, line, out);
+    }
+  }
   if (kernel::StepRevisionHas(step.revision, kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow) &&
       t.PointExists(q) && circle >= 0 && circle <= t.last_circle && t.circles[circle].exists) {
     engine::TakeStartListedNow(t, circle, q);

@@ -819,8 +819,10 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
     }
     if (listed.size() < 2 || through.AnyPairOnALine(listed)) {
       // A step that keeps its image slots leaves the slot of an image it does not draw empty: the
-      // images may part when a drag moves them.
-      if (images.keeps_slots && moved >= 2) {
+      // images may part when a drag moves them. So does one whose line loses a gone chosen point
+      // that would lie on it: the image is drawn in that slot when the point comes back.
+      if ((images.keeps_slots && moved >= 2) ||
+          StandingLineKeepsSlotForGoneSources(e, images.gone_sources, l, moved)) {
         KeepNextLineSlot(t, images.curve_slots_before);
         e.AdjustTables(0, 1, 0);
       }

@@ -49,6 +49,8 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
       {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
       {kernel::kRevisionImagesByConstructionHoldTheirNames, 20},
+      {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 21},
+      {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 21},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

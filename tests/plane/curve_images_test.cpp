@@ -258,6 +258,64 @@ TEST_F(CurveImages, APointClickedOntoAnInvertedSegmentIsTheImageOfItsPointOfTheS
   }
 }
 
+// The same figure with a random point P on the image arc (Point > Random point on a circle) and
+// PB. In lattice-point mode D is dragged to (-1, -1), where the image is two rays, on to (-2, -1)
+// and back: P is the image of the point of CD at its share, on a ray or on the arc, PB with it.
+// Dragged itself along the arc, P stays where it was left as D moves on and back. A step of the
+// revision before keeps its rule: P at its share of the arc's turn, not made while the arc is not
+// drawn, and a drag of it keeps that share.
+TEST_F(CurveImages, ARandomPointOnAnInvertedSegmentIsTheImageOfItsPointOfTheSegment) {
+  constexpr int kRandomPointOnCircle = 82;
+  const Point2 c{1, 1};
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "a step of the revision before" : "a step made now");
+    // A share that puts P apart from the other points, where a press finds it.
+    kernel::SeedRandom(8);
+    ClickedView w;
+    const engine::FigureTables& t = w.tables();
+    InvertedSegment made;
+    ASSERT_NO_FATAL_FAILURE(MakeInvertedSegment(w, made));
+    const auto [b, d, circle] = made;
+    const kernel::CircleRecord& arc = t.circles[static_cast<std::size_t>(circle)];
+    ASSERT_EQ(w.Step(kRandomPointOnCircle, {arc.centre, arc.points[0], circle}), 0);
+    const int p = t.last_point;
+    if (earlier) {
+      w.history().StepAt(w.history().steps.size() - 1).revision = static_cast<kernel::StepRevision>(
+          kernel::RevisionOf(kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource) - 1);
+      w.ReplayConstruction(true);
+    }
+    ASSERT_TRUE(ListedOnCircle(t, circle, p));
+    const Real share = t.attrs[static_cast<std::size_t>(p)].value;
+    ASSERT_EQ(w.Step(111, {p, b, kNone, 0, 0, 0}), 0);
+    const int pb = t.last_line;
+    w.DispatchCommand(plane::kCmdLatticeMode);
+    for (const Point2 to : {Point2{-1, -1}, Point2{-2, -1}, Point2{3, 1}, Point2{-1, -1}, Point2{3, 1}}) {
+      SCOPED_TRACE(std::to_string(static_cast<double>(to.x)) + ", " + std::to_string(static_cast<double>(to.y)));
+      plane_test::DragPoint(w, d, to);
+      const bool rays = to.x == -1;
+      EXPECT_EQ(t.circles[static_cast<std::size_t>(circle)].exists != 0, !rays);
+      if (earlier) {
+        EXPECT_EQ(t.exists[static_cast<std::size_t>(p)] != 0, !rays);
+        continue;
+      }
+      ASSERT_TRUE(t.exists[static_cast<std::size_t>(p)]);
+      EXPECT_TRUE(t.lines[static_cast<std::size_t>(pb)].exists);
+      EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], Inverted({0, 0}, 4, c + share * (to - c))), 1e-9L);
+      EXPECT_TRUE(rays ? ListedOnALine(t, p) : ListedOnCircle(t, circle, p));
+    }
+    // P dragged along the arc to the image of the point at 0.6 of CD, then D there and back.
+    w.DispatchCommand(plane::kCmdLatticeMode);
+    const Point2 target = Inverted({0, 0}, 4, c + static_cast<Real>(0.6) * (Point2{3, 1} - c));
+    plane_test::DragPoint(w, p, target);
+    ASSERT_TRUE(ListedOnCircle(t, circle, p));
+    const Point2 left = t.xy[static_cast<std::size_t>(p)];
+    EXPECT_LT(kernel::Dist2(left, target), 0.03L);
+    for (const Point2 to : {Point2{2, 2}, Point2{3, 1}}) plane_test::DragPoint(w, d, to);
+    ASSERT_TRUE(t.exists[static_cast<std::size_t>(p)]);
+    EXPECT_LT(kernel::Dist2(t.xy[static_cast<std::size_t>(p)], left), 1e-9L);
+  }
+}
+
 // The same figure without P: the image of CD is an arc about a centre E. With D dragged to
 // (-1, -1) the image is two rays; E's slot stays empty, no point taking its name, the rays' far
 // points taking slots of their own, also in the figure saved so and opened again; with D back, E

@@ -1063,6 +1063,97 @@ TEST_F(ImageSlots, AStepOfTheRevisionBeforeMakesNoImagesOfLinesAndCirclesGoneWhe
   }
 }
 
+// The row's figure with the segment CG after BC and DE; C, F and G moved by a step that makes
+// images (BC then lists two chosen points only while F stands). With madeWhileGone, E is dragged
+// away first. Then the segment from C' to A and a point K on the image of CG; E is dragged away
+// (where it was not) and back.
+struct ThresholdLine {
+  GoneSourceFigure fig;
+  int c = -1, imageOfC = -1, imageOfCG = -1, k = -1;
+};
+
+void MakeStepOnAThresholdLine(PlaneWindow& w, const ImageStepKind& kind, bool madeWhileGone, ThresholdLine& made) {
+  made.fig = MakeGoneSourceFigure(w);
+  const GoneSourceFigure& fig = made.fig;
+  made.c = fig.b + 1;
+  ASSERT_EQ(w.Step(111, {made.c, fig.g, kNone, 0, 0, 0}), 0);
+  if (madeWhileGone) PartSegments(w, fig, true);
+  ASSERT_EQ(kind.make(w, fig), 0);
+  const engine::FigureTables& t = w.tables();
+  const std::vector<int>& image = w.transformImages.image_of;
+  made.imageOfC = image[static_cast<std::size_t>(made.c)];
+  ASSERT_GT(made.imageOfC, fig.g);
+  made.imageOfCG = engine::FindLineThrough(t, made.imageOfC, image[static_cast<std::size_t>(fig.g)]);
+  ASSERT_GE(made.imageOfCG, 0);
+  ASSERT_EQ(w.Step(111, {made.imageOfC, fig.a, kNone, 0, 0, 0}), 0);
+  made.k = PlaceOnLine(w, made.imageOfCG, static_cast<Real>(0.3));
+}
+
+// Whether the image of CG is still the line it was, listing C' and K, and the segment from C'
+// to A the last line.
+::testing::AssertionResult ImageOfCGKeptItsSlot(PlaneWindow& w, const ThresholdLine& made) {
+  const engine::FigureTables& t = w.tables();
+  const kernel::SegmentRecord& line = t.lines[static_cast<std::size_t>(made.imageOfCG)];
+  if (!line.exists) return ::testing::AssertionFailure() << "the image of CG is gone";
+  for (const int p : {made.imageOfC, made.k}) {
+    if (!t.PointExists(p)) return ::testing::AssertionFailure() << Label(w, p) << " is gone";
+    if (kernel::IndexListFind(line.points, static_cast<std::uint16_t>(p)) == -1) {
+      return ::testing::AssertionFailure() << "the image of CG does not list " << Label(w, p);
+    }
+  }
+  const kernel::SegmentRecord& last = t.lines[static_cast<std::size_t>(t.last_line)];
+  if (!last.exists || last.points.entries[0] != made.imageOfC) {
+    return ::testing::AssertionFailure() << "the segment from C' is not the last line";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A standing segment that lists two chosen points only while a gone one stands (BC, through F)
+// keeps the slot of its image while F is gone: the image of CG after it, the point on it and the
+// segment drawn after the step keep their slots. Made while F is gone, the step makes what it makes
+// with F there once F comes back; in the plane, the disk and the half-plane, for every step that
+// makes images of chosen points (a turn with a change of scale too).
+TEST_F(ImageSlots, ALineThroughAGoneSourceKeepsTheSlotOfItsImage) {
+  const ImageStepKind kinds[] = {
+      {"translate", [](PlaneWindow& w, const GoneSourceFigure&) { return w.TranslateStep("1", "AB", "CFG"); }},
+      {"rotate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "1", "CFG"}); }},
+      {"dilate", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(146, {fig.a}, {"30", "0.5", "CFG"}); }},
+      {"reflect", [](PlaneWindow& w, const GoneSourceFigure& fig) { return w.Step(147, {fig.a, 1}, {"", "CFG"}); }},
+      {"glide-reflect", [](PlaneWindow& w, const GoneSourceFigure&) { return w.GlideReflectStep("1", "AB", "CFG"); }},
+      {"attach", [](PlaneWindow& w, const GoneSourceFigure&) {
+         // A and G onto B and G: C and F have images of their own.
+         std::string figure = "AGCF";
+         std::string chain = "BG";
+         return w.DoAttachFigure(figure, chain, nullptr, 1);
+       }},
+      {"duplicate", [](PlaneWindow& w, const GoneSourceFigure&) { return plane_test::DuplicateStep(w, "CFG", "0.5"); },
+       true},
+  };
+  for (const int window : {0, 1, 2}) {
+    for (const ImageStepKind& kind : kinds) {
+      SCOPED_TRACE(std::string(window == 0 ? "plane, " : window == 1 ? "disk, " : "half-plane, ") + kind.name);
+      std::array<std::string, 2> dumps;
+      for (const bool madeWhileGone : {false, true}) {
+        SCOPED_TRACE(madeWhileGone ? "made while F is gone" : "made with F there");
+        PlaneWindow w(window == 0 ? 0 : 1);
+        if (window == 2) w.ToggleHalfPlane();
+        ThresholdLine made;
+        MakeStepOnAThresholdLine(w, kind, madeWhileGone, made);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(ImageOfCGKeptItsSlot(w, made)) << "made";
+        for (const bool parted : {true, false}) {
+          PartSegments(w, made.fig, parted);
+          EXPECT_TRUE(ImageOfCGKeptItsSlot(w, made)) << (parted ? "F gone" : "F back");
+          EXPECT_TRUE(ListsHoldTheirPoints(w));
+        }
+        dumps[madeWhileGone ? 1 : 0] = kind.placedBesideTheFigure ? SlotsOfDump(Dump(w.tables())) : Dump(w.tables());
+        w.fileMsg.modified = 0;
+      }
+      EXPECT_EQ(dumps[1], dumps[0]);
+    }
+  }
+}
+
 // In the disk and the half-plane: C inverted in the circle about A(0.3, 0) through B(0.5, 0); a drag
 // of C next to A takes its image out of the plane. The tables (what a file keeps of every slot) are
 // the same whether the inversion was undone and redone after the drag or not: the empty slot holds
