@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 18;
+inline constexpr StepRevision kCurrentStepRevision = 19;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -285,6 +285,16 @@ enum class RevisionRule : std::uint8_t {
   // the step never made its image.
   kRevisionInvertedCurvesKeepFixedPlaces,
 
+  // Revision 19.
+  // A line meeting a circle (kind 104) at a point the construction puts on both (a point both list,
+  // a vertex of the circle's triangle, the point where two circles of an array touch) meets it there:
+  // that point stands for the meeting, and the second meeting is the other end of the chord from it.
+  // A tangent made to the circle meets it only at its touching point. Before, a computed meeting
+  // counted as a point already there only within a rounding tolerance of the one point both listed,
+  // so a window whose coordinates rounded otherwise (a reopened half-plane figure) made a point the
+  // other did not, or lost one at the end of a segment.
+  kRevisionLineMeetsCircleAtPointsKnownOnBoth,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -370,6 +380,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "random and typed points on segments and circles measure from the ends their objects list now", ""},
     {18, Rules({kRevisionInvertedCurvesKeepFixedPlaces}),
      "an inversion in the plane keeps one place for the image of each line and circle, gone or not", ""},
+    {19, Rules({kRevisionLineMeetsCircleAtPointsKnownOnBoth}),
+     "a line meets a circle at the points the construction puts on both, and the other meeting is found "
+     "from them",
+     ""},
 };
 
 namespace step_revision_detail {

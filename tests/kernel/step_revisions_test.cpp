@@ -48,6 +48,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionRenamedSlotsKeepTheirOwnLabels, 16},
       {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
       {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
+      {kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth, 19},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
