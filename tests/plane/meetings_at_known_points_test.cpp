@@ -162,4 +162,39 @@ TEST_F(MeetingsAtKnownPoints, AStepOfTheRevisionBeforeReplaysAsItWasSaved) {
   }
 }
 
+// In the plane a rectangular array is laid out from its handles: the point on a circle is where it
+// touches the next circle of its row. A line through it meets that circle there and once more, also
+// when a handle turns the array; a circle beside it, which it does not touch, is met afresh.
+TEST_F(MeetingsAtKnownPoints, APointOfAnArrayIsOnTheNextCircleOfItsRow) {
+  PlaneWindow w(0);
+  const engine::FigureTables& t = w.tables();
+  // Two rows of two circles: circle k about point 2k through point 2k + 1.
+  ASSERT_EQ(w.Step(167, {2, 2, 8, 4, 0, 0, 0}, {"0.5"}), 0);
+  const int touching = 3;  // on circle 1, touching circle 3
+  const int d = w.FreePoint(t.xy[touching].x + 0.2L, t.xy[touching].y + 1.3L);
+  ASSERT_EQ(w.Step(kLine, {touching, d, kNone, 0, 0, 0}), 0);
+  const int line = t.last_line;
+  const int before = t.last_point;
+  ASSERT_EQ(w.NewLineCircleIntersection(line, 3), 0);
+  ASSERT_EQ(t.last_point, before + 2);
+  EXPECT_FALSE(t.PointExists(before + 1));
+  ASSERT_TRUE(t.PointExists(before + 2));
+  EXPECT_GT(kernel::Dist2(t.xy[touching], t.xy[before + 2]), 0.1L);
+
+  // Circle 0, beside it, does not pass through the touching point: both its meetings are new.
+  const int last = t.last_point;
+  ASSERT_EQ(w.NewLineCircleIntersection(line, 0), 0);
+  for (int slot = last + 1; slot <= last + 2; ++slot) EXPECT_TRUE(t.PointExists(slot)) << slot;
+
+  // The handle on circle 0 turns the array; the meeting stays at the touching point.
+  const Point2 handle = t.xy[1];
+  w.tables().xy[1] = {handle.x + 0.01L, handle.y + 0.2L};
+  w.stepEngine.ReplayConstruction(true);
+  EXPECT_FALSE(t.PointExists(before + 1));
+  ASSERT_TRUE(t.PointExists(before + 2));
+  EXPECT_NEAR(static_cast<double>(kernel::Dist2(t.xy[6], t.xy[before + 2])),
+              static_cast<double>(kernel::Dist2(t.xy[6], t.xy[7])), 1e-15);
+  w.fileMsg.modified = 0;
+}
+
 }  // namespace meetings_at_known_points
