@@ -135,6 +135,23 @@ GeometryResult LineDrawnCircleIntersect(const GeometryModel& model, const Point2
   return LineMeetsCentredCircle(model, A, ToCentred(model, A, B), centre, q, out);
 }
 
+GeometryResult LineCircleOtherMeeting(const GeometryModel& model, const Point2& K, const Point2& L, const Point2& C,
+                                      const Point2& Q, bool drawn, Point2& out) {
+  out = K;
+  // Centred at K the line is a diameter and the circle passes through the centre.
+  Point2 centre;
+  if (drawn) {
+    Point2 q;
+    if (!DrawnCircleCentredAt(model, K, C, Q, centre, q)) return kDegenerateInput;
+  } else if (!CircleModelCentre(kCentredDisk, ToCentred(model, K, C), kernel::Origin2, centre)) {
+    return kDegenerateInput;
+  }
+  Point2 other;
+  if (!kernel::OtherLineCircleMeeting(kernel::Origin2, ToCentred(model, K, L), centre, other)) return kDegenerateInput;
+  out = FromCentred(model, K, other);
+  return kGeometryOk;
+}
+
 GeometryResult PerpendicularThrough(const GeometryModel& model, const Point2& A, const Point2& B,
                                     const Point2& P, Point2& out, std::int16_t mode) {
   if (mode == kPerpendicularThroughPoint) {

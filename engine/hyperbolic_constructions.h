@@ -43,6 +43,15 @@ GeometryResult LineDrawnCircleIntersect(const GeometryModel& model, const kernel
                                         const kernel::Point2& B, const kernel::Point2& X,
                                         const kernel::Point2& Q, std::array<kernel::Point2, 2>& out);
 
+// The second common point of the line KL with a circle through K, of centre C through Q (with drawn
+// set, a circle of the plane of the drawing about its Euclidean centre C through Q). K is one
+// common point; the other is found from it as the far end of the chord from K (K again where the
+// line touches), not by meeting the two afresh, so K is never lost to rounding. kDegenerateInput
+// when K and L coincide or the circle cannot be centred at K.
+GeometryResult LineCircleOtherMeeting(const GeometryModel& model, const kernel::Point2& K, const kernel::Point2& L,
+                                      const kernel::Point2& C, const kernel::Point2& Q, bool drawn,
+                                      kernel::Point2& out);
+
 // kPerpendicularThroughPoint: out is a second point of the perpendicular to AB through P, on the
 // left of the direction from A to B. kFootOfPerpendicular: out is the foot of the perpendicular
 // from P on AB (P itself when P lies on AB; A when the angle at A is right). kModeOutOfRange for

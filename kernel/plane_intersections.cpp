@@ -65,4 +65,13 @@ int IntersectCircles2(const Point2& c1, const Point2& p1, const Point2& c2, cons
   return code > 6 ? kCirclesApart : code;
 }
 
+bool OtherLineCircleMeeting(const Point2& k, const Point2& along, const Point2& centre, Point2& out) {
+  out = k;
+  const Real squared = Dot2(along, along);
+  if (!(squared > 0)) return false;
+  // K + s along lies on the circle where s (s |along|^2 - 2 (centre - K).along) = 0: s = 0 is K.
+  out = k + (2 * Dot2(centre - k, along) / squared) * along;
+  return true;
+}
+
 }  // namespace kernel

@@ -26,4 +26,10 @@ KernelResult IntersectLineCircle2(const Point2& a, const Point2& b, const Point2
 int IntersectCircles2(const Point2& c1, const Point2& p1, const Point2& c2, const Point2& p2,
                       std::array<Point2, 2>& points);
 
+// The line through K along `along` with a circle about `centre` through K: K is one common point,
+// out the other, the far end of the chord from K (K again where the line touches the circle). It is
+// found from the known one, so K stays exact and a line that touches is never read as missing the
+// circle. False, with out = K, when along is null.
+bool OtherLineCircleMeeting(const Point2& k, const Point2& along, const Point2& centre, Point2& out);
+
 }  // namespace kernel

@@ -285,6 +285,16 @@ enum class RevisionRule : std::uint8_t {
   // the step never made its image.
   kRevisionInvertedCurvesKeepFixedPlaces,
 
+  // Revision 19.
+  // A line meeting a circle (kind 104) at a point the construction puts on both (a point both list,
+  // a vertex of the circle's triangle, the point where two circles of an array touch) meets it there:
+  // that point stands for the meeting, and the second meeting is the other end of the chord from it.
+  // A tangent made to the circle meets it only at its touching point. Before, a computed meeting
+  // counted as a point already there only within a rounding tolerance of the one point both listed,
+  // so a window whose coordinates rounded otherwise (a reopened half-plane figure) made a point the
+  // other did not, or lost one at the end of a segment.
+  kRevisionLineMeetsCircleAtPointsKnownOnBoth,
+
   // Revision 20.
   // The empty slot a transformation or an attached copy keeps for the image its construction makes
   // a point already there (the centre of a turn, a point on the circle of inversion or on the axis
@@ -401,7 +411,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "random and typed points on segments and circles measure from the ends their objects list now", ""},
     {18, Rules({kRevisionInvertedCurvesKeepFixedPlaces}),
      "an inversion in the plane keeps one place for the image of each line and circle, gone or not", ""},
-    {19, 0, "kept for a change made beside this one", ""},
+    {19, Rules({kRevisionLineMeetsCircleAtPointsKnownOnBoth}),
+     "a line meets a circle at the points the construction puts on both, and the other meeting is found "
+     "from them",
+     ""},
     {20, Rules({kRevisionImagesByConstructionHoldTheirNames}),
      "the empty slot of an image its construction makes a point already there holds its label", ""},
     {21, Rules({kRevisionLinesLosingAGoneSourceKeepSlots, kRevisionRandomPointOnInvertedSegmentFollowsSource}),

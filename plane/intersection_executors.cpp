@@ -2,6 +2,8 @@
 // circle (104), circle and circle (105). A computed point counts only where it lies on the drawn
 // part of each object (a segment, a ray, an arc), unless Other > Autoextend is on; the line-circle
 // and circle-circle steps reuse an existing point found at a computed place instead of doubling it.
+// A line-circle step of kRevisionLineMeetsCircleAtPointsKnownOnBoth takes the points its
+// construction put on both as its meetings, and finds the other meeting from them.
 // A failed step leaves one placeholder for each point it would have made.
 #include <algorithm>
 #include <array>
@@ -25,8 +27,11 @@
 #include "kernel/line_conic.h"
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_intersections.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
+#include "plane/meetings_by_construction.h"
+#include "plane/transform_images.h"
 
 namespace plane {
 
@@ -303,10 +308,44 @@ bool TGeomC2Win::LinesCross(int line1, int line2) const {
 
 namespace {
 
+// Whether p stands at the first or the last point line record `line` lists, to rounding: an end of a
+// segment is on it, however the sign of a rounding falls (an end of a geodesic drawn as an arc is
+// tested by the sides of its centre's rays, which p on the ray leaves to rounding).
+bool AtLineEnd(const engine::FigureTables& t, int line, const Point2& p) {
+  if (line < 0 || line > t.last_line) return false;
+  const kernel::IndexList& list = t.lines[line].points;
+  if (list.count < 1) return false;
+  for (const int end : {static_cast<int>(list.entries[0]), static_cast<int>(list.entries[list.count - 1])}) {
+    if (t.PointExists(end) && kernel::TaxiDist2(t.xy[end], p) < kOnSegmentTolerance) return true;
+  }
+  return false;
+}
+
+// A point line record `line` or circle record `circle` lists that stands at p to rounding (the
+// same bound as an end of a segment, whatever the view's scale), the first the line lists first;
+// -1 for none. A meeting there is that point: computed otherwise it would double it.
+int PointStandingAt(const engine::FigureTables& t, int line, int circle, const Point2& p) {
+  const auto standing = [&](std::span<const std::uint16_t> list) {
+    for (const std::uint16_t q : list) {
+      if (t.PointExists(q) && kernel::TaxiDist2(t.xy[q], p) < kOnSegmentTolerance) return static_cast<int>(q);
+    }
+    return -1;
+  };
+  if (line >= 0 && line <= t.last_line) {
+    const kernel::IndexList& list = t.lines[line].points;
+    const auto count = static_cast<std::size_t>(std::clamp<int>(list.count, 0, static_cast<int>(list.entries.size())));
+    if (const int q = standing(std::span(list.entries.data(), count)); q >= 0) return q;
+  }
+  const kernel::CircleRecord& c = t.circles[circle];
+  const auto count = static_cast<std::size_t>(std::clamp<int>(c.count, 0, static_cast<int>(c.points.size())));
+  return standing(std::span(c.points.data(), count));
+}
+
 // The points where a usable line of a step meets circle record `circle` (its centre and a point on
-// it), and which of them lie on the drawn parts of both; false when none does.
+// it), and which of them lie on the drawn parts of both; false when none does. With endsOn, a point
+// at an end of the line lies on its drawn part.
 bool LineMeetsCircle(const TGeomC2Win& w, const StepLine& line, int centre, int onCircle, int circle,
-                     std::array<Point2, 2>& found, std::array<bool, 2>& valid) {
+                     std::array<Point2, 2>& found, std::array<bool, 2>& valid, bool endsOn) {
   const engine::FigureTables& t = w.stepEngine.tables;
   bool met = false;
   if (!w.model().Hyperbolic) {
@@ -320,9 +359,54 @@ bool LineMeetsCircle(const TGeomC2Win& w, const StepLine& line, int centre, int 
           engine::kNoSolution;
   }
   for (int i = 0; i < 2; ++i) {
-    valid[i] = met && w.PointOnCircleArc(circle, found[i]) && (line.axis || w.PointOnLinePart(line.index, found[i]));
+    const bool onLine = line.axis || w.PointOnLinePart(line.index, found[i]) ||
+                        (endsOn && AtLineEnd(t, line.index, found[i]));
+    valid[i] = met && w.PointOnCircleArc(circle, found[i]) && onLine;
   }
   return valid[0] || valid[1];
+}
+
+// The meetings of a line record with a circle where its construction put points on both
+// (PointsOnLineAndCircle, as the steps before `before` made them, and `listed`, a point the step
+// names as listed on both): each such point is a meeting, reused in its slot, the first slots
+// first. A tangent made to the circle meets it at its touching point alone; any other line through
+// one such point meets it again at the other end of the chord from it, found from that point and
+// valid where it lies on the drawn parts of both. False, with nothing written, when the line has no
+// point on the circle by construction.
+bool MeetAtKnownPoints(const TGeomC2Win& w, const StepLine& line, int centre, int onCircle, int circle,
+                       std::size_t before, int listed, std::array<Point2, 2>& found, std::array<bool, 2>& valid,
+                       std::array<int, 2>& reuse) {
+  if (line.axis) return false;
+  const engine::StepEngine& e = w.stepEngine;
+  const engine::FigureTables& t = e.tables;
+  std::vector<int> known = PointsOnLineAndCircle(e, before, line.index, circle);
+  if (t.PointExists(listed) && std::find(known.begin(), known.end(), listed) == known.end()) {
+    known.insert(known.begin(), listed);
+  }
+  if (known.empty()) return false;
+  const int k = known[0];
+  found = {t.xy[k], t.xy[k]};
+  valid = {true, false};
+  reuse = {k, -1};
+  if (known.size() >= 2) {
+    found[1] = t.xy[known[1]];
+    valid[1] = true;
+    reuse[1] = known[1];
+    return true;
+  }
+  if (MadeTangentTo(e, before, line.index, circle)) return true;
+  const int other = k == line.p ? line.q : line.p;
+  if (other == k) return true;
+  bool met = false;
+  if (!w.model().Hyperbolic) {
+    met = kernel::OtherLineCircleMeeting(t.xy[k], t.xy[other] - t.xy[k], t.xy[centre], found[1]);
+  } else {
+    met = engine::LineCircleOtherMeeting(w.model(), t.xy[k], t.xy[other], t.xy[centre], t.xy[onCircle],
+                                         t.InDrawingPlane(circle), found[1]) == engine::kGeometryOk;
+  }
+  valid[1] = met && w.PointOnCircleArc(circle, found[1]) &&
+             (w.PointOnLinePart(line.index, found[1]) || AtLineEnd(t, line.index, found[1]));
+  return true;
 }
 
 }  // namespace
@@ -352,7 +436,24 @@ TGeomC2Win::LineCircleMeet TGeomC2Win::LineCircleMeeting(int line, int circle) c
   if (!l.usable || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return LineCircleMeet::kUnknown;
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
-  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid)) return LineCircleMeet::kApart;
+  const bool byConstruction =
+      kernel::StepRevisionHas(kernel::kCurrentStepRevision, kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth);
+  if (std::array<int, 2> reuse{}; byConstruction && MeetAtKnownPoints(*this, l, c.centre, c.points[0], circle,
+                                                                      stepEngine.history.steps.size(), -1, found,
+                                                                      valid, reuse)) {
+    const bool anew = valid[1] && reuse[1] < 0 && PointStandingAt(t, line, circle, found[1]) < 0;
+    return anew ? LineCircleMeet::kNewPoint : LineCircleMeet::kOnlyTheirs;
+  }
+  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid, byConstruction)) {
+    return LineCircleMeet::kApart;
+  }
+  if (byConstruction) {
+    // The step makes a point where a meeting stands at no point either object lists.
+    for (int i = 0; i < 2; ++i) {
+      if (valid[i] && PointStandingAt(t, line, circle, found[i]) < 0) return LineCircleMeet::kNewPoint;
+    }
+    return LineCircleMeet::kOnlyTheirs;
+  }
   const std::span<const std::uint16_t> onCircle(c.points.data(),
                                                 static_cast<std::size_t>(std::min<int>(c.count, c.points.size())));
   const Real tolerance = ReuseTolerance();
@@ -425,17 +526,27 @@ int TGeomC2Win::DoLineCircleIntersection(std::string* out) {
 
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
-  if (!LineMeetsCircle(*this, line, centre, onCircle, circle, found, valid)) {
+  std::array<int, 2> reuse{-1, -1};
+  const int known = Operand(step, 6);
+  const bool byConstruction = kernel::StepRevisionHas(step.revision, kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth);
+  const bool metAtKnown = byConstruction && MeetAtKnownPoints(*this, line, centre, onCircle, circle, StepPosition(e),
+                                                              known, found, valid, reuse);
+  if (!metAtKnown && !LineMeetsCircle(*this, line, centre, onCircle, circle, found, valid, byConstruction)) {
     return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   }
 
   const int tag = line.axis ? t.CommonPointTag(centre, onCircle) : t.CommonPointTag(line.p, line.q, centre, onCircle);
-  // The point the step names as known stands for a computed point at its place.
-  const int known = Operand(step, 6);
-  const Real tolerance = ReuseTolerance();
-  std::array<int, 2> reuse{-1, -1};
-  for (int i = 0; i < 2; ++i) {
-    if (t.PointExists(known) && kernel::Dist2(t.xy[known], found[i]) < tolerance) reuse[i] = known;
+  // Before the construction decided it, the point the step names as known stood for a computed
+  // point within a rounding tolerance of its place.
+  if (!byConstruction) {
+    const Real tolerance = ReuseTolerance();
+    for (int i = 0; i < 2; ++i) {
+      if (t.PointExists(known) && kernel::Dist2(t.xy[known], found[i]) < tolerance) reuse[i] = known;
+    }
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      if (valid[i] && reuse[i] < 0) reuse[i] = PointStandingAt(t, line.axis ? -1 : line.index, circle, found[i]);
+    }
   }
   std::array<int, 2> made{};
   const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {

@@ -48,6 +48,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionRenamedSlotsKeepTheirOwnLabels, 16},
       {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
       {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
+      {kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth, 19},
       {kernel::kRevisionImagesByConstructionHoldTheirNames, 20},
       {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 21},
       {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 21},

@@ -209,13 +209,18 @@ TEST_P(DrawnArcs, TheDrawnArcIsThePartPickedMetAndFilled) {
     ASSERT_EQ(w.Step(kLineMeetsCircle, {c, m, c, a, line, circle, -1}), 0);
     int made = 0;
     int atMiddle = 0;
+    int atStart = 0;
     for (int p = before + 1; p <= w.tables().last_point; ++p) {
       if (!w.tables().exists[p]) continue;
       ++made;
       if (kernel::Dist2(w.tables().xy[p], middle) < kOnArc) ++atMiddle;
+      if (kernel::Dist2(w.tables().xy[p], w.tables().xy[a]) < kOnArc) ++atStart;
     }
     EXPECT_EQ(atMiddle, 1);
-    EXPECT_EQ(made, whole ? 2 : 1);
+    // A whole circle is met once more: in the plane at A, which the step takes as that meeting
+    // rather than doubling it; in a hyperbolic window elsewhere, at a new point.
+    EXPECT_EQ(atStart, 0);
+    EXPECT_EQ(made, whole && w.model().Hyperbolic ? 2 : 1);
   }
 }
 

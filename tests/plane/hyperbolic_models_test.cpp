@@ -581,15 +581,19 @@ const std::vector<HalfPlaneFigure>& HalfPlaneFigures() {
        }},
       {"a line through a point of a circle, meeting it once more",
        [](PlaneWindow& w) {
-         // The circle about the disk's centre through A = (-0.6, 0) and B = (0, -0.6) of the disk.
+         // The circle about the disk's centre through A = (-0.6, 0) and B = (0, -0.6) of the disk;
+         // the whole line through A and a point between A and B on the geodesic AB (the half circle
+         // about (-17/32, 0) through (0, 1/4)) meets it at A and once more, at B.
          w.FreePoint(0, 1);
          w.FreePoint(-15.0L / 17, 8.0L / 17);
-         w.FreePoint(0, 0.25L);
-         Segments(w, {{1, 2}});
+         const Real x = -0.3L;
+         w.FreePoint(x, std::sqrt(353.0L / 1024 - (x + 17.0L / 32) * (x + 17.0L / 32)));
+         ASSERT_EQ(w.Step(116, {1, 2, -1, 0, 0, 0}), 0);
          ASSERT_EQ(w.Step(91, {0, 1, -1, 0, 0, 0}), 0);
          ASSERT_EQ(w.Step(104, {1, 2, 0, 1, 0, 0, 1}), 0);
          ASSERT_EQ(w.tables().last_point, 4);
-         EXPECT_POINT2_NEAR(w.tables().xy[3], (Point2{0, 0.25L}), 1e-15L);
+         EXPECT_FALSE(w.tables().exists[3]);
+         EXPECT_POINT2_NEAR(w.tables().xy[4], (Point2{0, 0.25L}), 1e-15L);
        }},
   };
   return figures;

@@ -263,15 +263,12 @@ const FixedWalk kFixedWalks[] = {
                    Command(752, {{211, "180.0"}, {212, "K"}, {213, "1.0"}, {214, "A-K"}}), Drag("B", -58, 28),
                    Command(756, {{211, "A-I'"}, {212, "AB"}})}),
             12)},
-};
-
-// Walks that find a fault left to mend.
-const FixedWalk kHeldFixedWalks[] = {
-    // In the half-plane, whose file holds the disk's places, a line meeting a circle at a point
-    // already there (the tangent's touching point; a chord through two images) is told a new point
-    // or not by rounding, so the reopened window makes a point the walked one does not, or the other
-    // way.
-    {"the tangent from a point met with its circle, in the half-plane",
+    // In the half-plane, whose file holds the disk's places, a line meets a circle at an end of the
+    // line that stands on the circle though neither lists it: a point of a circle of an array on the
+    // next one, met by the tangent from it to another circle; an image on the glide-reflected
+    // circumcircle, met by a line through it and another image. The meeting is that end in both
+    // windows, not a new point on top of it in one and none in the other.
+    {"the tangent from a point of an array met with the next circle, in the half-plane",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
                   {Command(663, {{211, "3"}, {212, "4"}, {213, "0.50"}}), Command(705, {{211, "1.0"}}),
                    Command(803, {{211, "H"}}), Command(781, {{211, "HG_0"}})}),
@@ -294,13 +291,6 @@ TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixed, TwinWalkFixed, testing::Range<std::size_t>(0, std::size(kFixedWalks)));
-
-TEST_F(TwinWalk, DISABLED_HeldFixedWalksLeaveTheSameFigure) {
-  for (const FixedWalk& f : kHeldFixedWalks) {
-    const twin_walk::Outcome outcome = twin_walk::Run(f.walk, Windows());
-    EXPECT_EQ(outcome.fault, "") << f.what << "\n" << outcome.log;
-  }
-}
 
 TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const int seeds = EnvNumber("TWIN_WALK_SEEDS", 0);
