@@ -175,6 +175,12 @@ twin_walk::Action Command(int id, std::vector<std::pair<int, std::string>> typed
   return a;
 }
 
+// The command with these rows chosen in its first dialog's list boxes.
+[[maybe_unused]] twin_walk::Action Rows(twin_walk::Action a, std::vector<std::pair<int, std::string>> rows) {
+  a.rows = std::move(rows);
+  return a;
+}
+
 twin_walk::Action Drag(const char* point, int dx, int dy) {
   twin_walk::Action a;
   a.kind = twin_walk::Action::Kind::kDrag;

@@ -79,8 +79,9 @@ constexpr NamingCommand kNamingCommands[] = {
 };
 
 // The other commands users reach often, each with the texts drawn from the figure for its dialog's
-// edits (EditAt 0, 1, ...; null: as proposed). A command whose dialog proposes nothing that acts
-// always takes the drawn texts; the others half the time.
+// edits (EditAt 0, 1, ...; null: as proposed) and the list boxes whose rows the seed draws (control
+// id and how many). A command whose dialog proposes nothing that acts always takes the drawn texts
+// and rows; the others half the time.
 constexpr std::uint8_t kPlaneWindow = 1;
 constexpr std::uint8_t kHyperbolicWindow = 2;
 constexpr std::uint8_t kBothWindows = kPlaneWindow | kHyperbolicWindow;
@@ -89,6 +90,7 @@ struct EverydayCommand {
   std::uint8_t windows;
   const char* names[2];
   bool alwaysNamed = false;
+  std::pair<int, int> rows[2] = {};
 };
 constexpr EverydayCommand kEverydayCommands[] = {
     {794, kBothWindows, {"L"}},                // Point > on Segment
@@ -153,6 +155,21 @@ constexpr EverydayCommand kEverydayCommands[] = {
     {786, kBothWindows, {}},                   // Edit > Highlights > Circle attributes
     {760, kBothWindows, {"PP"}, true},         // Meas: a length
     {760, kBothWindows, {"<PPP"}, true},       // Meas: an angle
+    {1135, kBothWindows, {}, true, {{293, 3}}},          // Circle > Soddy circles > 3 circles
+    {1136, kBothWindows, {}},                            // Circle > Soddy circles > 2 circles
+    {1136, kBothWindows, {}, true, {{293, 2}}},          // Circle > Soddy circles > 2 circles
+    {797, kBothWindows, {}, true, {{293, 1}, {294, 1}}},  // Line > Tangents > Circle-circle
+    {788, kBothWindows, {"PPP"}, true},                  // Edit > Highlights > Fill regions
+    {788, kBothWindows, {"PPPP"}, true},                 // Edit > Highlights > Fill regions
+    {971, kBothWindows, {"L", "tick"}, true},            // Edit > Highlights > Markings
+    {971, kBothWindows, {"PPP", "angle arc"}, true},     // Edit > Highlights > Markings
+    {971, kBothWindows, {"L", "ray/vector"}, true},      // Edit > Highlights > Markings
+    {1167, kPlaneWindow, {nullptr, "PP"}, true},         // Units > Conics > 2-point
+    {1168, kPlaneWindow, {"PP", "P"}},                   // Units > Conics > 3-point
+    {719, kPlaneWindow, {"PPPPP"}},                      // Units > Conics > 5-point
+    {844, kPlaneWindow, {}},                             // Units > Conics > Equation
+    {818, kPlaneWindow, {}},                             // Point > Intersection > Line-Conic
+    {801, kPlaneWindow, {}},                             // Line > Tangents > Point-conic
 };
 
 bool MakesImages(int command) {
@@ -227,9 +244,12 @@ struct DialogTexts {
   std::vector<std::pair<int, std::string>> texts;
   // Its check boxes and radio buttons (a dialog shown again keeps what was checked in it).
   std::vector<std::pair<int, bool>> checks;
-  // The row chosen in each list box of one choice, by its text (a dialog may propose a row by
-  // what the figure's numbers say, which rounding may tell otherwise in another window).
+  // The row chosen in each list box of one choice, and each row chosen in a list of several, by
+  // its text (a dialog may propose a row by what the figure's numbers say, which rounding may tell
+  // otherwise in another window).
   std::vector<std::pair<int, std::string>> lists;
+  // The list boxes whose rows are drawn from the seed, and how many (the walked window's answer).
+  std::vector<std::pair<int, int>> drawn;
 };
 
 // The question whether to save the changes first.
@@ -266,19 +286,58 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       dialog.PressButton(shell::kNoButton);
       return;
     }
-    DialogTexts texts{dialog.templateName(), {}, {}, {}};
+    DialogTexts texts{dialog.templateName(), {}, {}, {}, {}};
     const bool templated = resources::HasDialogTemplate(texts.templateName);
     const std::vector<resources::ControlTemplate> controls =
         templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
     const auto typed = [](const resources::ControlTemplate& control) {
       return control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
     };
+    const auto severalChoices = [&](int item) {
+      return std::any_of(controls.begin(), controls.end(), [&](const resources::ControlTemplate& control) {
+        return control.id == item && control.kind == resources::ControlKind::ListBox && control.multiSelect;
+      });
+    };
     if (answers != nullptr && next < answers->size() &&
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       // The rows first, as a user clicks them: a click may propose texts the answer then types over.
+      // A list of several choices takes the rows named and no others.
+      std::vector<int> cleared;
       for (const auto& [item, row] : (*answers)[next].lists) {
         const int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
-        if (index >= 0 && dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
+        if (index < 0) continue;
+        if (!severalChoices(item)) {
+          if (dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
+          continue;
+        }
+        if (std::find(cleared.begin(), cleared.end(), item) == cleared.end()) {
+          cleared.push_back(item);
+          for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
+        }
+        dialog.ListSetSelected(item, index, true);
+      }
+      // Lists of one choice side by side (two circles) draw other rows while there are.
+      std::mt19937 random(seed);
+      std::vector<int> drawn;
+      for (const auto& [item, count] : (*answers)[next].drawn) {
+        const int rows = dialog.HasItem(item) ? dialog.ListCount(item) : 0;
+        if (rows == 0) continue;
+        if (!severalChoices(item)) {
+          std::vector<int> free;
+          for (int r = 0; r < rows; ++r) {
+            if (std::find(drawn.begin(), drawn.end(), r) == drawn.end()) free.push_back(r);
+          }
+          const int row = free.empty() ? static_cast<int>(random() % static_cast<std::uint32_t>(rows))
+                                       : free[random() % free.size()];
+          drawn.push_back(row);
+          dialog.ListChoose(item, row);
+          continue;
+        }
+        for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
+        std::vector<int> order(static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r) order[static_cast<std::size_t>(r)] = r;
+        std::shuffle(order.begin(), order.end(), random);
+        for (int k = 0; k < std::min(count, rows); ++k) dialog.ListSetSelected(item, order[static_cast<std::size_t>(k)], true);
       }
       for (const auto& [item, text] : (*answers)[next].texts) {
         int target = item;
@@ -309,7 +368,11 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       if (control.kind == resources::ControlKind::CheckBox || control.kind == resources::ControlKind::Radio) {
         texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
       }
-      if (control.kind == resources::ControlKind::ListBox) {
+      if (control.kind == resources::ControlKind::ListBox && control.multiSelect) {
+        for (const int row : dialog.ListSelections(control.id)) {
+          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+        }
+      } else if (control.kind == resources::ControlKind::ListBox) {
         if (const int row = dialog.ListSelection(control.id); row >= 0) {
           texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
         }
@@ -451,14 +514,14 @@ class TwinRun {
   std::string RunCommands(const Action& action) {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
-    if (!action.typed.empty() || !action.named.empty()) {
-      typed.push_back({"", action.typed, {}, {}});
+    if (!action.typed.empty() || !action.named.empty() || !action.rows.empty() || !action.drawnRows.empty()) {
+      typed.push_back({"", action.typed, {}, action.rows, action.drawnRows});
       std::mt19937 random(seed);
       for (const auto& [item, pattern] : action.named) {
         typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
       }
     }
-    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}, {}});
+    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}, {}, {}});
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
     const WindowView view = TakeView(*walked_);
@@ -472,13 +535,21 @@ class TwinRun {
       for (const auto& [item, text] : shown.front().texts) texts += (texts.empty() ? "" : ", ") + text;
       what += " [" + texts + "]";
     }
+    if (!shown.empty() && !shown.front().lists.empty()) {
+      std::string rows;
+      for (const auto& [item, row] : shown.front().lists) rows += (rows.empty() ? "" : "; ") + row;
+      what += " {" + rows + "}";
+    }
     const std::size_t measurements = walked_->textItems.measurements.size();
     what += " (" + std::to_string(added) + " steps" +
             (measurements != measured ? ", " + std::to_string(measurements) + " measurements" : "") +
             (said.empty() ? "" : ", \"" + said + "\"") + ")";
     Action ran;
     ran.command = action.command;
-    if (!shown.empty()) ran.typed = shown.front().texts;
+    if (!shown.empty()) {
+      ran.typed = shown.front().texts;
+      ran.rows = shown.front().lists;
+    }
     outcome_.ran.push_back(std::move(ran));
     if (walked_->history().steps.size() > before) {
       ++outcome_.commands;
@@ -677,7 +748,7 @@ class TwinRun {
       Fail("the fork", "the mouse cannot take " + name + " in the twin");
       return;
     }
-    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}, {}}};
+    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}, {}, {}}};
     const std::string said = RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
     const std::vector<std::string> dragShowed = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();
@@ -831,6 +902,9 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoi
           for (int n = 0; n < static_cast<int>(std::size(row.names)); ++n) {
             if (row.names[n] != nullptr) action.named.emplace_back(EditAt(n), row.names[n]);
           }
+          for (const auto& [list, count] : row.rows) {
+            if (count > 0) action.drawnRows.emplace_back(list, count);
+          }
         }
         walk.actions.push_back(action);
         continue;
@@ -914,15 +988,17 @@ std::string WalkCode(const Walk& walk) {
       code += "Drag(" + quoted(a.point) + ", " + std::to_string(a.dx) + ", " + std::to_string(a.dy) + ")";
       continue;
     }
-    code += "Command(" + std::to_string(a.command);
-    if (!a.typed.empty()) {
-      code += ", {";
-      for (std::size_t n = 0; n < a.typed.size(); ++n) {
-        code += (n == 0 ? "{" : ", {") + std::to_string(a.typed[n].first) + ", " + quoted(a.typed[n].second) + "}";
+    const auto pairs = [&](const std::vector<std::pair<int, std::string>>& entries) {
+      std::string list = "{";
+      for (std::size_t n = 0; n < entries.size(); ++n) {
+        list += (n == 0 ? "{" : ", {") + std::to_string(entries[n].first) + ", " + quoted(entries[n].second) + "}";
       }
-      code += "}";
-    }
+      return list + "}";
+    };
+    code += std::string(a.rows.empty() ? "" : "Rows(") + "Command(" + std::to_string(a.command);
+    if (!a.typed.empty()) code += ", " + pairs(a.typed);
     code += ")";
+    if (!a.rows.empty()) code += ", " + pairs(a.rows) + ")";
   }
   return code + "}" + (walk.startFigure ? "" : ", false") + "), " + std::to_string(walk.seed) + ")";
 }
