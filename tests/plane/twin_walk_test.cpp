@@ -260,6 +260,12 @@ const FixedWalk kFixedWalks[] = {
                    Command(752, {{EditAt(0), "180.0"}, {EditAt(1), "I"}, {EditAt(2), "1.0"}, {EditAt(3), "A-I"}}),
                    Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
             84)},
+    // A macro made in a macro window and applied to three points, and a figure of a source window
+    // attached onto a side: the steps they leave in the window are its figure by every path.
+    {"a macro applied and a figure attached, saved and opened, then dragged",
+     Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
+           {Command(1115, {{EditAt(0), "DEF"}}), Command(1172, {{EditAt(0), "AB"}, {EditAt(1), "BC"}}),
+            Drag("D", 20, 10), Drag("B", -15, 12)})},
 };
 
 // Walks that find a fault left to mend.

@@ -43,6 +43,16 @@ using platform::PointI;
 constexpr int kCmdUndo = 98;
 constexpr int kCmdRedo = 94;
 constexpr int kCmdCentreVertex = 759;
+// Edit > Macro > Open macro window, Define and Apply; Edit > Import > Open source window and
+// Attach; Units > Random > Triangle, Circle > Circumcircle and Point > Special > Incenter.
+constexpr int kCmdOpenMacroWindow = 1114;
+constexpr int kCmdDefineMacro = 1121;
+constexpr int kCmdApplyMacro = 1115;
+constexpr int kCmdOpenSourceWindow = 1171;
+constexpr int kCmdAttachImport = 1172;
+constexpr int kCmdRandomTriangle = 712;
+constexpr int kCmdCircumcircle = 761;
+constexpr int kCmdIncentre = 717;
 
 // The commands a walk draws from: those that make images and copies, then the plain
 // constructions; each of the first counts twice.
@@ -170,6 +180,11 @@ constexpr EverydayCommand kEverydayCommands[] = {
     {844, kPlaneWindow, {}},                             // Units > Conics > Equation
     {818, kPlaneWindow, {}},                             // Point > Intersection > Line-Conic
     {801, kPlaneWindow, {}},                             // Line > Tangents > Point-conic
+    // Run from a window opened for them (LinkedWindowCommand): a macro of a triangle's circumcircle
+    // and incentre applied to three points; a triangle, its circumcircle and incentre attached by
+    // its side AB onto two points.
+    {kCmdApplyMacro, kBothWindows, {"PPP"}, true},        // Edit > Macro > Apply
+    {kCmdAttachImport, kBothWindows, {"AB", "PP"}, true},  // Edit > Import > Attach
 };
 
 bool MakesImages(int command) {
@@ -274,8 +289,8 @@ class ProposalResponder : public platform::ScriptedResponder {
 // `answers` gives the texts (the nth dialog shown the nth entry, when its template matches or the
 // entry names none); the texts each dialog held when it was answered go into `shown`. Hides the
 // construction dialogs the command left shown.
-std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
-                       const std::vector<DialogTexts>* answers) {
+std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                         const std::vector<DialogTexts>* answers) {
   kernel::SeedRandom(seed);
   window.UpdateMenu();
   if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return "greyed";
@@ -402,6 +417,57 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
     if (dialog->IsVisible()) dialog->Hide();
   }
   return said;
+}
+
+// Edit > Macro > Apply and Edit > Import > Attach, run from a window opened from `window` for them:
+// a macro window (in the model of `window`) or a source window, its figure a random triangle of
+// the seed, its circumcircle and incentre. In the macro window those two steps are the macro, the
+// triangle's vertices given. The linked window closes once the command ran.
+std::string LinkedWindowCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                                const std::vector<DialogTexts>* answers) {
+  const bool macro = id == kCmdApplyMacro;
+  const std::size_t before = window.linkedWindows.size();
+  {
+    platform::ScriptedResponder script;
+    script.AcceptProposalsWhenUnscripted();
+    window.DispatchCommand(macro ? kCmdOpenMacroWindow : kCmdOpenSourceWindow);
+  }
+  if (window.linkedWindows.size() <= before) return "no linked window";
+  auto* linked = dynamic_cast<plane::TGeomEWin*>(window.linkedWindows.back());
+  if (linked == nullptr) return "no linked window";
+  RunCommandIn(*linked, kCmdRandomTriangle, seed ^ 0x5bd1e995u, nullptr, nullptr);
+  const std::size_t triangle = linked->history().steps.size();
+  const std::vector<DialogTexts> vertices{{"", {{EditAt(0), "ABC"}}, {}, {}, {}}};
+  RunCommandIn(*linked, kCmdCircumcircle, seed, nullptr, &vertices);
+  RunCommandIn(*linked, kCmdIncentre, seed, nullptr, &vertices);
+  const std::size_t last = linked->history().steps.size();
+  std::string said;
+  if (macro && last > triangle) {
+    platform::ScriptedResponder script;
+    script.OnDialog("MACDEF", [&](platform::Dialog& dialog) {
+      dialog.ListSelect(293, static_cast<int>(triangle));
+      dialog.PressButton(1130);
+      dialog.ListSelect(293, static_cast<int>(last) - 1);
+      dialog.PressButton(1131);
+      dialog.SetItemText(211, "A,B,C");
+      dialog.PressButton(platform::IDOK);
+    });
+    script.AcceptProposalsWhenUnscripted();
+    linked->DispatchCommand(kCmdDefineMacro);
+    for (const std::string& message : script.Messages()) said += (said.empty() ? "" : "; ") + message;
+  }
+  if (said.empty()) said = RunCommandIn(*linked, id, seed, shown, answers);
+  linked->fileMsg.modified = 0;
+  linked->Destroy();
+  delete linked;
+  platform::Application::ProcessPendingEvents();
+  return said;
+}
+
+std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                       const std::vector<DialogTexts>* answers) {
+  if (id == kCmdApplyMacro || id == kCmdAttachImport) return LinkedWindowCommand(window, id, seed, shown, answers);
+  return RunCommandIn(window, id, seed, shown, answers);
 }
 
 // A point the mouse can take in the drag mode (free, in a group or bound to a line or circle), in
