@@ -317,9 +317,11 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       // The rows first, as a user clicks them: a click may propose texts the answer then types over.
       // A list of several choices takes the rows named and no others.
+      // Rows of the same text stand for as many rows, in order.
       std::vector<int> cleared;
+      std::vector<std::pair<int, int>> taken;
       for (const auto& [item, row] : (*answers)[next].lists) {
-        const int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
+        int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
         if (index < 0) continue;
         if (!severalChoices(item)) {
           if (dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
@@ -329,6 +331,13 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
           cleared.push_back(item);
           for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
         }
+        while (std::find(taken.begin(), taken.end(), std::pair{item, index}) != taken.end()) {
+          int later = index + 1;
+          while (later < dialog.ListCount(item) && dialog.ListText(item, later) != row) ++later;
+          if (later >= dialog.ListCount(item)) break;
+          index = later;
+        }
+        taken.emplace_back(item, index);
         dialog.ListSetSelected(item, index, true);
       }
       // Lists of one choice side by side (two circles) draw other rows while there are.
