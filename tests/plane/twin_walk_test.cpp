@@ -266,6 +266,18 @@ const FixedWalk kFixedWalks[] = {
      Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
            {Command(1115, {{EditAt(0), "DEF"}}), Command(1172, {{EditAt(0), "AB"}, {EditAt(1), "BC"}}),
             Drag("D", 20, 10), Drag("B", -15, 12)})},
+    // An inversion of the triangle's sides, then all lines (or one side) taken away, then a drag of
+    // the point that sets the circle of inversion: the drag's replay once read the sides as the
+    // later deletion left them and lost the images a whole replay makes of them.
+    {"an inversion of lines taken away after it, then a drag of its circle",
+     Seeded(Fixed(Model::kPlane, Fork::kUndoAndRedo, 3,
+                  {Command(802, {{EditAt(0), "A-I"}, {EditAt(1), "FD"}}), Command(1160), Drag("D", 55, -18)}),
+            137)},
+    {"an inversion of a line taken away after it, then a drag of its circle",
+     Seeded(Fixed(Model::kPlane, Fork::kUndoAndRedo, 3,
+                  {Command(802, {{EditAt(0), "A-I"}, {EditAt(1), "FD"}}), Command(742, {{EditAt(0), "AB"}}),
+                   Drag("D", 55, -18)}),
+            137)},
 };
 
 // Walks that find a fault left to mend.
