@@ -53,6 +53,11 @@ void StepShape::Clear() {
     if (info.Has(kReadsAllFaces)) c |= kAfterAnyFace;
     if (info.Has(kMovesOtherPoints)) c |= kMovesEverything;
     if (stepKind == kExtensionsKind) c |= kTogglesWhatItReads;
+    if (info.Has(kReadsAllLines) ||
+        (info.form == OperandForm::kDeletionTriples &&
+         (info.list_kind == OperandKind::kLine || info.list_kind == OperandKind::kCircle))) {
+      c |= kTakesCurvesAway;
+    }
     if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
       const bool texts_only =
           (info.flags & (kUsesView | kUsesRandom | kUsesCounter | kUsesWindowSize | kOpaque | kRunsAtEveryReplay)) == 0;

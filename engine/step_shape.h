@@ -61,7 +61,9 @@ enum StepClass : std::uint8_t {
   kAfterAnyLine = 1 << 2,    // reads every line: runs when some line was made again
   kAfterAnyFace = 1 << 3,    // reads every face: runs when some face was made again
   kMovesEverything = 1 << 4,  // moves other points: all that follows runs again
-  kTogglesWhatItReads = 1 << 5  // switches a state of the line it names: runs only after its maker
+  kTogglesWhatItReads = 1 << 5,  // switches a state of the line it names: runs only after its maker
+  kTakesCurvesAway = 1 << 6     // takes away lines or circles earlier steps made: a pass that runs a
+                                // step before it runs every step (DownstreamFinder)
 };
 
 class StepShape {

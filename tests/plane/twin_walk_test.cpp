@@ -175,6 +175,12 @@ twin_walk::Action Command(int id, std::vector<std::pair<int, std::string>> typed
   return a;
 }
 
+// The command with these rows chosen in its first dialog's list boxes.
+[[maybe_unused]] twin_walk::Action Rows(twin_walk::Action a, std::vector<std::pair<int, std::string>> rows) {
+  a.rows = std::move(rows);
+  return a;
+}
+
 twin_walk::Action Drag(const char* point, int dx, int dy) {
   twin_walk::Action a;
   a.kind = twin_walk::Action::Kind::kDrag;
@@ -263,6 +269,24 @@ const FixedWalk kFixedWalks[] = {
                    Command(752, {{211, "180.0"}, {212, "K"}, {213, "1.0"}, {214, "A-K"}}), Drag("B", -58, 28),
                    Command(756, {{211, "A-I'"}, {212, "AB"}})}),
             12)},
+    // A macro made in a macro window and applied to three points, and a figure of a source window
+    // attached onto a side: the steps they leave in the window are its figure by every path.
+    {"a macro applied and a figure attached, saved and opened, then dragged",
+     Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
+           {Command(1115, {{EditAt(0), "DEF"}}), Command(1172, {{EditAt(0), "AB"}, {EditAt(1), "BC"}}),
+            Drag("D", 20, 10), Drag("B", -15, 12)})},
+    // An inversion of the triangle's sides, then all lines (or one side) taken away, then a drag of
+    // the point that sets the circle of inversion: the drag's replay once read the sides as the
+    // later deletion left them and lost the images a whole replay makes of them.
+    {"an inversion of lines taken away after it, then a drag of its circle",
+     Seeded(Fixed(Model::kPlane, Fork::kUndoAndRedo, 3,
+                  {Command(802, {{EditAt(0), "A-I"}, {EditAt(1), "FD"}}), Command(1160), Drag("D", 55, -18)}),
+            137)},
+    {"an inversion of a line taken away after it, then a drag of its circle",
+     Seeded(Fixed(Model::kPlane, Fork::kUndoAndRedo, 3,
+                  {Command(802, {{EditAt(0), "A-I"}, {EditAt(1), "FD"}}), Command(742, {{EditAt(0), "AB"}}),
+                   Drag("D", 55, -18)}),
+            137)},
     // In the half-plane, whose file holds the disk's places, a line meets a circle at an end of the
     // line that stands on the circle though neither lists it: a point of a circle of an array on the
     // next one, met by the tangent from it to another circle; an image on the glide-reflected

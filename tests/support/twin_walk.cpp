@@ -43,6 +43,16 @@ using platform::PointI;
 constexpr int kCmdUndo = 98;
 constexpr int kCmdRedo = 94;
 constexpr int kCmdCentreVertex = 759;
+// Edit > Macro > Open macro window, Define and Apply; Edit > Import > Open source window and
+// Attach; Units > Random > Triangle, Circle > Circumcircle and Point > Special > Incenter.
+constexpr int kCmdOpenMacroWindow = 1114;
+constexpr int kCmdDefineMacro = 1121;
+constexpr int kCmdApplyMacro = 1115;
+constexpr int kCmdOpenSourceWindow = 1171;
+constexpr int kCmdAttachImport = 1172;
+constexpr int kCmdRandomTriangle = 712;
+constexpr int kCmdCircumcircle = 761;
+constexpr int kCmdIncentre = 717;
 
 // The commands a walk draws from: those that make images and copies, then the plain
 // constructions; each of the first counts twice.
@@ -79,8 +89,9 @@ constexpr NamingCommand kNamingCommands[] = {
 };
 
 // The other commands users reach often, each with the texts drawn from the figure for its dialog's
-// edits (EditAt 0, 1, ...; null: as proposed). A command whose dialog proposes nothing that acts
-// always takes the drawn texts; the others half the time.
+// edits (EditAt 0, 1, ...; null: as proposed) and the list boxes whose rows the seed draws (control
+// id and how many). A command whose dialog proposes nothing that acts always takes the drawn texts
+// and rows; the others half the time.
 constexpr std::uint8_t kPlaneWindow = 1;
 constexpr std::uint8_t kHyperbolicWindow = 2;
 constexpr std::uint8_t kBothWindows = kPlaneWindow | kHyperbolicWindow;
@@ -89,6 +100,7 @@ struct EverydayCommand {
   std::uint8_t windows;
   const char* names[2];
   bool alwaysNamed = false;
+  std::pair<int, int> rows[2] = {};
 };
 constexpr EverydayCommand kEverydayCommands[] = {
     {794, kBothWindows, {"L"}},                // Point > on Segment
@@ -153,6 +165,26 @@ constexpr EverydayCommand kEverydayCommands[] = {
     {786, kBothWindows, {}},                   // Edit > Highlights > Circle attributes
     {760, kBothWindows, {"PP"}, true},         // Meas: a length
     {760, kBothWindows, {"<PPP"}, true},       // Meas: an angle
+    {1135, kBothWindows, {}, true, {{293, 3}}},          // Circle > Soddy circles > 3 circles
+    {1136, kBothWindows, {}},                            // Circle > Soddy circles > 2 circles
+    {1136, kBothWindows, {}, true, {{293, 2}}},          // Circle > Soddy circles > 2 circles
+    {797, kBothWindows, {}, true, {{293, 1}, {294, 1}}},  // Line > Tangents > Circle-circle
+    {788, kBothWindows, {"PPP"}, true},                  // Edit > Highlights > Fill regions
+    {788, kBothWindows, {"PPPP"}, true},                 // Edit > Highlights > Fill regions
+    {971, kBothWindows, {"L", "tick"}, true},            // Edit > Highlights > Markings
+    {971, kBothWindows, {"PPP", "angle arc"}, true},     // Edit > Highlights > Markings
+    {971, kBothWindows, {"L", "ray/vector"}, true},      // Edit > Highlights > Markings
+    {1167, kPlaneWindow, {nullptr, "PP"}, true},         // Units > Conics > 2-point
+    {1168, kPlaneWindow, {"PP", "P"}},                   // Units > Conics > 3-point
+    {719, kPlaneWindow, {"PPPPP"}},                      // Units > Conics > 5-point
+    {844, kPlaneWindow, {}},                             // Units > Conics > Equation
+    {818, kPlaneWindow, {}},                             // Point > Intersection > Line-Conic
+    {801, kPlaneWindow, {}},                             // Line > Tangents > Point-conic
+    // Run from a window opened for them (LinkedWindowCommand): a macro of a triangle's circumcircle
+    // and incentre applied to three points; a triangle, its circumcircle and incentre attached by
+    // its side AB onto two points.
+    {kCmdApplyMacro, kBothWindows, {"PPP"}, true},        // Edit > Macro > Apply
+    {kCmdAttachImport, kBothWindows, {"AB", "PP"}, true},  // Edit > Import > Attach
 };
 
 bool MakesImages(int command) {
@@ -227,9 +259,12 @@ struct DialogTexts {
   std::vector<std::pair<int, std::string>> texts;
   // Its check boxes and radio buttons (a dialog shown again keeps what was checked in it).
   std::vector<std::pair<int, bool>> checks;
-  // The row chosen in each list box of one choice, by its text (a dialog may propose a row by
-  // what the figure's numbers say, which rounding may tell otherwise in another window).
+  // The row chosen in each list box of one choice, and each row chosen in a list of several, by
+  // its text (a dialog may propose a row by what the figure's numbers say, which rounding may tell
+  // otherwise in another window).
   std::vector<std::pair<int, std::string>> lists;
+  // The list boxes whose rows are drawn from the seed, and how many (the walked window's answer).
+  std::vector<std::pair<int, int>> drawn;
 };
 
 // The question whether to save the changes first.
@@ -254,8 +289,8 @@ class ProposalResponder : public platform::ScriptedResponder {
 // `answers` gives the texts (the nth dialog shown the nth entry, when its template matches or the
 // entry names none); the texts each dialog held when it was answered go into `shown`. Hides the
 // construction dialogs the command left shown.
-std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
-                       const std::vector<DialogTexts>* answers) {
+std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                         const std::vector<DialogTexts>* answers) {
   kernel::SeedRandom(seed);
   window.UpdateMenu();
   if (!window.QueryCommand(id).enabled || menu_walk::GreyInModel(window.menu().items(), id) != 0) return "greyed";
@@ -266,19 +301,67 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       dialog.PressButton(shell::kNoButton);
       return;
     }
-    DialogTexts texts{dialog.templateName(), {}, {}, {}};
+    DialogTexts texts{dialog.templateName(), {}, {}, {}, {}};
     const bool templated = resources::HasDialogTemplate(texts.templateName);
     const std::vector<resources::ControlTemplate> controls =
         templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
     const auto typed = [](const resources::ControlTemplate& control) {
       return control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
     };
+    const auto severalChoices = [&](int item) {
+      return std::any_of(controls.begin(), controls.end(), [&](const resources::ControlTemplate& control) {
+        return control.id == item && control.kind == resources::ControlKind::ListBox && control.multiSelect;
+      });
+    };
     if (answers != nullptr && next < answers->size() &&
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       // The rows first, as a user clicks them: a click may propose texts the answer then types over.
+      // A list of several choices takes the rows named and no others.
+      // Rows of the same text stand for as many rows, in order.
+      std::vector<int> cleared;
+      std::vector<std::pair<int, int>> taken;
       for (const auto& [item, row] : (*answers)[next].lists) {
-        const int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
-        if (index >= 0 && dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
+        int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
+        if (index < 0) continue;
+        if (!severalChoices(item)) {
+          if (dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
+          continue;
+        }
+        if (std::find(cleared.begin(), cleared.end(), item) == cleared.end()) {
+          cleared.push_back(item);
+          for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
+        }
+        while (std::find(taken.begin(), taken.end(), std::pair{item, index}) != taken.end()) {
+          int later = index + 1;
+          while (later < dialog.ListCount(item) && dialog.ListText(item, later) != row) ++later;
+          if (later >= dialog.ListCount(item)) break;
+          index = later;
+        }
+        taken.emplace_back(item, index);
+        dialog.ListSetSelected(item, index, true);
+      }
+      // Lists of one choice side by side (two circles) draw other rows while there are.
+      std::mt19937 random(seed);
+      std::vector<int> drawn;
+      for (const auto& [item, count] : (*answers)[next].drawn) {
+        const int rows = dialog.HasItem(item) ? dialog.ListCount(item) : 0;
+        if (rows == 0) continue;
+        if (!severalChoices(item)) {
+          std::vector<int> free;
+          for (int r = 0; r < rows; ++r) {
+            if (std::find(drawn.begin(), drawn.end(), r) == drawn.end()) free.push_back(r);
+          }
+          const int row = free.empty() ? static_cast<int>(random() % static_cast<std::uint32_t>(rows))
+                                       : free[random() % free.size()];
+          drawn.push_back(row);
+          dialog.ListChoose(item, row);
+          continue;
+        }
+        for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
+        std::vector<int> order(static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r) order[static_cast<std::size_t>(r)] = r;
+        std::shuffle(order.begin(), order.end(), random);
+        for (int k = 0; k < std::min(count, rows); ++k) dialog.ListSetSelected(item, order[static_cast<std::size_t>(k)], true);
       }
       for (const auto& [item, text] : (*answers)[next].texts) {
         int target = item;
@@ -309,7 +392,11 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
       if (control.kind == resources::ControlKind::CheckBox || control.kind == resources::ControlKind::Radio) {
         texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
       }
-      if (control.kind == resources::ControlKind::ListBox) {
+      if (control.kind == resources::ControlKind::ListBox && control.multiSelect) {
+        for (const int row : dialog.ListSelections(control.id)) {
+          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+        }
+      } else if (control.kind == resources::ControlKind::ListBox) {
         if (const int row = dialog.ListSelection(control.id); row >= 0) {
           texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
         }
@@ -339,6 +426,57 @@ std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std
     if (dialog->IsVisible()) dialog->Hide();
   }
   return said;
+}
+
+// Edit > Macro > Apply and Edit > Import > Attach, run from a window opened from `window` for them:
+// a macro window (in the model of `window`) or a source window, its figure a random triangle of
+// the seed, its circumcircle and incentre. In the macro window those two steps are the macro, the
+// triangle's vertices given. The linked window closes once the command ran.
+std::string LinkedWindowCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                                const std::vector<DialogTexts>* answers) {
+  const bool macro = id == kCmdApplyMacro;
+  const std::size_t before = window.linkedWindows.size();
+  {
+    platform::ScriptedResponder script;
+    script.AcceptProposalsWhenUnscripted();
+    window.DispatchCommand(macro ? kCmdOpenMacroWindow : kCmdOpenSourceWindow);
+  }
+  if (window.linkedWindows.size() <= before) return "no linked window";
+  auto* linked = dynamic_cast<plane::TGeomEWin*>(window.linkedWindows.back());
+  if (linked == nullptr) return "no linked window";
+  RunCommandIn(*linked, kCmdRandomTriangle, seed ^ 0x5bd1e995u, nullptr, nullptr);
+  const std::size_t triangle = linked->history().steps.size();
+  const std::vector<DialogTexts> vertices{{"", {{EditAt(0), "ABC"}}, {}, {}, {}}};
+  RunCommandIn(*linked, kCmdCircumcircle, seed, nullptr, &vertices);
+  RunCommandIn(*linked, kCmdIncentre, seed, nullptr, &vertices);
+  const std::size_t last = linked->history().steps.size();
+  std::string said;
+  if (macro && last > triangle) {
+    platform::ScriptedResponder script;
+    script.OnDialog("MACDEF", [&](platform::Dialog& dialog) {
+      dialog.ListSelect(293, static_cast<int>(triangle));
+      dialog.PressButton(1130);
+      dialog.ListSelect(293, static_cast<int>(last) - 1);
+      dialog.PressButton(1131);
+      dialog.SetItemText(211, "A,B,C");
+      dialog.PressButton(platform::IDOK);
+    });
+    script.AcceptProposalsWhenUnscripted();
+    linked->DispatchCommand(kCmdDefineMacro);
+    for (const std::string& message : script.Messages()) said += (said.empty() ? "" : "; ") + message;
+  }
+  if (said.empty()) said = RunCommandIn(*linked, id, seed, shown, answers);
+  linked->fileMsg.modified = 0;
+  linked->Destroy();
+  delete linked;
+  platform::Application::ProcessPendingEvents();
+  return said;
+}
+
+std::string RunCommand(plane::TGeomEWin& window, int id, std::uint32_t seed, std::vector<DialogTexts>* shown,
+                       const std::vector<DialogTexts>* answers) {
+  if (id == kCmdApplyMacro || id == kCmdAttachImport) return LinkedWindowCommand(window, id, seed, shown, answers);
+  return RunCommandIn(window, id, seed, shown, answers);
 }
 
 // A point the mouse can take in the drag mode (free, in a group or bound to a line or circle), in
@@ -451,14 +589,14 @@ class TwinRun {
   std::string RunCommands(const Action& action) {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
-    if (!action.typed.empty() || !action.named.empty()) {
-      typed.push_back({"", action.typed, {}, {}});
+    if (!action.typed.empty() || !action.named.empty() || !action.rows.empty() || !action.drawnRows.empty()) {
+      typed.push_back({"", action.typed, {}, action.rows, action.drawnRows});
       std::mt19937 random(seed);
       for (const auto& [item, pattern] : action.named) {
         typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
       }
     }
-    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}, {}});
+    if (action.names != Action::Names::kProposed) typed.push_back({"", NamesFromFigure(action), {}, {}, {}});
     std::vector<DialogTexts> shown;
     const std::size_t before = walked_->history().steps.size();
     const WindowView view = TakeView(*walked_);
@@ -472,13 +610,21 @@ class TwinRun {
       for (const auto& [item, text] : shown.front().texts) texts += (texts.empty() ? "" : ", ") + text;
       what += " [" + texts + "]";
     }
+    if (!shown.empty() && !shown.front().lists.empty()) {
+      std::string rows;
+      for (const auto& [item, row] : shown.front().lists) rows += (rows.empty() ? "" : "; ") + row;
+      what += " {" + rows + "}";
+    }
     const std::size_t measurements = walked_->textItems.measurements.size();
     what += " (" + std::to_string(added) + " steps" +
             (measurements != measured ? ", " + std::to_string(measurements) + " measurements" : "") +
             (said.empty() ? "" : ", \"" + said + "\"") + ")";
     Action ran;
     ran.command = action.command;
-    if (!shown.empty()) ran.typed = shown.front().texts;
+    if (!shown.empty()) {
+      ran.typed = shown.front().texts;
+      ran.rows = shown.front().lists;
+    }
     outcome_.ran.push_back(std::move(ran));
     if (walked_->history().steps.size() > before) {
       ++outcome_.commands;
@@ -677,7 +823,7 @@ class TwinRun {
       Fail("the fork", "the mouse cannot take " + name + " in the twin");
       return;
     }
-    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}, {}}};
+    const std::vector<DialogTexts> answer{{"", {{EditAt(0), name}}, {}, {}, {}}};
     const std::string said = RunCommand(*walked_, kCmdCentreVertex, walk_.seed, nullptr, &answer);
     const std::vector<std::string> dragShowed = test_support::DragMouse(*twin_, {press, {test_support::Halfway(press, centre), centre}, centre});
     platform::Application::ProcessPendingEvents();
@@ -831,6 +977,9 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoi
           for (int n = 0; n < static_cast<int>(std::size(row.names)); ++n) {
             if (row.names[n] != nullptr) action.named.emplace_back(EditAt(n), row.names[n]);
           }
+          for (const auto& [list, count] : row.rows) {
+            if (count > 0) action.drawnRows.emplace_back(list, count);
+          }
         }
         walk.actions.push_back(action);
         continue;
@@ -914,15 +1063,17 @@ std::string WalkCode(const Walk& walk) {
       code += "Drag(" + quoted(a.point) + ", " + std::to_string(a.dx) + ", " + std::to_string(a.dy) + ")";
       continue;
     }
-    code += "Command(" + std::to_string(a.command);
-    if (!a.typed.empty()) {
-      code += ", {";
-      for (std::size_t n = 0; n < a.typed.size(); ++n) {
-        code += (n == 0 ? "{" : ", {") + std::to_string(a.typed[n].first) + ", " + quoted(a.typed[n].second) + "}";
+    const auto pairs = [&](const std::vector<std::pair<int, std::string>>& entries) {
+      std::string list = "{";
+      for (std::size_t n = 0; n < entries.size(); ++n) {
+        list += (n == 0 ? "{" : ", {") + std::to_string(entries[n].first) + ", " + quoted(entries[n].second) + "}";
       }
-      code += "}";
-    }
+      return list + "}";
+    };
+    code += std::string(a.rows.empty() ? "" : "Rows(") + "Command(" + std::to_string(a.command);
+    if (!a.typed.empty()) code += ", " + pairs(a.typed);
     code += ")";
+    if (!a.rows.empty()) code += ", " + pairs(a.rows) + ")";
   }
   return code + "}" + (walk.startFigure ? "" : ", false") + "), " + std::to_string(walk.seed) + ")";
 }

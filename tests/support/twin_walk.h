@@ -39,7 +39,8 @@ bool HasFork(Model model, Fork fork);
 
 // The commands a random walk draws from: those that make images and copies with the plain
 // constructions, or those and the other commands users reach often (points on objects, centres,
-// lines, perpendiculars, tangents, circles of a triangle, polygons, Delete).
+// lines, perpendiculars, tangents, circles of a triangle, Soddy circles, polygons, fills, markings,
+// the plane's conics, Delete, a macro applied and a figure imported from a window opened for it).
 enum class Repertoire { kImagesAndPlain, kEveryday };
 
 // A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
@@ -61,6 +62,12 @@ struct Action {
   // each P a point's name (no point twice), L a line by the first and last points it lists, C a
   // circle by its centre and a point it lists; any other character stands as it is.
   std::vector<std::pair<int, std::string>> named;
+  // Rows of its first dialog's list boxes, by control id and the row's text (a list of several
+  // choices takes each row named), chosen before the texts are typed.
+  std::vector<std::pair<int, std::string>> rows;
+  // List boxes of its first dialog whose rows the walked window draws from the command's seed, by
+  // control id and how many (one for a list of one choice).
+  std::vector<std::pair<int, int>> drawnRows;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
   // by (dx, dy) pixels; `back`: the same point as the drag before.
   std::uint32_t pick = 0;
@@ -110,9 +117,9 @@ struct Outcome {
   int commands = 0;  // commands that added steps
   int drags = 0;     // drags that moved points
   int images = 0;    // of those commands, the ones that make images or copies
-  // The actions as they ran, fixed: each command with the texts its first dialog held, each drag of
-  // the point it took by name; a walk of them runs the same commands and drags (to shrink a walk
-  // that finds a fault).
+  // The actions as they ran, fixed: each command with the texts and rows its first dialog held,
+  // each drag of the point it took by name; a walk of them runs the same commands and drags (to
+  // shrink a walk that finds a fault).
   std::vector<Action> ran;
   std::size_t ranAtFork = 0;
 };
