@@ -287,6 +287,11 @@ const FixedWalk kFixedWalks[] = {
                   {Command(802, {{EditAt(0), "A-I"}, {EditAt(1), "FD"}}), Command(742, {{EditAt(0), "AB"}}),
                    Drag("D", 55, -18)}),
             137)},
+    // A translation along AB carries A onto B; the side CA taken away after it, then a drag.
+    {"a translation along a side, a side taken away, then a drag, saved and opened",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 3,
+                  {Command(751, {{211, "A-F"}, {212, "AB"}}), Command(742, {{211, "CA"}}), Drag("D", -3, 6)}),
+            20)},
     // In the half-plane, whose file holds the disk's places, a line meets a circle at an end of the
     // line that stands on the circle though neither lists it: a point of a circle of an array on the
     // next one, met by the tangent from it to another circle; an image on the glide-reflected
