@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 21;
+inline constexpr StepRevision kCurrentStepRevision = 20;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -296,19 +296,6 @@ enum class RevisionRule : std::uint8_t {
   kRevisionLineMeetsCircleAtPointsKnownOnBoth,
 
   // Revision 20.
-  // The empty slot a transformation or an attached copy keeps for the image its construction makes
-  // a point already there (the centre of a turn, a point on the circle of inversion or on the axis
-  // of a reflection, the anchors of an attached copy, A of a translation along AB) holds the label
-  // it shows, as the slot of an image that fell on a point by meeting it does: no later point takes
-  // that name. A file holds only the labels its slots show, and a window that opens it takes a
-  // label one empty slot alone shows as held by it; so a window that continues, and one that opens
-  // the file while the step cannot run (its centre gone), name the points after it alike. Before,
-  // such a slot showed the label without holding it while the step ran, and went on so while a
-  // drag kept the step from running: the next image of that point took the label in the window
-  // that made the figure and another in one that opened it.
-  kRevisionImagesByConstructionHoldTheirNames,
-
-  // Revision 21.
   // A transformation, an attached copy and a magnified copy keep a line slot, empty, for the image
   // of a standing line that lists fewer than two chosen points with images while a chosen point
   // that would lie on it is gone (the step that made the point reads the line, or two points it
@@ -415,9 +402,7 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "a line meets a circle at the points the construction puts on both, and the other meeting is found "
      "from them",
      ""},
-    {20, Rules({kRevisionImagesByConstructionHoldTheirNames}),
-     "the empty slot of an image its construction makes a point already there holds its label", ""},
-    {21, Rules({kRevisionLinesLosingAGoneSourceKeepSlots, kRevisionRandomPointOnInvertedSegmentFollowsSource}),
+    {20, Rules({kRevisionLinesLosingAGoneSourceKeepSlots, kRevisionRandomPointOnInvertedSegmentFollowsSource}),
      "the image of a line that loses a gone source keeps its slot; a random point on an inverted segment "
      "follows it",
      ""},

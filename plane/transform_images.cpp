@@ -520,13 +520,8 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
   if (!again && hasBit) RecordMerged(step, bit, existing >= 0);
   if (!again && bit < out.fell_on.size()) out.fell_on[bit] = existing;
   // An image that fell on a point only where the two meet keeps its name in its slot for the runs
-  // that part them. One the construction makes the point never stands apart, but its slot holds
-  // the name it shows all the same, as a file read takes a name one empty slot alone shows: so the
-  // points after the step are named alike by the window that made it and by one that opened it
-  // while the step could not run.
-  const bool holdsName =
-      own < 0 || kernel::StepRevisionHas(step.revision, kernel::kRevisionImagesByConstructionHoldTheirNames);
-  if (!RecordImage(e, source, p, label, tag, existing, out, true, standsApart && holdsName)) return kNoRoom;
+  // that part them; one the construction makes the point never stands apart.
+  if (!RecordImage(e, source, p, label, tag, existing, out, true, standsApart && own < 0)) return kNoRoom;
   if (existing >= 0) return -1;
   // Parted from the point it fell on, the image stands in its slot, under the name the slot holds.
   if (again && mergedWhenMade && !standsApart) {

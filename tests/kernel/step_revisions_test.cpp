@@ -49,9 +49,8 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionTypedAndRandomPointsMeasureFromEndsListedNow, 17},
       {kernel::kRevisionInvertedCurvesKeepFixedPlaces, 18},
       {kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth, 19},
-      {kernel::kRevisionImagesByConstructionHoldTheirNames, 20},
-      {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 21},
-      {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 21},
+      {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 20},
+      {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 20},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -156,9 +156,9 @@ TEST_F(OwnImages, AnInversionOfAnEarlierRevisionTakesAwayWhatADragParts) {
   w.fileMsg.modified = 0;
 }
 
-// The figure above with the circle about A through C, a copy A_0B_0C_0 of ABC at half the size (the
-// inversion's empty slots hold A' to F') and ABC attached onto A_0B_0. The attached copy carries A
-// onto A_0 and B onto B_0 by its construction: a drag of A (the copy stays where it is) leaves them its anchors' images, in the window that
+// The figure above with the circle about A through C, a copy A'B'C' of ABC at half the size and
+// ABC attached onto A'B'. The attached copy carries A onto A' and B onto B' by its construction: a
+// drag of A (the copy A'B'C' stays where it is) leaves them its anchors' images, in the window that
 // saved the figure and in one that opened it alike, there and back.
 TEST_F(OwnImages, AnAttachedCopyKeepsItsAnchorsThroughADrag) {
   PlaneWindow w(1);
@@ -175,11 +175,11 @@ TEST_F(OwnImages, AnAttachedCopyKeepsItsAnchorsThroughADrag) {
     }
     return -1;
   };
-  const int a1 = slotOf("A_0");
-  const int b1 = slotOf("B_0");
+  const int a1 = slotOf("A'");
+  const int b1 = slotOf("B'");
   ASSERT_TRUE(a1 >= 0 && b1 >= 0);
   std::string figureText = "ABC";
-  std::string chain = "A_0B_0";
+  std::string chain = "A'B'";
   ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
   const auto anchorsHold = [&](PlaneWindow& v) {
     EXPECT_EQ(v.transformImages.image_of[0], a1);
@@ -217,8 +217,8 @@ std::complex<Real> InDisk(PlaneWindow& w, int p) {
 }
 
 // The figure of the test above in the plane, the disk or the half-plane; the attached copy's image
-// of C falls on C_0, the copy's own, only by rounding. A drag of A moves C and leaves C_0 (a copy's
-// images stay where they were drawn): the image of C parts from C_0 for real. It stands in the slot
+// of C falls on C', the copy's own, only by rounding. A drag of A moves C and leaves C' (a copy's
+// images stay where they were drawn): the image of C parts from C' for real. It stands in the slot
 // the step kept for it, under the name kept for it, with the copy of the circle about A through C
 // drawn through it where the copy's map puts it; there and back by pixels, in the window that saved
 // the figure, one that opened it, after Undo and Redo; when A is back where it was, the slot is
@@ -241,13 +241,13 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
       }
       return -1;
     };
-    const int a1 = slotOf("A_0");
-    const int b1 = slotOf("B_0");
-    const int c1 = slotOf("C_0");
+    const int a1 = slotOf("A'");
+    const int b1 = slotOf("B'");
+    const int c1 = slotOf("C'");
     ASSERT_TRUE(a1 >= 0 && b1 >= 0 && c1 >= 0);
     const int circlesBefore = t.last_circle;
     std::string figureText = "ABC";
-    std::string chain = "A_0B_0";
+    std::string chain = "A'B'";
     ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
     ASSERT_EQ(w.transformImages.image_of[2], c1);
     const int circle = CircleThrough(t, circlesBefore, c1);
@@ -261,7 +261,7 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
     const std::string madeFile = (folder_ / "made" / "attached.kvh").string();
     ASSERT_TRUE(plane_test::SaveFigureTo(w, madeFile));
 
-    // Apart: the image of C stands where the map carrying A onto A_0 and B onto B_0 puts C, in a slot
+    // Apart: the image of C stands where the map carrying A onto A' and B onto B' puts C, in a slot
     // of its own under the name kept for it, and the copied circle runs through it.
     const auto apart = [&](PlaneWindow& v) {
       const engine::FigureTables& u = v.tables();
@@ -269,7 +269,7 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
       ASSERT_GT(image, c1);
       ASSERT_TRUE(u.PointExists(image));
       EXPECT_EQ(Names(u), names);
-      // The similarity of the disk's coordinates that carries A onto A_0 and B onto B_0.
+      // The similarity of the disk's coordinates that carries A onto A' and B onto B'.
       const std::complex<Real> ratio = (InDisk(v, b1) - InDisk(v, a1)) / (InDisk(v, 1) - InDisk(v, 0));
       const std::complex<Real> expected = InDisk(v, a1) + ratio * (InDisk(v, 2) - InDisk(v, 0));
       EXPECT_LT(std::abs(InDisk(v, image) - expected), static_cast<Real>(1e-12));
@@ -307,7 +307,7 @@ TEST_F(OwnImages, AnAttachedCopysImageThatFellOnAPointStandsApartThroughADragAnd
       EXPECT_EQ(v->transformImages.image_of[2], own);
     }
     ExpectSameFigure(w, opened);
-    // Where A was made, the image of C is C_0 again.
+    // Where A was made, the image of C is C' again.
     w.tables().xy[0] = from;
     w.stepEngine.ReplayConstruction(true);
     EXPECT_EQ(w.transformImages.image_of[2], c1);
@@ -332,7 +332,7 @@ TEST_F(OwnImages, AnAttachedCopyOfTheRevisionBeforeTakesAwayWhatADragParts) {
   const engine::FigureTables& t = w.tables();
   const int circlesBefore = t.last_circle;
   std::string figureText = "ABC";
-  std::string chain = "A_0B_0";
+  std::string chain = "A'B'";
   ASSERT_EQ(w.DoAttachFigure(figureText, chain, nullptr, 0), 0);
   w.history().StepAt(w.history().steps.size() - 1).revision = static_cast<kernel::StepRevision>(
       kernel::RevisionOf(kernel::kRevisionPartedImagesStandInTheirSlots) - 1);

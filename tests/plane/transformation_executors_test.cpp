@@ -117,15 +117,14 @@ TEST_F(TransformSteps, ImagesFallingOnAPointAreThatPoint) {
   EXPECT_EQ(w.transformImages.image_of[d], c);
   // The description names the point the images fell on.
   EXPECT_EQ(w.stepText, "C = translate  AD (1)*AC");
-  // By BC, A and D land where no point was: one new point, named once. The empty slot the first
-  // translation keeps for the image of A, which its construction makes C, holds A'.
+  // By BC, A and D land where no point was: one new point, named once.
   const int before = w.tables().last_point;
   ASSERT_EQ(w.Step(145, {b, c, 0}, {"1", "AD"}), 0);
   const int made = w.transformImages.image_of[a];
   ASSERT_GT(made, before);
   EXPECT_EQ(plane_test::LastExistingPoint(w.tables()), made);
   EXPECT_EQ(w.transformImages.image_of[d], made);
-  EXPECT_EQ(w.stepText, "A_0 = translate  AD (1)*BC");
+  EXPECT_EQ(w.stepText, "A' = translate  AD (1)*BC");
   EXPECT_POINT_NEAR(w.tables().xy[made], (Point2{-1, 2}), kTight);
   EXPECT_TRUE(w.tables().saved_selected[made]);
 }
