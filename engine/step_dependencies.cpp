@@ -304,16 +304,11 @@ void DownstreamFinder::Pass(std::span<const StepEnds> ends, std::span<const std:
   bool everything = false;  // a moved transformation: all that follows runs again
   bool any_line = false;    // some line was made again
   bool any_face = false;    // some face was made again
-  // A step that takes lines or circles away after a step that runs again: the records it took away
-  // in the last run stand taken away for the steps before it, which read them as they stood when
-  // each ran. Every step runs again, as in a whole replay.
-  bool every_step = false;
   std::size_t next_forced = 0;
   const std::uint8_t* flags = marked_.data();
   for (int i = 0; i < count; ++i) {
     const std::uint8_t c = read.Class(static_cast<std::size_t>(i));
     if ((c & kSkipped) != 0) continue;
-    if ((c & kTakesCurvesAway) != 0 && !steps_.empty()) every_step = true;
     bool downstream = everything || (c & kAlwaysRuns) != 0 || (any_line && (c & kAfterAnyLine) != 0) ||
                       (any_face && (c & kAfterAnyFace) != 0);
     while (next_forced < forced_.size() && forced_[next_forced] < i) ++next_forced;
@@ -335,7 +330,10 @@ void DownstreamFinder::Pass(std::span<const StepEnds> ends, std::span<const std:
     if (ends[static_cast<std::size_t>(i)].faces > before.faces) any_face = true;
     if ((c & kMovesEverything) != 0) everything = true;
   }
-  if (!every_step) return;
+  // A step that takes lines or circles away after a step that runs again: the records it took away
+  // in the last run stand taken away for the steps before it, which read them as they stood when
+  // each ran. Every step runs again, as in a whole replay.
+  if (steps_.empty() || steps_.front() >= read.LastTakingCurvesAway()) return;
   steps_.clear();
   for (int i = 0; i < count; ++i) {
     if ((read.Class(static_cast<std::size_t>(i)) & kSkipped) != 0 || downstream_[static_cast<std::size_t>(i)] != 0) {

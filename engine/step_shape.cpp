@@ -29,6 +29,7 @@ void StepShape::Clear() {
   makersFrom_.assign(1, 0);
   readMakers_.clear();
   lastRelabel_ = -1;
+  lastTakingCurvesAway_ = -1;
   makerCounts_.fill(0);
   makersAscend_ = true;
   readsUnmade_ = false;
@@ -56,7 +57,7 @@ void StepShape::Clear() {
     if (info.Has(kReadsAllLines) ||
         (info.form == OperandForm::kDeletionTriples &&
          (info.list_kind == OperandKind::kLine || info.list_kind == OperandKind::kCircle))) {
-      c |= kTakesCurvesAway;
+      lastTakingCurvesAway_ = static_cast<int>(i);
     }
     if (info.dispatch != StepDispatch::kNone && info.AlwaysReplayed()) {
       const bool texts_only =
@@ -119,6 +120,7 @@ void StepShape::NoteStep(const kernel::ConstructionRecord& step, std::span<const
   if (!Grows() || ends.size() != i + 1) return;
   NoteMakers(ends, i);
   if (!makersAscend_) return;
+  const int lastTakingBefore = lastTakingCurvesAway_;
   ReadStep(step, i);
   // A step that names what no step made before it reads it otherwise than a whole read, which
   // finds the later step that makes it: it is left out, and so is all that follows.
@@ -128,6 +130,7 @@ void StepShape::NoteStep(const kernel::ConstructionRecord& step, std::span<const
     makersFrom_.pop_back();
     reads_.resize(readsFrom_.back());
     readMakers_.resize(makersFrom_.back());
+    lastTakingCurvesAway_ = lastTakingBefore;
   }
 }
 
@@ -182,7 +185,8 @@ void StepShape::NoteMakers(std::span<const StepEnds> ends, std::size_t first) {
 bool StepShape::SameAs(const StepShape& other) const {
   if (layouts_ != other.layouts_ || classes_ != other.classes_ || readsFrom_ != other.readsFrom_ ||
       reads_ != other.reads_ || makersFrom_ != other.makersFrom_ || readMakers_ != other.readMakers_ ||
-      lastRelabel_ != other.lastRelabel_ || makerCounts_ != other.makerCounts_ ||
+      lastRelabel_ != other.lastRelabel_ || lastTakingCurvesAway_ != other.lastTakingCurvesAway_ ||
+      makerCounts_ != other.makerCounts_ ||
       makersAscend_ != other.makersAscend_ || readsUnmade_ != other.readsUnmade_) {
     return false;
   }

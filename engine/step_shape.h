@@ -61,9 +61,7 @@ enum StepClass : std::uint8_t {
   kAfterAnyLine = 1 << 2,    // reads every line: runs when some line was made again
   kAfterAnyFace = 1 << 3,    // reads every face: runs when some face was made again
   kMovesEverything = 1 << 4,  // moves other points: all that follows runs again
-  kTogglesWhatItReads = 1 << 5,  // switches a state of the line it names: runs only after its maker
-  kTakesCurvesAway = 1 << 6     // takes away lines or circles earlier steps made: a pass that runs a
-                                // step before it runs every step (DownstreamFinder)
+  kTogglesWhatItReads = 1 << 5  // switches a state of the line it names: runs only after its maker
 };
 
 class StepShape {
@@ -98,6 +96,9 @@ class StepShape {
   }
   // The last position whose step relabels or swaps; -1 when none.
   int LastRelabel() const { return lastRelabel_; }
+  // The last position whose step takes away lines or circles earlier steps made; -1 when none. A
+  // pass that runs a step before it runs every step (DownstreamFinder).
+  int LastTakingCurvesAway() const { return lastTakingCurvesAway_; }
   // The position of the step that made object `index` of the kind; -1 for any other kind or an
   // index no step made.
   int Maker(OperandKind kind, int index) const {
@@ -141,6 +142,7 @@ class StepShape {
   std::vector<std::uint32_t> makersFrom_{0};
   std::vector<int> readMakers_;
   int lastRelabel_ = -1;
+  int lastTakingCurvesAway_ = -1;
   // The makers of the ends noted, by index, for the points, lines, circles, hypercycles and
   // horocycles: the first makerCounts_ entries of each; and whether the ends of every kind ascend.
   std::array<std::vector<int>, 5> makers_;
