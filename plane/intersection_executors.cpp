@@ -31,7 +31,6 @@
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
 #include "plane/meetings_by_construction.h"
-#include "plane/transform_images.h"
 
 namespace plane {
 
