@@ -272,4 +272,29 @@ TEST_F(PartialReplay, DeletedFacesStayDeletedWhenTheirSolidIsMadeAgain) {
   EXPECT_TRUE(script.Finished());
 }
 
+// A translation of a second solid by a vector of the cube's vertices, a face of that solid cut into
+// pieces, and Edit > Delete > All faces after them: a move of the cube runs the translation and the
+// cut again, and each must read the second solid's faces as they stood when it ran in a whole
+// replay, before the deletion hid them.
+TEST_F(PartialReplay, StepsRunAgainReadTheFacesALaterDeletionHid) {
+  solidview::TGeom3Win& w = *window;
+  ASSERT_EQ(w.BuildLibraryPolyhedron(316, "1", -1, false, -1), 0);
+  const int face = w.solid().last_face;
+  std::string first, last;
+  w.tables().GetPointName(8, first);
+  w.tables().GetPointName(w.tables().last_point, last);
+  ASSERT_EQ(w.TranslateStep3("1", "AB", first + "-" + last), 0);
+  ASSERT_EQ(w.NewSubdivideFaceStep(face, false), 0);
+  ASSERT_TRUE(w.DispatchCommand(solidview::kCmdDeleteAllFaces));
+  ASSERT_EQ(w.history().steps.back().kind, 144);
+  w.ReplayConstruction(true);
+  const ReplayedTables made = TakeTables(w);
+  ASSERT_EQ(w.MovePointXYZ(1, w.tables().xyz[1] + Point3{0.25L, 0, 0}), 0);
+  const ReplayedTables partial = TakeTables(w);
+  EXPECT_EQ(partial.faces.size(), made.faces.size());
+  EXPECT_EQ(partial.lastPoint, made.lastPoint);
+  w.ReplayConstruction(true);
+  EXPECT_EQ(FirstDifference(partial, TakeTables(w)), "");
+}
+
 }  // namespace
