@@ -222,12 +222,9 @@ void KeepLearnedMerges(kernel::ConstructionRecord& step, const std::vector<int>&
   engine::SetMark(step, engine::StepMark::LearnedMergedImages);
 }
 
-// A step of kRevisionPartedImagesStandInTheirSlots that keeps its image slots keeps, beside the bit
-// of each image that fell on a point when it was made, the point it fell on: in the words from the
-// last before kImageSlotsOperand down, in the order of the bits, as many as there are words past
-// those of the bits (`bits` of them). fell[k] is the point the k-th image fell on, -1 for none.
-// A step of kRevisionOwnImageSlotsHoldNoLabel marks the word of an image its construction makes the
-// point it fell on (point indices stay below the mark, and no word of a point is 0xFFFF).
+// A step of kRevisionOwnImageSlotsHoldNoLabel marks the word that keeps the point an image fell on
+// when its construction makes the image that point (point indices stay below the mark; an unused
+// word, 0xFFFF, carries no mark).
 constexpr int kOwnImageMark = 0x4000;
 constexpr std::uint16_t kPointOfWord = 0x1FFF;
 bool MarksOwnImages(const kernel::ConstructionRecord& step) {
@@ -235,6 +232,11 @@ bool MarksOwnImages(const kernel::ConstructionRecord& step) {
 }
 bool IsOwnImageWord(std::uint16_t word) { return (word & ~kPointOfWord) == kOwnImageMark; }
 
+// A step of kRevisionPartedImagesStandInTheirSlots that keeps its image slots keeps, beside the bit
+// of each image that fell on a point when it was made, the point it fell on: in the words from the
+// last before kImageSlotsOperand down, in the order of the bits, as many as there are words past
+// those of the bits (`bits` of them). fell[k] is the point the k-th image fell on, -1 for none,
+// with kOwnImageMark where the construction makes the image that point.
 void KeepFallenOnPoints(kernel::ConstructionRecord& step, const std::vector<int>& fell) {
   const std::size_t firstFree = kMergedBitsFrom + (fell.size() + 15) / 16;
   std::size_t word = kMergedBitsEnd;
@@ -1023,7 +1025,8 @@ int FailTransform(engine::StepEngine& e, int code) {
   // The empty slot of an image the construction makes a point already there shows its label
   // without holding it, as while the step runs: whatever the labels had say (a window that read the
   // figure from a file takes a label one empty slot alone shows as held), the names after the step
-  // do not hang on the way the window came to the figure. The step fails before it makes an image.
+  // do not hang on the way the window came to the figure. A step fails before it makes an image
+  // (but for a full table), so its slots begin after the last point.
   engine::FigureTables& t = e.tables;
   const int recordedEnd = static_cast<std::int16_t>(step.extra_words[0]);
   const int first = t.last_point + 1;
