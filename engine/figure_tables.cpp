@@ -108,6 +108,17 @@ void FigureTables::NoteLabelHad(int i, std::uint16_t label, bool held) {
   labels_had_[static_cast<std::size_t>(i)] = LabelHadEntry(label, held);
 }
 
+void FigureTables::ShowLabelHadOnly(int i) {
+  if (i < 0 || i > kLastPointLimit) return;
+  if (!labels_had_known_) {
+    TakeLabelsHadFromNames(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));
+    labels_had_known_ = true;
+  }
+  if (labels_had_.empty()) return;
+  std::uint16_t& had = labels_had_[static_cast<std::size_t>(i)];
+  if (had != kNoLabelHad) had = static_cast<std::uint16_t>(had | kLabelNotHeld);
+}
+
 void FigureTables::NoteRenamed(int i) {
   if (i < 0 || i > kLastPointLimit) return;
   for (const auto& [slot, had] : renamed_) {

@@ -223,6 +223,9 @@ class FigureTables {
   // Notes that slot i had `label` (held: in the label map, as a point holds its name; an empty
   // slot may show a name no point holds).
   void NoteLabelHad(int i, std::uint16_t label, bool held);
+  // Notes that slot i shows the label it had without holding it, as the empty slot of an image its
+  // step's construction makes a point already there does.
+  void ShowLabelHadOnly(int i);
   // The label slot i had, if any: *held tells whether the slot held it. -1 when there is none, or
   // when a label it held is taken now.
   int LabelHad(int i, bool* held) const;

@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 20;
+inline constexpr StepRevision kCurrentStepRevision = 21;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -313,6 +313,17 @@ enum class RevisionRule : std::uint8_t {
   // its replay read as a share of the arc.
   kRevisionRandomPointOnInvertedSegmentFollowsSource,
 
+  // Revision 21.
+  // A transformation or an attached copy that keeps its image slots marks, in the word that keeps
+  // the point an image fell on, the images its construction makes points already there (the centre
+  // of a turn, a point on the axis of a reflection or on the circle of inversion, the anchors of an
+  // attached copy, A of a translation along AB). While the step cannot run, the empty slots of those
+  // images show their labels without holding them, as while it runs, in every window: a window that
+  // opened the file, or replayed the figure for Undo and Redo, while the step could not run names
+  // the points after it as the window that made it. Before, such a window took the label that slot
+  // alone showed as held by it, and a later image of the same point took another name there.
+  kRevisionOwnImageSlotsHoldNoLabel,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -406,6 +417,11 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "the image of a line that loses a gone source keeps its slot; a random point on an inverted segment "
      "follows it",
      ""},
+    {21, Rules({kRevisionOwnImageSlotsHoldNoLabel}),
+     "the empty slot of an image its construction makes a point already there holds no label while the "
+     "step cannot run",
+     "a transformation's or attached copy's mark of its own images in the words of the points its images "
+     "fell on"},
 };
 
 namespace step_revision_detail {

@@ -222,10 +222,21 @@ void KeepLearnedMerges(kernel::ConstructionRecord& step, const std::vector<int>&
   engine::SetMark(step, engine::StepMark::LearnedMergedImages);
 }
 
+// A step of kRevisionOwnImageSlotsHoldNoLabel marks the word that keeps the point an image fell on
+// when its construction makes the image that point (point indices stay below the mark; an unused
+// word, 0xFFFF, carries no mark).
+constexpr int kOwnImageMark = 0x4000;
+constexpr std::uint16_t kPointOfWord = 0x1FFF;
+bool MarksOwnImages(const kernel::ConstructionRecord& step) {
+  return kernel::StepRevisionHas(step.revision, kernel::kRevisionOwnImageSlotsHoldNoLabel);
+}
+bool IsOwnImageWord(std::uint16_t word) { return (word & ~kPointOfWord) == kOwnImageMark; }
+
 // A step of kRevisionPartedImagesStandInTheirSlots that keeps its image slots keeps, beside the bit
 // of each image that fell on a point when it was made, the point it fell on: in the words from the
 // last before kImageSlotsOperand down, in the order of the bits, as many as there are words past
-// those of the bits (`bits` of them). fell[k] is the point the k-th image fell on, -1 for none.
+// those of the bits (`bits` of them). fell[k] is the point the k-th image fell on, -1 for none,
+// with kOwnImageMark where the construction makes the image that point.
 void KeepFallenOnPoints(kernel::ConstructionRecord& step, const std::vector<int>& fell) {
   const std::size_t firstFree = kMergedBitsFrom + (fell.size() + 15) / 16;
   std::size_t word = kMergedBitsEnd;
@@ -245,9 +256,33 @@ std::vector<int> FallenOnPoints(const kernel::ConstructionRecord& step, std::siz
   std::size_t word = kMergedBitsEnd;
   for (std::size_t k = 0; k < bits && k < kMergedBitsCapacity; ++k) {
     if (!MergedWhenMade(step, k)) continue;
-    fell[k] = word <= firstFree ? kUnkept : step.operands[--word];
+    if (word <= firstFree) {
+      fell[k] = kUnkept;
+      continue;
+    }
+    const std::uint16_t kept = step.operands[--word];
+    fell[k] = MarksOwnImages(step) && IsOwnImageWord(kept) ? kept & kPointOfWord : kept;
   }
   return fell;
+}
+
+// The bits, among the first `slots`, of the images such a step of kRevisionOwnImageSlotsHoldNoLabel
+// marked as its construction's own, read from its words alone (the step need not run): a bit is
+// read while its word lies below the words of the points read so far.
+std::vector<int> OwnImageBits(const kernel::ConstructionRecord& step, std::size_t slots) {
+  std::vector<int> own;
+  if (!MarksOwnImages(step) || !KeepsImageSlots(step) ||
+      !kernel::StepRevisionHas(step.revision, kernel::kRevisionPartedImagesStandInTheirSlots)) {
+    return own;
+  }
+  std::size_t word = kMergedBitsEnd;
+  for (std::size_t k = 0; k < slots && k < kMergedBitsCapacity; ++k) {
+    const std::size_t bitWord = kMergedBitsFrom + k / 16;
+    if (bitWord + 1 >= word) break;
+    if (!MergedWhenMade(step, k)) continue;
+    if (IsOwnImageWord(step.operands[--word])) own.push_back(static_cast<int>(k));
+  }
+  return own;
 }
 
 // What a step that keeps it in its words learned of its images that fell on points, for its
@@ -518,7 +553,9 @@ int AddImageOf(engine::StepEngine& e, std::size_t k, std::size_t bit, const Posi
     return fellOn >= 0 && Meet(t, fellOn, p) ? fellOn : -1;
   }();
   if (!again && hasBit) RecordMerged(step, bit, existing >= 0);
-  if (!again && bit < out.fell_on.size()) out.fell_on[bit] = existing;
+  if (!again && bit < out.fell_on.size()) {
+    out.fell_on[bit] = own >= 0 && MarksOwnImages(step) ? existing | kOwnImageMark : existing;
+  }
   // An image that fell on a point only where the two meet keeps its name in its slot for the runs
   // that part them; one the construction makes the point never stands apart.
   if (!RecordImage(e, source, p, label, tag, existing, out, true, standsApart && own < 0)) return kNoRoom;
@@ -984,7 +1021,21 @@ void KeepLearnedRules(const TransformImages& images, kernel::ConstructionRecord&
 
 int FailTransform(engine::StepEngine& e, int code) {
   const kernel::ConstructionRecord& step = *e.current();
-  if (step.sequence >= 0 && step.extra_words[0] != kernel::kNoOperand) RecordStepCounts(e);
+  if (step.sequence < 0 || step.extra_words[0] == kernel::kNoOperand) return code;
+  // The empty slot of an image the construction makes a point already there shows its label
+  // without holding it, as while the step runs: whatever the labels had say (a window that read the
+  // figure from a file takes a label one empty slot alone shows as held), the names after the step
+  // do not hang on the way the window came to the figure. A step fails before it makes an image
+  // (but for a full table), so its slots begin after the last point.
+  engine::FigureTables& t = e.tables;
+  const int recordedEnd = static_cast<std::int16_t>(step.extra_words[0]);
+  const int first = t.last_point + 1;
+  if (recordedEnd >= first) {
+    for (const int k : OwnImageBits(step, static_cast<std::size_t>(recordedEnd - first + 1))) {
+      t.ShowLabelHadOnly(first + k);
+    }
+  }
+  RecordStepCounts(e);
   return code;
 }
 

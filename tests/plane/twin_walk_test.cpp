@@ -261,17 +261,15 @@ const FixedWalk kFixedWalks[] = {
                    Command(772, {{EditAt(0), "AB"}}), Drag("H", 6, -44), Drag("I", 18, 0), Drag("I", -18, 0)}),
             84)},
     // A turn about K makes K its own image; K taken away by a drag, so that the turn cannot run,
-    // and the file saved and opened then; a glide reflection after it names the image of K K' in the
-    // window that made the figure and K_0 in the one that opened it: the turn's empty slot shows K'
-    // without holding it, and a file read takes a label one empty slot alone shows as held.
+    // and the file saved and opened then; a glide reflection after it names the image of K alike in
+    // both windows: the turn's empty slot shows K' without holding it in each.
     {"a turn about a point, saved and opened while it cannot run, then a glide reflection",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 5,
                   {Drag("B", 58, -28), Command(768, {{211, "E"}, {212, "F"}, {213, "2.0"}}),
                    Command(781, {{211, "AB"}}),
                    Command(752, {{211, "180.0"}, {212, "K"}, {213, "1.0"}, {214, "A-K"}}), Drag("B", -58, 28),
                    Command(756, {{211, "A-I'"}, {212, "AB"}})}),
-            12),
-     "the label of a turn's own-image slot is held after a reopen while the turn cannot run"},
+            12)},
     // A macro made in a macro window and applied to three points, and a figure of a source window
     // attached onto a side: the steps they leave in the window are its figure by every path.
     {"a macro applied and a figure attached, saved and opened, then dragged",
