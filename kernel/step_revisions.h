@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 20;
+inline constexpr StepRevision kCurrentStepRevision = 22;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -313,6 +313,17 @@ enum class RevisionRule : std::uint8_t {
   // its replay read as a share of the arc.
   kRevisionRandomPointOnInvertedSegmentFollowsSource,
 
+  // Revision 22.
+  // Two circles meeting (kind 105) at a point the construction puts on both (a point both list, a
+  // vertex of a circumcircle's triangle, the point where two circles of an array touch) meet there:
+  // that point stands for the meeting, in the first place, and the second meeting is its mirror
+  // image in the line of the centres. With no such point a meeting is a point either circle lists
+  // only where it stands there to rounding. Before, a computed meeting was any existing point found
+  // within a thousandth of a pixel of it, so the zoom, or a window whose coordinates rounded
+  // otherwise (a reopened half-plane figure), made a point the other did not, or took an unrelated
+  // point lying near.
+  kRevisionCirclesMeetAtPointsKnownOnBoth,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -405,6 +416,12 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {20, Rules({kRevisionLinesLosingAGoneSourceKeepSlots, kRevisionRandomPointOnInvertedSegmentFollowsSource}),
      "the image of a line that loses a gone source keeps its slot; a random point on an inverted segment "
      "follows it",
+     ""},
+    // Revision 21 is taken by a change made beside this one.
+    {21, 0, "", ""},
+    {22, Rules({kRevisionCirclesMeetAtPointsKnownOnBoth}),
+     "two circles meet at the points the construction puts on both, and the other meeting is found from "
+     "them",
      ""},
 };
 
