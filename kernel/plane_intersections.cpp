@@ -74,4 +74,14 @@ bool OtherLineCircleMeeting(const Point2& k, const Point2& along, const Point2& 
   return true;
 }
 
+bool OtherCircleCircleMeeting(const Point2& k, const Point2& c1, const Point2& c2, Point2& out) {
+  out = k;
+  const Point2 axis = c2 - c1;
+  const Real squared = Dot2(axis, axis);
+  if (!(squared > 0)) return false;
+  const Point2 foot = c1 + (Dot2(k - c1, axis) / squared) * axis;
+  out = foot + (foot - k);
+  return true;
+}
+
 }  // namespace kernel

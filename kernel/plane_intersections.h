@@ -32,4 +32,10 @@ int IntersectCircles2(const Point2& c1, const Point2& p1, const Point2& c2, cons
 // circle. False, with out = K, when along is null.
 bool OtherLineCircleMeeting(const Point2& k, const Point2& along, const Point2& centre, Point2& out);
 
+// Two circles about c1 and c2 that both pass through K: K is one common point, out the other, the
+// mirror image of K in the line of the centres (K again where the circles touch there). Found from
+// the known one, so K stays exact and circles that touch are never read as apart. False, with
+// out = K, when the centres coincide.
+bool OtherCircleCircleMeeting(const Point2& k, const Point2& c1, const Point2& c2, Point2& out);
+
 }  // namespace kernel

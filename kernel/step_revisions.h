@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 21;
+inline constexpr StepRevision kCurrentStepRevision = 22;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -323,6 +323,16 @@ enum class RevisionRule : std::uint8_t {
   // the points after it as the window that made it. Before, such a window took the label that slot
   // alone showed as held by it, and a later image of the same point took another name there.
   kRevisionOwnImageSlotsHoldNoLabel,
+  // Revision 22.
+  // Two circles meeting (kind 105) at a point the construction puts on both (a point both list, a
+  // vertex of a circumcircle's triangle, the point where two circles of an array touch) meet there:
+  // that point stands for the meeting, in the first place, and the second meeting is its mirror
+  // image in the line of the centres. With no such point a meeting is a point either circle lists
+  // only where it stands there to rounding. Before, a computed meeting was any existing point found
+  // within a thousandth of a pixel of it, so the zoom, or a window whose coordinates rounded
+  // otherwise (a reopened half-plane figure), made a point the other did not, or took an unrelated
+  // point lying near.
+  kRevisionCirclesMeetAtPointsKnownOnBoth,
 
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
@@ -422,6 +432,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "step cannot run",
      "a transformation's or attached copy's mark of its own images in the words of the points its images "
      "fell on"},
+    {22, Rules({kRevisionCirclesMeetAtPointsKnownOnBoth}),
+     "two circles meet at the points the construction puts on both, and the other meeting is found from "
+     "them",
+     ""},
 };
 
 namespace step_revision_detail {

@@ -54,6 +54,9 @@ class TGeomC2Win : public TGeomC1Win {
   bool LineCircleMeetsAnew(int line, int circle) const override;
   // Whether the line-circle step on them would make a new point.
   bool LineCircleGivesPoint(int line, int circle) const override;
+  // Whether circle records circle1 and circle2 meet at a point the construction did not put on
+  // both already (or cannot tell, or they are apart: the step refuses that itself).
+  bool CirclesMeetAnew(int circle1, int circle2) const override;
   // Kind 104: the points of a line and a circle; kind 105: of two circles; kind 100: of a line and
   // a conic given by foci, focus and directrix, five points or an equation (operand 7).
   int DoLineCircleIntersection(std::string* out) override;
@@ -67,6 +70,11 @@ class TGeomC2Win : public TGeomC1Win {
   bool OnDrawnLinePart(int line, const kernel::Point2& p) const;
   // A computed point this close to an existing one is that point: 0.001 of a pixel's width.
   kernel::Real ReuseTolerance() const;
+  // The meetings of two circles (drawn centre and point of each, q) under the rule a circle-circle
+  // step made before kRevisionCirclesMeetAtPointsKnownOnBoth keeps: 0, or the step's refusal.
+  int EarlierCircleMeetings(const std::array<kernel::Point2, 4>& q, int c1, int c2,
+                            std::array<kernel::Point2, 2>& found, std::array<bool, 2>& valid,
+                            std::array<int, 2>& reuse);
 
   // --- Hyperbolic curve intersections (hyperbolic_curve_intersections.cpp) ----------------------
   // Kinds 171 to 177: the points where a line or circle meets a hypercycle or horocycle, or two of

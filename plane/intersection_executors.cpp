@@ -2,8 +2,9 @@
 // circle (104), circle and circle (105). A computed point counts only where it lies on the drawn
 // part of each object (a segment, a ray, an arc), unless Other > Autoextend is on; the line-circle
 // and circle-circle steps reuse an existing point found at a computed place instead of doubling it.
-// A line-circle step of kRevisionLineMeetsCircleAtPointsKnownOnBoth takes the points its
-// construction put on both as its meetings, and finds the other meeting from them.
+// A line-circle step of kRevisionLineMeetsCircleAtPointsKnownOnBoth, and a circle-circle step of
+// kRevisionCirclesMeetAtPointsKnownOnBoth, take the points their construction put on both as their
+// meetings, and find the other meeting from them.
 // A failed step leaves one placeholder for each point it would have made.
 #include <algorithm>
 #include <array>
@@ -564,6 +565,97 @@ int TGeomC2Win::DoLineCircleIntersection(std::string* out) {
   return result;
 }
 
+namespace {
+
+// How two circles meet under kRevisionCirclesMeetAtPointsKnownOnBoth.
+enum class CirclesMeet { kApart, kOnlyKnown, kMeet };
+
+// A point circle record c1 or c2 lists that stands at p to rounding (the bound of an end of a
+// segment, whatever the view's scale); -1 for none.
+int PointListedAt(const engine::FigureTables& t, int c1, int c2, const Point2& p) {
+  for (const int c : {c1, c2}) {
+    const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
+    const int count = std::clamp<int>(r.count, 0, static_cast<int>(r.points.size()));
+    for (int k = 0; k < count; ++k) {
+      const int q = r.points[static_cast<std::size_t>(k)];
+      if (t.PointExists(q) && kernel::TaxiDist2(t.xy[q], p) < kOnSegmentTolerance) return q;
+    }
+  }
+  return -1;
+}
+
+// The meetings of usable circle records c1 and c2, given by their drawn centres and a point on each
+// (q), as the steps before history position `before` made them. The points their construction put
+// on both (PointsOnBothCircles) are their meetings: two of them leave nothing to meet in
+// (kOnlyKnown); one takes the first slot, and the second meeting is its mirror image in the line of
+// the centres, none where that is the known point itself (the circles touch there). With no known
+// point the meetings are computed, one where the circles touch. A meeting standing at a point either
+// circle lists, to rounding, is that point.
+CirclesMeet MeetCircles(const engine::StepEngine& e, int c1, int c2, const std::array<Point2, 4>& q,
+                        std::size_t before, std::array<Point2, 2>& found, std::array<bool, 2>& valid,
+                        std::array<int, 2>& reuse) {
+  const engine::FigureTables& t = e.tables;
+  found = {};
+  valid = {false, false};
+  reuse = {-1, -1};
+  const std::vector<int> known = PointsOnBothCircles(e, before, c1, c2);
+  if (known.size() >= 2) return CirclesMeet::kOnlyKnown;
+  if (known.size() == 1) {
+    const int k = known[0];
+    found = {t.xy[k], t.xy[k]};
+    valid[0] = true;
+    reuse[0] = k;
+    valid[1] = kernel::OtherCircleCircleMeeting(t.xy[k], q[0], q[2], found[1]) &&
+               kernel::TaxiDist2(found[1], t.xy[k]) >= kOnSegmentTolerance;
+  } else {
+    const int code = kernel::IntersectCircles2(q[0], q[1], q[2], q[3], found);
+    if (code == kernel::kCirclesApart) return CirclesMeet::kApart;
+    valid = {true, code != kernel::kCirclesTouch};
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (valid[i] && reuse[i] < 0) reuse[i] = PointListedAt(t, c1, c2, found[i]);
+  }
+  // Meetings that stand at one listed point to rounding are that point once.
+  if (reuse[1] >= 0 && reuse[1] == reuse[0]) valid[1] = false;
+  return CirclesMeet::kMeet;
+}
+
+// The centres and points of two circles as the step reads them, each circle as drawn: its
+// Euclidean centre in the model, through the same point.
+std::array<Point2, 4> DrawnCircles(const engine::FigureTables& t, const engine::GeometryModel& model,
+                                   const std::array<int, 4>& points, int c1, int c2) {
+  std::array<Point2, 4> q{};
+  for (int i = 0; i < 4; ++i) q[i] = t.xy[points[i]];
+  engine::DrawnCircleCentre(t, model, c1, q[0]);
+  engine::DrawnCircleCentre(t, model, c2, q[2]);
+  return q;
+}
+
+}  // namespace
+
+bool TGeomC2Win::CirclesMeetAnew(int circle1, int circle2) const {
+  const engine::FigureTables& t = stepEngine.tables;
+  if (!CircleUsable(t, circle1) || !CircleUsable(t, circle2)) return true;
+  const kernel::CircleRecord& r1 = t.circles[static_cast<std::size_t>(circle1)];
+  const kernel::CircleRecord& r2 = t.circles[static_cast<std::size_t>(circle2)];
+  if (r1.count < 1 || r2.count < 1) return true;
+  const std::array<int, 4> points{r1.centre, r1.points[0], r2.centre, r2.points[0]};
+  for (const int p : points) {
+    if (!t.PointExists(p)) return true;
+  }
+  if (!kernel::StepRevisionHas(kernel::kCurrentStepRevision, kernel::kRevisionCirclesMeetAtPointsKnownOnBoth)) {
+    return true;
+  }
+  std::array<Point2, 2> found{};
+  std::array<bool, 2> valid{};
+  std::array<int, 2> reuse{};
+  const CirclesMeet meet = MeetCircles(stepEngine, circle1, circle2, DrawnCircles(t, model(), points, circle1, circle2),
+                                       stepEngine.history.steps.size(), found, valid, reuse);
+  // Circles apart are the step's own refusal.
+  if (meet != CirclesMeet::kMeet) return meet == CirclesMeet::kApart;
+  return (valid[0] && reuse[0] < 0) || (valid[1] && reuse[1] < 0);
+}
+
 int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
@@ -579,20 +671,49 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
   }
   if (!CircleUsable(t, c1) || !CircleUsable(t, c2)) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
 
-  std::array<Point2, 4> q{};
-  for (int i = 0; i < 4; ++i) q[i] = t.xy[points[i]];
-  // Each circle as drawn: its Euclidean centre in the model, through the same point.
-  engine::DrawnCircleCentre(t, model(), c1, q[0]);
-  engine::DrawnCircleCentre(t, model(), c2, q[2]);
+  const std::array<Point2, 4> q = DrawnCircles(t, model(), points, c1, c2);
   std::array<Point2, 2> found{};
+  std::array<bool, 2> valid{};
+  std::array<int, 2> reuse{-1, -1};
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionCirclesMeetAtPointsKnownOnBoth)) {
+    if (MeetCircles(e, c1, c2, q, StepPosition(e), found, valid, reuse) != CirclesMeet::kMeet) {
+      return engine::FailStep(e, two, engine::kMsgCouldNotFind);
+    }
+  } else if (const int code = EarlierCircleMeetings(q, c1, c2, found, valid, reuse); code != 0) {
+    return engine::FailStep(e, two, code);
+  }
+
+  const int tag = t.CommonPointTag(points[0], points[1], points[2], points[3]);
+  std::array<int, 2> made{};
+  const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {
+    return AddPointToCircle(p, c1) && AddPointToCircle(p, c2);
+  });
+
+  if (out != nullptr) {
+    std::vector<std::int16_t> items = MadePointItems(made);
+    items.insert(items.end(), {' ', '=', ' ', 5, kWordCircle, ' ', 10, 11, ' ', 5, kWordIntersect, ' ', 5,
+                               kWordCircle, ' ', 12, 6, static_cast<std::int16_t>(points[3]), engine::kTemplateEnd});
+    e.ExpandTemplate(out, items);
+  }
+  return result;
+}
+
+// Before the construction decided them, a step's meetings reused any existing point found within
+// the view's reuse tolerance of a computed meeting, once the circles shared a listed point; which
+// listed points counted is the rule the step's flags keep.
+int TGeomC2Win::EarlierCircleMeetings(const std::array<Point2, 4>& q, int c1, int c2, std::array<Point2, 2>& found,
+                                      std::array<bool, 2>& valid, std::array<int, 2>& reuse) {
+  engine::StepEngine& e = stepEngine;
+  engine::FigureTables& t = e.tables;
+  kernel::ConstructionRecord& step = *e.current();
   const int code = kernel::IntersectCircles2(q[0], q[1], q[2], q[3], found);
   const Real tolerance = ReuseTolerance();
   // Circles touching make one point; circles that share a listed point reuse a point at a place found.
-  const std::array<bool, 2> valid{true, code != kernel::kCirclesTouch};
+  valid = {true, code != kernel::kCirclesTouch};
   const auto reused = [&](int shared) {
-    std::array<int, 2> reuse{-1, -1};
-    for (int i = 0; i < 2 && shared >= 1; ++i) reuse[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
-    return reuse;
+    std::array<int, 2> near{-1, -1};
+    for (int i = 0; i < 2 && shared >= 1; ++i) near[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
+    return near;
   };
 
   // Two circles that already share two listed points have nothing left to meet in.
@@ -614,22 +735,9 @@ int TGeomC2Win::DoCircleCircleIntersection(std::string* out) {
     }
     if ((step.flag & kCountsPlacedPoints) == 0) shared = others;
   }
-  if (shared >= 2 || code == kernel::kCirclesApart) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
-
-  const int tag = t.CommonPointTag(points[0], points[1], points[2], points[3]);
-  const std::array<int, 2> reuse = reused(shared);
-  std::array<int, 2> made{};
-  const int result = AddMeetingPoints(e, found, valid, reuse, tag, made, [&](int p) {
-    return AddPointToCircle(p, c1) && AddPointToCircle(p, c2);
-  });
-
-  if (out != nullptr) {
-    std::vector<std::int16_t> items = MadePointItems(made);
-    items.insert(items.end(), {' ', '=', ' ', 5, kWordCircle, ' ', 10, 11, ' ', 5, kWordIntersect, ' ', 5,
-                               kWordCircle, ' ', 12, 6, static_cast<std::int16_t>(points[3]), engine::kTemplateEnd});
-    e.ExpandTemplate(out, items);
-  }
-  return result;
+  if (shared >= 2 || code == kernel::kCirclesApart) return engine::kMsgCouldNotFind;
+  reuse = reused(shared);
+  return 0;
 }
 
 int TGeomC2Win::DoLineCurveIntersection(std::string* out) {

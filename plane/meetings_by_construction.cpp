@@ -79,6 +79,31 @@ std::vector<int> PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t 
   return on;
 }
 
+std::vector<int> PointsOnBothCircles(const engine::StepEngine& e, std::size_t before, int c1, int c2) {
+  const engine::FigureTables& t = e.tables;
+  std::vector<int> on;
+  for (const int c : {c1, c2}) {
+    if (c < 0 || c > t.last_circle || !t.circles[static_cast<std::size_t>(c)].exists) return on;
+  }
+  if (c1 == c2) return on;
+  const auto consider = [&](int p) {
+    if (!t.PointExists(p) || std::find(on.begin(), on.end(), p) != on.end()) return;
+    if (OnCircle(e, before, c1, p) && OnCircle(e, before, c2, p)) on.push_back(p);
+  };
+  for (const int c : {c1, c2}) {
+    const kernel::CircleRecord& record = t.circles[static_cast<std::size_t>(c)];
+    const int count = std::clamp<int>(record.count, 0, static_cast<int>(record.points.size()));
+    for (int k = 0; k < count; ++k) consider(record.points[static_cast<std::size_t>(k)]);
+    const int m = MakerOf(e, before, &engine::StepEnds::circles, c);
+    if (m < 0) continue;
+    const kernel::ConstructionRecord& step = e.history.steps[static_cast<std::size_t>(m)];
+    if (step.kind == kMeetsCircumcircle) {
+      for (int k = 0; k < 3; ++k) consider(Op(step, k));
+    }
+  }
+  return on;
+}
+
 bool MadeTangentTo(const engine::StepEngine& e, std::size_t before, int line, int circle) {
   const int m = MakerOf(e, before, &engine::StepEnds::lines, line);
   if (m < 0 || circle < 0) return false;

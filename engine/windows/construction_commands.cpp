@@ -448,6 +448,12 @@ int TGeom10Win::NewCircleCircleIntersection(int circle1, int circle2) {
   }
   const kernel::CircleRecord& c1 = t.circles[static_cast<std::size_t>(circle1)];
   const kernel::CircleRecord& c2 = t.circles[static_cast<std::size_t>(circle2)];
+  // Circles that meet only in points already made, as two circles through two points both list,
+  // give nothing new.
+  if (!CirclesMeetAnew(circle1, circle2)) {
+    Msg(kMsgNothingToDo);
+    return kMsgNothingToDo;
+  }
   history().BeginStep(kCircleCircleKind, Op(c1.centre), Op(c1.count > 0 ? c1.points[0] : -1), Op(c2.centre),
                       Op(c2.count > 0 ? c2.points[0] : -1), Op(circle1), Op(circle2));
   const int code = RunBuiltStep();

@@ -253,6 +253,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   virtual bool LineCircleMeetsAnew(int /*line*/, int /*circle*/) const { return true; }
   // Whether that step would make a new point there (the Line-Circle dialog offers such a line).
   virtual bool LineCircleGivesPoint(int /*line*/, int /*circle*/) const { return true; }
+  // Whether two circles meet at a point their construction did not put on both already.
+  virtual bool CirclesMeetAnew(int /*circle1*/, int /*circle2*/) const { return true; }
   int DoParallelPerpendicular(std::string& line, std::string& point, int mode) override;
   int DoDrawAngle(std::string& points, std::string& value) override;
   int DoDivideCircles(std::string& circles, std::string& count) override;

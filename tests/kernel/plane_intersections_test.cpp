@@ -116,4 +116,29 @@ TEST(PlaneIntersections, CrossingCirclesAndCirclesWithoutCommonPoints) {
   }
 }
 
+// The second meeting of two circles through a known one is its mirror image in the line of the
+// centres: a 3-4-5 crossing, circles that touch at the known point (it is met once), and centres
+// that coincide (no line to mirror in).
+TEST(PlaneIntersections, TheOtherMeetingOfTwoCirclesThroughAKnownPoint) {
+  struct Case {
+    Point2 k, c1, c2;
+    bool found;
+    Point2 other;
+  };
+  const Case cases[] = {
+      {{3, 4}, {0, 0}, {6, 0}, true, {3, -4}},
+      {{3, 4}, {6, 8}, {0, 0}, true, {3, 4}},       // K on the line of centres: the circles touch
+      {{-1, 2}, {1, 0}, {1, 4}, true, {3, 2}},      // crossing above and below each other
+      {{3, 4}, {1, 1}, {1, 1}, false, {3, 4}},      // concentric
+  };
+  for (const Case& c : cases) {
+    Point2 out{7, 7};
+    EXPECT_EQ(OtherCircleCircleMeeting(c.k, c.c1, c.c2, out), c.found);
+    ExpectNear(out, c.other);
+    if (!c.found) continue;
+    EXPECT_NEAR(Dist2(out, c.c1), Dist2(c.k, c.c1), kClose);
+    EXPECT_NEAR(Dist2(out, c.c2), Dist2(c.k, c.c2), kClose);
+  }
+}
+
 }  // namespace

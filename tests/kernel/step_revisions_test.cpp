@@ -52,6 +52,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 20},
       {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 20},
       {kernel::kRevisionOwnImageSlotsHoldNoLabel, 21},
+      {kernel::kRevisionCirclesMeetAtPointsKnownOnBoth, 22},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -374,7 +374,9 @@ TEST_F(StoredStepMeaning, AFigureMadeNowOpensAsItWasMade) {
       ClickOntoCircle(w, 0, 0.2L);
       ASSERT_EQ(w.Step(91, {c, w.tables().last_point}), 0);
       ASSERT_EQ(w.NewCircleCircleIntersection(0, 1), 0);
-      EXPECT_EQ(w.tables().exists[w.tables().last_point], 0) << "D stands for the second point";
+      // D, on both circles, takes the first place; the other meeting is new.
+      EXPECT_EQ(w.tables().exists[w.tables().last_point - 1], 0) << "D stands for the first point";
+      EXPECT_EQ(w.tables().exists[w.tables().last_point], 1);
     }
     const std::vector<Point2> made = PointsOf(w);
     ASSERT_TRUE(plane_test::SaveFigureTo(w, path));

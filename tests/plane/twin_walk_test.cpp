@@ -308,6 +308,14 @@ const FixedWalk kFixedWalks[] = {
                   {Command(751, {{211, "A-F"}, {212, "AB"}}), Command(761, {{211, "ABC"}}),
                    Command(756, {{211, "A-E\""}, {212, "AB"}}), Command(781, {{211, "B'C'"}})}),
             88)},
+    // In the half-plane, whose file holds the disk's places, the circumcircles of ABC and BDE meet
+    // at B, a vertex of both that neither lists as the other does, and once more: the meeting is B
+    // in both windows, not a new point on top of it, also as B is dragged.
+    {"two circumcircles through a common vertex met, in the half-plane",
+     Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+           {Command(761, {{211, "ABC"}}), Command(761, {{211, "BDE"}}),
+            Rows(Command(782), {{293, "center G; through A"}, {294, "center H; through B"}}), Drag("B", 12, -9),
+            Drag("B", -12, 9)})},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
