@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 20;
+inline constexpr StepRevision kCurrentStepRevision = 23;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -313,6 +313,16 @@ enum class RevisionRule : std::uint8_t {
   // its replay read as a share of the arc.
   kRevisionRandomPointOnInvertedSegmentFollowsSource,
 
+  // Revision 23.
+  // A transformation, an attached copy and a magnified copy keep the slot of the image of a
+  // standing circle about a chosen point, empty (with the slot of a centre of its own where the image
+  // is drawn about one), while it lists no chosen point with an image but a chosen point that would
+  // lie on it is gone (the step that made the point reads the circle): the image is made in that slot
+  // when the point comes back, also when the step was made while it was gone, and the images after
+  // it keep theirs. Before, the circle had no image while the point was gone, so the images after it
+  // moved down a slot, and made while it was gone the step never made that image.
+  kRevisionCirclesLosingAGoneSourceKeepSlots,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -406,6 +416,11 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "the image of a line that loses a gone source keeps its slot; a random point on an inverted segment "
      "follows it",
      ""},
+    // Revisions 21 and 22 are taken by changes made beside this one.
+    {21, 0, "", ""},
+    {22, 0, "", ""},
+    {23, Rules({kRevisionCirclesLosingAGoneSourceKeepSlots}),
+     "the image of a standing circle that loses a gone source keeps its slot", ""},
 };
 
 namespace step_revision_detail {

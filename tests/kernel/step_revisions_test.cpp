@@ -51,6 +51,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth, 19},
       {kernel::kRevisionLinesLosingAGoneSourceKeepSlots, 20},
       {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 20},
+      {kernel::kRevisionCirclesLosingAGoneSourceKeepSlots, 23},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
