@@ -187,21 +187,27 @@ bool CircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> gone
   if (position >= 0) {
     const auto at = static_cast<std::size_t>(position);
     const kernel::ConstructionRecord& maker = e.history.steps[at];
-    engine::ForEachObjectOperand(maker, engine::StepKindEntry(maker.kind), [&](engine::OperandKind operand, int i) {
-      if (operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone) note(i);
-    });
+    engine::ForEachObjectOperand(
+        maker, engine::StepKindEntry(maker.kind), [&](engine::OperandKind operand, int i) {
+          if (operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone) note(i);
+        });
     const int first = at == 0 ? 0 : ends[at - 1].points + 1;
     for (int p = first; p <= ends[at].points && chosen.Count() < 2; ++p) note(p);
   }
-  // The points it lists while it stands.
+  // The chosen points whose steps read it: those it lists while it stands (a point that only
+  // happens to lie on it is no such point, for it would not count while the circle is gone), and
+  // the gone ones, none of which is among the points above.
   const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
   if (circle.exists) {
     for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity && chosen.Count() < 2; ++k) {
-      note(circle.points[static_cast<std::size_t>(k)]);
+      const int p = circle.points[static_cast<std::size_t>(k)];
+      if (ChosenSource(t, goneSources, p) &&
+          GoneSourcesThatWouldLieOn(e, std::span<const int>(&p, 1), engine::OperandKind::kCircle, c, {}) > 0) {
+        chosen.Add(p);
+      }
     }
   }
   if (chosen.Count() >= 2) return true;
-  // The gone chosen points whose steps read it (none of them is among the points above).
   return chosen.Count() + GoneSourcesThatWouldLieOn(e, goneSources, engine::OperandKind::kCircle, c, {}) >= 2;
 }
 

@@ -58,9 +58,8 @@ bool KeepsSlotsOfUndrawnCircles(const engine::StepEngine& e);
 
 // Whether circle c (made before the step), gone or standing, keeps the slot of an image the step
 // does not draw, as KeepsSlotsOfUndrawnCircles rules: two distinct chosen points are among the
-// points the step that made it reads and makes, the points it lists while it stands, and the gone
-// chosen points whose steps read it. Whether the point that puts an image on it is gone or not, the
-// answer is the same.
+// points the step that made it reads and makes and the chosen points whose steps read it (listed on
+// it while they stand). Whether such a point, or the circle, is gone or not, the answer is the same.
 bool CircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c);
 
 // How many gone circles before the step keep a slot (each may keep a point slot for a centre of

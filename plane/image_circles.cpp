@@ -538,8 +538,9 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
     const bool drawn = source.exists && source.count >= 1 && images.image_of[source.centre] >= 0 &&
                        (!keepsUndrawn || HasImageOnCircle(e, images, c));
     if (!drawn) {
-      const bool keepsSlot = keepsUndrawn ? CircleKeepsImageSlot(e, images.gone_sources, c)
-                                          : !source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c);
+      const bool keepsSlot =
+          keepsUndrawn ? CircleKeepsImageSlot(e, images.gone_sources, c)
+                       : !source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c);
       if (keepsSlot) {
         if (!keepsCentre && !AddEmptyPointSlot(e)) return;
         KeepNextCircleSlot(t, images.curve_slots_before);

@@ -494,16 +494,16 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
   const bool fixed = KeepsFixedPlaces(e, images);
   const kernel::ConstructionRecord* step = e.current();
-  const bool keepsUndrawn = (fixed || keepsGone) && step != nullptr &&
-                            kernel::StepRevisionHas(step->revision, kernel::kRevisionCirclesLosingAGoneSourceKeepSlots);
+  const bool keepsUndrawn =
+      (fixed || keepsGone) && step != nullptr &&
+      kernel::StepRevisionHas(step->revision, kernel::kRevisionCirclesLosingAGoneSourceKeepSlots);
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     // A circle whose image is not drawn, gone or standing, keeps the place of its image when two
     // chosen points are on it, whether a chosen point on it is gone or not.
-    if (keepsUndrawn &&
-        !(source.exists && source.count >= 1 &&
-          (t.selected[source.centre] || (!images.by_chosen_points && source.centre == o)) &&
-          HasImageOnCircle(e, images, c))) {
+    if (keepsUndrawn && !(source.exists && source.count >= 1 &&
+                          (t.selected[source.centre] || (!images.by_chosen_points && source.centre == o)) &&
+                          HasImageOnCircle(e, images, c))) {
       if (CircleKeepsImageSlot(e, images.gone_sources, c)) {
         if (fixed) {
           KeepPlaceForLinesAndCircle(e, t.last_point, t.last_line, t.last_circle);

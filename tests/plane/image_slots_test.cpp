@@ -1239,7 +1239,8 @@ struct AfterTheCircleStep {
   }
   const kernel::CircleRecord& last = t.circles[static_cast<std::size_t>(t.last_circle)];
   if (!last.exists || last.centre != after.imageOfG) {
-    return ::testing::AssertionFailure() << "the circle about " << Label(w, after.imageOfG) << " is not the last circle";
+    return ::testing::AssertionFailure()
+           << "the circle about " << Label(w, after.imageOfG) << " is not the last circle";
   }
   return ::testing::AssertionSuccess();
 }
@@ -1256,63 +1257,78 @@ TEST_F(ImageSlots, ACircleThroughAGoneSourceKeepsTheSlotOfItsImage) {
     const char* name;
     Make make;
   } kinds[] = {
-      {"translate", [](PlaneWindow& w, const CircleThroughAGoneSource& c) { return w.TranslateStep("1", "AB", c.chosen); }},
-      {"rotate", [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+      {"translate", [](PlaneWindow& w,
+                       const CircleThroughAGoneSource& c) { return w.TranslateStep("1", "AB", c.chosen); }},
+      {"rotate",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
          return w.Step(146, {c.fig.b}, {"30", "1", c.chosen});
        }},
-      {"dilate", [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+      {"dilate",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
          return w.Step(146, {c.fig.b}, {"30", "0.5", c.chosen});
        }},
-      {"reflect", [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+      {"reflect",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
          return w.Step(147, {c.fig.a, c.fig.b}, {"", c.chosen});
        }},
       {"glide-reflect",
-       [](PlaneWindow& w, const CircleThroughAGoneSource& c) { return w.GlideReflectStep("1", "AB", c.chosen); }},
-      {"attach", [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return w.GlideReflectStep("1", "AB", c.chosen);
+       }},
+      {"attach",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
          std::string figure = c.chosen;
          std::string chain = c.chain;
          return w.DoAttachFigure(figure, chain, nullptr, 1);
        }},
       {"duplicate",
-       [](PlaneWindow& w, const CircleThroughAGoneSource& c) { return plane_test::DuplicateStep(w, c.chosen, "0.5"); }},
-      {"invert", [](PlaneWindow& w, const CircleThroughAGoneSource& c) { return w.InvertStep(c.chain, c.chosen); }},
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return plane_test::DuplicateStep(w, c.chosen, "0.5");
+       }},
+      {"invert",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) { return w.InvertStep(c.chain, c.chosen); }},
   };
   for (const int window : {0, 1, 2}) {
-    for (const CircleThroughF variant :
-         {CircleThroughF::kStanding, CircleThroughF::kCircumcircle, CircleThroughF::kCircumcircleAboutAChosenCentre}) {
+    for (const CircleThroughF variant : {CircleThroughF::kStanding, CircleThroughF::kCircumcircle,
+                                         CircleThroughF::kCircumcircleAboutAChosenCentre}) {
       for (const auto& kind : kinds) {
         // In the disk and the half-plane, the image of the circle about G in the circle about D
         // through B of the row's figure leaves the plane.
-        if (window != 0 && variant != CircleThroughF::kStanding && std::string(kind.name) == "invert") continue;
-        SCOPED_TRACE(std::string(window == 0 ? "plane, " : window == 1 ? "disk, " : "half-plane, ") + kind.name +
+        if (window != 0 && variant != CircleThroughF::kStanding && std::string(kind.name) == "invert")
+          continue;
+        SCOPED_TRACE(std::string(window == 0   ? "plane, "
+                                 : window == 1 ? "disk, "
+                                               : "half-plane, ") +
+                     kind.name +
                      (variant == CircleThroughF::kStanding       ? ", standing circle"
                       : variant == CircleThroughF::kCircumcircle ? ", circumcircle"
                                                                  : ", circumcircle about a chosen centre"));
         std::array<std::string, 2> dumps;
-        for (const bool madeWhileGone : {false, true}) [&] {
-          SCOPED_TRACE(madeWhileGone ? "made while F is gone" : "made with F there");
-          PlaneWindow w(window == 0 ? 0 : 1);
-          if (window == 2) w.ToggleHalfPlane();
-          const CircleThroughAGoneSource made = MakeCircleThroughAGoneSource(w, variant);
-          if (madeWhileGone) PartFromCircle(w, made.fig, variant, true);
-          ASSERT_EQ(kind.make(w, made), 0);
-          AfterTheCircleStep after;
-          after.imageOfG = w.transformImages.image_of[static_cast<std::size_t>(made.fig.g)];
-          after.imageCircle = w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)];
-          ASSERT_GE(after.imageCircle, 0);
-          ASSERT_TRUE(w.tables().PointExists(after.imageOfG));
-          after.k = PlaceOnCircle(w, after.imageCircle, static_cast<Real>(0.3));
-          ASSERT_EQ(w.Step(91, {after.imageOfG, made.fig.a, kNone, 0, 0, 0}), 0);
-          EXPECT_TRUE(ImageAboutGKeptItsSlot(w, after)) << "made";
-          for (const bool parted : {true, false}) {
-            PartFromCircle(w, made.fig, variant, parted);
-            EXPECT_TRUE(ImageAboutGKeptItsSlot(w, after)) << (parted ? "F gone" : "F back");
-            EXPECT_TRUE(ListsHoldTheirPoints(w));
-          }
-          // A drag comes back to E's place only to the pixel: the slots are compared.
-          dumps[madeWhileGone ? 1 : 0] = SlotsOfDump(Dump(w.tables()));
-          w.fileMsg.modified = 0;
-        }();
+        for (const bool madeWhileGone : {false, true})
+          [&] {
+            SCOPED_TRACE(madeWhileGone ? "made while F is gone" : "made with F there");
+            PlaneWindow w(window == 0 ? 0 : 1);
+            if (window == 2) w.ToggleHalfPlane();
+            const CircleThroughAGoneSource made = MakeCircleThroughAGoneSource(w, variant);
+            if (madeWhileGone) PartFromCircle(w, made.fig, variant, true);
+            ASSERT_EQ(kind.make(w, made), 0);
+            AfterTheCircleStep after;
+            after.imageOfG = w.transformImages.image_of[static_cast<std::size_t>(made.fig.g)];
+            after.imageCircle = w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)];
+            ASSERT_GE(after.imageCircle, 0);
+            ASSERT_TRUE(w.tables().PointExists(after.imageOfG));
+            after.k = PlaceOnCircle(w, after.imageCircle, static_cast<Real>(0.3));
+            ASSERT_EQ(w.Step(91, {after.imageOfG, made.fig.a, kNone, 0, 0, 0}), 0);
+            EXPECT_TRUE(ImageAboutGKeptItsSlot(w, after)) << "made";
+            for (const bool parted : {true, false}) {
+              PartFromCircle(w, made.fig, variant, parted);
+              EXPECT_TRUE(ImageAboutGKeptItsSlot(w, after)) << (parted ? "F gone" : "F back");
+              EXPECT_TRUE(ListsHoldTheirPoints(w));
+            }
+            // A drag comes back to E's place only to the pixel: the slots are compared.
+            dumps[madeWhileGone ? 1 : 0] = SlotsOfDump(Dump(w.tables()));
+            w.fileMsg.modified = 0;
+          }();
         EXPECT_EQ(dumps[1], dumps[0]);
       }
     }
