@@ -314,13 +314,16 @@ enum class RevisionRule : std::uint8_t {
   kRevisionRandomPointOnInvertedSegmentFollowsSource,
 
   // Revision 23.
-  // A transformation, an attached copy and a magnified copy keep the slot of the image of a
-  // standing circle about a chosen point, empty (with the slot of a centre of its own where the image
-  // is drawn about one), while it lists no chosen point with an image but a chosen point that would
-  // lie on it is gone (the step that made the point reads the circle): the image is made in that slot
-  // when the point comes back, also when the step was made while it was gone, and the images after
-  // it keep theirs. Before, the circle had no image while the point was gone, so the images after it
-  // moved down a slot, and made while it was gone the step never made that image.
+  // A transformation, an attached copy, a magnified copy and an inversion keep the slot of the image
+  // of every circle they do not draw, gone or standing, that two chosen points are on (points the
+  // step that made the circle reads or makes, and chosen points whose steps read the circle, listed
+  // on it or gone), empty, with the slot of a centre of its own where the image is drawn about one.
+  // So a standing circle about a chosen point that lists no chosen point with an image while one
+  // that would lie on it is gone keeps its image's slot, and the image is made there when the point
+  // comes back, also when the step was made while it was gone; and a circle about a point that is not
+  // chosen keeps the same empty slot standing as gone. Before, the first had no slot while the point
+  // was gone and the second one only while it was gone: the images after them moved down or up a
+  // slot as the point went and came, and made while it was gone the step never made the first image.
   kRevisionCirclesLosingAGoneSourceKeepSlots,
 
   // Past the last rule: a new rule comes before it.
@@ -420,7 +423,7 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {21, 0, "", ""},
     {22, 0, "", ""},
     {23, Rules({kRevisionCirclesLosingAGoneSourceKeepSlots}),
-     "the image of a standing circle that loses a gone source keeps its slot", ""},
+     "a circle a step does not draw keeps its image's slot alike standing and gone", ""},
 };
 
 namespace step_revision_detail {

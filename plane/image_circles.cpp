@@ -531,10 +531,10 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     const bool keepsCentre =
         engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
-    // The image of a circle a drag took away keeps its slot, empty, and the slot of the centre of
-    // its own it is drawn about, for when it comes back; so does one the step does not draw while a
-    // chosen point that would put an image on it is gone, and then one that two chosen points are
-    // on whenever it is not drawn, so that the circle has the same slots with the point or without.
+    // The image of a circle the step does not draw keeps its slot, empty, and the slot of the
+    // centre of its own it would be drawn about: a circle a drag took away, for when it comes back,
+    // and (kRevisionCirclesLosingAGoneSourceKeepSlots) every circle two chosen points are on, gone or
+    // standing, so that the images after it keep their slots whether a chosen point on it is gone.
     const bool drawn = source.exists && source.count >= 1 && images.image_of[source.centre] >= 0 &&
                        (!keepsUndrawn || HasImageOnCircle(e, images, c));
     if (!drawn) {

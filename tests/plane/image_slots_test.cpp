@@ -1335,6 +1335,27 @@ TEST_F(ImageSlots, ACircleThroughAGoneSourceKeepsTheSlotOfItsImage) {
   }
 }
 
+// A translation saved before circles kept the slots of images they lose replays as it did: while F
+// is gone the circle about A through B has no image and the image of the circle about G takes its
+// slot, and it is back in its own once F is.
+TEST_F(ImageSlots, ACircleLosingAGoneSourceInAnEarlierFileLosesItsImagesSlotAsBefore) {
+  PlaneWindow w(0);
+  const CircleThroughAGoneSource made = MakeCircleThroughAGoneSource(w, CircleThroughF::kStanding);
+  ASSERT_EQ(w.TranslateStep("1", "AB", made.chosen), 0);
+  kernel::ConstructionRecord& step = w.history().StepAt(w.history().steps.size() - 1);
+  step.revision = static_cast<kernel::StepRevision>(
+      kernel::RevisionOf(kernel::kRevisionCirclesLosingAGoneSourceKeepSlots) - 1);
+  step.extra_words.fill(kernel::kNoOperand);
+  w.stepEngine.ReplayConstruction(true);
+  const int image = w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)];
+  ASSERT_GE(image, 0);
+  PartFromCircle(w, made.fig, CircleThroughF::kStanding, true);
+  EXPECT_EQ(w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)], image - 1);
+  PartFromCircle(w, made.fig, CircleThroughF::kStanding, false);
+  EXPECT_EQ(w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)], image);
+  w.fileMsg.modified = 0;
+}
+
 // In the disk and the half-plane: C inverted in the circle about A(0.3, 0) through B(0.5, 0); a drag
 // of C next to A takes its image out of the plane. The tables (what a file keeps of every slot) are
 // the same whether the inversion was undone and redone after the drag or not: the empty slot holds
