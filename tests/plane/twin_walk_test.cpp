@@ -181,6 +181,18 @@ twin_walk::Action Command(int id, std::vector<std::pair<int, std::string>> typed
   return a;
 }
 
+// The command with rows of its first dialog's lists of one choice counted from the end (0 the last).
+[[maybe_unused]] twin_walk::Action LastRows(twin_walk::Action a, std::vector<std::pair<int, int>> rows) {
+  a.lastRows = std::move(rows);
+  return a;
+}
+
+// The command with these buttons of its first dialog checked or cleared.
+[[maybe_unused]] twin_walk::Action Checks(twin_walk::Action a, std::vector<std::pair<int, bool>> checks) {
+  a.checks = std::move(checks);
+  return a;
+}
+
 twin_walk::Action Drag(const char* point, int dx, int dy) {
   twin_walk::Action a;
   a.kind = twin_walk::Action::Kind::kDrag;

@@ -68,6 +68,12 @@ struct Action {
   // List boxes of its first dialog whose rows the walked window draws from the command's seed, by
   // control id and how many (one for a list of one choice).
   std::vector<std::pair<int, int>> drawnRows;
+  // List boxes of one choice of its first dialog that take a row counted from the end (0 the last),
+  // by control id.
+  std::vector<std::pair<int, int>> lastRows;
+  // Check boxes and radio buttons of its first dialog, set after the texts (a radio button of a
+  // group named checked before the others of it).
+  std::vector<std::pair<int, bool>> checks;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
   // by (dx, dy) pixels; `back`: the same point as the drag before.
   std::uint32_t pick = 0;
