@@ -322,6 +322,18 @@ const FixedWalk kFixedWalks[] = {
                   {Command(751, {{211, "A-F"}, {212, "AB"}}), Command(761, {{211, "ABC"}}),
                    Command(756, {{211, "A-E\""}, {212, "AB"}}), Command(781, {{211, "B'C'"}})}),
             88)},
+    // An angle measured at the home places of the measurements, a copy dragged after the file was
+    // saved and opened, then an Apollonian circle that widens the view: the measurement, tied to the
+    // frame, was scaled from the places it had before the save in one window and from those the
+    // file holds in the other, and the figures saved to bytes a rounding apart.
+    {"a measurement scaled by a wider view after a save and open",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 7,
+                  {Command(752, {{211, "180.0"}, {212, "F"}, {213, "1.0"}, {214, "A-F"}}),
+                   Command(809, {{211, "AB"}, {212, "BC"}}), Command(883, {{211, "5.0"}, {212, "60.0"}, {213, "3.0"}}),
+                   Command(760, {{211, "<IHE'"}}), Drag("I", 55, -20), Drag("H", 29, 58),
+                   Command(95, {{211, "A-E'"}, {212, "1.0"}}), Drag("C_0", 49, 49),
+                   Command(768, {{211, "I'"}, {212, "J'"}, {213, "2.0"}})}),
+            90)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};

@@ -296,6 +296,31 @@ struct DialogTexts {
   std::vector<std::pair<int, int>> fromEnd = {};
 };
 
+// A row of a list by its text; a row whose text an earlier row shows too by its text, " #" and
+// which row of that text it is ("center F; through D' #2").
+constexpr std::string_view kRowOfText = " #";
+
+std::string RowName(const platform::Dialog& dialog, int item, int row) {
+  const std::string text = dialog.ListText(item, row);
+  int nth = 1;
+  for (int r = 0; r < row; ++r) nth += dialog.ListText(item, r) == text ? 1 : 0;
+  return nth == 1 ? text : text + std::string(kRowOfText) + std::to_string(nth);
+}
+
+int FindRow(const platform::Dialog& dialog, int item, const std::string& name) {
+  const std::size_t mark = name.rfind(kRowOfText);
+  const std::string_view digits = mark == std::string::npos ? std::string_view() : std::string_view(name).substr(mark + kRowOfText.size());
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return dialog.ListFind(item, name);
+  }
+  const std::string text = name.substr(0, mark);
+  int nth = std::atoi(std::string(digits).c_str());
+  for (int r = 0; r < dialog.ListCount(item); ++r) {
+    if (dialog.ListText(item, r) == text && --nth == 0) return r;
+  }
+  return -1;
+}
+
 // The question whether to save the changes first.
 constexpr std::string_view kSaveQuestion = "YNCMBOX";
 
@@ -352,11 +377,9 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       // The rows first, as a user clicks them: a click may propose texts the answer then types over.
       // A list of several choices takes the rows named and no others.
-      // Rows of the same text stand for as many rows, in order.
       std::vector<int> cleared;
-      std::vector<std::pair<int, int>> taken;
       for (const auto& [item, row] : (*answers)[next].lists) {
-        int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
+        const int index = dialog.HasItem(item) ? FindRow(dialog, item, row) : -1;
         if (index < 0) continue;
         if (!severalChoices(item)) {
           if (dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
@@ -366,13 +389,6 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
           cleared.push_back(item);
           for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
         }
-        while (std::find(taken.begin(), taken.end(), std::pair{item, index}) != taken.end()) {
-          int later = index + 1;
-          while (later < dialog.ListCount(item) && dialog.ListText(item, later) != row) ++later;
-          if (later >= dialog.ListCount(item)) break;
-          index = later;
-        }
-        taken.emplace_back(item, index);
         dialog.ListSetSelected(item, index, true);
       }
       // Lists of one choice side by side (two circles) draw other rows while there are.
@@ -432,12 +448,10 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
         texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
       }
       if (control.kind == resources::ControlKind::ListBox && control.multiSelect) {
-        for (const int row : dialog.ListSelections(control.id)) {
-          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
-        }
+        for (const int row : dialog.ListSelections(control.id)) texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
       } else if (oneChoice(control)) {
         if (const int row = dialog.ListSelection(control.id); row >= 0) {
-          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+          texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
         }
       }
     }

@@ -62,8 +62,9 @@ struct Action {
   // each P a point's name (no point twice), L a line by the first and last points it lists, C a
   // circle by its centre and a point it lists; any other character stands as it is.
   std::vector<std::pair<int, std::string>> named;
-  // Rows of its first dialog's list boxes, by control id and the row's text (a list of several
-  // choices takes each row named), chosen before the texts are typed.
+  // Rows of its first dialog's list boxes (and combo boxes that take no typing), by control id and
+  // the row's text, with " #2" for the second row of that text and so on (a list of several choices
+  // takes each row named), chosen before the texts are typed.
   std::vector<std::pair<int, std::string>> rows;
   // List boxes of its first dialog whose rows the walked window draws from the command's seed, by
   // control id and how many (one for a list of one choice).
