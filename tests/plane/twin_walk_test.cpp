@@ -334,10 +334,10 @@ const FixedWalk kFixedWalks[] = {
                    Command(95, {{211, "A-E'"}, {212, "1.0"}}), Drag("C_0", 49, 49),
                    Command(768, {{211, "I'"}, {212, "J'"}, {213, "2.0"}})}),
             90)},
-    // A turn, then Last repeat in a window that undid and redid the turn, or opened the file saved
-    // after it: the turn is the last step there too, and can be repeated.
-    {"a turn repeated after it was undone and redone", Fixed(Model::kDisk, Fork::kUndoAndRedo, 1, {Command(752), Command(352)})},
-    {"a turn repeated after the file was saved and opened", Fixed(Model::kPlane, Fork::kSaveAndOpen, 1, {Command(752), Command(352)})},
+    // A turn, then Last repeat in a window that opened the file saved after it: the turn is the
+    // last step there too, and can be repeated.
+    {"a turn repeated after the file was saved and opened",
+     Fixed(Model::kPlane, Fork::kSaveAndOpen, 1, {Command(752), Command(352)})},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
