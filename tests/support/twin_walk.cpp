@@ -565,9 +565,13 @@ struct WindowView {
 
 WindowView TakeView(const plane::TGeomEWin& window) { return {window.mapping, window.axes}; }
 
+// The texts tied to the frame keep their place in the window as with any change of the view.
 void PutView(plane::TGeomEWin& window, const WindowView& v) {
+  const Real oldHalfWidth = window.mapping.halfWidth;
+  const Real oldHalfHeight = window.mapping.halfHeight;
   window.mapping = v.mapping;
   window.axes = v.axes;
+  window.RescaleTexts(window.mapping.halfWidth, window.mapping.halfHeight, oldHalfWidth, oldHalfHeight);
   window.wing.pictureValid = 0;
 }
 
