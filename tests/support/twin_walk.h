@@ -38,9 +38,11 @@ const char* ForkName(Fork fork);
 bool HasFork(Model model, Fork fork);
 
 // The commands a random walk draws from: those that make images and copies with the plain
-// constructions, or those and the other commands users reach often (points on objects, centres,
-// lines, perpendiculars, tangents, circles of a triangle, Soddy circles, polygons, fills, markings,
-// the plane's conics, Delete, a macro applied and a figure imported from a window opened for it).
+// constructions, or those and the other commands users reach often (points on objects and random
+// points, centres, lines, perpendiculars, tangents, circles of a triangle, Soddy circles of three
+// circles and of two with their tangent, polygons, fills of polygons, circles and curves, markings,
+// the plane's conics and equations, Delete, Last repeat, Randomize, the switches of what a copy
+// takes, a macro applied and a figure imported from a window opened for it).
 enum class Repertoire { kImagesAndPlain, kEveryday };
 
 // A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
