@@ -309,10 +309,11 @@ std::string RowName(const platform::Dialog& dialog, int item, int row) {
 
 int FindRow(const platform::Dialog& dialog, int item, const std::string& name) {
   const std::size_t mark = name.rfind(kRowOfText);
-  const std::string_view digits = mark == std::string::npos ? std::string_view() : std::string_view(name).substr(mark + kRowOfText.size());
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return dialog.ListFind(item, name);
-  }
+  const std::string_view digits = mark == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(name).substr(mark + kRowOfText.size());
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), digit)) return dialog.ListFind(item, name);
   const std::string text = name.substr(0, mark);
   int nth = std::atoi(std::string(digits).c_str());
   for (int r = 0; r < dialog.ListCount(item); ++r) {
@@ -448,7 +449,9 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
         texts.checks.emplace_back(control.id, dialog.IsChecked(control.id));
       }
       if (control.kind == resources::ControlKind::ListBox && control.multiSelect) {
-        for (const int row : dialog.ListSelections(control.id)) texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
+        for (const int row : dialog.ListSelections(control.id)) {
+          texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
+        }
       } else if (oneChoice(control)) {
         if (const int row = dialog.ListSelection(control.id); row >= 0) {
           texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
