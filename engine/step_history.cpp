@@ -172,6 +172,8 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     step.next = nullptr;
     step.sequence = static_cast<std::int16_t>(last.sequence + 1);
     if (step.kind == kCopyKind) ++copy_counter;
+    // A redone transformation is the last step again, and can be repeated as when it was made.
+    last_step_repeatable = IsRepeatableKind(step.kind) ? 1 : 0;
     steps_.push_back(std::move(step));
     // Its marks, fills (each to the place it stood at) and side effects come back with it.
     for (UndoMark& mark : undone.marks) marks.push_back(mark);

@@ -143,6 +143,10 @@ void TGeom11Win::RetitleGraphWindow() {
 
 void TGeom11Win::AfterFigureWritten(std::int32_t version) {
   if (notebookWindow()) notebookWindow()->editor().SetModified(false);
+  // Texts tied to the frame are scaled from now on from the places the file holds, as in a window
+  // that opens it, so both scale them to the same bits.
+  textItems.plainScale = {};
+  textItems.measurementScale = {};
   fileMsg.version = version;
   RetitleGraphWindow();
 }

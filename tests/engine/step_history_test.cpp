@@ -74,6 +74,10 @@ TEST(StepHistory, AppendNumbersStepsAndEmptiesTheRedoList) {
   ASSERT_EQ(h.UndoRedo(0, true, hooks), 1);
   EXPECT_EQ(h.redo.size(), 1u);
   EXPECT_EQ(h.last_step_repeatable, 0);
+  // Redone, the transformation is the last step again and can be repeated.
+  ASSERT_EQ(h.UndoRedo(-1, true, hooks), 1);
+  EXPECT_EQ(h.last_step_repeatable, 1);
+  ASSERT_EQ(h.UndoRedo(0, true, hooks), 1);
   Append(h, 111);
   EXPECT_TRUE(h.redo.empty());
   EXPECT_EQ(h.UndoRedo(-1, true, hooks), 0);

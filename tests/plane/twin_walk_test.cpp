@@ -181,6 +181,18 @@ twin_walk::Action Command(int id, std::vector<std::pair<int, std::string>> typed
   return a;
 }
 
+// The command with rows of its first dialog's lists of one choice counted from the end (0 the last).
+[[maybe_unused]] twin_walk::Action LastRows(twin_walk::Action a, std::vector<std::pair<int, int>> rows) {
+  a.lastRows = std::move(rows);
+  return a;
+}
+
+// The command with these buttons of its first dialog checked or cleared.
+[[maybe_unused]] twin_walk::Action Checks(twin_walk::Action a, std::vector<std::pair<int, bool>> checks) {
+  a.checks = std::move(checks);
+  return a;
+}
+
 twin_walk::Action Drag(const char* point, int dx, int dy) {
   twin_walk::Action a;
   a.kind = twin_walk::Action::Kind::kDrag;
@@ -316,6 +328,23 @@ const FixedWalk kFixedWalks[] = {
            {Command(761, {{211, "ABC"}}), Command(761, {{211, "BDE"}}),
             Rows(Command(782), {{293, "center G; through A"}, {294, "center H; through B"}}), Drag("B", 12, -9),
             Drag("B", -12, 9)})},
+    // An angle measured at the home places of the measurements, a copy dragged after the file was
+    // saved and opened, then an Apollonian circle that widens the view: the measurement, tied to the
+    // frame, was scaled from the places it had before the save in one window and from those the
+    // file holds in the other, and the figures saved to bytes a rounding apart.
+    {"a measurement scaled by a wider view after a save and open",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 7,
+                  {Command(752, {{211, "180.0"}, {212, "F"}, {213, "1.0"}, {214, "A-F"}}),
+                   Command(809, {{211, "AB"}, {212, "BC"}}),
+                   Command(883, {{211, "5.0"}, {212, "60.0"}, {213, "3.0"}}), Command(760, {{211, "<IHE'"}}),
+                   Drag("I", 55, -20), Drag("H", 29, 58),
+                   Command(95, {{211, "A-E'"}, {212, "1.0"}}), Drag("C_0", 49, 49),
+                   Command(768, {{211, "I'"}, {212, "J'"}, {213, "2.0"}})}),
+            90)},
+    // A turn, then Last repeat in a window that opened the file saved after it: the turn is the
+    // last step there too, and can be repeated.
+    {"a turn repeated after the file was saved and opened",
+     Fixed(Model::kPlane, Fork::kSaveAndOpen, 1, {Command(752), Command(352)})},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <span>
 #include <string_view>
 
 #include "engine/figure_tables.h"
@@ -89,9 +90,11 @@ constexpr NamingCommand kNamingCommands[] = {
 };
 
 // The other commands users reach often, each with the texts drawn from the figure for its dialog's
-// edits (EditAt 0, 1, ...; null: as proposed) and the list boxes whose rows the seed draws (control
-// id and how many). A command whose dialog proposes nothing that acts always takes the drawn texts
-// and rows; the others half the time.
+// edits (EditAt 0, 1, ...; null: as proposed), the list boxes whose rows the seed draws (control
+// id and how many), those that take a row counted from the end, and the buttons it checks. A
+// command whose dialog proposes nothing that acts always takes the drawn texts, rows and checks;
+// the others half the time. A command that needs a figure the walk seldom makes by chance comes
+// after the commands that make it.
 constexpr std::uint8_t kPlaneWindow = 1;
 constexpr std::uint8_t kHyperbolicWindow = 2;
 constexpr std::uint8_t kBothWindows = kPlaneWindow | kHyperbolicWindow;
@@ -101,6 +104,15 @@ struct EverydayCommand {
   const char* names[2];
   bool alwaysNamed = false;
   std::pair<int, int> rows[2] = {};
+  std::pair<int, bool> checks[2] = {};
+  std::pair<int, int> lastRows[2] = {};
+  std::span<const EverydayCommand> leadIn = {};
+};
+// Three circles about a triangle's vertices that touch in pairs, and the common tangents of the
+// last two: Soddy circles from two circles then have a pair and a tangent to propose.
+constexpr EverydayCommand kTouchingCirclesAndTheirTangents[] = {
+    {1134, kBothWindows, {"PPP"}, true},                                 // Circle > Tangent circles
+    {797, kBothWindows, {}, true, {}, {}, {{293, 1}, {294, 0}}},         // Line > Tangents > Circle-circle
 };
 constexpr EverydayCommand kEverydayCommands[] = {
     {794, kBothWindows, {"L"}},                // Point > on Segment
@@ -168,9 +180,24 @@ constexpr EverydayCommand kEverydayCommands[] = {
     {1135, kBothWindows, {}, true, {{293, 3}}},          // Circle > Soddy circles > 3 circles
     {1136, kBothWindows, {}},                            // Circle > Soddy circles > 2 circles
     {1136, kBothWindows, {}, true, {{293, 2}}},          // Circle > Soddy circles > 2 circles
+    {1136, kBothWindows, {}, false, {}, {}, {}, kTouchingCirclesAndTheirTangents},  // the same, proposed
     {797, kBothWindows, {}, true, {{293, 1}, {294, 1}}},  // Line > Tangents > Circle-circle
-    {788, kBothWindows, {"PPP"}, true},                  // Edit > Highlights > Fill regions
-    {788, kBothWindows, {"PPPP"}, true},                 // Edit > Highlights > Fill regions
+    {788, kBothWindows, {"PPP"}, true, {}, {{251, true}, {252, false}}},   // Edit > Highlights > Fill regions
+    {788, kBothWindows, {"PPPP"}, true, {}, {{251, true}, {252, false}}},  // Edit > Highlights > Fill regions
+    {788, kBothWindows, {}, true, {{294, 1}}, {{252, true}, {251, false}}},  // the same, a circle or curve
+    {828, kBothWindows, {}},                             // Transf > Fill copy
+    {827, kBothWindows, {}},                             // Transf > Attribute copy
+    {1158, kBothWindows, {}},                            // Transf > Save labels
+    {352, kBothWindows, {}},                             // Transf > Last repeat
+    {730, kBothWindows, {}},                             // Point > Random point > on Segment
+    {731, kBothWindows, {}},                             // Point > Random point > on Circle
+    {720, kBothWindows, {}},                             // Edit > Randomize
+    {889, kBothWindows, {}},                             // Circle > Poincaré
+    {831, kPlaneWindow, {}},                             // Line > Equation
+    {832, kPlaneWindow, {}},                             // Circle > Equation
+    {673, kPlaneWindow, {}},                             // Line > Vector sum
+    {109, kPlaneWindow, {}},                             // View > Axes > Axes
+    {1156, kBothWindows, {}},                            // Other > Autoextend
     {971, kBothWindows, {"L", "tick"}, true},            // Edit > Highlights > Markings
     {971, kBothWindows, {"PPP", "angle arc"}, true},     // Edit > Highlights > Markings
     {971, kBothWindows, {"L", "ray/vector"}, true},      // Edit > Highlights > Markings
@@ -265,7 +292,35 @@ struct DialogTexts {
   std::vector<std::pair<int, std::string>> lists;
   // The list boxes whose rows are drawn from the seed, and how many (the walked window's answer).
   std::vector<std::pair<int, int>> drawn;
+  // The list boxes of one choice that take a row counted from the end (the walked window's answer).
+  std::vector<std::pair<int, int>> fromEnd = {};
 };
+
+// A row of a list by its text; a row whose text an earlier row shows too by its text, " #" and
+// which row of that text it is ("center F; through D' #2").
+constexpr std::string_view kRowOfText = " #";
+
+std::string RowName(const platform::Dialog& dialog, int item, int row) {
+  const std::string text = dialog.ListText(item, row);
+  int nth = 1;
+  for (int r = 0; r < row; ++r) nth += dialog.ListText(item, r) == text ? 1 : 0;
+  return nth == 1 ? text : text + std::string(kRowOfText) + std::to_string(nth);
+}
+
+int FindRow(const platform::Dialog& dialog, int item, const std::string& name) {
+  const std::size_t mark = name.rfind(kRowOfText);
+  const std::string_view digits = mark == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(name).substr(mark + kRowOfText.size());
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), digit)) return dialog.ListFind(item, name);
+  const std::string text = name.substr(0, mark);
+  int nth = std::atoi(std::string(digits).c_str());
+  for (int r = 0; r < dialog.ListCount(item); ++r) {
+    if (dialog.ListText(item, r) == text && --nth == 0) return r;
+  }
+  return -1;
+}
 
 // The question whether to save the changes first.
 constexpr std::string_view kSaveQuestion = "YNCMBOX";
@@ -305,8 +360,14 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
     const bool templated = resources::HasDialogTemplate(texts.templateName);
     const std::vector<resources::ControlTemplate> controls =
         templated ? resources::LoadDialogTemplate(texts.templateName).controls : std::vector<resources::ControlTemplate>{};
+    // A combo box that takes no typing is a list of one choice.
     const auto typed = [](const resources::ControlTemplate& control) {
-      return control.kind == resources::ControlKind::Edit || control.kind == resources::ControlKind::ComboBox;
+      return control.kind == resources::ControlKind::Edit ||
+             (control.kind == resources::ControlKind::ComboBox && !control.readOnly);
+    };
+    const auto oneChoice = [](const resources::ControlTemplate& control) {
+      return (control.kind == resources::ControlKind::ListBox && !control.multiSelect) ||
+             (control.kind == resources::ControlKind::ComboBox && control.readOnly);
     };
     const auto severalChoices = [&](int item) {
       return std::any_of(controls.begin(), controls.end(), [&](const resources::ControlTemplate& control) {
@@ -317,11 +378,9 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
         ((*answers)[next].templateName.empty() || (*answers)[next].templateName == texts.templateName)) {
       // The rows first, as a user clicks them: a click may propose texts the answer then types over.
       // A list of several choices takes the rows named and no others.
-      // Rows of the same text stand for as many rows, in order.
       std::vector<int> cleared;
-      std::vector<std::pair<int, int>> taken;
       for (const auto& [item, row] : (*answers)[next].lists) {
-        int index = dialog.HasItem(item) ? dialog.ListFind(item, row) : -1;
+        const int index = dialog.HasItem(item) ? FindRow(dialog, item, row) : -1;
         if (index < 0) continue;
         if (!severalChoices(item)) {
           if (dialog.ListSelection(item) != index) dialog.ListChoose(item, index);
@@ -331,13 +390,6 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
           cleared.push_back(item);
           for (const int chosen : dialog.ListSelections(item)) dialog.ListSetSelected(item, chosen, false);
         }
-        while (std::find(taken.begin(), taken.end(), std::pair{item, index}) != taken.end()) {
-          int later = index + 1;
-          while (later < dialog.ListCount(item) && dialog.ListText(item, later) != row) ++later;
-          if (later >= dialog.ListCount(item)) break;
-          index = later;
-        }
-        taken.emplace_back(item, index);
         dialog.ListSetSelected(item, index, true);
       }
       // Lists of one choice side by side (two circles) draw other rows while there are.
@@ -362,6 +414,10 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
         for (int r = 0; r < rows; ++r) order[static_cast<std::size_t>(r)] = r;
         std::shuffle(order.begin(), order.end(), random);
         for (int k = 0; k < std::min(count, rows); ++k) dialog.ListSetSelected(item, order[static_cast<std::size_t>(k)], true);
+      }
+      for (const auto& [item, fromEnd] : (*answers)[next].fromEnd) {
+        const int rows = dialog.HasItem(item) ? dialog.ListCount(item) : 0;
+        if (fromEnd < rows) dialog.ListChoose(item, rows - 1 - fromEnd);
       }
       for (const auto& [item, text] : (*answers)[next].texts) {
         int target = item;
@@ -394,11 +450,11 @@ std::string RunCommandIn(plane::TGeomEWin& window, int id, std::uint32_t seed, s
       }
       if (control.kind == resources::ControlKind::ListBox && control.multiSelect) {
         for (const int row : dialog.ListSelections(control.id)) {
-          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+          texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
         }
-      } else if (control.kind == resources::ControlKind::ListBox) {
+      } else if (oneChoice(control)) {
         if (const int row = dialog.ListSelection(control.id); row >= 0) {
-          texts.lists.emplace_back(control.id, dialog.ListText(control.id, row));
+          texts.lists.emplace_back(control.id, RowName(dialog, control.id, row));
         }
       }
     }
@@ -512,9 +568,13 @@ struct WindowView {
 
 WindowView TakeView(const plane::TGeomEWin& window) { return {window.mapping, window.axes}; }
 
+// The texts tied to the frame keep their place in the window as with any change of the view.
 void PutView(plane::TGeomEWin& window, const WindowView& v) {
+  const Real oldHalfWidth = window.mapping.halfWidth;
+  const Real oldHalfHeight = window.mapping.halfHeight;
   window.mapping = v.mapping;
   window.axes = v.axes;
+  window.RescaleTexts(window.mapping.halfWidth, window.mapping.halfHeight, oldHalfWidth, oldHalfHeight);
   window.wing.pictureValid = 0;
 }
 
@@ -589,8 +649,9 @@ class TwinRun {
   std::string RunCommands(const Action& action) {
     const std::uint32_t seed = walk_.seed * 7919u + static_cast<std::uint32_t>(serial_++) * 104729u + 1u;
     std::vector<DialogTexts> typed;
-    if (!action.typed.empty() || !action.named.empty() || !action.rows.empty() || !action.drawnRows.empty()) {
-      typed.push_back({"", action.typed, {}, action.rows, action.drawnRows});
+    if (!action.typed.empty() || !action.named.empty() || !action.rows.empty() || !action.drawnRows.empty() ||
+        !action.lastRows.empty() || !action.checks.empty()) {
+      typed.push_back({"", action.typed, action.checks, action.rows, action.drawnRows, action.lastRows});
       std::mt19937 random(seed);
       for (const auto& [item, pattern] : action.named) {
         typed.front().texts.emplace_back(item, DrawNames(walked_->tables(), pattern, random));
@@ -624,6 +685,7 @@ class TwinRun {
     if (!shown.empty()) {
       ran.typed = shown.front().texts;
       ran.rows = shown.front().lists;
+      ran.checks = action.checks;
     }
     outcome_.ran.push_back(std::move(ran));
     if (walked_->history().steps.size() > before) {
@@ -971,17 +1033,28 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoi
         for (const EverydayCommand& row : kEverydayCommands) {
           if ((row.windows & window) != 0) rows.push_back(&row);
         }
-        const EverydayCommand& row = *rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))];
-        action.command = row.id;
-        if (row.alwaysNamed || below(2) == 0) {
-          for (int n = 0; n < static_cast<int>(std::size(row.names)); ++n) {
-            if (row.names[n] != nullptr) action.named.emplace_back(EditAt(n), row.names[n]);
+        const EverydayCommand& drawn = *rows[static_cast<std::size_t>(below(static_cast<int>(rows.size())))];
+        const auto push = [&](const EverydayCommand& row) {
+          Action everyday;
+          everyday.command = row.id;
+          if (row.alwaysNamed || below(2) == 0) {
+            for (int n = 0; n < static_cast<int>(std::size(row.names)); ++n) {
+              if (row.names[n] != nullptr) everyday.named.emplace_back(EditAt(n), row.names[n]);
+            }
+            for (const auto& [list, count] : row.rows) {
+              if (count > 0) everyday.drawnRows.emplace_back(list, count);
+            }
+            for (const auto& [list, fromEnd] : row.lastRows) {
+              if (list != 0) everyday.lastRows.emplace_back(list, fromEnd);
+            }
+            for (const auto& [item, checked] : row.checks) {
+              if (item != 0) everyday.checks.emplace_back(item, checked);
+            }
           }
-          for (const auto& [list, count] : row.rows) {
-            if (count > 0) action.drawnRows.emplace_back(list, count);
-          }
-        }
-        walk.actions.push_back(action);
+          walk.actions.push_back(std::move(everyday));
+        };
+        for (const EverydayCommand& before : drawn.leadIn) push(before);
+        push(drawn);
         continue;
       }
       const int choice = below(2 * kImages + kPlain + kNaming);
@@ -1070,10 +1143,19 @@ std::string WalkCode(const Walk& walk) {
       }
       return list + "}";
     };
-    code += std::string(a.rows.empty() ? "" : "Rows(") + "Command(" + std::to_string(a.command);
+    code += std::string(a.checks.empty() ? "" : "Checks(") + (a.rows.empty() ? "" : "Rows(") + "Command(" +
+            std::to_string(a.command);
     if (!a.typed.empty()) code += ", " + pairs(a.typed);
     code += ")";
     if (!a.rows.empty()) code += ", " + pairs(a.rows) + ")";
+    if (!a.checks.empty()) {
+      std::string list = "{";
+      for (std::size_t n = 0; n < a.checks.size(); ++n) {
+        list += (n == 0 ? "{" : ", {") + std::to_string(a.checks[n].first) + ", " +
+                (a.checks[n].second ? "true" : "false") + "}";
+      }
+      code += ", " + list + "})";
+    }
   }
   return code + "}" + (walk.startFigure ? "" : ", false") + "), " + std::to_string(walk.seed) + ")";
 }

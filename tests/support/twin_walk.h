@@ -38,9 +38,11 @@ const char* ForkName(Fork fork);
 bool HasFork(Model model, Fork fork);
 
 // The commands a random walk draws from: those that make images and copies with the plain
-// constructions, or those and the other commands users reach often (points on objects, centres,
-// lines, perpendiculars, tangents, circles of a triangle, Soddy circles, polygons, fills, markings,
-// the plane's conics, Delete, a macro applied and a figure imported from a window opened for it).
+// constructions, or those and the other commands users reach often (points on objects and random
+// points, centres, lines, perpendiculars, tangents, circles of a triangle, Soddy circles of three
+// circles and of two with their tangent, polygons, fills of polygons, circles and curves, markings,
+// the plane's conics and equations, Delete, Last repeat, Randomize, the switches of what a copy
+// takes, a macro applied and a figure imported from a window opened for it).
 enum class Repertoire { kImagesAndPlain, kEveryday };
 
 // A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
@@ -62,12 +64,19 @@ struct Action {
   // each P a point's name (no point twice), L a line by the first and last points it lists, C a
   // circle by its centre and a point it lists; any other character stands as it is.
   std::vector<std::pair<int, std::string>> named;
-  // Rows of its first dialog's list boxes, by control id and the row's text (a list of several
-  // choices takes each row named), chosen before the texts are typed.
+  // Rows of its first dialog's list boxes (and combo boxes that take no typing), by control id and
+  // the row's text, with " #2" for the second row of that text and so on (a list of several choices
+  // takes each row named), chosen before the texts are typed.
   std::vector<std::pair<int, std::string>> rows;
   // List boxes of its first dialog whose rows the walked window draws from the command's seed, by
   // control id and how many (one for a list of one choice).
   std::vector<std::pair<int, int>> drawnRows;
+  // List boxes of one choice of its first dialog that take a row counted from the end (0 the last),
+  // by control id.
+  std::vector<std::pair<int, int>> lastRows;
+  // Check boxes and radio buttons of its first dialog, set after the texts (a radio button of a
+  // group named checked before the others of it).
+  std::vector<std::pair<int, bool>> checks;
   // Drag: the point among those the mouse can take (the one named, when a name is given), moved
   // by (dx, dy) pixels; `back`: the same point as the drag before.
   std::uint32_t pick = 0;
