@@ -59,24 +59,6 @@ int ChosenSourcesAmong(const engine::FigureTables& t, std::span<const int> goneS
                                         [&](int p) { return ChosenSource(t, goneSources, p); }));
 }
 
-// Up to two distinct points, collected one at a time.
-class TwoDistinct {
- public:
-  void Add(int p) {
-    if (count_ == 0) {
-      first_ = p;
-      count_ = 1;
-    } else if (p != first_) {
-      count_ = 2;
-    }
-  }
-  int Count() const { return count_; }
-
- private:
-  int first_ = -1;
-  int count_ = 0;
-};
-
 }  // namespace
 
 bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e) {
@@ -168,62 +150,12 @@ bool StandingLineKeepsSlotForGoneSources(const engine::StepEngine& e, std::span<
   return moved + GoneSourcesThatWouldLieOn(e, goneSources, engine::OperandKind::kLine, l, points) >= 2;
 }
 
-bool KeepsSlotsOfUndrawnCircles(const engine::StepEngine& e) {
-  const kernel::ConstructionRecord* step = e.history.current;
-  return step != nullptr && KeepsSlotsOfGoneCurves(e) &&
-         kernel::StepRevisionHas(step->revision, kernel::kRevisionCirclesLosingAGoneSourceKeepSlots);
-}
-
-bool CircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c) {
-  const engine::FigureTables& t = e.tables;
-  TwoDistinct chosen;
-  const auto note = [&](int p) {
-    if (ChosenSource(t, goneSources, p)) chosen.Add(p);
-  };
-  // The step that made it: the points it reads and makes.
-  const std::size_t before = std::min(StepPosition(e), std::min(e.ends.size(), e.history.steps.size()));
-  const std::span<const engine::StepEnds> ends(e.ends.data(), before);
-  const int position = engine::StepMaking(ends, engine::OperandKind::kCircle, c);
-  if (position >= 0) {
-    const auto at = static_cast<std::size_t>(position);
-    const kernel::ConstructionRecord& maker = e.history.steps[at];
-    engine::ForEachObjectOperand(
-        maker, engine::StepKindEntry(maker.kind), [&](engine::OperandKind operand, int i) {
-          if (operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone) note(i);
-        });
-    const int first = at == 0 ? 0 : ends[at - 1].points + 1;
-    for (int p = first; p <= ends[at].points && chosen.Count() < 2; ++p) note(p);
-  }
-  // The chosen points whose steps read it: those it lists while it stands (a point that only
-  // happens to lie on it is no such point, for it would not count while the circle is gone), and
-  // the gone ones, none of which is among the points above.
-  const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-  if (circle.exists) {
-    for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity && chosen.Count() < 2; ++k) {
-      const int p = circle.points[static_cast<std::size_t>(k)];
-      if (ChosenSource(t, goneSources, p) &&
-          GoneSourcesThatWouldLieOn(e, std::span<const int>(&p, 1), engine::OperandKind::kCircle, c, {}) > 0) {
-        chosen.Add(p);
-      }
-    }
-  }
-  if (chosen.Count() >= 2) return true;
-  return chosen.Count() + GoneSourcesThatWouldLieOn(e, goneSources, engine::OperandKind::kCircle, c, {}) >= 2;
-}
-
 int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources) {
   if (!KeepsSlotsOfGoneCurves(e)) return 0;
   const engine::FigureTables& t = e.tables;
-  const bool undrawn = KeepsSlotsOfUndrawnCircles(e);
   int n = 0;
   for (int c = 0; c <= t.last_circle; ++c) {
-    const kernel::CircleRecord& circle = t.circles[static_cast<std::size_t>(c)];
-    if (undrawn) {
-      // A standing circle about a chosen point is counted with the images.
-      if ((!circle.exists || t.selected[circle.centre] == 0) && CircleKeepsImageSlot(e, goneSources, c)) ++n;
-    } else if (!circle.exists && GoneCircleKeepsImageSlot(e, goneSources, c)) {
-      ++n;
-    }
+    if (!t.circles[static_cast<std::size_t>(c)].exists && GoneCircleKeepsImageSlot(e, goneSources, c)) ++n;
   }
   return n;
 }

@@ -51,20 +51,8 @@ int GoneSourcesThatWouldLieOn(const engine::StepEngine& e, std::span<const int> 
 bool StandingLineKeepsSlotForGoneSources(const engine::StepEngine& e, std::span<const int> goneSources, int l,
                                          int moved);
 
-// Whether the step run by e keeps, from kRevisionCirclesLosingAGoneSourceKeepSlots, the slot of the
-// image of every circle it does not draw, gone or standing, that two chosen points are on
-// (CircleKeepsImageSlot), so that a circle has the same slots whether a chosen point on it is gone.
-bool KeepsSlotsOfUndrawnCircles(const engine::StepEngine& e);
-
-// Whether circle c (made before the step), gone or standing, keeps the slot of an image the step
-// does not draw, as KeepsSlotsOfUndrawnCircles rules: two distinct chosen points are among the
-// points the step that made it reads and makes and the chosen points whose steps read it (listed on
-// it while they stand). Whether such a point, or the circle, is gone or not, the answer is the same.
-bool CircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c);
-
 // How many gone circles before the step keep a slot (each may keep a point slot for a centre of
-// its own too); from kRevisionCirclesLosingAGoneSourceKeepSlots also the standing circles about
-// points that are not chosen that keep one.
+// its own too).
 int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources);
 
 }  // namespace plane

@@ -493,26 +493,8 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   const bool keepsSlots = KeepsHyperbolicImageSlots(e);
   const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
   const bool fixed = KeepsFixedPlaces(e, images);
-  const kernel::ConstructionRecord* step = e.current();
-  const bool keepsUndrawn =
-      (fixed || keepsGone) && step != nullptr &&
-      kernel::StepRevisionHas(step->revision, kernel::kRevisionCirclesLosingAGoneSourceKeepSlots);
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
-    // A circle whose image is not drawn, gone or standing, keeps the place of its image when two
-    // chosen points are on it, whether a chosen point on it is gone or not.
-    if (keepsUndrawn && !(source.exists && source.count >= 1 &&
-                          (t.selected[source.centre] || (!images.by_chosen_points && source.centre == o)) &&
-                          HasImageOnCircle(e, images, c))) {
-      if (CircleKeepsImageSlot(e, images.gone_sources, c)) {
-        if (fixed) {
-          KeepPlaceForLinesAndCircle(e, t.last_point, t.last_line, t.last_circle);
-        } else {
-          KeepPlaceForImageCircle(e, t.last_point, t.last_circle, 1);
-        }
-      }
-      continue;
-    }
     // Under the fixed places a circle a drag took away keeps the place of its image (a circle or
     // lines, whichever it is when it comes back) while its step puts two chosen points on it.
     if (!source.exists && fixed && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
