@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 22;
+inline constexpr StepRevision kCurrentStepRevision = 23;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -334,6 +334,18 @@ enum class RevisionRule : std::uint8_t {
   // point lying near.
   kRevisionCirclesMeetAtPointsKnownOnBoth,
 
+  // Revision 23.
+  // A line, circle, hypercycle or horocycle of the hyperbolic window meeting a hypercycle or a
+  // horocycle (kinds 171 to 177) meets it at the points the construction puts on both (a point both
+  // list, a vertex of a circumcircle's triangle): that point stands for the meeting, in the first
+  // place, and the second meeting is found from it; a horocycle meets the line it was built on only
+  // at the point it touches it. With no such point a meeting is a point either object lists only
+  // where it stands there to rounding. Before, once the step maker had seen one point listed on both,
+  // a computed meeting was any existing point found within a thousandth of a pixel of it, so the
+  // zoom, or a motion of the whole figure, made a point in one window that the other did not, or
+  // took an unrelated point lying near; and two points listed on both were made again.
+  kRevisionCurvesMeetAtPointsKnownOnBoth,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -435,6 +447,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {22, Rules({kRevisionCirclesMeetAtPointsKnownOnBoth}),
      "two circles meet at the points the construction puts on both, and the other meeting is found from "
      "them",
+     ""},
+    {23, Rules({kRevisionCurvesMeetAtPointsKnownOnBoth}),
+     "hypercycles and horocycles meet lines, circles and one another at the points the construction puts "
+     "on both, and the other meeting is found from them",
      ""},
 };
 

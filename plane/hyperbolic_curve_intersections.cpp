@@ -3,9 +3,11 @@
 // disk by a Euclidean circle or straight line, so each pair meets where its carriers do; a point
 // counts where it lies inside the disk and on the drawn part of a line or arc. The pair is met in
 // the disk whichever model the window shows, so the two points keep their order, and the figure
-// its indices, when the model is switched. A failed step leaves a placeholder for each of its two
-// points, so later points keep their indices.
+// its indices, when the model is switched. A meeting at a point the construction already put on
+// both objects is that point, and the other meeting is found from it. A failed step leaves a
+// placeholder for each of its two points, so later points keep their indices.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,9 +20,12 @@
 #include "kernel/line_intersection2.h"
 #include "kernel/plane_intersections.h"
 #include "kernel/plane_primitives.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector2.h"
 #include "plane/geom_c2_win.h"
+#include "plane/meetings_by_construction.h"
 #include "plane/step_operands.h"
+#include "plane/transform_images.h"
 
 namespace plane {
 
@@ -38,6 +43,9 @@ constexpr std::int16_t kWordHorocycle = 702;
 // Closer to the disk's rim a computed point is an ideal point (where a hypercycle meets its base
 // line), not a point of the plane.
 constexpr Real kDiskRim = 1 - static_cast<Real>(1e-13);
+// A meeting standing this close to a point an object lists, in the window's coordinates, is that
+// point: it differs from it only by rounding.
+constexpr Real kStandingTolerance = static_cast<Real>(1e-13);
 
 using Curve = TGeomC2Win::IntersectedCurve;
 
@@ -229,6 +237,95 @@ int CommonTag(const engine::FigureTables& t, const std::vector<int>& points) {
   return tag;
 }
 
+MetObject MetObjectOf(Curve curve) {
+  switch (curve) {
+    case Curve::kLine: return MetObject::kLine;
+    case Curve::kCircle: return MetObject::kCircle;
+    case Curve::kHypercycle: return MetObject::kHypercycle;
+    case Curve::kHorocycle: return MetObject::kHorocycle;
+  }
+  return MetObject::kLine;
+}
+
+// A point either object lists that stands at p to rounding (the bound of an end of a segment,
+// whatever the view's scale); -1 for none.
+int PointListedAt(const engine::FigureTables& t, const std::array<CurveOperand, 2>& objects, const Point2& p) {
+  for (const CurveOperand& c : objects) {
+    for (const std::uint16_t q : PointsListedOn(t, MetObjectOf(c.curve), c.index)) {
+      if (t.PointExists(q) && kernel::TaxiDist2(t.xy[q], p) < kStandingTolerance) return q;
+    }
+  }
+  return -1;
+}
+
+// The second meeting of two carriers that both pass through k (all in the disk): the mirror image
+// of k in the line of the centres of two circles, the far end of the chord from k of a straight line
+// and a circle (k again where they touch there); false for two straight carriers, which meet once.
+bool OtherMeeting(const Carrier& first, const Carrier& second, const Point2& k, Point2& out) {
+  if (!first.straight && !second.straight) return kernel::OtherCircleCircleMeeting(k, first.a, second.a, out);
+  if (first.straight && second.straight) return false;
+  const Carrier& line = first.straight ? first : second;
+  const Carrier& circle = first.straight ? second : first;
+  return kernel::OtherLineCircleMeeting(k, line.b - line.a, circle.a, out);
+}
+
+// The meetings of two usable objects of a window showing `model`, as the steps before history
+// position `before` made them. The points their construction put on both (PointsOnBothObjects) are
+// their meetings: two leave nothing to find; one takes the first slot, and the second meeting is
+// found from it, none where that is the known point itself (the objects touch there) or where one
+// object is a horocycle and the other the line it was built on, which it touches at its point. With
+// no known point the meetings are computed, one where the carriers touch. A computed meeting counts
+// inside the disk and on the drawn parts (onDrawnParts), and where it stands at a point either
+// object lists, to rounding, it is that point. False when no meeting counts.
+template <typename OnDrawnParts>
+bool MeetByConstruction(const engine::StepEngine& e, const engine::GeometryModel& model,
+                        const std::array<CurveOperand, 2>& objects, std::size_t before, OnDrawnParts onDrawnParts,
+                        std::array<Point2, 2>& found, std::array<bool, 2>& usable, std::array<int, 2>& reuse) {
+  const engine::FigureTables& t = e.tables;
+  const std::vector<int> known = PointsOnBothObjects(e, before, MetObjectOf(objects[0].curve), objects[0].index,
+                                                     MetObjectOf(objects[1].curve), objects[1].index);
+  if (!known.empty()) {
+    const int k = known[0];
+    found = {t.xy[k], t.xy[k]};
+    usable = {true, false};
+    reuse = {k, -1};
+    if (known.size() >= 2) {
+      found[1] = t.xy[known[1]];
+      usable[1] = true;
+      reuse[1] = known[1];
+      return true;
+    }
+    for (std::size_t h = 0; h < 2; ++h) {
+      const CurveOperand& line = objects[1 - h];
+      if (objects[h].curve == Curve::kHorocycle && line.curve == Curve::kLine &&
+          HorocycleTouchesLineAt(e, before, objects[h].index, line.index, k)) {
+        return true;
+      }
+    }
+    Point2 other;
+    if (!OtherMeeting(objects[0].carrier, objects[1].carrier, engine::DiskFromStored(model, t.xy[k]), other) ||
+        !InsideDisk(other)) {
+      return true;
+    }
+    found[1] = engine::StoredFromDisk(model, other);
+    usable[1] = kernel::TaxiDist2(found[1], t.xy[k]) >= kStandingTolerance && onDrawnParts(found[1]);
+  } else {
+    std::array<Point2, 2> inDisk{};
+    const Meeting meeting = Meet(objects[0].carrier, objects[1].carrier, inDisk);
+    if (meeting == Meeting::kNone) return false;
+    for (std::size_t i = 0; i < 2; ++i) {
+      found[i] = engine::StoredFromDisk(model, inDisk[i]);
+      usable[i] = (i == 0 || meeting == Meeting::kCross) && InsideDisk(inDisk[i]) && onDrawnParts(found[i]);
+    }
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (usable[i] && reuse[i] < 0) reuse[i] = PointListedAt(t, objects, found[i]);
+  }
+  // Meetings that stand at one listed point to rounding are that point once.
+  if (reuse[1] >= 0 && reuse[1] == reuse[0]) usable[1] = false;
+  return usable[0] || usable[1];
+}
+
 std::int16_t WordOf(Curve curve) {
   switch (curve) {
     case Curve::kLine: return kWordLine;
@@ -261,11 +358,6 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
   if (!model().Hyperbolic || !objects[0].usable || !objects[1].usable) {
     return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   }
-  std::array<Point2, 2> inDisk{};
-  const Meeting meeting = Meet(objects[0].carrier, objects[1].carrier, inDisk);
-  if (meeting == Meeting::kNone) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
-  const std::array<Point2, 2> found{engine::StoredFromDisk(model(), inDisk[0]),
-                                    engine::StoredFromDisk(model(), inDisk[1])};
 
   // A point counts inside the model and on the drawn part of a line or an arc.
   auto onDrawnParts = [&](const Point2& p) {
@@ -275,18 +367,36 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
     }
     return true;
   };
+  std::array<Point2, 2> found{};
+  std::array<bool, 2> usable{};
+  // The existing point each meeting is (-1 for a new point), and the point the description names
+  // for a meeting that makes none.
+  std::array<int, 2> reuse{-1, -1};
+  std::array<int, 2> standIn{-1, -1};
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionCurvesMeetAtPointsKnownOnBoth)) {
+    if (!MeetByConstruction(e, model(), objects, StepPosition(e), onDrawnParts, found, usable, reuse)) {
+      return engine::FailStep(e, two, engine::kMsgCouldNotFind);
+    }
+    for (int i = 0; i < 2; ++i) standIn[i] = usable[i] ? reuse[i] : -1;
+  } else {
+    // Before the construction decided it, a meeting was any existing point found within the view's
+    // reuse tolerance of it, once the step maker had seen a single point listed on both.
+    std::array<Point2, 2> inDisk{};
+    const Meeting meeting = Meet(objects[0].carrier, objects[1].carrier, inDisk);
+    if (meeting == Meeting::kNone) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
+    found = {engine::StoredFromDisk(model(), inDisk[0]), engine::StoredFromDisk(model(), inDisk[1])};
+    const bool shared = Op(step, 2) >= 0;
+    const Real tolerance = ReuseTolerance();
+    for (int i = 0; i < 2; ++i) {
+      usable[i] = (i == 0 || meeting == Meeting::kCross) && InsideDisk(inDisk[i]) && onDrawnParts(found[i]);
+      standIn[i] = t.FindPointNear(found[i].x, found[i].y, tolerance);
+      if (shared) reuse[i] = standIn[i];
+    }
+  }
   std::vector<int> defining = objects[0].defining;
   defining.insert(defining.end(), objects[1].defining.begin(), objects[1].defining.end());
   const int tag = CommonTag(t, defining);
-  const bool shared = Op(step, 2) >= 0;
-  const Real tolerance = ReuseTolerance();
-  const std::array<int, 2> near{t.FindPointNear(found[0].x, found[0].y, tolerance),
-                                t.FindPointNear(found[1].x, found[1].y, tolerance)};
 
-  std::array<bool, 2> usable{};
-  for (int i = 0; i < 2; ++i) {
-    usable[i] = (i == 0 || meeting == Meeting::kCross) && InsideDisk(inDisk[i]) && onDrawnParts(found[i]);
-  }
   // Carriers that meet only outside the model (or off the drawn parts) have no point in common.
   if (!usable[0] && !usable[1]) return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   // The objects are named as they were given, before the new points join their lists.
@@ -298,9 +408,9 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
   std::array<int, 2> named{-1, -1};
   int result = 0;
   for (int i = 0; i < 2; ++i) {
-    if (!usable[i] || (shared && near[i] >= 0)) {
+    if (!usable[i] || reuse[i] >= 0) {
       e.AdjustTables(1, 0, 0);
-      named[i] = near[i];
+      named[i] = standIn[i];
       continue;
     }
     if (e.AddPoint(found[i], static_cast<std::uint16_t>(tag), -1) < 0) {

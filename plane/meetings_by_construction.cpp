@@ -1,8 +1,10 @@
 #include "plane/meetings_by_construction.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "kernel/line_circle_records.h"
 #include "plane/step_operands.h"
@@ -18,6 +20,7 @@ enum MeetingKind : int {
   kMeetsAsTangentAtPoint = 136,
   kMeetsAsCommonTangents = 137,
   kMeetsInRectangularArray = 167,
+  kMeetsAsHorocycleOnLine = 138,
 };
 
 // The history position of the step before `before` that made entry i of the table whose end each
@@ -64,7 +67,92 @@ bool OnCircle(const engine::StepEngine& e, std::size_t before, int circle, int p
   return ArrayTouchingPoint(e, m, circle, p);
 }
 
+bool ObjectExists(const engine::FigureTables& t, MetObject object, int i) {
+  switch (object) {
+    case MetObject::kLine: return i >= 0 && i <= t.last_line && t.lines[static_cast<std::size_t>(i)].exists;
+    case MetObject::kCircle: return i >= 0 && i <= t.last_circle && t.circles[static_cast<std::size_t>(i)].exists;
+    case MetObject::kHypercycle:
+      return i >= 0 && i <= t.last_hypercycle && t.hypercycle_points[static_cast<std::size_t>(i)].exists;
+    case MetObject::kHorocycle:
+      return i >= 0 && i <= t.last_horocycle && t.horocycle_points[static_cast<std::size_t>(i)].exists;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::span<const std::uint16_t> PointsListedOn(const engine::FigureTables& t, MetObject object, int i) {
+  if (!ObjectExists(t, object, i)) return {};
+  const auto listed = [](const kernel::IndexList& list) {
+    const int count = std::clamp<int>(list.count, 0, static_cast<int>(list.entries.size()));
+    return std::span<const std::uint16_t>(list.entries.data(), static_cast<std::size_t>(count));
+  };
+  switch (object) {
+    case MetObject::kLine:
+      return listed(t.lines[static_cast<std::size_t>(i)].points);
+    case MetObject::kCircle: {
+      const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(i)];
+      const int count = std::clamp<int>(c.count, 0, static_cast<int>(c.points.size()));
+      return std::span<const std::uint16_t>(c.points.data(), static_cast<std::size_t>(count));
+    }
+    case MetObject::kHypercycle:
+      return listed(t.hypercycle_points[static_cast<std::size_t>(i)].points);
+    case MetObject::kHorocycle:
+      return listed(t.horocycle_points[static_cast<std::size_t>(i)].points);
+  }
+  return {};
+}
+
+namespace {
+
+// Whether the construction puts point p on the object.
+bool OnObject(const engine::StepEngine& e, std::size_t before, MetObject object, int i, int p) {
+  if (object == MetObject::kCircle) return OnCircle(e, before, i, p);
+  const std::span<const std::uint16_t> list = PointsListedOn(e.tables, object, i);
+  return std::find(list.begin(), list.end(), static_cast<std::uint16_t>(p)) != list.end();
+}
+
+}  // namespace
+
+std::vector<int> PointsOnBothObjects(const engine::StepEngine& e, std::size_t before, MetObject first, int i,
+                                     MetObject second, int j) {
+  const engine::FigureTables& t = e.tables;
+  std::vector<int> on;
+  const std::array<std::pair<MetObject, int>, 2> objects{{{first, i}, {second, j}}};
+  if (first == second && i == j) return on;
+  for (const auto& [object, index] : objects) {
+    if (!ObjectExists(t, object, index)) return on;
+  }
+  const auto consider = [&](int p) {
+    if (!t.PointExists(p) || std::find(on.begin(), on.end(), p) != on.end()) return;
+    if (OnObject(e, before, first, i, p) && OnObject(e, before, second, j, p)) on.push_back(p);
+  };
+  for (const auto& [object, index] : objects) {
+    for (const std::uint16_t p : PointsListedOn(t, object, index)) consider(p);
+    if (object != MetObject::kCircle) continue;
+    const int m = MakerOf(e, before, &engine::StepEnds::circles, index);
+    if (m < 0) continue;
+    const kernel::ConstructionRecord& step = e.history.steps[static_cast<std::size_t>(m)];
+    if (step.kind == kMeetsCircumcircle) {
+      for (int k = 0; k < 3; ++k) consider(Op(step, k));
+    }
+  }
+  return on;
+}
+
+bool HorocycleTouchesLineAt(const engine::StepEngine& e, std::size_t before, int horocycle, int line, int p) {
+  const int m = MakerOf(e, before, &engine::StepEnds::horocycles, horocycle);
+  if (m < 0 || line < 0) return false;
+  const kernel::ConstructionRecord& step = e.history.steps[static_cast<std::size_t>(m)];
+  if (step.kind != kMeetsAsHorocycleOnLine || Op(step, 2) != line || Op(step, 3) != p) return false;
+  // It leaves the line at right angles to the direction its two points give: along the line where
+  // the line lists them.
+  const std::span<const std::uint16_t> list = PointsListedOn(e.tables, MetObject::kLine, line);
+  const auto listed = [&](int q) {
+    return q >= 0 && std::find(list.begin(), list.end(), static_cast<std::uint16_t>(q)) != list.end();
+  };
+  return listed(Op(step, 0)) && listed(Op(step, 1));
+}
 
 std::vector<int> PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t before, int line, int circle) {
   const engine::FigureTables& t = e.tables;

@@ -2,11 +2,15 @@
 // Where a line meets a circle, or two circles meet, at a point their construction already put on
 // both: a point both list, a vertex of the triangle a circumcircle was drawn through, or the point
 // where two circles of a rectangular or packed array touch in the plane; and whether the line was
-// made as a tangent to the circle, so that it meets the circle at its touching point alone. Read from the steps (which step
-// made what, on what), never from where the points stand, so every window that holds the same steps
-// finds the same.
+// made as a tangent to the circle, so that it meets the circle at its touching point alone. The
+// same for the hypercycles and horocycles of the hyperbolic window, which meet lines, circles and
+// one another at the points both list, and a horocycle its own line only where it touches it. Read
+// from the steps (which step made what, on what), never from where the points stand, so every
+// window that holds the same steps finds the same.
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/step_engine.h"
@@ -21,6 +25,24 @@ std::vector<int> PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t 
 // position `before` made them: those the first lists, in its order, then its triangle's vertices,
 // then the same of the second. Only existing points; none for a circle twice or one gone.
 std::vector<int> PointsOnBothCircles(const engine::StepEngine& e, std::size_t before, int c1, int c2);
+
+// An object a meeting step reads.
+enum class MetObject { kLine, kCircle, kHypercycle, kHorocycle };
+
+// The points an object lists; empty for one outside its table or gone.
+std::span<const std::uint16_t> PointsListedOn(const engine::FigureTables& t, MetObject object, int i);
+
+// The points the construction puts on both objects (`first`, index i) and (`second`, index j), as
+// the steps before history position `before` made them: those the first lists, in its order, then,
+// for a circumcircle, its triangle's vertices, then the same of the second. A point is on a line, a
+// hypercycle or a horocycle when it lists it. Only existing points; none for an object gone or
+// given twice.
+std::vector<int> PointsOnBothObjects(const engine::StepEngine& e, std::size_t before, MetObject first, int i,
+                                     MetObject second, int j);
+
+// Whether a step before history position `before` made horocycle `horocycle` on line `line` at
+// point p (from two points the line lists), so that it touches the line there.
+bool HorocycleTouchesLineAt(const engine::StepEngine& e, std::size_t before, int horocycle, int line, int p);
 
 // Whether a step before history position `before` made line `line` as a tangent to circle `circle`
 // (from a point, at a point of the circle, or common to two circles).

@@ -83,8 +83,8 @@ TEST_F(HyperbolicCurveIntersections, ACrossingOutsideTheDiskIsAPlaceholder) {
   PlaneWindow w(1);
   HypercycleFigure f(w);
   const engine::FigureTables& t = w.tables();
-  // The vertical diameter meets the hypercycle's carrier at P's height and once more far below the
-  // disk.
+  // The vertical diameter meets the hypercycle's carrier at P, which the hypercycle lists and which
+  // stands there, and once more far below the disk: P is not doubled, the other is a placeholder.
   const int u = w.FreePoint(0, 0.1L);
   const int v = w.FreePoint(0, 0.3L);
   ASSERT_EQ(w.Step(kLine, {u, v}), 0);
@@ -92,9 +92,29 @@ TEST_F(HyperbolicCurveIntersections, ACrossingOutsideTheDiskIsAPlaceholder) {
   const int before = t.last_point;
   ASSERT_EQ(w.NewLineHypercycleIntersection(vertical, f.hypercycle), 0);
   EXPECT_EQ(t.last_point, before + 2);
-  const int made = t.PointExists(before + 1) ? before + 1 : before + 2;
-  EXPECT_FALSE(t.PointExists(made == before + 1 ? before + 2 : before + 1));
-  EXPECT_POINT2_NEAR(t.xy[made], t.xy[f.p], 1e-15L);
+  EXPECT_FALSE(t.PointExists(before + 1));
+  EXPECT_FALSE(t.PointExists(before + 2));
+  EXPECT_EQ(w.stepText.substr(0, 4), "C = ");
+  // Below the rim a point counts: the diameter's lower end meets the hypercycle of a base line
+  // through the disk's centre.
+  const int g = w.FreePoint(-0.5L, 0);
+  const int h = w.FreePoint(0.5L, 0);
+  ASSERT_EQ(w.Step(kSegment, {g, h}), 0);
+  const int q = w.FreePoint(0.3L, -0.4L);
+  std::string lineText;
+  t.AppendPointName(lineText, g);
+  t.AppendPointName(lineText, h);
+  std::string pointText;
+  t.AppendPointName(pointText, q);
+  ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
+  const int points = t.last_point;
+  ASSERT_EQ(w.NewLineHypercycleIntersection(vertical, t.last_hypercycle), 0);
+  EXPECT_EQ(t.last_point, points + 2);
+  const int made = t.PointExists(points + 1) ? points + 1 : points + 2;
+  ASSERT_TRUE(t.PointExists(made));
+  EXPECT_FALSE(t.PointExists(made == points + 1 ? points + 2 : points + 1));
+  EXPECT_REAL_NEAR(t.xy[made].x, 0, 1e-15L);
+  EXPECT_LT(t.xy[made].y, 0);
 }
 
 TEST_F(HyperbolicCurveIntersections, ALineTouchingAHorocycleGivesOnePointOrReusesTheSharedOne) {
@@ -119,10 +139,10 @@ TEST_F(HyperbolicCurveIntersections, ALineTouchingAHorocycleGivesOnePointOrReuse
   EXPECT_FALSE(t.PointExists(before + 1));
   EXPECT_FALSE(t.PointExists(before + 2));
 
-  // Without a shared point a coincident intersection is a new point; the second is a placeholder.
+  // B is on both by construction, whether or not the step names it: the horocycle touches its own
+  // line there alone.
   ASSERT_EQ(w.Step(175, {line, horocycle, -1}), 0);
-  ASSERT_TRUE(t.PointExists(t.last_point - 1));
-  EXPECT_POINT2_NEAR(t.xy[t.last_point - 1], (Point2{0, 0}), 1e-18L);
+  EXPECT_FALSE(t.PointExists(t.last_point - 1));
   EXPECT_FALSE(t.PointExists(t.last_point));
 }
 
