@@ -669,11 +669,13 @@ TEST_F(TriangleCentres, TheHyperbolicExcircleKeepsItsObjectsAcrossKinds) {
   const int horocycle = tb.last_horocycle;
   ASSERT_GE(hypercycle, 0);
   ASSERT_GE(horocycle, 0);
-  // A later hypercycle on the side V1V2 through a point, met by the line V0-point.
+  // A later hypercycle on the side V1V2 through a point, met by a line from V0 that crosses it
+  // beside that point.
   const int q = w.FreePoint(0.0L, -0.3L);
   ASSERT_EQ(w.Step(130, {t.sides[1], q}), 0);
   const int later = tb.last_hypercycle;
-  ASSERT_EQ(w.Step(116, {t.v[0], q, -1, 0, 0, 0}), 0);
+  const int r = w.FreePoint(-0.1L, -0.3L);
+  ASSERT_EQ(w.Step(116, {t.v[0], r, -1, 0, 0, 0}), 0);
   ASSERT_EQ(w.Step(171, {tb.last_line, later, -1}), 0);
   const int points = tb.last_point;
   ASSERT_TRUE(tb.PointExists(points - 1) || tb.PointExists(points));
