@@ -434,39 +434,18 @@ TGeomC2Win::LineCircleMeet TGeomC2Win::LineCircleMeeting(int line, int circle) c
     l = ReadStepLine(t, -1, -1, line);
   }
   if (!l.usable || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return LineCircleMeet::kUnknown;
+  // The step a command makes follows the rules of now: the points the construction put on both are
+  // their meetings, and a computed meeting at a point either lists is that point.
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
-  const bool byConstruction =
-      kernel::StepRevisionHas(kernel::kCurrentStepRevision, kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth);
-  if (std::array<int, 2> reuse{}; byConstruction && MeetAtKnownPoints(*this, l, c.centre, c.points[0], circle,
-                                                                      stepEngine.history.steps.size(), -1, found,
-                                                                      valid, reuse)) {
+  if (std::array<int, 2> reuse{}; MeetAtKnownPoints(*this, l, c.centre, c.points[0], circle,
+                                                    stepEngine.history.steps.size(), -1, found, valid, reuse)) {
     const bool anew = valid[1] && reuse[1] < 0 && PointStandingAt(t, line, circle, found[1]) < 0;
     return anew ? LineCircleMeet::kNewPoint : LineCircleMeet::kOnlyTheirs;
   }
-  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid, byConstruction)) {
-    return LineCircleMeet::kApart;
-  }
-  if (byConstruction) {
-    // The step makes a point where a meeting stands at no point either object lists.
-    for (int i = 0; i < 2; ++i) {
-      if (valid[i] && PointStandingAt(t, line, circle, found[i]) < 0) return LineCircleMeet::kNewPoint;
-    }
-    return LineCircleMeet::kOnlyTheirs;
-  }
-  const std::span<const std::uint16_t> onCircle(c.points.data(),
-                                                static_cast<std::size_t>(std::min<int>(c.count, c.points.size())));
-  const Real tolerance = ReuseTolerance();
-  const auto own = [&](const Point2& x) {
-    for (const std::span<const std::uint16_t> list : {onLine, onCircle}) {
-      for (const std::uint16_t p : list) {
-        if (t.PointExists(p) && kernel::Dist2(t.xy[p], x) < tolerance) return true;
-      }
-    }
-    return false;
-  };
+  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid, true)) return LineCircleMeet::kApart;
   for (int i = 0; i < 2; ++i) {
-    if (valid[i] && !own(found[i])) return LineCircleMeet::kNewPoint;
+    if (valid[i] && PointStandingAt(t, line, circle, found[i]) < 0) return LineCircleMeet::kNewPoint;
   }
   return LineCircleMeet::kOnlyTheirs;
 }
@@ -643,9 +622,7 @@ bool TGeomC2Win::CirclesMeetAnew(int circle1, int circle2) const {
   for (const int p : points) {
     if (!t.PointExists(p)) return true;
   }
-  if (!kernel::StepRevisionHas(kernel::kCurrentStepRevision, kernel::kRevisionCirclesMeetAtPointsKnownOnBoth)) {
-    return true;
-  }
+  // The step a command makes follows the rules of now.
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
   std::array<int, 2> reuse{};
