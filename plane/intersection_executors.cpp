@@ -394,16 +394,21 @@ bool MeetAtKnownPoints(const TGeomC2Win& w, const StepLine& line, int centre, in
   if (line.axis) return false;
   const engine::StepEngine& e = w.stepEngine;
   const engine::FigureTables& t = e.tables;
-  std::vector<int> known = PointsOnLineAndCircle(e, before, line.index, circle);
-  if (t.PointExists(listed) && std::find(known.begin(), known.end(), listed) == known.end()) {
-    known.insert(known.begin(), listed);
+  // The first two of them, after `listed` where they leave it out.
+  const PointsOnBoth onBoth = PointsOnLineAndCircle(e, before, line.index, circle);
+  std::array<int, 2> known{-1, -1};
+  std::size_t count = 0;
+  if (t.PointExists(listed) && !onBoth.Contains(listed)) known[count++] = listed;
+  for (const int p : onBoth) {
+    if (count == known.size()) break;
+    known[count++] = p;
   }
-  if (known.empty()) return false;
+  if (count == 0) return false;
   const int k = known[0];
   found = {t.xy[k], t.xy[k]};
   valid = {true, false};
   reuse = {k, -1};
-  if (known.size() >= 2) {
+  if (count >= 2) {
     found[1] = t.xy[known[1]];
     valid[1] = true;
     reuse[1] = known[1];
@@ -576,7 +581,7 @@ CirclesMeet MeetCircles(const engine::StepEngine& e, int c1, int c2, const std::
   found = {};
   valid = {false, false};
   reuse = {-1, -1};
-  const std::vector<int> known = PointsOnBothCircles(e, before, c1, c2);
+  const PointsOnBoth known = PointsOnBothCircles(e, before, c1, c2);
   if (known.size() >= 2) return CirclesMeet::kOnlyKnown;
   if (known.size() == 1) {
     const int k = known[0];
