@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 22;
+inline constexpr StepRevision kCurrentStepRevision = 23;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -334,6 +334,15 @@ enum class RevisionRule : std::uint8_t {
   // point lying near.
   kRevisionCirclesMeetAtPointsKnownOnBoth,
 
+  // Revision 23.
+  // On the ball a turn and a reflection keep the point each image fell on by the image's slot among
+  // the chosen points, gone ones included, as in the plane: an image after the slot of a chosen point
+  // a drag took away is the point it fell on when the step was made, also when the step was made
+  // while that point was gone and it comes back. Before, the ball kept as many of those points as
+  // chosen points stood: an image past them found its point by its place, and once a point gone
+  // when the step was made came back, stood beside the point it fell on as a new one.
+  kRevisionBallImagesKeepFallenOnPointsBySlot,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -435,6 +444,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {22, Rules({kRevisionCirclesMeetAtPointsKnownOnBoth}),
      "two circles meet at the points the construction puts on both, and the other meeting is found from "
      "them",
+     ""},
+    {23, Rules({kRevisionBallImagesKeepFallenOnPointsBySlot}),
+     "on the ball the points images fell on are kept by their slots among the chosen points, gone ones "
+     "included",
      ""},
 };
 
