@@ -45,7 +45,6 @@ void StepHistory::AppendStep(HistoryHooks* hooks) {
   pending_->sequence = steps_.empty() ? 0 : static_cast<std::int16_t>(steps_.back().sequence + 1);
   pending_->next = nullptr;
   pending_->id = ++last_id_;
-  last_step_repeatable = IsRepeatableKind(pending_->kind) ? 1 : 0;
   steps_.push_back(std::move(*pending_));
   pending_.reset();
   current = &steps_.back();
@@ -172,8 +171,6 @@ int StepHistory::UndoRedo(int type, bool update, HistoryHooks& hooks) {
     step.next = nullptr;
     step.sequence = static_cast<std::int16_t>(last.sequence + 1);
     if (step.kind == kCopyKind) ++copy_counter;
-    // A redone transformation is the last step again, and can be repeated as when it was made.
-    last_step_repeatable = IsRepeatableKind(step.kind) ? 1 : 0;
     steps_.push_back(std::move(step));
     // Its marks, fills (each to the place it stood at) and side effects come back with it.
     for (UndoMark& mark : undone.marks) marks.push_back(mark);
@@ -217,7 +214,6 @@ UndoneStep StepHistory::TakeLastStep(HistoryHooks& hooks) {
   if (last.kind == kCopyKind) --copy_counter;
   undone.step = std::move(last);
   steps_.pop_back();
-  last_step_repeatable = 0;
   current = nullptr;
   return undone;
 }

@@ -117,7 +117,6 @@ class StepHistory {
   // executed. Points either at pending or into steps.
   ConstructionRecord* current = nullptr;
 
-  std::uint8_t last_step_repeatable = 0;
   std::int16_t protected_step = -1;  // steps up to it belong to a starting figure
   std::int16_t copy_counter = 0;
   std::uint8_t save_labels = 1;
@@ -223,6 +222,9 @@ class StepHistory {
 
   // Kinds whose step may be repeated by Transf > Last repeat.
   static bool IsRepeatableKind(int kind);
+  // Whether Transf > Last repeat has a step to repeat: the last step is of such a kind. Read from
+  // the steps alone, so a window that undid a step and one that opened its file offer the same.
+  bool LastStepRepeatable() const { return !steps_.empty() && IsRepeatableKind(steps_.back().kind); }
 
  private:
   // Takes the last step out of the history with what it owned, for Undo and DropLastStep.

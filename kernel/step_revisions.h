@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 23;
+inline constexpr StepRevision kCurrentStepRevision = 24;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -346,6 +346,15 @@ enum class RevisionRule : std::uint8_t {
   // took an unrelated point lying near; and two points listed on both were made again.
   kRevisionCurvesMeetAtPointsKnownOnBoth,
 
+  // Revision 24.
+  // On the ball a turn and a reflection keep the point each image fell on by the image's slot among
+  // the chosen points, gone ones included, as in the plane: an image after the slot of a chosen point
+  // a drag took away is the point it fell on when the step was made, also when the step was made
+  // while that point was gone and it comes back. Before, the ball kept as many of those points as
+  // chosen points stood: an image past them found its point by its place, and once a point gone
+  // when the step was made came back, stood beside the point it fell on as a new one.
+  kRevisionBallImagesKeepFallenOnPointsBySlot,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -451,6 +460,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {23, Rules({kRevisionCurvesMeetAtPointsKnownOnBoth}),
      "hypercycles and horocycles meet lines, circles and one another at the points the construction puts "
      "on both, and the other meeting is found from them",
+     ""},
+    {24, Rules({kRevisionBallImagesKeepFallenOnPointsBySlot}),
+     "on the ball the points images fell on are kept by their slots among the chosen points, gone ones "
+     "included",
      ""},
 };
 

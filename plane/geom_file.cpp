@@ -226,10 +226,6 @@ void TGeomEWin::TakeFigureFile(PlaneFigureFile& file) {
   }
   history().ReplaceSteps(std::move(file.history));
   history().IdentifySteps();
-  // A figure whose last step is a transformation that can be repeated opens ready to repeat it, as
-  // the window that saved it was.
-  history().last_step_repeatable =
-      !history().steps.empty() && engine::StepHistory::IsRepeatableKind(history().steps.back().kind) ? 1 : 0;
   authorData = file.author;
   // The evaluated texts of the figure before go with it: the file's take the table from its first
   // entry (as the reader numbered them).

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <numbers>
 #include <span>
 #include <string>
@@ -321,24 +322,38 @@ bool AtLineEnd(const engine::FigureTables& t, int line, const Point2& p) {
   return false;
 }
 
-// A point line record `line` or circle record `circle` lists that stands at p to rounding (the
-// same bound as an end of a segment, whatever the view's scale), the first the line lists first;
-// -1 for none. A meeting there is that point: computed otherwise it would double it.
-int PointStandingAt(const engine::FigureTables& t, int line, int circle, const Point2& p) {
-  const auto standing = [&](std::span<const std::uint16_t> list) {
+// The points line record `line` lists; none for an axis.
+std::span<const std::uint16_t> PointsListedOnLine(const engine::FigureTables& t, int line) {
+  if (line < 0 || line > t.last_line) return {};
+  const kernel::IndexList& list = t.lines[static_cast<std::size_t>(line)].points;
+  return std::span(list.entries.data(),
+                   static_cast<std::size_t>(std::clamp<int>(list.count, 0, static_cast<int>(list.entries.size()))));
+}
+
+// The points circle record `circle` lists.
+std::span<const std::uint16_t> PointsListedOnCircle(const engine::FigureTables& t, int circle) {
+  const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(circle)];
+  return std::span(c.points.data(),
+                   static_cast<std::size_t>(std::clamp<int>(c.count, 0, static_cast<int>(c.points.size()))));
+}
+
+// The first point of the lists, in their order, that stands at p to rounding (the bound of an end of
+// a segment, whatever the view's scale); -1 for none. A meeting there is that point: computed
+// otherwise it would double it.
+int PointStandingAt(const engine::FigureTables& t, std::initializer_list<std::span<const std::uint16_t>> lists,
+                    const Point2& p) {
+  for (const std::span<const std::uint16_t> list : lists) {
     for (const std::uint16_t q : list) {
       if (t.PointExists(q) && kernel::TaxiDist2(t.xy[q], p) < kOnSegmentTolerance) return static_cast<int>(q);
     }
-    return -1;
-  };
-  if (line >= 0 && line <= t.last_line) {
-    const kernel::IndexList& list = t.lines[line].points;
-    const auto count = static_cast<std::size_t>(std::clamp<int>(list.count, 0, static_cast<int>(list.entries.size())));
-    if (const int q = standing(std::span(list.entries.data(), count)); q >= 0) return q;
   }
-  const kernel::CircleRecord& c = t.circles[circle];
-  const auto count = static_cast<std::size_t>(std::clamp<int>(c.count, 0, static_cast<int>(c.points.size())));
-  return standing(std::span(c.points.data(), count));
+  return -1;
+}
+
+// A point line record `line` (none for an axis) or circle record `circle` lists that stands at p,
+// the first the line lists first.
+int PointStandingAt(const engine::FigureTables& t, int line, int circle, const Point2& p) {
+  return PointStandingAt(t, {PointsListedOnLine(t, line), PointsListedOnCircle(t, circle)}, p);
 }
 
 // The points where a usable line of a step meets circle record `circle` (its centre and a point on
@@ -379,16 +394,21 @@ bool MeetAtKnownPoints(const TGeomC2Win& w, const StepLine& line, int centre, in
   if (line.axis) return false;
   const engine::StepEngine& e = w.stepEngine;
   const engine::FigureTables& t = e.tables;
-  std::vector<int> known = PointsOnLineAndCircle(e, before, line.index, circle);
-  if (t.PointExists(listed) && std::find(known.begin(), known.end(), listed) == known.end()) {
-    known.insert(known.begin(), listed);
+  // The first two of them, after `listed` where they leave it out.
+  const PointsOnBoth onBoth = PointsOnLineAndCircle(e, before, line.index, circle);
+  std::array<int, 2> known{-1, -1};
+  std::size_t count = 0;
+  if (t.PointExists(listed) && !onBoth.Contains(listed)) known[count++] = listed;
+  for (const int p : onBoth) {
+    if (count == known.size()) break;
+    known[count++] = p;
   }
-  if (known.empty()) return false;
+  if (count == 0) return false;
   const int k = known[0];
   found = {t.xy[k], t.xy[k]};
   valid = {true, false};
   reuse = {k, -1};
-  if (known.size() >= 2) {
+  if (count >= 2) {
     found[1] = t.xy[known[1]];
     valid[1] = true;
     reuse[1] = known[1];
@@ -424,49 +444,26 @@ TGeomC2Win::LineCircleMeet TGeomC2Win::LineCircleMeeting(int line, int circle) c
   if (!CircleUsable(t, circle) || t.circles[circle].count < 1) return LineCircleMeet::kUnknown;
   const kernel::CircleRecord& c = t.circles[circle];
   StepLine l;
-  std::span<const std::uint16_t> onLine;
   if (line >= 0) {
     if (line > t.last_line || t.lines[line].points.count < 2) return LineCircleMeet::kUnknown;
-    const kernel::IndexList& list = t.lines[line].points;
-    onLine = std::span(list.entries.data(), static_cast<std::size_t>(std::min<int>(list.count, list.entries.size())));
+    const std::span<const std::uint16_t> onLine = PointsListedOnLine(t, line);
     l = ReadStepLine(t, onLine.front(), onLine.back(), line);
   } else {
     l = ReadStepLine(t, -1, -1, line);
   }
   if (!l.usable || !t.PointExists(c.centre) || !t.PointExists(c.points[0])) return LineCircleMeet::kUnknown;
+  // The step a command makes follows the rules of now: the points the construction put on both are
+  // their meetings, and a computed meeting at a point either lists is that point.
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
-  const bool byConstruction =
-      kernel::StepRevisionHas(kernel::kCurrentStepRevision, kernel::kRevisionLineMeetsCircleAtPointsKnownOnBoth);
-  if (std::array<int, 2> reuse{}; byConstruction && MeetAtKnownPoints(*this, l, c.centre, c.points[0], circle,
-                                                                      stepEngine.history.steps.size(), -1, found,
-                                                                      valid, reuse)) {
+  if (std::array<int, 2> reuse{}; MeetAtKnownPoints(*this, l, c.centre, c.points[0], circle,
+                                                    stepEngine.history.steps.size(), -1, found, valid, reuse)) {
     const bool anew = valid[1] && reuse[1] < 0 && PointStandingAt(t, line, circle, found[1]) < 0;
     return anew ? LineCircleMeet::kNewPoint : LineCircleMeet::kOnlyTheirs;
   }
-  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid, byConstruction)) {
-    return LineCircleMeet::kApart;
-  }
-  if (byConstruction) {
-    // The step makes a point where a meeting stands at no point either object lists.
-    for (int i = 0; i < 2; ++i) {
-      if (valid[i] && PointStandingAt(t, line, circle, found[i]) < 0) return LineCircleMeet::kNewPoint;
-    }
-    return LineCircleMeet::kOnlyTheirs;
-  }
-  const std::span<const std::uint16_t> onCircle(c.points.data(),
-                                                static_cast<std::size_t>(std::min<int>(c.count, c.points.size())));
-  const Real tolerance = ReuseTolerance();
-  const auto own = [&](const Point2& x) {
-    for (const std::span<const std::uint16_t> list : {onLine, onCircle}) {
-      for (const std::uint16_t p : list) {
-        if (t.PointExists(p) && kernel::Dist2(t.xy[p], x) < tolerance) return true;
-      }
-    }
-    return false;
-  };
+  if (!LineMeetsCircle(*this, l, c.centre, c.points[0], circle, found, valid, true)) return LineCircleMeet::kApart;
   for (int i = 0; i < 2; ++i) {
-    if (valid[i] && !own(found[i])) return LineCircleMeet::kNewPoint;
+    if (valid[i] && PointStandingAt(t, line, circle, found[i]) < 0) return LineCircleMeet::kNewPoint;
   }
   return LineCircleMeet::kOnlyTheirs;
 }
@@ -570,20 +567,6 @@ namespace {
 // How two circles meet under kRevisionCirclesMeetAtPointsKnownOnBoth.
 enum class CirclesMeet { kApart, kOnlyKnown, kMeet };
 
-// A point circle record c1 or c2 lists that stands at p to rounding (the bound of an end of a
-// segment, whatever the view's scale); -1 for none.
-int PointListedAt(const engine::FigureTables& t, int c1, int c2, const Point2& p) {
-  for (const int c : {c1, c2}) {
-    const kernel::CircleRecord& r = t.circles[static_cast<std::size_t>(c)];
-    const int count = std::clamp<int>(r.count, 0, static_cast<int>(r.points.size()));
-    for (int k = 0; k < count; ++k) {
-      const int q = r.points[static_cast<std::size_t>(k)];
-      if (t.PointExists(q) && kernel::TaxiDist2(t.xy[q], p) < kOnSegmentTolerance) return q;
-    }
-  }
-  return -1;
-}
-
 // The meetings of usable circle records c1 and c2, given by their drawn centres and a point on each
 // (q), as the steps before history position `before` made them. The points their construction put
 // on both (PointsOnBothCircles) are their meetings: two of them leave nothing to meet in
@@ -598,7 +581,7 @@ CirclesMeet MeetCircles(const engine::StepEngine& e, int c1, int c2, const std::
   found = {};
   valid = {false, false};
   reuse = {-1, -1};
-  const std::vector<int> known = PointsOnBothCircles(e, before, c1, c2);
+  const PointsOnBoth known = PointsOnBothCircles(e, before, c1, c2);
   if (known.size() >= 2) return CirclesMeet::kOnlyKnown;
   if (known.size() == 1) {
     const int k = known[0];
@@ -613,7 +596,9 @@ CirclesMeet MeetCircles(const engine::StepEngine& e, int c1, int c2, const std::
     valid = {true, code != kernel::kCirclesTouch};
   }
   for (int i = 0; i < 2; ++i) {
-    if (valid[i] && reuse[i] < 0) reuse[i] = PointListedAt(t, c1, c2, found[i]);
+    if (valid[i] && reuse[i] < 0) {
+      reuse[i] = PointStandingAt(t, {PointsListedOnCircle(t, c1), PointsListedOnCircle(t, c2)}, found[i]);
+    }
   }
   // Meetings that stand at one listed point to rounding are that point once.
   if (reuse[1] >= 0 && reuse[1] == reuse[0]) valid[1] = false;
@@ -643,9 +628,7 @@ bool TGeomC2Win::CirclesMeetAnew(int circle1, int circle2) const {
   for (const int p : points) {
     if (!t.PointExists(p)) return true;
   }
-  if (!kernel::StepRevisionHas(kernel::kCurrentStepRevision, kernel::kRevisionCirclesMeetAtPointsKnownOnBoth)) {
-    return true;
-  }
+  // The step a command makes follows the rules of now.
   std::array<Point2, 2> found{};
   std::array<bool, 2> valid{};
   std::array<int, 2> reuse{};

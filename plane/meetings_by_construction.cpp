@@ -154,29 +154,35 @@ bool HorocycleTouchesLineAt(const engine::StepEngine& e, std::size_t before, int
   return listed(Op(step, 0)) && listed(Op(step, 1));
 }
 
-std::vector<int> PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t before, int line, int circle) {
+bool PointsOnBoth::Contains(int p) const { return std::find(begin(), end(), p) != end(); }
+
+void PointsOnBoth::Add(int p) {
+  if (size_ < kCapacity) points_[size_++] = p;
+}
+
+PointsOnBoth PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t before, int line, int circle) {
   const engine::FigureTables& t = e.tables;
-  std::vector<int> on;
+  PointsOnBoth on;
   if (line < 0 || line > t.last_line || circle < 0 || circle > t.last_circle || !t.circles[circle].exists) return on;
   const kernel::IndexList& list = t.lines[static_cast<std::size_t>(line)].points;
   const int count = std::clamp<int>(list.count, 0, static_cast<int>(list.entries.size()));
   for (int k = 0; k < count; ++k) {
     const int p = list.entries[static_cast<std::size_t>(k)];
-    if (t.PointExists(p) && OnCircle(e, before, circle, p)) on.push_back(p);
+    if (t.PointExists(p) && OnCircle(e, before, circle, p)) on.Add(p);
   }
   return on;
 }
 
-std::vector<int> PointsOnBothCircles(const engine::StepEngine& e, std::size_t before, int c1, int c2) {
+PointsOnBoth PointsOnBothCircles(const engine::StepEngine& e, std::size_t before, int c1, int c2) {
   const engine::FigureTables& t = e.tables;
-  std::vector<int> on;
+  PointsOnBoth on;
   for (const int c : {c1, c2}) {
     if (c < 0 || c > t.last_circle || !t.circles[static_cast<std::size_t>(c)].exists) return on;
   }
   if (c1 == c2) return on;
   const auto consider = [&](int p) {
-    if (!t.PointExists(p) || std::find(on.begin(), on.end(), p) != on.end()) return;
-    if (OnCircle(e, before, c1, p) && OnCircle(e, before, c2, p)) on.push_back(p);
+    if (!t.PointExists(p) || on.Contains(p)) return;
+    if (OnCircle(e, before, c1, p) && OnCircle(e, before, c2, p)) on.Add(p);
   };
   for (const int c : {c1, c2}) {
     const kernel::CircleRecord& record = t.circles[static_cast<std::size_t>(c)];

@@ -779,7 +779,10 @@ bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& mo
   std::vector<int> fell;
   kernel::ConstructionRecord& step = *e.current();
   std::vector<int>* learning = LearnsMergedImages(step, out, e.model.HalfPlane) ? &fell : nullptr;
-  BeginFallenOnPoints(step, out, out.sources.size());
+  // The points the images fell on are kept by the images' bits, which count the slots of the gone
+  // points too; before, for as many images as stood.
+  const bool bySlot = kernel::StepRevisionHas(step.revision, kernel::kRevisionBallImagesKeepFallenOnPointsBySlot);
+  BeginFallenOnPoints(step, out, bySlot ? out.sources.size() + goneSources.size() : out.sources.size());
   for (std::size_t k = 0; k < out.sources.size(); ++k) {
     if (!gone.KeepBefore(out.sources[k], k)) return false;
     if (AddImageOf(e, k, k + gone.Kept(), moved[static_cast<std::size_t>(out.sources[k])], merge, tag, out, find,

@@ -123,7 +123,7 @@ engine::FigureHoldings TGeom11Win::ReadHoldings(engine::FactsAsked asked) const 
   const std::array<int, 4> curves = CountCurveLists();
   h.curves = curves[0] + curves[1] + curves[2] + curves[3];
   h.textItems = !textItems.measurements.empty() || !textItems.plain.empty() || !textItems.evaluated.empty();
-  h.lastRepeat = history().last_step_repeatable != 0;
+  h.lastRepeat = history().LastStepRepeatable();
   h.randomize = stepEngine.randomize_allowed != 0;
   h.halfPlane = model().Hyperbolic && model().HalfPlane;
   h.axesShown = axes.axesShown != 0;

@@ -64,7 +64,6 @@ class TGeomWin : public TFuncWin {
   struct StepBlock {
     std::uint32_t begin = 0;  // the last identity given before the block (StepHistory::LastIdGiven)
     std::vector<UndoneStep> redo;
-    std::uint8_t repeatable = 0;
     std::uint8_t historyModified = 0;
     std::uint8_t fileModified = 0;
   };

@@ -52,7 +52,7 @@ int TGeomWin::RunNewStep() {
 TGeomWin::StepBlock TGeomWin::BeginStepBlock() {
   StepHistory& h = history();
   h.LastStepId();  // a last step read from a file gets its identity now, below the block
-  return {h.LastIdGiven(), h.redo, h.last_step_repeatable, h.modified, fileMsg.modified};
+  return {h.LastIdGiven(), h.redo, h.modified, fileMsg.modified};
 }
 
 int TGeomWin::RunBlockStep(StepEngine::NewStepKept kept) {
@@ -76,7 +76,6 @@ void TGeomWin::RefuseStepBlock(StepBlock block) {
   if (h.steps.empty() || h.steps.back().id <= block.begin) return;
   DropStepsAfter(block.begin, {}, true);
   h.RestoreRedo(std::move(block.redo));
-  h.last_step_repeatable = block.repeatable;
   h.modified = block.historyModified;
   fileMsg.modified = block.fileModified;
   hooks_.UpdateMenuChecks();

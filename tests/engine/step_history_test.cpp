@@ -69,14 +69,14 @@ TEST(StepHistory, AppendNumbersStepsAndEmptiesTheRedoList) {
   Append(h, 145);
   EXPECT_EQ(h.steps.back().sequence, 1);
   EXPECT_EQ(h.LastStepType(), 145);
-  EXPECT_EQ(h.last_step_repeatable, 1);
+  EXPECT_TRUE(h.LastStepRepeatable());
   EXPECT_TRUE(h.IsModified());
   ASSERT_EQ(h.UndoRedo(0, true, hooks), 1);
   EXPECT_EQ(h.redo.size(), 1u);
-  EXPECT_EQ(h.last_step_repeatable, 0);
+  EXPECT_FALSE(h.LastStepRepeatable());
   // Redone, the transformation is the last step again and can be repeated.
   ASSERT_EQ(h.UndoRedo(-1, true, hooks), 1);
-  EXPECT_EQ(h.last_step_repeatable, 1);
+  EXPECT_TRUE(h.LastStepRepeatable());
   ASSERT_EQ(h.UndoRedo(0, true, hooks), 1);
   Append(h, 111);
   EXPECT_TRUE(h.redo.empty());

@@ -54,6 +54,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionOwnImageSlotsHoldNoLabel, 21},
       {kernel::kRevisionCirclesMeetAtPointsKnownOnBoth, 22},
       {kernel::kRevisionCurvesMeetAtPointsKnownOnBoth, 23},
+      {kernel::kRevisionBallImagesKeepFallenOnPointsBySlot, 24},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

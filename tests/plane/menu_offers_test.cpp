@@ -204,6 +204,19 @@ TEST_F(MenuOffers, LastRepeatFollowsTheLastStepAndTextsOfferTheGraph) {
   EXPECT_TRUE(f.w.QueryCommand(cmd::kLastRepeat).enabled);
   f.w.FreePoint(2, 2);
   EXPECT_FALSE(f.w.QueryCommand(cmd::kLastRepeat).enabled);
+  // Undone back to the translation and past it: the window offers what a window opening its file
+  // offers, the last step of the file deciding.
+  const std::string path = (folder_ / "repeat.kvh").string();
+  for (const bool offered : {true, false}) {
+    SCOPED_TRACE(offered);
+    ASSERT_TRUE(f.w.DispatchCommand(kUndo));
+    EXPECT_EQ(f.w.QueryCommand(cmd::kLastRepeat).enabled, offered);
+    ASSERT_TRUE(plane_test::SaveFigureTo(f.w, path));
+    PlaneWindow opened(0);
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    EXPECT_EQ(opened.QueryCommand(cmd::kLastRepeat).enabled, offered);
+    opened.fileMsg.modified = 0;
+  }
 
   view::TextItem text;
   text.text = "a note";

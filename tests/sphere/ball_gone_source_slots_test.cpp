@@ -15,6 +15,7 @@
 #include "sphere/geom_sm_win.h"
 #include "support/figure_dump.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 #include "ball_trig.h"
 #include "ball_window.h"
 
@@ -155,6 +156,52 @@ TEST_F(BallGoneSourceSlots, AStepMadeWhileASourceIsGoneMakesWhatItMakesWithTheSo
     EXPECT_EQ(figure_dump::ReadText(path), saved) << "undone and redone";
     for (sphere::TGeomSWin* w : {&*made, &*gone, &*opened}) w->fileMsg.modified = 0;
   }
+}
+
+// A turn about a chosen point H made after F: H is its own image, in both windows, whether the
+// turn was made while F was gone or not, once F is back; the file keeps it so.
+TEST_F(BallGoneSourceSlots, AnImageAfterTheSlotOfAGoneSourceStaysThePointItFellOn) {
+  const auto makeAround = [](sphere::TGeomSWin& w, bool madeWhileGone) {
+    const Figure fig = MakeFigure(w);
+    const int h = FreePoint(w, LatLong(5, -30));
+    const std::string chosen = Names(w, {fig.f, fig.g, h});
+    if (madeWhileGone) TakeF(w, fig, true);
+    EXPECT_EQ(RunStep(w, 146, {h}, {"30", "1", chosen}), 0);
+    if (!madeWhileGone) TakeF(w, fig, true);
+    TakeF(w, fig, false);
+    return h;
+  };
+  ball_window::Ball made = ball_window::NewBall("made.kvs");
+  const int h = makeAround(*made, false);
+  ball_window::Ball gone = ball_window::NewBall("gone.kvs");
+  ASSERT_EQ(makeAround(*gone, true), h);
+  for (sphere::TGeomSWin* w : {&*made, &*gone}) {
+    EXPECT_EQ(w->transformImages.image_of[static_cast<std::size_t>(h)], h);
+  }
+  EXPECT_EQ(DumpOnBall(gone->tables()), DumpOnBall(made->tables()));
+
+  const std::string path = (folder_ / "gone.kvs").string();
+  space_file_window::SaveAs(*gone, path);
+  ball_window::Ball opened = ball_window::NewBall("opened.kvs");
+  ASSERT_EQ(space_file_window::Open(*opened, path), 0);
+  EXPECT_EQ(DumpOnBall(opened->tables()), DumpOnBall(made->tables())) << "opened";
+  for (sphere::TGeomSWin* w : {&*made, &*gone, &*opened}) w->fileMsg.modified = 0;
+}
+
+// The same figure saved by the program that kept the points images fell on for the standing chosen
+// points only opens as it was saved: the image of H a point of its own beside H.
+TEST_F(BallGoneSourceSlots, AnEarlierTurnMadeWhileASourceWasGoneOpensAsSaved) {
+  constexpr int kH = 5;
+  constexpr int kImageOfH = 8;
+  ball_window::Ball opened = ball_window::NewBall("opened.kvs");
+  ASSERT_EQ(space_file_window::Open(
+                *opened, test_support::SourceRoot() + "/tests/sphere/data/previous/ball-turn-made-while-a-source-was-gone.kvs"),
+            0);
+  const engine::FigureTables& t = opened->tables();
+  EXPECT_EQ(opened->transformImages.image_of[static_cast<std::size_t>(kH)], kImageOfH);
+  ASSERT_TRUE(t.PointExists(kImageOfH));
+  EXPECT_LT(kernel::Dist3(t.xyz[static_cast<std::size_t>(kImageOfH)], t.xyz[static_cast<std::size_t>(kH)]), 1e-15L);
+  opened->fileMsg.modified = 0;
 }
 
 }  // namespace ball_gone_source_slots
