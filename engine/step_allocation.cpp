@@ -137,8 +137,10 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
       tables.attrs[i].tag = tables.blank_point.attr.tag;
     }
   }
-  AdjustLast(tables.last_line, d_lines, kLastLineLimit, [&](int i) { tables.lines[i].exists = 0; });
-  AdjustLast(tables.last_circle, d_circles, kLastCircleLimit, [&](int i) { tables.circles[i].exists = 0; });
+  // An empty line or circle slot holds nothing of what a run before left there, as in a window that
+  // opened the figure: the lists of lines and circles show it alike by every path.
+  AdjustLast(tables.last_line, d_lines, kLastLineLimit, [&](int i) { tables.lines[i] = kernel::SegmentRecord{}; });
+  AdjustLast(tables.last_circle, d_circles, kLastCircleLimit, [&](int i) { tables.circles[i] = kernel::CircleRecord{}; });
   AdjustLast(tables.last_hypercycle, d_hypercycles, kLastHypCurveLimit,
              [&](int i) { tables.hypercycle_points[i].exists = 0; });
   AdjustLast(tables.last_horocycle, d_horocycles, kLastHypCurveLimit,

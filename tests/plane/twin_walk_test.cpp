@@ -345,6 +345,23 @@ const FixedWalk kFixedWalks[] = {
     // last step there too, and can be repeated.
     {"a turn repeated after the file was saved and opened",
      Fixed(Model::kPlane, Fork::kSaveAndOpen, 1, {Command(752), Command(352)})},
+    // Turns by nothing keep empty slots for the circles' images, and a drag replays them: the
+    // window that saved the file once listed those slots with what an earlier run had left in them,
+    // the one that opened it as empty, so the circle a dialog's row stood for differed.
+    {"empty circle slots listed alike after a drag, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 11,
+                  {Drag("D", -39, -56), Drag("D", 39, 56), Command(776, {{211, "AB"}, {212, "C"}}),
+                   Command(754, {{211, "0.0"}, {212, "G"}, {213, "0.5"}, {214, "A-G"}}),
+                   Command(753, {{211, "AB"}, {212, "A-F'"}}),
+                   Rows(Command(781, {{211, "BC"}}), {{293, "center F'; through D'"}}),
+                   Command(710, {{211, "1.0"}, {212, "60.0"}, {213, "1.6"}}),
+                   Rows(Command(781, {{211, "B'C'"}}), {{293, "center F'; through D'HI"}}),
+                   Command(752, {{211, "0.0"}, {212, "O"}, {213, "1.0"}, {214, "A-F\""}}),
+                   Command(752, {{211, "0.0"}, {212, "O"}, {213, "1.0"}, {214, "A-F\""}}), Drag("D", 56, 43),
+                   Rows(Command(1135), {{293, "center F\"; through D\" [not used] #3"},
+                                        {293, "center F; through D [not used] #10"},
+                                        {293, "center P_8; through N_8 [not used]"}})}),
+            2)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
