@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 22;
+inline constexpr StepRevision kCurrentStepRevision = 23;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -333,6 +333,18 @@ enum class RevisionRule : std::uint8_t {
   // otherwise (a reopened half-plane figure), made a point the other did not, or took an unrelated
   // point lying near.
   kRevisionCirclesMeetAtPointsKnownOnBoth,
+  // Revision 23.
+  // A transformation, an attached copy, a magnified copy and an inversion keep the slot of the image
+  // of every circle they do not draw, gone or standing, that two chosen points are on (points the
+  // step that made the circle reads or makes, and chosen points whose steps read the circle, listed
+  // on it or gone), empty, with the slot of a centre of its own where the image is drawn about one.
+  // So a standing circle about a chosen point that lists no chosen point with an image while one
+  // that would lie on it is gone keeps its image's slot, and the image is made there when the point
+  // comes back, also when the step was made while it was gone; and a circle about a point that is not
+  // chosen keeps the same empty slot standing as gone. Before, the first had no slot while the point
+  // was gone and the second one only while it was gone: the images after them moved down or up a
+  // slot as the point went and came, and made while it was gone the step never made the first image.
+  kRevisionCirclesLosingAGoneSourceKeepSlots,
 
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
@@ -436,6 +448,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "two circles meet at the points the construction puts on both, and the other meeting is found from "
      "them",
      ""},
+    // Revisions 21 and 22 are taken by changes made beside this one.
+    {23, Rules({kRevisionCirclesLosingAGoneSourceKeepSlots}),
+     "a circle a step does not draw keeps its image's slot alike standing and gone", ""},
 };
 
 namespace step_revision_detail {

@@ -53,6 +53,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionRandomPointOnInvertedSegmentFollowsSource, 20},
       {kernel::kRevisionOwnImageSlotsHoldNoLabel, 21},
       {kernel::kRevisionCirclesMeetAtPointsKnownOnBoth, 22},
+      {kernel::kRevisionCirclesLosingAGoneSourceKeepSlots, 23},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
