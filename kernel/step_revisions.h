@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 24;
+inline constexpr StepRevision kCurrentStepRevision = 25;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -355,6 +355,19 @@ enum class RevisionRule : std::uint8_t {
   // when the step was made came back, stood beside the point it fell on as a new one.
   kRevisionBallImagesKeepFallenOnPointsBySlot,
 
+  // Revision 25.
+  // A transformation, an attached copy, a magnified copy and an inversion keep the slot of the image
+  // of every circle they do not draw, gone or standing, that two chosen points are on (points the
+  // step that made the circle reads or makes, and chosen points whose steps read the circle, listed
+  // on it or gone), empty, with the slot of a centre of its own where the image is drawn about one.
+  // So a standing circle about a chosen point that lists no chosen point with an image while one
+  // that would lie on it is gone keeps its image's slot, and the image is made there when the point
+  // comes back, also when the step was made while it was gone; and a circle about a point that is not
+  // chosen keeps the same empty slot standing as gone. Before, the first had no slot while the point
+  // was gone and the second one only while it was gone: the images after them moved down or up a
+  // slot as the point went and came, and made while it was gone the step never made the first image.
+  kRevisionCirclesLosingAGoneSourceKeepSlots,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -465,6 +478,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "on the ball the points images fell on are kept by their slots among the chosen points, gone ones "
      "included",
      ""},
+    {25, Rules({kRevisionCirclesLosingAGoneSourceKeepSlots}),
+     "a circle a step does not draw keeps its image's slot alike standing and gone", ""},
 };
 
 namespace step_revision_detail {

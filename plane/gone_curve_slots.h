@@ -8,10 +8,15 @@
 // which stays the same on every path the figure takes (a drag, Undo and Redo, a file): the points
 // that step reads and the points it makes.
 
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/step_engine.h"
+#include "plane/circle_source_index.h"
 #include "plane/transform_images.h"
 
 namespace plane {
@@ -51,8 +56,88 @@ int GoneSourcesThatWouldLieOn(const engine::StepEngine& e, std::span<const int> 
 bool StandingLineKeepsSlotForGoneSources(const engine::StepEngine& e, std::span<const int> goneSources, int l,
                                          int moved);
 
+// Whether the step run by e keeps, from kRevisionCirclesLosingAGoneSourceKeepSlots, the slot of the
+// image of every circle it does not draw, gone or standing, that two chosen points are on
+// (UndrawnCircleSlots), so that a circle has the same slots whether a chosen point on it is gone.
+bool KeepsSlotsOfUndrawnCircles(const engine::StepEngine& e);
+
+// Whether circles made before the step, gone or standing, keep the slot of an image the step does
+// not draw, as KeepsSlotsOfUndrawnCircles rules: two distinct chosen points are among the points the
+// step that made the circle reads and makes and the chosen points whose steps read it (listed on it
+// while they stand). Whether such a point, or the circle, is gone or not, the answer is the same.
+// One is made for one pass over the circles of a run. Its first question marks, from the few
+// chosen points, the steps that read or make them and the circles their steps read (the steps
+// before looked up in the index the memory keeps); each circle is then answered from the marks of
+// its maker and its own, and read in full only when a chosen point's step reads it. The chosen
+// points and the steps before do not change while the step makes its images.
+class UndrawnCircleSlots {
+ public:
+  // memory: what the runs of steps of e's history keep (TransformImages::undrawn_circles).
+  UndrawnCircleSlots(const engine::StepEngine& e, std::span<const int> goneSources, UndrawnCircleMemory& memory);
+
+  // Whether circle c keeps the slot of its image; asked of circles in ascending order (any other
+  // order is answered too, more slowly).
+  bool Keeps(int c) {
+    if (!prepared_) Prepare();
+    if (!indexed_) return KeepsReadingSteps(c);
+    if (next_ > 0 && candidates_[next_ - 1] >= c) next_ = 0;
+    while (next_ < candidates_.size() && candidates_[next_] < c) ++next_;
+    const bool keeps = next_ < candidates_.size() && candidates_[next_] == c && KeepsCandidate(c);
+    // The tests' builds answer from the steps themselves too, and stop where the two differ.
+    assert(keeps == KeepsReadingSteps(c));
+    return keeps;
+  }
+  // Calls keeping(c) for each circle c up to `last` that keeps the slot of its image, in order.
+  template <class Keeping>
+  void ForEachKeeping(int last, Keeping&& keeping) {
+    if (!prepared_) Prepare();
+    if (!indexed_) {
+      for (int c = 0; c <= last; ++c) {
+        if (KeepsReadingSteps(c)) keeping(c);
+      }
+      return;
+    }
+    for (const int c : candidates_) {
+      if (c <= last && KeepsCandidate(c)) keeping(c);
+    }
+#ifndef NDEBUG
+    for (int c = 0; c <= last; ++c) {
+      const bool keeps = std::binary_search(candidates_.begin(), candidates_.end(), c) && KeepsCandidate(c);
+      assert(keeps == KeepsReadingSteps(c));
+    }
+#endif
+  }
+
+ private:
+  // Indexes the steps before this one, marks the steps and circles the chosen points touch and
+  // lists the circles that may keep a slot.
+  void Prepare();
+  // Marks the steps that read or make chosen point p, and the circles its step reads.
+  void MarkChosen(int p);
+  void MarkCirclesReadByMakerOf(int p);
+  void MarkCirclesReadBy(int maker);
+  // Whether circle c, one of the candidates, keeps the slot of its image.
+  bool KeepsCandidate(int c) const;
+  // The same read from the steps themselves, for a history the index cannot hold.
+  bool KeepsReadingSteps(int c) const;
+
+  const engine::StepEngine& e_;
+  std::span<const int> gone_;
+  UndrawnCircleMemory& memory_;
+  bool prepared_ = false;
+  bool indexed_ = false;
+  std::size_t before_ = 0;
+  std::uint32_t run_ = 0;
+  // The circles made by a step that reads or makes two chosen points, or read by the step of a
+  // chosen point, ascending: no other circle keeps a slot. next_: where the last answer was found.
+  std::vector<int> candidates_;
+  std::size_t next_ = 0;
+};
+
 // How many gone circles before the step keep a slot (each may keep a point slot for a centre of
-// its own too).
-int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources);
+// its own too); from kRevisionCirclesLosingAGoneSourceKeepSlots also the standing circles about
+// points that are not chosen that keep one.
+int GoneCirclesKeepingSlots(const engine::StepEngine& e, std::span<const int> goneSources,
+                            UndrawnCircleMemory& memory);
 
 }  // namespace plane

@@ -526,23 +526,32 @@ void AddImageCircles(engine::StepEngine& e, TransformImages& images, int lastCir
   // The way the map turns the arcs about kept centres, whose angles it keeps.
   Real orientation = 0;
   const bool keepsGone = KeepsSlotsOfGoneCurves(e);
+  const bool keepsUndrawn = KeepsSlotsOfUndrawnCircles(e);
+  UndrawnCircleSlots undrawnSlots(e, images.gone_sources, images.undrawn_circles);
   for (int c = 0; c <= lastCircleBefore && t.last_circle < engine::kLastCircleLimit; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
     const bool keepsCentre =
         engine::IsHyperbolicCircle(t, e.model, c) ? kept.ofWindowCircles : kept.ofDrawnCircles;
-    if (!source.exists) {
-      // The image of a circle a drag took away keeps its slot, empty, and the slot of the centre of
-      // its own it is drawn about, for when it comes back.
-      if (keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
+    const bool aboutAnImage = source.exists && source.count >= 1 && images.image_of[source.centre] >= 0;
+    // A centre of its own is made only for an image circle that will have a point on it.
+    const bool hasImageOn = aboutAnImage && (keepsUndrawn || !keepsCentre) && HasImageOnCircle(e, images, c);
+    // The image of a circle the step does not draw keeps its slot, empty, and the slot of the
+    // centre of its own it would be drawn about: a circle a drag took away, for when it comes back,
+    // and (kRevisionCirclesLosingAGoneSourceKeepSlots) every circle two chosen points are on, gone or
+    // standing, so that the images after it keep their slots whether a chosen point on it is gone.
+    const bool drawn = aboutAnImage && (!keepsUndrawn || hasImageOn);
+    if (!drawn) {
+      const bool keepsSlot =
+          keepsUndrawn ? undrawnSlots.Keeps(c)
+                       : !source.exists && keepsGone && GoneCircleKeepsImageSlot(e, images.gone_sources, c);
+      if (keepsSlot) {
         if (!keepsCentre && !AddEmptyPointSlot(e)) return;
         KeepNextCircleSlot(t, images.curve_slots_before);
         e.AdjustTables(0, 0, 1);
       }
       continue;
     }
-    if (source.count < 1 || images.image_of[source.centre] < 0) continue;
-    // A centre of its own is made only for an image circle that will have a point on it.
-    if (!keepsCentre && !HasImageOnCircle(e, images, c)) continue;
+    if (!keepsCentre && !hasImageOn) continue;
     kernel::FractionalLinearMap standingMap;
     if (!keepsCentre && run.staysWhole && run.standing != nullptr && !run.standing->empty() && e.model.Hyperbolic &&
         t.InDrawingPlane(c) && StandingSourcesMap(t, images, run, lastCircleBefore, source, standingMap)) {

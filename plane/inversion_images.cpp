@@ -493,8 +493,30 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
   const bool keepsSlots = KeepsHyperbolicImageSlots(e);
   const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
   const bool fixed = KeepsFixedPlaces(e, images);
+  const kernel::ConstructionRecord* step = e.current();
+  const bool keepsUndrawn =
+      (fixed || keepsGone) && step != nullptr &&
+      kernel::StepRevisionHas(step->revision, kernel::kRevisionCirclesLosingAGoneSourceKeepSlots);
+  UndrawnCircleSlots undrawnSlots(e, images.gone_sources, images.undrawn_circles);
   for (int c = 0; c <= lastCircleBefore; ++c) {
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    // A step with the mark kImagesOfChosenPoints copies the circles about chosen points only, never
+    // the circle about O (its own circle among them); one without it also those about O.
+    const bool copied = source.exists && source.count >= 1 &&
+                        (t.selected[source.centre] || (!images.by_chosen_points && source.centre == o));
+    const bool hasImageOn = copied && HasImageOnCircle(e, images, c);
+    // A circle whose image is not drawn, gone or standing, keeps the place of its image when two
+    // chosen points are on it, whether a chosen point on it is gone or not.
+    if (keepsUndrawn && !hasImageOn) {
+      if (undrawnSlots.Keeps(c)) {
+        if (fixed) {
+          KeepPlaceForLinesAndCircle(e, t.last_point, t.last_line, t.last_circle);
+        } else {
+          KeepPlaceForImageCircle(e, t.last_point, t.last_circle, 1);
+        }
+      }
+      continue;
+    }
     // Under the fixed places a circle a drag took away keeps the place of its image (a circle or
     // lines, whichever it is when it comes back) while its step puts two chosen points on it.
     if (!source.exists && fixed && GoneCircleKeepsImageSlot(e, images.gone_sources, c)) {
@@ -507,18 +529,15 @@ void InvertCircles(engine::StepEngine& e, int o, TransformImages& images, int la
       KeepPlaceForImageCircle(e, t.last_point, t.last_circle, 1);
       continue;
     }
-    if (!source.exists || source.count < 1) continue;
-    // A step with the mark kImagesOfChosenPoints copies the circles about chosen points only, never
-    // the circle about O (its own circle among them); one without it also those about O.
-    if (!t.selected[source.centre] && (images.by_chosen_points || source.centre != o)) continue;
+    if (!copied) continue;
     const auto listedOn = [&] {
       return std::span(source.points.data(), static_cast<std::size_t>(std::clamp<int>(source.count, 0,
                                                                                      kernel::kCirclePointCapacity)));
     };
-    const bool place = fixed && (HasImageOnCircle(e, images, c) ||
+    const bool place = fixed && (hasImageOn ||
                                  GoneSourceWouldLieOn(e, images.gone_sources, engine::OperandKind::kCircle, c,
                                                       listedOn()));
-    if (!HasImageOnCircle(e, images, c)) {
+    if (!hasImageOn) {
       if (place) KeepPlaceForLinesAndCircle(e, t.last_point, t.last_line, t.last_circle);
       continue;
     }

@@ -80,7 +80,7 @@ int MakeImagesOf(engine::StepEngine& e, const std::vector<Point2>& moved, bool m
   const int lines = e.tables.last_line;
   const int circles = e.tables.last_circle;
   images.extra_points = ImageCirclePoints(e, map.kept) + static_cast<int>(map.goneSources.size()) +
-                        GoneCirclesKeepingSlots(e, map.goneSources);
+                        GoneCirclesKeepingSlots(e, map.goneSources, images.undrawn_circles);
   images.by_chosen_points = map.byChosenPoints;
   const bool added = AddImagePoints(e, moved, merge, tag, images, map.goneSources);
   images.extra_points = 0;

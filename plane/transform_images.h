@@ -19,6 +19,7 @@
 #include "engine/step_marks.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/real.h"
+#include "plane/circle_source_index.h"
 
 namespace plane {
 
@@ -197,6 +198,9 @@ struct TransformImages {
   bool ended_as_recorded = false;
   // The images of segments the inversions of the history made on their last runs.
   std::vector<SegmentImage> segment_images;
+  // What the slots of the images of circles a step does not draw are decided from, kept from run
+  // to run (UndrawnCircleSlots).
+  UndrawnCircleMemory undrawn_circles;
 };
 
 // Where image point p of the step stands on this run: the image's own place for a point standing in

@@ -329,7 +329,7 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const bool fixedPlaces = kernel::StepRevisionHas(step.revision, kernel::kRevisionInvertedCurvesKeepFixedPlaces);
   images.extra_points = fixedPlaces ? 3 * (lines + 1) + 3 * (circles + 1) + static_cast<int>(gone.size())
                                     : 2 * (lines + 1) + 4 * CirclesAboutSelected(e.tables, o) +
-                                          static_cast<int>(gone.size()) + GoneCirclesKeepingSlots(e, gone);
+                                          static_cast<int>(gone.size()) + GoneCirclesKeepingSlots(e, gone, images.undrawn_circles);
   const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images, gone);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);

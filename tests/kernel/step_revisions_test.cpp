@@ -55,6 +55,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionCirclesMeetAtPointsKnownOnBoth, 22},
       {kernel::kRevisionCurvesMeetAtPointsKnownOnBoth, 23},
       {kernel::kRevisionBallImagesKeepFallenOnPointsBySlot, 24},
+      {kernel::kRevisionCirclesLosingAGoneSourceKeepSlots, 25},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -1154,6 +1154,208 @@ TEST_F(ImageSlots, ALineThroughAGoneSourceKeepsTheSlotOfItsImage) {
   }
 }
 
+// A circle through a chosen point F that a drag of E takes away, then G and the circle about G
+// through A. kStanding: the circle about A(0, 0.3) through B(0.2, 0.3) stands while F, where the
+// segment from D(0.1, 0.3) to E(0.1, 0.7) leaves it, is gone (E dragged to (0.15, 0.35), inside it).
+// kCircumcircle: the circumcircle of A, F and G of the row's figure, gone with F, drawn about a
+// centre of its own that is chosen or not. A, F and G (and that centre) are chosen.
+enum class CircleThroughF { kStanding, kCircumcircle, kCircumcircleAboutAChosenCentre };
+
+// A place given in the disk's coordinates, as the model holds it; ten times as far out in the plane,
+// whose points would stand too close together on the screen for a drag to tell them apart.
+Point2 InModelOrScaled(PlaneWindow& w, Point2 p) {
+  return w.model().Hyperbolic ? engine_test::InModel(w.model(), p) : Point2{10 * p.x, 10 * p.y};
+}
+
+struct CircleThroughAGoneSource {
+  GoneSourceFigure fig;
+  int aboutG = -1;
+  // D and B: the link an attached copy is carried onto, and the circle about D through B inverted in.
+  std::string chosen, chain;
+};
+
+CircleThroughAGoneSource MakeCircleThroughAGoneSource(PlaneWindow& w, CircleThroughF variant) {
+  CircleThroughAGoneSource made;
+  GoneSourceFigure& fig = made.fig;
+  const auto at = [&](Real x, Real y) {
+    const Point2 p = InModelOrScaled(w, {x, y});
+    return w.FreePoint(p.x, p.y);
+  };
+  int centre = -1;
+  int d = -1;
+  if (variant == CircleThroughF::kStanding) {
+    fig.a = at(0, 0.3L);
+    fig.b = at(0.2L, 0.3L);
+    EXPECT_EQ(w.Step(91, {fig.a, fig.b, kNone, 0, 0, 0}), 0);
+    const int circle = w.tables().last_circle;
+    d = at(0.1L, 0.3L);
+    fig.e = at(0.1L, 0.7L);
+    fig.eAt = w.tables().xy[static_cast<std::size_t>(fig.e)];
+    EXPECT_EQ(w.Step(111, {d, fig.e, kNone, 0, 0, 0}), 0);
+    EXPECT_EQ(w.Step(104, {d, fig.e, fig.a, fig.b, w.tables().last_line, circle, -1}), 0);
+    // The segment leaves the circle once: the other slot of the meeting stays empty.
+    fig.f = w.tables().PointExists(w.tables().last_point) ? w.tables().last_point : w.tables().last_point - 1;
+    EXPECT_TRUE(w.tables().PointExists(fig.f));
+    fig.g = at(0.35L, 0.1L);
+  } else {
+    fig = MakeGoneSourceFigure(w);
+    d = fig.b + 2;
+    EXPECT_EQ(w.Step(131, {fig.a, fig.f, fig.g, -1, 0, 0, 0}), 0);
+    if (variant == CircleThroughF::kCircumcircleAboutAChosenCentre) centre = w.tables().last_point;
+  }
+  EXPECT_EQ(w.Step(91, {fig.g, fig.a, kNone, 0, 0, 0}), 0);
+  made.aboutG = w.tables().last_circle;
+  // G and A first: an attached copy carries them onto D and B.
+  for (const int p : {fig.g, fig.a, fig.f, centre}) {
+    if (p >= 0) made.chosen += Label(w, p);
+  }
+  made.chain = Label(w, d) + Label(w, fig.b);
+  return made;
+}
+
+void PartFromCircle(PlaneWindow& w, const GoneSourceFigure& fig, CircleThroughF variant, bool parted) {
+  if (variant != CircleThroughF::kStanding) {
+    PartSegments(w, fig, parted);
+    return;
+  }
+  plane_test::DragPoint(w, fig.e, parted ? InModelOrScaled(w, {0.15L, 0.35L}) : fig.eAt);
+  EXPECT_EQ(w.tables().PointExists(fig.f), !parted);
+}
+
+// After the step: the image of the circle about G, the point K on it and the circle about G'
+// through A drawn after the step.
+struct AfterTheCircleStep {
+  int imageOfG = -1, imageCircle = -1, k = -1;
+};
+
+::testing::AssertionResult ImageAboutGKeptItsSlot(PlaneWindow& w, const AfterTheCircleStep& after) {
+  const engine::FigureTables& t = w.tables();
+  const kernel::CircleRecord& image = t.circles[static_cast<std::size_t>(after.imageCircle)];
+  if (!image.exists) return ::testing::AssertionFailure() << "the image of the circle about G is gone";
+  if (!t.PointExists(after.k)) return ::testing::AssertionFailure() << "K is gone";
+  const auto end = image.points.begin() + std::clamp<int>(image.count, 0, kernel::kCirclePointCapacity);
+  if (std::find(image.points.begin(), end, after.k) == end) {
+    return ::testing::AssertionFailure() << "the image of the circle about G does not list K";
+  }
+  const kernel::CircleRecord& last = t.circles[static_cast<std::size_t>(t.last_circle)];
+  if (!last.exists || last.centre != after.imageOfG) {
+    return ::testing::AssertionFailure()
+           << "the circle about " << Label(w, after.imageOfG) << " is not the last circle";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A circle through a chosen point that a drag takes away keeps the slot of its image exactly when
+// it has one with the point there: one that stands while the point is gone keeps it empty, one gone
+// with it keeps none while its centre has no image. The image of the circle about G after it, a
+// point on that image and the circle drawn after the step keep their slots while F is gone and once
+// it is back; made while F is gone, the step makes what it makes with F there once F comes back;
+// in the plane, the disk and the half-plane, for every step that makes images of chosen points.
+TEST_F(ImageSlots, ACircleThroughAGoneSourceKeepsTheSlotOfItsImage) {
+  using Make = std::function<int(PlaneWindow&, const CircleThroughAGoneSource&)>;
+  const struct {
+    const char* name;
+    Make make;
+  } kinds[] = {
+      {"translate", [](PlaneWindow& w,
+                       const CircleThroughAGoneSource& c) { return w.TranslateStep("1", "AB", c.chosen); }},
+      {"rotate",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return w.Step(146, {c.fig.b}, {"30", "1", c.chosen});
+       }},
+      {"dilate",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return w.Step(146, {c.fig.b}, {"30", "0.5", c.chosen});
+       }},
+      {"reflect",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return w.Step(147, {c.fig.a, c.fig.b}, {"", c.chosen});
+       }},
+      {"glide-reflect",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return w.GlideReflectStep("1", "AB", c.chosen);
+       }},
+      {"attach",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         std::string figure = c.chosen;
+         std::string chain = c.chain;
+         return w.DoAttachFigure(figure, chain, nullptr, 1);
+       }},
+      {"duplicate",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) {
+         return plane_test::DuplicateStep(w, c.chosen, "0.5");
+       }},
+      {"invert",
+       [](PlaneWindow& w, const CircleThroughAGoneSource& c) { return w.InvertStep(c.chain, c.chosen); }},
+  };
+  for (const int window : {0, 1, 2}) {
+    for (const CircleThroughF variant : {CircleThroughF::kStanding, CircleThroughF::kCircumcircle,
+                                         CircleThroughF::kCircumcircleAboutAChosenCentre}) {
+      for (const auto& kind : kinds) {
+        // In the disk and the half-plane, the image of the circle about G in the circle about D
+        // through B of the row's figure leaves the plane.
+        if (window != 0 && variant != CircleThroughF::kStanding && std::string(kind.name) == "invert")
+          continue;
+        SCOPED_TRACE(std::string(window == 0   ? "plane, "
+                                 : window == 1 ? "disk, "
+                                               : "half-plane, ") +
+                     kind.name +
+                     (variant == CircleThroughF::kStanding       ? ", standing circle"
+                      : variant == CircleThroughF::kCircumcircle ? ", circumcircle"
+                                                                 : ", circumcircle about a chosen centre"));
+        std::array<std::string, 2> dumps;
+        for (const bool madeWhileGone : {false, true})
+          [&] {
+            SCOPED_TRACE(madeWhileGone ? "made while F is gone" : "made with F there");
+            PlaneWindow w(window == 0 ? 0 : 1);
+            if (window == 2) w.ToggleHalfPlane();
+            const CircleThroughAGoneSource made = MakeCircleThroughAGoneSource(w, variant);
+            if (madeWhileGone) PartFromCircle(w, made.fig, variant, true);
+            ASSERT_EQ(kind.make(w, made), 0);
+            AfterTheCircleStep after;
+            after.imageOfG = w.transformImages.image_of[static_cast<std::size_t>(made.fig.g)];
+            after.imageCircle = w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)];
+            ASSERT_GE(after.imageCircle, 0);
+            ASSERT_TRUE(w.tables().PointExists(after.imageOfG));
+            after.k = PlaceOnCircle(w, after.imageCircle, static_cast<Real>(0.3));
+            ASSERT_EQ(w.Step(91, {after.imageOfG, made.fig.a, kNone, 0, 0, 0}), 0);
+            EXPECT_TRUE(ImageAboutGKeptItsSlot(w, after)) << "made";
+            for (const bool parted : {true, false}) {
+              PartFromCircle(w, made.fig, variant, parted);
+              EXPECT_TRUE(ImageAboutGKeptItsSlot(w, after)) << (parted ? "F gone" : "F back");
+              EXPECT_TRUE(ListsHoldTheirPoints(w));
+            }
+            // A drag comes back to E's place only to the pixel: the slots are compared.
+            dumps[madeWhileGone ? 1 : 0] = SlotsOfDump(Dump(w.tables()));
+            w.fileMsg.modified = 0;
+          }();
+        EXPECT_EQ(dumps[1], dumps[0]);
+      }
+    }
+  }
+}
+
+// A translation saved before circles kept the slots of images they lose replays as it did: while F
+// is gone the circle about A through B has no image and the image of the circle about G takes its
+// slot, and it is back in its own once F is.
+TEST_F(ImageSlots, ACircleLosingAGoneSourceInAnEarlierFileLosesItsImagesSlotAsBefore) {
+  PlaneWindow w(0);
+  const CircleThroughAGoneSource made = MakeCircleThroughAGoneSource(w, CircleThroughF::kStanding);
+  ASSERT_EQ(w.TranslateStep("1", "AB", made.chosen), 0);
+  kernel::ConstructionRecord& step = w.history().StepAt(w.history().steps.size() - 1);
+  step.revision = static_cast<kernel::StepRevision>(
+      kernel::RevisionOf(kernel::kRevisionCirclesLosingAGoneSourceKeepSlots) - 1);
+  step.extra_words.fill(kernel::kNoOperand);
+  w.stepEngine.ReplayConstruction(true);
+  const int image = w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)];
+  ASSERT_GE(image, 0);
+  PartFromCircle(w, made.fig, CircleThroughF::kStanding, true);
+  EXPECT_EQ(w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)], image - 1);
+  PartFromCircle(w, made.fig, CircleThroughF::kStanding, false);
+  EXPECT_EQ(w.transformImages.circle_image_of[static_cast<std::size_t>(made.aboutG)], image);
+  w.fileMsg.modified = 0;
+}
+
 // In the disk and the half-plane: C inverted in the circle about A(0.3, 0) through B(0.5, 0); a drag
 // of C next to A takes its image out of the plane. The tables (what a file keeps of every slot) are
 // the same whether the inversion was undone and redone after the drag or not: the empty slot holds

@@ -182,8 +182,9 @@ TEST_F(WholeFigureMotion, PointsAtTypedCoordinatesGoWithEveryMotion) {
 // every vertex is centred, the figure moving as one.
 TEST_F(WholeFigureMotion, EveryVertexOfAFigureWithAnAttachedCopyIsCentred) {
   // The images of A and B are D and F themselves: their slots, 6 and 7, stay empty; 8 is G, 9 the
+  // empty slot of the centre of the copy of the circumcircle (about D, which has no image), 10 the
   // centre of the copy of the circle about A.
-  for (const int vertex : {0, 1, 2, 3, 4, 5, 8, 9}) {
+  for (const int vertex : {0, 1, 2, 3, 4, 5, 8, 10}) {
     SCOPED_TRACE("centred on point " + std::to_string(vertex));
     PlaneWindow w(1);
     w.SetView(0, 0, 2, 2, false);
@@ -209,7 +210,7 @@ TEST_F(WholeFigureMotion, EveryVertexOfAFigureWithAnAttachedCopyIsCentred) {
     std::string figure = "ABC";
     std::string chain = "DF";
     ASSERT_EQ(w.DoAttachFigure(figure, chain, nullptr, 1), 0);
-    ASSERT_EQ(t.last_point, 9);
+    ASSERT_EQ(t.last_point, 10);
     const Distances before = DistancesOf(w);
     EXPECT_EQ(CentreVertex(w, vertex), std::vector<std::string>{});
     EXPECT_LT(std::hypot(t.xy[vertex].x, t.xy[vertex].y), kKept);
