@@ -282,8 +282,8 @@ bool MeetByConstruction(const engine::StepEngine& e, const engine::GeometryModel
                         const std::array<CurveOperand, 2>& objects, std::size_t before, OnDrawnParts onDrawnParts,
                         std::array<Point2, 2>& found, std::array<bool, 2>& usable, std::array<int, 2>& reuse) {
   const engine::FigureTables& t = e.tables;
-  const std::vector<int> known = PointsOnBothObjects(e, before, MetObjectOf(objects[0].curve), objects[0].index,
-                                                     MetObjectOf(objects[1].curve), objects[1].index);
+  const PointsOnBoth known = PointsOnBothObjects(e, before, MetObjectOf(objects[0].curve), objects[0].index,
+                                                 MetObjectOf(objects[1].curve), objects[1].index);
   if (!known.empty()) {
     const int k = known[0];
     found = {t.xy[k], t.xy[k]};

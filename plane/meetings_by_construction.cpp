@@ -114,18 +114,18 @@ bool OnObject(const engine::StepEngine& e, std::size_t before, MetObject object,
 
 }  // namespace
 
-std::vector<int> PointsOnBothObjects(const engine::StepEngine& e, std::size_t before, MetObject first, int i,
-                                     MetObject second, int j) {
+PointsOnBoth PointsOnBothObjects(const engine::StepEngine& e, std::size_t before, MetObject first, int i,
+                                 MetObject second, int j) {
   const engine::FigureTables& t = e.tables;
-  std::vector<int> on;
+  PointsOnBoth on;
   const std::array<std::pair<MetObject, int>, 2> objects{{{first, i}, {second, j}}};
   if (first == second && i == j) return on;
   for (const auto& [object, index] : objects) {
     if (!ObjectExists(t, object, index)) return on;
   }
   const auto consider = [&](int p) {
-    if (!t.PointExists(p) || std::find(on.begin(), on.end(), p) != on.end()) return;
-    if (OnObject(e, before, first, i, p) && OnObject(e, before, second, j, p)) on.push_back(p);
+    if (!t.PointExists(p) || on.Contains(p)) return;
+    if (OnObject(e, before, first, i, p) && OnObject(e, before, second, j, p)) on.Add(p);
   };
   for (const auto& [object, index] : objects) {
     for (const std::uint16_t p : PointsListedOn(t, object, index)) consider(p);
@@ -174,28 +174,7 @@ PointsOnBoth PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t befo
 }
 
 PointsOnBoth PointsOnBothCircles(const engine::StepEngine& e, std::size_t before, int c1, int c2) {
-  const engine::FigureTables& t = e.tables;
-  PointsOnBoth on;
-  for (const int c : {c1, c2}) {
-    if (c < 0 || c > t.last_circle || !t.circles[static_cast<std::size_t>(c)].exists) return on;
-  }
-  if (c1 == c2) return on;
-  const auto consider = [&](int p) {
-    if (!t.PointExists(p) || on.Contains(p)) return;
-    if (OnCircle(e, before, c1, p) && OnCircle(e, before, c2, p)) on.Add(p);
-  };
-  for (const int c : {c1, c2}) {
-    const kernel::CircleRecord& record = t.circles[static_cast<std::size_t>(c)];
-    const int count = std::clamp<int>(record.count, 0, static_cast<int>(record.points.size()));
-    for (int k = 0; k < count; ++k) consider(record.points[static_cast<std::size_t>(k)]);
-    const int m = MakerOf(e, before, &engine::StepEnds::circles, c);
-    if (m < 0) continue;
-    const kernel::ConstructionRecord& step = e.history.steps[static_cast<std::size_t>(m)];
-    if (step.kind == kMeetsCircumcircle) {
-      for (int k = 0; k < 3; ++k) consider(Op(step, k));
-    }
-  }
-  return on;
+  return PointsOnBothObjects(e, before, MetObject::kCircle, c1, MetObject::kCircle, c2);
 }
 
 bool MadeTangentTo(const engine::StepEngine& e, std::size_t before, int line, int circle) {

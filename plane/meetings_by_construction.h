@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
@@ -62,8 +61,8 @@ std::span<const std::uint16_t> PointsListedOn(const engine::FigureTables& t, Met
 // for a circumcircle, its triangle's vertices, then the same of the second. A point is on a line, a
 // hypercycle or a horocycle when it lists it. Only existing points; none for an object gone or
 // given twice.
-std::vector<int> PointsOnBothObjects(const engine::StepEngine& e, std::size_t before, MetObject first, int i,
-                                     MetObject second, int j);
+PointsOnBoth PointsOnBothObjects(const engine::StepEngine& e, std::size_t before, MetObject first, int i,
+                                 MetObject second, int j);
 
 // Whether a step before history position `before` made horocycle `horocycle` on line `line` at
 // point p (from two points the line lists), so that it touches the line there.
