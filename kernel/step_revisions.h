@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 25;
+inline constexpr StepRevision kCurrentStepRevision = 26;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -368,6 +368,16 @@ enum class RevisionRule : std::uint8_t {
   // slot as the point went and came, and made while it was gone the step never made the first image.
   kRevisionCirclesLosingAGoneSourceKeepSlots,
 
+  // Revision 26.
+  // A regular polygon on a side (kind 149), in the plane, the hyperbolic windows and on the ball,
+  // keeps in its record the point each new vertex fell on when the step was made, and finds no
+  // other: run again, that vertex is that point while it exists, wherever the two stand, and the
+  // step cannot run while it is gone; every other vertex is a new point. Before, each run took any
+  // point found within rounding of a vertex (on the ball, of a vertex the step had marked as fallen
+  // on a point, the nearest point at all), so a drag parted a vertex from its point, or put it on an
+  // unrelated one, and the figure differed from the one its file reopened.
+  kRevisionPolygonVerticesKeepTheirPoints,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -480,6 +490,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      ""},
     {25, Rules({kRevisionCirclesLosingAGoneSourceKeepSlots}),
      "a circle a step does not draw keeps its image's slot alike standing and gone", ""},
+    {26, Rules({kRevisionPolygonVerticesKeepTheirPoints}),
+     "a regular polygon on a side keeps the points its vertices fell on when made",
+     "a polygon on a side's points its vertices fell on in its parameters, in place of the ball's bits"},
 };
 
 namespace step_revision_detail {

@@ -13,7 +13,9 @@
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
 #include "kernel/regular_polygons.h"
+#include "kernel/step_revisions.h"
 #include "plane/geom_c2_win.h"
+#include "plane/polygon_vertex_points.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 
@@ -59,7 +61,7 @@ int TGeomC2Win::DoDeletePoint(std::string* out) {
 
 int TGeomC2Win::DoKind149(std::string* out) {
   engine::StepEngine& e = stepEngine;
-  const kernel::ConstructionRecord& step = *e.current();
+  kernel::ConstructionRecord& step = *e.current();
   const int n = Op(step, 0);
   const int a = Op(step, 1);
   const int b = Op(step, 2);
@@ -73,6 +75,16 @@ int TGeomC2Win::DoKind149(std::string* out) {
   const auto fail = [&](int code) { return recorded ? FailTransform(e, code) : engine::FailStep(e, creates, code); };
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return fail(engine::kMsgCouldNotFind);
   if (const int code = engine::CheckRoom(e.tables, creates); code != 0) return fail(code);
+  // The points the vertices fell on when the step was made are its vertices on every later run,
+  // and stand for what the step reads: while one is gone the step cannot run.
+  const bool keepsFallen = kernel::StepRevisionHas(step.revision, kernel::kRevisionPolygonVerticesKeepTheirPoints);
+  const bool takesKept = keepsFallen && recorded;
+  if (takesKept) {
+    for (int k = 0; k < n - 2; ++k) {
+      const int kept = KeptVertexPoint(step, k);
+      if (kept >= 0 && !e.tables.PointExists(kept)) return fail(engine::kMsgCouldNotFind);
+    }
+  }
 
   std::vector<Point2> v(static_cast<std::size_t>(n) + 2);
   v[0] = e.tables.xy[a];
@@ -94,16 +106,26 @@ int TGeomC2Win::DoKind149(std::string* out) {
   if (drawSide) addSide(a, b);
   const int tag = e.tables.CommonPointTag(a, b);
   std::vector<int> vertices{a, b};
+  std::vector<int> fell(static_cast<std::size_t>(n - 2), -1);
   for (int i = 2; i < n; ++i) {
-    int found = reusePoints ? e.tables.FindPointNear(v[i].x, v[i].y, kCoincidenceTolerance) : -1;
-    if (found < 0) {
-      e.AddPoint(v[i], static_cast<std::uint16_t>(tag), -1);
-      found = e.tables.last_point;
+    int& found = fell[static_cast<std::size_t>(i - 2)];
+    if (takesKept) {
+      found = KeptVertexPoint(step, i - 2);
+    } else if (reusePoints && (!keepsFallen || i - 2 < kKeptVertexPoints)) {
+      // Made now (or under the rule before, which searched at every run): a point standing at the
+      // vertex is the vertex.
+      found = e.tables.FindPointNear(v[i].x, v[i].y, kCoincidenceTolerance);
     }
-    addSide(vertices.back(), found);
-    vertices.push_back(found);
+    int vertex = found;
+    if (vertex < 0) {
+      e.AddPoint(v[i], static_cast<std::uint16_t>(tag), -1);
+      vertex = e.tables.last_point;
+    }
+    addSide(vertices.back(), vertex);
+    vertices.push_back(vertex);
   }
   addSide(vertices.back(), a);
+  if (keepsFallen && !recorded) KeepVertexPoints(step, fell);
   RecordStepCounts(e);
 
   if (out != nullptr) {

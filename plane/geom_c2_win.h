@@ -88,6 +88,10 @@ class TGeomC2Win : public TGeomC1Win {
   int DoCircleHorocycleIntersection(std::string* out) override;
   int DoHypercycleHorocycleIntersection(std::string* out) override;
   enum class IntersectedCurve { kLine, kCircle, kHypercycle, kHorocycle };
+  // Whether the step of kind 171 to 177 on objects first and second would make a point: one the
+  // construction did not put on both already (or cannot tell, or they do not meet: the step
+  // refuses that itself).
+  bool CurvesMeetAnew(int kind, int first, int second) const override;
 
   // --- Hyperbolic construction dialogs (hyperbolic_step_creators.cpp) ---------------------------
   // A line typed as two of its points and a point: the parallel (kind 119), the equidistant curve

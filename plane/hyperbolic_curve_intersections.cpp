@@ -345,7 +345,45 @@ void CurveName(const engine::FigureTables& t, const CurveOperand& c, std::string
   }
 }
 
+// The objects a step of kind 171 to 177 meets, in the order of its operands.
+constexpr std::array<std::array<Curve, 2>, 7> kCurvesOfKind{{
+    {Curve::kLine, Curve::kHypercycle},        // 171
+    {Curve::kCircle, Curve::kHypercycle},      // 172
+    {Curve::kHypercycle, Curve::kHypercycle},  // 173
+    {Curve::kHorocycle, Curve::kHorocycle},    // 174
+    {Curve::kLine, Curve::kHorocycle},         // 175
+    {Curve::kCircle, Curve::kHorocycle},       // 176
+    {Curve::kHorocycle, Curve::kHypercycle},   // 177
+}};
+constexpr int kFirstCurveKind = 171;
+
 }  // namespace
+
+bool TGeomC2Win::CurvesMeetAnew(int kind, int first, int second) const {
+  if (kind < kFirstCurveKind || kind >= kFirstCurveKind + static_cast<int>(kCurvesOfKind.size())) return true;
+  const auto& curves = kCurvesOfKind[static_cast<std::size_t>(kind - kFirstCurveKind)];
+  const engine::FigureTables& t = stepEngine.tables;
+  const std::array<CurveOperand, 2> objects{ReadCurve(t, model(), curves[0], first),
+                                            ReadCurve(t, model(), curves[1], second)};
+  if (!model().Hyperbolic || !objects[0].usable || !objects[1].usable) return true;
+  auto onDrawnParts = [&](const Point2& p) {
+    for (const CurveOperand& c : objects) {
+      if (c.curve == Curve::kLine && !PointOnLinePart(c.index, p)) return false;
+      if (c.curve == Curve::kCircle && !PointOnCircleArc(c.index, p)) return false;
+    }
+    return true;
+  };
+  // The step a command makes follows the rules of now; objects that do not meet are the step's own
+  // refusal.
+  std::array<Point2, 2> found{};
+  std::array<bool, 2> usable{};
+  std::array<int, 2> reuse{-1, -1};
+  if (!MeetByConstruction(stepEngine, model(), objects, stepEngine.history.steps.size(), onDrawnParts, found, usable,
+                          reuse)) {
+    return true;
+  }
+  return (usable[0] && reuse[0] < 0) || (usable[1] && reuse[1] < 0);
+}
 
 int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurve secondCurve, std::string* out) {
   engine::StepEngine& e = stepEngine;

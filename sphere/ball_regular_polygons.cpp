@@ -13,7 +13,9 @@
 #include "kernel/frames3.h"
 #include "kernel/regular_polygons.h"
 #include "kernel/regular_sphere_polygons.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector3.h"
+#include "plane/polygon_vertex_points.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
 #include "sphere/ball_polygons.h"
@@ -41,9 +43,11 @@ constexpr int kModeAngle = 2;
 // The most vertices of a polygon erected on a side: its new vertices are named in its description.
 constexpr int kMostPolygonVertices = 1000;
 
-// Which vertices a polygon on a side shares with points already there is decided when the step
-// first runs, and kept as one bit per vertex from the third on, in the step's parameters, so
-// that every later execution adds as many points. Vertices past the bits are always new.
+// Which vertices a polygon on a side of a revision before kRevisionPolygonVerticesKeepTheirPoints
+// shares with points already there is decided when the step first runs, and kept as one bit per
+// vertex from the third on, in the step's parameters, so that every later execution adds as many
+// points. Vertices past the bits are always new. (Later steps keep the points themselves there:
+// plane/polygon_vertex_points.h.)
 constexpr int kReuseBitsPerParameter = 48;
 constexpr int kReuseBits = kReuseBitsPerParameter * kernel::kConstructionParameters;
 
@@ -148,6 +152,14 @@ int TGeomSWin::DoKind149(std::string* out) {
     return recorded ? plane::FailTransform(e, code) : engine::FailStep(e, creates, code);
   };
   if (!t.PointExists(a) || !t.PointExists(b)) return fail(engine::kMsgCouldNotFind);
+  // From the revision that keeps them, the points the vertices fell on when the step was made are
+  // its vertices on every later run, and stand for what it reads: while one is gone it cannot run.
+  const bool keepsFallen = kernel::StepRevisionHas(step.revision, kernel::kRevisionPolygonVerticesKeepTheirPoints);
+  const bool takesKept = keepsFallen && recorded;
+  for (int k = 0; takesKept && k < n - 2; ++k) {
+    const int kept = plane::KeptVertexPoint(step, k);
+    if (kept >= 0 && !t.PointExists(kept)) return fail(engine::kMsgCouldNotFind);
+  }
   const Point3 A = t.xyz[static_cast<std::size_t>(a)];
   const Point3 B = t.xyz[static_cast<std::size_t>(b)];
   const Real d = kernel::Dot3(A, B);
@@ -166,12 +178,20 @@ int TGeomSWin::DoKind149(std::string* out) {
   const int tag = t.CommonPointTag(a, b);
   const int before = t.last_point + 1;
   std::vector<bool> reused(static_cast<std::size_t>(n - 2));
+  std::vector<int> fell(static_cast<std::size_t>(n - 2), -1);
   std::vector<int> vertices{a, b};
   for (int k = 2; k < n; ++k) {
     const std::size_t bit = static_cast<std::size_t>(k - 2);
     int vertex = -1;
     const Point3& p = v[static_cast<std::size_t>(k)];
-    if (recorded) {
+    if (takesKept) {
+      vertex = plane::KeptVertexPoint(step, static_cast<int>(bit));
+    } else if (keepsFallen) {
+      if (reusePoints && static_cast<int>(bit) < plane::kKeptVertexPoints) {
+        vertex = NearestPointBefore(t, p, before, vertices, plane::kCoincidenceTolerance);
+      }
+      fell[bit] = vertex;
+    } else if (recorded) {
       // The point shared when the step was made has moved off only if it was dragged apart; the
       // vertex then takes the point that stands nearest, so that the count stays.
       if (ReusesVertex(step, static_cast<int>(bit))) {
@@ -187,7 +207,11 @@ int TGeomSWin::DoKind149(std::string* out) {
     vertices.push_back(vertex);
   }
   AddBallLine(*this, vertices.back(), a, pen, false);
-  if (!recorded) RecordReuse(step, reused);
+  if (keepsFallen) {
+    if (!recorded) plane::KeepVertexPoints(step, fell);
+  } else if (!recorded) {
+    RecordReuse(step, reused);
+  }
   plane::RecordStepCounts(e);
 
   if (out != nullptr) {

@@ -57,6 +57,8 @@ int TGeom10Win::NewCurveIntersection(int kind, int first, int second) {
   }};
   if (kind < kLineHypercycleKind || kind > kHypercycleHorocycleKind) return kMsgCouldNotFind;
   const auto& objects = kObjects[static_cast<std::size_t>(kind - kLineHypercycleKind)];
+  // Objects that meet only where the construction already put points on both give nothing new.
+  if (!CurvesMeetAnew(kind, first, second)) return kMsgNothingToDo;
   const FigureTables& t = tables();
   // A single point the two already share is not made again.
   std::array<std::uint16_t, 2> common{};

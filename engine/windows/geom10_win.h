@@ -285,7 +285,8 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int NewOrthogonalArcStep(int circle, std::string text);
   // The intersections of a line, circle, hypercycle or horocycle with a hypercycle or horocycle,
   // by object index (kinds 171 to 177); a point the two already share alone is written into the
-  // step and not made again. 0, or the executor's code (not shown).
+  // step and not made again. 0, 9 ("nothing to do") when the two meet only at points the
+  // construction put on both already, or the executor's code (not shown).
   int NewLineHypercycleIntersection(int line, int hypercycle);
   int NewCircleHypercycleIntersection(int circle, int hypercycle);
   int NewHypercycleHypercycleIntersection(int hypercycle1, int hypercycle2);
@@ -294,6 +295,9 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   int NewCircleHorocycleIntersection(int circle, int horocycle);
   int NewHypercycleHorocycleIntersection(int horocycle, int hypercycle);
   int NewCurveIntersection(int kind, int first, int second);
+  // Whether the step of kind 171 to 177 on objects first and second would find a point that is not
+  // one of theirs already; where it would not, there is nothing to do.
+  virtual bool CurvesMeetAnew(int /*kind*/, int /*first*/, int /*second*/) const { return true; }
   static constexpr int kLineHypercycleKind = 171;
   static constexpr int kHypercycleHorocycleKind = 177;
   // Units > Triangle (type 0 AAA, 1 ASA, 2 SAS, 3 SSS, 4 HL): asks the three measures and makes the

@@ -1,7 +1,7 @@
 // Hypercycles and horocycles meet lines, circles and one another at the points their construction
 // put on both, in the disk and the half-plane: the point both list is one meeting and is not doubled,
-// the other is found from it, a horocycle touches its own line only at its point, and two points
-// both list leave nothing to make. A point that merely lies near a meeting is not that meeting,
+// the other is found from it, a horocycle touches its own line only at its point, and objects that
+// meet only at points both list are refused with "nothing to do". A point that merely lies near a meeting is not that meeting,
 // whatever the zoom, and a figure opened at another zoom meets its curves as the one saved. A step of
 // the revision before keeps its own rule.
 #include <gtest/gtest.h>
@@ -104,7 +104,7 @@ void ReplayAsEarlier(PlaneWindow& w) {
 
 // C is one meeting, in the first slot, not doubled; the other is a new point where the rule before
 // computed it from the carriers alone (its step, given no shared point, doubles C beside it).
-// Meeting the same pair again makes nothing.
+// Meeting the same pair again, or a horocycle its own line, has nothing to do and adds no step.
 TEST_F(CurveMeetingsAtKnownPoints, CurvesMeetAtThePointTheirConstructionPutOnBoth) {
   for (const Model model : {Model::kDisk, Model::kHalfPlane}) {
     for (const Case& k : kCases) {
@@ -114,17 +114,22 @@ TEST_F(CurveMeetingsAtKnownPoints, CurvesMeetAtThePointTheirConstructionPutOnBot
       ASSERT_NO_FATAL_FAILURE(Make(w, model, f));
       const engine::FigureTables& t = w.tables();
       const int before = t.last_point;
-      ASSERT_EQ(w.NewCurveIntersection(k.kind, f.*k.first, f.*k.second), 0);
-      ASSERT_EQ(t.last_point, before + 2);
-      EXPECT_FALSE(t.PointExists(before + 1));
-      EXPECT_EQ(t.PointExists(before + 2), k.meetsAgain);
-      EXPECT_EQ(w.stepText.substr(0, 1), "C");
-      const Point2 made = t.xy[static_cast<std::size_t>(before + 2)];
+      Point2 made;
+      if (k.meetsAgain) {
+        ASSERT_EQ(w.NewCurveIntersection(k.kind, f.*k.first, f.*k.second), 0);
+        ASSERT_EQ(t.last_point, before + 2);
+        EXPECT_FALSE(t.PointExists(before + 1));
+        EXPECT_TRUE(t.PointExists(before + 2));
+        EXPECT_EQ(w.stepText.substr(0, 1), "C");
+        made = t.xy[static_cast<std::size_t>(before + 2)];
+      }
 
+      // Met only at points both list now (the horocycle touches its line at C alone): nothing to do.
       const int again = t.last_point;
-      ASSERT_EQ(w.NewCurveIntersection(k.kind, f.*k.first, f.*k.second), 0);
-      EXPECT_FALSE(t.PointExists(again + 1));
-      EXPECT_FALSE(t.PointExists(again + 2));
+      const std::size_t steps = w.history().steps.size();
+      EXPECT_EQ(w.NewCurveIntersection(k.kind, f.*k.first, f.*k.second), engine::kMsgNothingToDo);
+      EXPECT_EQ(t.last_point, again);
+      EXPECT_EQ(w.history().steps.size(), steps);
 
       const int earlier = t.last_point;
       ASSERT_EQ(w.Step(k.kind, {f.*k.first, f.*k.second, -1}), 0);

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "engine/hyperbolic_primitives.h"
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
 #include "support/extended_expect.h"
+#include "support/figure_difference.h"
 #include "support/hyperbolic_test_support.h"
 #include "support/isolated_folders.h"
 
@@ -104,6 +107,92 @@ TEST_F(DeletionSteps, RegularPolygonOnASideReusesPointsAtItsVertices) {
   EXPECT_EQ(h.tables().last_point, after);
   EXPECT_EQ(h.tables().xy[after], (Point2{5, 5}));
   EXPECT_FALSE(h.tables().exists[4]);
+}
+
+// Where the square on the side from a to b puts its third vertex, in a window of the kind.
+Point2 ThirdVertexOfSquare(int hyperbolic, const Point2& a, const Point2& b) {
+  PlaneWindow scratch(static_cast<std::uint8_t>(hyperbolic));
+  scratch.FreePoint(a.x, a.y);
+  scratch.FreePoint(b.x, b.y);
+  EXPECT_EQ(scratch.Step(149, {4, 0, 1, kNone, 0, 0, 0}), 0);
+  scratch.fileMsg.modified = 0;
+  return scratch.tables().xy[2];
+}
+
+// The point the side after AB of the polygon whose sides start at line `first` runs to.
+int ThirdVertexOn(const PlaneWindow& w, int first) {
+  return w.tables().lines[static_cast<std::size_t>(first + 1)].points.entries[1];
+}
+
+// A square on AB whose third vertex fell on the point X keeps X as that vertex: dragged so that
+// the vertex would stand on the unrelated point U, and back, the square runs through X, and the
+// figure saved in between opens as the same figure both ways. A step of the revision before takes
+// whatever point it finds at the vertex, U then.
+TEST_F(DeletionSteps, APolygonVertexKeepsThePointItFellOnThroughADragAndAFile) {
+  for (const int hyperbolic : {0, 1}) {
+    SCOPED_TRACE(hyperbolic);
+    const Point2 pa{-0.1L, -0.1L};
+    const Point2 pb{0.1L, -0.1L};
+    const Point2 moved{0.15L, -0.1L};
+    const Point2 px = ThirdVertexOfSquare(hyperbolic, pa, pb);
+    const Point2 pu = ThirdVertexOfSquare(hyperbolic, pa, moved);
+    PlaneWindow w(static_cast<std::uint8_t>(hyperbolic));
+    const int a = w.FreePoint(pa.x, pa.y);
+    const int b = w.FreePoint(pb.x, pb.y);
+    const int x = w.FreePoint(px.x, px.y);
+    const int u = w.FreePoint(pu.x, pu.y);
+    const int first = w.tables().last_line + 1;
+    ASSERT_EQ(w.Step(149, {4, a, b, kNone, 0, 0, 0}), 0);
+    ASSERT_EQ(w.tables().last_point, u + 1);
+    ASSERT_EQ(ThirdVertexOn(w, first), x);
+
+    plane_test::DragPoint(w, b, moved);
+    EXPECT_EQ(ThirdVertexOn(w, first), x);
+    EXPECT_EQ(w.tables().last_point, u + 1);
+    const std::string path = (folder_ / "square.kvh").string();
+    ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+    PlaneWindow opened(static_cast<std::uint8_t>(hyperbolic));
+    ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+    EXPECT_EQ(figure_difference::FigureDifference(w.tables(), opened.tables()), "");
+    for (PlaneWindow* y : {&w, &opened}) plane_test::DragPoint(*y, b, pb);
+    EXPECT_EQ(ThirdVertexOn(w, first), x);
+    EXPECT_EQ(figure_difference::FigureDifference(w.tables(), opened.tables()), "");
+
+    w.history().StepAt(w.history().steps.size() - 1).revision =
+        kernel::RevisionOf(kernel::kRevisionPolygonVerticesKeepTheirPoints) - 1;
+    w.tables().xy[static_cast<std::size_t>(b)] = moved;
+    w.ReplayConstruction(false);
+    EXPECT_EQ(ThirdVertexOn(w, first), u);
+    w.fileMsg.modified = 0;
+    opened.fileMsg.modified = 0;
+  }
+}
+
+// A polygon whose vertices fell on points another made cannot run while those are gone, keeping
+// the slots of what it makes, and comes back with them.
+TEST_F(DeletionSteps, APolygonOnPointsThatAreGoneCannotRunAndComesBackWithThem) {
+  PlaneWindow w(0);
+  const int a = w.FreePoint(0, 0);
+  const int b = w.FreePoint(1, 0);
+  ASSERT_EQ(w.Step(149, {5, a, b, kNone, 0, 0, 0}), 0);
+  const int lastOfFirst = w.tables().last_point;
+  const int first = w.tables().last_line + 1;
+  ASSERT_EQ(w.Step(149, {5, a, b, 0, 0, 0, 0}), 0);
+  EXPECT_EQ(w.tables().last_point, lastOfFirst);
+  const int lastLine = w.tables().last_line;
+  const int after = w.FreePoint(5, 5);
+
+  const std::size_t maker = w.history().steps.size() - 3;
+  w.history().StepAt(maker).operands[1] = 99;
+  w.ReplayConstruction(false);
+  EXPECT_FALSE(w.tables().lines[static_cast<std::size_t>(first)].exists);
+  EXPECT_EQ(w.tables().xy[static_cast<std::size_t>(after)], (Point2{5, 5}));
+  EXPECT_EQ(w.tables().last_line, lastLine);
+  w.history().StepAt(maker).operands[1] = static_cast<std::uint16_t>(a);
+  w.ReplayConstruction(false);
+  EXPECT_TRUE(w.tables().lines[static_cast<std::size_t>(first)].exists);
+  EXPECT_EQ(w.tables().lines[static_cast<std::size_t>(first)].points.entries[1], b + 1);
+  w.fileMsg.modified = 0;
 }
 
 class HyperbolicPolygonSteps : public IsolatedFolders, public ::testing::WithParamInterface<engine::GeometryModel> {};

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "engine/figure_tables.h"
 #include "engine/hyperbolic_primitives.h"
 #include "kernel/vector2.h"
 #include "plane_window.h"
@@ -84,13 +86,18 @@ TEST_F(HyperbolicCurveIntersections, ACrossingOutsideTheDiskIsAPlaceholder) {
   HypercycleFigure f(w);
   const engine::FigureTables& t = w.tables();
   // The vertical diameter meets the hypercycle's carrier at P, which the hypercycle lists and which
-  // stands there, and once more far below the disk: P is not doubled, the other is a placeholder.
+  // stands there, and once more far below the disk: the command has nothing to do. The step, as a
+  // file may hold it, does not double P, and the other is a placeholder.
   const int u = w.FreePoint(0, 0.1L);
   const int v = w.FreePoint(0, 0.3L);
   ASSERT_EQ(w.Step(kLine, {u, v}), 0);
   const int vertical = t.last_line;
   const int before = t.last_point;
-  ASSERT_EQ(w.NewLineHypercycleIntersection(vertical, f.hypercycle), 0);
+  const std::size_t steps = w.history().steps.size();
+  EXPECT_EQ(w.NewLineHypercycleIntersection(vertical, f.hypercycle), engine::kMsgNothingToDo);
+  EXPECT_EQ(t.last_point, before);
+  EXPECT_EQ(w.history().steps.size(), steps);
+  ASSERT_EQ(w.Step(171, {vertical, f.hypercycle, -1}), 0);
   EXPECT_EQ(t.last_point, before + 2);
   EXPECT_FALSE(t.PointExists(before + 1));
   EXPECT_FALSE(t.PointExists(before + 2));
@@ -130,11 +137,13 @@ TEST_F(HyperbolicCurveIntersections, ALineTouchingAHorocycleGivesOnePointOrReuse
   const int horocycle = t.last_horocycle;
   EXPECT_POINT2_NEAR(t.horocycles[horocycle].points[1], (Point2{0, -0.5L}), 1e-18L);
 
-  // The step maker sees B on both and writes it into the step: the touching point is B itself,
-  // so nothing new is made and the step stands.
+  // The touching point is B itself, which both list: the command has nothing to do. The step that
+  // names B, as a file may hold it, makes nothing new and stands.
   const int before = t.last_point;
-  ASSERT_EQ(w.NewLineHorocycleIntersection(line, horocycle), 0);
-  EXPECT_EQ(w.history().steps.back().operands[2], c);
+  const std::size_t steps = w.history().steps.size();
+  EXPECT_EQ(w.NewLineHorocycleIntersection(line, horocycle), engine::kMsgNothingToDo);
+  EXPECT_EQ(w.history().steps.size(), steps);
+  ASSERT_EQ(w.Step(175, {line, horocycle, c}), 0);
   EXPECT_EQ(t.last_point, before + 2);
   EXPECT_FALSE(t.PointExists(before + 1));
   EXPECT_FALSE(t.PointExists(before + 2));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/random.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector3.h"
 #include "platform/application.h"
 #include "shell/child_windows.h"
@@ -304,6 +305,44 @@ TEST_F(BallRegularPolygons, ReusedVerticesAreDecidedOnceAndLaterIndicesStay) {
   for (int i = b + 1; i <= b + 3; ++i) EXPECT_FALSE(t.PointExists(i)) << i;
   EXPECT_TRUE(t.PointExists(c) && t.PointExists(x) && t.PointExists(later));
   EXPECT_POINT3_NEAR(At(*w, later), south, 0);
+}
+
+// A square on CD whose third vertex fell on the point X keeps X as that vertex when D is dragged
+// so that the vertex would stand on the unrelated point U; a step of the revision before takes the
+// point standing nearest the vertex, U then.
+TEST_F(BallRegularPolygons, AVertexKeepsThePointItFellOnWhereverADragTakesEither) {
+  const Point3 C{1, 0, 0};
+  const Point3 D{std::cos(Real{0.4}), std::sin(Real{0.4}), 0};
+  const Point3 moved{std::cos(Real{0.5}), std::sin(Real{0.5}), 0};
+  const auto thirdVertex = [&](const Point3& d) {
+    Ball scratch = NewBall();
+    FreePoint(*scratch, C);
+    FreePoint(*scratch, d);
+    EXPECT_EQ(PolygonOnSide(*scratch, 4, 0, 1, false), 0);
+    return At(*scratch, 2);
+  };
+  const Point3 px = thirdVertex(D);
+  const Point3 pu = thirdVertex(moved);
+  Ball w = NewBall();
+  engine::FigureTables& t = w->tables();
+  const int c = FreePoint(*w, C);
+  const int d = FreePoint(*w, D);
+  const int x = FreePoint(*w, px);
+  const int u = FreePoint(*w, pu);
+  const int sideAfterCD = t.last_line + 2;
+  ASSERT_EQ(PolygonOnSide(*w, 4, c, d, true), 0);
+  ASSERT_EQ(t.lines[static_cast<std::size_t>(sideAfterCD)].points.entries[1], x);
+
+  t.xyz[static_cast<std::size_t>(d)] = moved;
+  w->ReplayConstruction(true);
+  EXPECT_EQ(t.lines[static_cast<std::size_t>(sideAfterCD)].points.entries[1], x);
+  // The step as the revision before made it: one bit, for the third vertex, that it fell on a point.
+  kernel::ConstructionRecord& step = w->history().StepAt(w->history().steps.size() - 1);
+  step.revision = kernel::RevisionOf(kernel::kRevisionPolygonVerticesKeepTheirPoints) - 1;
+  step.parameters = {};
+  step.parameters[0] = 1;
+  w->ReplayConstruction(true);
+  EXPECT_EQ(t.lines[static_cast<std::size_t>(sideAfterCD)].points.entries[1], u);
 }
 
 TEST_F(BallRegularPolygons, ThePolarTriangleStandsAQuarterTurnFromTheSidesAndGoesBack) {
