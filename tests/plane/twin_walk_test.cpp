@@ -193,6 +193,16 @@ twin_walk::Action Command(int id, std::vector<std::pair<int, std::string>> typed
   return a;
 }
 
+// The meeting of kind 171 to 177 of the two objects, by index.
+[[maybe_unused]] twin_walk::Action Meeting(int kind, int first, int second) {
+  twin_walk::Action a;
+  a.kind = twin_walk::Action::Kind::kMeeting;
+  a.command = kind;
+  a.first = first;
+  a.second = second;
+  return a;
+}
+
 twin_walk::Action Drag(const char* point, int dx, int dy) {
   twin_walk::Action a;
   a.kind = twin_walk::Action::Kind::kDrag;

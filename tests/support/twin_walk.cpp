@@ -604,7 +604,9 @@ class TwinRun {
       }
       if (k == walk_.actions.size() || !outcome_.fault.empty()) break;
       const Action& action = walk_.actions[k];
-      const std::string what = action.kind == Action::Kind::kCommand ? RunCommands(action) : RunDrags(action);
+      const std::string what = action.kind == Action::Kind::kCommand   ? RunCommands(action)
+                               : action.kind == Action::Kind::kMeeting ? RunMeeting(action)
+                                                                       : RunDrags(action);
       if (twin_ != nullptr && k >= walk_.forkAt && outcome_.fault.empty()) {
         Check("action " + std::to_string(k + 1) + " (" + what + ")");
       }
@@ -745,6 +747,74 @@ class TwinRun {
       kernel::FormatLabel(labels[draw(labels.size())], second);
     }
     return {{EditAt(0), PointName(t, first)}, {EditAt(1), second}};
+  }
+
+  // The meeting of two objects (kinds 171 to 177) in the walked window and in the twin, by the
+  // objects' indices.
+  std::string RunMeeting(const Action& action) {
+    enum Class { kLine, kCircle, kHypercycle, kHorocycle };
+    static constexpr Class kClasses[7][2] = {{kLine, kHypercycle},       {kCircle, kHypercycle}, {kHypercycle, kHypercycle},
+                                             {kHorocycle, kHorocycle},   {kLine, kHorocycle},    {kCircle, kHorocycle},
+                                             {kHorocycle, kHypercycle}};
+    const int kind = action.command;
+    if (kind < 171 || kind > 177) return "no meeting";
+    const engine::FigureTables& t = walked_->tables();
+    const auto standing = [&](Class c) {
+      std::vector<int> found;
+      const int last = c == kLine ? t.last_line : c == kCircle ? t.last_circle : c == kHypercycle ? t.last_hypercycle
+                                                                                                  : t.last_horocycle;
+      for (int i = 0; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool exists = c == kLine       ? t.lines[k].exists && t.lines[k].points.count >= 2
+                            : c == kCircle   ? t.circles[k].exists != 0
+                            : c == kHypercycle ? t.hypercycle_points[k].exists != 0
+                                               : t.horocycle_points[k].exists != 0;
+        if (exists) found.push_back(i);
+      }
+      return found;
+    };
+    int first = action.first;
+    int second = action.second;
+    if (first < 0 || second < 0) {
+      const Class (&classes)[2] = kClasses[kind - 171];
+      const std::vector<int> firsts = standing(classes[0]);
+      std::vector<int> seconds = standing(classes[1]);
+      if (!firsts.empty()) first = firsts[action.pick % firsts.size()];
+      if (classes[0] == classes[1]) std::erase(seconds, first);
+      if (firsts.empty() || seconds.empty()) {
+        Log("meeting " + std::to_string(kind) + ": no objects to meet");
+        return "no meeting";
+      }
+      second = seconds[(action.pick / firsts.size()) % seconds.size()];
+    }
+    Action ran;
+    ran.kind = Action::Kind::kMeeting;
+    ran.command = kind;
+    ran.first = first;
+    ran.second = second;
+    outcome_.ran.push_back(ran);
+    const std::size_t before = walked_->history().steps.size();
+    const WindowView view = TakeView(*walked_);
+    const int code = walked_->NewCurveIntersection(kind, first, second);
+    const std::size_t added = walked_->history().steps.size() - std::min(before, walked_->history().steps.size());
+    if (added > 0) {
+      ++outcome_.commands;
+      commandSteps_.push_back(added);
+    }
+    const std::string what = "meeting " + std::to_string(kind) + " of " + std::to_string(first) + " and " +
+                             std::to_string(second) + " (" + std::to_string(added) + " steps, code " +
+                             std::to_string(code) + ")";
+    Log(what);
+    if (twin_ != nullptr) {
+      const std::size_t twinBefore = twin_->history().steps.size();
+      PutView(*twin_, view);
+      const int twinCode = twin_->NewCurveIntersection(kind, first, second);
+      const std::size_t twinAdded = twin_->history().steps.size() - std::min(twinBefore, twin_->history().steps.size());
+      if (twinAdded != added || twinCode != code) {
+        Fail(what, "the twin made " + std::to_string(twinAdded) + " steps of it, code " + std::to_string(twinCode));
+      }
+    }
+    return what;
   }
 
   // Drags the point in the walked window by the action's pixels, and the same point along the same
@@ -1028,6 +1098,29 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoi
     if (below(100) < 60) {
       // Of the wider repertoire, two commands in five are the other everyday ones.
       if (repertoire == Repertoire::kEveryday && below(5) < 2) {
+        // In a hyperbolic window one in eight of them meets a hypercycle or horocycle with another
+        // object, as the right button does where they cross, after a command that makes such a
+        // curve: Line > Equidistant curve for a meeting with a hypercycle, else Line > Horocycle on
+        // a side of the start figure at one of its ends.
+        if (model != Model::kPlane && below(8) == 0) {
+          static constexpr std::pair<const char*, const char*> kSidesAtEnds[] = {{"DE", "E"}, {"AB", "B"}, {"CA", "A"}};
+          const int kind = 171 + below(7);
+          Action curve;
+          if (kind <= 173) {
+            curve.command = 835;
+            curve.named = {{EditAt(0), "L"}, {EditAt(1), "P"}};
+          } else {
+            const auto& [side, end] = kSidesAtEnds[below(3)];
+            curve.command = 836;
+            curve.typed = {{EditAt(0), side}, {EditAt(1), end}};
+          }
+          walk.actions.push_back(std::move(curve));
+          action.kind = Action::Kind::kMeeting;
+          action.command = kind;
+          action.pick = static_cast<std::uint32_t>(random());
+          walk.actions.push_back(action);
+          continue;
+        }
         const std::uint8_t window = model == Model::kPlane ? kPlaneWindow : kHyperbolicWindow;
         std::vector<const EverydayCommand*> rows;
         for (const EverydayCommand& row : kEverydayCommands) {
@@ -1134,6 +1227,11 @@ std::string WalkCode(const Walk& walk) {
     code += k == 0 ? "" : ", ";
     if (a.kind == Action::Kind::kDrag) {
       code += "Drag(" + quoted(a.point) + ", " + std::to_string(a.dx) + ", " + std::to_string(a.dy) + ")";
+      continue;
+    }
+    if (a.kind == Action::Kind::kMeeting) {
+      code += "Meeting(" + std::to_string(a.command) + ", " + std::to_string(a.first) + ", " + std::to_string(a.second) +
+              ")";
       continue;
     }
     const auto pairs = [&](const std::vector<std::pair<int, std::string>>& entries) {

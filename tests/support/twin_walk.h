@@ -42,14 +42,15 @@ bool HasFork(Model model, Fork fork);
 // points, centres, lines, perpendiculars, tangents, circles of a triangle, Soddy circles of three
 // circles and of two with their tangent, polygons, fills of polygons, circles and curves, markings,
 // the plane's conics and equations, Delete, Last repeat, Randomize, the switches of what a copy
-// takes, a macro applied and a figure imported from a window opened for it).
+// takes, a macro applied and a figure imported from a window opened for it; in the hyperbolic
+// windows also the meetings of hypercycles and horocycles with lines, circles and each other).
 enum class Repertoire { kImagesAndPlain, kEveryday };
 
 // A text typed into the nth edit (or combo box) of a dialog, in the order of its template.
 constexpr int EditAt(int n) { return -100 - n; }
 
 struct Action {
-  enum class Kind { kCommand, kDrag };
+  enum class Kind { kCommand, kDrag, kMeeting };
   Kind kind = Kind::kCommand;
   // Command: its id in the window's menu, and the texts typed into its first dialog by control id
   // or EditAt (the rest as proposed).
@@ -84,6 +85,11 @@ struct Action {
   bool back = false;
   int dx = 0;
   int dy = 0;
+  // Meeting: the step of kind `command` (171 to 177) on two objects where the right button finds
+  // them crossing, made by the window's step maker the mouse calls: the objects of the kind's
+  // classes by index, or, with none given, drawn by `pick` from those the figure has.
+  int first = -1;
+  int second = -1;
 };
 
 struct Walk {
