@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 26;
+inline constexpr StepRevision kCurrentStepRevision = 27;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -378,6 +378,16 @@ enum class RevisionRule : std::uint8_t {
   // unrelated one, and the figure differed from the one its file reopened.
   kRevisionPolygonVerticesKeepTheirPoints,
 
+  // Revision 27.
+  // On the ball a turn and a reflection that keep their image slots make the image of a chosen point
+  // a point already there by their construction alone, as the plane's transformations do from
+  // kRevisionImagesByConstruction: a turn's centre and the antipode a meeting of two lines through it
+  // made, a reflection's two points, the points a line through both lists and their antipodes so
+  // made. Before, each was its own image only while a search found it within rounding where it was
+  // carried: a turn with a factor below 1 carried an antipode that rounding had left off its place
+  // far from it, as a point of its own, and an image could fall on an unrelated point lying near.
+  kRevisionBallImagesByConstruction,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -493,6 +503,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {26, Rules({kRevisionPolygonVerticesKeepTheirPoints}),
      "a regular polygon on a side keeps the points its vertices fell on when made",
      "a polygon on a side's points its vertices fell on in its parameters, in place of the ball's bits"},
+    {27, Rules({kRevisionBallImagesByConstruction}),
+     "on the ball a turn's centre and antipode and the points on a reflection's great circle are their own "
+     "images by construction",
+     ""},
 };
 
 namespace step_revision_detail {

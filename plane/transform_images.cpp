@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/curve_tables.h"
@@ -769,9 +770,10 @@ bool AddImagePoint(engine::StepEngine& e, int source, const kernel::Point3& p, i
 }
 
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
-                    TransformImages& out, std::span<const int> goneSources) {
+                    TransformImages& out, std::span<const int> goneSources, std::vector<int> byConstruction) {
   BeginImagePoints(e, out);
   out.gone_sources.assign(goneSources.begin(), goneSources.end());
+  if (out.keeps_slots) out.by_construction = std::move(byConstruction);
   // The slots of gone points are kept from the revision on that keeps them on the ball (the caller
   // names none before it), each image's bit that of its slot among the chosen points.
   GoneSourceSlots gone(e, goneSources, out.keeps_slots && !RunsAgain(*e.current()));

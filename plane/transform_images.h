@@ -260,9 +260,12 @@ std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::stri
 // of kRevisionImagesKeepSlotsOfGoneSources, none for an earlier one.
 std::vector<int> GoneSourcesKeptBy(const engine::FigureTables& t, const kernel::ConstructionRecord& step,
                                    const std::string& chosen);
-// On the ball, goneSources as above.
+// On the ball, goneSources as above. byConstruction gives, for a step that keeps its image slots,
+// the point each point index's image is by the step's construction (-1 for none; empty for none at
+// all), as ImagesByConstruction does in the plane.
 bool AddImagePoints(engine::StepEngine& e, const std::vector<kernel::Point3>& moved, bool merge, int tag,
-                    TransformImages& out, std::span<const int> goneSources = {});
+                    TransformImages& out, std::span<const int> goneSources = {},
+                    std::vector<int> byConstruction = {});
 
 // Where the transformation of a step sends any position of the window (of the plane, of either
 // hyperbolic model, or of the ball).

@@ -1,16 +1,19 @@
 // Transformations of a spherical figure: rotation about a point with the angular distances from it
 // multiplied (kind 146) and reflection in the great circle through two points (kind 147). They
 // move the chosen points' coordinates on the ball, and the image points, lines and circles are
-// made as in the plane.
+// made as in the plane; the images their construction makes points already there are those points.
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/selected_point_maps.h"
 #include "engine/step_engine.h"
+#include "engine/step_marks.h"
 #include "kernel/step_revisions.h"
 #include "plane/step_operands.h"
 #include "plane/transform_images.h"
+#include "sphere/ball_images_by_construction.h"
 #include "sphere/geom_s_win.h"
 
 namespace sphere {
@@ -58,7 +61,14 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::Bal
   const int pointsBefore = t.last_point;
   // An image arc may need a point at its start.
   transformImages.extra_points = plane::CirclesAboutSelected(t, -1, true) + static_cast<int>(gone.size());
-  const bool added = plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages, gone);
+  // The images the construction makes points already there are those points, whatever a drag does.
+  std::vector<int> own;
+  if (engine::KeepsImageSlots(*e.current()) &&
+      kernel::StepRevisionHas(e.current()->revision, kernel::kRevisionBallImagesByConstruction)) {
+    own = BallImagesByConstruction(e);
+  }
+  const bool added =
+      plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages, gone, std::move(own));
   transformImages.extra_points = 0;
   if (!added) return plane::FailTransform(e, engine::kMsgNoMoreRoom);
   plane::AddImageLines(e, transformImages, lines, pen);

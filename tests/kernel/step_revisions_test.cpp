@@ -57,6 +57,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionBallImagesKeepFallenOnPointsBySlot, 24},
       {kernel::kRevisionCirclesLosingAGoneSourceKeepSlots, 25},
       {kernel::kRevisionPolygonVerticesKeepTheirPoints, 26},
+      {kernel::kRevisionBallImagesByConstruction, 27},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

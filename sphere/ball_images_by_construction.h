@@ -1,0 +1,19 @@
+#pragma once
+// The chosen points whose images a turn or a reflection of the ball makes points already there by
+// its construction alone, wherever a drag takes the figure: the centre of a turn and its antipode,
+// the two points of a reflection's great circle, the points a line through both lists, and their
+// antipodes. An antipode is known by construction where a meeting of two great circles that list a
+// point made the other point of the pair.
+
+#include <vector>
+
+#include "engine/step_engine.h"
+
+namespace sphere {
+
+// For every point index, the point its image is by the construction of the engine's current step
+// (a turn, kind 146, or a reflection, kind 147, of the points made before it), -1 for none: a list
+// as long as the point table.
+std::vector<int> BallImagesByConstruction(const engine::StepEngine& e);
+
+}  // namespace sphere
