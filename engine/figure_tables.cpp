@@ -387,7 +387,10 @@ int FigureTables::ParsePoints(std::string& text, std::span<std::uint16_t> out, i
   if (n < 0 || out.size() < static_cast<std::size_t>(n) + 1) return -1;
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   kernel::NormalizeLabelList(text);
-  std::vector<std::uint16_t> work(static_cast<std::size_t>(n) + 1, 0);
+  // The label numbers, read into a list kept from call to call: only the entries written are read.
+  thread_local std::vector<std::uint16_t> labels;
+  if (labels.size() < static_cast<std::size_t>(n) + 1) labels.resize(static_cast<std::size_t>(n) + 1);
+  const std::span<std::uint16_t> work(labels.data(), static_cast<std::size_t>(n) + 1);
   const int parsed = kernel::ParseLabelList(text, work);
   const std::vector<std::uint8_t> passedOver = typed ? PointsTypedLabelsPassOver() : std::vector<std::uint8_t>{};
   int count = 0;  // entries written to out

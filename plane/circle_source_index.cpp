@@ -31,6 +31,7 @@ bool CircleSourceIndex::ReadsCircle(int s, int c) const {
 }
 
 void CircleSourceIndex::Clear() {
+  ++generation_;
   ascends_ = true;
   ends_.clear();
   pointMakers_.clear();

@@ -26,6 +26,9 @@ class CircleSourceIndex {
   // history's shape changed since. False when the ends of those steps do not ascend: which step
   // made an object is then no range of indices, and nothing may be taken from the index.
   bool Cover(const engine::StepEngine& e, std::size_t before);
+  // Raised whenever the index is read again from the start: while it stays, what it held of the
+  // steps it covered holds.
+  std::uint64_t Generation() const { return generation_; }
 
   // The position of the step before `before` that made point p (circle c); -1 for none.
   int PointMaker(int p, std::size_t before) const { return MakerIn(pointMakers_, p, before); }
@@ -61,6 +64,7 @@ class CircleSourceIndex {
 
   const engine::StepEngine* engine_ = nullptr;
   std::uint64_t serial_ = 0;
+  std::uint64_t generation_ = 0;
   bool ascends_ = true;
   // The ends of the steps read, by position.
   std::vector<engine::StepEnds> ends_;
@@ -101,10 +105,23 @@ class TwoDistinctPoints {
 
 // What the decisions on the slots of undrawn circles keep from one run of a step to the next: the
 // index of the steps, and the marks of one run, each stamped with the number of the run that set it
-// so that a new run starts with none.
+// so that a new run starts with none. A run asks twice (for the room its images need, then as it
+// makes its circles): the marks of the first stand while what they were made from is the same.
 struct UndrawnCircleMemory {
   CircleSourceIndex index;
   std::uint32_t run = 0;
+  // What the marks of the last run were made from: whether there are any, the position of the
+  // step, the index's generation, and the points marked in order (a chosen point p as p, a gone
+  // point that is not chosen, whose step's circles are marked, as -1 - p); marking is the same
+  // read for the run that asks.
+  bool marked = false;
+  std::size_t markedBefore = 0;
+  std::uint64_t markedIndex = 0;
+  std::vector<int> markedPoints;
+  std::vector<int> marking;
+  // The circles made by a step that reads or makes two chosen points, or read by the step of a
+  // chosen point, ascending: no other circle keeps a slot.
+  std::vector<int> candidates;
   // By position: the run that marked the step, and the chosen points it reads or makes.
   std::vector<std::uint32_t> stepRun;
   std::vector<TwoDistinctPoints> stepChosen;

@@ -1,6 +1,8 @@
 #include "plane/gone_curve_slots.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,36 +18,6 @@ namespace plane {
 
 namespace {
 
-// The points the step that made object `index` of the kind reads, in its operands' order, and the
-// points it makes, and which of the objects of the kind it made that one is (0 for its first);
-// none when no step before the current one made it.
-struct GoneCurveMaker {
-  const kernel::ConstructionRecord* step = nullptr;
-  std::vector<int> reads;
-  std::vector<int> makes;
-  int nth = 0;
-};
-
-GoneCurveMaker MakerOfGoneCurve(const engine::StepEngine& e, engine::OperandKind kind, int index) {
-  GoneCurveMaker maker;
-  const std::size_t before = std::min(StepPosition(e), std::min(e.ends.size(), e.history.steps.size()));
-  const std::span<const engine::StepEnds> ends(e.ends.data(), before);
-  const int position = engine::StepMaking(ends, kind, index);
-  if (position < 0) return maker;
-  const auto at = static_cast<std::size_t>(position);
-  maker.step = &e.history.steps[at];
-  const engine::StepEnds previous = at == 0 ? engine::StepEnds{} : ends[at - 1];
-  maker.nth = index - (kind == engine::OperandKind::kLine ? previous.lines : previous.circles) - 1;
-  engine::ForEachObjectOperand(*maker.step, engine::StepKindEntry(maker.step->kind),
-                               [&](engine::OperandKind operand, int i) {
-                                 if (operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone) {
-                                   maker.reads.push_back(i);
-                                 }
-                               });
-  for (int p = previous.points + 1; p <= ends[at].points; ++p) maker.makes.push_back(p);
-  return maker;
-}
-
 // Whether point p is chosen: selected (it has an image on this run) or a chosen point that is gone.
 // Inlined where the slots of image lines ask it of every point a line's step reads.
 [[gnu::always_inline]] inline bool ChosenSource(const engine::FigureTables& t, std::span<const int> goneSources, int p) {
@@ -54,12 +26,67 @@ GoneCurveMaker MakerOfGoneCurve(const engine::StepEngine& e, engine::OperandKind
   return (t.selected[k] != 0 && t.exists[k] != 0) || std::find(goneSources.begin(), goneSources.end(), p) != goneSources.end();
 }
 
-// How many distinct points of the list are chosen.
-int ChosenSourcesAmong(const engine::FigureTables& t, std::span<const int> goneSources, std::vector<int> points) {
-  std::sort(points.begin(), points.end());
-  points.erase(std::unique(points.begin(), points.end()), points.end());
-  return static_cast<int>(std::count_if(points.begin(), points.end(),
-                                        [&](int p) { return ChosenSource(t, goneSources, p); }));
+// The points the step that made object `index` of the kind reads, in its operands' order, the
+// points it makes (from makesFrom to makesTo), and which of the objects of the kind it made that
+// one is (0 for its first); none when no step before the current one made it. Asked of every gone
+// line at every run of a transformation, so it is read into a table of its own.
+struct GoneCurveMaker {
+  const kernel::ConstructionRecord* step = nullptr;
+  // A step visits each of its fixed slots and each entry of its list once.
+  std::array<int, engine::kMaxSlotsPerKind + kernel::kConstructionOperands> reads;
+  std::size_t readCount = 0;
+  int makesFrom = 0;
+  int makesTo = -1;
+  int nth = 0;
+
+  std::span<const int> Reads() const { return std::span<const int>(reads.data(), readCount); }
+};
+
+// The ends of the steps before the one e runs.
+std::span<const engine::StepEnds> EndsBefore(const engine::StepEngine& e) {
+  const std::size_t before = std::min(StepPosition(e), std::min(e.ends.size(), e.history.steps.size()));
+  return std::span<const engine::StepEnds>(e.ends.data(), before);
+}
+
+// Reads into maker the step at `position` of ends, which made object `index` of the kind.
+void ReadMakerAt(const engine::StepEngine& e, std::span<const engine::StepEnds> ends, int position,
+                 engine::OperandKind kind, int index, GoneCurveMaker& maker) {
+  const auto at = static_cast<std::size_t>(position);
+  maker.step = &e.history.steps[at];
+  const engine::StepEnds previous = at == 0 ? engine::StepEnds{} : ends[at - 1];
+  maker.nth = index - (kind == engine::OperandKind::kLine ? previous.lines : previous.circles) - 1;
+  engine::ForEachObjectOperand(*maker.step, engine::StepKindEntry(maker.step->kind),
+                               [&](engine::OperandKind operand, int i) {
+                                 if ((operand == engine::OperandKind::kPoint || operand == engine::OperandKind::kPointOrNone) &&
+                                     maker.readCount < maker.reads.size()) {
+                                   maker.reads[maker.readCount++] = i;
+                                 }
+                               });
+  maker.makesFrom = previous.points + 1;
+  maker.makesTo = ends[at].points;
+}
+
+void ReadMakerOfGoneCurve(const engine::StepEngine& e, engine::OperandKind kind, int index, GoneCurveMaker& maker) {
+  const std::span<const engine::StepEnds> ends = EndsBefore(e);
+  const int position = engine::StepMaking(ends, kind, index);
+  if (position >= 0) ReadMakerAt(e, ends, position, kind, index, maker);
+}
+
+// How many distinct points of the list and of the range from `from` to `to` are chosen.
+int ChosenSourcesAmong(const engine::FigureTables& t, std::span<const int> goneSources, std::span<const int> listed,
+                       int from = 0, int to = -1) {
+  int n = 0;
+  for (std::size_t k = 0; k < listed.size(); ++k) {
+    const int p = listed[k];
+    if (ChosenSource(t, goneSources, p) && std::find(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(k), p) ==
+                                               listed.begin() + static_cast<std::ptrdiff_t>(k)) {
+      ++n;
+    }
+  }
+  for (int p = std::max(from, 0); p <= std::min(to, static_cast<int>(t.last_point)); ++p) {
+    if (ChosenSource(t, goneSources, p) && std::find(listed.begin(), listed.end(), p) == listed.end()) ++n;
+  }
+  return n;
 }
 
 // Whether circle c (made before the step), gone or standing, keeps the slot of an image the step
@@ -115,18 +142,52 @@ bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> go
   return ChosenPointsOnGoneLine(e, goneSources, l) >= 2;
 }
 
-int ChosenPointsOnGoneLine(const engine::StepEngine& e, std::span<const int> goneSources, int l) {
-  const GoneCurveMaker maker = MakerOfGoneCurve(e, engine::OperandKind::kLine, l);
-  if (maker.step == nullptr) return 0;
-  std::vector<int> through = maker.reads;
+namespace {
+
+// Whether the step of maker draws its line through a chain of segments.
+bool DrawsChain(const GoneCurveMaker& maker) {
+  return engine::StepKindEntry(maker.step->kind).form == engine::OperandForm::kPointRun;
+}
+
+int ChosenPointsOnLineOf(const engine::FigureTables& t, std::span<const int> goneSources, const GoneCurveMaker& maker) {
+  const std::span<const int> reads = maker.Reads();
   // A chain of segments draws its k-th line through its k-th and next points.
-  if (engine::StepKindEntry(maker.step->kind).form == engine::OperandForm::kPointRun) {
+  if (DrawsChain(maker)) {
     const auto k = static_cast<std::size_t>(maker.nth);
-    if (k + 1 < maker.reads.size()) through = {maker.reads[k], maker.reads[k + 1]};
-  } else {
-    through.insert(through.end(), maker.makes.begin(), maker.makes.end());
+    return ChosenSourcesAmong(t, goneSources, k + 1 < reads.size() ? reads.subspan(k, 2) : reads);
   }
-  return ChosenSourcesAmong(e.tables, goneSources, through);
+  return ChosenSourcesAmong(t, goneSources, reads, maker.makesFrom, maker.makesTo);
+}
+
+}  // namespace
+
+int ChosenPointsOnGoneLine(const engine::StepEngine& e, std::span<const int> goneSources, int l) {
+  GoneCurveMaker maker;
+  ReadMakerOfGoneCurve(e, engine::OperandKind::kLine, l, maker);
+  if (maker.step == nullptr) return 0;
+  return ChosenPointsOnLineOf(e.tables, goneSources, maker);
+}
+
+bool GoneLineSlots::Keeps(int l) {
+  const std::span<const engine::StepEnds> ends = EndsBefore(e_);
+  const int position = engine::StepMaking(ends, engine::OperandKind::kLine, l);
+  bool keeps = false;
+  if (position >= 0 && position == position_) {
+    keeps = chosen_ >= 2;
+  } else if (position >= 0) {
+    GoneCurveMaker maker;
+    ReadMakerAt(e_, ends, position, engine::OperandKind::kLine, l, maker);
+    const int chosen = ChosenPointsOnLineOf(e_.tables, gone_, maker);
+    // Every line of a step that is no chain goes through the same points.
+    if (!DrawsChain(maker)) {
+      position_ = position;
+      chosen_ = chosen;
+    }
+    keeps = chosen >= 2;
+  }
+  // The tests' builds answer for each line on its own too, and stop where the two differ.
+  assert(keeps == GoneLineKeepsImageSlot(e_, gone_, l));
+  return keeps;
 }
 
 bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c) {
@@ -134,11 +195,10 @@ bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> 
 }
 
 int ChosenPointsOnGoneCircle(const engine::StepEngine& e, std::span<const int> goneSources, int c) {
-  const GoneCurveMaker maker = MakerOfGoneCurve(e, engine::OperandKind::kCircle, c);
+  GoneCurveMaker maker;
+  ReadMakerOfGoneCurve(e, engine::OperandKind::kCircle, c, maker);
   if (maker.step == nullptr) return 0;
-  std::vector<int> through = maker.reads;
-  through.insert(through.end(), maker.makes.begin(), maker.makes.end());
-  return ChosenSourcesAmong(e.tables, goneSources, through);
+  return ChosenSourcesAmong(e.tables, goneSources, maker.Reads(), maker.makesFrom, maker.makesTo);
 }
 
 bool GoneSourceWouldLieOn(const engine::StepEngine& e, std::span<const int> goneSources, engine::OperandKind kind,
@@ -206,7 +266,41 @@ void UndrawnCircleSlots::Prepare() {
   prepared_ = true;
   before_ = std::min(StepPosition(e_), std::min(e_.ends.size(), e_.history.steps.size()));
   indexed_ = memory_.index.Cover(e_, before_);
-  if (!indexed_) return;
+  if (!indexed_) {
+    memory_.marked = false;
+    return;
+  }
+  // What is marked: the chosen points (the selected points that stand, looked at eight at a time
+  // as most are not selected, then the gone ones), and the gone points that are not, whose steps'
+  // circles are marked (entered as -1 - p).
+  const engine::FigureTables& t = e_.tables;
+  std::vector<int>& marking = memory_.marking;
+  marking.clear();
+  const int last = std::min<int>(t.last_point, static_cast<int>(std::min(t.selected.size(), t.exists.size())) - 1);
+  int p = 0;
+  for (; p + 8 <= last + 1; p += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &t.selected[static_cast<std::size_t>(p)], sizeof word);
+    if (word == 0) continue;
+    for (int k = p; k < p + 8; ++k) {
+      if (t.selected[static_cast<std::size_t>(k)] != 0 && t.exists[static_cast<std::size_t>(k)] != 0) marking.push_back(k);
+    }
+  }
+  for (; p <= last; ++p) {
+    if (t.selected[static_cast<std::size_t>(p)] != 0 && t.exists[static_cast<std::size_t>(p)] != 0) marking.push_back(p);
+  }
+  for (const int g : gone_) marking.push_back(ChosenSource(t, gone_, g) ? g : -1 - g);
+  // The count of the room for the images and the making of the circles ask the same of a run: the
+  // marks of the first stand for the second.
+  if (memory_.marked && memory_.markedBefore == before_ && memory_.markedIndex == memory_.index.Generation() &&
+      memory_.markedPoints == marking) {
+    run_ = memory_.run;
+    return;
+  }
+  memory_.marked = true;
+  memory_.markedBefore = before_;
+  memory_.markedIndex = memory_.index.Generation();
+  memory_.markedPoints.assign(marking.begin(), marking.end());
   run_ = ++memory_.run;
   if (run_ == 0) {
     // The numbers of the runs went round: the old marks are dropped.
@@ -218,31 +312,17 @@ void UndrawnCircleSlots::Prepare() {
     memory_.stepRun.resize(before_, 0);
     memory_.stepChosen.resize(before_);
   }
-  // The chosen points: the selected points that stand (looked at eight at a time, as most are
-  // not selected) and the gone ones.
-  const engine::FigureTables& t = e_.tables;
-  const int last = std::min<int>(t.last_point, static_cast<int>(std::min(t.selected.size(), t.exists.size())) - 1);
-  int p = 0;
-  for (; p + 8 <= last + 1; p += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &t.selected[static_cast<std::size_t>(p)], sizeof word);
-    if (word == 0) continue;
-    for (int k = p; k < p + 8; ++k) {
-      if (t.selected[static_cast<std::size_t>(k)] != 0 && t.exists[static_cast<std::size_t>(k)] != 0) MarkChosen(k);
-    }
-  }
-  for (; p <= last; ++p) {
-    if (t.selected[static_cast<std::size_t>(p)] != 0 && t.exists[static_cast<std::size_t>(p)] != 0) MarkChosen(p);
-  }
-  for (const int g : gone_) {
-    if (ChosenSource(t, gone_, g)) {
-      MarkChosen(g);
+  memory_.candidates.clear();
+  for (const int m : marking) {
+    if (m >= 0) {
+      MarkChosen(m);
     } else {
-      MarkCirclesReadByMakerOf(g);
+      MarkCirclesReadByMakerOf(-1 - m);
     }
   }
-  std::sort(candidates_.begin(), candidates_.end());
-  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  std::vector<int>& candidates = memory_.candidates;
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 }
 
 void UndrawnCircleSlots::MarkCirclesReadByMakerOf(int p) {
@@ -255,7 +335,7 @@ void UndrawnCircleSlots::MarkCirclesReadBy(int maker) {
     if (c >= memory_.circleRun.size()) memory_.circleRun.resize(static_cast<std::size_t>(c) + 1, 0);
     if (memory_.circleRun[c] == run_) continue;
     memory_.circleRun[c] = run_;
-    candidates_.push_back(c);
+    memory_.candidates.push_back(c);
   }
 }
 
@@ -273,7 +353,7 @@ void UndrawnCircleSlots::MarkChosen(int p) {
     // Two chosen points: every circle the step made keeps its image's slot.
     if (had < 2 && chosen.Count() == 2) {
       const auto [first, last] = index.CirclesMadeBy(k);
-      for (int c = first; c <= last; ++c) candidates_.push_back(c);
+      for (int c = first; c <= last; ++c) memory_.candidates.push_back(c);
     }
   };
   const int maker = index.PointMaker(p, before_);

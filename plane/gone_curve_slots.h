@@ -29,6 +29,22 @@ bool KeepsSlotsOfGoneCurves(const engine::StepEngine& e);
 // that are gone); a line of a chain of segments through its own two points.
 bool GoneLineKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int l);
 
+// GoneLineKeepsImageSlot asked of the gone lines of one pass over the lines of a run, in which the
+// chosen points do not change: the lines a step made (but for a chain of segments) go through the
+// same points, read once for all of them.
+class GoneLineSlots {
+ public:
+  GoneLineSlots(const engine::StepEngine& e, std::span<const int> goneSources) : e_(e), gone_(goneSources) {}
+  bool Keeps(int l);
+
+ private:
+  const engine::StepEngine& e_;
+  std::span<const int> gone_;
+  // The position of the step whose lines were read last (-1: none), and its chosen points.
+  int position_ = -1;
+  int chosen_ = 0;
+};
+
 // Whether gone circle c (made before the step) keeps a slot for its image: two of the points the
 // step that made it reads or makes (its centre and a point on it) are chosen.
 bool GoneCircleKeepsImageSlot(const engine::StepEngine& e, std::span<const int> goneSources, int c);
@@ -80,9 +96,10 @@ class UndrawnCircleSlots {
   bool Keeps(int c) {
     if (!prepared_) Prepare();
     if (!indexed_) return KeepsReadingSteps(c);
-    if (next_ > 0 && candidates_[next_ - 1] >= c) next_ = 0;
-    while (next_ < candidates_.size() && candidates_[next_] < c) ++next_;
-    const bool keeps = next_ < candidates_.size() && candidates_[next_] == c && KeepsCandidate(c);
+    const std::vector<int>& candidates = memory_.candidates;
+    if (next_ > 0 && candidates[next_ - 1] >= c) next_ = 0;
+    while (next_ < candidates.size() && candidates[next_] < c) ++next_;
+    const bool keeps = next_ < candidates.size() && candidates[next_] == c && KeepsCandidate(c);
     // The tests' builds answer from the steps themselves too, and stop where the two differ.
     assert(keeps == KeepsReadingSteps(c));
     return keeps;
@@ -97,12 +114,13 @@ class UndrawnCircleSlots {
       }
       return;
     }
-    for (const int c : candidates_) {
+    const std::vector<int>& candidates = memory_.candidates;
+    for (const int c : candidates) {
       if (c <= last && KeepsCandidate(c)) keeping(c);
     }
 #ifndef NDEBUG
     for (int c = 0; c <= last; ++c) {
-      const bool keeps = std::binary_search(candidates_.begin(), candidates_.end(), c) && KeepsCandidate(c);
+      const bool keeps = std::binary_search(candidates.begin(), candidates.end(), c) && KeepsCandidate(c);
       assert(keeps == KeepsReadingSteps(c));
     }
 #endif
@@ -110,7 +128,8 @@ class UndrawnCircleSlots {
 
  private:
   // Indexes the steps before this one, marks the steps and circles the chosen points touch and
-  // lists the circles that may keep a slot.
+  // lists the circles that may keep a slot (UndrawnCircleMemory::candidates); what the run marked
+  // already is kept.
   void Prepare();
   // Marks the steps that read or make chosen point p, and the circles its step reads.
   void MarkChosen(int p);
@@ -128,9 +147,7 @@ class UndrawnCircleSlots {
   bool indexed_ = false;
   std::size_t before_ = 0;
   std::uint32_t run_ = 0;
-  // The circles made by a step that reads or makes two chosen points, or read by the step of a
-  // chosen point, ascending: no other circle keeps a slot. next_: where the last answer was found.
-  std::vector<int> candidates_;
+  // Where the last answer was found among the candidates.
   std::size_t next_ = 0;
 };
 

@@ -481,13 +481,14 @@ int TGeomC2Win::DoIntersection103(std::string* out) {
   const int warning = LinesMeet(*this, l1, l2, x);
   if (warning > 0) return engine::FailStep(e, creates, warning);
 
-  std::vector<int> defining;
+  // The points that define the lines (an axis none), the first line's first.
+  std::array<int, 4> defining{-1, -1, -1, -1};
+  std::size_t defined = 0;
   for (const StepLine* l : {&l1, &l2}) {
     if (l->axis) continue;
-    defining.push_back(l->p);
-    defining.push_back(l->q);
+    defining[defined++] = l->p;
+    defining[defined++] = l->q;
   }
-  defining.resize(4, -1);
   const int tag = t.CommonPointTag(defining[0], defining[1], defining[2], defining[3]);
   if (e.AddPoint(x, static_cast<std::uint16_t>(tag), -1) < 0) return engine::FailStep(e, creates, engine::kMsgNoMoreRoom);
   const int point = t.last_point;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -37,10 +39,10 @@ class LinesThroughImages {
  public:
   LinesThroughImages(const engine::FigureTables& t, const TransformImages& images)
       : t_(t), slot_(static_cast<std::size_t>(t.last_point + 1), -1) {
-    for (const int image : images.image_of) {
+    for (const int image : images.images) {
       if (image >= 0 && image <= t.last_point && slot_[image] < 0) {
-        slot_[image] = static_cast<int>(lines_.size());
-        lines_.emplace_back();
+        slot_[image] = static_cast<int>(last_.size());
+        last_.push_back(-1);
       }
     }
     for (int l = 0; l <= t.last_line; ++l) {
@@ -53,18 +55,19 @@ class LinesThroughImages {
     const kernel::IndexList& list = t_.lines[l].points;
     for (int k = 0; k < list.count && k < kernel::kLinePointCapacity; ++k) {
       const int p = list.entries[k];
-      if (p < static_cast<int>(slot_.size()) && slot_[p] >= 0) {
-        std::vector<int>& through = lines_[static_cast<std::size_t>(slot_[p])];
-        if (through.empty() || through.back() != l) through.push_back(l);
-      }
+      if (p >= static_cast<int>(slot_.size()) || slot_[p] < 0) continue;
+      int& last = last_[static_cast<std::size_t>(slot_[p])];
+      if (last >= 0 && through_[static_cast<std::size_t>(last)].line == l) continue;
+      through_.push_back({l, last});
+      last = static_cast<int>(through_.size()) - 1;
     }
   }
 
   // Whether some line of the figure already holds two of the images.
-  bool AnyPairOnALine(const std::vector<int>& points) const {
+  bool AnyPairOnALine(std::span<const int> points) const {
     for (const int p : points) {
-      for (const int l : lines_[static_cast<std::size_t>(slot_[p])]) {
-        const kernel::IndexList& list = t_.lines[l].points;
+      for (int k = last_[static_cast<std::size_t>(slot_[p])]; k >= 0; k = through_[static_cast<std::size_t>(k)].next) {
+        const kernel::IndexList& list = t_.lines[through_[static_cast<std::size_t>(k)].line].points;
         for (const int q : points) {
           if (q != p && kernel::IndexListFind(list, static_cast<std::uint16_t>(q)) >= 0) return true;
         }
@@ -74,9 +77,15 @@ class LinesThroughImages {
   }
 
  private:
+  // A line through an image, linked to the one recorded before it through the same image.
+  struct Through {
+    int line = -1;
+    int next = -1;
+  };
   const engine::FigureTables& t_;
-  std::vector<int> slot_;                // per point index: its entry in lines_, -1 for no image
-  std::vector<std::vector<int>> lines_;  // per image: the lines that list it
+  std::vector<int> slot_;          // per point index: its entry in last_, -1 for no image
+  std::vector<int> last_;          // per image: the last entry of through_ that lists it, -1 for none
+  std::vector<Through> through_;   // the lines through the images
 };
 
 // The existing points ordered by x, so that an image falling on a point of the figure finds it
@@ -458,8 +467,14 @@ void EndFallenOnPoints(kernel::ConstructionRecord& step, const TransformImages& 
 // take as they stand, and whether the step keeps a slot for every image.
 void BeginImagePoints(engine::StepEngine& e, TransformImages& out) {
   engine::FigureTables& t = e.tables;
+  // Only the sources of the last run have images: their entries are cleared, not the whole table.
+  if (out.image_of.size() == static_cast<std::size_t>(engine::kPointCapacity)) {
+    for (const int source : out.sources) out.image_of[static_cast<std::size_t>(source)] = -1;
+    assert(std::all_of(out.image_of.begin(), out.image_of.end(), [](int image) { return image < 0; }));
+  } else {
+    out.image_of.assign(engine::kPointCapacity, -1);
+  }
   out.sources = SelectedPoints(t);
-  out.image_of.assign(engine::kPointCapacity, -1);
   out.circle_image_of.assign(engine::kLastCircleLimit + 1, -1);
   out.images.clear();
   out.by_construction.clear();
@@ -717,7 +732,9 @@ std::vector<int> GoneChosenPoints(const engine::FigureTables& t, const std::stri
   std::vector<int> gone;
   if (chosen.empty()) return gone;
   std::string text = chosen;
-  std::vector<std::uint16_t> named(engine::kPointCapacity + 1);
+  // Read at every run of a transformation: the list is kept from call to call, and only the
+  // entries the parse writes are read.
+  thread_local std::vector<std::uint16_t> named(engine::kPointCapacity + 1);
   const int parsed = t.ParseSelectedPoints(text, named, engine::kPointCapacity);
   for (int k = 0; k < parsed; ++k) {
     const int p = named[static_cast<std::size_t>(k)];
@@ -834,19 +851,22 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
   LinesThroughImages through(t, images);
   const int leftOut = AttachedLineLeftOut(t, *e.current());
   const bool keepsGone = KeepsSlotsOfGoneCurves(e);
+  GoneLineSlots goneLines(e, images.gone_sources);
+  std::vector<int> listed;
   for (int l = 0; l <= lastLineBefore; ++l) {
     if (!t.lines[l].exists) {
       // The image of a line a drag took away keeps its slot, empty, for when it comes back (but
       // for the line an attached copy leaves out over its link).
-      if (keepsGone && l != AttachedLineNamed(*e.current()) && GoneLineKeepsImageSlot(e, images.gone_sources, l)) {
+      if (keepsGone && l != AttachedLineNamed(*e.current()) && goneLines.Keeps(l)) {
         KeepNextLineSlot(t, images.curve_slots_before);
         e.AdjustTables(0, 1, 0);
       }
       continue;
     }
     if (l == leftOut) continue;
-    const kernel::SegmentRecord source = t.lines[l];
-    std::vector<int> listed;
+    // The image lines take slots past the lines before the step: the source stays as it is.
+    const kernel::SegmentRecord& source = t.lines[l];
+    listed.clear();
     int moved = 0;
     for (int k = 0; k < source.points.count && k < kernel::kLinePointCapacity; ++k) {
       const int image = images.image_of[source.points.entries[k]];

@@ -56,6 +56,30 @@ TEST(FigureTables, GroupsOfFreeLabelsVanish) {
   EXPECT_EQ(out[4], kGroupEnd);
 }
 
+TEST(FigureTables, EachParseReadsOnlyItsOwnList) {
+  FigureTables t;
+  AddLabelled(t, {kLabelA, kLabelB, kC, kD});
+  // A long list, then shorter ones and lists with groups that name nothing or are not labels: no
+  // entry of a list parsed before shows in the next.
+  const struct {
+    const char* text;
+    std::vector<int> entries;
+  } kCases[] = {
+      {"A-D/DCBA", {0, 1, 2, 3, kGroupEnd, 3, 2, 1, 0, kGroupEnd}},
+      {"C", {2, kGroupEnd}},
+      {"XY/B", {1, kGroupEnd}},
+      {"'A/D", {3, kGroupEnd}},
+      {"XY", {}},
+  };
+  for (const auto& c : kCases) {
+    std::array<std::uint16_t, 21> out{};
+    std::string text = c.text;
+    const int last = t.ParseSelectedPoints(text, out, 20);
+    EXPECT_EQ(Entries(out, last), c.entries) << c.text;
+    EXPECT_EQ(out[20], kGroupEnd) << c.text;
+  }
+}
+
 TEST(FigureTables, ParsesPointNumbersAndRefusesNumbersOutOfRange) {
   FigureTables t;
   AddLabelled(t, {0, 1, 2, 3, 4});
