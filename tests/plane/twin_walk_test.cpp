@@ -362,6 +362,23 @@ const FixedWalk kFixedWalks[] = {
                                         {293, "center F; through D [not used] #10"},
                                         {293, "center P_8; through N_8 [not used]"}})}),
             2)},
+    // Turns, a copy, a translation and a reflection of a figure in the half-plane, saved and opened,
+    // then a drag of an image that carries the whole figure to a billionth above the edge: a circle
+    // of radius 1 there is a billionth across, and the radius takes on the rounding of its centre,
+    // which the file (of the disk's places) and the drag leave otherwise in the two windows, at the
+    // scale of the model there.
+    {"the copy of a circle carried to the edge of the half-plane, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
+                  {Command(763, {{211, "F"}, {212, ""}, {213, "1.00"}, {214, "A"}, {215, ""}, {216, "120.00"}}),
+                   Rows(Command(781, {{211, "BC"}}), {{293, "center F; through G"}}),
+                   Command(700, {{211, "30.0"}, {212, "40.0"}, {213, "50.0"}}), Drag("L", 15, 27),
+                   Command(772, {{211, "CA"}}),
+                   Command(752, {{211, "180.0"}, {212, "L"}, {213, "1.0"}, {214, "A-L"}}),
+                   Command(775, {{211, "AB"}, {212, "G"}}), Command(1112, {{211, "H'"}, {212, "F'"}}),
+                   Command(95, {{211, "A-K'"}, {212, "1.0"}}), Command(751, {{211, "A-K\""}, {212, "AB"}}),
+                   Command(752, {{211, "180.0"}, {212, "R'"}, {213, "1.0"}, {214, "A-K\"_0"}}),
+                   Command(753, {{211, "AB"}, {212, "A-K\"_1"}}), Drag("M'", -8, 33)}),
+            70)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
