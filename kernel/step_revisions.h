@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 25;
+inline constexpr StepRevision kCurrentStepRevision = 26;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -368,6 +368,14 @@ enum class RevisionRule : std::uint8_t {
   // slot as the point went and came, and made while it was gone the step never made the first image.
   kRevisionCirclesLosingAGoneSourceKeepSlots,
 
+  // Revision 26.
+  // An inversion in a hyperbolic window takes an image at the edge of the disk within rounding (the
+  // image of a point of the edge, such as the centre an arc at right angles to a circle is drawn
+  // about) for no point of the plane, as one outside it: refused when the step is made, its slot
+  // empty when it runs again. Before, the rounding put it just inside or just outside, so the same
+  // inversion was made in one window and refused in another that opened the file.
+  kRevisionInversionImagesOnTheEdgeAreNoPoints,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -480,6 +488,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      ""},
     {25, Rules({kRevisionCirclesLosingAGoneSourceKeepSlots}),
      "a circle a step does not draw keeps its image's slot alike standing and gone", ""},
+    {26, Rules({kRevisionInversionImagesOnTheEdgeAreNoPoints}),
+     "an inversion's image at the edge of the hyperbolic plane is no point of it", ""},
 };
 
 namespace step_revision_detail {

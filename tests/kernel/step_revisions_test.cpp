@@ -56,6 +56,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionCurvesMeetAtPointsKnownOnBoth, 23},
       {kernel::kRevisionBallImagesKeepFallenOnPointsBySlot, 24},
       {kernel::kRevisionCirclesLosingAGoneSourceKeepSlots, 25},
+      {kernel::kRevisionInversionImagesOnTheEdgeAreNoPoints, 26},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
