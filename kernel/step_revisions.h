@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 27;
+inline constexpr StepRevision kCurrentStepRevision = 28;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -388,6 +388,14 @@ enum class RevisionRule : std::uint8_t {
   // far from it, as a point of its own, and an image could fall on an unrelated point lying near.
   kRevisionBallImagesByConstruction,
 
+  // Revision 28.
+  // An inversion in a hyperbolic window takes an image at the edge of the disk within rounding (the
+  // image of a point of the edge, such as the centre an arc at right angles to a circle is drawn
+  // about) for no point of the plane, as one outside it: refused when the step is made, its slot
+  // empty when it runs again. Before, the rounding put it just inside or just outside, so the same
+  // inversion was made in one window and refused in another that opened the file.
+  kRevisionInversionImagesOnTheEdgeAreNoPoints,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -507,6 +515,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "on the ball a turn's centre and antipode and the points on a reflection's great circle are their own "
      "images by construction",
      ""},
+    {28, Rules({kRevisionInversionImagesOnTheEdgeAreNoPoints}),
+     "an inversion's image at the edge of the hyperbolic plane is no point of it", ""},
 };
 
 namespace step_revision_detail {

@@ -206,7 +206,8 @@ class TGeomC2Win : public TGeomC1Win {
   // Moves the selected points of the backup table by the inversion, in the disk's coordinates, in
   // the circle about point o through point q, both taken into the step's frame and the images
   // carried out of it: 0, or 17 when an image leaves the hyperbolic plane.
-  int InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame);
+  // `offEdge`: an image at the edge of the disk within rounding is outside too.
+  int InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame, bool offEdge);
   int DoGlideReflect(std::string* out) override;
   // A point placed on the image of a segment under an inversion (SegmentImage, kind 202 of
   // kRevisionPointOnInvertedSegmentFollowsSource) is the image of the point at its share of the

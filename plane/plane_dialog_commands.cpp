@@ -141,8 +141,7 @@ void TGeomEWin::ShowPoincareDialog() {
     poincareDialog_ = std::make_unique<TPoincareDlg>(this);
     poincareDialog_->Create();
   }
-  poincareDialog_->Refresh();
-  poincareDialog_->Show();
+  poincareDialog_->ShowAgain();
 }
 
 bool TGeomEWin::PlaneDialogCommand(int id) {

@@ -56,6 +56,10 @@ void TPoincareDlg::SetupWindow() {
   TDlg::SetupWindow();
   SetItemFont(kCircleListId, listFont_);
   FillCircleList(*this, kCircleListId, window_->stepEngine);
+  Propose();
+}
+
+void TPoincareDlg::Propose() {
   // The chosen circle, else the newest one that has two points to join, chosen; and the two newest
   // points inside it.
   const engine::FigureTables& t = window_->tables();
@@ -73,6 +77,14 @@ void TPoincareDlg::Refresh() {
   if (!IsCreated()) return;
   FillCircleList(*this, kCircleListId, window_->stepEngine);
   RefreshButtons();
+}
+
+void TPoincareDlg::ShowAgain() {
+  Refresh();
+  // A circle the list no longer stands for without a choice (the figure had one circle then) is
+  // chosen again as a dialog opened on the figure chooses it.
+  if (ChosenCircle(*this, kCircleListId) < 0) Propose();
+  Show();
 }
 
 void TPoincareDlg::RefreshButtons() {

@@ -24,6 +24,9 @@ class TPoincareDlg : public shell::TDlg {
 
   // The figure changed: the circles listed again, the buttons set.
   void Refresh();
+  // Shown again by its command: refreshed, and with no circle chosen, the circle and the points a
+  // dialog opened on the figure proposes.
+  void ShowAgain();
   // "mark": the arc through the two typed points perpendicular to the chosen circle; true when
   // the step was made.
   bool Mark();
@@ -38,6 +41,8 @@ class TPoincareDlg : public shell::TDlg {
 
  private:
   void RefreshButtons();
+  // The chosen circle, else the newest one with two points inside to join, and those points.
+  void Propose();
   engine::TGeom10Win* window_;
   platform::FontSpec listFont_;
 };

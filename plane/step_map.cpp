@@ -86,6 +86,12 @@ bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2&
   return !model.Hyperbolic || kernel::Dot2(disk, disk) < 1;
 }
 
+bool InHyperbolicPlaneOffItsEdge(const engine::GeometryModel& model, const kernel::Point2& disk) {
+  // As near the edge as the hyperbolic distance takes points at most.
+  constexpr kernel::Real kEdgeMargin = static_cast<kernel::Real>(1e-13);
+  return !model.Hyperbolic || kernel::Dot2(disk, disk) < 1 - kEdgeMargin;
+}
+
 bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,
                           kernel::Point2& image) {
   p = s(p);

@@ -84,6 +84,9 @@ void ListOnlyPointsOnDrawnCircle(engine::StepEngine& e, int c);
 // Whether a point given in the model's coordinates (the disk's in a hyperbolic window) is a point
 // of the window's plane.
 bool InHyperbolicPlane(const engine::GeometryModel& model, const kernel::Point2& disk);
+// The same, where a point at the edge of the disk within rounding (the image of a point of the edge,
+// which the rounding puts just inside or just outside) is no point of the plane either.
+bool InHyperbolicPlaneOffItsEdge(const engine::GeometryModel& model, const kernel::Point2& disk);
 // Where similarity s of the model's coordinates sends point p given in them, in the coordinates
 // the window holds; false when the image lies outside the hyperbolic plane.
 bool ModelSimilarityImage(const engine::GeometryModel& model, const kernel::Similarity2& s, kernel::Point2 p,

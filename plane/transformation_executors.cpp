@@ -240,7 +240,8 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   }
 }
 
-int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame) {
+int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame,
+                             bool offEdge) {
   const engine::FigureTables& t = tables();
   const Point2 centre = engine::DiskFromStored(model, engine::IntoFrame(model, frame, t.xy[o]));
   const Point2 through = engine::DiskFromStored(model, engine::IntoFrame(model, frame, t.xy[q]));
@@ -254,7 +255,8 @@ int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, c
   }, t.last_point);
   for (int i = 0; i <= t.last_point; ++i) {
     if (t.selected[static_cast<std::size_t>(i)] == 0) continue;
-    if (!InHyperbolicPlane(model, engine::DiskFromStored(model, backupPoints[static_cast<std::size_t>(i)]))) {
+    const Point2 image = engine::DiskFromStored(model, backupPoints[static_cast<std::size_t>(i)]);
+    if (!(offEdge ? InHyperbolicPlaneOffItsEdge(model, image) : InHyperbolicPlane(model, image))) {
       return engine::kMsgOutOfBounds;
     }
   }
@@ -264,14 +266,16 @@ int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, c
 namespace {
 
 // The images a step made that lie outside the hyperbolic plane are no points: their slots stay empty,
-// at the blank entry's place whatever way the figure came here (a drag, Undo and Redo, a file).
+// at the blank entry's place whatever way the figure came here (a drag, Undo and Redo, a file);
+// `offEdge`: so do those at its edge within rounding.
 void EmptyImagesOutsideThePlane(const engine::GeometryModel& model, const TransformImages& images,
-                                engine::FigureTables& t) {
+                                engine::FigureTables& t, bool offEdge) {
   for (const int source : images.sources) {
     const int image = images.image_of[static_cast<std::size_t>(source)];
     if (image <= images.last_point_before || !t.PointExists(image)) continue;
     const auto k = static_cast<std::size_t>(image);
-    if (!InHyperbolicPlane(model, engine::DiskFromStored(model, t.xy[k]))) {
+    const Point2 disk = engine::DiskFromStored(model, t.xy[k]);
+    if (!(offEdge ? InHyperbolicPlaneOffItsEdge(model, disk) : InHyperbolicPlane(model, disk))) {
       t.exists[k] = 0;
       t.xy[k] = t.blank_point.xy;
     }
@@ -302,9 +306,11 @@ int TGeomC2Win::DoInvert(std::string* out) {
   // An image the window cannot hold is refused when the step is made; run again, it leaves its slot
   // empty and the other images stand.
   const bool keepsSlots = kernel::StepRevisionHas(step.revision, kernel::kRevisionInversionKeepsItsSlots);
+  // The image of a point of the edge is on the edge: no point of the plane, whatever the rounding.
+  const bool offEdge = kernel::StepRevisionHas(step.revision, kernel::kRevisionInversionImagesOnTheEdgeAreNoPoints);
   if (e.model.Hyperbolic && CopiesInStoredModel(step)) {
     // In the circle of the disk's coordinates, whichever model is shown: one figure in both.
-    if (const int code = InvertInDisk(e.model, o, q, frame); code != 0 && (e.building || !keepsSlots)) {
+    if (const int code = InvertInDisk(e.model, o, q, frame, offEdge); code != 0 && (e.building || !keepsSlots)) {
       return FailTransform(e, code);
     }
   } else {
@@ -333,7 +339,7 @@ int TGeomC2Win::DoInvert(std::string* out) {
   const bool added = AddImagePoints(e, backupPoints, Op(step, 39) < 0, -1, images, gone);
   images.extra_points = 0;
   if (!added) return FailTransform(e, engine::kMsgNoMoreRoom);
-  if (e.model.Hyperbolic && keepsSlots) EmptyImagesOutsideThePlane(e.model, images, e.tables);
+  if (e.model.Hyperbolic && keepsSlots) EmptyImagesOutsideThePlane(e.model, images, e.tables, offEdge);
   const kernel::LinePen* pen = ImagePen();
   const StepMap map = StepMapOf(*this);
   images.by_chosen_points = map.byChosenPoints;

@@ -58,6 +58,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionCirclesLosingAGoneSourceKeepSlots, 25},
       {kernel::kRevisionPolygonVerticesKeepTheirPoints, 26},
       {kernel::kRevisionBallImagesByConstruction, 27},
+      {kernel::kRevisionInversionImagesOnTheEdgeAreNoPoints, 28},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

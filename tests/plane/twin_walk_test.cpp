@@ -372,6 +372,46 @@ const FixedWalk kFixedWalks[] = {
                                         {293, "center F; through D [not used] #10"},
                                         {293, "center P_8; through N_8 [not used]"}})}),
             2)},
+    // Turns, a copy, a translation and a reflection of a figure in the half-plane, saved and opened,
+    // then a drag of an image that carries the whole figure to a billionth above the edge: a circle
+    // of radius 1 there is a billionth across, and the radius takes on the rounding of its centre,
+    // which the file (of the disk's places) and the drag leave otherwise in the two windows, at the
+    // scale of the model there.
+    {"the copy of a circle carried to the edge of the half-plane, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
+                  {Command(763, {{211, "F"}, {212, ""}, {213, "1.00"}, {214, "A"}, {215, ""}, {216, "120.00"}}),
+                   Rows(Command(781, {{211, "BC"}}), {{293, "center F; through G"}}),
+                   Command(700, {{211, "30.0"}, {212, "40.0"}, {213, "50.0"}}), Drag("L", 15, 27),
+                   Command(772, {{211, "CA"}}),
+                   Command(752, {{211, "180.0"}, {212, "L"}, {213, "1.0"}, {214, "A-L"}}),
+                   Command(775, {{211, "AB"}, {212, "G"}}), Command(1112, {{211, "H'"}, {212, "F'"}}),
+                   Command(95, {{211, "A-K'"}, {212, "1.0"}}), Command(751, {{211, "A-K\""}, {212, "AB"}}),
+                   Command(752, {{211, "180.0"}, {212, "R'"}, {213, "1.0"}, {214, "A-K\"_0"}}),
+                   Command(753, {{211, "AB"}, {212, "A-K\"_1"}}), Drag("M'", -8, 33)}),
+            70)},
+    // An arc through F' and H' at right angles to the circle about F', a geodesic, is drawn about a
+    // point of the edge of the half-plane; inverted in FD and back, that point comes onto the edge
+    // again: no point of the plane in either window, whichever side the rounding put it.
+    {"an inversion that takes a point back onto the edge of the half-plane, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 4,
+                  {Command(712), Command(753, {{211, "AB"}, {212, "A-I"}}),
+                   Rows(Command(889, {{211, "F'H'"}}), {{293, "1: center F'; through D'"}}), Drag("A", -35, 8),
+                   Command(802, {{211, "A-I\""}, {212, "FD"}}), Command(802, {{211, "A-P\""}, {212, "FD"}})}),
+            178)},
+    // The right-angled arc's dialog opened on a figure of one circle, then again after an inversion
+    // made more: the kept dialog chooses a circle as one opened afresh on the figure does.
+    {"the right-angled arc's dialog shown again after a second circle came, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 1,
+                  {Command(889, {{211, ""}}), Command(802, {{211, "A-G\""}, {212, "FD"}}), Command(889, {{211, ""}})}),
+            213)},
+    // Reflected in AB, B stays on AB; AB and B'C' meet there, and the meeting, a new point on AB at
+    // the place of B, comes before or after B on AB as the rounding of the file puts it.
+    {"a meeting of a side with a line through the image of a point of the mirror, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(1156), Drag("B", 25, 18), Command(1158), Command(753, {{211, "AB"}, {212, "A-H"}}),
+                   Command(780, {{211, "AB"}, {212, "B'C'"}}), Drag("A", -44, 9)}),
+            189),
+     "a meeting at the place of a point listed on one line only"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};

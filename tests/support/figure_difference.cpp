@@ -31,6 +31,16 @@ std::string ListedNames(const engine::FigureTables& t, const std::uint16_t* poin
   return text;
 }
 
+// How far apart two places of one point stand in the model, for places a rounding apart: the
+// distance formula loses such a small distance in its own rounding.
+Real Displacement(const engine::GeometryModel& model, const Point2& p, const Point2& q) {
+  const Real euclidean = std::hypot(p.x - q.x, p.y - q.y);
+  if (!model.Hyperbolic) return euclidean;
+  const Real scale =
+      model.HalfPlane ? std::min(p.y, q.y) : (1 - std::max(p.x * p.x + p.y * p.y, q.x * q.x + q.y * q.y)) / 2;
+  return scale > 0 ? euclidean / scale : euclidean;
+}
+
 }  // namespace
 
 std::string LineListing(const engine::FigureTables& t, int l) {
@@ -73,7 +83,8 @@ std::string PlaceText(const Point2& p) {
   return text;
 }
 
-std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b) {
+std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b,
+                             const engine::GeometryModel& model) {
   for (int i = 0; i <= std::max(a.last_point, b.last_point); ++i) {
     const bool inA = a.PointExists(i);
     const bool inB = b.PointExists(i);
@@ -98,9 +109,20 @@ std::string FigureDifference(const engine::FigureTables& a, const engine::Figure
     if (listed == "none") continue;
     const Real ra = a.circle_radius[static_cast<std::size_t>(c)];
     const Real rb = b.circle_radius[static_cast<std::size_t>(c)];
-    if (!NearlyEqual(ra, rb)) {
-      return "circle " + std::to_string(c) + " " + listed + " of radius " + std::to_string(static_cast<double>(ra)) +
-             " / " + std::to_string(static_cast<double>(rb));
+    if (NearlyEqual(ra, rb)) continue;
+    // A radius measured from the centre to a point of the circle can differ by no more than those
+    // two points stand apart in the two figures: near the edge of a hyperbolic model, where a
+    // rounding of the places is a long way, so is the radius's.
+    const kernel::CircleRecord& r = a.circles[static_cast<std::size_t>(c)];
+    Real apart = 0;
+    for (const std::uint16_t i : {r.centre, r.count > 0 ? r.points[0] : r.centre}) {
+      if (i == kernel::kNoListedPoint || !a.PointExists(i) || !b.PointExists(i)) continue;
+      apart += Displacement(model, a.xy[i], b.xy[i]);
+    }
+    if (std::fabs(ra - rb) > apart + 1e-9L * std::max({Real{1}, std::fabs(ra), std::fabs(rb)})) {
+      char radii[64];
+      std::snprintf(radii, sizeof radii, "%.12Lg / %.12Lg", ra, rb);
+      return "circle " + std::to_string(c) + " " + listed + " of radius " + radii;
     }
   }
   return {};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/figure_tables.h"
+#include "engine/geometry_model.h"
 #include "kernel/construction_record.h"
 #include "kernel/vector2.h"
 
@@ -24,9 +25,10 @@ std::string CircleListing(const engine::FigureTables& t, int c);
 // points or ends, as text; empty when they list the same.
 std::string CurveDifference(const engine::FigureTables& a, const engine::FigureTables& b);
 
-// The first difference of the two figures; empty when they agree: which points exist, their names
-// and places, the lines and the circles with the points they list and their radii.
-std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b);
+// The first difference of the two figures of the model; empty when they agree: which points exist,
+// their names and places, the lines and the circles with the points they list and their radii.
+std::string FigureDifference(const engine::FigureTables& a, const engine::FigureTables& b,
+                             const engine::GeometryModel& model = engine::kEuclideanPlane);
 
 // Where two figures that save to other bytes differ in what the file keeps besides their places:
 // the first step held otherwise, or the first point whose name or attribute record differs, or an

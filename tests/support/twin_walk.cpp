@@ -635,7 +635,7 @@ class TwinRun {
   // The figures of the two windows, shown in the same model.
   static std::string Difference(plane::TGeomEWin& a, plane::TGeomEWin& b) {
     if (a.halfPlane != b.halfPlane) return "the windows show other models";
-    return figure_difference::FigureDifference(a.tables(), b.tables());
+    return figure_difference::FigureDifference(a.tables(), b.tables(), a.model());
   }
 
   static std::string RecordDifference(plane::TGeomEWin& a, plane::TGeomEWin& b, bool exact) {
