@@ -39,6 +39,10 @@ void ReplayLabels::ShowThrough(FigureTables& t, int through) {
 bool ReplayLabels::Kept(const FigureTables& t, int first, int last) const {
   for (int i = std::max(first, shown_ + 1); i <= std::min(last, last_); ++i) {
     if (t.names[i].label != labels_[i]) return false;
+    // A slot that holds its label now and did not then, or the other way round, takes or frees a
+    // name a later point may be given.
+    const bool held = labels_[i] < kPointCapacity && t.label_map[labels_[i]] == i;
+    if (held != (hidden_[i] != 0)) return false;
   }
   return true;
 }

@@ -22,6 +22,9 @@ constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{10, 18, 13};
 // Header words of the macro's first and last step.
 constexpr int kHeaderMacroFirst = 9;
 constexpr int kHeaderMacroLast = 10;
+// The byte of the construction layer's block that is 1 when Transf > Fill copy is off, beside the
+// other options StoreConstructionSettings keeps there (files that keep no choice hold 0, on).
+constexpr std::size_t kFillCopyOffByte = 9;
 // Texts stored before this version take the window's text colour and font.
 constexpr std::int32_t kTextStyleVersion = 62;
 constexpr int kLabelFontSlot = 0;
@@ -38,6 +41,7 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
   StorePanelFlags(file.flags, kPanelFlags);
   StoreConstructionSettings({transform.attributeCopy != 0, lineAttributes, history().save_labels != 0},
                             file.sharedBlock);
+  file.sharedBlock[kFillCopyOffByte] = transform.fillCopy != 0 ? 0 : 1;
   StoreDisplayOptions(DisplayOptions(), file);
 
   // A bitmap loaded from a file keeps its name; any other is saved beside the figure, and the file
@@ -66,6 +70,7 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   const ConstructionSettings construction = ReadConstructionSettings(file.sharedBlock);
   transform.attributeCopy = construction.attributeCopy ? 1 : 0;
   history().save_labels = construction.saveLabels ? 1 : 0;
+  transform.fillCopy = file.sharedBlock[kFillCopyOffByte] == 0 ? 1 : 0;
   if (construction.pen) lineAttributes = *construction.pen;
   // A file of an earlier revision keeps no display settings: the window's stay as they are.
   FigureDisplayOptions options = DisplayOptions();

@@ -227,6 +227,35 @@ TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   }
 }
 
+// Transf > Fill copy comes back from the file as it was saved, in the plane and the disk: a window
+// that opens the figure copies fills with the next image as the one that saved it would.
+TEST_F(StepPens, FillCopyComesBackFromTheFile) {
+  constexpr int kCmdFillCopy = 828;
+  for (const std::uint8_t hyperbolic : {0, 1}) {
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(std::string(hyperbolic ? "disk" : "plane") + (on ? ", on" : ", off"));
+      PlaneWindow w(hyperbolic);
+      w.FreePoint(0.1L, 0.2L);
+      if (!on) {
+        ASSERT_TRUE(w.DispatchCommand(kCmdFillCopy));
+      }
+      const std::string path = (folder_ / (hyperbolic ? "fills.kvh" : "fills.kv2")).string();
+      ASSERT_TRUE(plane_test::SaveFigureTo(w, path));
+      PlaneWindow opened(hyperbolic);
+      // The opening window's own choice is the other one.
+      opened.transform.fillCopy = on ? 0 : 1;
+      ASSERT_EQ(plane_test::ReadFigureFrom(opened, path), 0);
+      EXPECT_EQ(opened.transform.fillCopy, on ? 1 : 0);
+      opened.UpdateMenu();
+      EXPECT_EQ(opened.menu().IsChecked(kCmdFillCopy), on);
+      opened.fileMsg.modified = 0;
+      opened.Destroy();
+      w.fileMsg.modified = 0;
+      w.Destroy();
+    }
+  }
+}
+
 // Units > Random, Segment, Polygon and the other unit figures draw their sides (their circle) in
 // the window's current pen.
 TEST_F(StepPens, UnitFiguresTakeTheCurrentPen) {

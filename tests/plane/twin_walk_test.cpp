@@ -412,6 +412,32 @@ const FixedWalk kFixedWalks[] = {
                    Command(780, {{211, "AB"}, {212, "B'C'"}}), Drag("A", -44, 9)}),
             189),
      "a meeting at the place of a point listed on one line only"},
+    // The inversion's images of I and J, which stand on its circle, are I and J themselves, and
+    // their slots hold no names; a drag takes I and J away (their slots then keep I' and J') and
+    // brings them back: the drag's replay once left the names held, so the glide reflection after it
+    // named the images of I and J otherwise than the window that opened the saved file.
+    {"points on the circle of inversion taken away by a drag and back, then a glide reflection",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 11,
+                  {Drag("B", -17, -1), Drag("A", -22, -57), Command(808, {{211, "4"}, {212, "AB"}}),
+                   Drag("A", 47, -16), Drag("A", -47, 16), Drag("B", -45, 9), Command(781, {{211, "GH"}}),
+                   Command(802, {{211, "A-J"}, {212, "FD"}}), Drag("B", -12, 47), Drag("B", 12, -47),
+                   Command(756, {{211, "1.0"}, {212, "AB"}, {213, "A-H'"}})}),
+            14)},
+    // A circle filled and Transf > Fill copy turned off, the file saved and opened, then a copy:
+    // the window that opened the file once took Fill copy as on and copied the fill.
+    {"a fill with Fill copy off, saved and opened, then a copy",
+     Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
+           {Checks(Rows(Command(788), {{294, "center F; through D"}}), {{252, true}, {251, false}}), Command(828),
+            Command(95, {{211, "A-F"}, {212, "1.0"}})})},
+    // A copy of the triangle with its circumcircle, A dragged, the file saved and opened, then B
+    // dragged: the last image of the copy stands a rounding apart in the two windows, so the files
+    // differ in the last bits of its place.
+    {"a copy with its circumcircle, dragged after a save and open",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 4,
+                  {Drag("B", 19, 52), Command(761, {{211, "ABC"}}), Command(95, {{211, "A-E\"_1"}, {212, "1.0"}}),
+                   Drag("A", 49, -26), Drag("B", 46, -24)}),
+            183),
+     "a copy's image placed a rounding apart after the file was saved and opened"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
