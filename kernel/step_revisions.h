@@ -395,6 +395,9 @@ enum class RevisionRule : std::uint8_t {
   // empty when it runs again. Before, the rounding put it just inside or just outside, so the same
   // inversion was made in one window and refused in another that opened the file.
   kRevisionInversionImagesOnTheEdgeAreNoPoints,
+  // A 2-D figure file keeps Transf > Fill copy beside Attribute copy. Before, it kept none, and a file
+  // opened with the setting the window had.
+  kRevisionFileKeepsFillCopy,
 
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
@@ -515,8 +518,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "on the ball a turn's centre and antipode and the points on a reflection's great circle are their own "
      "images by construction",
      ""},
-    {28, Rules({kRevisionInversionImagesOnTheEdgeAreNoPoints}),
-     "an inversion's image at the edge of the hyperbolic plane is no point of it", ""},
+    {28, Rules({kRevisionInversionImagesOnTheEdgeAreNoPoints, kRevisionFileKeepsFillCopy}),
+     "an inversion's image at the edge of the hyperbolic plane is no point of it; the file keeps Fill copy",
+     "Fill copy in byte 9 of a 2-D file's construction block"},
 };
 
 namespace step_revision_detail {

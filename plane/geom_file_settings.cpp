@@ -9,6 +9,7 @@
 #include "engine/windows/tool_dlg.h"
 #include "kernel/byte_io.h"
 #include "kernel/file_names.h"
+#include "kernel/step_revisions.h"
 #include "plane/geom_e_win.h"
 #include "view/text_item.h"
 
@@ -23,7 +24,7 @@ constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{10, 18, 13};
 constexpr int kHeaderMacroFirst = 9;
 constexpr int kHeaderMacroLast = 10;
 // The byte of the construction layer's block that is 1 when Transf > Fill copy is off, beside the
-// other options StoreConstructionSettings keeps there (files that keep no choice hold 0, on).
+// other options StoreConstructionSettings keeps there.
 constexpr std::size_t kFillCopyOffByte = 9;
 // Texts stored before this version take the window's text colour and font.
 constexpr std::int32_t kTextStyleVersion = 62;
@@ -70,7 +71,10 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   const ConstructionSettings construction = ReadConstructionSettings(file.sharedBlock);
   transform.attributeCopy = construction.attributeCopy ? 1 : 0;
   history().save_labels = construction.saveLabels ? 1 : 0;
-  transform.fillCopy = file.sharedBlock[kFillCopyOffByte] == 0 ? 1 : 0;
+  // A file of an earlier revision keeps no Fill copy: the window's stays as it is.
+  if (kernel::StepRevisionHas(file.header[kHeaderRevision], kernel::kRevisionFileKeepsFillCopy)) {
+    transform.fillCopy = file.sharedBlock[kFillCopyOffByte] == 0 ? 1 : 0;
+  }
   if (construction.pen) lineAttributes = *construction.pen;
   // A file of an earlier revision keeps no display settings: the window's stay as they are.
   FigureDisplayOptions options = DisplayOptions();

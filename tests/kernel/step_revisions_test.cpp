@@ -59,6 +59,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionPolygonVerticesKeepTheirPoints, 26},
       {kernel::kRevisionBallImagesByConstruction, 27},
       {kernel::kRevisionInversionImagesOnTheEdgeAreNoPoints, 28},
+      {kernel::kRevisionFileKeepsFillCopy, 28},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -19,6 +19,7 @@
 #include "platform/modal_loop.h"
 #include "platform/scripted_responder.h"
 #include "support/isolated_folders.h"
+#include "support/source_paths.h"
 
 namespace step_pens {
 
@@ -253,6 +254,20 @@ TEST_F(StepPens, FillCopyComesBackFromTheFile) {
       w.fileMsg.modified = 0;
       w.Destroy();
     }
+  }
+}
+
+// A file of an earlier revision keeps no Fill copy (its byte then was 0): the window keeps its own.
+TEST_F(StepPens, AFileOfAnEarlierRevisionLeavesFillCopy) {
+  const std::string earlier = test_support::SourceRoot() + "/tests/plane/data/previous/plane-rotate-arc.kv2";
+  for (const std::uint8_t own : {0, 1}) {
+    SCOPED_TRACE(own != 0 ? "on" : "off");
+    PlaneWindow w(0);
+    w.transform.fillCopy = own;
+    ASSERT_EQ(plane_test::ReadFigureFrom(w, earlier), 0);
+    EXPECT_EQ(w.transform.fillCopy, own);
+    w.fileMsg.modified = 0;
+    w.Destroy();
   }
 }
 
