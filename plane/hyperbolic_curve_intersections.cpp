@@ -357,6 +357,15 @@ constexpr std::array<std::array<Curve, 2>, 7> kCurvesOfKind{{
 }};
 constexpr int kFirstCurveKind = 171;
 
+// Whether a meeting counts: inside the model and on the drawn part of a line or an arc it meets.
+bool MeetsOnDrawnParts(const TGeomC2Win& w, const std::array<CurveOperand, 2>& objects, const Point2& p) {
+  for (const CurveOperand& c : objects) {
+    if (c.curve == Curve::kLine && !w.PointOnLinePart(c.index, p)) return false;
+    if (c.curve == Curve::kCircle && !w.PointOnCircleArc(c.index, p)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TGeomC2Win::CurvesMeetAnew(int kind, int first, int second) const {
@@ -366,13 +375,7 @@ bool TGeomC2Win::CurvesMeetAnew(int kind, int first, int second) const {
   const std::array<CurveOperand, 2> objects{ReadCurve(t, model(), curves[0], first),
                                             ReadCurve(t, model(), curves[1], second)};
   if (!model().Hyperbolic || !objects[0].usable || !objects[1].usable) return true;
-  auto onDrawnParts = [&](const Point2& p) {
-    for (const CurveOperand& c : objects) {
-      if (c.curve == Curve::kLine && !PointOnLinePart(c.index, p)) return false;
-      if (c.curve == Curve::kCircle && !PointOnCircleArc(c.index, p)) return false;
-    }
-    return true;
-  };
+  const auto onDrawnParts = [&](const Point2& p) { return MeetsOnDrawnParts(*this, objects, p); };
   // The step a command makes follows the rules of now; objects that do not meet are the step's own
   // refusal.
   std::array<Point2, 2> found{};
@@ -397,14 +400,7 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
     return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   }
 
-  // A point counts inside the model and on the drawn part of a line or an arc.
-  auto onDrawnParts = [&](const Point2& p) {
-    for (const CurveOperand& c : objects) {
-      if (c.curve == Curve::kLine && !PointOnLinePart(c.index, p)) return false;
-      if (c.curve == Curve::kCircle && !PointOnCircleArc(c.index, p)) return false;
-    }
-    return true;
-  };
+  const auto onDrawnParts = [&](const Point2& p) { return MeetsOnDrawnParts(*this, objects, p); };
   std::array<Point2, 2> found{};
   std::array<bool, 2> usable{};
   // The existing point each meeting is (-1 for a new point), and the point the description names
