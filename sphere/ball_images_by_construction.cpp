@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "kernel/line_circle_records.h"
 #include "kernel/vector3.h"
@@ -14,12 +13,8 @@ namespace sphere {
 
 namespace {
 
-constexpr int kLinesMeetKind = 103;
 constexpr int kTurnKind = 146;
 constexpr int kMirrorKind = 147;
-// The operands of a meeting of two lines: the two lines, and the point both list, if any.
-constexpr int kMetLineOperand = 4;
-constexpr int kCommonPointOperand = 6;
 // A point of the pair a meeting made this far (taxicab) from the common point is the other one; a
 // twin of the common point a rounding let through stands next to it.
 constexpr kernel::Real kOtherOfThePair = 1;
@@ -29,80 +24,76 @@ bool ListedOn(const engine::FigureTables& t, int line, int p) {
   return kernel::IndexListFind(t.lines[static_cast<std::size_t>(line)].points, static_cast<std::uint16_t>(p)) >= 0;
 }
 
-// The pairs of antipodes the steps before the current one made: a meeting of two lines that both
-// list a point made the other point where they meet.
-std::vector<std::pair<int, int>> AntipodesMade(const engine::StepEngine& e) {
+// Whether the meeting made q as the antipode of its common point: both stand, both great circles
+// list both, and q is not a twin of the common point.
+bool MadeTheOtherOfThePair(const engine::FigureTables& t, const BallAntipodeIndex::Meeting& m, int q) {
+  return t.PointExists(q) && ListedOn(t, m.first, q) && ListedOn(t, m.second, q) &&
+         kernel::TaxiDist3(t.xyz[static_cast<std::size_t>(q)], t.xyz[static_cast<std::size_t>(m.common)]) >
+             kOtherOfThePair;
+}
+
+bool CommonPointStands(const engine::FigureTables& t, const BallAntipodeIndex::Meeting& m) {
+  return t.PointExists(m.common) && ListedOn(t, m.first, m.common) && ListedOn(t, m.second, m.common);
+}
+
+// Makes p its own image, and follows it to its antipodes, unless it is already.
+void Fix(const engine::FigureTables& t, std::vector<int>& image, std::vector<int>& pending, int p) {
+  if (!t.PointExists(p) || image[static_cast<std::size_t>(p)] == p) return;
+  image[static_cast<std::size_t>(p)] = p;
+  pending.push_back(p);
+}
+
+// Every point antipodal by construction to one that is its own image is its own image too: each
+// point fixed is followed through the meetings that name it or made it.
+void FixAntipodes(const engine::StepEngine& e, BallImagesMemory& memory, std::vector<int>& image) {
   const engine::FigureTables& t = e.tables;
-  std::vector<std::pair<int, int>> pairs;
+  std::vector<int>& pending = memory.pending;
+  if (pending.empty()) return;
   const std::size_t known = std::min({plane::StepPosition(e), e.ends.size(), e.history.steps.size()});
-  for (std::size_t i = 0; i < known; ++i) {
-    const kernel::ConstructionRecord& step = e.history.steps[i];
-    if (step.kind != kLinesMeetKind) continue;
-    const int common = plane::Op(step, kCommonPointOperand);
-    const int first = plane::Op(step, kMetLineOperand);
-    const int second = plane::Op(step, kMetLineOperand + 1);
-    if (!t.PointExists(common) || !ListedOn(t, first, common) || !ListedOn(t, second, common)) continue;
-    const int from = i == 0 ? 0 : e.ends[i - 1].points + 1;
-    for (int q = std::max(from, 0); q <= e.ends[i].points; ++q) {
-      if (!t.PointExists(q) || !ListedOn(t, first, q) || !ListedOn(t, second, q)) continue;
-      if (kernel::TaxiDist3(t.xyz[static_cast<std::size_t>(q)], t.xyz[static_cast<std::size_t>(common)]) >
-          kOtherOfThePair) {
-        pairs.emplace_back(common, q);
+  memory.antipodes.Cover(e, known);
+  while (!pending.empty()) {
+    const int p = pending.back();
+    pending.pop_back();
+    memory.antipodes.ForEachMeetingOf(p, known, [&](const BallAntipodeIndex::Meeting& m) {
+      if (!CommonPointStands(t, m)) return;
+      if (p == m.common) {
+        for (int q = m.from; q <= m.to; ++q) {
+          if (MadeTheOtherOfThePair(t, m, q)) Fix(t, image, pending, q);
+        }
+      } else if (MadeTheOtherOfThePair(t, m, p)) {
+        Fix(t, image, pending, m.common);
       }
-    }
-  }
-  return pairs;
-}
-
-void Fix(const engine::FigureTables& t, std::vector<int>& image, int p) {
-  if (t.PointExists(p)) image[static_cast<std::size_t>(p)] = p;
-}
-
-bool IsFixed(const std::vector<int>& image, int p) {
-  return p >= 0 && static_cast<std::size_t>(p) < image.size() && image[static_cast<std::size_t>(p)] == p;
-}
-
-// Every point antipodal by construction to one that is its own image is its own image too.
-void FixAntipodes(const engine::StepEngine& e, std::vector<int>& image) {
-  const std::vector<std::pair<int, int>> pairs = AntipodesMade(e);
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [p, q] : pairs) {
-      if (IsFixed(image, p) != IsFixed(image, q)) {
-        Fix(e.tables, image, IsFixed(image, p) ? q : p);
-        grew = true;
-      }
-    }
+    });
   }
 }
 
 }  // namespace
 
-std::vector<int> BallImagesByConstruction(const engine::StepEngine& e) {
+void BallImagesByConstruction(const engine::StepEngine& e, BallImagesMemory& memory, std::vector<int>& image) {
   const engine::FigureTables& t = e.tables;
   const kernel::ConstructionRecord& step = *e.history.current;
-  std::vector<int> image(static_cast<std::size_t>(std::max(t.last_point + 1, 0)), -1);
+  image.assign(static_cast<std::size_t>(std::max(t.last_point + 1, 0)), -1);
+  memory.pending.clear();
   const int a = plane::Op(step, 0);
   const int b = plane::Op(step, 1);
   if (step.kind == kTurnKind) {
     // An entry on the axis of the turn stays, whatever the angle and the factor.
-    Fix(t, image, a);
+    Fix(t, image, memory.pending, a);
   } else if (step.kind == kMirrorKind) {
-    if (!t.PointExists(a) || !t.PointExists(b)) return image;
-    Fix(t, image, a);
-    Fix(t, image, b);
+    if (!t.PointExists(a) || !t.PointExists(b)) return;
+    Fix(t, image, memory.pending, a);
+    Fix(t, image, memory.pending, b);
     for (int l = 0; l <= t.last_line; ++l) {
       if (!ListedOn(t, l, a) || !ListedOn(t, l, b)) continue;
       const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
       for (int k = 0; k < list.count && k < kernel::kLinePointCapacity; ++k) {
-        Fix(t, image, list.entries[static_cast<std::size_t>(k)]);
+        Fix(t, image, memory.pending, list.entries[static_cast<std::size_t>(k)]);
       }
     }
   } else {
-    return image;
+    return;
   }
-  FixAntipodes(e, image);
-  return image;
+  FixAntipodes(e, memory, image);
 }
 
 }  // namespace sphere

@@ -8,12 +8,21 @@
 #include <vector>
 
 #include "engine/step_engine.h"
+#include "sphere/ball_antipode_index.h"
 
 namespace sphere {
 
-// For every point index, the point its image is by the construction of the engine's current step
-// (a turn, kind 146, or a reflection, kind 147, of the points made before it), -1 for none: a list
-// as long as the point table.
-std::vector<int> BallImagesByConstruction(const engine::StepEngine& e);
+// What the runs keep from one to the next: the meetings of the history, and room for the points
+// still to be followed to their antipodes.
+struct BallImagesMemory {
+  BallAntipodeIndex antipodes;
+  std::vector<int> pending;
+};
+
+// Fills image, for every point index, with the point its image is by the construction of the
+// engine's current step (a turn, kind 146, or a reflection, kind 147, of the points made before
+// it), -1 for none: a list as long as the point table. Its room and the memory's are kept, so a
+// run of a drag allocates nothing once the first has run.
+void BallImagesByConstruction(const engine::StepEngine& e, BallImagesMemory& memory, std::vector<int>& image);
 
 }  // namespace sphere

@@ -36,6 +36,13 @@ std::string Head(engine::StepEngine& e, const plane::TransformImages& images, st
          (previous ? e.words(kWordPreviousImages) : " " + objects);
 }
 
+// The places of the points as they stand, for a map to move, in the room the last run's took: a
+// drag copies no more than the points there are and allocates nothing.
+std::vector<Point3>& StandingPlaces(const engine::FigureTables& t, std::vector<Point3>& room) {
+  room.assign(t.xyz.begin(), t.xyz.begin() + (t.last_point + 1));
+  return room;
+}
+
 std::string PointName(const engine::FigureTables& t, int i) {
   std::string name;
   t.GetPointName(i, name);
@@ -62,10 +69,12 @@ int TGeomSWin::MakeBallImages(const std::vector<Point3>& moved, const plane::Bal
   // An image arc may need a point at its start.
   transformImages.extra_points = plane::CirclesAboutSelected(t, -1, true) + static_cast<int>(gone.size());
   // The images the construction makes points already there are those points, whatever a drag does.
+  // The list is made in the room the last run's took, so a drag allocates none for it.
   std::vector<int> own;
   if (engine::KeepsImageSlots(*e.current()) &&
       kernel::StepRevisionHas(e.current()->revision, kernel::kRevisionBallImagesByConstruction)) {
-    own = BallImagesByConstruction(e);
+    own = std::move(transformImages.by_construction);
+    BallImagesByConstruction(e, ballImages_, own);
   }
   const bool added =
       plane::AddImagePoints(e, moved, plane::Op(*e.current(), 39) < 0, -1, transformImages, gone, std::move(own));
@@ -100,7 +109,7 @@ int TGeomSWin::DoTransform146(std::string* out) {
     return plane::FailTransform(e, engine::kMsgCannotUnderstand);
   }
   e.tables.SelectPoints(previous ? std::string_view{} : std::string_view{step.text[2]});
-  std::vector<Point3> moved(e.tables.xyz.begin(), e.tables.xyz.end());
+  std::vector<Point3>& moved = StandingPlaces(e.tables, ballMoved_);
   const Point3 c = e.tables.xyz[static_cast<std::size_t>(centre)];
   const Real radians = degrees * plane::kRadiansPerDegree;
   engine::RotateDilateOnBall(c, factor, radians, {moved, e.tables.selected, 0, e.tables.last_point});
@@ -123,7 +132,7 @@ int TGeomSWin::DoTransform147(std::string* out) {
   const bool previous = step.flag == 1;
   if (!e.tables.PointExists(a) || !e.tables.PointExists(b)) return plane::FailTransform(e, engine::kMsgCouldNotFind);
   e.tables.SelectPoints(previous ? std::string_view{} : std::string_view{step.text[1]});
-  std::vector<Point3> moved(e.tables.xyz.begin(), e.tables.xyz.end());
+  std::vector<Point3>& moved = StandingPlaces(e.tables, ballMoved_);
   const Point3 pa = e.tables.xyz[static_cast<std::size_t>(a)];
   const Point3 pb = e.tables.xyz[static_cast<std::size_t>(b)];
   engine::ReflectInGreatCircle(pa, pb, {moved, e.tables.selected, 0, e.tables.last_point});

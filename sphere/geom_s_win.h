@@ -22,6 +22,7 @@
 #include "sphere/arc_sample_memo.h"
 #include "sphere/arc_trig_memo.h"
 #include "sphere/ball_fill_work.h"
+#include "sphere/ball_images_by_construction.h"
 #include "sphere/command_enablers.h"
 #include "sphere/sphere_figure_file.h"
 #include "sphere/sphere_settings.h"
@@ -382,6 +383,11 @@ class TGeomSWin : public solidview::TGeomQWin {
   // kept; the images of the points of the list chosen (as typed) that are gone keep their slots.
   // 0 or 4.
   int MakeBallImages(const std::vector<kernel::Point3>& moved, const plane::BallMap& map, const std::string& chosen);
+  // What the turns and reflections keep from run to run to know the images their construction
+  // makes.
+  BallImagesMemory ballImages_;
+  // The places a turn or a reflection moves the chosen points to, kept for the next run's.
+  std::vector<kernel::Point3> ballMoved_;
 
   // The drag loop of vertex drags and rotations: `move` sees every mouse message's ball point and
   // whether the mouse left the press pixel, and answers whether points moved; then the steps
