@@ -318,34 +318,17 @@ void StepEngine::NoteRenamingsIfLabelsHadUnknown() {
 
 int StepEngine::ReplayConstruction(
     bool replaying_flag, const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe) {
-  const RerunScope rerun(*this, 0);
-  const LineOrders::Scope orders(tables.line_orders);
-  NoteRenamingsIfLabelsHadUnknown();
-  tables.ResetForReplay();
-  RestoreEnds(StepEnds{});
-  history.replaying = replaying_flag ? 1 : 0;
-  ChangeShape();
-  StartShapeNote();
-  ends.resize(history.steps.size());
-  int count = 0;
-  for (kernel::ConstructionRecord& step : history.StepsToRun()) {
-    history.current = &step;
-    if (describe) {
-      std::string text = words(kImpossibleStepWord);
-      RedoStep(&text);
-      describe(step, text);
-    } else {
-      RedoStep(nullptr);
-    }
-    ends[count++] = CurrentEnds();
-    NoteShapeStep(step, static_cast<std::size_t>(count));
-  }
-  history.current = nullptr;
-  history.replaying = 0;
-  return count;
+  return ReplayFirstSteps(history.steps.size(), replaying_flag, describe);
 }
 
 int StepEngine::ReplayThrough(int last, bool replaying_flag) {
+  const int count = std::clamp(last + 1, 0, static_cast<int>(history.steps.size()));
+  return ReplayFirstSteps(static_cast<std::size_t>(count), replaying_flag, {});
+}
+
+int StepEngine::ReplayFirstSteps(
+    std::size_t count, bool replaying_flag,
+    const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe) {
   const RerunScope rerun(*this, 0);
   const LineOrders::Scope orders(tables.line_orders);
   NoteRenamingsIfLabelsHadUnknown();
@@ -355,17 +338,22 @@ int StepEngine::ReplayThrough(int last, bool replaying_flag) {
   ChangeShape();
   StartShapeNote();
   ends.resize(history.steps.size());
-  const int count = std::min(last + 1, static_cast<int>(history.steps.size()));
   auto step = history.StepsToRun().begin();
-  for (int i = 0; i < count; ++i, ++step) {
+  for (std::size_t i = 0; i < count; ++i, ++step) {
     history.current = &*step;
-    RedoStep(nullptr);
-    ends[static_cast<std::size_t>(i)] = CurrentEnds();
-    NoteShapeStep(*step, static_cast<std::size_t>(i) + 1);
+    if (describe) {
+      std::string text = words(kImpossibleStepWord);
+      RedoStep(&text);
+      describe(*step, text);
+    } else {
+      RedoStep(nullptr);
+    }
+    ends[i] = CurrentEnds();
+    NoteShapeStep(*step, i + 1);
   }
   history.current = nullptr;
   history.replaying = 0;
-  return std::max(count, 0);
+  return static_cast<int>(count);
 }
 
 std::vector<std::string> StepEngine::StepDescriptions() {

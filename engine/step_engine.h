@@ -264,6 +264,10 @@ class StepEngine {
   int PointOnImageOfSegment(int placed, const Point2& place, int line, std::string* out);
 
  private:
+  // The one loop of the whole replays: the tables reset and the first `count` steps of the history
+  // run in order, each handed with its description to describe when there is one; `count`.
+  int ReplayFirstSteps(std::size_t count, bool replaying_flag,
+                       const std::function<void(const kernel::ConstructionRecord&, const std::string&)>& describe);
   // Takes the next point entry with its label (the one asked for, or the next free) and marks it
   // as existing, coordinates left to the caller; the label, or -1 when there is no room.
   int ClaimNewPoint(std::uint16_t tag, std::int16_t label);

@@ -36,6 +36,16 @@ ConicDefinitionFields ReadDefinition(const ConicDefinition& record) {
   return f;
 }
 
+std::string StepEquationText(const kernel::EquationRecord& record) {
+  kernel::CoefficientTexts texts = record.coefficient_texts;
+  for (std::string& text : texts) {
+    if (text.empty()) text = "0.0";
+  }
+  std::string joined;
+  kernel::JoinSixStrings(joined, texts);
+  return joined;
+}
+
 ConicDefinition MakeDefinition(const ConicDefinitionFields& fields) {
   ConicDefinition r{};
   for (std::size_t i = 0; i < 3; ++i) PutWord(r, kPointOffset + 2 * i, static_cast<std::uint16_t>(fields.points[i]));

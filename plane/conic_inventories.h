@@ -40,6 +40,10 @@ ConicDefinitionFields ReadDefinition(const ConicDefinition& record);
 ConicDefinition MakeDefinition(const ConicDefinitionFields& fields);
 void SetDefinitionValue(ConicDefinition& record, kernel::Real value);
 
+// The six coefficient texts of a conic typed as an equation as a step built on it keeps them: each
+// followed by "," (JoinSixStrings), a blank one as "0.0".
+std::string StepEquationText(const kernel::EquationRecord& record);
+
 // Codes of the four lists in the running index over all of them (engine/curve_list_index.h).
 using engine::CurveListPlace;
 inline constexpr int kCurveListTwoFoci = engine::kCurveListA;

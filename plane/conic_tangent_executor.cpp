@@ -14,6 +14,7 @@
 #include "kernel/conic_tangents.h"
 #include "kernel/construction_record.h"
 #include "kernel/vector2.h"
+#include "plane/conic_inventories.h"
 #include "plane/geom_c2_win.h"
 #include "plane/step_objects.h"
 #include "plane/step_operands.h"
@@ -236,13 +237,7 @@ int TGeomC2Win::NewTangentStep(int curve, std::string pointText, int curveClass)
   } else {
     step.operands[0] = kFormEquation;
     step.operands[1] = 0;
-    kernel::CoefficientTexts texts = entry.equation->coefficient_texts;
-    for (std::string& text : texts) {
-      if (text.empty()) text = "0.0";
-    }
-    std::string joined;
-    kernel::JoinSixStrings(joined, texts);
-    kernel::SplitConstructionText(step, joined);
+    kernel::SplitConstructionText(step, StepEquationText(*entry.equation));
   }
   SetStepAttributes(8);
   code = RunNewStep();

@@ -87,7 +87,6 @@ class TGeomC2Win : public TGeomC1Win {
   int DoLineHorocycleIntersection(std::string* out) override;
   int DoCircleHorocycleIntersection(std::string* out) override;
   int DoHypercycleHorocycleIntersection(std::string* out) override;
-  enum class IntersectedCurve { kLine, kCircle, kHypercycle, kHorocycle };
   // Whether the step of kind 171 to 177 on objects first and second would make a point: one the
   // construction did not put on both already (or cannot tell, or they do not meet: the step
   // refuses that itself).
@@ -112,7 +111,8 @@ class TGeomC2Win : public TGeomC1Win {
   int DoRelativePoint(int n, std::string& points, std::string& first, std::string& second,
                       std::string& third) override;
   int NewLinePointCurveStep(int kind, std::string& lineText, std::string& pointText);
-  int DoCurveIntersection(IntersectedCurve first, IntersectedCurve second, std::string* out);
+  // The step of kind 171 to 177 that is running, on the objects its kind meets.
+  int DoCurveIntersection(std::string* out);
 
   // --- Conic inventory steps (conic_inventory_executors.cpp) ----------------------------------
   // Kind 203: a point at parameter t (text 1) on a conic by focus and directrix, by foci and a

@@ -23,9 +23,6 @@ constexpr engine::TGeom10Win::PanelFlagPlaces kPanelFlags{10, 18, 13};
 // Header words of the macro's first and last step.
 constexpr int kHeaderMacroFirst = 9;
 constexpr int kHeaderMacroLast = 10;
-// The byte of the construction layer's block that is 1 when Transf > Fill copy is off, beside the
-// other options StoreConstructionSettings keeps there.
-constexpr std::size_t kFillCopyOffByte = 9;
 // Texts stored before this version take the window's text colour and font.
 constexpr std::int32_t kTextStyleVersion = 62;
 constexpr int kLabelFontSlot = 0;
@@ -40,9 +37,9 @@ void TGeomEWin::CollectLayerSettings(PlaneFigureFile& file) {
                      file.tokens[static_cast<std::size_t>(k)]);
   }
   StorePanelFlags(file.flags, kPanelFlags);
-  StoreConstructionSettings({transform.attributeCopy != 0, lineAttributes, history().save_labels != 0},
-                            file.sharedBlock);
-  file.sharedBlock[kFillCopyOffByte] = transform.fillCopy != 0 ? 0 : 1;
+  StoreConstructionSettings(
+      {transform.attributeCopy != 0, lineAttributes, history().save_labels != 0, transform.fillCopy != 0},
+      file.sharedBlock);
   StoreDisplayOptions(DisplayOptions(), file);
 
   // A bitmap loaded from a file keeps its name; any other is saved beside the figure, and the file
@@ -73,7 +70,7 @@ void TGeomEWin::TakeLayerSettings(const PlaneFigureFile& file) {
   history().save_labels = construction.saveLabels ? 1 : 0;
   // A file of an earlier revision keeps no Fill copy: the window's stays as it is.
   if (kernel::StepRevisionHas(file.header[kHeaderRevision], kernel::kRevisionFileKeepsFillCopy)) {
-    transform.fillCopy = file.sharedBlock[kFillCopyOffByte] == 0 ? 1 : 0;
+    transform.fillCopy = construction.fillCopy ? 1 : 0;
   }
   if (construction.pen) lineAttributes = *construction.pen;
   // A file of an earlier revision keeps no display settings: the window's stay as they are.

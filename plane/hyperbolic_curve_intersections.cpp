@@ -14,6 +14,7 @@
 
 #include "engine/geometry_model.h"
 #include "engine/hyperbolic_primitives.h"
+#include "engine/met_objects.h"
 #include "engine/step_contract.h"
 #include "engine/step_engine.h"
 #include "kernel/kernel_result.h"
@@ -47,7 +48,8 @@ constexpr Real kDiskRim = 1 - static_cast<Real>(1e-13);
 // point: it differs from it only by rounding.
 constexpr Real kStandingTolerance = static_cast<Real>(1e-13);
 
-using Curve = TGeomC2Win::IntersectedCurve;
+// The objects a meeting of curves reads.
+using Curve = engine::MetObject;
 
 // The Euclidean circle (centre, through) or straight line (through a and b) that carries an
 // object in the model. A straight hypercycle ends at its ideal points a and b.
@@ -237,21 +239,11 @@ int CommonTag(const engine::FigureTables& t, const std::vector<int>& points) {
   return tag;
 }
 
-MetObject MetObjectOf(Curve curve) {
-  switch (curve) {
-    case Curve::kLine: return MetObject::kLine;
-    case Curve::kCircle: return MetObject::kCircle;
-    case Curve::kHypercycle: return MetObject::kHypercycle;
-    case Curve::kHorocycle: return MetObject::kHorocycle;
-  }
-  return MetObject::kLine;
-}
-
 // A point either object lists that stands at p to rounding (the bound of an end of a segment,
 // whatever the view's scale); -1 for none.
 int PointListedAt(const engine::FigureTables& t, const std::array<CurveOperand, 2>& objects, const Point2& p) {
   for (const CurveOperand& c : objects) {
-    for (const std::uint16_t q : PointsListedOn(t, MetObjectOf(c.curve), c.index)) {
+    for (const std::uint16_t q : PointsListedOn(t, c.curve, c.index)) {
       if (t.PointExists(q) && kernel::TaxiDist2(t.xy[q], p) < kStandingTolerance) return q;
     }
   }
@@ -282,8 +274,8 @@ bool MeetByConstruction(const engine::StepEngine& e, const engine::GeometryModel
                         const std::array<CurveOperand, 2>& objects, std::size_t before, OnDrawnParts onDrawnParts,
                         std::array<Point2, 2>& found, std::array<bool, 2>& usable, std::array<int, 2>& reuse) {
   const engine::FigureTables& t = e.tables;
-  const PointsOnBoth known = PointsOnBothObjects(e, before, MetObjectOf(objects[0].curve), objects[0].index,
-                                                 MetObjectOf(objects[1].curve), objects[1].index);
+  const PointsOnBoth known = PointsOnBothObjects(e, before, objects[0].curve, objects[0].index, objects[1].curve,
+                                                 objects[1].index);
   if (!known.empty()) {
     const int k = known[0];
     found = {t.xy[k], t.xy[k]};
@@ -345,18 +337,6 @@ void CurveName(const engine::FigureTables& t, const CurveOperand& c, std::string
   }
 }
 
-// The objects a step of kind 171 to 177 meets, in the order of its operands.
-constexpr std::array<std::array<Curve, 2>, 7> kCurvesOfKind{{
-    {Curve::kLine, Curve::kHypercycle},        // 171
-    {Curve::kCircle, Curve::kHypercycle},      // 172
-    {Curve::kHypercycle, Curve::kHypercycle},  // 173
-    {Curve::kHorocycle, Curve::kHorocycle},    // 174
-    {Curve::kLine, Curve::kHorocycle},         // 175
-    {Curve::kCircle, Curve::kHorocycle},       // 176
-    {Curve::kHorocycle, Curve::kHypercycle},   // 177
-}};
-constexpr int kFirstCurveKind = 171;
-
 // Whether a meeting counts: inside the model and on the drawn part of a line or an arc it meets.
 bool MeetsOnDrawnParts(const TGeomC2Win& w, const std::array<CurveOperand, 2>& objects, const Point2& p) {
   for (const CurveOperand& c : objects) {
@@ -369,8 +349,8 @@ bool MeetsOnDrawnParts(const TGeomC2Win& w, const std::array<CurveOperand, 2>& o
 }  // namespace
 
 bool TGeomC2Win::CurvesMeetAnew(int kind, int first, int second) const {
-  if (kind < kFirstCurveKind || kind >= kFirstCurveKind + static_cast<int>(kCurvesOfKind.size())) return true;
-  const auto& curves = kCurvesOfKind[static_cast<std::size_t>(kind - kFirstCurveKind)];
+  if (!engine::IsCurveMeetingKind(kind)) return true;
+  const auto& curves = engine::ObjectsMetBy(kind);
   const engine::FigureTables& t = stepEngine.tables;
   const std::array<CurveOperand, 2> objects{ReadCurve(t, model(), curves[0], first),
                                             ReadCurve(t, model(), curves[1], second)};
@@ -388,14 +368,15 @@ bool TGeomC2Win::CurvesMeetAnew(int kind, int first, int second) const {
   return (usable[0] && reuse[0] < 0) || (usable[1] && reuse[1] < 0);
 }
 
-int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurve secondCurve, std::string* out) {
+int TGeomC2Win::DoCurveIntersection(std::string* out) {
   engine::StepEngine& e = stepEngine;
   engine::FigureTables& t = e.tables;
   kernel::ConstructionRecord& step = *e.current();
   const engine::StepCreates two{2};
   if (const int code = engine::CheckRoom(t, two); code != 0) return engine::FailStep(e, two, code);
-  const std::array<CurveOperand, 2> objects{
-      ReadCurve(t, model(), firstCurve, Op(step, 0)), ReadCurve(t, model(), secondCurve, Op(step, 1))};
+  const auto& curves = engine::ObjectsMetBy(step.kind);
+  const std::array<CurveOperand, 2> objects{ReadCurve(t, model(), curves[0], Op(step, 0)),
+                                            ReadCurve(t, model(), curves[1], Op(step, 1))};
   if (!model().Hyperbolic || !objects[0].usable || !objects[1].usable) {
     return engine::FailStep(e, two, engine::kMsgCouldNotFind);
   }
@@ -479,25 +460,25 @@ int TGeomC2Win::DoCurveIntersection(IntersectedCurve firstCurve, IntersectedCurv
 }
 
 int TGeomC2Win::DoLineHypercycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kLine, Curve::kHypercycle, out);
+  return DoCurveIntersection(out);
 }
 int TGeomC2Win::DoCircleHypercycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kCircle, Curve::kHypercycle, out);
+  return DoCurveIntersection(out);
 }
 int TGeomC2Win::DoHypercycleHypercycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kHypercycle, Curve::kHypercycle, out);
+  return DoCurveIntersection(out);
 }
 int TGeomC2Win::DoHorocycleHorocycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kHorocycle, Curve::kHorocycle, out);
+  return DoCurveIntersection(out);
 }
 int TGeomC2Win::DoLineHorocycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kLine, Curve::kHorocycle, out);
+  return DoCurveIntersection(out);
 }
 int TGeomC2Win::DoCircleHorocycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kCircle, Curve::kHorocycle, out);
+  return DoCurveIntersection(out);
 }
 int TGeomC2Win::DoHypercycleHorocycleIntersection(std::string* out) {
-  return DoCurveIntersection(Curve::kHorocycle, Curve::kHypercycle, out);
+  return DoCurveIntersection(out);
 }
 
 }  // namespace plane

@@ -9,6 +9,7 @@
 #include "engine/step_engine.h"
 #include "kernel/conic_equation_records.h"
 #include "kernel/construction_record.h"
+#include "plane/conic_inventories.h"
 #include "plane/geom_c2_win.h"
 #include "resources/resource_library.h"
 
@@ -86,13 +87,7 @@ int TGeomC2Win::NewLineCurveIntersection(int line, int curve) {
     step.operands[kFormOperand] = kFormFivePoints;
   } else {
     step.operands[kFormOperand] = kFormEquation;
-    kernel::CoefficientTexts texts = entry.equation->coefficient_texts;
-    for (std::string& text : texts) {
-      if (text.empty()) text = "0.0";
-    }
-    std::string joined;
-    kernel::JoinSixStrings(joined, texts);
-    kernel::SplitConstructionText(step, joined);
+    kernel::SplitConstructionText(step, StepEquationText(*entry.equation));
   }
   const int code = RunNewStep();
   if (code <= 0) RefreshDialogLists();

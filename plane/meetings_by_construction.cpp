@@ -67,44 +67,6 @@ bool OnCircle(const engine::StepEngine& e, std::size_t before, int circle, int p
   return ArrayTouchingPoint(e, m, circle, p);
 }
 
-bool ObjectExists(const engine::FigureTables& t, MetObject object, int i) {
-  switch (object) {
-    case MetObject::kLine: return i >= 0 && i <= t.last_line && t.lines[static_cast<std::size_t>(i)].exists;
-    case MetObject::kCircle: return i >= 0 && i <= t.last_circle && t.circles[static_cast<std::size_t>(i)].exists;
-    case MetObject::kHypercycle:
-      return i >= 0 && i <= t.last_hypercycle && t.hypercycle_points[static_cast<std::size_t>(i)].exists;
-    case MetObject::kHorocycle:
-      return i >= 0 && i <= t.last_horocycle && t.horocycle_points[static_cast<std::size_t>(i)].exists;
-  }
-  return false;
-}
-
-}  // namespace
-
-std::span<const std::uint16_t> PointsListedOn(const engine::FigureTables& t, MetObject object, int i) {
-  if (!ObjectExists(t, object, i)) return {};
-  const auto listed = [](const kernel::IndexList& list) {
-    const int count = std::clamp<int>(list.count, 0, static_cast<int>(list.entries.size()));
-    return std::span<const std::uint16_t>(list.entries.data(), static_cast<std::size_t>(count));
-  };
-  switch (object) {
-    case MetObject::kLine:
-      return listed(t.lines[static_cast<std::size_t>(i)].points);
-    case MetObject::kCircle: {
-      const kernel::CircleRecord& c = t.circles[static_cast<std::size_t>(i)];
-      const int count = std::clamp<int>(c.count, 0, static_cast<int>(c.points.size()));
-      return std::span<const std::uint16_t>(c.points.data(), static_cast<std::size_t>(count));
-    }
-    case MetObject::kHypercycle:
-      return listed(t.hypercycle_points[static_cast<std::size_t>(i)].points);
-    case MetObject::kHorocycle:
-      return listed(t.horocycle_points[static_cast<std::size_t>(i)].points);
-  }
-  return {};
-}
-
-namespace {
-
 // Whether the construction puts point p on the object.
 bool OnObject(const engine::StepEngine& e, std::size_t before, MetObject object, int i, int p) {
   if (object == MetObject::kCircle) return OnCircle(e, before, i, p);
@@ -121,7 +83,7 @@ PointsOnBoth PointsOnBothObjects(const engine::StepEngine& e, std::size_t before
   const std::array<std::pair<MetObject, int>, 2> objects{{{first, i}, {second, j}}};
   if (first == second && i == j) return on;
   for (const auto& [object, index] : objects) {
-    if (!ObjectExists(t, object, index)) return on;
+    if (!engine::MetObjectExists(t, object, index)) return on;
   }
   const auto consider = [&](int p) {
     if (!t.PointExists(p) || on.Contains(p)) return;

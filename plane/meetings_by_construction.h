@@ -12,8 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
+#include "engine/met_objects.h"
 #include "engine/step_engine.h"
 #include "kernel/line_circle_records.h"
 
@@ -50,11 +50,8 @@ PointsOnBoth PointsOnLineAndCircle(const engine::StepEngine& e, std::size_t befo
 // then the same of the second. Only existing points; none for a circle twice or one gone.
 PointsOnBoth PointsOnBothCircles(const engine::StepEngine& e, std::size_t before, int c1, int c2);
 
-// An object a meeting step reads.
-enum class MetObject { kLine, kCircle, kHypercycle, kHorocycle };
-
-// The points an object lists; empty for one outside its table or gone.
-std::span<const std::uint16_t> PointsListedOn(const engine::FigureTables& t, MetObject object, int i);
+using engine::MetObject;
+using engine::PointsListedOn;
 
 // The points the construction puts on both objects (`first`, index i) and (`second`, index j), as
 // the steps before history position `before` made them: those the first lists, in its order, then,

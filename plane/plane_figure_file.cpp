@@ -151,6 +151,7 @@ constexpr std::size_t kAttributeCopyOffByte = 0;
 constexpr std::size_t kPenFollowsByte = 1;
 constexpr std::size_t kPenBytes = 2;
 constexpr std::size_t kSaveLabelsOffByte = 8;
+constexpr std::size_t kFillCopyOffByte = 9;
 
 }  // namespace
 
@@ -158,6 +159,7 @@ void StoreConstructionSettings(const ConstructionSettings& settings, std::array<
   block[kAttributeCopyOffByte] = settings.attributeCopy ? 0 : 1;
   block[kPenFollowsByte] = settings.pen ? 1 : 0;
   block[kSaveLabelsOffByte] = settings.saveLabels ? 0 : 1;
+  block[kFillCopyOffByte] = settings.fillCopy ? 0 : 1;
   const engine::LineAttributes pen = settings.pen.value_or(engine::LineAttributes{0, 0, 0});
   const std::array<std::uint16_t, 3> words{pen.colour, pen.thickness, pen.style};
   for (std::size_t k = 0; k < words.size(); ++k) {
@@ -170,6 +172,7 @@ ConstructionSettings ReadConstructionSettings(const std::array<std::uint8_t, kSh
   ConstructionSettings settings;
   settings.attributeCopy = block[kAttributeCopyOffByte] == 0;
   settings.saveLabels = block[kSaveLabelsOffByte] == 0;
+  settings.fillCopy = block[kFillCopyOffByte] == 0;
   if (block[kPenFollowsByte] != 1) return settings;
   const auto word = [&block](std::size_t k) {
     return static_cast<std::uint16_t>(block[kPenBytes + 2 * k] | block[kPenBytes + 2 * k + 1] << 8);

@@ -190,11 +190,14 @@ bool ReadSliderRecord(const TokenRecord& record, engine::AnimationParameter& sli
 // What the construction layer keeps in the 42-byte block: byte 0 is 1 when Transf > Attribute copy
 // is off (files that keep no option hold 0 there, on); byte 1 is 1 when bytes 2 to 7 hold the pen
 // new lines and circles take (colour, thickness, style as u16); byte 8 is 1 when Transf > Save
-// labels is off (files that keep no option hold 0 there, on). The other bytes stay as read.
+// labels is off (files that keep no option hold 0 there, on); byte 9 is 1 when Transf > Fill copy is
+// off (a file takes it only from kRevisionFileKeepsFillCopy on: what an earlier one holds there is
+// no option). The other bytes stay as read.
 struct ConstructionSettings {
   bool attributeCopy = true;
   std::optional<engine::LineAttributes> pen;
   bool saveLabels = true;
+  bool fillCopy = true;
 };
 void StoreConstructionSettings(const ConstructionSettings& settings, std::array<std::uint8_t, kSharedBlockBytes>& block);
 // A pen no window can take (a colour past the table, a thickness or style out of range) is no pen.

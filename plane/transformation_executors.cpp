@@ -240,6 +240,16 @@ void TGeomC1Win::KeepMagnifiedCopyPlaces(std::span<const std::uint16_t> moved, b
   }
 }
 
+namespace {
+
+// Whether an inversion's image, given in the disk's coordinates, is a point of the plane; `offEdge`:
+// one at the edge within rounding is not (the step's revision says which).
+bool InversionImageInPlane(const engine::GeometryModel& model, const Point2& disk, bool offEdge) {
+  return offEdge ? InHyperbolicPlaneOffItsEdge(model, disk) : InHyperbolicPlane(model, disk);
+}
+
+}  // namespace
+
 int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, const engine::StepFrame& frame,
                              bool offEdge) {
   const engine::FigureTables& t = tables();
@@ -256,9 +266,7 @@ int TGeomC2Win::InvertInDisk(const engine::GeometryModel& model, int o, int q, c
   for (int i = 0; i <= t.last_point; ++i) {
     if (t.selected[static_cast<std::size_t>(i)] == 0) continue;
     const Point2 image = engine::DiskFromStored(model, backupPoints[static_cast<std::size_t>(i)]);
-    if (!(offEdge ? InHyperbolicPlaneOffItsEdge(model, image) : InHyperbolicPlane(model, image))) {
-      return engine::kMsgOutOfBounds;
-    }
+    if (!InversionImageInPlane(model, image, offEdge)) return engine::kMsgOutOfBounds;
   }
   return 0;
 }
@@ -275,7 +283,7 @@ void EmptyImagesOutsideThePlane(const engine::GeometryModel& model, const Transf
     if (image <= images.last_point_before || !t.PointExists(image)) continue;
     const auto k = static_cast<std::size_t>(image);
     const Point2 disk = engine::DiskFromStored(model, t.xy[k]);
-    if (!(offEdge ? InHyperbolicPlaneOffItsEdge(model, disk) : InHyperbolicPlane(model, disk))) {
+    if (!InversionImageInPlane(model, disk, offEdge)) {
       t.exists[k] = 0;
       t.xy[k] = t.blank_point.xy;
     }

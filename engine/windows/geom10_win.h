@@ -298,8 +298,6 @@ class TGeom10Win : public TGeom09Win, public DialogActions {
   // Whether the step of kind 171 to 177 on objects first and second would find a point that is not
   // one of theirs already; where it would not, there is nothing to do.
   virtual bool CurvesMeetAnew(int /*kind*/, int /*first*/, int /*second*/) const { return true; }
-  static constexpr int kLineHypercycleKind = 171;
-  static constexpr int kHypercycleHorocycleKind = 177;
   // Units > Triangle (type 0 AAA, 1 ASA, 2 SAS, 3 SSS, 4 HL): asks the three measures and makes the
   // triangle; its code, already shown (-1 when cancelled).
   int TriangleUnitCommand(int type);

@@ -169,13 +169,24 @@ TEST_F(HyperbolicCurveIntersections, CirclesAndCurvesMeetOnBothCarriers) {
   std::string pointText = "E";
   ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
   const int horocycle = t.last_horocycle;
+  // The horocycle on the same line touching it at D, on the same side: the two cross below it.
+  pointText = "D";
+  ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+  const int otherHorocycle = t.last_horocycle;
 
+  // The kind meets the objects it names: each new point is listed on the horocycles and the
+  // hypercycle met (-1 for none).
   struct Case {
     int kind;
     int first;
     int second;
+    std::array<int, 2> horocycles;
+    int hypercycle;
   };
-  const Case cases[] = {{172, circle, f.hypercycle}, {176, circle, horocycle}, {177, horocycle, f.hypercycle}};
+  const Case cases[] = {{172, circle, f.hypercycle, {-1, -1}, f.hypercycle},
+                        {176, circle, horocycle, {horocycle, -1}, -1},
+                        {177, horocycle, f.hypercycle, {horocycle, -1}, f.hypercycle},
+                        {174, horocycle, otherHorocycle, {horocycle, otherHorocycle}, -1}};
   for (const Case& k : cases) {
     const int before = t.last_point;
     ASSERT_EQ(w.NewCurveIntersection(k.kind, k.first, k.second), 0) << k.kind;
@@ -184,7 +195,15 @@ TEST_F(HyperbolicCurveIntersections, CirclesAndCurvesMeetOnBothCarriers) {
       if (!t.PointExists(x)) continue;
       ++made;
       EXPECT_LT(t.xy[x].x * t.xy[x].x + t.xy[x].y * t.xy[x].y, 1);
-      if (k.kind != 177) {
+      for (const int h : k.horocycles) {
+        if (h >= 0) {
+          EXPECT_TRUE(ListedOn(t.horocycle_points[h].points, x)) << k.kind;
+        }
+      }
+      if (k.hypercycle >= 0) {
+        EXPECT_TRUE(ListedOn(t.hypercycle_points[k.hypercycle].points, x)) << k.kind;
+      }
+      if (k.kind == 172 || k.kind == 176) {
         EXPECT_REAL_NEAR(engine::Distance(w.model(), t.xy[o], t.xy[x]), engine::Distance(w.model(), t.xy[o], t.xy[q]),
                          1e-9L);
       }

@@ -200,7 +200,7 @@ TEST_F(StepPens, AMacroMakesItsTransformationsWithTheTargetsPen) {
 }
 
 // The 2-D file keeps the options and the pen beside the construction layer's other bytes; a file
-// that keeps none (all zero there) opens with both options on and leaves the pen; a pen no window
+// that keeps none (all zero there) opens with the options on and leaves the pen; a pen no window
 // can take is none.
 TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   std::array<std::uint8_t, plane::kSharedBlockBytes> block{};
@@ -209,13 +209,16 @@ TEST(ConstructionSettingsBlock, KeepsTheOptionAndThePen) {
   EXPECT_TRUE(settings.attributeCopy);
   EXPECT_FALSE(settings.pen);
   EXPECT_TRUE(settings.saveLabels);
+  EXPECT_TRUE(settings.fillCopy);
 
-  plane::StoreConstructionSettings({false, kRed, false}, block);
+  plane::StoreConstructionSettings({false, kRed, false, false}, block);
   EXPECT_EQ(block[20], 7);
   EXPECT_EQ(block[8], 1);
+  EXPECT_EQ(block[9], 1);
   settings = plane::ReadConstructionSettings(block);
   EXPECT_FALSE(settings.attributeCopy);
   EXPECT_FALSE(settings.saveLabels);
+  EXPECT_FALSE(settings.fillCopy);
   ASSERT_TRUE(settings.pen);
   EXPECT_EQ(Text(Pen(*settings.pen)), Text(Pen(kRed)));
 
