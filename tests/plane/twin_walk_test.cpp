@@ -404,14 +404,14 @@ const FixedWalk kFixedWalks[] = {
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 1,
                   {Command(889, {{211, ""}}), Command(802, {{211, "A-G\""}, {212, "FD"}}), Command(889, {{211, ""}})}),
             213)},
-    // Reflected in AB, B stays on AB; AB and B'C' meet there, and the meeting, a new point on AB at
-    // the place of B, comes before or after B on AB as the rounding of the file puts it.
+    // Reflected in AB with Save labels off, B has an image B' of its own at its place; AB and B'C'
+    // meet there, and the meeting, a new point on AB at the place of B, goes after B on AB, however
+    // the rounding of the file puts the two.
     {"a meeting of a side with a line through the image of a point of the mirror, saved and opened",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
                   {Command(1156), Drag("B", 25, 18), Command(1158), Command(753, {{211, "AB"}, {212, "A-H"}}),
                    Command(780, {{211, "AB"}, {212, "B'C'"}}), Drag("A", -44, 9)}),
-            189),
-     "a meeting at the place of a point listed on one line only"},
+            189)},
     // The inversion's images of I and J, which stand on its circle, are I and J themselves, and
     // their slots hold no names; a drag takes I and J away (their slots then keep I' and J') and
     // brings them back: the drag's replay once left the names held, so the glide reflection after it
