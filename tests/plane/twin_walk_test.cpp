@@ -438,6 +438,14 @@ const FixedWalk kFixedWalks[] = {
                    Drag("A", 49, -26), Drag("B", 46, -24)}),
             183),
      "a copy's image placed a rounding apart after the file was saved and opened"},
+    // A line met with a circle where one meeting lies beyond the segment, then Autoextend switched
+    // on, saved and opened: the window that switched it on once left that meeting out until the
+    // next drag, while the one that opened the file, which keeps the option, made it.
+    {"a meeting beyond a segment, Autoextend switched on, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(798, {{211, "1.6"}, {212, "1.0"}, {213, "1.0"}}), Command(781, {{211, "HI"}}),
+                   Command(1156)}),
+            330)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
