@@ -446,6 +446,18 @@ const FixedWalk kFixedWalks[] = {
                   {Command(798, {{211, "1.6"}, {212, "1.0"}, {213, "1.0"}}), Command(781, {{211, "HI"}}),
                    Command(1156)}),
             330)},
+    // An array of circles, a reflection, an inversion, an arc at right angles to a circle drawn about
+    // a point of the edge of the half-plane, a dilation, then a drag: the image of an arc lists E_1
+    // in the dragged window, not in the one that opened the saved file (nor after the model there
+    // and back).
+    {"an arc about a point of the edge dilated, then dragged, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
+                  {Command(664, {{211, "3"}, {212, "1.00"}}), Command(753, {{211, "AB"}, {212, "A-R"}}),
+                   Command(802, {{211, "A-R'"}, {212, "FD"}}), Command(761, {{211, "ABC"}}),
+                   Rows(Command(889, {{211, "A_1B_1"}}), {{293, "35: center B_1; through A"}}),
+                   Command(754, {{211, "0.0"}, {212, "E_1"}, {213, "0.5"}, {214, "A-R\""}}), Drag("I", 45, -40)}),
+            365),
+     "an image circle listing a point a whole replay does not"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
