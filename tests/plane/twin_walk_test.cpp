@@ -458,6 +458,16 @@ const FixedWalk kFixedWalks[] = {
                    Command(754, {{211, "0.0"}, {212, "E_1"}, {213, "0.5"}, {214, "A-R\""}}), Drag("I", 45, -40)}),
             365),
      "an image circle listing a point a whole replay does not"},
+    // A horocycle met with a circle, then two inversions in JH, a drag there and back, saved and
+    // opened: an empty slot of the inversions shows another label in the two files.
+    {"two inversions of a horocycle's meetings, dragged there and back, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 8,
+                  {Command(789, {{211, "0.0"}, {212, "1.0"}}), Command(768, {{211, "F"}, {212, "G"}, {213, "2.0"}}),
+                   Command(836, {{211, "CA"}, {212, "A"}}), Meeting(176, 1, 0),
+                   Command(802, {{211, "A-M"}, {212, "JH"}}), Command(802, {{211, "A-M\""}, {212, "JH"}}),
+                   Drag("A", 40, 32), Drag("A", -40, -32)}),
+            396),
+     "an empty slot labelled otherwise by the window that opened the file"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
