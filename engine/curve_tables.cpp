@@ -170,6 +170,9 @@ namespace {
         break;
       }
     }
+    if (kernel::IndexListInsert(list, static_cast<std::uint16_t>(p), position) < 0) return false;
+    if (t.line_orders.AfterPointsAtItsPlace()) PassPointsAtItsPlace(t.xy, list, position);
+    return true;
   }
   return kernel::IndexListInsert(list, static_cast<std::uint16_t>(p), position) >= 0;
 }

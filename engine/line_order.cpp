@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <utility>
+
+#include "kernel/vector2.h"
 
 namespace engine {
 
@@ -69,7 +72,29 @@ int PlaceByReach(const std::vector<Point2>& xy, const kernel::IndexList& list, i
   return further;
 }
 
+// Points closer than this, by taxicab distance, stand at one place.
+constexpr Real kOnePlace = static_cast<Real>(1e-13);
+
+// Where entry p of the list stands: its position.
+int PositionOf(const kernel::IndexList& list, int n, int p) {
+  int position = 0;
+  while (position < n && list.entries[static_cast<std::size_t>(position)] != p) ++position;
+  return position;
+}
+
 }  // namespace
+
+int PassPointsAtItsPlace(const std::vector<Point2>& xy, kernel::IndexList& list, int position) {
+  const int n = std::min<int>(list.count, kernel::kLinePointCapacity);
+  if (position < 0 || position >= n) return position;
+  const Point2 at = xy[list.entries[static_cast<std::size_t>(position)]];
+  while (position + 1 < n &&
+         kernel::TaxiDist2(xy[list.entries[static_cast<std::size_t>(position) + 1]], at) < kOnePlace) {
+    std::swap(list.entries[static_cast<std::size_t>(position)], list.entries[static_cast<std::size_t>(position) + 1]);
+    ++position;
+  }
+  return position;
+}
 
 void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, int line, int p) {
   const int n = list.count;
@@ -89,11 +114,13 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
     list.entries[position == 0 ? 1u : 0u] = first;
     list.entries[position == 2 ? 1u : 2u] = last;
     list.count = 3;
+    if (after_points_at_place_) PassPointsAtItsPlace(xy, list, position);
     return;
   }
   const Along along = AlongList(xy, list, n);
   if (n <= kShortList) {
     EnterIntoShortList(xy, list, n, along, p);
+    if (after_points_at_place_) PassPointsAtItsPlace(xy, list, PositionOf(list, n + 1, p));
     return;
   }
   const auto entries = list.entries.begin();
@@ -102,6 +129,7 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
     std::copy_backward(entries + position, entries + n, entries + n + 1);
     list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
     list.count = static_cast<std::int16_t>(n + 1);
+    if (after_points_at_place_) PassPointsAtItsPlace(xy, list, position);
     return;
   }
   if (known_.size() <= static_cast<std::size_t>(line)) known_.resize(static_cast<std::size_t>(line) + 1);
@@ -131,8 +159,10 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
   std::copy_backward(entries + position, entries + n, entries + n + 1);
   list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
   list.count = static_cast<std::int16_t>(n + 1);
-  // A new first or last point turns the direction the order was read along.
-  if (position == 0 || position == n) {
+  // A new first or last point turns the direction the order was read along; a point that went past
+  // points at its place leaves reaches that are not its own.
+  const bool passed = after_points_at_place_ && PassPointsAtItsPlace(xy, list, position) != position;
+  if (position == 0 || position == n || passed) {
     known.era = 0;
     return;
   }

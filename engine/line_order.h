@@ -14,6 +14,10 @@
 // moved: whoever moves points that may be listed within a scope (a replay from a step, a step that
 // moves points it did not make, a step put back onto its own places) calls Forget; a list that
 // changed otherwise is seen at the next entry. Outside a scope every entry walks the list.
+//
+// Where the step that enters a point asks for it (AfterPointsAtItsPlace), the point goes after the
+// listed points that stand at its place to rounding (a taxicab distance below 1e-13): the older
+// first, whichever way the rounding of the places falls.
 
 #include <array>
 #include <cstdint>
@@ -64,6 +68,24 @@ class LineOrders {
   // along the line.
   void Enter(const std::vector<kernel::Point2>& xy, kernel::IndexList& list, int line, int p);
 
+  // Whether the points entered go after the listed points standing at their places: the rule of the
+  // step that enters them, while a RuleScope lasts.
+  bool AfterPointsAtItsPlace() const { return after_points_at_place_; }
+  class RuleScope {
+   public:
+    RuleScope(LineOrders& orders, bool afterPointsAtItsPlace)
+        : orders_(orders), was_(orders.after_points_at_place_) {
+      orders_.after_points_at_place_ = afterPointsAtItsPlace;
+    }
+    ~RuleScope() { orders_.after_points_at_place_ = was_; }
+    RuleScope(const RuleScope&) = delete;
+    RuleScope& operator=(const RuleScope&) = delete;
+
+   private:
+    LineOrders& orders_;
+    bool was_;
+  };
+
  private:
   struct Known {
     std::uint32_t era = 0;  // 0: nothing known
@@ -78,6 +100,11 @@ class LineOrders {
   std::vector<std::uint8_t> places_;  // per point: where it was entered last
   std::uint32_t era_ = 1;
   int scopes_ = 0;  // the scopes open
+  bool after_points_at_place_ = false;
 };
+
+// Moves the entry at `position` of the list, point p, past the entries after it that stand at p's
+// place to rounding; the position it ends at.
+int PassPointsAtItsPlace(const std::vector<kernel::Point2>& xy, kernel::IndexList& list, int position);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/step_kinds.h"
 #include "engine/step_marks.h"
 #include "kernel/number_text.h"
+#include "kernel/step_revisions.h"
 #include "kernel/surface_frames.h"
 #include "resources/resource_library.h"
 
@@ -176,6 +177,10 @@ int StepEngine::RedoStep(std::string* out) {
   if (history.current == nullptr) return 0;
   const kernel::ConstructionRecord& step = *history.current;
   const StepKindInfo& info = KindEntry(static_cast<std::int16_t>(step.kind));
+  // The order the step's rules give points it enters at the place of points a line lists, while it
+  // runs (a step it runs in turn keeps its own).
+  const LineOrders::RuleScope order(
+      tables.line_orders, kernel::StepRevisionHas(step.revision, kernel::kRevisionLinesListPointsAtOnePlaceOldestFirst));
   if (building != 0) return RunOperation(step, info, out);
   const int surfaces = solid.last_surface;
   // A step that moves points it did not make may move points listed on lines.

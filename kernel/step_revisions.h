@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 28;
+inline constexpr StepRevision kCurrentStepRevision = 29;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -399,6 +399,14 @@ enum class RevisionRule : std::uint8_t {
   // opened with the setting the window had.
   kRevisionFileKeepsFillCopy,
 
+  // Revision 29.
+  // A point a step enters into the list of a line of the plane or of a hyperbolic window where points
+  // the line lists stand already, to rounding, goes after them: the older first. Before, it went
+  // before or after such a point as the rounding of the two places fell, so a window that opened the
+  // file, whose places round otherwise, or a drag, listed the line in another order, with another
+  // first or last point.
+  kRevisionLinesListPointsAtOnePlaceOldestFirst,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -521,6 +529,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {28, Rules({kRevisionInversionImagesOnTheEdgeAreNoPoints, kRevisionFileKeepsFillCopy}),
      "an inversion's image at the edge of the hyperbolic plane is no point of it; the file keeps Fill copy",
      "Fill copy in byte 9 of a 2-D file's construction block"},
+    {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst}),
+     "a line lists points that stand at one place oldest first", ""},
 };
 
 namespace step_revision_detail {

@@ -107,8 +107,10 @@ void TGeomEWin::ToggleAutoextend() {
       engine::PointAttrRecord& attr = t.attrs[i];
       if (attr.words[0] >= 0 && (attr.value < kSegmentEnd || attr.value > 1 - kSegmentEnd)) attr.value = 0.5L;
     }
-    ReplayConstruction(true);
   }
+  // The meetings on the extended parts come or go at once, as the file keeps the option and the
+  // window that opens it makes them.
+  ReplayConstruction(true);
   SetupMenuChecks(false);
   wing.pictureValid = 0;
   Invalidate(false);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -262,6 +263,72 @@ TEST(CurveTables, PointsGoInOrderAlongAHyperbolicArc) {
   t.line_sides[l].points = ends;
   ASSERT_TRUE(engine::AddPointToLine(t, engine::kPoincareDisk, 2, 2, l));
   EXPECT_EQ(Listed(t.lines[l].points), (std::vector<int>{0, 2, 1}));
+}
+
+// A point entered where a listed point stands, a last bit before or after it along the line: under
+// the rule of the steps that ask for it, it goes right after that point (and after a second one
+// there), on a straight line of the plane (two, a few and many points listed, the orders kept or
+// not) and on a hyperbolic arc; without the rule, on a straight line, before it when the rounding
+// puts it before.
+TEST(CurveTables, APointAtThePlaceOfListedOnesGoesAfterThem) {
+  enum class Shape { kStraight, kStraightKept, kArc };
+  // The arc of the geodesic of the disk about (0.875, 0.875) through (0.6, 0.2) and (0.2, 0.6).
+  const Point2 centre{0.875L, 0.875L};
+  const kernel::Real radius = std::hypot(0.275L, 0.675L);
+  const kernel::Real from = std::atan2(-0.675L, -0.275L);
+  const kernel::Real to = std::atan2(-0.275L, -0.675L);
+  FigureTables t;
+  for (const Shape shape : {Shape::kStraight, Shape::kStraightKept, Shape::kArc}) {
+    const engine::GeometryModel& model = shape == Shape::kArc ? engine::kPoincareDisk : engine::kEuclideanPlane;
+    for (const int n : {2, 6, 20}) {
+      for (const int target : {0, n / 2, n - 1}) {
+        for (const int side : {-1, 1}) {
+          for (const bool rule : {true, false}) {
+            // Which way the rounding falls along an arc is not asked of it without the rule.
+            if (!rule && shape == Shape::kArc) continue;
+            t.last_point = -1;
+            t.last_line = -1;
+            std::vector<Point2> places;
+            for (int k = 0; k < n; ++k) {
+              const kernel::Real s = static_cast<kernel::Real>(k) / static_cast<kernel::Real>(n - 1);
+              places.push_back(shape == Shape::kArc
+                                   ? centre + radius * Point2{std::cos(from + s * (to - from)), std::sin(from + s * (to - from))}
+                                   : Point2{s, s / 2});
+            }
+            PlacePoints(t, places);
+            const int l = AddLine(t, 0, n - 1);
+            if (shape == Shape::kArc) {
+              engine::GeodesicEnds ends{};
+              bool straight = false;
+              engine::Geodesic(engine::kPoincareDisk, t.xy[0], t.xy[n - 1], ends, straight);
+              t.line_sides[l].shape = 0;
+              t.line_sides[l].points = ends;
+            }
+            for (int k = 1; k < n - 1; ++k) ASSERT_TRUE(engine::AddPointToLine(t, model, 2, k, l));
+            // Along the line, by a few last bits (from the first point to the last on the straight line).
+            const Point2 radial = t.xy[target] - centre;
+            const Point2 direction = shape == Shape::kArc ? Point2{-radial.y, radial.x} : Point2{1, 0.5L};
+            const Point2 place = t.xy[target] + direction * (side * 1e-17L);
+            std::vector<int> expected;
+            for (int k = 0; k < n; ++k) expected.push_back(k);
+            auto after = expected.begin() + target + (rule || side > 0 ? 1 : 0);
+            // Two points at the place: a second one entered after the first.
+            PlacePoints(t, {place, place});
+            std::optional<engine::LineOrders::Scope> kept;
+            if (shape == Shape::kStraightKept) kept.emplace(t.line_orders);
+            const engine::LineOrders::RuleScope order(t.line_orders, rule);
+            ASSERT_TRUE(engine::AddPointToLine(t, model, 2, n, l));
+            ASSERT_TRUE(engine::AddPointToLine(t, model, 2, n + 1, l));
+            after = expected.insert(after, n) + 1;
+            expected.insert(after, n + 1);
+            EXPECT_EQ(Listed(t.lines[l].points), expected)
+                << "shape " << static_cast<int>(shape) << ", " << n << " listed, at " << target << ", side " << side
+                << (rule ? ", the rule" : "");
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(CurveTables, FullOrMissingCurvesTakeNoPoint) {

@@ -134,4 +134,30 @@ TEST_F(PlaneCommandEnablers, SwitchingAutoextendOffBringsPointsBackOntoTheirSegm
   EXPECT_EQ(t.attrs[3].value, 0.3L);
 }
 
+// Segments that cross only on their extensions, met while Autoextend is on (in the plane and the
+// disk): switching Autoextend off takes the meeting away, and switching it on again makes it at once,
+// as the saved file, which keeps the option, makes it when opened.
+TEST_F(PlaneCommandEnablers, SwitchingAutoextendOnMakesTheMeetingsOnTheExtensions) {
+  for (const int window : {0, 1}) {
+    PlaneWindow w(window);
+    for (const auto& [x, y] : std::vector<std::pair<kernel::Real, kernel::Real>>{
+             {-0.5L, 0}, {-0.1L, 0}, {0.3L, -0.2L}, {0.3L, 0.2L}}) {
+      w.FreePoint(x, y);
+    }
+    ASSERT_EQ(w.Step(111, {0, 1, -1, 0, 0, 0}), 0);
+    ASSERT_EQ(w.Step(111, {2, 3, -1, 0, 0, 0}), 0);
+    w.autoExtend = true;
+    const std::size_t steps = w.history().steps.size();
+    w.Step(103, {0, 1, 2, 3, 0, 1});
+    ASSERT_EQ(w.history().steps.size(), steps + 1) << window;
+    const int meeting = w.tables().last_point;
+    ASSERT_TRUE(w.tables().PointExists(meeting)) << window;
+    EXPECT_TRUE(w.DispatchCommand(kAutoextend));
+    EXPECT_FALSE(w.tables().PointExists(meeting)) << window;
+    EXPECT_TRUE(w.DispatchCommand(kAutoextend));
+    EXPECT_TRUE(w.tables().PointExists(meeting)) << window;
+    w.Destroy();
+  }
+}
+
 }  // namespace

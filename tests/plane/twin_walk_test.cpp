@@ -404,14 +404,14 @@ const FixedWalk kFixedWalks[] = {
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 1,
                   {Command(889, {{211, ""}}), Command(802, {{211, "A-G\""}, {212, "FD"}}), Command(889, {{211, ""}})}),
             213)},
-    // Reflected in AB, B stays on AB; AB and B'C' meet there, and the meeting, a new point on AB at
-    // the place of B, comes before or after B on AB as the rounding of the file puts it.
+    // Reflected in AB with Save labels off, B has an image B' of its own at its place; AB and B'C'
+    // meet there, and the meeting, a new point on AB at the place of B, goes after B on AB, however
+    // the rounding of the file puts the two.
     {"a meeting of a side with a line through the image of a point of the mirror, saved and opened",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
                   {Command(1156), Drag("B", 25, 18), Command(1158), Command(753, {{211, "AB"}, {212, "A-H"}}),
                    Command(780, {{211, "AB"}, {212, "B'C'"}}), Drag("A", -44, 9)}),
-            189),
-     "a meeting at the place of a point listed on one line only"},
+            189)},
     // The inversion's images of I and J, which stand on its circle, are I and J themselves, and
     // their slots hold no names; a drag takes I and J away (their slots then keep I' and J') and
     // brings them back: the drag's replay once left the names held, so the glide reflection after it
@@ -438,6 +438,36 @@ const FixedWalk kFixedWalks[] = {
                    Drag("A", 49, -26), Drag("B", 46, -24)}),
             183),
      "a copy's image placed a rounding apart after the file was saved and opened"},
+    // A line met with a circle where one meeting lies beyond the segment, then Autoextend switched
+    // on, saved and opened: the window that switched it on once left that meeting out until the
+    // next drag, while the one that opened the file, which keeps the option, made it.
+    {"a meeting beyond a segment, Autoextend switched on, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 3,
+                  {Command(798, {{211, "1.6"}, {212, "1.0"}, {213, "1.0"}}), Command(781, {{211, "HI"}}),
+                   Command(1156)}),
+            330)},
+    // An array of circles, a reflection, an inversion, an arc at right angles to a circle drawn about
+    // a point of the edge of the half-plane, a dilation, then a drag: the image of an arc lists E_1
+    // in the dragged window, not in the one that opened the saved file (nor after the model there
+    // and back).
+    {"an arc about a point of the edge dilated, then dragged, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
+                  {Command(664, {{211, "3"}, {212, "1.00"}}), Command(753, {{211, "AB"}, {212, "A-R"}}),
+                   Command(802, {{211, "A-R'"}, {212, "FD"}}), Command(761, {{211, "ABC"}}),
+                   Rows(Command(889, {{211, "A_1B_1"}}), {{293, "35: center B_1; through A"}}),
+                   Command(754, {{211, "0.0"}, {212, "E_1"}, {213, "0.5"}, {214, "A-R\""}}), Drag("I", 45, -40)}),
+            365),
+     "an image circle listing a point a whole replay does not"},
+    // A horocycle met with a circle, then two inversions in JH, a drag there and back, saved and
+    // opened: an empty slot of the inversions shows another label in the two files.
+    {"two inversions of a horocycle's meetings, dragged there and back, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 8,
+                  {Command(789, {{211, "0.0"}, {212, "1.0"}}), Command(768, {{211, "F"}, {212, "G"}, {213, "2.0"}}),
+                   Command(836, {{211, "CA"}, {212, "A"}}), Meeting(176, 1, 0),
+                   Command(802, {{211, "A-M"}, {212, "JH"}}), Command(802, {{211, "A-M\""}, {212, "JH"}}),
+                   Drag("A", 40, 32), Drag("A", -40, -32)}),
+            396),
+     "an empty slot labelled otherwise by the window that opened the file"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
