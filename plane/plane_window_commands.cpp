@@ -107,8 +107,10 @@ void TGeomEWin::ToggleAutoextend() {
       engine::PointAttrRecord& attr = t.attrs[i];
       if (attr.words[0] >= 0 && (attr.value < kSegmentEnd || attr.value > 1 - kSegmentEnd)) attr.value = 0.5L;
     }
-    ReplayConstruction(true);
   }
+  // Meetings beyond the ends of segments come or go with the switch at once, as a replay of the
+  // file or of Undo and Redo makes them.
+  ReplayConstruction(true);
   SetupMenuChecks(false);
   wing.pictureValid = 0;
   Invalidate(false);
