@@ -327,6 +327,16 @@ TCurvPtDlg::TCurvPtDlg(TGeom11Win* owner, int mode, int kind)
 void TCurvPtDlg::SetupWindow() {
   TNonLinDlg::SetupWindow();
   SetTextLimit(kCandidateEdit, kPointChars);
+  Propose();
+}
+
+void TCurvPtDlg::RefreshLists() {
+  ShowCandidates();
+  Propose();
+}
+
+void TCurvPtDlg::Propose() {
+  if (!IsCreated()) return;
   std::string offer;
   if (pointOnCircle_ || elementKind == 1) {
     owner_->AppendPointName(offer, owner_->tables().last_point);
@@ -342,7 +352,11 @@ void TCurvPtDlg::SetupWindow() {
     if (row >= 0) offer = owner_->TangentPointOffer(row, elementKind);
     RefreshButtons();
   }
-  SetItemText(kCandidateEdit, offer);
+  const std::string typed = GetItemText(kCandidateEdit);
+  if (typed.empty() || typed == offeredPoint_) {
+    offeredPoint_ = offer;
+    SetItemText(kCandidateEdit, offeredPoint_);
+  }
 }
 
 void TCurvPtDlg::Execute() {

@@ -164,12 +164,18 @@ class TCurvPtDlg : public TNonLinDlg {
   void UndoKind() override;
   bool EnableAction() const override { return ChosenEntry(kCandidateList) >= 0; }
   bool EnableUndo() const override;
+  // Shown again, the dialog proposes as a fresh one does.
+  void RefreshLists() override;
 
  protected:
   void SetupWindow() override;
 
  private:
+  void Propose();
+
   const bool pointOnCircle_ = false;
+  // The point last proposed: a point the user typed stays.
+  std::string offeredPoint_;
 };
 
 // The text a line field starts with: a line of the figure, else the x axis in the Euclidean plane,

@@ -168,23 +168,24 @@ int ChosenPointsOnGoneLine(const engine::StepEngine& e, std::span<const int> gon
   return ChosenPointsOnLineOf(e.tables, goneSources, maker);
 }
 
-bool GoneLineSlots::Keeps(int l) {
+int GoneLineSlots::Chosen(int l) {
   const std::span<const engine::StepEnds> ends = EndsBefore(e_);
   const int position = engine::StepMaking(ends, engine::OperandKind::kLine, l);
-  bool keeps = false;
-  if (position >= 0 && position == position_) {
-    keeps = chosen_ >= 2;
-  } else if (position >= 0) {
-    GoneCurveMaker maker;
-    ReadMakerAt(e_, ends, position, engine::OperandKind::kLine, l, maker);
-    const int chosen = ChosenPointsOnLineOf(e_.tables, gone_, maker);
-    // Every line of a step that is no chain goes through the same points.
-    if (!DrawsChain(maker)) {
-      position_ = position;
-      chosen_ = chosen;
-    }
-    keeps = chosen >= 2;
+  if (position < 0) return 0;
+  if (position == position_) return chosen_;
+  GoneCurveMaker maker;
+  ReadMakerAt(e_, ends, position, engine::OperandKind::kLine, l, maker);
+  const int chosen = ChosenPointsOnLineOf(e_.tables, gone_, maker);
+  // Every line of a step that is no chain goes through the same points.
+  if (!DrawsChain(maker)) {
+    position_ = position;
+    chosen_ = chosen;
   }
+  return chosen;
+}
+
+bool GoneLineSlots::Keeps(int l) {
+  const bool keeps = Chosen(l) >= 2;
   // The tests' builds answer for each line on its own too, and stop where the two differ.
   assert(keeps == GoneLineKeepsImageSlot(e_, gone_, l));
   return keeps;

@@ -36,6 +36,8 @@ class GoneLineSlots {
  public:
   GoneLineSlots(const engine::StepEngine& e, std::span<const int> goneSources) : e_(e), gone_(goneSources) {}
   bool Keeps(int l);
+  // ChosenPointsOnGoneLine of gone line l.
+  int Chosen(int l);
 
  private:
   const engine::StepEngine& e_;

@@ -149,11 +149,12 @@ void InvertHyperbolicSegments(engine::StepEngine& e, TransformImages& images, in
   // The place of the image of a line a drag took away is kept, empty, and so is that of a line or
   // ray whose ends have images, which has none: a gone line may be either.
   const bool keepsGone = keepsSlots && KeepsSlotsOfGoneCurves(e);
+  GoneLineSlots goneLines(e, images.gone_sources);
   for (int l = 0; l <= lastLineBefore && t.last_circle < engine::kLastCircleLimit; ++l) {
     const kernel::SegmentRecord& source = t.lines[static_cast<std::size_t>(l)];
     const int count = std::clamp<int>(source.points.count, 0, kernel::kLinePointCapacity);
     if (!source.exists) {
-      if (keepsGone && GoneLineKeepsImageSlot(e, images.gone_sources, l)) {
+      if (keepsGone && goneLines.Keeps(l)) {
         KeepPlaceForImageCircle(e, t.last_point, t.last_circle, 1);
       }
       continue;
@@ -312,6 +313,7 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
   const bool keepsBoth = KeepsBothImagePlaces(e, images);
   const bool fixed = KeepsFixedPlaces(e, images);
   const std::size_t position = StepPosition(e);
+  GoneLineSlots goneLines(e, images.gone_sources);
   for (int l = 0; l <= lastLineBefore && t.last_line < engine::kLastLineLimit; ++l) {
     const int points = t.last_point;
     const int lines = t.last_line;
@@ -319,7 +321,7 @@ void InvertLines(engine::StepEngine& e, int o, Real power, TransformImages& imag
     if (!t.lines[l].exists) {
       // A line a drag took away keeps the place of its image when it comes back through a chosen
       // point: a circle or lines, whichever it then is.
-      if (fixed && ChosenPointsOnGoneLine(e, images.gone_sources, l) >= 1) {
+      if (fixed && goneLines.Chosen(l) >= 1) {
         KeepPlaceForLinesAndCircle(e, points, lines, circles);
       }
       continue;

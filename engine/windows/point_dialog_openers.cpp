@@ -77,11 +77,12 @@ bool TGeom10Win::PointDialogOpenerCommand(int id) {
 void TGeom10Win::ShowRelativePointDialog(int n) {
   if (tables().last_point >= kLastPointLimit || n < 1 || n > 3) return;
   std::unique_ptr<TDoUndoDlg>& dialog = relativePointDialogs_[static_cast<std::size_t>(n - 1)];
+  // A figure without the points has nothing to do, whether the dialog was shown before or not.
+  if (LastPointNames(tables(), n + 1).empty()) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   if (!dialog) {
-    if (LastPointNames(tables(), n + 1).empty()) {
-      Msg(kMsgNothingToDo);
-      return;
-    }
     // A point on a segment of the plane or the ball needs a segment through its two points: the
     // newest one is offered, or nothing when the figure has none. Elsewhere the newest points.
     const bool onDrawnSegment = n == 1 && (dimension() == 2 || model().Spherical);
@@ -109,13 +110,14 @@ void TGeom10Win::ShowPolygonPointDialog() {
 }
 
 void TGeom10Win::ShowCommonPerpendicularDialog() {
+  // A figure without two lines has nothing to do, whether the dialog was shown before or not.
+  std::string first;
+  std::string second;
+  if (!SuggestCommonPerpendicularLines(first, second)) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   if (!commonPerpendicularDialog_) {
-    std::string first;
-    std::string second;
-    if (!SuggestCommonPerpendicularLines(first, second)) {
-      Msg(kMsgNothingToDo);
-      return;
-    }
     commonPerpendicularDialog_ =
         std::make_unique<TDoUndoDlg>(this, "COMMPERP", kCommonPerpendicularAction, kCommonPerpendicularKind,
                                      kDoUndoTextLimit, DialogTexts{first, second, "", "", ""}, 2);
@@ -128,14 +130,15 @@ bool TGeom10Win::SuggestCommonPerpendicularLines(std::string& first, std::string
 }
 
 void TGeom10Win::ShowNewAngleDialog() {
+  // A figure without a line has nothing to do, whether the dialog was shown before or not.
+  std::string ray;
+  std::string unused;
+  if (!SuggestLineInput(tables(), ray, LineSuggestion::kLine, unused)) {
+    Msg(kMsgNothingToDo);
+    return;
+  }
   if (!newAngleDialog_) {
     if (tables().last_point >= kLastPointLimit) return;
-    std::string ray;
-    std::string unused;
-    if (!SuggestLineInput(tables(), ray, LineSuggestion::kLine, unused)) {
-      Msg(kMsgNothingToDo);
-      return;
-    }
     newAngleDialog_ = std::make_unique<TDoUndoDlg>(this, "DRANG", kDrawAngleAction, kAngleKind, kDoUndoTextLimit,
                                                    DialogTexts{ray, "60.0", "", "", ""});
   }

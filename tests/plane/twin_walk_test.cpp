@@ -12,12 +12,16 @@
 // TWIN_WALK_MODEL=plane|disk|half-plane and TWIN_WALK_FORK=0..3 for one of them: 0 save and open,
 // 1 undo and redo, 2 Center vertex against a drag, 3 the model there and back; TWIN_WALK_FIRST=s
 // to start at seed s, TWIN_WALK_LENGTH=n actions a walk); TWIN_WALK_TRACE=1 prints each action as
-// it runs, TWIN_WALK_KEEP=folder keeps both files of a walk whose files differ. TWIN_WALK_HELD=1
-// runs the held walks too. A walk that finds a fault shrinks to a fixed walk with
+// it runs, TWIN_WALK_SUMMARY=1 one line a walk (what it did, how long it took, the actions that
+// changed nothing and why, the fault), TWIN_WALK_KEEP=folder keeps both files of a walk whose files
+// differ. TWIN_WALK_HELD=1 runs the held walks too. A walk that finds a fault shrinks to a fixed
+// walk with
 //   TWIN_WALK_SHRINK="half-plane 0 80" ... --gtest_filter='TwinWalk.Shrink*'
-// (the model, the path, the seed and the length, as above).
+// (the model, the path, the seed and the length, as above; "fixed n" shrinks the nth fixed walk
+// further).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -468,6 +472,100 @@ const FixedWalk kFixedWalks[] = {
                    Drag("A", 40, 32), Drag("A", -40, -32)}),
             396),
      "an empty slot labelled otherwise by the window that opened the file"},
+    // Tangents from a point to a circle, then the same dialog shown again after the save and open:
+    // the kept dialog proposes a circle as the one the opened window shows afresh does.
+    {"the tangents dialog shown again after a save and open",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 2,
+                  {Command(753, {{211, "AB"}, {212, "A-H"}}),
+                   Rows(Command(803, {{211, "E"}}), {{293, "center F'; through D'G'H'"}}), Command(803, {{211, "E"}})}),
+            5)},
+    // Autoextend switched on after a line met a circle only beyond its drawn part: the meeting
+    // comes at once, as the window that opened the file (or undid and redid the last command) has it.
+    {"Autoextend switched on after a meeting beyond a segment, saved and opened",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 7,
+                  {Command(789, {{211, "0.0"}, {212, "0.0"}}), Drag("F", -43, 43), Command(761, {{211, "ABC"}}),
+                   Command(704, {{211, "1.0"}, {212, "1.3"}, {213, "1.6"}}), Command(1134, {{211, "ABC"}}),
+                   Rows(Command(781, {{211, "AL"}}), {{293, "center F; through D"}}), Command(1156)}),
+            27)},
+    {"Autoextend switched on after a meeting beyond a segment, undone and redone",
+     Seeded(Fixed(Model::kDisk, Fork::kUndoAndRedo, 3,
+                  {Command(95, {{211, "A-F"}, {212, "1.0"}}),
+                   Rows(Command(781, {{211, "D'E'"}}), {{293, "center F; through D"}}), Command(1156)}),
+            57)},
+    // Common perpendiculars asked again after every line was taken away: the dialog kept from the
+    // first time says "nothing to do" as the one the opened window shows afresh does.
+    {"common perpendiculars asked again with no lines left, saved and opened",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 1,
+                  {Command(665, {{211, "BC DE"}, {212, "DE"}}), Command(1160), Command(665, {{211, ""}, {212, "DE"}})}),
+            68)},
+    // A copy of a translated and reflected figure in the half-plane, dragged, then saved and opened:
+    // the opened window places an image of the last copy 0.76 away from where the saving window has
+    // it, with no action between. Which images of the copy follow their sources after the drag is
+    // not all in the file.
+    {"a copy of reflected images dragged, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
+                  {Command(95, {{211, "A-F"}, {212, "1.0"}}), Command(720),
+                   Rows(Command(781, {{211, "AB"}}), {{293, "center G; through D'"}}),
+                   Command(751, {{211, "A-F'"}, {212, "AB"}}), Command(753, {{211, "AB"}, {212, "A-F\""}}),
+                   Command(95, {{211, "A-F\"_0"}, {212, "1.0"}}), Drag("A'", 43, -46)}),
+            14),
+     "a copy's image placed otherwise after the file was saved and opened"},
+    // A long walk of the plane: after the save and open, later drags leave an empty slot of some
+    // four thousand points labelled otherwise in the two windows (labels a few apart), so the files
+    // differ in that label. Where the labels part was not found yet.
+    {"an empty slot labelled otherwise after a long walk, saved and opened",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 36, {Command(712),
+                       Command(704, {{211, "4.0"}, {212, "5.0"}, {213, "6.0"}}),
+                       Command(751, {{211, "1.0"}, {212, "AB"}, {213, "A-L"}}), Drag("B", -21, -28),
+                       Drag("B", 21, 28), Command(1112, {{211, "D'"}, {212, "Y_88"}}),
+                       Command(1112, {{211, "D"}, {212, "J'"}}), Command(782), Drag("E", -13, 48),
+                       Command(761, {{211, "ABC"}}), Command(711, {{211, "5"}, {212, "2"}, {213, "1.000"}}),
+                       Command(802, {{211, "A-L'"}, {212, "FJ'"}}), Command(712), Command(762, {{211, "KR_1A'"}}),
+                       Command(802, {{211, "A-L\""}, {212, "FJ'"}}),
+                       Command(768, {{211, "W_16"}, {212, "Z_16"}, {213, "2.0"}}),
+                       Rows(Command(781, {{211, "LJ"}}), {{293, "center F; through J'"}}),
+                       Rows(Command(1135), {{293, "center B_7; through R'N'; arc -219.15366 degrees"},
+                                            {293, "center A; through ; arc 0.00000 degrees [not used] #26"},
+                                            {293, "center A; through ; arc 0.00000 degrees [not used] #29"}}),
+                       Command(809, {{211, "AB"}, {212, "BC"}}), Command(771, {{211, ""}}),
+                       Command(708, {{211, "5.0"}, {212, "60.0"}, {213, "8.0"}}), Drag("I_17", 43, -10),
+                       Command(1112, {{211, "N_13"}, {212, "Y_87"}}), Drag("J'", 41, -55),
+                       Rows(Command(781, {{211, "GH"}}), {{293, "center F; through J'G_17"}}),
+                       Command(802, {{211, "A-V\"_15"}, {212, "FJ'"}}),
+                       Command(753, {{211, "AB"}, {212, "A-V\"_15"}}), Drag("A", -53, 50), Drag("B", 44, 20),
+                       Drag("B", 4, 18), Drag("B", -4, -18), Command(780, {{211, "BC"}, {212, "J'E"}}),
+                       Drag("C", -26, 22), Drag("J'", 46, -17), Drag("A", 50, -20), Drag("A", 7, 19)}), 18),
+     "an empty slot's label after many images, saved and opened"},
+    // A line met with a horocycle, a copy of the figure dragged, saved and opened, then a drag back:
+    // the meeting stands 0.0017 apart in the two windows.
+    {"a meeting with a horocycle, a copy dragged, saved and opened, then a drag back",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 7,
+                  {Drag("C", 10, 46), Command(836, {{211, "DE"}, {212, "E"}}), Meeting(175, 2, 0), Drag("C", 58, 40),
+                   Command(95, {{211, "A-I"}, {212, "1.0"}}), Drag("C'", -48, -48), Drag("A", 23, -52),
+                   Drag("A", -23, 52)}),
+            85),
+     "a meeting of a line and a horocycle placed otherwise after the file was saved and opened"},
+    // A long walk of the disk with copies, macros and turns: right after the save and open, a point
+    // the saving window holds as gone stands at (0, 0) in the opened window. Not shrunk further yet.
+    {"a gone point that opens at the centre after a long walk, saved and opened",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 27, {Command(95, {{211, "A-F"}, {212, "1.0"}}),
+                       Command(769, {{211, "C'FF'"}}), Command(836, {{211, "DE"}, {212, "E"}}),
+                       Command(753, {{211, "AB"}, {212, "A-F'"}}), Command(705, {{211, "1.0"}}),
+                       Command(756, {{211, "A-F\""}, {212, "AB"}}), Command(758),
+                       Command(789, {{211, "0.0"}, {212, "0.0"}}), Command(1115, {{211, "I'D'_0B_0"}}), Command(731),
+                       Drag("A", -32, -49), Drag("B", 7, 26), Command(95, {{211, "A-F\"_0"}, {212, "1.0"}}),
+                       Rows(Command(1136, {{211, ""}}), {{293, "center G; through D'"}, {293, "center M; through K"}}),
+                       Command(665, {{211, "D_0E_0 BC"}, {212, "A'B'"}}), Command(835, {{211, "AB"}, {212, "C"}}),
+                       Command(782), Command(753, {{211, "AB"}, {212, "A-F'"}}),
+                       Command(752, {{211, "180.0"}, {212, "P'"}, {213, "1.0"}, {214, "A-F\"_0"}}),
+                       Command(760, {{211, "D_1M"}}),
+                       Command(752, {{211, "180.0"}, {212, "N\""}, {213, "1.0"}, {214, "A-F\"_1"}}),
+                       Command(742, {{211, "N_2L_2"}}), Command(1115, {{211, "G'G_0H"}}),
+                       Command(751, {{211, "A-F\"_2"}, {212, "AB"}}), Command(760, {{211, "F_8F'_0"}}),
+                       Command(802, {{211, "A-F\"_3"}, {212, "FD"}}),
+                       Command(95, {{211, "A-G\"_6"}, {212, "1.0"}})}),
+            46),
+     "a gone point opened as a point at (0, 0)"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
@@ -489,20 +587,26 @@ TEST_F(TwinWalk, MoreSeedsFromTheEnvironment) {
   const int onlyFork = EnvNumber("TWIN_WALK_FORK", -1);
   const int length = EnvNumber("TWIN_WALK_LENGTH", kWalkLength);
   const twin_walk::Repertoire repertoire = RepertoireFromEnvironment();
+  const bool summary = EnvNumber("TWIN_WALK_SUMMARY", 0) != 0;
   for (const Model model : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
     if (onlyModel != nullptr && std::string_view(onlyModel) != twin_walk::ModelName(model)) continue;
     for (const Fork fork : {Fork::kSaveAndOpen, Fork::kUndoAndRedo, Fork::kCentreAndDrag, Fork::kModelThereAndBack}) {
       if (!twin_walk::HasFork(model, fork) || (onlyFork >= 0 && onlyFork != static_cast<int>(fork))) continue;
       for (int seed = EnvNumber("TWIN_WALK_FIRST", 1); seed <= seeds; ++seed) {
-        WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length, repertoire);
+        const auto start = std::chrono::steady_clock::now();
+        const twin_walk::Outcome outcome = WalkSeed(model, fork, static_cast<std::uint32_t>(seed), length, repertoire);
+        if (summary) {
+          const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+          std::fprintf(stderr, "%s\n", twin_walk::Summary(outcome, took.count()).c_str());
+        }
       }
     }
   }
 }
 
-// TWIN_WALK_SHRINK="model fork seed [length]" (model plane|disk|half-plane, fork 0..3) walks that
-// seed and leaves out actions while the walk still finds a fault; it prints the shorter walk as a
-// fixed walk for the table above.
+// TWIN_WALK_SHRINK="model fork seed [length]" (model plane|disk|half-plane, fork 0..3), or "fixed n"
+// for the nth fixed walk above, walks that seed and leaves out actions while the walk still finds
+// a fault; it prints the shorter walk as a fixed walk for the table above.
 TEST_F(TwinWalk, ShrinkFromTheEnvironment) {
   const char* what = std::getenv("TWIN_WALK_SHRINK");
   if (what == nullptr) GTEST_SKIP() << "TWIN_WALK_SHRINK not set";
@@ -510,13 +614,19 @@ TEST_F(TwinWalk, ShrinkFromTheEnvironment) {
   int fork = 0;
   unsigned seed = 1;
   int length = kWalkLength;
-  ASSERT_GE(std::sscanf(what, "%15s %d %u %d", modelName, &fork, &seed, &length), 3);
-  Model model = Model::kDisk;
-  for (const Model m : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
-    if (std::string_view(modelName) == twin_walk::ModelName(m)) model = m;
+  twin_walk::Walk walk;
+  if (std::sscanf(what, "fixed %u", &seed) == 1) {
+    // "fixed n": the nth fixed walk, shrunk further.
+    ASSERT_LT(seed, std::size(kFixedWalks));
+    walk = kFixedWalks[seed].walk;
+  } else {
+    ASSERT_GE(std::sscanf(what, "%15s %d %u %d", modelName, &fork, &seed, &length), 3);
+    Model model = Model::kDisk;
+    for (const Model m : {Model::kPlane, Model::kDisk, Model::kHalfPlane}) {
+      if (std::string_view(modelName) == twin_walk::ModelName(m)) model = m;
+    }
+    walk = twin_walk::RandomWalk(model, static_cast<Fork>(fork), seed, length, RepertoireFromEnvironment());
   }
-  const twin_walk::Repertoire repertoire = RepertoireFromEnvironment();
-  const twin_walk::Walk walk = twin_walk::RandomWalk(model, static_cast<Fork>(fork), seed, length, repertoire);
   const twin_walk::Walk shorter = twin_walk::Shrink(walk, Windows(), EnvNumber("TWIN_WALK_RUNS", 200));
   const twin_walk::Outcome outcome = twin_walk::Run(shorter, Windows());
   std::printf("%s\n%s\n%s", twin_walk::WalkCode(shorter).c_str(), outcome.fault.c_str(), outcome.log.c_str());

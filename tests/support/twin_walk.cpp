@@ -589,6 +589,7 @@ class TwinRun {
   TwinRun(const Walk& walk, const Windows& windows) : walk_(walk), windows_(windows) {}
 
   Outcome Run() {
+    outcome_.walk = Describe(walk_);
     walked_ = windows_.open(walk_.model, walk_.startFigure);
     PrepareDrags(*walked_);
     // Save and Open makes its twin from the file; every other path runs the commands beside.
@@ -694,6 +695,8 @@ class TwinRun {
       ++outcome_.commands;
       if (MakesImages(action.command)) ++outcome_.images;
       commandSteps_.push_back(added);
+    } else {
+      outcome_.idle.push_back(std::to_string(action.command) + (said.empty() ? "" : ":" + said));
     }
     Log(what);
     if (twin_ != nullptr) {
@@ -783,6 +786,7 @@ class TwinRun {
       if (classes[0] == classes[1]) std::erase(seconds, first);
       if (firsts.empty() || seconds.empty()) {
         Log("meeting " + std::to_string(kind) + ": no objects to meet");
+        outcome_.idle.push_back("meeting " + std::to_string(kind) + ":none");
         return "no meeting";
       }
       second = seconds[(action.pick / firsts.size()) % seconds.size()];
@@ -800,6 +804,8 @@ class TwinRun {
     if (added > 0) {
       ++outcome_.commands;
       commandSteps_.push_back(added);
+    } else {
+      outcome_.idle.push_back("meeting " + std::to_string(kind) + ":code " + std::to_string(code));
     }
     const std::string what = "meeting " + std::to_string(kind) + " of " + std::to_string(first) + " and " +
                              std::to_string(second) + " (" + std::to_string(added) + " steps, code " +
@@ -829,6 +835,7 @@ class TwinRun {
     }
     if (candidates.empty()) {
       Log(std::string("drag") + (action.back ? " back" : "") + ": no point to take");
+      outcome_.idle.push_back("drag:no point");
       return "no drag";
     }
     const int point = candidates[action.pick % candidates.size()];
@@ -854,6 +861,7 @@ class TwinRun {
       moved += t.PointExists(i) && !(t.xy[static_cast<std::size_t>(i)] == before[static_cast<std::size_t>(i)]) ? 1 : 0;
     }
     outcome_.drags += moved > 0 ? 1 : 0;
+    if (moved == 0) outcome_.idle.push_back("drag:moved none");
     Log(what + " (moved " + std::to_string(moved) + ")");
     if (twin_ != nullptr) {
       PutView(*twin_, view);
@@ -1182,6 +1190,18 @@ Walk RandomWalk(Model model, Fork fork, std::uint32_t seed, int length, Repertoi
 }
 
 Outcome Run(const Walk& walk, const Windows& windows) { return TwinRun(walk, windows).Run(); }
+
+std::string Summary(const Outcome& outcome, double seconds) {
+  char head[160];
+  std::snprintf(head, sizeof head, "walk | %s | %.1f s | ran %zu, commands %d, drags %d, images %d, idle %zu | ",
+                outcome.walk.c_str(), seconds, outcome.ran.size(), outcome.commands, outcome.drags, outcome.images,
+                outcome.idle.size());
+  std::string line = head;
+  line += outcome.fault.empty() ? "ok" : "FAULT " + outcome.fault.substr(0, outcome.fault.find('\n'));
+  line += " | idle:";
+  for (const std::string& idle : outcome.idle) line += " [" + idle.substr(0, 60) + "]";
+  return line;
+}
 
 Walk Shrink(Walk walk, const Windows& windows, int runs) {
   const Outcome first = Run(walk, windows);

@@ -132,6 +132,10 @@ struct Outcome {
   int commands = 0;  // commands that added steps
   int drags = 0;     // drags that moved points
   int images = 0;    // of those commands, the ones that make images or copies
+  // Actions that changed nothing: commands that added no step (with what they said, or "greyed"),
+  // drags with no point to take or that moved none, meetings with nothing to meet.
+  std::vector<std::string> idle;
+  std::string walk;  // Describe() of the walk
   // The actions as they ran, fixed: each command with the texts and rows its first dialog held,
   // each drag of the point it took by name; a walk of them runs the same commands and drags (to
   // shrink a walk that finds a fault).
@@ -149,5 +153,8 @@ std::string WalkCode(const Walk& walk);
 
 // "disk seed 7, save and open after action 5".
 std::string Describe(const Walk& walk);
+
+// One line for a sweep: the walk, what it did, how long it took and the fault it found.
+std::string Summary(const Outcome& outcome, double seconds);
 
 }  // namespace twin_walk
