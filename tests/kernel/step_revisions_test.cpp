@@ -60,6 +60,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionBallImagesByConstruction, 27},
       {kernel::kRevisionInversionImagesOnTheEdgeAreNoPoints, 28},
       {kernel::kRevisionFileKeepsFillCopy, 28},
+      {kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold, 29},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

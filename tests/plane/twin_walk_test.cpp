@@ -429,15 +429,29 @@ const FixedWalk kFixedWalks[] = {
      Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
            {Checks(Rows(Command(788), {{294, "center F; through D"}}), {{252, true}, {251, false}}), Command(828),
             Command(95, {{211, "A-F"}, {212, "1.0"}})})},
-    // A copy of the triangle with its circumcircle, A dragged, the file saved and opened, then B
-    // dragged: the last image of the copy stands a rounding apart in the two windows, so the files
-    // differ in the last bits of its place.
-    {"a copy with its circumcircle, dragged after a save and open",
+    // A copy of the triangle with its circumcircle, A dragged so that the circumcircle and its copy
+    // go, the file saved and opened, then B dragged so that they come back: the window that made the
+    // copy once drew the copy of the circle about the centre it had kept from before, the window that
+    // opened the file (which holds nothing for a copy not drawn) by the copy's map, a rounding apart.
+    {"a copy with its circumcircle gone at the save, back after it",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 4,
                   {Drag("B", 19, 52), Command(761, {{211, "ABC"}}), Command(95, {{211, "A-E\"_1"}, {212, "1.0"}}),
                    Drag("A", 49, -26), Drag("B", 46, -24)}),
-            183),
-     "a copy's image placed a rounding apart after the file was saved and opened"},
+            183)},
+    // A copy of a figure with a point J that a drag takes away and brings back: while J is gone, the
+    // empty slot of its image under a reflection in a line through it falls in the copy's list, so
+    // the images after it are read as followers of their sources for that run. The file saved then
+    // holds them where they followed; the window that made the copy once kept their earlier places
+    // beside the step and put them back there when J came back, while the window that opened the
+    // file left them where the copy's map put them.
+    {"images of a copy read as followers while a point is gone, saved and opened, the point back",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 11,
+                  {Command(794, {{211, "DE"}, {212, "1/2"}}), Command(766, {{211, "GBC"}}),
+                   Command(776, {{211, "AB"}, {212, "C"}}), Command(780, {{211, "AB"}, {212, "CI"}}),
+                   Command(753, {{211, "AB"}, {212, "A-J"}}), Command(809, {{211, "AB"}, {212, "BC"}}),
+                   Command(712), Command(802, {{211, "A-I'"}, {212, "FD"}}), Command(1158),
+                   Command(95, {{211, "A-I\""}, {212, "1.0"}}), Drag("A", -35, 28), Drag("C", -34, 37)}),
+            302)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
