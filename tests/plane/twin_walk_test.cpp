@@ -452,6 +452,23 @@ const FixedWalk kFixedWalks[] = {
                    Command(712), Command(802, {{211, "A-I'"}, {212, "FD"}}), Command(1158),
                    Command(95, {{211, "A-I\""}, {212, "1.0"}}), Drag("A", -35, 28), Drag("C", -34, 37)}),
             302)},
+    // A reflection, an Apollonian circle on two of its images and a copy of them, A dragged, the file
+    // saved and opened, then C dragged: the files differ in the last bits of a place.
+    {"a copy of reflected points and their Apollonian circle, dragged after a save and open",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 4,
+                  {Command(753, {{211, "AB"}, {212, "A-F"}}), Command(768, {{211, "E'"}, {212, "F'"}, {213, "2.0"}}),
+                   Command(95, {{211, "A-F'"}, {212, "1.0"}}), Drag("A", 22, 58), Drag("C", -37, 21)}),
+            602),
+     "a place a rounding apart after the file was saved and opened"},
+    // A copy, then the tangent from A' to a circle chosen in the dialog, then the same command
+    // again: the window that made the first tangent says "make a selection", the one that opened
+    // the file makes another tangent.
+    {"the tangent from a point asked again after a save and open",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
+                  {Command(95, {{211, "A-F"}, {212, "1.0"}}),
+                   Rows(Command(803, {{211, "A'"}}), {{293, "center G; through D'"}}), Command(803, {{211, "A'"}})}),
+            520),
+     "a dialog shown again answers otherwise than one opened afresh"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
