@@ -406,6 +406,16 @@ enum class RevisionRule : std::uint8_t {
   // file, whose places round otherwise, or a drag, listed the line in another order, with another
   // first or last point.
   kRevisionLinesListPointsAtOnePlaceOldestFirst,
+  // A magnified copy keeps beside its record, for its later runs, only what a file saved after the
+  // run holds, so that the window that ran it and one that opens the file go on alike. A copy that
+  // stays whole keeps what it made for its copy of a circle of the window (the centre it draws it
+  // about, the start of its arc, its turn) only while it draws that copy: a run that does not draw
+  // it (a drag took a source of the circle away) forgets it, and when the circle comes back its copy
+  // is drawn by the copy's map from the sources as copied. An image placed where the copy's map puts
+  // its source, as a follower, forgets the place it kept from earlier runs. Before, the window that
+  // ran the copy drew such a circle or image where it had kept it, a rounding or more away from where
+  // the window that opened the file drew it.
+  kRevisionCopyForgetsWhatItsFileDoesNotHold,
 
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
@@ -529,8 +539,8 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {28, Rules({kRevisionInversionImagesOnTheEdgeAreNoPoints, kRevisionFileKeepsFillCopy}),
      "an inversion's image at the edge of the hyperbolic plane is no point of it; the file keeps Fill copy",
      "Fill copy in byte 9 of a 2-D file's construction block"},
-    {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst}),
-     "a line lists points that stand at one place oldest first", ""},
+    {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
+     "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
 };
 
 namespace step_revision_detail {

@@ -28,6 +28,7 @@
 #include "kernel/plane_primitives.h"
 #include "kernel/random.h"
 #include "kernel/similarity2.h"
+#include "kernel/step_revisions.h"
 #include "kernel/vector2.h"
 #include "plane/geom_d_win.h"
 #include "plane/older_attached_copies.h"
@@ -342,9 +343,14 @@ KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
 // After a run of a copy that stays whole that drew its copies of circles (images), what it keeps
 // of the points it made for them from point `from` on: for each circle copied on this run, its
 // centre and the start of its arc where they are such points; for every other circle, what it kept
-// before.
+// before, unless the copy forgets the circles it does not draw (keepUndrawn false).
 void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from,
-                              KeptCopy& kept) {
+                              bool keepUndrawn, KeptCopy& kept) {
+  if (!keepUndrawn) {
+    kept.madeFor.clear();
+    kept.places.clear();
+    kept.turns.clear();
+  }
   // The points this run made, in order.
   std::vector<std::pair<CopiedCirclePoint, int>> made;
   made.reserve(kept.madeFor.size());
@@ -392,6 +398,34 @@ void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImag
     kept.places[k] = t.xy[static_cast<std::size_t>(p)];
     kept.turns[k] = t.attrs[static_cast<std::size_t>(p)].value;
     kept.atSlot[static_cast<std::size_t>(p - from)] = static_cast<int>(k);
+  }
+}
+
+// After a run of a copy that stays whole that placed an image by its map, which keeps what it made
+// for the circles it drew as it was: what it kept for a circle it did not draw on this run is
+// forgotten.
+void ForgetCirclesNotDrawn(const engine::FigureTables& t, const TransformImages& images, KeptCopy& kept) {
+  const auto drawn = [&](int c) {
+    if (c < 0 || c > images.last_circle_before) return false;
+    const int image = images.circle_image_of[static_cast<std::size_t>(c)];
+    return image >= 0 && image <= t.last_circle && t.circles[static_cast<std::size_t>(image)].exists != 0;
+  };
+  std::vector<int> renumbered(kept.madeFor.size(), -1);
+  std::size_t j = 0;
+  for (std::size_t k = 0; k < kept.madeFor.size(); ++k) {
+    if (!drawn(kept.madeFor[k].circle)) continue;
+    renumbered[k] = static_cast<int>(j);
+    kept.madeFor[j] = kept.madeFor[k];
+    kept.places[j] = kept.places[k];
+    kept.turns[j] = kept.turns[k];
+    ++j;
+  }
+  if (j == kept.madeFor.size()) return;
+  kept.madeFor.resize(j);
+  kept.places.resize(j);
+  kept.turns.resize(j);
+  for (int& k : kept.atSlot) {
+    if (k >= 0) k = renumbered[static_cast<std::size_t>(k)];
   }
 }
 
@@ -643,6 +677,8 @@ struct CopyImagePlaces {
   // The sources of those that keep their place from now on (kRevisionCopyKeepsItsFollowers: all
   // but the followers).
   std::vector<int> placedToKeep;
+  // The sources of the images placed as followers of their sources on this run.
+  std::vector<int> followed;
 };
 
 // Places the images of the sources: 0, or the failure for an image outside the hyperbolic plane.
@@ -663,6 +699,7 @@ int PlaceCopyImages(engine::StepEngine& e, const kernel::ConstructionRecord& ste
       // An image that follows its source is where the copy's map puts the source as it stands now.
       at = byMap();
       images.placedByMap = true;
+      images.followed.push_back(source);
     } else if (sameSources) {
       at = entry->images[k];
     } else if (const Point2* kept = entry != nullptr ? entry->ImageOf(source) : nullptr; kept != nullptr) {
@@ -849,16 +886,31 @@ void KeepCopyPlaces(engine::StepEngine& e, const kernel::ConstructionRecord& ste
   const auto made = copies.find(position);
   if (made == copies.end()) return;
   MagnifiedCopyPlaces& places = made->second;
+  // An image that followed its source on this run keeps no place of its own from an earlier run: a
+  // file saved now holds it where it followed its source, and the window that opens the file keeps
+  // none for it, as a follower.
+  if (kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold)) {
+    for (const int i : images.followed) {
+      const auto at = std::find(places.sources.begin(), places.sources.end(), i);
+      if (at == places.sources.end()) continue;
+      places.images.erase(places.images.begin() + (at - places.sources.begin()));
+      places.sources.erase(at);
+    }
+  }
   // An image placed by the map for want of a place, that is no follower, keeps it from now on.
   for (const int i : images.placedToKeep) {
     if (places.ImageOf(i) != nullptr) continue;
     places.sources.push_back(i);
     places.images.push_back(images.at[static_cast<std::size_t>(i)]);
   }
-  // What it made for its circles, from every run that placed nothing by its map.
+  // What it made for its circles, from every run that placed nothing by its map; a copy that forgets
+  // the circles it does not draw keeps nothing for them, as a file saved now holds nothing for them.
+  const bool keepUndrawn = !kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold);
   if (map.staysWhole && !images.placedByMap) {
     KeepPointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + slots.Count(),
-                             places.others);
+                             keepUndrawn, places.others);
+  } else if (map.staysWhole && !keepUndrawn) {
+    ForgetCirclesNotDrawn(e.tables, transformImages, places.others);
   }
   if (places.frame.empty() && coords.Hyperbolic && !engine::HoldsCopyMotion(step)) {
     KeepFrameOfOlderCopy(e.model, copy, places);

@@ -81,7 +81,9 @@ struct CopiedCirclePoint {
 // In the window that runs it, by what each point was made for (madeFor, in order), from every run
 // that drew the circle with nothing placed by the copy's map: a circle it did not draw on its last
 // run (a source of it is gone) keeps what it had, so that the copy is drawn whole when it comes
-// back, and every motion of the whole figure carries it along. atSlot gives for each slot from
+// back, and every motion of the whole figure carries it along; from
+// kRevisionCopyForgetsWhatItsFileDoesNotHold on it keeps nothing, as a file saved then holds nothing
+// for it, and the copy is drawn by its map when it comes back. atSlot gives for each slot from
 // pointsFrom on the point kept for what the last run made there, -1 for none.
 // On the first run of a copy read from a file (bySlot), by slot from pointsFrom (where this run
 // makes the first of them) on, as the file holds them.

@@ -61,6 +61,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionInversionImagesOnTheEdgeAreNoPoints, 28},
       {kernel::kRevisionFileKeepsFillCopy, 28},
       {kernel::kRevisionLinesListPointsAtOnePlaceOldestFirst, 29},
+      {kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold, 29},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

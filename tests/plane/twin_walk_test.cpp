@@ -433,15 +433,15 @@ const FixedWalk kFixedWalks[] = {
      Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
            {Checks(Rows(Command(788), {{294, "center F; through D"}}), {{252, true}, {251, false}}), Command(828),
             Command(95, {{211, "A-F"}, {212, "1.0"}})})},
-    // A copy of the triangle with its circumcircle, A dragged, the file saved and opened, then B
-    // dragged: the last image of the copy stands a rounding apart in the two windows, so the files
-    // differ in the last bits of its place.
-    {"a copy with its circumcircle, dragged after a save and open",
+    // A copy of the triangle with its circumcircle, A dragged so that the circumcircle and its copy
+    // go, the file saved and opened, then B dragged so that they come back: the window that made the
+    // copy once drew the copy of the circle about the centre it had kept from before, the window that
+    // opened the file (which holds nothing for a copy not drawn) by the copy's map, a rounding apart.
+    {"a copy with its circumcircle gone at the save, back after it",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 4,
                   {Drag("B", 19, 52), Command(761, {{211, "ABC"}}), Command(95, {{211, "A-E\"_1"}, {212, "1.0"}}),
                    Drag("A", 49, -26), Drag("B", 46, -24)}),
-            183),
-     "a copy's image placed a rounding apart after the file was saved and opened"},
+            183)},
     // A line met with a circle where one meeting lies beyond the segment, then Autoextend switched
     // on, saved and opened: the window that switched it on once left that meeting out until the
     // next drag, while the one that opened the file, which keeps the option, made it.
@@ -566,6 +566,37 @@ const FixedWalk kFixedWalks[] = {
                        Command(95, {{211, "A-G\"_6"}, {212, "1.0"}})}),
             46),
      "a gone point opened as a point at (0, 0)"},
+    // A copy of a figure with a point J that a drag takes away and brings back: while J is gone, the
+    // empty slot of its image under a reflection in a line through it falls in the copy's list, so
+    // the images after it are read as followers of their sources for that run. The file saved then
+    // holds them where they followed; the window that made the copy once kept their earlier places
+    // beside the step and put them back there when J came back, while the window that opened the
+    // file left them where the copy's map put them.
+    {"images of a copy read as followers while a point is gone, saved and opened, the point back",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 11,
+                  {Command(794, {{211, "DE"}, {212, "1/2"}}), Command(766, {{211, "GBC"}}),
+                   Command(776, {{211, "AB"}, {212, "C"}}), Command(780, {{211, "AB"}, {212, "CI"}}),
+                   Command(753, {{211, "AB"}, {212, "A-J"}}), Command(809, {{211, "AB"}, {212, "BC"}}),
+                   Command(712), Command(802, {{211, "A-I'"}, {212, "FD"}}), Command(1158),
+                   Command(95, {{211, "A-I\""}, {212, "1.0"}}), Drag("A", -35, 28), Drag("C", -34, 37)}),
+            302)},
+    // A reflection, an Apollonian circle on two of its images and a copy of them, A dragged, the file
+    // saved and opened, then C dragged: the files differ in the last bits of a place.
+    {"a copy of reflected points and their Apollonian circle, dragged after a save and open",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 4,
+                  {Command(753, {{211, "AB"}, {212, "A-F"}}), Command(768, {{211, "E'"}, {212, "F'"}, {213, "2.0"}}),
+                   Command(95, {{211, "A-F'"}, {212, "1.0"}}), Drag("A", 22, 58), Drag("C", -37, 21)}),
+            602),
+     "a place a rounding apart after the file was saved and opened"},
+    // A copy, then the tangent from A' to a circle chosen in the dialog, then the same command
+    // again: the window that made the first tangent says "make a selection", the one that opened
+    // the file makes another tangent.
+    {"the tangent from a point asked again after a save and open",
+     Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
+                  {Command(95, {{211, "A-F"}, {212, "1.0"}}),
+                   Rows(Command(803, {{211, "A'"}}), {{293, "center G; through D'"}}), Command(803, {{211, "A'"}})}),
+            520),
+     "a dialog shown again answers otherwise than one opened afresh"},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
