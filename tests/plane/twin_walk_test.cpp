@@ -589,14 +589,13 @@ const FixedWalk kFixedWalks[] = {
             602),
      "a place a rounding apart after the file was saved and opened"},
     // A copy, then the tangent from A' to a circle chosen in the dialog, then the same command
-    // again: the window that made the first tangent says "make a selection", the one that opened
-    // the file makes another tangent.
+    // again: the kept dialog proposes a circle as the one the opened window shows afresh does, so
+    // both make a second tangent.
     {"the tangent from a point asked again after a save and open",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 2,
                   {Command(95, {{211, "A-F"}, {212, "1.0"}}),
                    Rows(Command(803, {{211, "A'"}}), {{293, "center G; through D'"}}), Command(803, {{211, "A'"}})}),
-            520),
-     "a dialog shown again answers otherwise than one opened afresh"},
+            520)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
