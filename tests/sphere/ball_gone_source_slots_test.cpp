@@ -16,6 +16,7 @@
 #include "support/figure_dump.h"
 #include "support/isolated_folders.h"
 #include "support/source_paths.h"
+#include "ball_steps.h"
 #include "ball_trig.h"
 #include "ball_window.h"
 
@@ -25,30 +26,12 @@ using kernel::Point3;
 using kernel::Real;
 using BallGoneSourceSlots = IsolatedFolders;
 
-constexpr Real kDegree = static_cast<Real>(0.017453292519943295769L);
+using ball_steps::kDegree;
+using ball_steps::LatLong;
+using ball_steps::FreePoint;
+using ball_steps::RunStep;
 constexpr int kCmdUndo = 98;
 constexpr int kCmdRedo = 94;
-
-Point3 LatLong(Real lat, Real lon) {
-  return {std::cos(lat * kDegree) * std::cos(lon * kDegree), std::cos(lat * kDegree) * std::sin(lon * kDegree),
-          std::sin(lat * kDegree)};
-}
-
-int FreePoint(sphere::TGeomSWin& w, const Point3& p) {
-  engine::FigureTables& t = w.tables();
-  t.xyz[static_cast<std::size_t>(t.last_point + 1)] = ball_trig::UnitOf(p);
-  w.history().BeginStep(121);
-  EXPECT_EQ(w.RunNewStep(), 0);
-  return t.last_point;
-}
-
-int RunStep(sphere::TGeomSWin& w, int kind, std::vector<int> ops, std::vector<std::string> texts = {}) {
-  kernel::ConstructionRecord& step = w.history().BeginStep(static_cast<kernel::StepKind>(kind));
-  for (std::size_t i = 0; i < ops.size(); ++i) step.operands[i] = static_cast<std::uint16_t>(ops[i]);
-  w.SetStepAttributes(3);
-  for (std::size_t i = 0; i < texts.size(); ++i) step.text[i] = texts[i];
-  return w.RunNewStep();
-}
 
 // A(10, 10), B(-40, 20), C(30, 30); the circle about C whose radius is the slider (its defining
 // point F); G(-20, 75); the segment FG and the circle about G through F. The slider at 0 takes F,

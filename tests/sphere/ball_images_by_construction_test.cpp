@@ -19,6 +19,7 @@
 #include "sphere/geom_sm_win.h"
 #include "support/figure_dump.h"
 #include "support/isolated_folders.h"
+#include "ball_steps.h"
 #include "ball_trig.h"
 #include "ball_window.h"
 
@@ -28,7 +29,9 @@ using kernel::Point3;
 using kernel::Real;
 using BallImagesByConstruction = IsolatedFolders;
 
-constexpr Real kDegree = static_cast<Real>(0.017453292519943295769L);
+using ball_steps::kDegree;
+using ball_steps::LatLong;
+using ball_steps::FreePoint;
 constexpr int kCmdUndo = 98;
 constexpr int kCmdRedo = 94;
 constexpr int kLineKind = 116;
@@ -36,19 +39,6 @@ constexpr int kTurnKind = 146;
 constexpr int kMirrorKind = 147;
 // The revision before the ball's images were decided by construction.
 constexpr kernel::StepRevision kSearchedRevision = 25;
-
-Point3 LatLong(Real lat, Real lon) {
-  return {std::cos(lat * kDegree) * std::cos(lon * kDegree), std::cos(lat * kDegree) * std::sin(lon * kDegree),
-          std::sin(lat * kDegree)};
-}
-
-int FreePoint(sphere::TGeomSWin& w, const Point3& p) {
-  engine::FigureTables& t = w.tables();
-  t.xyz[static_cast<std::size_t>(t.last_point + 1)] = ball_trig::UnitOf(p);
-  w.history().BeginStep(121);
-  EXPECT_EQ(w.RunNewStep(), 0);
-  return t.last_point;
-}
 
 // A step made as a command makes it, or as a program of the revision given made it.
 int RunStep(sphere::TGeomSWin& w, int kind, std::vector<int> ops, std::vector<std::string> texts = {},

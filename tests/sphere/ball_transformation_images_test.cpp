@@ -12,6 +12,7 @@
 #include "engine/sphere_primitives.h"
 #include "kernel/vector3.h"
 #include "sphere/geom_sm_win.h"
+#include "ball_steps.h"
 #include "ball_trig.h"
 #include "ball_window.h"
 #include "support/isolated_folders.h"
@@ -22,13 +23,9 @@ using kernel::Point3;
 using kernel::Real;
 using BallTransformationImages = IsolatedFolders;
 
-constexpr Real kDegree = static_cast<Real>(0.017453292519943295769L);
+using ball_steps::kDegree;
+using ball_steps::LatLong;
 constexpr Real kOnTolerance = static_cast<Real>(1e-9);
-
-Point3 LatLong(Real lat, Real lon) {
-  return {std::cos(lat * kDegree) * std::cos(lon * kDegree), std::cos(lat * kDegree) * std::sin(lon * kDegree),
-          std::sin(lat * kDegree)};
-}
 
 // P turned about the unit axis C by `degrees`, counter-clockwise seen from outside.
 Point3 Turned(const Point3& C, const Point3& P, Real degrees) {
