@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Kavrine's two commands:
+# Kavrine's commands:
 #   ./kv.sh run [FILE]   install what is missing, build optimised, start the program
 #   ./kv.sh test         install what is missing, build with sanitizers, run every test headless
 #   ./kv.sh bench        build and run the benchmarks
 #   ./kv.sh fuzz [SECONDS] build the fuzz targets with clang and libFuzzer, fuzz each for SECONDS
 #                        (180; 0 only builds them)
+#   ./kv.sh walk [SEEDS] [LENGTH] build the tests optimised and run the twin walk over seeds 1 to
+#                        SEEDS (100) of every window and path, LENGTH (30) actions a walk
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -111,13 +113,25 @@ case "$command" in
         "$work" "${inputs[@]}" || echo "kv.sh: $name stopped on a finding (see $findings)"
     done
     ;;
+  walk)
+    seeds="${2:-100}"
+    length="${3:-30}"
+    install_missing
+    # Optimised and without sanitizers: a walk takes a tenth of what it takes in the
+    # test build. A fault it finds shrinks to a fixed walk as tests/plane/twin_walk_test.cpp says.
+    export CCACHE_BASEDIR="$root"
+    cmake -S . -B build/walk -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=ON >/dev/null
+    cmake --build build/walk -j "$(jobs)" --target plane_tests
+    QT_QPA_PLATFORM=offscreen TWIN_WALK_SEEDS="$seeds" TWIN_WALK_LENGTH="$length" TWIN_WALK_SUMMARY="${TWIN_WALK_SUMMARY:-0}" \
+      build/walk/tests/plane_tests --gtest_filter='TwinWalk.MoreSeedsFromTheEnvironment'
+    ;;
   bench)
     install_missing
     configure_and_build build/bench -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCHMARKS=ON
     for b in build/bench/benchmarks/*_bench; do [ -x "$b" ] && "$b"; done
     ;;
   *)
-    echo "usage: ./kv.sh run [FILE] | ./kv.sh test | ./kv.sh bench | ./kv.sh fuzz [SECONDS]" >&2
+    echo "usage: ./kv.sh run [FILE] | ./kv.sh test | ./kv.sh bench | ./kv.sh fuzz [SECONDS] | ./kv.sh walk [SEEDS] [LENGTH]" >&2
     exit 2
     ;;
 esac
