@@ -44,40 +44,9 @@ constexpr Real kDegree = kernel::Pi / 180;
 
 using bench::BenchBall;
 
-std::int16_t Op(int v) { return static_cast<std::int16_t>(v); }
-
 BenchBall* BuildBall(int objects) {
   BenchBall* w = bench::ShowBenchBall(kWidth, kHeight);
-  engine::FigureTables& t = w->tables();
-  kernel::SeedRandom(2024);
-  bench::FigureRecipe recipe(objects);
-  const bench::FigureMix& mix = recipe.mix();
-  for (int i = 0; i < mix.freePoints(); ++i) {
-    const Real z = kernel::RandomBetween(-1, 1);
-    const Real a = kernel::RandomBetween(0, kTwoPi);
-    t.xyz[static_cast<std::size_t>(t.last_point + 1)] = {std::cos(a) * std::sqrt(1 - z * z),
-                                                         std::sin(a) * std::sqrt(1 - z * z), z};
-    w->history().BeginStep(121);
-    w->RunNewStep();
-  }
-  for (int k = 0; k < mix.segments; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.segments);
-    w->history().BeginStep(111, Op(a), Op(b), -1);
-    w->SetStepAttributes(3);
-    w->RunNewStep();
-    const int line = t.last_line;
-    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
-      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = kernel::RandomBetween(0.1L, 0.9L);
-      w->history().BeginStep(201, Op(a), Op(b), Op(line));
-      w->RunNewStep();
-    }
-  }
-  for (int k = 0; k < mix.circles; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.circles);
-    w->history().BeginStep(91, Op(a), Op(b), -1);
-    w->SetStepAttributes(3);
-    w->RunNewStep();
-  }
+  bench::AddSizedBallFigure(*w, objects, 2024);
   w->ReplayConstruction(true);
   w->UpdateProjection(-1);
   return w;

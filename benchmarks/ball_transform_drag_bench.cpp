@@ -33,7 +33,6 @@ using kernel::Real;
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 800;
-constexpr Real kTwoPi = 2 * kernel::Pi;
 constexpr Real kDegree = kernel::Pi / 180;
 constexpr int kTransformations = 8;
 constexpr int kRange = 10;
@@ -66,46 +65,14 @@ struct Figure {
   std::vector<Transformation> maps;
 };
 
-void AddFreePoints(BenchBall& w, int count) {
-  engine::FigureTables& t = w.tables();
-  for (int i = 0; i < count; ++i) {
-    const Real z = kernel::RandomBetween(-1, 1);
-    const Real a = kernel::RandomBetween(0, kTwoPi);
-    t.xyz[static_cast<std::size_t>(t.last_point + 1)] = {std::cos(a) * std::sqrt(1 - z * z),
-                                                         std::sin(a) * std::sqrt(1 - z * z), z};
-    w.history().BeginStep(121);
-    w.RunNewStep();
-  }
-}
-
 Figure Build(int objects) {
   Figure fig;
   fig.w = bench::ShowBenchBall(kWidth, kHeight);
   BenchBall& w = *fig.w;
   engine::FigureTables& t = w.tables();
-  kernel::SeedRandom(2026);
-  bench::FigureRecipe recipe(objects);
-  const bench::FigureMix& mix = recipe.mix();
-  AddFreePoints(w, mix.freePoints());
-  for (int k = 0; k < mix.segments; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.segments);
-    w.history().BeginStep(111, Op(a), Op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-    const int line = t.last_line;
-    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
-      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = kernel::RandomBetween(0.1L, 0.9L);
-      w.history().BeginStep(201, Op(a), Op(b), Op(line));
-      w.RunNewStep();
-    }
-  }
-  for (int k = 0; k < mix.circles; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.circles);
-    w.history().BeginStep(91, Op(a), Op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-  }
-  AddFreePoints(w, 1);
+  bench::AddSizedBallFigure(w, objects, 2026);
+  const bench::FigureMix mix = bench::FigureRecipe(objects).mix();
+  bench::AddRandomBallPoints(w, 1);
   const int dragged = t.last_point;
   fig.dragged = dragged;
   // The whole great circles through A and points 1 and 2 meet again at A's antipode.

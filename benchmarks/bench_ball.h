@@ -1,12 +1,16 @@
 #pragma once
 // The spherical window the ball benchmarks paint and drag: made once per figure, shown on no
 // screen at the benchmark's size, with its paint and step engine in reach.
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "bench_application.h"
 #include "engine/step_dependencies.h"
+#include "figure_sizes.h"
+#include "kernel/random.h"
 #include "kernel/vector3.h"
 #include "plane/drag_repaint_window.h"
 #include "platform/bitmap.h"
@@ -28,6 +32,48 @@ inline BenchBall* ShowBenchBall(int width, int height) {
   auto* w = new BenchBall;
   ShowAtClientSize(*w, width, height);
   return w;
+}
+
+// `count` free points at random on the sphere, each a step.
+inline void AddRandomBallPoints(BenchBall& w, int count) {
+  engine::FigureTables& t = w.tables();
+  for (int i = 0; i < count; ++i) {
+    const kernel::Real z = kernel::RandomBetween(-1, 1);
+    const kernel::Real a = kernel::RandomBetween(0, 2 * kernel::Pi);
+    t.xyz[static_cast<std::size_t>(t.last_point + 1)] = {std::cos(a) * std::sqrt(1 - z * z),
+                                                         std::sin(a) * std::sqrt(1 - z * z), z};
+    w.history().BeginStep(121);
+    w.RunNewStep();
+  }
+}
+
+// The figure of `objects` objects (figure_sizes.h) made on the ball from the random seed given:
+// the free points, then the segments with the points on them, then the circles; not replayed.
+inline void AddSizedBallFigure(BenchBall& w, int objects, std::uint32_t seed) {
+  const auto op = [](int v) { return static_cast<std::int16_t>(v); };
+  engine::FigureTables& t = w.tables();
+  kernel::SeedRandom(seed);
+  FigureRecipe recipe(objects);
+  const FigureMix& mix = recipe.mix();
+  AddRandomBallPoints(w, mix.freePoints());
+  for (int k = 0; k < mix.segments; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.segments);
+    w.history().BeginStep(111, op(a), op(b), -1);
+    w.SetStepAttributes(3);
+    w.RunNewStep();
+    const int line = t.last_line;
+    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
+      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = kernel::RandomBetween(0.1L, 0.9L);
+      w.history().BeginStep(201, op(a), op(b), op(line));
+      w.RunNewStep();
+    }
+  }
+  for (int k = 0; k < mix.circles; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.circles);
+    w.history().BeginStep(91, op(a), op(b), -1);
+    w.SetStepAttributes(3);
+    w.RunNewStep();
+  }
 }
 
 // One frame of the drag the whole figure follows: point 0 moved off `start` on odd frames and
