@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 29;
+inline constexpr StepRevision kCurrentStepRevision = 30;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -417,6 +417,17 @@ enum class RevisionRule : std::uint8_t {
   // the window that opened the file drew it.
   kRevisionCopyForgetsWhatItsFileDoesNotHold,
 
+  // Revision 30.
+  // Two meetings a hyperbolic curve meeting (kinds 171 to 177) computes go in the order they take
+  // in the frame of the figure's own points (the first two points the objects are built on: the
+  // first at the centre, the second on the positive x axis): the one to the left of that axis
+  // first, or along it the nearer. So every motion of the whole figure keeps them in their places
+  // and names. Before, they went in the order the disk's carriers met, which a motion changed where
+  // a line's carrier turned from an arc into a diameter or a carrier's inside into its outside: the
+  // figure could not be carried as one by one motion (a drag of a fixed point refused it) while
+  // another (Edit > Center vertex) carried it.
+  kRevisionCurveMeetingsInTheFigureOrder,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -541,6 +552,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "Fill copy in byte 9 of a 2-D file's construction block"},
     {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
      "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
+    {30, Rules({kRevisionCurveMeetingsInTheFigureOrder}),
+     "two meetings of hyperbolic curves go in the order of the figure's own frame, whatever motion carried it",
+     ""},
 };
 
 namespace step_revision_detail {

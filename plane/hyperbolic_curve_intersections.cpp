@@ -6,7 +6,9 @@
 // its indices, when the model is switched. A meeting at a point the construction already put on
 // both objects is that point, and the other meeting is found from it. A failed step leaves a
 // placeholder for each of its two points, so later points keep their indices.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -250,6 +252,45 @@ int PointListedAt(const engine::FigureTables& t, const std::array<CurveOperand, 
   return -1;
 }
 
+// Two points closer than this (in the disk) cannot set a frame's axis.
+constexpr Real kFrameApart = static_cast<Real>(1e-9);
+// Two meetings whose heights over a frame's axis differ by less than this lie along the axis.
+constexpr Real kFrameSide = static_cast<Real>(1e-10);
+
+// Puts two meetings computed in the disk in the order they take in the frame of the objects' own
+// points: the first point the objects are built on at the centre, the next one apart from it on the
+// positive x axis; the meeting to the left of the axis goes first, or of two along it the one on
+// the side of the negative end. A motion of the whole figure carries the frame with the figure, so
+// it keeps the order, where the order the carriers met in changes with where the figure stands.
+// Left as they are where the objects are built on no two points apart.
+void OrderInTheFigureFrame(const engine::FigureTables& t, const engine::GeometryModel& model,
+                           const std::array<CurveOperand, 2>& objects, std::array<Point2, 2>& inDisk) {
+  std::vector<Point2> own;
+  for (const CurveOperand& c : objects) {
+    for (const int p : c.defining) {
+      if (t.PointExists(p)) own.push_back(engine::DiskFromStored(model, t.xy[p]));
+    }
+  }
+  if (own.empty()) return;
+  const Point2 origin = own[0];
+  const auto axisPoint =
+      std::find_if(own.begin() + 1, own.end(), [&](const Point2& p) { return kernel::TaxiDist2(p, origin) > kFrameApart; });
+  if (axisPoint == own.end()) return;
+  Point2 axis = *axisPoint;
+  if (!engine::TranslateToOrigin(engine::kPoincareDisk, origin, axis, true)) return;
+  const Real length = std::hypot(axis.x, axis.y);
+  if (!(length > 0)) return;
+  std::array<Point2, 2> framed{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    Point2 z = inDisk[i];
+    if (!engine::TranslateToOrigin(engine::kPoincareDisk, origin, z, true)) return;
+    framed[i] = {(axis.x * z.x + axis.y * z.y) / length, (axis.x * z.y - axis.y * z.x) / length};
+  }
+  const bool secondFirst = std::fabs(framed[0].y - framed[1].y) > kFrameSide ? framed[1].y > framed[0].y
+                                                                             : framed[1].x < framed[0].x;
+  if (secondFirst) std::swap(inDisk[0], inDisk[1]);
+}
+
 // The second meeting of two carriers that both pass through k (all in the disk): the mirror image
 // of k in the line of the centres of two circles, the far end of the chord from k of a straight line
 // and a circle (k again where they touch there); false for two straight carriers, which meet once.
@@ -268,11 +309,14 @@ bool OtherMeeting(const Carrier& first, const Carrier& second, const Point2& k, 
 // object is a horocycle and the other the line it was built on, which it touches at its point. With
 // no known point the meetings are computed, one where the carriers touch. A computed meeting counts
 // inside the disk and on the drawn parts (onDrawnParts), and where it stands at a point either
-// object lists, to rounding, it is that point. False when no meeting counts.
+// object lists, to rounding, it is that point; two computed meetings go in the order of the
+// figure's own frame where `figureOrder` is set (OrderInTheFigureFrame). False when no meeting
+// counts.
 template <typename OnDrawnParts>
 bool MeetByConstruction(const engine::StepEngine& e, const engine::GeometryModel& model,
-                        const std::array<CurveOperand, 2>& objects, std::size_t before, OnDrawnParts onDrawnParts,
-                        std::array<Point2, 2>& found, std::array<bool, 2>& usable, std::array<int, 2>& reuse) {
+                        const std::array<CurveOperand, 2>& objects, std::size_t before, bool figureOrder,
+                        OnDrawnParts onDrawnParts, std::array<Point2, 2>& found, std::array<bool, 2>& usable,
+                        std::array<int, 2>& reuse) {
   const engine::FigureTables& t = e.tables;
   const PointsOnBoth known = PointsOnBothObjects(e, before, objects[0].curve, objects[0].index, objects[1].curve,
                                                  objects[1].index);
@@ -305,6 +349,7 @@ bool MeetByConstruction(const engine::StepEngine& e, const engine::GeometryModel
     std::array<Point2, 2> inDisk{};
     const Meeting meeting = Meet(objects[0].carrier, objects[1].carrier, inDisk);
     if (meeting == Meeting::kNone) return false;
+    if (figureOrder && meeting == Meeting::kCross) OrderInTheFigureFrame(t, model, objects, inDisk);
     for (std::size_t i = 0; i < 2; ++i) {
       found[i] = engine::StoredFromDisk(model, inDisk[i]);
       usable[i] = (i == 0 || meeting == Meeting::kCross) && InsideDisk(inDisk[i]) && onDrawnParts(found[i]);
@@ -361,8 +406,8 @@ bool TGeomC2Win::CurvesMeetAnew(int kind, int first, int second) const {
   std::array<Point2, 2> found{};
   std::array<bool, 2> usable{};
   std::array<int, 2> reuse{-1, -1};
-  if (!MeetByConstruction(stepEngine, model(), objects, stepEngine.history.steps.size(), onDrawnParts, found, usable,
-                          reuse)) {
+  if (!MeetByConstruction(stepEngine, model(), objects, stepEngine.history.steps.size(), true, onDrawnParts, found,
+                          usable, reuse)) {
     return true;
   }
   return (usable[0] && reuse[0] < 0) || (usable[1] && reuse[1] < 0);
@@ -389,7 +434,8 @@ int TGeomC2Win::DoCurveIntersection(std::string* out) {
   std::array<int, 2> reuse{-1, -1};
   std::array<int, 2> standIn{-1, -1};
   if (kernel::StepRevisionHas(step.revision, kernel::kRevisionCurvesMeetAtPointsKnownOnBoth)) {
-    if (!MeetByConstruction(e, model(), objects, StepPosition(e), onDrawnParts, found, usable, reuse)) {
+    const bool figureOrder = kernel::StepRevisionHas(step.revision, kernel::kRevisionCurveMeetingsInTheFigureOrder);
+    if (!MeetByConstruction(e, model(), objects, StepPosition(e), figureOrder, onDrawnParts, found, usable, reuse)) {
       return engine::FailStep(e, two, engine::kMsgCouldNotFind);
     }
     for (int i = 0; i < 2; ++i) standIn[i] = usable[i] ? reuse[i] : -1;

@@ -607,6 +607,64 @@ TEST_F(CentreVertex, ADragOfAFixedPointCarriesThePointsPlacedByTheModelsDirectio
   for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k], before[k], 1e-9L) << k;
 }
 
+// The triangle ABC, the segment DE, the circle about F through D, the horocycle on DE touching it at
+// E, the hypercycle of AB through F: sides meet the two curves twice.
+void CurvesFigure(PlaneWindow& w) {
+  const Real xy[][2] = {{-0.5L, -0.3L}, {0.4L, -0.35L}, {0.05L, 0.5L}, {0.3L, 0.25L}, {-0.25L, 0.15L}, {0.5L, 0.1L}};
+  for (const auto& p : xy) w.FreePoint(p[0], p[1]);
+  for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}, {3, 4}}) ASSERT_EQ(w.Step(111, {a, b}), 0);
+  ASSERT_EQ(w.Step(91, {5, 3}), 0);
+  std::string lineText = "DE";
+  std::string pointText = "E";
+  ASSERT_EQ(w.DoHorocycleThrough(lineText, pointText), 0);
+  lineText = "AB";
+  pointText = "F";
+  ASSERT_EQ(w.DoEquidistantCurve(lineText, pointText), 0);
+}
+
+// Curves meeting twice keep their two meetings, in their places and names, through any motion of
+// the whole figure: every point of the figure is centred, also turned so that A lies on the x
+// axis. A motion that turned a side's carrier into a diameter, or a carrier inside out, once
+// swapped the meetings, and the figure could not move as one.
+TEST_F(CentreVertex, TwoMeetingsOfCurvesKeepTheirOrderThroughEveryMotion) {
+  struct Case {
+    const char* name;
+    int kind;
+    int first;
+    int second;
+  };
+  const Case cases[] = {{"side CA and the horocycle", 175, 2, 0},
+                        {"side BC and the horocycle", 175, 1, 0},
+                        {"side CA and the hypercycle", 171, 2, 0}};
+  for (const Case& c : cases) {
+    for (const char* turn : {"", "A"}) {
+      for (int vertex = 0;; ++vertex) {
+        PlaneWindow w(1);
+        CurvesFigure(w);
+        if (HasFatalFailure()) return;
+        const engine::FigureTables& t = w.tables();
+        ASSERT_EQ(w.NewCurveIntersection(c.kind, c.first, c.second), 0) << c.name;
+        ASSERT_TRUE(t.PointExists(t.last_point - 1) || t.PointExists(t.last_point)) << c.name;
+        if (vertex > t.last_point) {
+          w.Destroy();
+          break;
+        }
+        std::string name;
+        t.GetPointName(vertex, name);
+        SCOPED_TRACE(std::string(c.name) + ", Center vertex " + name + turn);
+        const Figure before = FigureOf(w);
+        EXPECT_EQ(CentreVertexOn(w, name + turn), std::vector<std::string>{});
+        const Figure after = FigureOf(w);
+        if (*turn == 0) {
+          EXPECT_EQ(Differs(Moved(before, vertex), after), "");
+        }
+        EXPECT_EQ(after.exists, before.exists);
+        w.Destroy();
+      }
+    }
+  }
+}
+
 // The open lists of points and circles follow the motion at once, as a list opened afresh shows
 // the figure.
 TEST_F(CentreVertex, TheOpenListsFollowTheMotion) {

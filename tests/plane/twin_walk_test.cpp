@@ -596,6 +596,12 @@ const FixedWalk kFixedWalks[] = {
                   {Command(95, {{211, "A-F"}, {212, "1.0"}}),
                    Rows(Command(803, {{211, "A'"}}), {{293, "center G; through D'"}}), Command(803, {{211, "A'"}})}),
             520)},
+    // A horocycle through E and its meeting with a side, then Center vertex of the meeting against
+    // a drag of it to the centre.
+    {"a meeting of a side and a horocycle centred and dragged to the centre",
+     Seeded(Fixed(Model::kDisk, Fork::kCentreAndDrag, 2,
+                  {Command(836, {{211, "DE"}, {212, "E"}}), Meeting(175, 2, 0)}),
+            92)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
