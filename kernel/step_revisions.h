@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 29;
+inline constexpr StepRevision kCurrentStepRevision = 30;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -417,6 +417,16 @@ enum class RevisionRule : std::uint8_t {
   // the window that opened the file drew it.
   kRevisionCopyForgetsWhatItsFileDoesNotHold,
 
+  // Revision 30.
+  // A magnified copy that stays whole keeps, after every run, what it made for each copy of a circle
+  // it drew on that run whose circle hangs on no image the run placed by the copy's map (a follower
+  // of its source), and forgets what it made for the others, which every run draws by the map. So
+  // what it keeps is what a file saved after the run holds, also for the first run of a window that
+  // opens the file. Before, a run that placed an image by the map kept nothing new: the window that
+  // ran the copy drew its circles where an earlier run had made them, and a window that opened the
+  // file, which had kept nothing yet, drew them anew by the map, a rounding or more away.
+  kRevisionCopyKeepsCirclesBesideItsFollowers,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -541,6 +551,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "Fill copy in byte 9 of a 2-D file's construction block"},
     {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
      "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
+    {30, Rules({kRevisionCopyKeepsCirclesBesideItsFollowers}),
+     "a magnified copy keeps what it drew for its circles on every run, beside the images that follow "
+     "their sources",
+     ""},
 };
 
 namespace step_revision_detail {

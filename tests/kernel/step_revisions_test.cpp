@@ -62,6 +62,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionFileKeepsFillCopy, 28},
       {kernel::kRevisionLinesListPointsAtOnePlaceOldestFirst, 29},
       {kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold, 29},
+      {kernel::kRevisionCopyKeepsCirclesBesideItsFollowers, 30},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
