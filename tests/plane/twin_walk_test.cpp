@@ -547,8 +547,13 @@ const FixedWalk kFixedWalks[] = {
                    Command(95, {{211, "A-I"}, {212, "1.0"}}), Drag("C'", -48, -48), Drag("A", 23, -52),
                    Drag("A", -23, 52)}),
             85)},
-    // A long walk of the disk with copies, macros and turns: right after the save and open, a point
-    // the saving window holds as gone stands at (0, 0) in the opened window. Not shrunk further yet.
+    // A long walk of the disk with copies, macros and turns, then a copy of the whole figure, saved
+    // and opened at once: the copy's map cannot place the centres of the copies of some circles of
+    // the figure, and the copy makes no point for them, nor an empty slot. The opened window reads
+    // the centres of the copy's circles from the file by slot and gives those circles the slots of
+    // the centres after them, so that circles the saving window does not draw stand about points at
+    // (0, 0) (slots it holds empty) and the others are drawn about the wrong centres. No action can
+    // be left out without losing the fault.
     {"a gone point that opens at the centre after a long walk, saved and opened",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 27, {Command(95, {{211, "A-F"}, {212, "1.0"}}),
                        Command(769, {{211, "C'FF'"}}), Command(836, {{211, "DE"}, {212, "E"}}),
@@ -567,7 +572,7 @@ const FixedWalk kFixedWalks[] = {
                        Command(802, {{211, "A-F\"_3"}, {212, "FD"}}),
                        Command(95, {{211, "A-G\"_6"}, {212, "1.0"}})}),
             46),
-     "a gone point opened as a point at (0, 0)"},
+     "a copy's circle its map cannot place read from the file by the slot of the next one"},
     // A copy of a figure with a point J that a drag takes away and brings back: while J is gone, the
     // empty slot of its image under a reflection in a line through it falls in the copy's list, so
     // the images after it are read as followers of their sources for that run. The file saved then
