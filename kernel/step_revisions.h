@@ -428,6 +428,15 @@ enum class RevisionRule : std::uint8_t {
   // another (Edit > Center vertex) carried it.
   kRevisionCurveMeetingsInTheFigureOrder,
 
+  // A magnified copy that stays whole keeps, after every run, what it made for each copy of a circle
+  // it drew on that run whose circle hangs on no image the run placed by the copy's map (a follower
+  // of its source), and forgets what it made for the others, which every run draws by the map. So
+  // what it keeps is what a file saved after the run holds, also for the first run of a window that
+  // opens the file. Before, a run that placed an image by the map kept nothing new: the window that
+  // ran the copy drew its circles where an earlier run had made them, and a window that opened the
+  // file, which had kept nothing yet, drew them anew by the map, a rounding or more away.
+  kRevisionCopyKeepsCirclesBesideItsFollowers,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -552,8 +561,9 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "Fill copy in byte 9 of a 2-D file's construction block"},
     {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
      "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
-    {30, Rules({kRevisionCurveMeetingsInTheFigureOrder}),
-     "two meetings of hyperbolic curves go in the order of the figure's own frame, whatever motion carried it",
+    {30, Rules({kRevisionCurveMeetingsInTheFigureOrder, kRevisionCopyKeepsCirclesBesideItsFollowers}),
+     "two meetings of hyperbolic curves go in the order of the figure's own frame, whatever motion carried it; "
+     "a magnified copy keeps what it drew for its circles on every run, beside the images that follow their sources",
      ""},
 };
 

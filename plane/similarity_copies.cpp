@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -340,12 +341,24 @@ KeptCopy PointsMadeBetween(const engine::FigureTables& t, int from, int last) {
   return kept;
 }
 
+// Whether the circle's centre or a point it lists is one of the points.
+bool CircleHangsOn(const kernel::CircleRecord& circle, std::span<const int> points) {
+  const auto among = [&](int p) { return std::find(points.begin(), points.end(), p) != points.end(); };
+  if (among(circle.centre)) return true;
+  for (int k = 0; k < circle.count && k < kernel::kCirclePointCapacity; ++k) {
+    if (among(circle.points[static_cast<std::size_t>(k)])) return true;
+  }
+  return false;
+}
+
 // After a run of a copy that stays whole that drew its copies of circles (images), what it keeps
 // of the points it made for them from point `from` on: for each circle copied on this run, its
 // centre and the start of its arc where they are such points; for every other circle, what it kept
-// before, unless the copy forgets the circles it does not draw (keepUndrawn false).
+// before, unless the copy forgets the circles it does not draw (keepUndrawn false). A circle that
+// hangs on a source in drawnByMap (whose image the run placed by the copy's map) keeps nothing: the
+// copy draws it by the map on every run.
 void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImages& images, int from,
-                              bool keepUndrawn, KeptCopy& kept) {
+                              bool keepUndrawn, std::span<const int> drawnByMap, KeptCopy& kept) {
   if (!keepUndrawn) {
     kept.madeFor.clear();
     kept.places.clear();
@@ -358,6 +371,7 @@ void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImag
     const int image = images.circle_image_of[static_cast<std::size_t>(c)];
     if (image < 0 || image > t.last_circle || t.circles[static_cast<std::size_t>(image)].exists == 0) continue;
     const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    if (!drawnByMap.empty() && CircleHangsOn(source, drawnByMap)) continue;
     const kernel::CircleRecord& copy = t.circles[static_cast<std::size_t>(image)];
     const auto madeAt = [&](int p, bool arcStart) {
       if (p >= from && t.PointExists(p)) made.push_back({{c, source.centre, source.points[0], arcStart}, p});
@@ -905,10 +919,17 @@ void KeepCopyPlaces(engine::StepEngine& e, const kernel::ConstructionRecord& ste
   }
   // What it made for its circles, from every run that placed nothing by its map; a copy that forgets
   // the circles it does not draw keeps nothing for them, as a file saved now holds nothing for them.
+  // A copy that keeps its circles beside its followers keeps them from every run, but for those that
+  // hang on an image placed by the map, as a window that opens a file saved now keeps them on its
+  // first run.
   const bool keepUndrawn = !kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold);
-  if (map.staysWhole && !images.placedByMap) {
+  const bool besideFollowers =
+      kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyKeepsCirclesBesideItsFollowers);
+  if (map.staysWhole && (!images.placedByMap || besideFollowers)) {
+    std::vector<int> drawnByMap = images.followed;
+    drawnByMap.insert(drawnByMap.end(), images.placedToKeep.begin(), images.placedToKeep.end());
     KeepPointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + slots.Count(),
-                             keepUndrawn, places.others);
+                             keepUndrawn, drawnByMap, places.others);
   } else if (map.staysWhole && !keepUndrawn) {
     ForgetCirclesNotDrawn(e.tables, transformImages, places.others);
   }

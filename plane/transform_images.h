@@ -83,7 +83,10 @@ struct CopiedCirclePoint {
 // run (a source of it is gone) keeps what it had, so that the copy is drawn whole when it comes
 // back, and every motion of the whole figure carries it along; from
 // kRevisionCopyForgetsWhatItsFileDoesNotHold on it keeps nothing, as a file saved then holds nothing
-// for it, and the copy is drawn by its map when it comes back. atSlot gives for each slot from
+// for it, and the copy is drawn by its map when it comes back; from
+// kRevisionCopyKeepsCirclesBesideItsFollowers on it keeps them from every run, a run that placed an
+// image by the map too, but for the circles that hang on such an image, which every run draws by the
+// map: what it keeps is what a file saved after the run holds. atSlot gives for each slot from
 // pointsFrom on the point kept for what the last run made there, -1 for none.
 // On the first run of a copy read from a file (bySlot), by slot from pointsFrom (where this run
 // makes the first of them) on, as the file holds them.

@@ -63,6 +63,7 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionLinesListPointsAtOnePlaceOldestFirst, 29},
       {kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold, 29},
       {kernel::kRevisionCurveMeetingsInTheFigureOrder, 30},
+      {kernel::kRevisionCopyKeepsCirclesBesideItsFollowers, 30},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

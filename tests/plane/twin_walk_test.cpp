@@ -537,16 +537,23 @@ const FixedWalk kFixedWalks[] = {
                        Drag("C", -26, 22), Drag("J'", 46, -17), Drag("A", 50, -20), Drag("A", 7, 19)}), 18),
      "an empty slot's label after many images, saved and opened"},
     // A line met with a horocycle, a copy of the figure dragged, saved and opened, then a drag back:
-    // the meeting stands 0.0017 apart in the two windows.
+    // the meeting's other branch comes back, and the image of the branch that was gone when the copy
+    // was made follows it. The copy of the circle it drew on the run that placed that follower is
+    // kept as the file holds it, by the window that ran it and by the one that opened the file, so
+    // that the drag back draws it about the same centre in both (it once stood 0.0017 apart).
     {"a meeting with a horocycle, a copy dragged, saved and opened, then a drag back",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 7,
                   {Drag("C", 10, 46), Command(836, {{211, "DE"}, {212, "E"}}), Meeting(175, 2, 0), Drag("C", 58, 40),
                    Command(95, {{211, "A-I"}, {212, "1.0"}}), Drag("C'", -48, -48), Drag("A", 23, -52),
                    Drag("A", -23, 52)}),
-            85),
-     "a meeting of a line and a horocycle placed otherwise after the file was saved and opened"},
-    // A long walk of the disk with copies, macros and turns: right after the save and open, a point
-    // the saving window holds as gone stands at (0, 0) in the opened window. Not shrunk further yet.
+            85)},
+    // A long walk of the disk with copies, macros and turns, then a copy of the whole figure, saved
+    // and opened at once: the copy's map cannot place the centres of the copies of some circles of
+    // the figure, and the copy makes no point for them, nor an empty slot. The opened window reads
+    // the centres of the copy's circles from the file by slot and gives those circles the slots of
+    // the centres after them, so that circles the saving window does not draw stand about points at
+    // (0, 0) (slots it holds empty) and the others are drawn about the wrong centres. No action can
+    // be left out without losing the fault.
     {"a gone point that opens at the centre after a long walk, saved and opened",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 27, {Command(95, {{211, "A-F"}, {212, "1.0"}}),
                        Command(769, {{211, "C'FF'"}}), Command(836, {{211, "DE"}, {212, "E"}}),
@@ -565,7 +572,7 @@ const FixedWalk kFixedWalks[] = {
                        Command(802, {{211, "A-F\"_3"}, {212, "FD"}}),
                        Command(95, {{211, "A-G\"_6"}, {212, "1.0"}})}),
             46),
-     "a gone point opened as a point at (0, 0)"},
+     "a copy's circle its map cannot place read from the file by the slot of the next one"},
     // A copy of a figure with a point J that a drag takes away and brings back: while J is gone, the
     // empty slot of its image under a reflection in a line through it falls in the copy's list, so
     // the images after it are read as followers of their sources for that run. The file saved then
@@ -581,13 +588,15 @@ const FixedWalk kFixedWalks[] = {
                    Command(95, {{211, "A-I\""}, {212, "1.0"}}), Drag("A", -35, 28), Drag("C", -34, 37)}),
             302)},
     // A reflection, an Apollonian circle on two of its images and a copy of them, A dragged, the file
-    // saved and opened, then C dragged: the files differ in the last bits of a place.
+    // saved and opened, then C dragged: every run of the copy places the image of a point that was
+    // gone when it was made by its map, and the centres of its copies of circles once came from the
+    // copy's first run in the window that made it and from the map in the one that opened the file,
+    // the last bits apart.
     {"a copy of reflected points and their Apollonian circle, dragged after a save and open",
      Seeded(Fixed(Model::kDisk, Fork::kSaveAndOpen, 4,
                   {Command(753, {{211, "AB"}, {212, "A-F"}}), Command(768, {{211, "E'"}, {212, "F'"}, {213, "2.0"}}),
                    Command(95, {{211, "A-F'"}, {212, "1.0"}}), Drag("A", 22, 58), Drag("C", -37, 21)}),
-            602),
-     "a place a rounding apart after the file was saved and opened"},
+            602)},
     // A copy, then the tangent from A' to a circle chosen in the dialog, then the same command
     // again: the kept dialog proposes a circle as the one the opened window shows afresh does, so
     // both make a second tangent.
