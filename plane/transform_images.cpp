@@ -879,8 +879,28 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
   const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   GoneLineSlots goneLines(e, images.gone_sources);
   std::vector<int>& listed = index.scratch.listed;
-  // False when the tables have no room for the line.
-  const auto imageOf = [&](int l) {
+  // The lines held below `covered` that may make something, ascending: those through a chosen
+  // point, and the gone ones.
+  std::vector<int>& lines = index.scratch.lines;
+  lines.clear();
+  if (covered > 0) {
+    for (const int p : images.sources) {
+      if (images.image_of[static_cast<std::size_t>(p)] < 0) continue;
+      const std::span<const int> listing = index.LinesListing(p);
+      lines.insert(lines.end(), listing.begin(), std::lower_bound(listing.begin(), listing.end(), covered));
+    }
+    if (keepsGone) {
+      const std::span<const int> gone = index.GoneLines();
+      lines.insert(lines.end(), gone.begin(), std::lower_bound(gone.begin(), gone.end(), covered));
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  }
+  // Then every line from `covered` on.
+  const std::size_t held = lines.size();
+  for (std::size_t v = 0;; ++v) {
+    const int l = v < held ? lines[v] : covered + static_cast<int>(v - held);
+    if (v >= held && l > lastLineBefore) break;
     if (!t.lines[l].exists) {
       // The image of a line a drag took away keeps its slot, empty, for when it comes back (but
       // for the line an attached copy leaves out over its link).
@@ -888,9 +908,9 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
         KeepNextLineSlot(t, images.curve_slots_before);
         e.AdjustTables(0, 1, 0);
       }
-      return true;
+      continue;
     }
-    if (l == leftOut) return true;
+    if (l == leftOut) continue;
     // The image lines take slots past the lines before the step: the source stays as it is.
     const kernel::SegmentRecord& source = t.lines[l];
     listed.clear();
@@ -910,10 +930,10 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
         KeepNextLineSlot(t, images.curve_slots_before);
         e.AdjustTables(0, 1, 0);
       }
-      return true;
+      continue;
     }
     KeepNextLineSlot(t, images.curve_slots_before);
-    if (e.AddLine(listed[0], listed[1], pen != nullptr ? *pen : source.pen) != 0) return false;
+    if (e.AddLine(listed[0], listed[1], pen != nullptr ? *pen : source.pen) != 0) return;
     kernel::SegmentRecord& made = t.lines[t.last_line];
     for (std::size_t k = 2; k < listed.size(); ++k) {
       kernel::IndexListInsert(made.points, static_cast<std::uint16_t>(listed[k]), made.points.count);
@@ -934,30 +954,6 @@ void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineB
       engine::FillLineFrame(t.xyz[listed[0]], t.xyz[listed[1]], t.sphere_frames.lines[t.last_line]);
     }
     through.Add(t.last_line);
-    return true;
-  };
-  // The lines held below `covered` that may make something, ascending: those through a chosen
-  // point, and the gone ones.
-  std::vector<int>& lines = index.scratch.lines;
-  lines.clear();
-  if (covered > 0) {
-    for (const int p : images.sources) {
-      if (images.image_of[static_cast<std::size_t>(p)] < 0) continue;
-      const std::span<const int> listing = index.LinesListing(p);
-      lines.insert(lines.end(), listing.begin(), std::lower_bound(listing.begin(), listing.end(), covered));
-    }
-    if (keepsGone) {
-      const std::span<const int> gone = index.GoneLines();
-      lines.insert(lines.end(), gone.begin(), std::lower_bound(gone.begin(), gone.end(), covered));
-    }
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  }
-  for (const int l : lines) {
-    if (!imageOf(l)) return;
-  }
-  for (int l = covered; l <= lastLineBefore; ++l) {
-    if (!imageOf(l)) return;
   }
 }
 
