@@ -42,19 +42,22 @@ int WalkedPosition(const std::vector<Point2>& xy, const kernel::IndexList& list,
 constexpr int kShortList = 12;
 
 // Enters p into a short list: every entry from the first further point on moves up one place, the
-// one carried taking its place, the entries chosen by masks.
-void EnterIntoShortList(const std::vector<Point2>& xy, kernel::IndexList& list, int n, const Along& along, int p) {
+// one carried taking its place, the entries chosen by masks. The position p took.
+int EnterIntoShortList(const std::vector<Point2>& xy, kernel::IndexList& list, int n, const Along& along, int p) {
   const Real key = along.Key(xy[static_cast<std::size_t>(p)]);
   unsigned carried = static_cast<std::uint16_t>(p);
   unsigned further = 0;  // all bits set from the first point further along than p on
+  int position = n;      // less one for each entry from the first further point on
   for (int k = 0; k < n; ++k) {
     const unsigned entry = list.entries[static_cast<std::size_t>(k)];
     further |= 0u - static_cast<unsigned>(along.Key(xy[entry]) > key);
     list.entries[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>((carried & further) | (entry & ~further));
     carried = (entry & further) | (carried & ~further);
+    position -= static_cast<int>(further & 1u);
   }
   list.entries[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(carried);
   list.count = static_cast<std::int16_t>(n + 1);
+  return position;
 }
 
 // The first place whose reach goes further than key, from the reaches rounded to doubles (rounding
@@ -75,25 +78,42 @@ int PlaceByReach(const std::vector<Point2>& xy, const kernel::IndexList& list, i
 // Points closer than this, by taxicab distance, stand at one place.
 constexpr Real kOnePlace = static_cast<Real>(1e-13);
 
-// Where entry p of the list stands: its position.
-int PositionOf(const kernel::IndexList& list, int n, int p) {
-  int position = 0;
-  while (position < n && list.entries[static_cast<std::size_t>(position)] != p) ++position;
+}  // namespace
+
+namespace {
+
+// Whether q stands at the place `at`, to rounding.
+bool AtOnePlace(const Point2& q, const Point2& at) { return kernel::TaxiDist2(q, at) < kOnePlace; }
+
+// PassPointsAtItsPlace once the entry after the one at `position` stands at its place: rare enough
+// to keep out of the entries' way.
+[[gnu::noinline]] int PassFrom(const std::vector<Point2>& xy, kernel::IndexList& list, int position, int n) {
+  std::uint16_t* const entries = list.entries.data();
+  const std::uint16_t p = entries[position];
+  // The points do not move while their entries do: p's place is read where it stands.
+  const Point2& at = xy[p];
+  do {
+    entries[position] = entries[position + 1];
+    ++position;
+  } while (position + 1 < n && AtOnePlace(xy[entries[position + 1]], at));
+  entries[position] = p;
   return position;
+}
+
+// The position p, entered at `position` of a list of n entries, ends at: past the entries after it
+// that stand at its place. Most stand elsewhere, which the first test tells.
+inline int PassIfAtItsPlace(const std::vector<Point2>& xy, kernel::IndexList& list, int position, int n) {
+  const auto at = static_cast<std::size_t>(position);
+  if (position + 1 >= n || !AtOnePlace(xy[list.entries[at + 1]], xy[list.entries[at]])) return position;
+  return PassFrom(xy, list, position, n);
 }
 
 }  // namespace
 
 int PassPointsAtItsPlace(const std::vector<Point2>& xy, kernel::IndexList& list, int position) {
   const int n = std::min<int>(list.count, kernel::kLinePointCapacity);
-  if (position < 0 || position >= n) return position;
-  const Point2 at = xy[list.entries[static_cast<std::size_t>(position)]];
-  while (position + 1 < n &&
-         kernel::TaxiDist2(xy[list.entries[static_cast<std::size_t>(position) + 1]], at) < kOnePlace) {
-    std::swap(list.entries[static_cast<std::size_t>(position)], list.entries[static_cast<std::size_t>(position) + 1]);
-    ++position;
-  }
-  return position;
+  if (position < 0) return position;
+  return PassIfAtItsPlace(xy, list, position, n);
 }
 
 void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, int line, int p) {
@@ -114,13 +134,14 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
     list.entries[position == 0 ? 1u : 0u] = first;
     list.entries[position == 2 ? 1u : 2u] = last;
     list.count = 3;
-    if (after_points_at_place_) PassPointsAtItsPlace(xy, list, position);
+    // Only a point with listed points after it may pass them.
+    if (after_points_at_place_) PassIfAtItsPlace(xy, list, position, 3);
     return;
   }
   const Along along = AlongList(xy, list, n);
   if (n <= kShortList) {
-    EnterIntoShortList(xy, list, n, along, p);
-    if (after_points_at_place_) PassPointsAtItsPlace(xy, list, PositionOf(list, n + 1, p));
+    const int position = EnterIntoShortList(xy, list, n, along, p);
+    if (after_points_at_place_) PassIfAtItsPlace(xy, list, position, n + 1);
     return;
   }
   const auto entries = list.entries.begin();
@@ -129,7 +150,7 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
     std::copy_backward(entries + position, entries + n, entries + n + 1);
     list.entries[static_cast<std::size_t>(position)] = static_cast<std::uint16_t>(p);
     list.count = static_cast<std::int16_t>(n + 1);
-    if (after_points_at_place_) PassPointsAtItsPlace(xy, list, position);
+    if (after_points_at_place_) PassIfAtItsPlace(xy, list, position, n + 1);
     return;
   }
   if (known_.size() <= static_cast<std::size_t>(line)) known_.resize(static_cast<std::size_t>(line) + 1);
@@ -161,7 +182,7 @@ void LineOrders::Enter(const std::vector<Point2>& xy, kernel::IndexList& list, i
   list.count = static_cast<std::int16_t>(n + 1);
   // A new first or last point turns the direction the order was read along; a point that went past
   // points at its place leaves reaches that are not its own.
-  const bool passed = after_points_at_place_ && PassPointsAtItsPlace(xy, list, position) != position;
+  const bool passed = after_points_at_place_ && PassIfAtItsPlace(xy, list, position, n + 1) != position;
   if (position == 0 || position == n || passed) {
     known.era = 0;
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/expr_compiler.h"
 #include "engine/step_kinds.h"
@@ -445,6 +446,18 @@ int StepEngine::ReplayDownstream(std::span<const int> positions, std::span<const
   const StepEnds high = CurrentEnds();
   const RerunScope rerun(*this, *first == 0 ? 0 : ends[*first - 1].points + 1);
   const LineOrders::Scope orders(tables.line_orders);
+  // The lines below those the first step to run makes are made by none of the steps that run, nor
+  // do these list points on them; replays of the same steps keep them as they are.
+  int linesKept = std::numeric_limits<int>::max();
+  for (auto it = first; it != positions.end(); ++it) {
+    const int pos = *it;
+    if (pos < 0 || static_cast<std::size_t>(pos) >= history.steps.size()) continue;
+    linesKept = std::min<int>(linesKept, pos == 0 ? 0 : ends[pos - 1].lines + 1);
+  }
+  if (linesKept == std::numeric_limits<int>::max()) linesKept = 0;
+  if (linesKept != kept_lines_below_ || linesKept == 0) ++kept_lines_serial_;
+  kept_lines_below_ = linesKept;
+  in_partial_replay_ = true;
   // Hiding the labels notes the labels slots had, which the first run after a file read takes
   // from the name records.
   NoteRenamingsIfLabelsHadUnknown();
@@ -482,6 +495,7 @@ int StepEngine::ReplayDownstream(std::span<const int> positions, std::span<const
   }
   history.current = nullptr;
   history.replaying = 0;
+  in_partial_replay_ = false;
   if (whole) return ReplayConstruction(true);
   if (!own) replay_labels_.ShowThrough(tables, high.points);
   RestoreEnds(high);
@@ -492,6 +506,8 @@ int StepEngine::ExecuteNewStep(std::string* out, HistoryHooks* hooks, NewStepKep
   if (history.pending() == nullptr) return 0;
   const StepEnds before = CurrentEnds();
   const LineOrders::Scope orders(tables.line_orders);
+  // The new step may list points on any line, made or refused.
+  ++kept_lines_serial_;
   // A step a command made follows the rules of now, which its marks say; a copy keeps its source's.
   if (!history.PendingIsCopy()) {
     history.pending()->revision = kernel::kCurrentStepRevision;
@@ -545,6 +561,7 @@ void StepEngine::AppendPendingStep(HistoryHooks* hooks) {
 
 void StepEngine::ChangeShape(bool appended) {
   ++shape_serial_;
+  ++kept_lines_serial_;
   if (!appended) shape_appended_since_ = shape_serial_;
 }
 

@@ -111,6 +111,12 @@ class StepEngine {
   // that a step-by-step note reads otherwise than a whole read). Taken by the window's press, so
   // the first press after an Undo or an open reads no step again.
   const StepShape* NotedShape() const;
+  // The lines below LinesKeptBelow() stand and list what they stood and listed when a step last ran,
+  // for as long as KeptLinesSerial() stays the same: it does through the replays of one drag, which
+  // make again only the lines from there on (a step that lists points on a line runs again with the
+  // step that made it), and changes with any other run of a step. 0 outside such a replay.
+  std::uint64_t KeptLinesSerial() const { return kept_lines_serial_; }
+  int LinesKeptBelow() const { return in_partial_replay_ ? kept_lines_below_ : 0; }
   // Whether whole replays and appended steps note the shape (in the plane layouts); on at first.
   void NoteShapes(bool on) { notes_shape_ = on; }
 
@@ -288,6 +294,11 @@ class StepEngine {
   void CountSerialsMade(int last_surface_before);
 
   std::uint64_t shape_serial_ = 1;
+  // See KeptLinesSerial: the serial, the first line the replays of the drag make again, and whether
+  // such a replay runs.
+  std::uint64_t kept_lines_serial_ = 1;
+  int kept_lines_below_ = 0;
+  bool in_partial_replay_ = false;
   std::uint64_t shape_appended_since_ = 1;
   StepShape noted_shape_;
   std::uint64_t noted_shape_serial_ = 0;

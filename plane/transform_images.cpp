@@ -34,21 +34,37 @@ namespace {
 
 // The lines that list each image point, kept up to date as image lines are made, so that whether a
 // line already holds two images is answered from the few lines through them, not by a search of
-// every line for every pair.
+// every line for every pair. The lines below `covered` are taken from the index, the others read.
 class LinesThroughImages {
  public:
-  LinesThroughImages(const engine::FigureTables& t, const TransformImages& images)
-      : t_(t), slot_(static_cast<std::size_t>(t.last_point + 1), -1) {
+  LinesThroughImages(const engine::FigureTables& t, const TransformImages& images, ImageLineIndex& index,
+                     int covered)
+      : t_(t), slot_(index.scratch.slot), last_(index.scratch.last), through_(index.scratch.through),
+        images_(images.images), lastPoint_(t.last_point) {
+    if (slot_.size() < static_cast<std::size_t>(t.last_point + 1)) slot_.resize(static_cast<std::size_t>(t.last_point + 1), -1);
+    last_.clear();
+    through_.clear();
     for (const int image : images.images) {
       if (image >= 0 && image <= t.last_point && slot_[image] < 0) {
         slot_[image] = static_cast<int>(last_.size());
         last_.push_back(-1);
+        for (const int l : index.LinesListing(image)) {
+          if (l < covered) Link(image, l);
+        }
       }
     }
-    for (int l = 0; l <= t.last_line; ++l) {
+    for (int l = covered; l <= t.last_line; ++l) {
       if (t.lines[l].exists) Add(l);
     }
   }
+  // The slots are set back for the next run.
+  ~LinesThroughImages() {
+    for (const int image : images_) {
+      if (image >= 0 && image <= lastPoint_) slot_[static_cast<std::size_t>(image)] = -1;
+    }
+  }
+  LinesThroughImages(const LinesThroughImages&) = delete;
+  LinesThroughImages& operator=(const LinesThroughImages&) = delete;
 
   // Records line l under every image it lists.
   void Add(int l) {
@@ -56,18 +72,15 @@ class LinesThroughImages {
     for (int k = 0; k < list.count && k < kernel::kLinePointCapacity; ++k) {
       const int p = list.entries[k];
       if (p >= static_cast<int>(slot_.size()) || slot_[p] < 0) continue;
-      int& last = last_[static_cast<std::size_t>(slot_[p])];
-      if (last >= 0 && through_[static_cast<std::size_t>(last)].line == l) continue;
-      through_.push_back({l, last});
-      last = static_cast<int>(through_.size()) - 1;
+      Link(p, l);
     }
   }
 
   // Whether some line of the figure already holds two of the images.
   bool AnyPairOnALine(std::span<const int> points) const {
     for (const int p : points) {
-      for (int k = last_[static_cast<std::size_t>(slot_[p])]; k >= 0; k = through_[static_cast<std::size_t>(k)].next) {
-        const kernel::IndexList& list = t_.lines[through_[static_cast<std::size_t>(k)].line].points;
+      for (int k = last_[static_cast<std::size_t>(slot_[p])]; k >= 0; k = through_[static_cast<std::size_t>(k)][1]) {
+        const kernel::IndexList& list = t_.lines[through_[static_cast<std::size_t>(k)][0]].points;
         for (const int q : points) {
           if (q != p && kernel::IndexListFind(list, static_cast<std::uint16_t>(q)) >= 0) return true;
         }
@@ -77,15 +90,20 @@ class LinesThroughImages {
   }
 
  private:
-  // A line through an image, linked to the one recorded before it through the same image.
-  struct Through {
-    int line = -1;
-    int next = -1;
-  };
+  // Records line l under image p, once.
+  void Link(int p, int l) {
+    int& last = last_[static_cast<std::size_t>(slot_[p])];
+    if (last >= 0 && through_[static_cast<std::size_t>(last)][0] == l) return;
+    through_.push_back({l, last});
+    last = static_cast<int>(through_.size()) - 1;
+  }
+
   const engine::FigureTables& t_;
-  std::vector<int> slot_;          // per point index: its entry in last_, -1 for no image
-  std::vector<int> last_;          // per image: the last entry of through_ that lists it, -1 for none
-  std::vector<Through> through_;   // the lines through the images
+  std::vector<int>& slot_;                   // per point index: its entry in last_, -1 for no image
+  std::vector<int>& last_;                   // per image: the last entry of through_ that lists it, -1 for none
+  std::vector<std::array<int, 2>>& through_;  // the lines through the images, each linked to the one before
+  const std::vector<int>& images_;  // the images, whose slots are set back
+  int lastPoint_;
 };
 
 // The existing points ordered by x, so that an image falling on a point of the figure finds it
@@ -848,12 +866,41 @@ int AttachedLineNamed(const kernel::ConstructionRecord& step) {
 
 void AddImageLines(engine::StepEngine& e, TransformImages& images, int lastLineBefore, const kernel::LinePen* pen) {
   engine::FigureTables& t = e.tables;
-  LinesThroughImages through(t, images);
+  // The lines below `covered` stand and list as the index holds; a line that lists no chosen point
+  // makes nothing unless it is gone, or a gone chosen point would lie on it.
+  ImageLineIndex& index = images.image_lines;
+  const int covered = images.gone_sources.empty() ? std::min(index.Cover(e), lastLineBefore + 1) : 0;
+  assert((covered == 0 || index.Matches(t)) && "a line below those a drag makes again changed");
+  assert(covered == 0 || std::count_if(images.image_of.begin(), images.image_of.end(), [](int i) { return i >= 0; }) ==
+                             std::count_if(images.sources.begin(), images.sources.end(),
+                                           [&](int p) { return images.image_of[static_cast<std::size_t>(p)] >= 0; }));
+  LinesThroughImages through(t, images, index, covered);
   const int leftOut = AttachedLineLeftOut(t, *e.current());
   const bool keepsGone = KeepsSlotsOfGoneCurves(e);
   GoneLineSlots goneLines(e, images.gone_sources);
-  std::vector<int> listed;
-  for (int l = 0; l <= lastLineBefore; ++l) {
+  std::vector<int>& listed = index.scratch.listed;
+  // The lines held below `covered` that may make something, ascending: those through a chosen
+  // point, and the gone ones.
+  std::vector<int>& lines = index.scratch.lines;
+  lines.clear();
+  if (covered > 0) {
+    for (const int p : images.sources) {
+      if (images.image_of[static_cast<std::size_t>(p)] < 0) continue;
+      const std::span<const int> listing = index.LinesListing(p);
+      lines.insert(lines.end(), listing.begin(), std::lower_bound(listing.begin(), listing.end(), covered));
+    }
+    if (keepsGone) {
+      const std::span<const int> gone = index.GoneLines();
+      lines.insert(lines.end(), gone.begin(), std::lower_bound(gone.begin(), gone.end(), covered));
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  }
+  // Then every line from `covered` on.
+  const std::size_t held = lines.size();
+  for (std::size_t v = 0;; ++v) {
+    const int l = v < held ? lines[v] : covered + static_cast<int>(v - held);
+    if (v >= held && l > lastLineBefore) break;
     if (!t.lines[l].exists) {
       // The image of a line a drag took away keeps its slot, empty, for when it comes back (but
       // for the line an attached copy leaves out over its link).

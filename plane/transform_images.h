@@ -20,6 +20,7 @@
 #include "kernel/line_circle_records.h"
 #include "kernel/real.h"
 #include "plane/circle_source_index.h"
+#include "plane/image_line_index.h"
 
 namespace plane {
 
@@ -206,6 +207,8 @@ struct TransformImages {
   // What the slots of the images of circles a step does not draw are decided from, kept from run
   // to run (UndrawnCircleSlots).
   UndrawnCircleMemory undrawn_circles;
+  // The lines that list each point, kept from run to run while they stay (AddImageLines).
+  ImageLineIndex image_lines;
 };
 
 // Where image point p of the step stands on this run: the image's own place for a point standing in

@@ -1,6 +1,7 @@
 #include "sphere/ball_images_by_construction.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -83,13 +84,21 @@ void BallImagesByConstruction(const engine::StepEngine& e, BallImagesMemory& mem
     if (!t.PointExists(a) || !t.PointExists(b)) return;
     Fix(t, image, memory.pending, a);
     Fix(t, image, memory.pending, b);
-    for (int l = 0; l <= t.last_line; ++l) {
-      if (!ListedOn(t, l, a) || !ListedOn(t, l, b)) continue;
+    // Every line through both, ascending: those the index holds among the lines through a, then
+    // the others as they stand.
+    const auto fixListed = [&](int l) {
+      if (!ListedOn(t, l, a) || !ListedOn(t, l, b)) return;
       const kernel::IndexList& list = t.lines[static_cast<std::size_t>(l)].points;
       for (int k = 0; k < list.count && k < kernel::kLinePointCapacity; ++k) {
         Fix(t, image, memory.pending, list.entries[static_cast<std::size_t>(k)]);
       }
+    };
+    const int covered = memory.lines.Cover(e);
+    assert((covered == 0 || memory.lines.Matches(t)) && "a line below those a drag makes again changed");
+    for (const int l : memory.lines.LinesListing(a)) {
+      if (l < covered) fixListed(l);
     }
+    for (int l = covered; l <= t.last_line; ++l) fixListed(l);
   } else {
     return;
   }

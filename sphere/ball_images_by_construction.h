@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "engine/step_engine.h"
+#include "plane/image_line_index.h"
 #include "sphere/ball_antipode_index.h"
 
 namespace sphere {
 
 // What the runs keep from one to the next: the meetings of the history, and room for the points
-// still to be followed to their antipodes.
+// still to be followed to their antipodes, and the lines that list each point.
 struct BallImagesMemory {
   BallAntipodeIndex antipodes;
   std::vector<int> pending;
+  plane::ImageLineIndex lines;
 };
 
 // Fills image, for every point index, with the point its image is by the construction of the

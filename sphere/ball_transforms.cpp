@@ -36,10 +36,15 @@ std::string Head(engine::StepEngine& e, const plane::TransformImages& images, st
          (previous ? e.words(kWordPreviousImages) : " " + objects);
 }
 
-// The places of the points as they stand, for a map to move, in the room the last run's took: a
-// drag copies no more than the points there are and allocates nothing.
+// The places of the selected points as they stand, for a map to move, in the room the last run's
+// took: a drag copies no more than the points the map moves and allocates nothing. The places of
+// the others are no one's to read.
 std::vector<Point3>& StandingPlaces(const engine::FigureTables& t, std::vector<Point3>& room) {
-  room.assign(t.xyz.begin(), t.xyz.begin() + (t.last_point + 1));
+  const auto count = static_cast<std::size_t>(t.last_point + 1);
+  room.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (t.selected[i] != 0) room[i] = t.xyz[i];
+  }
   return room;
 }
 
