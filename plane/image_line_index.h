@@ -6,6 +6,7 @@
 // whenever those lines may have changed: an Undo, a load, a new step, a drag of other points.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
