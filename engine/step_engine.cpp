@@ -165,8 +165,16 @@ void StepEngine::NoteMarkedCircles(int circles_before, std::size_t marks_before)
 }
 
 void StepEngine::MarkCircleInDrawingPlane(int c, bool aboutItsOwnCentre) {
-  circles_in_drawing_plane_.emplace_back(c, aboutItsOwnCentre ? kCircleOfTheDrawingAboutItsOwnCentre
-                                                              : kCircleOfTheDrawing);
+  const std::uint8_t mark = aboutItsOwnCentre ? kCircleOfTheDrawingAboutItsOwnCentre : kCircleOfTheDrawing;
+  circles_in_drawing_plane_.emplace_back(c, mark);
+  // The rest of the step reads the circle as marked; a step of an earlier revision as a circle of the
+  // window, as its replay from the file does, never as an earlier run left the slot.
+  if (c < 0 || static_cast<std::size_t>(c) >= tables.circle_in_drawing_plane.size()) return;
+  const kernel::ConstructionRecord* step = current();
+  tables.circle_in_drawing_plane[static_cast<std::size_t>(c)] =
+      step != nullptr && kernel::StepRevisionHas(step->revision, kernel::kRevisionCircleOfTheDrawingFromItsMark)
+          ? mark
+          : kCircleOfTheWindow;
 }
 
 const StepKindInfo& StepEngine::KindEntry(int kind) const {

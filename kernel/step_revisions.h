@@ -437,6 +437,20 @@ enum class RevisionRule : std::uint8_t {
   // file, which had kept nothing yet, drew them anew by the map, a rounding or more away.
   kRevisionCopyKeepsCirclesBesideItsFollowers,
 
+  // A circle a step marks as a circle of the plane of the drawing is one from the mark on, while the
+  // step still runs: a dilation in a hyperbolic window that lists on its copy of such a circle only
+  // the images that lie on it as drawn (the copy of an arc at right angles to a circle, drawn about
+  // a point of the edge of the half-plane) measures them from the circle of the drawing. Before, the
+  // step measured them from the circle of the window about the same point, which lists next to none
+  // of them, while a drag's replay measured them from the circle its last run had marked, so the two
+  // listed other points.
+  kRevisionCircleOfTheDrawingFromItsMark,
+  // Two lines of a hyperbolic window drawn as arcs that meet at an end of a segment, to rounding,
+  // meet on the segment: the meeting is made whichever side of the end the rounding puts it. Before,
+  // the side of the end's ray it fell on decided, so a window that opened the file made no meeting
+  // ("no intersection") where the one that saved it had made one.
+  kRevisionLinesMeetAtSegmentEnds,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -561,9 +575,12 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "Fill copy in byte 9 of a 2-D file's construction block"},
     {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
      "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
-    {30, Rules({kRevisionCurveMeetingsInTheFigureOrder, kRevisionCopyKeepsCirclesBesideItsFollowers}),
+    {30, Rules({kRevisionCurveMeetingsInTheFigureOrder, kRevisionCopyKeepsCirclesBesideItsFollowers,
+                kRevisionCircleOfTheDrawingFromItsMark, kRevisionLinesMeetAtSegmentEnds}),
      "two meetings of hyperbolic curves go in the order of the figure's own frame, whatever motion carried it; "
-     "a magnified copy keeps what it drew for its circles on every run, beside the images that follow their sources",
+     "a magnified copy keeps what it drew for its circles on every run, beside the images that follow their sources; "
+     "a circle of the drawing a step makes is one from its mark on, while the step runs; hyperbolic lines "
+     "meet at an end of a segment to rounding",
      ""},
 };
 

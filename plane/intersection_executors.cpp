@@ -256,9 +256,23 @@ bool TGeomC2Win::PointOnCircleArc(int circle, const Point2& p) const {
 
 namespace {
 
+// Whether p stands at the first or the last point line record `line` lists, to rounding: an end of a
+// segment is on it, however the sign of a rounding falls (an end of a geodesic drawn as an arc is
+// tested by the sides of its centre's rays, which p on the ray leaves to rounding).
+bool AtLineEnd(const engine::FigureTables& t, int line, const Point2& p) {
+  if (line < 0 || line > t.last_line) return false;
+  const kernel::IndexList& list = t.lines[line].points;
+  if (list.count < 1) return false;
+  for (const int end : {static_cast<int>(list.entries[0]), static_cast<int>(list.entries[list.count - 1])}) {
+    if (t.PointExists(end) && kernel::TaxiDist2(t.xy[end], p) < kOnSegmentTolerance) return true;
+  }
+  return false;
+}
+
 // Where two usable lines of a step meet: 0, or -2 (hyperbolic, Autoextend on) beyond a drawn
-// segment; else the code of the step's refusal.
-int LinesMeet(const TGeomC2Win& w, const StepLine& l1, const StepLine& l2, Point2& x) {
+// segment; else the code of the step's refusal. With endsOn, a meeting at an end of a segment, to
+// rounding, is on it in a hyperbolic window too, however the rounding puts it.
+int LinesMeet(const TGeomC2Win& w, const StepLine& l1, const StepLine& l2, bool endsOn, Point2& x) {
   // A line meets itself everywhere: there is no point to make.
   if (SameLine(w.model(), l1, l2)) return engine::kMsgCoincidentLines;
   if (!w.model().Hyperbolic) {
@@ -272,6 +286,7 @@ int LinesMeet(const TGeomC2Win& w, const StepLine& l1, const StepLine& l2, Point
   int warning = 0;
   for (const StepLine* l : {&l1, &l2}) {
     if (l->axis || w.OnDrawnLinePart(l->index, x)) continue;
+    if (endsOn && AtLineEnd(w.stepEngine.tables, l->index, x)) continue;
     if (!w.autoExtend) return kMsgNoIntersection;
     warning = -2;
   }
@@ -304,23 +319,11 @@ bool TGeomC2Win::LinesCross(int line1, int line2) const {
     if (!lines[k].usable) return false;
   }
   Point2 x;
-  return LinesMeet(*this, lines[0], lines[1], x) <= 0;
+  // The step a command makes follows the rules of now.
+  return LinesMeet(*this, lines[0], lines[1], true, x) <= 0;
 }
 
 namespace {
-
-// Whether p stands at the first or the last point line record `line` lists, to rounding: an end of a
-// segment is on it, however the sign of a rounding falls (an end of a geodesic drawn as an arc is
-// tested by the sides of its centre's rays, which p on the ray leaves to rounding).
-bool AtLineEnd(const engine::FigureTables& t, int line, const Point2& p) {
-  if (line < 0 || line > t.last_line) return false;
-  const kernel::IndexList& list = t.lines[line].points;
-  if (list.count < 1) return false;
-  for (const int end : {static_cast<int>(list.entries[0]), static_cast<int>(list.entries[list.count - 1])}) {
-    if (t.PointExists(end) && kernel::TaxiDist2(t.xy[end], p) < kOnSegmentTolerance) return true;
-  }
-  return false;
-}
 
 // The points line record `line` lists; none for an axis.
 std::span<const std::uint16_t> PointsListedOnLine(const engine::FigureTables& t, int line) {
@@ -478,7 +481,8 @@ int TGeomC2Win::DoIntersection103(std::string* out) {
   const StepLine l2 = ReadStepLine(t, Operand(step, 2), Operand(step, 3), Operand(step, 5));
   if (!l1.usable || !l2.usable) return engine::FailStep(e, creates, kMsgNoSuchSegment);
   Point2 x;
-  const int warning = LinesMeet(*this, l1, l2, x);
+  const int warning = LinesMeet(*this, l1, l2,
+                                kernel::StepRevisionHas(step.revision, kernel::kRevisionLinesMeetAtSegmentEnds), x);
   if (warning > 0) return engine::FailStep(e, creates, warning);
 
   // The points that define the lines (an axis none), the first line's first.

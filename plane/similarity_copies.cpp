@@ -351,6 +351,30 @@ bool CircleHangsOn(const kernel::CircleRecord& circle, std::span<const int> poin
   return false;
 }
 
+// The points a run of a copy that stays whole made from point `from` on for its copies of circles
+// (images): kept.atSlot gives for each of them what the copy keeps for it, so that a motion of the
+// copy after the run moves what it keeps for that circle. A run whose sources or gone points are
+// other than the last run's gives those points other slots.
+void NoteSlotsOfRun(const engine::FigureTables& t, const TransformImages& images, int from, KeptCopy& kept) {
+  kept.pointsFrom = from;
+  kept.atSlot.assign(static_cast<std::size_t>(std::max(t.last_point - from + 1, 0)), -1);
+  for (int c = 0; c <= images.last_circle_before; ++c) {
+    const int image = images.circle_image_of[static_cast<std::size_t>(c)];
+    if (image < 0 || image > t.last_circle || t.circles[static_cast<std::size_t>(image)].exists == 0) continue;
+    const kernel::CircleRecord& source = t.circles[static_cast<std::size_t>(c)];
+    const kernel::CircleRecord& copy = t.circles[static_cast<std::size_t>(image)];
+    const auto noteAt = [&](int p, bool arcStart) {
+      if (p < from || p > t.last_point || !t.PointExists(p)) return;
+      const CopiedCirclePoint key{c, source.centre, source.points[0], arcStart};
+      const auto at = std::lower_bound(kept.madeFor.begin(), kept.madeFor.end(), key);
+      if (at == kept.madeFor.end() || *at != key) return;
+      kept.atSlot[static_cast<std::size_t>(p - from)] = static_cast<int>(at - kept.madeFor.begin());
+    };
+    noteAt(copy.centre, false);
+    noteAt(copy.points[0], true);
+  }
+}
+
 // After a run of a copy that stays whole that drew its copies of circles (images), what it keeps
 // of the points it made for them from point `from` on: for each circle copied on this run, its
 // centre and the start of its arc where they are such points; for every other circle, what it kept
@@ -403,16 +427,14 @@ void KeepPointsMadeForCircles(const engine::FigureTables& t, const TransformImag
     keepBefore(nullptr);
     kept = std::move(merged);
   }
-  kept.pointsFrom = from;
-  kept.atSlot.assign(static_cast<std::size_t>(std::max(t.last_point - from + 1, 0)), -1);
   auto at = kept.madeFor.begin();
   for (const auto& [key, p] : made) {
     at = std::find(at, kept.madeFor.end(), key);
     const auto k = static_cast<std::size_t>(at - kept.madeFor.begin());
     kept.places[k] = t.xy[static_cast<std::size_t>(p)];
     kept.turns[k] = t.attrs[static_cast<std::size_t>(p)].value;
-    kept.atSlot[static_cast<std::size_t>(p - from)] = static_cast<int>(k);
   }
+  NoteSlotsOfRun(t, images, from, kept);
 }
 
 // After a run of a copy that stays whole that placed an image by its map, which keeps what it made
@@ -424,11 +446,9 @@ void ForgetCirclesNotDrawn(const engine::FigureTables& t, const TransformImages&
     const int image = images.circle_image_of[static_cast<std::size_t>(c)];
     return image >= 0 && image <= t.last_circle && t.circles[static_cast<std::size_t>(image)].exists != 0;
   };
-  std::vector<int> renumbered(kept.madeFor.size(), -1);
   std::size_t j = 0;
   for (std::size_t k = 0; k < kept.madeFor.size(); ++k) {
     if (!drawn(kept.madeFor[k].circle)) continue;
-    renumbered[k] = static_cast<int>(j);
     kept.madeFor[j] = kept.madeFor[k];
     kept.places[j] = kept.places[k];
     kept.turns[j] = kept.turns[k];
@@ -438,9 +458,6 @@ void ForgetCirclesNotDrawn(const engine::FigureTables& t, const TransformImages&
   kept.madeFor.resize(j);
   kept.places.resize(j);
   kept.turns.resize(j);
-  for (int& k : kept.atSlot) {
-    if (k >= 0) k = renumbered[static_cast<std::size_t>(k)];
-  }
 }
 
 // What a figure shows: each point's place, each line's list, each circle's centre, list, turn and
@@ -925,13 +942,14 @@ void KeepCopyPlaces(engine::StepEngine& e, const kernel::ConstructionRecord& ste
   const bool keepUndrawn = !kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold);
   const bool besideFollowers =
       kernel::StepRevisionHas(step.revision, kernel::kRevisionCopyKeepsCirclesBesideItsFollowers);
+  const int madeFrom = transformImages.last_point_before + 1 + slots.Count();
   if (map.staysWhole && (!images.placedByMap || besideFollowers)) {
     std::vector<int> drawnByMap = images.followed;
     drawnByMap.insert(drawnByMap.end(), images.placedToKeep.begin(), images.placedToKeep.end());
-    KeepPointsMadeForCircles(e.tables, transformImages, transformImages.last_point_before + 1 + slots.Count(),
-                             keepUndrawn, drawnByMap, places.others);
-  } else if (map.staysWhole && !keepUndrawn) {
-    ForgetCirclesNotDrawn(e.tables, transformImages, places.others);
+    KeepPointsMadeForCircles(e.tables, transformImages, madeFrom, keepUndrawn, drawnByMap, places.others);
+  } else if (map.staysWhole) {
+    if (!keepUndrawn) ForgetCirclesNotDrawn(e.tables, transformImages, places.others);
+    NoteSlotsOfRun(e.tables, transformImages, madeFrom, places.others);
   }
   if (places.frame.empty() && coords.Hyperbolic && !engine::HoldsCopyMotion(step)) {
     KeepFrameOfOlderCopy(e.model, copy, places);

@@ -64,6 +64,8 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold, 29},
       {kernel::kRevisionCurveMeetingsInTheFigureOrder, 30},
       {kernel::kRevisionCopyKeepsCirclesBesideItsFollowers, 30},
+      {kernel::kRevisionCircleOfTheDrawingFromItsMark, 30},
+      {kernel::kRevisionLinesMeetAtSegmentEnds, 30},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

@@ -18,7 +18,7 @@
 // walk with
 //   TWIN_WALK_SHRINK="half-plane 0 80" ... --gtest_filter='TwinWalk.Shrink*'
 // (the model, the path, the seed and the length, as above; "fixed n" shrinks the nth fixed walk
-// further).
+// further; TWIN_WALK_SHRINK_FAULT=text keeps to a fault whose text holds it).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -451,17 +451,17 @@ const FixedWalk kFixedWalks[] = {
                    Command(1156)}),
             330)},
     // An array of circles, a reflection, an inversion, an arc at right angles to a circle drawn about
-    // a point of the edge of the half-plane, a dilation, then a drag: the image of an arc lists E_1
-    // in the dragged window, not in the one that opened the saved file (nor after the model there
-    // and back).
+    // a point of the edge of the half-plane, a dilation about E_1, a point of the arc, then a drag:
+    // the dilated arc, a circle of the drawing, lists E_1 whichever run made it. The whole replay
+    // once measured E_1 from a circle of the window about the same centre and left it out, while the
+    // drag's replay measured it from the circle of the drawing its last run had marked.
     {"an arc about a point of the edge dilated, then dragged, saved and opened, in the half-plane",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
                   {Command(664, {{211, "3"}, {212, "1.00"}}), Command(753, {{211, "AB"}, {212, "A-R"}}),
                    Command(802, {{211, "A-R'"}, {212, "FD"}}), Command(761, {{211, "ABC"}}),
                    Rows(Command(889, {{211, "A_1B_1"}}), {{293, "35: center B_1; through A"}}),
                    Command(754, {{211, "0.0"}, {212, "E_1"}, {213, "0.5"}, {214, "A-R\""}}), Drag("I", 45, -40)}),
-            365),
-     "an image circle listing a point a whole replay does not"},
+            365)},
     // A horocycle met with a circle, then two inversions in JH, a drag there and back, saved and
     // opened: an empty slot of the inversions shows another label in the two files.
     {"two inversions of a horocycle's meetings, dragged there and back, saved and opened, in the half-plane",
@@ -498,18 +498,18 @@ const FixedWalk kFixedWalks[] = {
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 1,
                   {Command(665, {{211, "BC DE"}, {212, "DE"}}), Command(1160), Command(665, {{211, ""}, {212, "DE"}})}),
             68)},
-    // A copy of a translated and reflected figure in the half-plane, dragged, then saved and opened:
-    // the opened window places an image of the last copy 0.76 away from where the saving window has
-    // it, with no action between. Which images of the copy follow their sources after the drag is
-    // not all in the file.
+    // A copy of a translated and reflected figure in the half-plane, then a copy of that, A' dragged
+    // (the first copy moves whole, more sources of the second are gone, so the points it makes for
+    // its copies of circles take other slots), saved and opened: the window that dragged once wrote
+    // the places of those centres into what it kept for other circles, by the slots of an earlier
+    // run, and drew the copy of a circle about another circle's centre.
     {"a copy of reflected images dragged, saved and opened, in the half-plane",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 7,
                   {Command(95, {{211, "A-F"}, {212, "1.0"}}), Command(720),
                    Rows(Command(781, {{211, "AB"}}), {{293, "center G; through D'"}}),
                    Command(751, {{211, "A-F'"}, {212, "AB"}}), Command(753, {{211, "AB"}, {212, "A-F\""}}),
                    Command(95, {{211, "A-F\"_0"}, {212, "1.0"}}), Drag("A'", 43, -46)}),
-            14),
-     "a copy's image placed otherwise after the file was saved and opened"},
+            14)},
     // A long walk of the plane: after the save and open, later drags leave an empty slot of some
     // four thousand points labelled otherwise in the two windows (labels a few apart), so the files
     // differ in that label. Where the labels part was not found yet.
@@ -611,6 +611,34 @@ const FixedWalk kFixedWalks[] = {
      Seeded(Fixed(Model::kDisk, Fork::kCentreAndDrag, 2,
                   {Command(836, {{211, "DE"}, {212, "E"}}), Meeting(175, 2, 0)}),
             92)},
+    // The dilated arc about a point of the edge of the half-plane above, after the model there and
+    // back: the disk's replay and the half-plane's list E_1 on it as the drag did.
+    {"an arc about a point of the edge dilated, then dragged, the model there and back",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kModelThereAndBack, 7,
+                  {Command(664, {{211, "3"}, {212, "1.00"}}), Command(753, {{211, "AB"}, {212, "A-R"}}),
+                   Command(802, {{211, "A-R'"}, {212, "FD"}}), Command(761, {{211, "ABC"}}),
+                   Rows(Command(889, {{211, "A_1B_1"}}), {{293, "35: center B_1; through A"}}),
+                   Command(754, {{211, "0.0"}, {212, "E_1"}, {213, "0.5"}, {214, "A-R\""}}), Drag("I", 45, -40)}),
+            365)},
+    // Two lines of the half-plane drawn as arcs that meet at an end of one of them, saved and opened:
+    // the window that opened the file once put the meeting a rounding past that end and said "no
+    // intersection", where the one that saved it had made the meeting.
+    {"two lines meeting at the end of a segment, saved and opened, in the half-plane",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 25,
+                  {Drag("F", -55, -2), Command(670, {{211, "CA"}, {212, "A"}}), Drag("B", 35, -40), Command(1160),
+                   Command(752, {{211, "180.0"}, {212, "F"}, {213, "1.0"}, {214, "A-F"}}), Command(742, {{211, ""}}),
+                   Command(802, {{211, "A-E'"}, {212, "FD"}}), Command(809),
+                   Command(752, {{211, "180.0"}, {212, "E\""}, {213, "1.0"}, {214, "A-E\""}}), Drag("F", 8, 5),
+                   Drag("F", -8, -5), Command(789, {{211, "0.0"}, {212, "1.0"}}),
+                   Checks(Rows(Command(788, {{211, "A'E_0A'_0S"}}), {{294, "center F; through D"}}),
+                          {{251, true}, {252, false}}),
+                   Command(704, {{211, "1.0"}, {212, "1.3"}, {213, "1.6"}}), Command(705, {{211, "1.0"}}),
+                   Drag("U", 10, 11), Command(809, {{211, "UV"}, {212, "VW"}}),
+                   Command(95, {{211, "A-D\"_0"}, {212, "1.0"}}), Command(1158), Drag("A", 12, 51),
+                   Command(1112, {{211, "M_1"}, {212, "W'_71"}}), Command(756, {{211, "A-D\"_1"}, {212, "AB"}}),
+                   Command(712), Command(723, {{211, "T'_0S_4E'_1"}}), Command(751, {{211, "A-W\"_71"}, {212, "AB"}}),
+                   Command(753, {{211, "AB"}, {212, "A-W\"_72"}}), Command(780, {{211, "G_4H_4"}, {212, "M'_7N'_7"}})}),
+            77)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
@@ -672,7 +700,9 @@ TEST_F(TwinWalk, ShrinkFromTheEnvironment) {
     }
     walk = twin_walk::RandomWalk(model, static_cast<Fork>(fork), seed, length, RepertoireFromEnvironment());
   }
-  const twin_walk::Walk shorter = twin_walk::Shrink(walk, Windows(), EnvNumber("TWIN_WALK_RUNS", 200));
+  const char* fault = std::getenv("TWIN_WALK_SHRINK_FAULT");
+  const twin_walk::Walk shorter =
+      twin_walk::Shrink(walk, Windows(), EnvNumber("TWIN_WALK_RUNS", 200), fault != nullptr ? fault : "");
   const twin_walk::Outcome outcome = twin_walk::Run(shorter, Windows());
   std::printf("%s\n%s\n%s", twin_walk::WalkCode(shorter).c_str(), outcome.fault.c_str(), outcome.log.c_str());
 }

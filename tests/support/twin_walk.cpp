@@ -1203,9 +1203,12 @@ std::string Summary(const Outcome& outcome, double seconds) {
   return line;
 }
 
-Walk Shrink(Walk walk, const Windows& windows, int runs) {
+Walk Shrink(Walk walk, const Windows& windows, int runs, std::string_view fault) {
+  const auto finds = [fault](const Outcome& outcome) {
+    return !outcome.fault.empty() && outcome.fault.find(fault) != std::string::npos;
+  };
   const Outcome first = Run(walk, windows);
-  if (first.fault.empty()) return walk;
+  if (!finds(first)) return walk;
   walk.actions = first.ran;
   walk.forkAt = first.ranAtFork;
   bool shorter = true;
@@ -1216,7 +1219,7 @@ Walk Shrink(Walk walk, const Windows& windows, int runs) {
       less.actions.erase(less.actions.begin() + static_cast<std::ptrdiff_t>(k));
       if (k < less.forkAt) --less.forkAt;
       --runs;
-      if (!Run(less, windows).fault.empty()) {
+      if (finds(Run(less, windows))) {
         walk = std::move(less);
         shorter = true;
       }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,8 +147,9 @@ struct Outcome {
 Outcome Run(const Walk& walk, const Windows& windows);
 
 // The walk with fewer actions that still finds a fault, each action left out in turn while the
-// fault stays; `runs` bounds the walks tried.
-Walk Shrink(Walk walk, const Windows& windows, int runs);
+// fault stays; `runs` bounds the walks tried. With `fault` given, only a fault whose text holds it
+// counts, so that a walk that finds several keeps to the one asked for.
+Walk Shrink(Walk walk, const Windows& windows, int runs, std::string_view fault = {});
 // A walk as the C++ of a fixed walk, to paste into a test.
 std::string WalkCode(const Walk& walk);
 
