@@ -24,7 +24,7 @@ namespace kernel {
 
 using StepRevision = std::uint16_t;
 inline constexpr StepRevision kUnrevisedStep = 0;
-inline constexpr StepRevision kCurrentStepRevision = 29;
+inline constexpr StepRevision kCurrentStepRevision = 30;
 
 // The rules, each named after the change it made; the row of the table that lists it tells the
 // revision that brought it.
@@ -417,6 +417,18 @@ enum class RevisionRule : std::uint8_t {
   // the window that opened the file drew it.
   kRevisionCopyForgetsWhatItsFileDoesNotHold,
 
+  // Revision 30.
+  // An empty slot that showed the label an earlier slot holds (a point, or an empty slot holding its
+  // name; the file shows both under one label) shows it again without holding it: a window that
+  // opened the file, which takes the last slot under a label for the one that holds it, names the
+  // slot as the window that saved it. Before, such a slot took the first free label there, and its
+  // name in the file, and the names of the points after it, differed from the saving window's.
+  kRevisionEmptySlotsShowEarlierSlotsLabels,
+  // Edit > Randomize keeps the empty slots of the steps it runs again under the labels they had, as
+  // every other run of them does. Before, it gave them the first free labels, held, so the points
+  // made after it took other names than after Undo and Redo or a file read.
+  kRevisionRandomizeKeepsEmptySlotNames,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -541,6 +553,10 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
      "Fill copy in byte 9 of a 2-D file's construction block"},
     {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
      "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
+    {30, Rules({kRevisionEmptySlotsShowEarlierSlotsLabels, kRevisionRandomizeKeepsEmptySlotNames}),
+     "an empty slot that showed the label of an earlier slot shows it again; Randomize keeps empty slots' "
+     "labels",
+     ""},
 };
 
 namespace step_revision_detail {

@@ -62,6 +62,8 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionFileKeepsFillCopy, 28},
       {kernel::kRevisionLinesListPointsAtOnePlaceOldestFirst, 29},
       {kernel::kRevisionCopyForgetsWhatItsFileDoesNotHold, 29},
+      {kernel::kRevisionEmptySlotsShowEarlierSlotsLabels, 30},
+      {kernel::kRevisionRandomizeKeepsEmptySlotNames, 30},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));
