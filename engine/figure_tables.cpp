@@ -172,6 +172,17 @@ int FigureTables::LabelHad(int i, bool* held) const {
   return *held && label_map[static_cast<std::size_t>(label)] >= 0 ? -1 : label;
 }
 
+int FigureTables::LabelHadByEarlierSlot(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= labels_had_.size()) return -1;
+  const std::uint16_t had = labels_had_[static_cast<std::size_t>(i)];
+  if (had == kNoLabelHad) return -1;
+  const int label = had & ~kLabelNotHeld;
+  const int holder = label_map[static_cast<std::size_t>(label)];
+  if (holder < 0 || holder >= i) return -1;
+  const std::uint16_t holderHad = labels_had_[static_cast<std::size_t>(holder)];
+  return holderHad != kNoLabelHad && (holderHad & ~kLabelNotHeld) == label ? label : -1;
+}
+
 void FigureTables::ResetForReplay() {
   line_orders.Forget();
   const auto used = static_cast<std::size_t>(std::clamp(std::max<int>(labels_end_, last_point + 1), 0, kPointCapacity));

@@ -229,6 +229,9 @@ class FigureTables {
   // The label slot i had, if any: *held tells whether the slot held it. -1 when there is none, or
   // when a label it held is taken now.
   int LabelHad(int i, bool* held) const;
+  // The label slot i had when a slot before it (a point, or an empty slot that holds its name)
+  // holds that label now and had it too, so that the two showed one label; -1 otherwise.
+  int LabelHadByEarlierSlot(int i) const;
   // Forgets every label had: the next replay takes them from the name records.
   void ForgetLabelsHad() { labels_had_known_ = false; }
   // Whether the labels had are known, or are to be taken from the name records.

@@ -150,12 +150,22 @@ void StepEngine::AdjustTables(int d_points, int d_lines, int d_circles, int d_hy
 int StepEngine::LabelOfEmptySlot(int i, bool* held) const {
   *held = true;
   const kernel::ConstructionRecord* step = history.current;
-  // A step run again keeps its empty slots under the labels they had.
-  const bool rerun = building == 0 && step != nullptr && step->sequence >= 0 &&
-                     kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsKeepTheirNames);
+  // A step run again keeps its empty slots under the labels they had; so does one Randomize runs as
+  // if it were made now.
+  const bool rerun = step != nullptr && step->sequence >= 0 &&
+                     kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsKeepTheirNames) &&
+                     (building == 0 || kernel::StepRevisionHas(step->revision, kernel::kRevisionRandomizeKeepsEmptySlotNames));
   if (!rerun) return tables.LabelForNewPoint(i);
   const int kept = tables.LabelHad(i, held);
   if (kept >= 0) return kept;
+  // The slot showed the label an earlier slot holds (the empty slot of an image of that point, say):
+  // it shows it again, as the file that holds both under one label has it.
+  if (kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsShowEarlierSlotsLabels)) {
+    if (const int shown = tables.LabelHadByEarlierSlot(i); shown >= 0) {
+      *held = false;
+      return shown;
+    }
+  }
   // No name of its own (the slot held another step's point on the last run, or its name is an
   // earlier point's now): a name a later point may hold, shown only.
   *held = !kernel::StepRevisionHas(step->revision, kernel::kRevisionEmptySlotsHoldOnlyTheirOwnNames);

@@ -451,6 +451,17 @@ enum class RevisionRule : std::uint8_t {
   // ("no intersection") where the one that saved it had made one.
   kRevisionLinesMeetAtSegmentEnds,
 
+  // An empty slot that showed the label an earlier slot holds (a point, or an empty slot holding its
+  // name; the file shows both under one label) shows it again without holding it: a window that
+  // opened the file, which takes the last slot under a label for the one that holds it, names the
+  // slot as the window that saved it. Before, such a slot took the first free label there, and its
+  // name in the file, and the names of the points after it, differed from the saving window's.
+  kRevisionEmptySlotsShowEarlierSlotsLabels,
+  // Edit > Randomize keeps the empty slots of the steps it runs again under the labels they had, as
+  // every other run of them does. Before, it gave them the first free labels, held, so the points
+  // made after it took other names than after Undo and Redo or a file read.
+  kRevisionRandomizeKeepsEmptySlotNames,
+
   // Past the last rule: a new rule comes before it.
   kRevisionRulesEnd,
 };
@@ -576,11 +587,13 @@ inline constexpr StepRevisionRow kStepRevisions[] = {
     {29, Rules({kRevisionLinesListPointsAtOnePlaceOldestFirst, kRevisionCopyForgetsWhatItsFileDoesNotHold}),
      "a line lists points that stand at one place oldest first; a magnified copy keeps for its later runs only what its file holds", ""},
     {30, Rules({kRevisionCurveMeetingsInTheFigureOrder, kRevisionCopyKeepsCirclesBesideItsFollowers,
-                kRevisionCircleOfTheDrawingFromItsMark, kRevisionLinesMeetAtSegmentEnds}),
+                kRevisionCircleOfTheDrawingFromItsMark, kRevisionLinesMeetAtSegmentEnds,
+                kRevisionEmptySlotsShowEarlierSlotsLabels, kRevisionRandomizeKeepsEmptySlotNames}),
      "two meetings of hyperbolic curves go in the order of the figure's own frame, whatever motion carried it; "
      "a magnified copy keeps what it drew for its circles on every run, beside the images that follow their sources; "
      "a circle of the drawing a step makes is one from its mark on, while the step runs; hyperbolic lines "
-     "meet at an end of a segment to rounding",
+     "meet at an end of a segment to rounding; an empty slot that showed the label of an earlier slot shows it "
+     "again; Randomize keeps empty slots' labels",
      ""},
 };
 

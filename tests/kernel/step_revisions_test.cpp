@@ -66,6 +66,8 @@ TEST(StepRevisions, EveryRuleKeepsTheRevisionFilesWereWrittenUnder) {
       {kernel::kRevisionCopyKeepsCirclesBesideItsFollowers, 30},
       {kernel::kRevisionCircleOfTheDrawingFromItsMark, 30},
       {kernel::kRevisionLinesMeetAtSegmentEnds, 30},
+      {kernel::kRevisionEmptySlotsShowEarlierSlotsLabels, 30},
+      {kernel::kRevisionRandomizeKeepsEmptySlotNames, 30},
   };
   for (const auto& [rule, revision] : brought) {
     SCOPED_TRACE(static_cast<int>(rule));

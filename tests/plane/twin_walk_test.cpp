@@ -463,15 +463,16 @@ const FixedWalk kFixedWalks[] = {
                    Command(754, {{211, "0.0"}, {212, "E_1"}, {213, "0.5"}, {214, "A-R\""}}), Drag("I", 45, -40)}),
             365)},
     // A horocycle met with a circle, then two inversions in JH, a drag there and back, saved and
-    // opened: an empty slot of the inversions shows another label in the two files.
+    // opened: the drag leaves two empty slots of the second inversion showing the label of a point
+    // made before them, which the file holds under one label for all three; the window that opened
+    // it once took the last of them for the one holding the label and named it otherwise.
     {"two inversions of a horocycle's meetings, dragged there and back, saved and opened, in the half-plane",
      Seeded(Fixed(Model::kHalfPlane, Fork::kSaveAndOpen, 8,
                   {Command(789, {{211, "0.0"}, {212, "1.0"}}), Command(768, {{211, "F"}, {212, "G"}, {213, "2.0"}}),
                    Command(836, {{211, "CA"}, {212, "A"}}), Meeting(176, 1, 0),
                    Command(802, {{211, "A-M"}, {212, "JH"}}), Command(802, {{211, "A-M\""}, {212, "JH"}}),
                    Drag("A", 40, 32), Drag("A", -40, -32)}),
-            396),
-     "an empty slot labelled otherwise by the window that opened the file"},
+            396)},
     // Tangents from a point to a circle, then the same dialog shown again after the save and open:
     // the kept dialog proposes a circle as the one the opened window shows afresh does.
     {"the tangents dialog shown again after a save and open",
@@ -510,32 +511,27 @@ const FixedWalk kFixedWalks[] = {
                    Command(751, {{211, "A-F'"}, {212, "AB"}}), Command(753, {{211, "AB"}, {212, "A-F\""}}),
                    Command(95, {{211, "A-F\"_0"}, {212, "1.0"}}), Drag("A'", 43, -46)}),
             14)},
-    // A long walk of the plane: after the save and open, later drags leave an empty slot of some
-    // four thousand points labelled otherwise in the two windows (labels a few apart), so the files
-    // differ in that label. Where the labels part was not found yet.
-    {"an empty slot labelled otherwise after a long walk, saved and opened",
-     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 36, {Command(712),
-                       Command(704, {{211, "4.0"}, {212, "5.0"}, {213, "6.0"}}),
-                       Command(751, {{211, "1.0"}, {212, "AB"}, {213, "A-L"}}), Drag("B", -21, -28),
-                       Drag("B", 21, 28), Command(1112, {{211, "D'"}, {212, "Y_88"}}),
-                       Command(1112, {{211, "D"}, {212, "J'"}}), Command(782), Drag("E", -13, 48),
-                       Command(761, {{211, "ABC"}}), Command(711, {{211, "5"}, {212, "2"}, {213, "1.000"}}),
-                       Command(802, {{211, "A-L'"}, {212, "FJ'"}}), Command(712), Command(762, {{211, "KR_1A'"}}),
-                       Command(802, {{211, "A-L\""}, {212, "FJ'"}}),
-                       Command(768, {{211, "W_16"}, {212, "Z_16"}, {213, "2.0"}}),
-                       Rows(Command(781, {{211, "LJ"}}), {{293, "center F; through J'"}}),
-                       Rows(Command(1135), {{293, "center B_7; through R'N'; arc -219.15366 degrees"},
-                                            {293, "center A; through ; arc 0.00000 degrees [not used] #26"},
-                                            {293, "center A; through ; arc 0.00000 degrees [not used] #29"}}),
-                       Command(809, {{211, "AB"}, {212, "BC"}}), Command(771, {{211, ""}}),
-                       Command(708, {{211, "5.0"}, {212, "60.0"}, {213, "8.0"}}), Drag("I_17", 43, -10),
-                       Command(1112, {{211, "N_13"}, {212, "Y_87"}}), Drag("J'", 41, -55),
-                       Rows(Command(781, {{211, "GH"}}), {{293, "center F; through J'G_17"}}),
-                       Command(802, {{211, "A-V\"_15"}, {212, "FJ'"}}),
-                       Command(753, {{211, "AB"}, {212, "A-V\"_15"}}), Drag("A", -53, 50), Drag("B", 44, 20),
-                       Drag("B", 4, 18), Drag("B", -4, -18), Command(780, {{211, "BC"}, {212, "J'E"}}),
-                       Drag("C", -26, 22), Drag("J'", 46, -17), Drag("A", 50, -20), Drag("A", 7, 19)}), 18),
-     "an empty slot's label after many images, saved and opened"},
+    // A long walk of the plane with swapped labels, inversions and many images, then drags: an
+    // empty slot of the last reflection comes to show the label a slot before it holds, which the
+    // file holds under one label for both; the window that opened it once took the later slot for
+    // the one holding the label and named it, and the points after it, otherwise.
+    {"an empty slot showing an earlier slot's label after a long walk, saved and opened",
+     Seeded(Fixed(Model::kPlane, Fork::kSaveAndOpen, 30, {Command(712),
+                 Command(704, {{211, "4.0"}, {212, "5.0"}, {213, "6.0"}}),
+                 Command(751, {{211, "1.0"}, {212, "AB"}, {213, "A-L"}}), Drag("B", -21, -28), Drag("B", 21, 28),
+                 Command(1112, {{211, "D'"}, {212, "Y_88"}}), Command(1112, {{211, "D"}, {212, "J'"}}), Command(782),
+                 Command(761, {{211, "ABC"}}), Command(711, {{211, "5"}, {212, "2"}, {213, "1.000"}}),
+                 Command(802, {{211, "A-L'"}, {212, "FJ'"}}), Command(712),
+                 Command(802, {{211, "A-L\""}, {212, "FJ'"}}),
+                 Command(768, {{211, "W_16"}, {212, "Z_16"}, {213, "2.0"}}),
+                 Rows(Command(1135), {{293, "center A; through ; arc 0.00000 degrees [not used] #26"},
+                                      {293, "center A; through ; arc 0.00000 degrees [not used] #29"}}),
+                 Command(809, {{211, "AB"}, {212, "BC"}}), Command(708, {{211, "5.0"}, {212, "60.0"}, {213, "8.0"}}),
+                 Drag("I_17", 43, -10), Command(1112, {{211, "N_13"}, {212, "Y_87"}}), Drag("J'", 41, -55),
+                 Rows(Command(781, {{211, "GH"}}), {{293, "center F; through J'G_17"}}),
+                 Command(802, {{211, "A-V\"_15"}, {212, "FJ'"}}), Command(753, {{211, "AB"}, {212, "A-V\"_15"}}),
+                 Drag("A", -53, 50), Drag("B", 44, 20), Command(780, {{211, "BC"}, {212, "J'E"}}), Drag("C", -26, 22),
+                 Drag("J'", 46, -17), Drag("A", 50, -20), Drag("A", 7, 19)}), 18)},
     // A line met with a horocycle, a copy of the figure dragged, saved and opened, then a drag back:
     // the meeting's other branch comes back, and the image of the branch that was gone when the copy
     // was made follows it. The copy of the circle it drew on the run that placed that follower is
@@ -639,6 +635,18 @@ const FixedWalk kFixedWalks[] = {
                    Command(712), Command(723, {{211, "T'_0S_4E'_1"}}), Command(751, {{211, "A-W\"_71"}, {212, "AB"}}),
                    Command(753, {{211, "AB"}, {212, "A-W\"_72"}}), Command(780, {{211, "G_4H_4"}, {212, "M'_7N'_7"}})}),
             77)},
+    // Turns and reflections whose images fall on points, a drag, a random triangle, then Randomize,
+    // and the last command undone and redone: Randomize once gave the turn's empty slots the first
+    // free labels, held, so the triangle's points took other names than the replay of Undo and Redo
+    // gives them.
+    {"Randomize after turns with empty slots, then the last command undone and redone",
+     Seeded(Fixed(Model::kHalfPlane, Fork::kUndoAndRedo, 9,
+                  {Command(752, {{211, "180.0"}, {212, "F"}, {213, "1.0"}, {214, "A-F"}}),
+                  Command(752, {{211, "180.0"}, {212, "E'"}, {213, "1.0"}, {214, "A-E'"}}),
+                  Command(753, {{211, "AB"}, {212, "A-D\""}}), Command(756, {{211, "A-D\"_0"}, {212, "AB"}}),
+                  Command(761, {{211, "ABC"}}),
+                  Command(752, {{211, "180.0"}, {212, "H_0"}, {213, "1.0"}, {214, "A-D\"_1"}}), Drag("A", 42, -21),
+                  Command(712), Command(720)}), 89)},
 };
 
 class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::size_t> {};
