@@ -6,7 +6,8 @@
 #   ./kv.sh fuzz [SECONDS] build the fuzz targets with clang and libFuzzer, fuzz each for SECONDS
 #                        (180; 0 only builds them)
 #   ./kv.sh walk [SEEDS] [LENGTH] build the tests optimised and run the twin walk over seeds 1 to
-#                        SEEDS (100) of every window and path, LENGTH (30) actions a walk
+#                        SEEDS (100) of every window and path, LENGTH (30) actions a walk, and
+#                        the fixed walks (those too slow for the sanitizer build too)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -123,7 +124,7 @@ case "$command" in
     cmake -S . -B build/walk -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=ON >/dev/null
     cmake --build build/walk -j "$(jobs)" --target plane_tests
     QT_QPA_PLATFORM=offscreen TWIN_WALK_SEEDS="$seeds" TWIN_WALK_LENGTH="$length" TWIN_WALK_SUMMARY="${TWIN_WALK_SUMMARY:-0}" \
-      build/walk/tests/plane_tests --gtest_filter='TwinWalk.MoreSeedsFromTheEnvironment'
+      build/walk/tests/plane_tests --gtest_filter='TwinWalk.MoreSeedsFromTheEnvironment:Fixed/TwinWalkFixed.*'
     ;;
   bench)
     install_missing

@@ -14,8 +14,8 @@
 // to start at seed s, TWIN_WALK_LENGTH=n actions a walk); TWIN_WALK_TRACE=1 prints each action as
 // it runs, TWIN_WALK_SUMMARY=1 one line a walk (what it did, how long it took, the actions that
 // changed nothing and why, the fault), TWIN_WALK_KEEP=folder keeps both files of a walk whose files
-// differ. TWIN_WALK_HELD=1 runs the held walks too. A walk that finds a fault shrinks to a fixed
-// walk with
+// differ. TWIN_WALK_HELD=1 runs the held walks too, TWIN_WALK_SLOW=1 the slow ones in a sanitizer
+// build. A walk that finds a fault shrinks to a fixed walk with
 //   TWIN_WALK_SHRINK="half-plane 0 80" ... --gtest_filter='TwinWalk.Shrink*'
 // (the model, the path, the seed and the length, as above; "fixed n" shrinks the nth fixed walk
 // further; TWIN_WALK_SHRINK_FAULT=text keeps to a fault whose text holds it).
@@ -220,7 +220,16 @@ struct FixedWalk {
   const char* what;
   twin_walk::Walk walk;
   const char* held = nullptr;
+  // A walk that takes minutes under the sanitizers: it runs in optimised builds only (./kv.sh walk
+  // runs the fixed walks too), or with TWIN_WALK_SLOW=1.
+  bool slow = false;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 twin_walk::Walk Fixed(Model model, Fork fork, std::size_t forkAt, std::vector<twin_walk::Action> actions,
                       bool startFigure = true) {
@@ -531,7 +540,8 @@ const FixedWalk kFixedWalks[] = {
                  Rows(Command(781, {{211, "GH"}}), {{293, "center F; through J'G_17"}}),
                  Command(802, {{211, "A-V\"_15"}, {212, "FJ'"}}), Command(753, {{211, "AB"}, {212, "A-V\"_15"}}),
                  Drag("A", -53, 50), Drag("B", 44, 20), Command(780, {{211, "BC"}, {212, "J'E"}}), Drag("C", -26, 22),
-                 Drag("J'", 46, -17), Drag("A", 50, -20), Drag("A", 7, 19)}), 18)},
+                 Drag("J'", 46, -17), Drag("A", 50, -20), Drag("A", 7, 19)}), 18),
+     nullptr, true},
     // A line met with a horocycle, a copy of the figure dragged, saved and opened, then a drag back:
     // the meeting's other branch comes back, and the image of the branch that was gone when the copy
     // was made follows it. The copy of the circle it drew on the run that placed that follower is
@@ -654,6 +664,7 @@ class TwinWalkFixed : public TwinWalk, public testing::WithParamInterface<std::s
 TEST_P(TwinWalkFixed, EveryPathLeavesTheSameFigure) {
   const FixedWalk& f = kFixedWalks[GetParam()];
   if (f.held != nullptr && !kRunHeldWalks && EnvNumber("TWIN_WALK_HELD", 0) == 0) GTEST_SKIP() << "held: " << f.held;
+  if (f.slow && kSanitized && EnvNumber("TWIN_WALK_SLOW", 0) == 0) GTEST_SKIP() << "slow under the sanitizers: " << f.what;
   const twin_walk::Outcome outcome = twin_walk::Run(f.walk, Windows());
   EXPECT_EQ(outcome.fault, "") << f.what << "\n" << outcome.log;
   EXPECT_TRUE(outcome.forked) << f.what << "\n" << outcome.log;
