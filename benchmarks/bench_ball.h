@@ -50,30 +50,10 @@ inline void AddRandomBallPoints(BenchBall& w, int count) {
 // The figure of `objects` objects (figure_sizes.h) made on the ball from the random seed given:
 // the free points, then the segments with the points on them, then the circles; not replayed.
 inline void AddSizedBallFigure(BenchBall& w, int objects, std::uint32_t seed) {
-  const auto op = [](int v) { return static_cast<std::int16_t>(v); };
-  engine::FigureTables& t = w.tables();
   kernel::SeedRandom(seed);
   FigureRecipe recipe(objects);
-  const FigureMix& mix = recipe.mix();
-  AddRandomBallPoints(w, mix.freePoints());
-  for (int k = 0; k < mix.segments; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.segments);
-    w.history().BeginStep(111, op(a), op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-    const int line = t.last_line;
-    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
-      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = kernel::RandomBetween(0.1L, 0.9L);
-      w.history().BeginStep(201, op(a), op(b), op(line));
-      w.RunNewStep();
-    }
-  }
-  for (int k = 0; k < mix.circles; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.circles);
-    w.history().BeginStep(91, op(a), op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-  }
+  AddRandomBallPoints(w, recipe.mix().freePoints());
+  AddSegmentsAndCircles(w, recipe);
 }
 
 // One frame of the drag the whole figure follows: point 0 moved off `start` on odd frames and

@@ -59,24 +59,7 @@ inline std::unique_ptr<plane::TGeom2Win> BuildSizedPlane(int objects, int width,
     w.history().BeginStep(121, op(t.FindFreeLabel()));
     w.RunNewStep();
   }
-  for (int k = 0; k < mix.segments; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.segments);
-    w.history().BeginStep(111, op(a), op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-    const int line = t.last_line;
-    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
-      t.attrs[t.last_point + 1].value = kernel::RandomBetween(0.1L, 0.9L);
-      w.history().BeginStep(201, op(a), op(b), op(line));
-      w.RunNewStep();
-    }
-  }
-  for (int k = 0; k < mix.circles; ++k) {
-    const auto [a, b] = recipe.Ends(k, mix.circles);
-    w.history().BeginStep(91, op(a), op(b), -1);
-    w.SetStepAttributes(3);
-    w.RunNewStep();
-  }
+  AddSegmentsAndCircles(w, recipe);
   w.ReplayConstruction(false);
   return window;
 }

@@ -6,6 +6,7 @@
 // of the figure hangs on point 0; every other segment and circle joins two free points picked at
 // random.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -56,6 +57,33 @@ class FigureRecipe {
  private:
   FigureMix mix_;
 };
+
+// The recipe's segments, each followed by the points on it, and then its circles, made as steps of
+// window w after its free points: the same steps in the plane and on the ball.
+template <typename Window>
+void AddSegmentsAndCircles(Window& w, FigureRecipe& recipe) {
+  const auto op = [](int v) { return static_cast<std::int16_t>(v); };
+  engine::FigureTables& t = w.tables();
+  const FigureMix& mix = recipe.mix();
+  for (int k = 0; k < mix.segments; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.segments);
+    w.history().BeginStep(111, op(a), op(b), -1);
+    w.SetStepAttributes(3);
+    w.RunNewStep();
+    const int line = t.last_line;
+    for (int q = 0; q < recipe.PointsOnSegment(k); ++q) {
+      t.attrs[static_cast<std::size_t>(t.last_point + 1)].value = kernel::RandomBetween(0.1L, 0.9L);
+      w.history().BeginStep(201, op(a), op(b), op(line));
+      w.RunNewStep();
+    }
+  }
+  for (int k = 0; k < mix.circles; ++k) {
+    const auto [a, b] = recipe.Ends(k, mix.circles);
+    w.history().BeginStep(91, op(a), op(b), -1);
+    w.SetStepAttributes(3);
+    w.RunNewStep();
+  }
+}
 
 inline constexpr int kFigureSizes[] = {250, 1000, 4000, kLargestFigure};
 // The size of the ordinary figure of the plane benchmarks (bench_plane.h), which adds fills,
